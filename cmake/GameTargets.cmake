@@ -1,0 +1,36 @@
+# One static library per source folder. The folder's .cpp files are collected
+# so that adding a file needs no edit here; subfolders that are libraries of
+# their own are not part of the parent (they are leaves).
+#
+#   tactics_library(core FOLDER core DEPS engine)
+function(tactics_library target)
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS;PRIVATE_DEPS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/src/${ARG_FOLDER})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  add_library(${target} STATIC ${sources} ${headers})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} tactics_options PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# A GoogleTest executable from the .cpp files of a folder under tests/.
+#   tactics_tests(core_tests FOLDER core DEPS core)
+function(tactics_tests target)
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_FOLDER}/*.cpp)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} tactics_test_support GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "TACTICS_RESOURCES=${TACTICS_RESOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A Google Benchmark executable from the .cpp files of a folder under bench/.
+function(tactics_benchmark target)
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/${ARG_FOLDER}/*.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main tactics_options)
+endfunction()

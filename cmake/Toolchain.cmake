@@ -1,0 +1,18 @@
+# Compiler settings shared by every target of the project.
+add_library(tactics_options INTERFACE)
+
+target_compile_options(tactics_options INTERFACE
+  -Wall -Wextra -Werror -Wno-unused-parameter
+  # Lockstep battles must compute bit-identical results on every client and
+  # compiler: no contraction of a*b+c into fused multiply-adds, no fast-math.
+  -ffp-contract=off -fno-fast-math)
+
+if(TACTICS_DEVELOPMENT)
+  target_compile_definitions(tactics_options INTERFACE TACTICS_DEVELOPMENT=1)
+endif()
+
+if(TACTICS_SANITIZE)
+  target_compile_options(tactics_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(tactics_options INTERFACE -fsanitize=address,undefined)
+endif()
