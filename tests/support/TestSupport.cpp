@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 #include <atomic>
 #include <random>
@@ -24,7 +24,7 @@ TempDir::~TempDir() {
 }
 
 void stepFrames(int frames, double seconds) {
-    for (int i = 0; i < frames; ++i) engine::Time::beginFrame(seconds);
+    for (int i = 0; i < frames; ++i) engine::Time::BeginFrame(seconds);
 }
 
 std::filesystem::path resourceDir() { return TACTICS_RESOURCE_DIR; }

@@ -13,28 +13,28 @@ namespace engine {
 class Time {
 public:
     // Scaled seconds of the current frame.
-    static float deltaTime();
+    static float DeltaTime();
     // Unscaled seconds of the current frame.
-    static float unscaledDeltaTime();
+    static float UnscaledDeltaTime();
     // Scaled seconds since start (sum of deltaTime).
-    static double time();
+    static double GameTime();
     // Unscaled seconds since start.
-    static double realtimeSinceStartup();
-    static float timeScale();
-    static void setTimeScale(float scale);
+    static double RealtimeSinceStartup();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
     // Frames begun since start; the first frame is frame 1.
-    static std::int64_t frameCount();
-    static float fixedDeltaTime();
-    static void setFixedDeltaTime(float seconds);
-    static int targetFrameRate();
-    static void setTargetFrameRate(int framesPerSecond);
+    static std::int64_t FrameCount();
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
     // Milliseconds since start as the device reports them.
-    static std::uint32_t tickCount();
+    static std::uint32_t TickCount();
 
     // Main-loop side: begins a frame that lasted `unscaledSeconds` of real time.
-    static void beginFrame(double unscaledSeconds);
+    static void BeginFrame(double unscaledSeconds);
     // Back to the state at start (tests, and a restart of the main loop).
-    static void reset();
+    static void Reset();
 };
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 #include <cmath>
 
@@ -23,35 +23,35 @@ Clock& clock() {
 
 } // namespace
 
-float Time::deltaTime() { return clock().deltaTime; }
-float Time::unscaledDeltaTime() { return clock().unscaledDeltaTime; }
-double Time::time() { return clock().time; }
-double Time::realtimeSinceStartup() { return clock().realtime; }
-float Time::timeScale() { return clock().timeScale; }
+float Time::DeltaTime() { return clock().deltaTime; }
+float Time::UnscaledDeltaTime() { return clock().unscaledDeltaTime; }
+double Time::GameTime() { return clock().time; }
+double Time::RealtimeSinceStartup() { return clock().realtime; }
+float Time::TimeScale() { return clock().timeScale; }
 
-void Time::setTimeScale(float scale) {
+void Time::SetTimeScale(float scale) {
     // A negative or non-finite scale would run game time backwards or poison it.
     clock().timeScale = (std::isfinite(scale) && scale > 0.0f) ? scale : 0.0f;
 }
 
-std::int64_t Time::frameCount() { return clock().frameCount; }
-float Time::fixedDeltaTime() { return clock().fixedDeltaTime; }
+std::int64_t Time::FrameCount() { return clock().frameCount; }
+float Time::FixedDeltaTime() { return clock().fixedDeltaTime; }
 
-void Time::setFixedDeltaTime(float seconds) {
+void Time::SetFixedDeltaTime(float seconds) {
     if (std::isfinite(seconds) && seconds > 0.0f) clock().fixedDeltaTime = seconds;
 }
 
-int Time::targetFrameRate() { return clock().targetFrameRate; }
+int Time::TargetFrameRate() { return clock().targetFrameRate; }
 
-void Time::setTargetFrameRate(int framesPerSecond) {
+void Time::SetTargetFrameRate(int framesPerSecond) {
     clock().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
 
-std::uint32_t Time::tickCount() {
+std::uint32_t Time::TickCount() {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(clock().realtime * 1000.0));
 }
 
-void Time::beginFrame(double unscaledSeconds) {
+void Time::BeginFrame(double unscaledSeconds) {
     Clock& c = clock();
     if (!std::isfinite(unscaledSeconds) || unscaledSeconds < 0.0) unscaledSeconds = 0.0;
     c.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
@@ -61,6 +61,6 @@ void Time::beginFrame(double unscaledSeconds) {
     ++c.frameCount;
 }
 
-void Time::reset() { clock() = Clock{}; }
+void Time::Reset() { clock() = Clock{}; }
 
 } // namespace engine
