@@ -9,7 +9,7 @@
 #include "core/PtBool.h"
 #include "core/PtInt32.h"
 #include "core/PtMapVector.h"
-#include "core/PtUInt8.h"
+
 #include "core/TextFormat.h"
 
 namespace game {
