@@ -1,0 +1,249 @@
+#include "engine/render/RenderDevice.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlSupport.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+// Variant keys of a texture's device-side copies.
+constexpr int kPlainVariant = 0;
+constexpr int kSilhouetteVariant = 100;
+constexpr int kDesaturationSteps = 8;
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertices are handed to SDL as they are");
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+int variantOf(const DrawState& state) {
+    if (state.silhouette) return kSilhouetteVariant;
+    const int step = int(std::lround(std::clamp(state.desaturation, 0.0f, 1.0f) * kDesaturationSteps));
+    return step;  // 0 is the plain picture
+}
+
+Image makeVariant(const Image& source, int variant) {
+    Image out = source;
+    auto& bytes = out.Bytes();
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        if (variant == kSilhouetteVariant) {
+            bytes[i] = bytes[i + 1] = bytes[i + 2] = 255;
+            continue;
+        }
+        const float amount = float(variant) / kDesaturationSteps;
+        const float grey = 0.299f * bytes[i] + 0.587f * bytes[i + 1] + 0.114f * bytes[i + 2];
+        for (int c = 0; c < 3; ++c) bytes[i + c] = std::uint8_t(std::lround(bytes[i + c] + (grey - bytes[i + c]) * amount));
+    }
+    return out;
+}
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+} // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
+    std::unique_ptr<RenderDevice> device(new RenderDevice());
+    device->headless_ = options.headless;
+    device->logicalWidth_ = std::max(1, options.logicalWidth);
+    device->logicalHeight_ = std::max(1, options.logicalHeight);
+    if (options.headless) {
+        // The software renderer needs no video driver: it draws into this surface.
+        device->surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, device->logicalWidth_, device->logicalHeight_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!device->surface_) {
+            LogSdlError("cannot create the offscreen frame");
+            return nullptr;
+        }
+        device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
+        if (!device->renderer_) {
+            LogSdlError("cannot create the software renderer");
+            return nullptr;
+        }
+        return device;
+    }
+    device->video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
+    if (!device->video_->Ok()) return nullptr;
+    device->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.windowWidth, options.windowHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!device->window_) {
+        LogSdlError("cannot open the window");
+        return nullptr;
+    }
+    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!device->renderer_) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!device->renderer_) {
+        LogSdlError("cannot create a renderer for the window");
+        return nullptr;
+    }
+    // Scales the logical portrait frame to the window and letterboxes the rest.
+    SDL_RenderSetLogicalSize(device->renderer_, device->logicalWidth_, device->logicalHeight_);
+    return device;
+}
+
+RenderDevice::~RenderDevice() {
+    for (Texture* texture : uploaded_) {
+        for (auto& [variant, upload] : texture->uploads_)
+            if (upload.handle) SDL_DestroyTexture(upload.handle);
+        texture->uploads_.clear();
+        texture->device_ = nullptr;
+    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void RenderDevice::forget(Texture& texture) {
+    for (auto& [variant, upload] : texture.uploads_)
+        if (upload.handle) SDL_DestroyTexture(upload.handle);
+    texture.uploads_.clear();
+    texture.device_ = nullptr;
+    uploaded_.erase(&texture);
+    if (target_ == &texture) SetRenderTarget(nullptr);
+}
+
+SDL_Texture* RenderDevice::handleFor(const Texture& constTexture, int variant) {
+    auto& texture = const_cast<Texture&>(constTexture);
+    if (texture.device_ && texture.device_ != this) texture.device_->forget(texture);
+    if (texture.renderTarget_) variant = kPlainVariant;  // no pixels in memory to make variants from
+    auto& upload = texture.uploads_[variant];
+    if (upload.handle && upload.version == texture.version_) return upload.handle;
+    if (upload.handle) {
+        SDL_DestroyTexture(upload.handle);
+        upload.handle = nullptr;
+    }
+    texture.device_ = this;
+    uploaded_.insert(&texture);
+    if (texture.renderTarget_) {
+        upload.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.width_,
+                                          texture.height_);
+    } else {
+        if (texture.image_.Empty()) return nullptr;
+        const Image pixels = variant == kPlainVariant ? Image() : makeVariant(texture.image_, variant);
+        const Image& source = variant == kPlainVariant ? texture.image_ : pixels;
+        upload.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.Width(),
+                                          source.Height());
+        if (upload.handle) SDL_UpdateTexture(upload.handle, nullptr, source.Bytes().data(), source.Width() * 4);
+    }
+    if (!upload.handle) {
+        LogSdlError("cannot upload the texture " + texture.name_);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(upload.handle,
+                            texture.filter_ == Texture::Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    upload.version = texture.version_;
+    return upload.handle;
+}
+
+bool RenderDevice::RenderTargetsSupported() const { return renderer_ && SDL_RenderTargetSupported(renderer_); }
+
+bool RenderDevice::SetRenderTarget(const Texture* target) {
+    if (target && !target->IsRenderTarget()) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s is not a render texture", target->Name().c_str());
+        return false;
+    }
+    if (target && !RenderTargetsSupported()) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "this renderer cannot draw into render textures");
+        return false;
+    }
+    SDL_Texture* handle = target ? handleFor(*target, kPlainVariant) : nullptr;
+    if (target && !handle) return false;
+    if (SDL_SetRenderTarget(renderer_, handle) != 0) {
+        LogSdlError("cannot switch the render target");
+        return false;
+    }
+    target_ = target;
+    return true;
+}
+
+void RenderDevice::Clear(Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                           Color::ToByte(color.a));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+}
+
+void RenderDevice::Draw(const DrawList& list) {
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    if (vertices.empty()) return;
+    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
+    for (const auto& command : list.Commands()) {
+        if (command.indexCount == 0) continue;
+        if (command.clip) {
+            const SDL_Rect clip{int(std::floor(command.clip->x)), int(std::floor(command.clip->y)),
+                                int(std::ceil(command.clip->width)), int(std::ceil(command.clip->height))};
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        SDL_Texture* handle = nullptr;
+        if (command.state.texture) {
+            handle = handleFor(*command.state.texture, variantOf(command.state));
+            if (!handle) continue;
+            SDL_SetTextureBlendMode(handle, sdlBlend(command.state.blend));
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.state.blend));
+        // SDL takes int indices; ours are unsigned and were checked when added.
+        const int* commandIndices = reinterpret_cast<const int*>(indices.data() + command.firstIndex);
+        if (SDL_RenderGeometry(renderer_, handle, sdlVertices, int(vertices.size()), commandIndices,
+                               int(command.indexCount)) != 0) {
+            LogSdlError("cannot draw triangles");
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderDevice::Present() {
+    if (headless_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+Image RenderDevice::ReadPixels() {
+    int width = 0, height = 0;
+    if (target_) {
+        width = target_->Width();
+        height = target_->Height();
+    } else if (headless_) {
+        width = logicalWidth_;
+        height = logicalHeight_;
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    }
+    Image image(width, height);
+    SDL_RenderFlush(renderer_);
+    if (!target_ && !headless_) {
+        // Logical scaling would make SDL read a viewport; the screenshot is the whole window.
+        SDL_Rect all{0, 0, width, height};
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), width * 4) != 0)
+            LogSdlError("cannot read the frame");
+        SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+        return image;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), width * 4) != 0)
+        LogSdlError("cannot read the frame");
+    return image;
+}
+
+} // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::BlendMode;
+using engine::Color;
+using engine::DrawList;
+using engine::DrawState;
+using engine::Image;
+using engine::Rect;
+using engine::RenderDevice;
+using engine::Texture;
+
+std::unique_ptr<RenderDevice> headless(int width = 64, int height = 64) {
+    RenderDevice::Options options;
+    options.headless = true;
+    options.logicalWidth = width;
+    options.logicalHeight = height;
+    return RenderDevice::Create(options);
+}
+
+void expectPixel(const Image& image, int x, int y, Color expected, int tolerance = 2) {
+    const auto* p = image.Pixel(x, y);
+    const int want[4] = {Color::ToByte(expected.r), Color::ToByte(expected.g), Color::ToByte(expected.b),
+                         Color::ToByte(expected.a)};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(int(p[c]), want[c], tolerance) << "channel " << c << " at " << x << "," << y;
+}
+
+TEST(RenderDeviceTest, HeadlessFramesDrawFlatAndTexturedQuadsInCallOrder) {
+    auto device = headless();
+    ASSERT_TRUE(device);
+    device->Clear(Color::Black());
+    Image checker(2, 1);
+    checker.SetPixel(0, 0, Color(0, 1, 0));
+    checker.SetPixel(1, 0, Color(0, 0, 1));
+    auto texture = Texture::FromImage(checker, "checker", Texture::Filter::Nearest);
+
+    DrawList list;
+    list.AddQuad({}, {0, 0, 32, 32}, {0, 0, 1, 1}, Color::Red());
+    list.AddQuad({texture.get()}, {32, 0, 32, 32}, {0, 0, 1, 1}, Color::White());
+    list.AddQuad({}, {16, 16, 32, 32}, {0, 0, 1, 1}, Color(1, 1, 0));  // drawn last, so on top
+    device->Draw(list);
+    const Image frame = device->ReadPixels();
+    ASSERT_EQ(frame.Width(), 64);
+    expectPixel(frame, 4, 4, Color::Red());
+    expectPixel(frame, 36, 4, Color(0, 1, 0));
+    expectPixel(frame, 60, 4, Color(0, 0, 1));
+    expectPixel(frame, 30, 30, Color(1, 1, 0));
+    expectPixel(frame, 4, 60, Color::Black());
+}
+
+TEST(RenderDeviceTest, ClipRectanglesNestAndCutDrawing) {
+    auto device = headless();
+    ASSERT_TRUE(device);
+    device->Clear(Color::Black());
+    DrawList list;
+    list.PushClip({0, 0, 40, 64});
+    list.PushClip({20, 0, 40, 64});  // the overlap is x 20..40
+    list.AddQuad({}, {0, 0, 64, 64}, {0, 0, 1, 1}, Color::White());
+    list.PopClip();
+    list.PopClip();
+    device->Draw(list);
+    const Image frame = device->ReadPixels();
+    expectPixel(frame, 10, 10, Color::Black());
+    expectPixel(frame, 30, 10, Color::White());
+    expectPixel(frame, 50, 10, Color::Black());
+}
+
+TEST(RenderDeviceTest, AdditiveSilhouetteAndDesaturatedDrawModes) {
+    auto device = headless();
+    ASSERT_TRUE(device);
+    device->Clear(Color(0.2f, 0.2f, 0.2f));
+    auto red = Texture::FromImage(Image(4, 4, Color(1, 0, 0)), "red");
+    DrawList list;
+    DrawState additive{red.get(), BlendMode::Additive};
+    list.AddQuad(additive, {0, 0, 16, 16}, {0, 0, 1, 1}, Color::White());
+    DrawState grey{red.get()};
+    grey.desaturation = 1.0f;
+    list.AddQuad(grey, {16, 0, 16, 16}, {0, 0, 1, 1}, Color::White());
+    DrawState shape{red.get(), BlendMode::Additive};
+    shape.silhouette = true;
+    list.AddQuad(shape, {32, 0, 16, 16}, {0, 0, 1, 1}, Color(0, 0.5f, 0));
+    device->Draw(list);
+    const Image frame = device->ReadPixels();
+    expectPixel(frame, 8, 8, Color(1, 0.2f, 0.2f));
+    const float luminance = 0.299f;
+    expectPixel(frame, 24, 8, Color(luminance, luminance, luminance));
+    expectPixel(frame, 40, 8, Color(0.2f, 0.7f, 0.2f));
+}
+
+TEST(RenderDeviceTest, RenderTexturesReceiveDrawingAndCanBeDrawnThemselves) {
+    auto device = headless();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(device->RenderTargetsSupported());
+    auto target = Texture::RenderTarget(16, 16, "offscreen");
+    ASSERT_TRUE(device->SetRenderTarget(target.get()));
+    device->Clear(Color(0, 0, 1));
+    EXPECT_EQ(device->ReadPixels().Width(), 16);
+    ASSERT_TRUE(device->SetRenderTarget(nullptr));
+    device->Clear(Color::Black());
+    DrawList list;
+    list.AddQuad({target.get()}, {0, 0, 32, 32}, {0, 0, 1, 1}, Color::White());
+    device->Draw(list);
+    expectPixel(device->ReadPixels(), 10, 10, Color(0, 0, 1));
+    auto plain = Texture::FromImage(Image(2, 2), "plain");
+    EXPECT_FALSE(device->SetRenderTarget(plain.get())) << "only render textures take drawing";
+}
+
+TEST(RenderDeviceTest, TrianglesWithIndicesOutsideTheirVerticesAreDropped) {
+    DrawList list;
+    const engine::Vertex vertices[3] = {};
+    const std::uint32_t bad[3] = {0, 1, 3};
+    list.AddTriangles({}, vertices, bad);
+    EXPECT_EQ(list.TriangleCount(), 0u);
+    const std::uint32_t good[3] = {0, 1, 2};
+    list.AddTriangles({}, vertices, good);
+    list.AddTriangles({}, vertices, good);
+    EXPECT_EQ(list.TriangleCount(), 2u);
+    EXPECT_EQ(list.Commands().size(), 1u) << "equal states share one command";
+}
+
+TEST(ImageTest, PngFilesRoundTripAndFailedReadsReturnNone) {
+    testing_support::TempDir dir;
+    Image image(3, 2, Color(0.5f, 0.25f, 1.0f, 1.0f));
+    image.SetPixel(2, 1, Color(1, 0, 0, 0.5f));
+    const auto path = dir.path() / "out" / "picture.png";
+    ASSERT_TRUE(image.SavePng(path));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+    const auto loaded = Image::LoadPng(path);
+    ASSERT_TRUE(loaded);
+    const auto difference = Image::Compare(image, *loaded, 0);
+    EXPECT_TRUE(difference.sizeMatches);
+    EXPECT_EQ(difference.pixelsOverTolerance, 0);
+
+    EXPECT_FALSE(Image::LoadPng(dir.path() / "missing.png"));
+    const auto broken = dir.path() / "broken.png";
+    std::FILE* file = std::fopen(broken.string().c_str(), "wb");
+    std::fputs("\x89PNG not really", file);
+    std::fclose(file);
+    EXPECT_FALSE(Image::LoadPng(broken));
+    EXPECT_FALSE(Image().SavePng(dir.path() / "empty.png"));
+}
+
+TEST(ImageTest, CompareCountsPixelsBeyondTheTolerance) {
+    Image a(4, 4, Color::Black());
+    Image b = a;
+    b.SetPixel(0, 0, Color::FromBytes(3, 0, 0));
+    b.SetPixel(1, 0, Color::FromBytes(10, 0, 0));
+    const auto difference = Image::Compare(a, b, 4);
+    EXPECT_EQ(difference.maxChannelDifference, 10);
+    EXPECT_EQ(difference.pixelsOverTolerance, 1);
+    EXPECT_FALSE(Image::Compare(a, Image(2, 2), 4).sizeMatches);
+    EXPECT_TRUE(a.IsUniform());
+    EXPECT_FALSE(b.IsUniform());
+}
+
+} // namespace
