@@ -1,5 +1,6 @@
 #include "core/QxCoroutine.h"
 
+#include "core/Log.h"
 #include "core/QxCoroutineState.h"
 #include "core/QxWaitForCoroutine.h"
 
@@ -80,11 +81,11 @@ void QxCoroutine::DropTasks(NodeState& node) {
 
 bool QxCoroutine::CanTake(const RoutinePtr& routine, const char* operation) const {
     if (!node_) {
-        ReportSchedulerProblem(operation, "called on a handle that holds no node; make nodes with NewParalleledTask");
+        Log::Error("{0} on a handle that holds no node; make nodes with NewParalleledTask", operation);
         return false;
     }
     if (!routine) {
-        ReportSchedulerProblem(operation, "was given no routine; the task is ignored");
+        Log::Error("{0} was given no routine; the task is ignored", operation);
         return false;
     }
     return true;
@@ -123,7 +124,7 @@ QxCoroutine QxCoroutine::AddParalleledTask(RoutinePtr routine) const {
 
 QxCoroutine QxCoroutine::NewParalleledTask() const {
     if (!node_) {
-        ReportSchedulerProblem("NewParalleledTask", "called on a handle that holds no node; ask an executor or one of its nodes");
+        Log::Error("NewParalleledTask on a handle that holds no node; ask an executor or one of its nodes");
         return {};
     }
     auto node = std::make_shared<NodeState>();
@@ -152,7 +153,7 @@ bool QxCoroutine::Contains(const Routine* routine) const {
 void QxCoroutine::LinkToExecutor(const std::shared_ptr<NodeState>& node) {
     std::shared_ptr<ExecuterState> executor = node->executor.lock();
     if (!executor || !executor->alive) {
-        ReportSchedulerProblem("a node got work after its executor was destroyed", "the work will never run");
+        Log::Error("A node got work after its executor was destroyed; the work will never run");
         return;
     }
     executor->Link(node);
@@ -211,7 +212,7 @@ QxCoroutine& operator/(QxCoroutine& node, RoutinePtr routine) { return node.AddO
 
 QxCoroutine& operator*(QxCoroutine& node, RoutinePtr routine) {
     if (!routine) {
-        ReportSchedulerProblem("operator *", "was given no routine; the task is ignored");
+        Log::Error("operator * was given no routine; the task is ignored");
         return node;
     }
     QxCoroutine worker = node.AddParalleledTask(std::move(routine));

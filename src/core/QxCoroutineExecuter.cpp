@@ -1,15 +1,11 @@
 #include "core/QxCoroutineExecuter.h"
 
+#include "core/Log.h"
 #include "core/QxCoroutineState.h"
 
-#include <cstdio>
 #include <exception>
 
 namespace game {
-
-void ReportSchedulerProblem(const char* what, const char* detail) {
-    std::fprintf(stderr, "[QxCoroutineExecuter] %s: %s\n", what, detail);
-}
 
 namespace {
 
@@ -27,6 +23,12 @@ public:
 private:
     detail::QxExecuterState& state_;
 };
+
+void ReportFailure(const char* what) {
+    Log::Error("A routine failed in its step ({0}); it stays where it is and is stepped again in the next "
+               "step, and the other nodes go on",
+               what);
+}
 
 // How far ahead of the walk the chain's nodes and their routines are fetched
 // from memory: a node step is short next to a cache miss.
@@ -48,8 +50,8 @@ QxCoroutineExecuter::~QxCoroutineExecuter() {
 
 void QxCoroutineExecuter::Update() {
     if (state_->stepDepth > 0) {
-        ReportSchedulerProblem("Update was called from one of the executor's own routines",
-                               "the nested step is skipped; step the executor from its owner only");
+        Log::Error("Update was called from one of the executor's own routines; the nested step is skipped, "
+                   "step the executor from its owner only");
         return;
     }
     // A routine may destroy the owner, and this executor with it, while it
@@ -73,9 +75,9 @@ void QxCoroutineExecuter::Update() {
         }
         Run(node);
     } catch (const std::exception& failure) {
-        ReportSchedulerProblem("a routine failed in its step and stays to be stepped again", failure.what());
+        ReportFailure(failure.what());
     } catch (...) {
-        ReportSchedulerProblem("a routine failed in its step and stays to be stepped again", "unknown failure");
+        ReportFailure("unknown failure");
     }
 }
 

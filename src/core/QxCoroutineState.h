@@ -59,8 +59,4 @@ struct QxExecuterState {
 // Destroys a task list from its head without recursing through the entries.
 void DestroyTaskList(std::unique_ptr<QxCoroutine::QxCoroutineTask> head);
 
-// One failure report of the scheduler (a routine that failed inside its step,
-// misuse such as adding an empty routine).
-void ReportSchedulerProblem(const char* what, const char* detail);
-
 } // namespace game

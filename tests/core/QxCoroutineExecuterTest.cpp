@@ -3,6 +3,7 @@
 #include "core/QxWaitForCoroutine.h"
 #include "core/QxWaitForResult.h"
 #include "core/Task.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,7 @@ TEST_F(QxCoroutineExecuterTest, AFailingRoutineDoesNotStarveTheNodesBehindItAndI
             throw std::runtime_error("request lost");
         }
     };
+    testing_support::LogCapture capture;
     auto failing = std::make_shared<Failing>();
     QxCoroutine failingNode = executor.AddParalleledTask(failing);
     executor + coSteps(log, "behind", 1);
@@ -396,6 +398,9 @@ TEST_F(QxCoroutineExecuterTest, AFailingRoutineDoesNotStarveTheNodesBehindItAndI
     EXPECT_EQ(Step(), (Log{"behind end"}));
     EXPECT_EQ(failing->steps, 2);
     EXPECT_TRUE(failingNode.Contains(failing));
+    const auto errors = capture.Lines(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("request lost"), std::string::npos);
 }
 
 TEST_F(QxCoroutineExecuterTest, ACoroutineThatFailedIsOverAndItsCallerGoesOnAtItsNextStep) {
