@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/DesignGroupIndex.h"
-#include "design/DesignLog.h"
+#include "core/Log.h"
 #include "design/DesignTableCodec.h"
 #include "design/IDesignDataSingleton.h"
 
@@ -100,16 +100,15 @@ protected:
     }
 
     static void LogSkippedRow(std::int32_t id, std::string_view field, std::string_view why) {
-        DesignLog::Error("design data '" + std::string(Ttable::ClassName) + "' row id " + std::to_string(id) +
-                         " skipped: field '" + std::string(field) + "' " + std::string(why));
+        Log::Error("design data '{0}' row id {1} skipped: field '{2}' {3}", Ttable::ClassName, id, field, why);
     }
 
     // A link chain (reference, step, include) that loops or runs deeper than
     // the cap: the lookups stop following it at that point.
     static void LogSkippedLink(std::int32_t id, std::string_view field) {
-        DesignLog::Error("design data '" + std::string(Ttable::ClassName) + "' row id " + std::to_string(id) +
-                         ": field '" + std::string(field) + "' starts a link chain that loops or is deeper than " +
-                         std::to_string(kDesignLinkDepthCap) + "; the chain is cut there");
+        Log::Error("design data '{0}' row id {1}: field '{2}' starts a link chain that loops or is deeper than {3}; "
+                   "the chain is cut there",
+                   Ttable::ClassName, id, field, kDesignLinkDepthCap);
     }
 
     std::unordered_map<std::int32_t, Titem*> DataMap;
