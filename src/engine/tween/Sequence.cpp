@@ -1,0 +1,109 @@
+#include "engine/tween/Sequence.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+Sequence::Sequence() : Tween(0.0f) {
+    // A sequence runs its children's own eases; its own timeline is linear
+    // unless the caller sets an ease on it.
+    SetEase(TweenEase::Linear);
+}
+
+bool Sequence::Accept(const TweenHandle& tween) {
+    if (!tween || tween.get() == this) {
+        std::fprintf(stderr, "Sequence: a sequence takes other live tweens; the entry is ignored\n");
+        return false;
+    }
+    if (!tween->IsActive() || tween->InSequence() || tween->Loops() < 0) {
+        std::fprintf(stderr,
+                     "Sequence: tween %d is killed, already in a sequence or loops endlessly; it is not added\n",
+                     tween->Id());
+        return false;
+    }
+    return true;
+}
+
+void Sequence::Place(double at, const TweenHandle& tween) {
+    tween->MarkInSequence();
+    tween->Pause();
+    Entry entry;
+    entry.tween = tween;
+    entry.at = at;
+    entries_.push_back(std::move(entry));
+    lastStart_ = at;
+    end_ = std::max(end_, at + tween->Delay() + tween->FullDuration());
+    SetDurationInternal(float(end_));
+}
+
+Sequence& Sequence::Append(const TweenHandle& tween) {
+    if (Accept(tween)) Place(end_, tween);
+    return *this;
+}
+
+Sequence& Sequence::Join(const TweenHandle& tween) {
+    if (Accept(tween)) Place(lastStart_, tween);
+    return *this;
+}
+
+Sequence& Sequence::Insert(float at, const TweenHandle& tween) {
+    if (Accept(tween)) Place(std::max(0.0f, at), tween);
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    end_ += std::max(0.0f, seconds);
+    SetDurationInternal(float(end_));
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(Callback callback) {
+    return InsertCallback(float(end_), std::move(callback));
+}
+
+Sequence& Sequence::InsertCallback(float at, Callback callback) {
+    Entry entry;
+    entry.callback = std::move(callback);
+    entry.at = std::max(0.0f, at);
+    entries_.push_back(std::move(entry));
+    return *this;
+}
+
+void Sequence::Apply(float eased, int loop, bool atEnd) {
+    Drive(atEnd ? end_ : double(eased) * end_);
+}
+
+void Sequence::Drive(double time) {
+    const bool forward = time >= lastTime_;
+    // Walking backwards visits the later children first, so that an earlier
+    // child's value is the one left when two children move the same thing.
+    const std::size_t count = entries_.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        Entry& entry = entries_[forward ? n : count - 1 - n];
+        if (!entry.tween) {
+            const bool crossed = forward ? (lastTime_ < entry.at && entry.at <= time)
+                                         : (time < entry.at && entry.at <= lastTime_);
+            if (crossed && entry.callback) entry.callback();
+            continue;
+        }
+        Tween& child = *entry.tween;
+        const double local = time - entry.at - child.Delay();
+        double target;
+        if (local >= 0.0) target = std::min(local, child.FullDuration());
+        else if (entry.lastLocal > 0.0) target = 0.0;
+        else continue;
+        if (target == entry.lastLocal) continue;
+        entry.lastLocal = target;
+        child.SeekFromParent(target);
+    }
+    lastTime_ = time;
+}
+
+void Sequence::Killed() {
+    for (Entry& entry : entries_) {
+        if (entry.tween) entry.tween->Kill();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// How a tween turns its linear progress (0..1) into the eased fraction it
+// applies. Either one of the numbered ease kinds (see `Ease`) or any function
+// of progress, such as a keyed curve sampled over 0..1.
+class TweenEase {
+public:
+    // The numbered kinds that code names directly.
+    static constexpr int Unset = 0;
+    static constexpr int Linear = 1;
+    static constexpr int OutQuad = 6;
+    static constexpr int OutCubic = 9;
+
+    TweenEase() = default;
+    // Kind 0 behaves like the library default (out-quad), as the numbered
+    // table defines it.
+    TweenEase(int kind) : kind_(kind) {}
+    explicit TweenEase(std::function<float(float)> curve) : curve_(std::move(curve)) {}
+
+    int Kind() const { return kind_; }
+    bool HasCurve() const { return static_cast<bool>(curve_); }
+
+    float Evaluate(float progress) const;
+
+private:
+    int kind_ = OutQuad;
+    std::function<float(float)> curve_;
+};
+
+} // namespace engine
