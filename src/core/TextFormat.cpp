@@ -493,6 +493,11 @@ FormatResult TextFormat::Format(std::string_view format, std::span<const FormatA
     if (args.empty()) {
         return FormatResult::Success(std::string(format));
     }
+    return FormatStrict(format, args);
+}
+
+FormatResult TextFormat::FormatStrict(std::string_view format, std::span<const FormatArg> args)
+{
     std::string out;
     out.reserve(format.size() + 16);
     std::size_t pos = 0;

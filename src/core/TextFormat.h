@@ -42,6 +42,11 @@ public:
         }
     }
 
+    // Formats even when the list is empty, so that a placeholder without its
+    // argument is reported rather than kept as it stands. For texts that must
+    // be built from their arguments (coded error messages).
+    static FormatResult FormatStrict(std::string_view format, std::span<const FormatArg> args);
+
     // One value with one specifier (the part after the colon).
     static FormatResult FormatValue(const FormatArg& value, std::string_view specifier);
 

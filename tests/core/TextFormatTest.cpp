@@ -118,3 +118,15 @@ TEST(TextFormat, UsesTheCurrencySymbolThePlatformSets)
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST(TextFormat, StrictFormattingReportsAPlaceholderWithoutArguments)
+{
+    EXPECT_FALSE(TextFormat::FormatStrict("failed: {0}", {}).Ok());
+    EXPECT_EQ(TextFormat::FormatStrict("{{plain}}", {}).text, "{plain}");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,33 @@
+#include "net/FlashAsyncResponse.h"
+
+#include <algorithm>
+
+namespace game {
+
+FlashAsyncResponse::FlashAsyncResponse(std::vector<std::uint8_t> bytes)
+    : bytes_(std::move(bytes))
+    , reader_(bytes_.data(), 0, static_cast<int>(bytes_.size()))
+{
+    responseId_ = reader_.ReadOr<std::uint16_t>();
+}
+
+FlashAsyncResponse::FlashAsyncResponse(const std::vector<std::uint8_t>& bytes, int index, int count)
+{
+    const int size = static_cast<int>(bytes.size());
+    const int first = std::clamp(index, 0, size);
+    const int last = std::clamp(first + std::max(count, 0), first, size);
+    bytes_.assign(bytes.begin() + first, bytes.begin() + last);
+    reader_ = NetByteReader(bytes_.data(), 0, static_cast<int>(bytes_.size()));
+    responseId_ = reader_.ReadOr<std::uint16_t>();
+}
+
+std::string FlashAsyncResponse::ReadString()
+{
+    const auto count = reader_.ReadOr<std::uint16_t>();
+    if (count == 0 || reader_.Left() < count)
+        return {};
+    auto bytes = reader_.ReadBytes(count);
+    return std::string(bytes->begin(), bytes->end());
+}
+
+} // namespace game

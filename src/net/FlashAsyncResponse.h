@@ -1,0 +1,50 @@
+#pragma once
+
+#include "net/NetByteReader.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The reader of a reply to an awaitable request. Its first u16 is the
+// request id (bit 15 set); every read after it is little-endian and never
+// fails: too few bytes left read as 0, nothing or the empty text.
+class FlashAsyncResponse {
+public:
+    explicit FlashAsyncResponse(std::vector<std::uint8_t> bytes);
+    FlashAsyncResponse(const std::vector<std::uint8_t>& bytes, int index, int count);
+    // The reader points into the owned bytes: no copies.
+    FlashAsyncResponse(const FlashAsyncResponse&) = delete;
+    FlashAsyncResponse& operator=(const FlashAsyncResponse&) = delete;
+
+    std::uint16_t responseId() const { return responseId_; }
+    // A copy of the whole reply, its id included.
+    std::vector<std::uint8_t> ToArray() const { return bytes_; }
+
+    std::int8_t ReadInt8() { return reader_.ReadOr<std::int8_t>(); }
+    std::uint8_t ReadUInt8() { return reader_.ReadOr<std::uint8_t>(); }
+    std::int16_t ReadInt16() { return reader_.ReadOr<std::int16_t>(); }
+    std::uint16_t ReadUInt16() { return reader_.ReadOr<std::uint16_t>(); }
+    std::int32_t ReadInt32() { return reader_.ReadOr<std::int32_t>(); }
+    std::uint32_t ReadUInt32() { return reader_.ReadOr<std::uint32_t>(); }
+    std::int64_t ReadInt64() { return reader_.ReadOr<std::int64_t>(); }
+    std::uint64_t ReadUInt64() { return reader_.ReadOr<std::uint64_t>(); }
+    float ReadFloat() { return reader_.ReadOr<float>(); }
+    double ReadDouble() { return reader_.ReadOr<double>(); }
+    std::optional<std::vector<std::uint8_t>> ReadBytes(int count) { return reader_.ReadBytes(count); }
+    // u16 byte count, then UTF-8. A text cut short reads as empty and leaves
+    // the position just after the count.
+    std::string ReadString();
+
+    int BytesLeft() const { return reader_.Left(); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    NetByteReader reader_;
+    std::uint16_t responseId_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace game {
+
+// A cipher key shared by the network manager and the streams that use it.
+// Sends advance it in place, so every holder sees the same bytes.
+using FlashCipherKey = std::shared_ptr<std::vector<std::uint8_t>>;
+
+// A byte stream over one region of a buffer that ciphers (repeating-key XOR)
+// on the way through. Its position runs from -1, the frame's flag byte, over
+// the region: reading yields the flag and then the ciphered payload of an
+// outgoing frame; writing takes the flag and then deciphers an incoming
+// payload in place. The region index restarts at 0 in every frame.
+class FlashCryptStream {
+public:
+    // An owned, zeroed buffer of `capacity` bytes, all of it the region.
+    explicit FlashCryptStream(int capacity);
+    // A view of `count` bytes of caller-owned memory from `buffer`; the caller
+    // keeps the memory alive for the stream's life.
+    FlashCryptStream(std::uint8_t* buffer, int count);
+    FlashCryptStream(std::uint8_t* buffer, int index, int count);
+
+    FlashCryptStream(const FlashCryptStream&) = delete;
+    FlashCryptStream& operator=(const FlashCryptStream&) = delete;
+
+    // Absent means no ciphering. A key of length 0 is treated as absent.
+    FlashCipherKey Key;
+    std::uint8_t Flag = 0;
+
+    static constexpr bool CanRead() { return true; }
+    static constexpr bool CanWrite() { return true; }
+    static constexpr bool CanSeek() { return false; }
+    int Length() const { return length_; }
+    int Position() const { return position_ - offset_; }
+    void SetPosition(int value) { position_ = value + offset_; }
+    int Seek() const { return Position(); }
+    void Flush() {}
+    void SetLength(int) {}
+
+    // The underlying storage itself, not a copy.
+    std::span<std::uint8_t> GetBuffer() { return {buffer_, static_cast<std::size_t>(bufferSize_)}; }
+    // The region's bytes from its start up to the position.
+    std::vector<std::uint8_t> ToArray() const;
+
+    // Copies out the flag byte (at the flag position) and then region bytes,
+    // ciphering the copy; the region itself stays plain. Returns the region
+    // bytes copied; the flag byte is not counted.
+    int Read(std::uint8_t* destination, int count);
+    // Takes the flag byte (at the flag position) and then region bytes,
+    // deciphering them in place. Bytes past the region's end are dropped.
+    void Write(const std::uint8_t* source, int count);
+    // -1 past the region's end.
+    int ReadByte();
+    // Ignored past the region's end.
+    void WriteByte(std::uint8_t value);
+
+    // After a sent frame: every key byte grows by the payload bytes the send
+    // took out (mod 256), when the frame was ciphered.
+    void AdvanceKey();
+
+private:
+    bool Ciphers() const;
+    void Cipher(std::uint8_t* bytes, int regionIndex, int count) const;
+
+    std::vector<std::uint8_t> owned_;
+    std::uint8_t* buffer_;
+    int bufferSize_;
+    int offset_;
+    int length_;
+    int position_;
+};
+
+} // namespace game

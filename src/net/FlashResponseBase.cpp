@@ -1,0 +1,42 @@
+#include "net/FlashResponseBase.h"
+
+#include <algorithm>
+
+namespace game {
+
+FlashResponseBase::FlashResponseBase(const std::uint8_t* bytes, int size)
+    : FlashResponseBase(std::vector<std::uint8_t>(bytes, bytes + std::max(size, 0)))
+{
+}
+
+FlashResponseBase::FlashResponseBase(std::vector<std::uint8_t> bytes)
+    : bytes_(std::move(bytes))
+    , reader_(bytes_.data(), 0, static_cast<int>(bytes_.size()))
+{
+    // A message shorter than its id reads as id 0 with nothing after it.
+    if (!reader_.Read(prt_))
+        reader_.Skip(reader_.Left());
+}
+
+void FlashResponseBase::Reset()
+{
+    prt_ = 0;
+    bytes_.clear();
+    reader_ = NetByteReader();
+}
+
+std::string FlashResponseBase::ReadMultiByte(int length, std::string_view charset)
+{
+    const int count = std::min(std::max(length, 0), reader_.Left());
+    return reader_.ReadText(count).value_or(std::string());
+}
+
+int FlashResponseBase::CapCount(std::int64_t count, int minimumRecordBytes) const
+{
+    if (count <= 0)
+        return 0;
+    const std::int64_t most = reader_.Left() / std::max(minimumRecordBytes, 1);
+    return static_cast<int>(std::min(count, most));
+}
+
+} // namespace game

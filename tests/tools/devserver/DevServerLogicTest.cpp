@@ -1,0 +1,198 @@
+#include "devserver/DevServerLogic.h"
+
+#include "net/FlashCryptStream.h"
+#include "net/FlashFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using game::FlashCryptStream;
+using game::FlashFrame;
+
+// One client as the game client sees the server: it learns the key from the
+// first frame, ciphers its requests with a send key that grows after every
+// frame, and deciphers the server's frames with the key as it was given.
+struct Client {
+    int session = 0;
+    Bytes receiveKey;
+    game::FlashCipherKey sendKey;
+    std::vector<Bytes> messages; // deciphered payloads after the key frame
+
+    Bytes Request(const Bytes& payload)
+    {
+        Bytes plain = payload;
+        FlashCryptStream stream(plain.data(), int(plain.size()));
+        stream.Key = sendKey;
+        stream.Flag = 1;
+        Bytes frame(4 + plain.size());
+        stream.Read(frame.data() + 3, int(plain.size()) + 1);
+        FlashFrame::BuildHeader(frame.data(), int(plain.size()));
+        stream.AdvanceKey();
+        return frame;
+    }
+
+    void Take(const Bytes& frame)
+    {
+        int length = 0;
+        ASSERT_EQ(FlashFrame::CheckHeader(frame.data(), int(frame.size()), length), FlashFrame::Check::Valid);
+        ASSERT_EQ(int(frame.size()), length + 4);
+        FlashCryptStream stream(0x10000);
+        if (!sendKey) {
+            // The key frame: plain whatever its flag.
+            Bytes payload(frame.begin() + 4, frame.end());
+            ASSERT_GE(payload.size(), 4u);
+            const int n = payload[0] | payload[1] << 8 | payload[2] << 16 | payload[3] << 24;
+            receiveKey.assign(payload.begin() + 4, payload.begin() + 4 + n);
+            sendKey = std::make_shared<Bytes>(receiveKey);
+            return;
+        }
+        stream.Key = std::make_shared<Bytes>(receiveKey);
+        const std::uint8_t flag = FlashFrame::UnmaskFlag(frame.data(), length);
+        stream.Write(&flag, 1);
+        stream.Write(frame.data() + 4, length);
+        messages.push_back(stream.ToArray());
+    }
+};
+
+class DevServerLogicTest : public ::testing::Test {
+protected:
+    DevServerLogicTest()
+        : logic(7, [this](int session, Bytes frame) { clients[session].Take(frame); })
+    {
+    }
+
+    Client& Open()
+    {
+        const int session = logic.Open();
+        clients[session].session = session;
+        return clients[session];
+    }
+
+    bool Send(Client& client, const Bytes& payload) { return logic.Receive(client.session, client.Request(payload)); }
+
+    std::map<int, Client> clients;
+    DevServerLogic logic;
+};
+
+TEST_F(DevServerLogicTest, EveryConnectionGetsItsOwnSixteenByteKeyInAPlainFirstFrame)
+{
+    Client& a = Open();
+    Client& b = Open();
+    EXPECT_EQ(a.receiveKey.size(), 16u);
+    EXPECT_EQ(b.receiveKey.size(), 16u);
+    EXPECT_NE(a.receiveKey, b.receiveKey);
+    EXPECT_EQ(logic.PlayerId(a.session), DevServerLogic::FirstPlayerId);
+    EXPECT_EQ(logic.PlayerId(b.session), DevServerLogic::FirstPlayerId + 1);
+}
+
+TEST_F(DevServerLogicTest, APingIsEchoedAsMessageNineWithItsStampAcrossKeyAdvances)
+{
+    Client& client = Open();
+    for (std::uint8_t stamp : {0x01, 0x02, 0x03}) {
+        ASSERT_TRUE(Send(client, {0x06, 0x00, stamp, 0x12}));
+        ASSERT_EQ(client.messages.back(), (Bytes{0x09, 0x00, stamp, 0x12}));
+    }
+    EXPECT_EQ(client.messages.size(), 3u);
+}
+
+TEST_F(DevServerLogicTest, AStageEntryIsAnsweredWithStageSeedAndBattleName)
+{
+    Client& client = Open();
+    // 341 | 0x8000, request id 0x8001, stage 4001, fight type 8.
+    ASSERT_TRUE(Send(client, {0x55, 0x81, 0x01, 0x80, 0xA1, 0x0F, 0, 0, 0x08, 0, 0, 0}));
+    ASSERT_EQ(client.messages.size(), 1u);
+    const Bytes& reply = client.messages[0];
+    ASSERT_GE(reply.size(), 13u);
+    EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 7), (Bytes{0x01, 0x80, 0x00, 0xA1, 0x0F, 0x00, 0x00}));
+    const std::string name(reply.begin() + 13, reply.end());
+    EXPECT_EQ(reply[11] | reply[12] << 8, int(name.size()));
+    EXPECT_EQ(name, "dev-4001-1");
+}
+
+TEST_F(DevServerLogicTest, FightPassesGoToEveryPlayerOfTheBattleTheSenderIncluded)
+{
+    Client& a = Open();
+    Client& b = Open();
+    Client& outsider = Open();
+    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0}; // stage 10000, fight type 1
+    ASSERT_TRUE(Send(a, entry));
+    ASSERT_TRUE(Send(b, entry));
+    ASSERT_TRUE(Send(outsider, {0x55, 0x81, 0x03, 0x80, 0x10, 0x27, 0, 0, 0x02, 0, 0, 0})); // fight type 2: solo
+    // Both players of the battle share seed and name.
+    EXPECT_EQ(a.messages[0], (Bytes(b.messages[0].begin(), b.messages[0].end())));
+    a.messages.clear();
+    b.messages.clear();
+    outsider.messages.clear();
+
+    // Serial 1, turn 9, type 4 (move), payload AA BB.
+    ASSERT_TRUE(Send(a, {0x0D, 0x00, 0x01, 0x00, 0x09, 0x00, 0x04, 0x00, 0xAA, 0xBB}));
+    ASSERT_TRUE(Send(a, {0x0D, 0x00, 0x02, 0x00, 0x09, 0x00, 0x02, 0x00}));
+    const Bytes first{0x07, 0x00, 0x11, 0x27, 0x00, 0x00, 0x01, 0x00, 0x09, 0x00, 0x04, 0x00, 0xAA, 0xBB};
+    const Bytes second{0x07, 0x00, 0x11, 0x27, 0x00, 0x00, 0x02, 0x00, 0x09, 0x00, 0x02, 0x00};
+    EXPECT_EQ(a.messages, (std::vector<Bytes>{first, second}));
+    EXPECT_EQ(b.messages, (std::vector<Bytes>{first, second}));
+    EXPECT_TRUE(outsider.messages.empty());
+}
+
+TEST_F(DevServerLogicTest, TheServersOwnPassesCarryPlayerZeroAndCountFromOne)
+{
+    Client& client = Open();
+    ASSERT_TRUE(Send(client, {0x55, 0x81, 0x01, 0x80, 0x01, 0, 0, 0, 0x03, 0, 0, 0}));
+    client.messages.clear();
+    // Request 2: count byte 0, then the command line inline.
+    const std::string line = "pass 17 0102";
+    Bytes command{0x02, 0x00, 0x00, static_cast<std::uint8_t>(line.size()), 0x00};
+    command.insert(command.end(), line.begin(), line.end());
+    ASSERT_TRUE(Send(client, command));
+    ASSERT_TRUE(Send(client, command));
+    EXPECT_EQ(client.messages, (std::vector<Bytes>{{0x07, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x11, 0, 0x01, 0x02},
+                                                   {0x07, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0x11, 0, 0x01, 0x02}}));
+}
+
+TEST_F(DevServerLogicTest, AFightPassOutsideABattleAndUnknownRequestsAreDropped)
+{
+    Client& client = Open();
+    EXPECT_TRUE(Send(client, {0x0D, 0x00, 0x01, 0x00, 0x00, 0x00, 0x04, 0x00}));
+    EXPECT_TRUE(Send(client, {0x63, 0x80, 0x04, 0x80}));
+    EXPECT_TRUE(Send(client, {0x00})); // too short for its own head
+    EXPECT_TRUE(client.messages.empty());
+}
+
+TEST_F(DevServerLogicTest, AwaitableSimpleCommandsAreAcknowledged)
+{
+    Client& client = Open();
+    ASSERT_TRUE(Send(client, {0x49, 0x81, 0x05, 0x80, 6, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x05, 0x80, 0x00}));
+}
+
+TEST_F(DevServerLogicTest, AnInvalidFrameEndsTheSession)
+{
+    Client& client = Open();
+    const std::uint16_t magic = FlashFrame::PACKET_SIZE_MAGIC;
+    EXPECT_FALSE(logic.Receive(client.session, Bytes{std::uint8_t(magic & 0xFF), std::uint8_t(magic >> 8), 0, 0, 0}));
+    EXPECT_FALSE(logic.Receive(client.session, client.Request({0x06, 0x00, 0x01, 0x00})));
+}
+
+TEST_F(DevServerLogicTest, AClosedPlayerLeavesItsBattle)
+{
+    Client& a = Open();
+    Client& b = Open();
+    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
+    ASSERT_TRUE(Send(a, entry));
+    ASSERT_TRUE(Send(b, entry));
+    logic.Close(b.session);
+    EXPECT_EQ(logic.SessionCount(), 1u);
+    a.messages.clear();
+    ASSERT_TRUE(Send(a, {0x0D, 0x00, 0x01, 0x00, 0x00, 0x00, 0x06, 0x00}));
+    EXPECT_EQ(a.messages.size(), 1u);
+    EXPECT_FALSE(logic.Receive(b.session, Bytes{1, 2, 3}));
+}
+
+} // namespace
+} // namespace devserver

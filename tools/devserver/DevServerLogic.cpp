@@ -1,0 +1,298 @@
+#include "devserver/DevServerLogic.h"
+
+#include "net/FlashCryptStream.h"
+#include "net/FlashFrame.h"
+#include "net/NetByteReader.h"
+#include "net/NetByteWriter.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace devserver {
+
+using game::FlashFrame;
+using game::NetByteReader;
+using game::NetByteWriter;
+
+namespace {
+
+NetByteReader ReaderOf(std::span<const std::uint8_t> body)
+{
+    return NetByteReader(body.data(), 0, static_cast<int>(body.size()));
+}
+
+std::vector<std::uint8_t> ParseHex(const std::string& text)
+{
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const std::string pair = text.substr(i, 2);
+        char* end = nullptr;
+        const long value = std::strtol(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2)
+            break;
+        bytes.push_back(static_cast<std::uint8_t>(value));
+    }
+    return bytes;
+}
+
+} // namespace
+
+DevServerLogic::DevServerLogic(std::uint32_t seed, Transmit transmit, Logger logger)
+    : random_(seed), transmit_(std::move(transmit)), logger_(std::move(logger))
+{
+}
+
+int DevServerLogic::Open()
+{
+    const int id = nextSession_++;
+    Session& session = sessions_[id];
+    session.playerId = nextPlayer_++;
+    session.sendKey.resize(KeyLength);
+    for (auto& byte : session.sendKey)
+        byte = static_cast<std::uint8_t>(random_() & 0xFF);
+    session.decoder = std::make_unique<DevFrameDecoder>(session.sendKey);
+
+    // The first frame of a connection is plain: i32 key length, key bytes.
+    NetByteWriter keyFrame(4 + KeyLength);
+    keyFrame.Append(std::int32_t{KeyLength});
+    keyFrame.AppendBytes(session.sendKey.data(), session.sendKey.size());
+    transmit_(id, Frame(keyFrame.Bytes(), nullptr));
+    Note("session " + std::to_string(id) + " opened as player " + std::to_string(session.playerId));
+    return id;
+}
+
+bool DevServerLogic::Receive(int session, std::span<const std::uint8_t> bytes)
+{
+    auto found = sessions_.find(session);
+    if (found == sessions_.end())
+        return false;
+    DevFrameDecoder& decoder = *found->second.decoder;
+    if (!decoder.Feed(bytes))
+        return false;
+    std::vector<std::uint8_t> payload;
+    for (;;) {
+        switch (decoder.Next(payload)) {
+        case DevFrameDecoder::Result::NeedMore:
+            return true;
+        case DevFrameDecoder::Result::Invalid:
+            Note("session " + std::to_string(session) + " sent an invalid frame");
+            return false;
+        case DevFrameDecoder::Result::Frame:
+            break;
+        }
+        DevRequest request;
+        if (!DevRequest::Parse(payload, request)) {
+            Note("session " + std::to_string(session) + " sent a request without its head");
+            continue;
+        }
+        Handle(session, request);
+        // A handler may have closed the session (never today, but cheap to honour).
+        if (!sessions_.count(session))
+            return false;
+    }
+}
+
+void DevServerLogic::Close(int session)
+{
+    if (!sessions_.count(session))
+        return;
+    LeaveBattle(session);
+    sessions_.erase(session);
+    Note("session " + std::to_string(session) + " closed");
+}
+
+std::uint32_t DevServerLogic::PlayerId(int session) const
+{
+    auto found = sessions_.find(session);
+    return found == sessions_.end() ? 0 : found->second.playerId;
+}
+
+std::vector<std::uint8_t> DevServerLogic::Frame(std::span<const std::uint8_t> payload,
+                                                const std::vector<std::uint8_t>* key)
+{
+    std::vector<std::uint8_t> plain(payload.begin(), payload.end());
+    game::FlashCryptStream stream(plain.data(), static_cast<int>(plain.size()));
+    if (key)
+        stream.Key = std::make_shared<std::vector<std::uint8_t>>(*key);
+    stream.Flag = key ? FlashFrame::PACKET_FLAG_CRYPTED : 0;
+    std::vector<std::uint8_t> frame(FlashFrame::HeaderSize + plain.size());
+    stream.Read(frame.data() + 3, static_cast<int>(plain.size()) + 1);
+    FlashFrame::BuildHeader(frame.data(), static_cast<int>(plain.size()));
+    return frame;
+}
+
+void DevServerLogic::Handle(int session, const DevRequest& request)
+{
+    // Only the command and the size: bodies may carry credentials.
+    Note("session " + std::to_string(session) + " request " + std::to_string(request.command) + " (" +
+         std::to_string(request.body.size()) + " bytes)");
+    if (request.awaitable) {
+        switch (request.command) {
+        case StageEntryRequest:
+            OnStageEntry(session, request);
+            return;
+        case 329:
+        case 330:
+        case 331:
+            Acknowledge(session, request);
+            return;
+        default:
+            Note("request " + std::to_string(request.command) + " has no answer here");
+            return;
+        }
+    }
+    switch (request.command) {
+    case PingRequest: {
+        auto body = ReaderOf(request.body);
+        NetByteWriter echo(4);
+        echo.Append(PingEcho);
+        echo.Append(body.ReadOr<std::uint16_t>());
+        Send(session, echo.Bytes());
+        return;
+    }
+    case FightPassRequest:
+        OnFightPass(session, request);
+        return;
+    case StrCommandRequest:
+        OnStrCommand(session, request);
+        return;
+    default:
+        return;
+    }
+}
+
+void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    const auto stageId = body.ReadOr<std::int32_t>();
+    const auto fightType = body.ReadOr<std::int32_t>();
+    LeaveBattle(session);
+
+    std::shared_ptr<Battle> battle;
+    if (IsMultiplayer(fightType)) {
+        auto open = std::find_if(battles_.begin(), battles_.end(), [&](const auto& candidate) {
+            return candidate->stageId == stageId && candidate->fightType == fightType;
+        });
+        if (open != battles_.end())
+            battle = *open;
+    }
+    if (!battle) {
+        battle = std::make_shared<Battle>();
+        battle->stageId = stageId;
+        battle->fightType = fightType;
+        battle->seed = static_cast<std::int32_t>(random_() & 0x7FFFFFFF);
+        battle->name = "dev-" + std::to_string(stageId) + "-" + std::to_string(++battlesOpened_);
+        battles_.push_back(battle);
+    }
+    battle->sessions.push_back(session);
+    sessions_[session].battle = battle;
+
+    NetByteWriter reply(32);
+    reply.Append(request.requestId);
+    reply.Append(std::uint8_t{0});
+    reply.Append(static_cast<std::uint32_t>(stageId));
+    reply.Append(battle->seed);
+    reply.Append(static_cast<std::uint16_t>(battle->name.size()));
+    reply.AppendText(battle->name);
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnFightPass(int session, const DevRequest& request)
+{
+    const auto& battle = sessions_[session].battle;
+    if (!battle) {
+        Note("session " + std::to_string(session) + " sent a fight pass outside any battle");
+        return;
+    }
+    // The same frame with the sender's id inserted after the message id;
+    // passes go out in the order they came, which is each sender's serial order.
+    NetByteWriter relay(request.body.size() + 6);
+    relay.Append(FightPassMessage);
+    relay.Append(sessions_[session].playerId);
+    relay.AppendBytes(request.body.data(), request.body.size());
+    Broadcast(*battle, relay.Bytes());
+}
+
+void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    body.Skip(1); // the string table count: the command line is inline
+    const auto length = body.ReadOr<std::uint16_t>();
+    const std::string line = body.ReadText(length).value_or(std::string());
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    // "pass <type> [hex payload]": the server's own fight pass to the
+    // sender's battle, numbered from 1 with player id 0.
+    if (verb == "pass") {
+        int type = 0;
+        std::string hex;
+        words >> type >> hex;
+        const auto& battle = sessions_[session].battle;
+        if (battle)
+            SendServerPass(*battle, static_cast<std::uint16_t>(type), ParseHex(hex));
+        return;
+    }
+    Note("session " + std::to_string(session) + " sent an unknown console command");
+}
+
+void DevServerLogic::Acknowledge(int session, const DevRequest& request)
+{
+    NetByteWriter reply(3);
+    reply.Append(request.requestId);
+    reply.Append(std::uint8_t{0});
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload)
+{
+    NetByteWriter pass(payload.size() + 12);
+    pass.Append(FightPassMessage);
+    pass.Append(std::uint32_t{0});
+    pass.Append(++battle.serverSerial);
+    pass.Append(std::uint16_t{0});
+    pass.Append(type);
+    pass.AppendBytes(payload.data(), payload.size());
+    Broadcast(battle, pass.Bytes());
+}
+
+void DevServerLogic::LeaveBattle(int session)
+{
+    auto& battle = sessions_[session].battle;
+    if (!battle)
+        return;
+    auto& members = battle->sessions;
+    members.erase(std::remove(members.begin(), members.end(), session), members.end());
+    if (members.empty())
+        battles_.erase(std::remove(battles_.begin(), battles_.end(), battle), battles_.end());
+    battle.reset();
+}
+
+void DevServerLogic::Send(int session, std::span<const std::uint8_t> payload)
+{
+    auto found = sessions_.find(session);
+    if (found == sessions_.end())
+        return;
+    transmit_(session, Frame(payload, &found->second.sendKey));
+}
+
+void DevServerLogic::Broadcast(const Battle& battle, std::span<const std::uint8_t> payload)
+{
+    // The sender is among the receivers: clients apply their own passes
+    // only when they come back.
+    for (int member : battle.sessions)
+        Send(member, payload);
+}
+
+void DevServerLogic::Note(const std::string& line) const
+{
+    if (logger_)
+        logger_(line);
+}
+
+bool DevServerLogic::IsMultiplayer(std::int32_t fightType)
+{
+    return (fightType >= 1 && fightType <= 6) || fightType == 11 || fightType == 17 || fightType == 18;
+}
+
+} // namespace devserver

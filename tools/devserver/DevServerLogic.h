@@ -1,0 +1,97 @@
+#pragma once
+
+#include "devserver/DevFrameDecoder.h"
+#include "devserver/DevRequest.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// What the development server does for its clients, without sockets: it
+// hands each connection its cipher key, deciphers its frames, answers pings
+// and stage entries, acknowledges the awaitable simple commands, and relays
+// fight passes to every client of the sender's battle.
+//
+// Battles: a stage entry of a multiplayer fight type joins the battle of
+// that stage and fight type (one seed and battle name for all its players);
+// any other stage entry opens a battle of its own. A client is in at most one
+// battle and leaves it with its next stage entry or when it goes.
+class DevServerLogic {
+public:
+    // Frame bytes for one session, ready for the wire.
+    using Transmit = std::function<void(int session, std::vector<std::uint8_t> frame)>;
+    using Logger = std::function<void(const std::string& line)>;
+
+    static constexpr std::uint16_t PingRequest = 6;
+    static constexpr std::uint16_t PingEcho = 9;
+    static constexpr std::uint16_t FightPassRequest = 13;
+    static constexpr std::uint16_t FightPassMessage = 7;
+    static constexpr std::uint16_t StrCommandRequest = 2;
+    static constexpr std::uint16_t StageEntryRequest = 341;
+    static constexpr int KeyLength = 16;
+    static constexpr std::uint32_t FirstPlayerId = 10001;
+
+    DevServerLogic(std::uint32_t seed, Transmit transmit, Logger logger = {});
+
+    // A new connection: sends its key frame and returns its session id.
+    int Open();
+    // Bytes from a session. False when the session broke the protocol and
+    // must be closed.
+    bool Receive(int session, std::span<const std::uint8_t> bytes);
+    void Close(int session);
+
+    std::uint32_t PlayerId(int session) const;
+    std::size_t SessionCount() const { return sessions_.size(); }
+
+    // Frames a payload for a session the way the client reads it: ciphered
+    // with the key the session was given, which never changes on this side.
+    static std::vector<std::uint8_t> Frame(std::span<const std::uint8_t> payload,
+                                           const std::vector<std::uint8_t>* key);
+
+private:
+    struct Battle {
+        std::int32_t stageId = 0;
+        std::int32_t fightType = 0;
+        std::int32_t seed = 0;
+        std::string name;
+        std::uint16_t serverSerial = 0;
+        std::vector<int> sessions;
+    };
+    struct Session {
+        std::uint32_t playerId = 0;
+        std::vector<std::uint8_t> sendKey;
+        std::unique_ptr<DevFrameDecoder> decoder;
+        std::shared_ptr<Battle> battle;
+    };
+
+    void Handle(int session, const DevRequest& request);
+    void OnStageEntry(int session, const DevRequest& request);
+    void OnFightPass(int session, const DevRequest& request);
+    void OnStrCommand(int session, const DevRequest& request);
+    void Acknowledge(int session, const DevRequest& request);
+    void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
+    void LeaveBattle(int session);
+    void Send(int session, std::span<const std::uint8_t> payload);
+    void Broadcast(const Battle& battle, std::span<const std::uint8_t> payload);
+    void Note(const std::string& line) const;
+
+    static bool IsMultiplayer(std::int32_t fightType);
+
+    std::mt19937 random_;
+    Transmit transmit_;
+    Logger logger_;
+    int nextSession_ = 1;
+    std::uint32_t nextPlayer_ = FirstPlayerId;
+    int battlesOpened_ = 0;
+    std::map<int, Session> sessions_;
+    std::vector<std::shared_ptr<Battle>> battles_;
+};
+
+} // namespace devserver

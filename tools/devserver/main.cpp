@@ -1,0 +1,62 @@
+// devserver: the development game server on loopback.
+//
+//   devserver [--port N] [--seed N] [--verbose]
+//
+// --port 0 (the default) picks a free port. Once it listens it prints
+// "listening on 127.0.0.1:<port>" on its own line.
+#include "devserver/DevServer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool ParseNumber(const char* text, long long low, long long high, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    devserver::DevServer::Options options;
+    for (int i = 1; i < argc; ++i) {
+        long long value = 0;
+        if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], 0, 65535, value))
+                return Usage();
+            options.port = static_cast<int>(value);
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFLL, value))
+                return Usage();
+            options.seed = static_cast<std::uint32_t>(value);
+        } else if (std::strcmp(argv[i], "--verbose") == 0) {
+            options.verbose = true;
+        } else {
+            return Usage();
+        }
+    }
+    // One line per event even when the output is a pipe or a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    devserver::DevServer server(options);
+    std::string error;
+    if (!server.Start(error)) {
+        std::fprintf(stderr, "devserver: cannot listen on port %d: %s\n", options.port, error.c_str());
+        return 1;
+    }
+    std::printf("listening on 127.0.0.1:%d\n", server.Port());
+    std::fflush(stdout);
+    server.Run();
+    return 0;
+}
