@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardPrinters.h"
 #include "FakeBattleScene.h"
 #include "battle/board/Map.h"
 #include "core/Random.h"
