@@ -43,6 +43,7 @@ void Engine::Frame(double unscaledSeconds) {
     world_.RunLateUpdates();
     render_.Invoke();
     world_.Routines().StepEndOfFrame();
+    world_.RunDelayedDestroys();
     world_.Sweep();
     scenes_.StepLoading();
     if (quitRequested_ && !quitNotified_) NotifyQuit();
@@ -51,10 +52,12 @@ void Engine::Frame(double unscaledSeconds) {
 void Engine::RunFixedSteps() {
     const double step = Time::FixedDeltaTime();
     fixedAccumulator_ += std::min<double>(Time::DeltaTime(), MaximumFixedCatchUp);
+    Time::SetInFixedStep(true);
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
         world_.RunFixedUpdates();
     }
+    Time::SetInFixedStep(false);
 }
 
 void Engine::StepFrames(int frames, double secondsEach) {
