@@ -59,6 +59,7 @@ public:
         sendLength = 0;
         sent = 0;
         writeFailed = false;
+        receiveStart = 0;
         receiveLength = 0;
         readPending = false;
         readFailed = false;
@@ -104,10 +105,25 @@ public:
             });
     }
 
+    // Bytes behind a delivered frame stay where they are until the next read
+    // needs the room: moving the rest down after every frame would cost a
+    // buffer's worth of copying per frame.
+    void Consume(int count)
+    {
+        receiveStart += count;
+        receiveLength -= count;
+        if (receiveLength == 0)
+            receiveStart = 0;
+    }
+
     void EnsureRead()
     {
         if (readPending || readFailed)
             return;
+        if (receiveStart > 0) {
+            std::memmove(receiveBuffer.data(), receiveBuffer.data() + receiveStart, static_cast<std::size_t>(receiveLength));
+            receiveStart = 0;
+        }
         readPending = true;
         const std::uint64_t connection = generation;
         socket->async_read_some(
@@ -139,7 +155,8 @@ public:
     double sendDeadline = Never;
 
     std::vector<std::uint8_t> receiveBuffer;
-    int receiveLength = 0;
+    int receiveStart = 0;  // the next frame's first byte
+    int receiveLength = 0; // bytes from receiveStart
     bool readPending = false;
     bool readFailed = false;
     double receiveDeadline = Never;
@@ -360,8 +377,9 @@ private:
     {
         if (!impl_->IsCurrent(connection_))
             return true;
-        int length = 0;
-        switch (FlashFrame::CheckHeader(impl_->receiveBuffer.data(), impl_->receiveLength, length)) {
+        int consumed = 0;
+        switch (FlashFrame::TakeFrame(impl_->receiveBuffer.data() + impl_->receiveStart, impl_->receiveLength, stream_,
+                                      consumed)) {
         case FlashFrame::Check::NeedMore:
             return false;
         case FlashFrame::Check::Invalid:
@@ -370,14 +388,7 @@ private:
         case FlashFrame::Check::Valid:
             break;
         }
-        const int frameLength = length + FlashFrame::HeaderSize;
-        if (impl_->receiveLength < frameLength)
-            return false;
-        std::uint8_t* frame = impl_->receiveBuffer.data();
-        frame[3] = FlashFrame::UnmaskFlag(frame, length);
-        stream_.Write(frame + 3, length + 1);
-        impl_->receiveLength -= frameLength;
-        std::memmove(frame, frame + frameLength, static_cast<std::size_t>(impl_->receiveLength));
+        impl_->Consume(consumed);
         return true;
     }
 
