@@ -1,6 +1,6 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/EngineWarning.h"
+#include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -18,7 +18,7 @@ const std::string& Component::Name() const { return gameObject_->Name(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     if (this == &gameObject_->GetTransform()) {
-        EngineWarning("a transform cannot be disabled");
+        Log::Warning("a transform cannot be disabled");
         return;
     }
     enabled_ = enabled;
@@ -47,7 +47,7 @@ void Component::StopAllRoutines() { World::Current().Routines().StopAll(*this); 
 
 void Component::MarkDestroying() {
     if (this == &gameObject_->GetTransform()) {
-        EngineWarning("a transform cannot be destroyed on its own; destroy its game object");
+        Log::Warning("a transform cannot be destroyed on its own; destroy its game object");
         return;
     }
     SetDestroyingFlag();

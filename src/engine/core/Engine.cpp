@@ -34,6 +34,7 @@ bool Engine::Exists() { return current != nullptr; }
 
 void Engine::Frame(double unscaledSeconds) {
     Time::BeginFrame(unscaledSeconds);
+    input_.BeginFrame();
     frameStart_.Invoke();
     world_.RunStarts();
     RunFixedSteps();

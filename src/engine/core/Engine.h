@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/FramePacer.h"
+#include "engine/core/Input.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -10,13 +11,14 @@
 namespace engine {
 
 // The main loop and the owner of the engine's state: the world of scene
-// objects, the scenes, and the application notifications. One engine exists
+// objects, the scenes, the input, and the application notifications. One engine exists
 // at a time; static helpers (GameObject::Create, FindObjectOfType, routines)
 // reach it through Engine::Current().
 //
 // A frame (Frame) runs, in this order:
 //   1. clocks         Time::BeginFrame with the frame's real duration
-//   2. frame start    FrameStart listeners (the input snapshot is taken here)
+//   2. input          the queued input events become this frame's snapshot,
+//                     then the FrameStart listeners run
 //   3. Start          components enabled since the last frame
 //   4. FixedUpdate    once per Time::FixedDeltaTime of game time accumulated
 //   5. Update
@@ -46,6 +48,7 @@ public:
 
     World& GetWorld() { return world_; }
     SceneManager& Scenes() { return scenes_; }
+    Input& GetInput() { return input_; }
 
     // One frame that lasted `unscaledSeconds` of real time.
     void Frame(double unscaledSeconds);
@@ -78,6 +81,7 @@ private:
     Engine* previous_;
     World world_;
     SceneManager scenes_;
+    Input input_;
     FramePacer pacer_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineWarning.h"
+#include "engine/system/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -32,7 +32,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount) {
-        EngineWarning(fmt::format("layer {} of '{}' is outside 0..{}; the layer stays {}", layer, name_,
+        Log::Warning(fmt::format("layer {} of '{}' is outside 0..{}; the layer stays {}", layer, name_,
                                   LayerCount - 1, layer_));
         return;
     }

@@ -1,7 +1,7 @@
 #include "engine/core/RoutineRunner.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/EngineWarning.h"
+#include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -27,7 +27,7 @@ RoutineRunner::~RoutineRunner() = default;
 
 RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
     if (owner.IsDestroying() || !owner.GetGameObject().ActiveInHierarchy()) {
-        EngineWarning(fmt::format("a routine cannot start on '{}': the object is inactive or being destroyed",
+        Log::Warning(fmt::format("a routine cannot start on '{}': the object is inactive or being destroyed",
                                   owner.Name()));
         return {};
     }
@@ -77,7 +77,7 @@ void RoutineRunner::ResumeEntry(std::size_t index) {
     if (suspended) return;
     if (entry->routine.Failed()) {
         Component* owner = entry->owner.Get();
-        EngineWarning(fmt::format("a routine of '{}' failed and was stopped: {}", owner ? owner->Name() : "?",
+        Log::Warning(fmt::format("a routine of '{}' failed and was stopped: {}", owner ? owner->Name() : "?",
                                   entry->routine.Failure()));
     }
     entry->stopped = true;

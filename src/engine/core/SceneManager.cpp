@@ -1,6 +1,6 @@
 #include "engine/core/SceneManager.h"
 
-#include "engine/core/EngineWarning.h"
+#include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -52,7 +52,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::Enqueue(std::string_view name,
     if (found == builders_.end()) {
         operation->error_ = fmt::format("no scene named '{}' is registered", name);
         operation->done_ = true;
-        EngineWarning(operation->error_ + "; register its builder with SceneManager::RegisterScene first");
+        Log::Warning(operation->error_ + "; register its builder with SceneManager::RegisterScene first");
         return operation;
     }
     operation->immediate_ = immediate;
@@ -74,11 +74,11 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
 bool SceneManager::UnloadScene(Scene& scene) {
     const auto loaded = LoadedScenes();
     if (std::find(loaded.begin(), loaded.end(), &scene) == loaded.end()) {
-        EngineWarning(fmt::format("scene '{}' is not loaded; nothing to unload", scene.Name()));
+        Log::Warning(fmt::format("scene '{}' is not loaded; nothing to unload", scene.Name()));
         return false;
     }
     if (loaded.size() == 1) {
-        EngineWarning(fmt::format("scene '{}' is the last loaded scene and stays; load another one first",
+        Log::Warning(fmt::format("scene '{}' is the last loaded scene and stays; load another one first",
                                   scene.Name()));
         return false;
     }
@@ -91,7 +91,7 @@ bool SceneManager::UnloadScene(Scene& scene) {
 bool SceneManager::SetActiveScene(Scene& scene) {
     const auto loaded = LoadedScenes();
     if (std::find(loaded.begin(), loaded.end(), &scene) == loaded.end()) {
-        EngineWarning(fmt::format("scene '{}' is not loaded and activated; the active scene stays '{}'",
+        Log::Warning(fmt::format("scene '{}' is not loaded and activated; the active scene stays '{}'",
                                   scene.Name(), active_->Name()));
         return false;
     }
@@ -203,7 +203,7 @@ void SceneManager::Unload(Scene& scene) {
     for (std::size_t i = 0; i < world_.ObjectCount(); ++i) {
         GameObject* object = world_.ObjectAt(i);
         if (&object->GetScene() == &scene && !object->GetTransform().Parent()) {
-            EngineWarning(fmt::format("'{}' was created while its scene '{}' was unloading; it moves to '{}'",
+            Log::Warning(fmt::format("'{}' was created while its scene '{}' was unloading; it moves to '{}'",
                                       object->Name(), scene.Name(), active_->Name()));
             object->MoveToScene(active_);
         }

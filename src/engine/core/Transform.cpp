@@ -1,6 +1,6 @@
 #include "engine/core/Transform.h"
 
-#include "engine/core/EngineWarning.h"
+#include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
@@ -39,7 +39,7 @@ Transform::~Transform() = default;
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent == this || (parent && parent->IsChildOf(*this))) {
-        EngineWarning(fmt::format("'{}' cannot become a child of itself or of its own descendant '{}'", Name(),
+        Log::Warning(fmt::format("'{}' cannot become a child of itself or of its own descendant '{}'", Name(),
                                   parent->Name()));
         return;
     }

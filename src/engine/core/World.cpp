@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineWarning.h"
+#include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -83,26 +83,26 @@ void World::RunLateUpdates() {
     ForEachRunningComponent([](Component& component) { component.LateUpdate(); });
 }
 
-void World::BroadcastApplicationPause(bool paused) {
+template <typename Hook>
+void World::ForEachActiveComponent(Hook hook) {
+    // Started or not: notifications reach every enabled component that is
+    // part of an active object.
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject* object = objects_[i].get();
         for (std::size_t j = 0; j < object->components_.size(); ++j) {
             Component* component = object->components_[j].get();
-            if (component->IsActiveAndEnabled()) component->OnApplicationPause(paused);
+            if (component->IsActiveAndEnabled()) hook(*component);
         }
     }
 }
 
+void World::BroadcastApplicationPause(bool paused) {
+    ForEachActiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
 void World::BroadcastApplicationQuit() {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        for (std::size_t j = 0; j < object->components_.size(); ++j) {
-            Component* component = object->components_[j].get();
-            if (component->IsActiveAndEnabled()) component->OnApplicationQuit();
-        }
-    }
+    ForEachActiveComponent([](Component& component) { component.OnApplicationQuit(); });
 }
 
 void World::QueueStart(Component& component) {
@@ -181,7 +181,7 @@ std::size_t World::Sweep() {
         dead.clear();
     }
     if (!pendingDestroys_.empty()) {
-        EngineWarning("teardown hooks keep destroying objects; the rest is swept next frame");
+        Log::Warning("teardown hooks keep destroying objects; the rest is swept next frame");
     }
     return freed;
 }

@@ -62,6 +62,8 @@ public:
 private:
     template <typename Hook>
     void ForEachRunningComponent(Hook hook);
+    template <typename Hook>
+    void ForEachActiveComponent(Hook hook);
     void TearDownObject(GameObject& object);
     void TearDownComponent(Component& component);
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "battle/board/BattleEvent.h"
+#include "battle/board/MapNode.h"
+#include "battle/board/MapVector.h"
+
+namespace game {
+
+class ChessFactory;
+
+// Every piece that stands on the board: its identity, its square footprint,
+// the distances, directions and paths measured from it, and its life span in
+// team turns.
+class BaseObject {
+public:
+    using VoidDelegate = BattleEvent<>;
+
+    BaseObject(ChessFactory* factory, int objectID, MapVector pos);
+    virtual ~BaseObject() = default;
+    BaseObject(const BaseObject&) = delete;
+    BaseObject& operator=(const BaseObject&) = delete;
+
+    std::int32_t objID = 0;
+    std::int32_t heroID = 0;
+    std::int32_t skinIndex = 0;
+    // A transformation in force, 0 when none.
+    std::int32_t transID = 0;
+    // The footprint's corner: the covered cell with the smallest x and y.
+    MapVector chessPosition;
+    // Side of the square footprint.
+    std::int32_t volume = 1;
+    // Compared when units are pushed into or pass each other.
+    std::int32_t weight = 0;
+
+    VoidDelegate onTurnStart;
+    VoidDelegate onTurnEnd;
+
+    ChessFactory* chessFactory() const { return chessFactory_; }
+    // The transformation when one is in force: a transformed unit is looked
+    // up in the design data as what it became.
+    std::int32_t dataID() const { return transID >= 1 ? transID : dataID_; }
+    void SetDataID(std::int32_t id) { dataID_ = id; }
+
+    bool IsOnPosition(MapVector pos) const;
+    // Whether the tVolume x tVolume square with corner pos overlaps the footprint.
+    bool IsOnPosition(MapVector pos, int tVolume) const;
+    bool IsOnPosition(const BaseObject& obj) const;
+
+    int GetFinalDistance(MapVector pos) const;
+    // As if the footprint stood at corner chessPos.
+    int GetFinalDistance(MapVector pos, MapVector chessPos) const;
+    int GetFinalDistance(const BaseObject& obj) const;
+    int GetSightDistance(const BaseObject& obj) const;
+    MapVector GetFinalDirection(MapVector pos) const;
+    MapVector GetFinalDirection(const BaseObject& obj) const;
+
+    // The walk from the start node of a breadth-first search list to
+    // path[end], one node per distance; ties are broken by the battle's
+    // generator with shuffle, else by the node latest in the list. None when
+    // the list has no neighbour one step closer at some distance.
+    static std::optional<std::vector<MapNode>> GetFinalPath(const std::vector<MapNode>& path, int end, bool shuffle);
+    // Among the shortest walks, the one with the highest sum of Attackvalue.
+    static std::optional<std::vector<MapVector>> GetFinalScorePath(const std::vector<MapNode>& path, int end,
+                                                                   bool shuffle);
+
+    virtual void OnTeamStartTurn(int teamid);
+    // Also counts the life span down.
+    virtual void OnTeamEndTurn(int teamid);
+    void OnTurnStart() { onTurnStart.Raise(); }
+    void OnTurnEnd() { onTurnEnd.Raise(); }
+    // Remaining life in team-turn ends; a negative value means forever and
+    // 0 removes the object at the board's next update.
+    void SetRemoveTime(int turn) { removeTurn_ = turn < 0 ? INT_MAX : turn; }
+    bool IsRemoved() const { return removeTurn_ < 1; }
+    int RemoveTurn() const { return removeTurn_; }
+
+    virtual void SetPos(MapVector pos) { chessPosition = pos; }
+
+protected:
+    ChessFactory* chessFactory_;
+
+private:
+    std::int32_t dataID_ = 0;
+    std::int32_t removeTurn_ = INT_MAX;
+};
+
+} // namespace game

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/board/BattleEventManager.h"
+#include "battle/board/BattlePlayer.h"
+#include "battle/board/BattleTeam.h"
+#include "battle/board/MatchServices.h"
+
+namespace game {
+
+// The battle-wide state: who plays in which team, whose turn it is, and
+// whether the players are in step. Filled anew each time a battle is entered
+// and kept after it is left, so the result screens can still read it.
+class BattleGlobal {
+public:
+    static BattleGlobal& Instance();
+
+    // The battle-entry step once the stage is known: teams 1 and 2, a battle
+    // player for every match player of a team (watchers get none), the local
+    // player, and a fresh stage script. Without a local match player
+    // (selfIndex outside the list) the battle has no teams. The previous
+    // battle's local player and script are dropped first, so a watcher is
+    // never taken for its last battle's player.
+    void EnterBattle(const std::vector<MatchPlayerView>& players, int selfIndex,
+                     std::unique_ptr<BattleEventManager> script);
+    // Clears players and teams (the state of a battle that has no stage).
+    void ClearBattle();
+    void OnLeaveBattle() {}
+
+    const std::vector<std::shared_ptr<BattlePlayer>>& PlayerList() const { return playerList_; }
+    const std::vector<std::unique_ptr<BattleTeam>>& TeamList() const { return teamList_; }
+    BattlePlayer* MyPlayer() const { return myPlayer_.get(); }
+    std::uint32_t MyPlayerID() const { return myPlayer_ ? myPlayer_->playerID() : 0; }
+    int MyPlayerTeamID() const { return myPlayer_ ? myPlayer_->teamID() : 0; }
+    // The board is drawn mirrored for every viewer who is not on team 2.
+    bool IsUpsideDown() const { return MyPlayerTeamID() != 2; }
+
+    BattleTeam* CurTeam() const;
+    int CurTeamID() const;
+    int CurTeamIndex() const { return curTeamIndex_; }
+    BattleTeam* GetBattleTeam(int teamID) const;
+    BattleTeam* GetEnemyTeam(int teamID) const;
+    // By npc id when it is not 0, else by player id.
+    BattlePlayer* GetBattlePlayer(std::uint32_t playerID, std::uint32_t npcID) const;
+    bool IsMyTurn() const;
+    bool IsMyControl() const;
+
+    // The next team turn; after the last team a new turn begins.
+    void SwitchToNextTeam();
+    void OnEventNextTurn();
+    void OnEventNextSubTurn();
+    int CurTurnNumber() const;
+    int CurSubTurnNumber() const;
+    int CurTurnDollar() const;
+    bool IsEventResulted() const;
+    BattleEventManager* EventManager() const { return eventManager_.get(); }
+
+    static constexpr int ResultedSyncTurn = 0xFFFF;
+    // Sub-turn x 8 plus a step of the battle phase; 0xFFFF once decided.
+    int CurSyncTurnNumber() const;
+    static int SyncTurnNumber(int subTurn, int phase);
+    bool IsMyPlayerSync() const;
+    // Every human player still in the battle reported the sync turn with one
+    // common value. Differing values are a desynchronisation: it is logged
+    // and reported, and the battle is given up.
+    bool IsAllPlayerSync();
+    bool IsCurTeamSync() const;
+    bool IsCurTeamShouldTurned() const;
+    bool IsCurTeamTurned() const;
+    bool IsCurTeamRopeBurn(bool isSync) const;
+
+private:
+    std::vector<std::shared_ptr<BattlePlayer>> playerList_;
+    std::vector<std::unique_ptr<BattleTeam>> teamList_;
+    std::unique_ptr<BattleEventManager> eventManager_;
+    std::shared_ptr<BattlePlayer> myPlayer_;
+    std::int32_t curTeamIndex_ = -1;
+};
+
+} // namespace game

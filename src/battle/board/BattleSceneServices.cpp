@@ -1,0 +1,22 @@
+#include "battle/board/BattleSceneServices.h"
+
+namespace game {
+
+BattleSceneServices* BattleSceneServices::instance_ = nullptr;
+
+BattleSceneServices* BattleSceneServices::Instance()
+{
+    return instance_;
+}
+
+void BattleSceneServices::SetInstance(BattleSceneServices* scene)
+{
+    instance_ = scene;
+}
+
+QxRandom::Random* BattleSceneServices::BattleRandom()
+{
+    return instance_ ? &instance_->RandNum() : nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+namespace QxRandom {
+class Random;
+}
+
+// The phases of the battle scene's phase machine.
+enum class PhaseState {
+    Gameover = 0,
+    GameResult = 1,
+    SetHero = 2,
+    SetCamera = 3,
+    Start = 4,
+    Reset = 5,
+    Minion = 6,
+    TowerBefore = 7,
+    HeroBeforeSync = 8,
+    HeroBeforeTurn = 9,
+    HeroReborn = 10,
+    Hero = 11,
+    HeroAfterTurn = 12,
+    HeroAfterSync = 13,
+    TowerAfter = 14,
+    BeforeEnd = 15,
+    End = 16,
+};
+
+// What the board needs of the battle scene, which drives the board turn by
+// turn. The battle flow implements it and registers its scene while a battle
+// runs; outside a battle none is registered.
+class BattleSceneServices {
+public:
+    virtual ~BattleSceneServices() = default;
+
+    // The scene of the running battle, or null outside a battle.
+    static BattleSceneServices* Instance();
+    static void SetInstance(BattleSceneServices* scene);
+    // The battle's seeded generator, or null outside a battle.
+    static QxRandom::Random* BattleRandom();
+
+    // The battle's shared seeded generator: every draw that may change the
+    // battle comes from it, at the points the rules name.
+    virtual QxRandom::Random& RandNum() = 0;
+    // The phase of the phase machine (PhaseState as a number).
+    virtual int CurBattleState() const = 0;
+    // Only the Hero phase accepts player input.
+    virtual bool isPlayerControl() const { return CurBattleState() == static_cast<int>(PhaseState::Hero); }
+    // Gives the battle up after a desynchronisation and returns to the lobby.
+    virtual void SendBattleNG() = 0;
+
+private:
+    static BattleSceneServices* instance_;
+};
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "battle/board/BattlePlayer.h"
+#include "battle/board/MapVector.h"
+
+namespace game {
+
+// Per cell (x, y) of the board: a summed value of the team's units.
+using CellTable = std::array<std::array<int, MapVector::MAP_HEIGHT>, MapVector::MAP_WIDTH>;
+
+// One of the two teams of a battle: its players, its computer player and the
+// summed attack tables that the computer players read as danger maps.
+class BattleTeam {
+public:
+    explicit BattleTeam(int team);
+
+    CellTable AttackTableNoMove{};
+    CellTable AttackTable{};
+    CellTable AttackTower{};
+
+    int teamID() const { return teamID_; }
+    void SetTeamID(int value) { teamID_ = value; }
+    // Owns the team's computer-controlled units; not a member.
+    BattlePlayer& teamAI() { return *teamAI_; }
+    const BattlePlayer& teamAI() const { return *teamAI_; }
+    bool HavePlayer() const { return havePlayer_; }
+    const std::vector<std::shared_ptr<BattlePlayer>>& Members() const { return members_; }
+
+    void AddMember(const std::shared_ptr<BattlePlayer>& member);
+    void DelMember(const std::shared_ptr<BattlePlayer>& member);
+    int GetRealPlayerCount() const;
+    int GetAlivePlayerCount() const;
+    // A team without members counts as lost.
+    bool IsLose() const;
+    void ResetActionState();
+    bool isServerSyncTurn() const;
+    bool IsAllSyncTurn(int turn) const;
+    bool CheckSyncTurn(int turn) const;
+    bool IsRopeBurn(int turn) const;
+    bool CheckSyncSeed(int turn, int& seed) const;
+    void ClearAttackTable();
+
+private:
+    int teamID_;
+    std::vector<std::shared_ptr<BattlePlayer>> members_;
+    std::unique_ptr<BattlePlayer> teamAI_;
+    bool havePlayer_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "battle/board/MapNode.h"
+#include "battle/board/MapVector.h"
+
+namespace game {
+
+namespace QxRandom {
+class Random;
+}
+
+// The board of the current battle: conversions between cells and the world
+// points where models and highlights stand, and the seeded ordering of
+// search results. One instance per battle, dropped when the battle is cleared.
+class Map {
+public:
+    // Lower left and upper right corners of the board on the touch plane.
+    static const glm::vec2 LEFT_BOTTOM;
+    static const glm::vec2 RIGHT_TOP;
+    // One cell on the touch plane.
+    static const glm::vec2 UNIT;
+
+    static Map& Instance();
+    // Drops the map; the next Instance makes a fresh one.
+    static void Destory();
+
+    // The centre of the footprint's cell with the largest world x and z, where
+    // the models of units of every size stand. The board covers world x -5..0
+    // and z -7..0 in both views; the view is upside down for every viewer who
+    // is not on team 2.
+    static glm::vec3 MapToWorldPoint(MapVector pos, int volume);
+    static glm::vec3 MapToWorldPoint(MapVector pos, int volume, bool upsideDown);
+    // The cell under a touch given in the battle screen camera's world space.
+    // A touch outside the board yields the nearest edge cell, which the drag
+    // ends of unit input rely on.
+    static MapVector WorldToMapPoint(glm::vec3 point);
+    static MapVector WorldToMapPoint(glm::vec3 point, bool upsideDown);
+
+    // Sorts search results by distance with the board's own quicksort, whose
+    // order of equal distances decides later choices, so every client must
+    // reproduce it exactly. With shuffle, every run of equal distances is then
+    // shuffled with the battle's seeded generator (n - 1 draws for a run of n).
+    static void Sort(std::vector<MapNode>& list, bool shuffle);
+    static void Sort(std::vector<MapNode>& list, QxRandom::Random* shuffleWith);
+
+private:
+    static std::unique_ptr<Map> instance_;
+};
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// A player of the current match as the battle reads it.
+struct MatchPlayerView {
+    std::uint32_t PlayerID = 0; // 0 for a computer player
+    std::string PlayerName;
+    std::uint32_t AIControlID = 0;
+    std::vector<int> HeroID;
+    std::vector<int> SkinIndex;
+    std::vector<bool> isNeedSetEquip;
+    int TeamID = 0; // 0 for watchers
+    int Rank = 0;
+    int HallVip = 0;
+    bool isYearVip = false;
+    bool isSuperVip = false;
+    int MasterCount = 0;
+};
+
+// What the battle needs of the match being played and of the client's
+// session. The player data model and the scenes implement it; without a
+// registered implementation there is no match.
+class MatchServices {
+public:
+    virtual ~MatchServices() = default;
+
+    static MatchServices* Instance();
+    static void SetInstance(MatchServices* services);
+
+    // The match's players in list order.
+    virtual std::vector<MatchPlayerView> PlayerList() const = 0;
+    // Index into PlayerList of the local player, or -1 when the client has none.
+    virtual int SelfIndex() const = 0;
+    virtual bool isPVPMode() const = 0;
+    virtual bool isTutorial() const = 0;
+
+    // The current stage id (0 outside a stage) and the battle's name.
+    virtual int StageID() const = 0;
+    virtual std::string BattleName() const = 0;
+
+private:
+    static MatchServices* instance_;
+};
+
+} // namespace game

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "FakeBattleScene.h"
+#include "LogCapture.h"
+#include "battle/board/BattleGlobal.h"
+
+namespace game {
+namespace {
+
+using testing::FakeBattleScene;
+using testing::FakeMatch;
+
+class BattleGlobalTest : public ::testing::Test {
+protected:
+    void Enter(int turnLimit = 20)
+    {
+        global.EnterBattle(match.players, match.selfIndex, std::make_unique<BattleEventManager>(turnLimit, 0));
+    }
+
+    // The set-up turn while the heroes load, then the start of play.
+    void StartPlay()
+    {
+        global.OnEventNextTurn();
+        global.OnEventNextTurn();
+    }
+
+    FakeBattleScene scene;
+    FakeMatch match;
+    BattleGlobal global;
+};
+
+TEST_F(BattleGlobalTest, FirstTeamTurnSyncNumbersFollowThePhases)
+{
+    match.AddPlayer(11, 1);
+    match.AddPlayer(22, 2);
+    Enter();
+    StartPlay();
+    EXPECT_EQ(global.CurTurnNumber(), 1);
+    EXPECT_EQ(global.CurSubTurnNumber(), 1);
+    EXPECT_EQ(global.CurTeamID(), 1);
+
+    scene.phase = PhaseState::Hero;
+    EXPECT_EQ(global.CurSyncTurnNumber(), 10);
+    scene.phase = PhaseState::HeroAfterSync;
+    EXPECT_EQ(global.CurSyncTurnNumber(), 11);
+    scene.phase = PhaseState::End;
+    EXPECT_EQ(global.CurSyncTurnNumber(), 12);
+
+    global.EventManager()->SetResulted();
+    EXPECT_EQ(global.CurSyncTurnNumber(), 0xFFFF);
+}
+
+TEST(BattleGlobalSyncTurn, EveryPhaseHasItsStep)
+{
+    const int steps[17] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2, 2, 3, 4, 4, 4};
+    for (int phase = 0; phase <= 16; ++phase) {
+        EXPECT_EQ(BattleGlobal::SyncTurnNumber(3, phase), 24 + steps[phase]) << "phase " << phase;
+    }
+}
+
+TEST_F(BattleGlobalTest, SixSwitchesLeadToTurnFourSubTurnSeven)
+{
+    match.AddPlayer(11, 1);
+    Enter();
+    StartPlay();
+    for (int i = 0; i < 6; ++i) {
+        global.SwitchToNextTeam();
+        EXPECT_EQ(global.CurTeamID(), i % 2 == 0 ? 2 : 1);
+        // Sub-turn n is team 1's when n is odd, in turn (n + 1) / 2.
+        EXPECT_EQ(global.CurTurnNumber(), (global.CurSubTurnNumber() + 1) / 2);
+    }
+    EXPECT_EQ(global.CurTurnNumber(), 4);
+    EXPECT_EQ(global.CurSubTurnNumber(), 7);
+    EXPECT_EQ(global.CurTeamIndex(), 0);
+}
+
+TEST_F(BattleGlobalTest, PlayersAreSyncedWhenTheyAgreeOnTheValue)
+{
+    match.AddPlayer(1, 1);
+    match.AddPlayer(2, 1);
+    match.AddPlayer(3, 2);
+    Enter();
+    StartPlay();
+    scene.phase = PhaseState::Hero;
+    const int seeds[] = {-1, 5, 5};
+    for (std::size_t i = 0; i < 3; ++i) {
+        global.PlayerList()[i]->SetSyncTurn(10);
+        global.PlayerList()[i]->SetSyncSeed(seeds[i]);
+    }
+    EXPECT_TRUE(global.IsAllPlayerSync());
+    EXPECT_EQ(scene.battleNGReports, 0);
+}
+
+TEST_F(BattleGlobalTest, DifferingValuesAreReportedAsOutOfSync)
+{
+    match.AddPlayer(1, 1);
+    match.AddPlayer(2, 2);
+    Enter();
+    StartPlay();
+    scene.phase = PhaseState::Hero;
+    global.PlayerList()[0]->SetSyncTurn(10);
+    global.PlayerList()[0]->SetSyncSeed(5);
+    global.PlayerList()[1]->SetSyncTurn(10);
+    global.PlayerList()[1]->SetSyncSeed(-1);
+
+    testing::LogCapture log;
+    EXPECT_FALSE(global.IsAllPlayerSync());
+    EXPECT_TRUE(log.HasErrorEndingWith("out of sync! arena"));
+    EXPECT_EQ(scene.battleNGReports, 1);
+
+    global.PlayerList()[1]->SetSyncSeed(5);
+    EXPECT_TRUE(global.IsAllPlayerSync()) << "the twin that agrees is in sync";
+}
+
+TEST_F(BattleGlobalTest, APlayerBehindIsMarkedAndOneConfirmedByTheServerIsSkipped)
+{
+    match.AddPlayer(1, 1);
+    match.AddPlayer(2, 2);
+    match.AddPlayer(0, 2); // a computer player
+    Enter();
+    StartPlay();
+    scene.phase = PhaseState::Hero;
+    global.PlayerList()[0]->SetSyncTurn(10);
+    global.PlayerList()[1]->SetSyncTurn(9);
+    EXPECT_FALSE(global.IsAllPlayerSync());
+    EXPECT_TRUE(global.PlayerList()[1]->isUnSyncNow());
+    EXPECT_FALSE(global.PlayerList()[0]->isUnSyncNow());
+
+    global.PlayerList()[1]->SetSyncState(BattlePlayer::SYNC_STATE_S_SWITCH);
+    EXPECT_TRUE(global.IsAllPlayerSync());
+}
+
+TEST(BattleTeam, ATeamWithoutMembers)
+{
+    BattleTeam team(1);
+    EXPECT_TRUE(team.IsAllSyncTurn(10));
+    EXPECT_TRUE(team.isServerSyncTurn());
+    EXPECT_TRUE(team.IsRopeBurn(10));
+    EXPECT_TRUE(team.IsLose());
+    EXPECT_FALSE(team.CheckSyncTurn(10));
+    EXPECT_FALSE(team.HavePlayer());
+    EXPECT_EQ(team.teamAI().playerName(), "Com");
+    EXPECT_EQ(team.teamAI().teamID(), 1);
+}
+
+TEST(BattleTeam, ALostMemberFailsTheRopeBurnTestAndIsIgnoredBySyncTests)
+{
+    BattleTeam team(2);
+    auto lost = std::make_shared<BattlePlayer>(1, 0, "lost", 0);
+    auto playing = std::make_shared<BattlePlayer>(2, 0, "playing", 0);
+    team.AddMember(lost);
+    team.AddMember(playing);
+    lost->SetLose();
+    playing->SetSyncTurn(12);
+    playing->SetSyncState(BattlePlayer::SYNC_STATE_S_ROPEBURN);
+
+    EXPECT_FALSE(team.IsRopeBurn(12));
+    EXPECT_TRUE(team.IsAllSyncTurn(12));
+    EXPECT_FALSE(team.IsAllSyncTurn(13));
+    EXPECT_TRUE(team.CheckSyncTurn(12));
+    EXPECT_EQ(team.GetAlivePlayerCount(), 1);
+    EXPECT_TRUE(team.HavePlayer());
+
+    team.DelMember(lost);
+    EXPECT_EQ(lost->ownTeam, nullptr);
+    EXPECT_TRUE(team.IsRopeBurn(12));
+    team.ResetActionState();
+    EXPECT_EQ(playing->syncState(), BattlePlayer::SYNC_STATE_S_ROPEBURN);
+}
+
+TEST(BattleTeam, SeedCheckLogsDisagreement)
+{
+    BattleTeam team(1);
+    auto a = std::make_shared<BattlePlayer>(1, 0, "a", 0);
+    auto b = std::make_shared<BattlePlayer>(2, 0, "b", 0);
+    team.AddMember(a);
+    team.AddMember(b);
+    a->SetSyncTurn(5);
+    b->SetSyncTurn(5);
+    a->SetSyncSeed(3);
+    b->SetSyncSeed(3);
+    int seed = 0;
+    EXPECT_TRUE(team.CheckSyncSeed(5, seed));
+    EXPECT_EQ(seed, 3);
+    b->SetSyncSeed(4);
+    testing::LogCapture log;
+    EXPECT_FALSE(team.CheckSyncSeed(5, seed));
+    EXPECT_TRUE(log.HasErrorEndingWith("out of sync!"));
+}
+
+TEST_F(BattleGlobalTest, PlayersAreFoundByNpcIdFirst)
+{
+    match.AddPlayer(0, 1);
+    match.AddPlayer(0, 2, 7);
+    Enter();
+    const BattlePlayer* found = global.GetBattlePlayer(0, 7);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->npcID(), 7u);
+    EXPECT_EQ(global.GetBattlePlayer(0, 0), global.PlayerList()[0].get());
+    EXPECT_EQ(global.GetBattlePlayer(5, 0), nullptr);
+}
+
+TEST_F(BattleGlobalTest, TheBoardIsUpsideDownUnlessTheLocalPlayerIsOnTeamTwo)
+{
+    EXPECT_TRUE(global.IsUpsideDown()) << "no local player";
+    match.AddPlayer(1, 1);
+    match.AddPlayer(2, 2);
+    Enter();
+    EXPECT_TRUE(global.IsUpsideDown());
+    EXPECT_TRUE(global.IsMyTurn());
+    scene.phase = PhaseState::Hero;
+    EXPECT_TRUE(global.IsMyControl());
+
+    match.selfIndex = 1;
+    Enter();
+    EXPECT_FALSE(global.IsUpsideDown());
+    EXPECT_EQ(global.MyPlayerTeamID(), 2);
+    EXPECT_FALSE(global.IsMyTurn());
+}
+
+TEST_F(BattleGlobalTest, AWatcherDoesNotKeepThePreviousBattlesPlayer)
+{
+    match.AddPlayer(1, 1);
+    match.AddPlayer(2, 2);
+    Enter();
+    ASSERT_NE(global.MyPlayer(), nullptr);
+    global.EventManager()->SetResulted();
+
+    match.AddPlayer(3, 0); // the watcher
+    match.selfIndex = 2;
+    Enter();
+    EXPECT_EQ(global.MyPlayer(), nullptr);
+    EXPECT_EQ(global.PlayerList().size(), 2u) << "watchers get no battle player";
+    EXPECT_FALSE(global.IsEventResulted());
+    EXPECT_EQ(global.MyPlayerID(), 0u);
+}
+
+TEST_F(BattleGlobalTest, WithoutALocalMatchPlayerThereAreNoTeams)
+{
+    match.AddPlayer(1, 1);
+    match.selfIndex = -1;
+    Enter();
+    EXPECT_TRUE(global.TeamList().empty());
+    EXPECT_EQ(global.CurTeam(), nullptr);
+    EXPECT_EQ(global.CurTeamID(), 0);
+    EXPECT_FALSE(global.IsCurTeamSync());
+    EXPECT_EQ(global.CurTurnNumber(), 0);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/MatchServices.h"
+#include "core/Random.h"
+
+namespace game::testing {
+
+// Stands in for the battle flow's scene: a seeded generator, a phase the test
+// sets, and a count of desync reports. Registered for its lifetime.
+class FakeBattleScene : public BattleSceneServices {
+public:
+    explicit FakeBattleScene(int seed = 1234) : random(seed) { SetInstance(this); }
+    ~FakeBattleScene() override { SetInstance(nullptr); }
+
+    QxRandom::Random& RandNum() override { return random; }
+    int CurBattleState() const override { return static_cast<int>(phase); }
+    void SendBattleNG() override { ++battleNGReports; }
+
+    QxRandom::Random random;
+    PhaseState phase = PhaseState::Start;
+    int battleNGReports = 0;
+};
+
+// Stands in for the match of the player data model.
+class FakeMatch : public MatchServices {
+public:
+    FakeMatch() { SetInstance(this); }
+    ~FakeMatch() override { SetInstance(nullptr); }
+
+    std::vector<MatchPlayerView> PlayerList() const override { return players; }
+    int SelfIndex() const override { return selfIndex; }
+    bool isPVPMode() const override { return pvp; }
+    bool isTutorial() const override { return tutorial; }
+    int StageID() const override { return stageID; }
+    std::string BattleName() const override { return battleName; }
+
+    MatchPlayerView& AddPlayer(std::uint32_t id, int team, std::uint32_t npc = 0)
+    {
+        MatchPlayerView player;
+        player.PlayerID = id;
+        player.AIControlID = npc;
+        player.TeamID = team;
+        player.PlayerName = "player" + std::to_string(id);
+        players.push_back(player);
+        return players.back();
+    }
+
+    std::vector<MatchPlayerView> players;
+    int selfIndex = 0;
+    bool pvp = false;
+    bool tutorial = false;
+    int stageID = 1;
+    std::string battleName = "arena";
+};
+
+} // namespace game::testing
