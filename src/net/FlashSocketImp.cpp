@@ -3,6 +3,7 @@
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 
+#include "core/Log.h"
 #include "engine/core/Time.h"
 
 #include <asio.hpp>
@@ -70,7 +71,7 @@ public:
     void Abort(const char* text)
     {
         CloseSocket();
-        NetLog::Warn(text);
+        Log::Warn(text);
     }
 
     std::uint64_t OpenSocket(const asio::ip::address& address, asio::error_code& error)
@@ -297,7 +298,7 @@ public:
             if (total < 2)
                 return false;
             if (length > FlashFrame::MaxPayload) {
-                NetLog::Error("a request of " + std::to_string(length) + " bytes does not fit a frame; not sent");
+                Log::Error("a request of {0} bytes does not fit a frame; not sent", length);
                 return false;
             }
             stream_.Read(impl_->sendBuffer.data() + 3, total);

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 6: sink += reply.ReadBytes(count).value_or(std::vector<std::uint8_t>()).size(); break;
         case 7: sink += message.ReadC_String(message.ReadC_StringLen()).value_or("").size(); break;
         case 8: sink += message.ReadC_Bin(count).value_or(std::vector<std::uint8_t>()).size(); break;
-        case 9: sink += message.ReadC_BitArray().Count(); break;
+        case 9: sink += message.readC_BitArray().GetRawDataNum(); break;
         case 10: sink += message.ReadMultiByte(count, "utf-8").size(); break;
         case 11: {
             // A count from the wire drives a loop: it must end within the message.
