@@ -127,7 +127,8 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
     if (!reader.ReadHeader(Ttable::ClassName, prototype, error)) return nullptr;
     table->DataList.reserve(reader.RowCount());
     for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
-        Titem row;
+        // Decoded in place: a skipped row is taken off again.
+        Titem& row = table->DataList.emplace_back();
         std::string field;
         switch (reader.ReadRow(row, &field, error)) {
         case DesignTableReader::RowResult::Broken:
@@ -135,6 +136,7 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
             return nullptr;
         case DesignTableReader::RowResult::ShortArray:
             LogSkippedRow(row.id, field, "has the wrong number of elements");
+            table->DataList.pop_back();
             continue;
         case DesignTableReader::RowResult::Ok:
             break;
@@ -142,9 +144,8 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
         // Through the base: the checks are protected in the table classes.
         if (auto fault = static_cast<const DesignDataTable*>(table.get())->CheckRow(row)) {
             LogSkippedRow(row.id, fault->field, fault->why);
-            continue;
+            table->DataList.pop_back();
         }
-        table->DataList.push_back(std::move(row));
     }
     if (!reader.AtEnd()) {
         if (error) *error = "has bytes after its last row";
