@@ -1,8 +1,8 @@
 #include "design/DesignDataManager.h"
 
+#include "core/Log.h"
 #include "design/DesignAssetSource.h"
 #include "design/DesignLanguage.h"
-#include "core/Log.h"
 
 namespace game {
 

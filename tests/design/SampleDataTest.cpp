@@ -64,7 +64,8 @@ TEST_F(SampleDataTest, EveryTableLoadsWithoutAFault) {
 
 TEST_F(SampleDataTest, TheStartUpTextsAreBuiltIn) {
     for (int id : {1, 2, 3, 4, 5, 6, 7, 11, 12}) EXPECT_FALSE(GameDataInternal::GetSystemString(id).empty()) << id;
-    EXPECT_NE(GameDataInternal::GetSystemString(7, "42").find("42"), std::string::npos);
+    EXPECT_NE(GameDataInternal::GetSystemString(7, 42).find("42"), std::string::npos);
+    EXPECT_NE(GameDataInternal::GetSystemString(6, 0.5f, "1 MB", "2 MB").find("50"), std::string::npos);
 }
 
 TEST_F(SampleDataTest, HeroesHaveSkinsUnitsAndSkills) {
