@@ -27,8 +27,8 @@ struct DesignRowFault {
 // The base of every table class: the rows in authoring order, the id index,
 // and the single process-wide instance of the class. `Ttable` declares
 // `ClassName`, `TagName` and `AutoId` (how the authoring files name the table).
-// Tables are read-only once indexed; lookups hand out rows that stay valid
-// while the table is the instance of its class.
+// Tables are read-only once indexed; the rows that lookups hand out stay valid
+// until the second load of their class after them.
 template <class Ttable, class Titem>
 class DesignDataTable : public IDesignDataSingleton, public std::enable_shared_from_this<Ttable> {
 public:
@@ -38,10 +38,21 @@ public:
 
     // The loaded table of the class, or none.
     static const Ttable* Instance() { return instance_.get(); }
-    // Forgets the loaded table (tests start from "never loaded" with it).
-    static void ClearInstance() { instance_.reset(); }
+    // Forgets the loaded tables (tests start from "never loaded" with it).
+    static void ClearInstance() {
+        instance_.reset();
+        previous_.reset();
+    }
 
-    void Touch() override { instance_ = this->shared_from_this(); }
+    // The replaced table is kept until the next load: rows handed out before a
+    // reload stay valid while their holders (the player-data catalogues, which
+    // are rebuilt after every load) catch up.
+    void Touch() override {
+        auto self = this->shared_from_this();
+        if (instance_ == self) return;
+        previous_ = std::move(instance_);
+        instance_ = std::move(self);
+    }
     void Init() override {
         if (MaxDataId == 0) OnInit();
     }
@@ -116,6 +127,7 @@ protected:
 
 private:
     inline static std::shared_ptr<Ttable> instance_;
+    inline static std::shared_ptr<Ttable> previous_;
 };
 
 template <class Ttable, class Titem>
