@@ -27,7 +27,7 @@ void EnterTwoTeamBattle()
 CharObject& AddUnit(ChessFactory& factory, MapVector pos, int team)
 {
     auto unit = std::make_unique<CharObject>(&factory, factory.NextObjectID(), 0, pos);
-    unit->SetCharType(CharObject::TYPE_MINION);
+    unit->SetCharType(game::TARGET_TYPE::MINION);
     unit->SetOwnTeamID(team);
     return *factory.AddCharObject(std::move(unit));
 }

@@ -26,7 +26,7 @@ public:
     {
         auto unit = std::make_unique<CharObject>(&factory, factory.NextObjectID(), 0, pos);
         unit->volume = volume;
-        unit->SetCharType(CharObject::TYPE_MINION);
+        unit->SetCharType(TARGET_TYPE::MINION);
         unit->SetOwnTeamID(team);
         return *factory.AddCharObject(std::move(unit));
     }
