@@ -6,6 +6,7 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
 #include "battle/board/WyObjectAction.h"
+#include "design/StageDataPacket.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ void EnterTwoTeamBattle()
     players[0].TeamID = 1;
     players[1].PlayerID = 2;
     players[1].TeamID = 2;
-    game::BattleGlobal::Instance().EnterBattle(players, 0, std::make_unique<game::BattleEventManager>(20, 0));
+    static game::StageGameData stage;
+    stage.turn = 20;
+    game::BattleGlobal::Instance().EnterBattle(players, 0, &stage);
 }
 
 CharObject& AddUnit(ChessFactory& factory, MapVector pos, int team)

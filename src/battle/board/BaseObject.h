@@ -47,6 +47,8 @@ public:
     // up in the design data as what it became.
     std::int32_t dataID() const { return transID >= 1 ? transID : dataID_; }
     void SetDataID(std::int32_t id) { dataID_ = id; }
+    // The piece's own design-data id, whatever form it has taken.
+    std::int32_t OwnDataID() const { return dataID_; }
 
     bool IsOnPosition(MapVector pos) const;
     // Whether the tVolume x tVolume square with corner pos overlaps the footprint.

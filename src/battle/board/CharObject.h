@@ -7,7 +7,9 @@
 
 #include "battle/board/AbilityType.h"
 #include "battle/board/BaseObject.h"
+#include "battle/board/BattleScreenServices.h"
 #include "battle/board/BattleTeam.h"
+#include "battle/board/Buff.h"
 #include "battle/board/CharRecord.h"
 #include "battle/board/Damage.h"
 #include "battle/board/DamageGroup.h"
@@ -191,19 +193,87 @@ public:
     void MarkNeedFullHP() { needFullHPDirty_ = true; }
     void MarkResetCharAbility() { needResetAbilityDirty_ = true; }
     bool NeedsAbilityUpdate() const { return needUpdateAbilityDirty_; }
+    void ForceUpdateCharAbility();
+    // The stats rebuild, in its fixed order: own row, runes, buffs, percents,
+    // conversions, clamps; rises of the maximum hit points, the allowance and
+    // the passive shield pass into the current values.
+    void DoUpdateCharAbility();
     void ClearCharAbility();
+    int CalcConverAbilityCount(const BuffGameData* buffData) const;
+    // The frame step of the marks: rebuild, full hit points, per-turn reset.
+    void ApplyMarks();
+    // Money income (from sub-turn 1 on), mana refill, attacks, steps and
+    // passive shield for the turn.
+    void DoResetCharAbilityOnTurnStart();
+    void MarkRangesDirty();
     // Truncates each element towards zero and adds it to its stat.
     void AddAbility(const AbilityVector& abilityAdd);
     void DoFullHP();
     void SetMana(int mana);
 
+    // Buffs held, live and ended, in creation order.
+    BuffPtr AddBuff(int buffID, CharObject* caster);
+    void RemoveAllBuff();
+    bool ContainBuff(int buffID, int buffStack) const;
+    int RemoveBuff(int buffID, int buffCount);
+    void RemoveInvisibleBuff();
+    void RemoveEnemyBuff(int teamID);
+    const std::vector<BuffPtr>& GetAllBuff() const { return buffs_; }
+    // Live buffs; part of every unit's entry in the turn-switch sync frame.
+    int GetBuffCount() const;
+    void EnablePassiveSkill();
+    void DisablePassiveSkill();
+    int passiveSkillID = 0;
+    // Equipped rune ids (0 = none).
+    std::array<int, 13> equipRune{};
+
     // The hit this unit deals carries its penetrations.
     Penetration Penetrations() const;
     // What the hit takes off this unit before shields.
     int CalTotalDamage(CharObject* attacker, const DamageGroup& dGInfo) const;
+    // This unit takes a hit, in the battle's fixed order: resistance, passive
+    // shield, buff shields, presentation, hit points, life steal and
+    // reflection, statistics, then the turn to death. Returns what the formula
+    // gave, or 0 when the hit was resisted.
+    int Hurt(CharObject* attacker, const DamageGroup& dGInfo);
+    // This unit deals a hit, raising its own attack events.
+    int DealDamage(CharObject* target, const DamageGroup& damage);
+    // Sends back part of a normal attack this unit took.
+    void CounterAttack(const DamageGroup& damage, CharObject* attacker);
+    // Heals up to the maximum; returns what was healed.
+    int Heal(int healPoint);
+    virtual void AddMoney(int money, bool show);
+    void AddMana(int mana);
+
+    // Whether this unit's death may be bought off (a paid revival).
+    bool IsValidPayReborn() const;
+    // This unit killed obj: the kill event and the kill statistics.
+    void OnKillChar(CharObject* obj, Damage& damage);
+    // Kills this unit (killer may be null): its actions are cancelled, its
+    // buffs end, a hero's side gives a tower as its life, the killers are paid.
+    void Dead(CharObject* killer, std::uint8_t killType);
+    // The end of the death presentation: a unit that is not a hero leaves the board.
+    void ProcessOnDead(CharObject* killer, std::uint8_t killType);
+    // A dead unit marked for rebirth comes back on its tag's cell.
+    void Reborn();
+
+protected:
+    // The percent step of the rebuild.
+    virtual void V_SetFinalAbility();
 
 private:
+    void ShowText(const std::string& text, glm::vec4 colour, UITextType type) const;
+    void PayKillMoney(CharObject* killer);
+    void FindTransformID();
+    void ResetDataAbility();
+    void SetRunesAbility();
+    void SetTransformState();
+    void SetBuffAbility();
+    void SetConverAbility();
+
     UnitStats stats_;
+    std::vector<BuffPtr> buffs_;
+    bool isHeroTransform_ = false;
     std::uint32_t charType_ = 0;
     CharObject* creater_ = nullptr;
     BattlePlayer* ownPlayer_ = nullptr;

@@ -6,6 +6,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
+#include "design/StageDataPacket.h"
 
 namespace game::testing {
 
@@ -17,7 +18,8 @@ public:
     {
         match.AddPlayer(101, 1);
         match.AddPlayer(202, 2);
-        BattleGlobal::Instance().EnterBattle(match.players, 0, std::make_unique<BattleEventManager>(20, 0));
+        stage.turn = 20;
+        BattleGlobal::Instance().EnterBattle(match.players, 0, &stage);
     }
     ~BoardFixture() { BattleGlobal::Instance().ClearBattle(); }
 
@@ -33,7 +35,8 @@ public:
 
     FakeBattleScene scene;
     FakeMatch match;
-    ChessFactory factory;
+    StageGameData stage;
+    ChessFactory& factory{scene.board};
 };
 
 } // namespace game::testing
