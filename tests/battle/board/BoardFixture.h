@@ -24,9 +24,9 @@ public:
     ~BoardFixture() { BattleGlobal::Instance().ClearBattle(); }
 
     // A unit of the team's computer player (99: without owner).
-    CharObject& Unit(MapVector pos, int team = 1, int volume = 1)
+    CharObject& Unit(MapVector pos, int team = 1, int volume = 1, int dataID = 0)
     {
-        auto unit = std::make_unique<CharObject>(&factory, factory.NextObjectID(), 0, pos);
+        auto unit = std::make_unique<CharObject>(&factory, factory.NextObjectID(), dataID, pos);
         unit->volume = volume;
         unit->SetCharType(TARGET_TYPE::MINION);
         unit->SetOwnTeamID(team);
