@@ -96,7 +96,9 @@ TEST_F(MoveSearch, AnInvisibleEnemyNeitherBlocksNorIsSeen)
     CharObject& unit = Unit({0, 0});
     CharObject& hidden = Unit({0, 1}, 2);
     hidden.Stats().charFlag = MonsterGameData::FLAG_INVISIBLE;
-    const MapNode* node = ChessFactory::FindPosNode(factory.FindMovePosition(unit, 1), {0, 1});
+    // The search result must outlive the node pointer taken from it.
+    const auto reachable = factory.FindMovePosition(unit, 1);
+    const MapNode* node = ChessFactory::FindPosNode(reachable, {0, 1});
     ASSERT_NE(node, nullptr);
     EXPECT_FALSE(node->isPassOnly);
 }
