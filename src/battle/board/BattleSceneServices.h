@@ -52,6 +52,8 @@ public:
     virtual QxRandom::Random& RandNum() = 0;
     // The phase of the phase machine (PhaseState as a number).
     virtual int CurBattleState() const = 0;
+    // Past the set-up phases: the battle is being played.
+    virtual bool isGamePlaying() const { return CurBattleState() > static_cast<int>(PhaseState::SetCamera); }
     // Only the Hero phase accepts player input.
     virtual bool isPlayerControl() const { return CurBattleState() == static_cast<int>(PhaseState::Hero); }
     // Gives the battle up after a desynchronisation and returns to the lobby.
@@ -65,6 +67,8 @@ public:
 
     // Whether a replay is watched; false outside a battle.
     static bool ReplayMode();
+    // Whether a battle is being played.
+    static bool GamePlaying();
 
 private:
     static BattleSceneServices* instance_;
