@@ -65,6 +65,15 @@ public:
     // A unit killed another: the kill events of the other units.
     virtual void OnCharKilled(CharObject* killer, CharObject* dead) = 0;
 
+    // The winning team once decided (0: neither side), -1 while undecided.
+    virtual int CurBattleResult() const = 0;
+    // Decides the battle for a team (0: neither side wins).
+    virtual void SetBattleResult(int winteam) = 0;
+    // Sends the battle-end command with the stored result.
+    virtual void stopBattle() = 0;
+    // Resets the battle queue's serial counters and drops its tasks (a stage reset).
+    virtual void ResetBattleQueue() = 0;
+
     // Whether a replay is watched; false outside a battle.
     static bool ReplayMode();
     // Whether a battle is being played.
