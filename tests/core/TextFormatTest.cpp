@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"{0:G}", 12345, "12345"}, Case{"{0}", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
         Case{"{0}", std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
         Case{"{0:0.00}", 3.14159, "3.14"}, Case{"{0:#,##0}", 1234567, "1,234,567"}, Case{"{0:00}", 7, "07"},
-        Case{"{0:0.##}", 2.5, "2.5"}, Case{"{0:0%}", 0.25, "25%"}, Case{"{0:#.#}x", 0.0, "0x"},
+        Case{"{0:0.##}", 2.5, "2.5"}, Case{"{0:0%}", 0.25, "25%"}, Case{"{0:#.#}x", 0.0, "x"}, Case{"{0:#.#}", 0.5, ".5"},
         Case{"{0}", true, "True"}, Case{"{0:X4}", "text", "text"}, Case{"{0}", 'c', "c"},
         Case{"[{0,5}]", 42, "[   42]"}, Case{"[{0,-4}]", "ab", "[ab  ]"}, Case{"{{{0}}}", 1, "{1}"},
         Case{"{ 0 }", 9, "9"}, Case{"{0}", std::numeric_limits<double>::quiet_NaN(), "NaN"},
@@ -126,6 +126,31 @@ TEST(TextFormat, StrictFormattingReportsAPlaceholderWithoutArguments)
 {
     EXPECT_FALSE(TextFormat::FormatStrict("failed: {0}", {}).Ok());
     EXPECT_EQ(TextFormat::FormatStrict("{{plain}}", {}).text, "{plain}");
+}
+
+} // namespace
+} // namespace game
+
+#include "core/Random.h"
+
+namespace game {
+namespace {
+
+TEST(TextFormat, SurvivesLongRandomFormatsAgainstEveryKindOfArgument)
+{
+    QxRandom::Random random(20240601);
+    const std::string alphabet = "{}{}0123:,-XxDdFfNnCcEeGgPpR#.%'\\\" ;a\xC3\xA9";
+    const FormatArg args[] = {-7, 3.25, "text", true, std::uint64_t{1} << 63, 'q', -0.0f};
+    for (int i = 0; i < 20000; ++i) {
+        std::string format;
+        const int length = random.Next(1, 14);
+        for (int c = 0; c < length; ++c) {
+            format.push_back(alphabet[static_cast<std::size_t>(random.Next(static_cast<int>(alphabet.size())))]);
+        }
+        const FormatResult result = TextFormat::Format(format, args);
+        ASSERT_EQ(result.Ok(), result.error.empty()) << format;
+        ASSERT_LT(result.text.size(), 10000u) << format;
+    }
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "battle/board/MapVector.h"
+#include "design/MapEventDataPacket.h"
 
 namespace game {
+
+class CharObject;
+class StageGameData;
 
 // How tag cells are filtered.
 enum class BattleEventTagMode { None = 0, CantStop = 1, SameTag = 2 };
@@ -24,8 +28,24 @@ public:
         TagRecord(int x, int y, int t) : pos(x, y), team(t) {}
     };
 
-    // turnLimit: the stage's limit of team turns; turnDollar: its turn money.
-    BattleEventManager(int turnLimit, int turnDollar);
+    // The script of a stage row: its map-event rows, its limit of team turns
+    // and its turn money.
+    explicit BattleEventManager(const StageGameData& stage);
+
+    // The turn limit, then the turn-start rows of the current team turn.
+    void OnStartTurn();
+    void OnEndTurn();
+    // The death rows for a dead unit: monster or player unit, then tagged unit.
+    void OnCharDie(const CharObject& obj);
+    // The mana rows for a change about to be applied.
+    void OnManaChanged(const CharObject& obj, int value);
+    // Runs the action of a row; true tells the caller to handle no further
+    // rows of this occurrence.
+    bool DoEventAction(int index);
+    // The distinct monster ids of the spawn rows, and the default heroes.
+    std::vector<int> GetAllMonsterData() const;
+    std::vector<int> GetDefaultHeroData() const;
+    const std::vector<MapEventGameData>& Rows() const { return eventList_; }
 
     void OnNextTurn();
     void OnNextSubTurn();
@@ -44,11 +64,28 @@ public:
     // Records cells under a tag, in order, duplicates kept.
     void AddTag(int tag, TagRecord record);
     void ClearTags() { tagList_.clear(); }
-    // The tag's recorded cells (mode None); the filtered modes need the board.
-    std::vector<MapVector> GetAllTagPosition(int tag) const;
+    // The tag's recorded cells that pass the mode: all of them (None), those
+    // no living colliding unit covers (CantStop), those no living unit of the
+    // tag covers (SameTag), or those no living unit covers (other modes).
+    std::vector<MapVector> GetAllTagPosition(int tag, BattleEventTagMode mode) const;
+    // One of them, drawn from the battle's generator when there are several;
+    // (0, 0) when none.
+    MapVector GetTagPosition(int tag, BattleEventTagMode mode) const;
     const std::vector<TagRecord>* TagRecords(int tag) const;
 
 private:
+    // The rows' arguments; a row that lacks an index reads 0.
+    static int Arg(const std::vector<std::int32_t>& args, std::size_t index);
+    bool FiresAtTurn(const MapEventGameData& row) const;
+    void WalkTurnRows(int kind);
+    void UpdateFinalPostion(const MapEventGameData& row, MapVector& pos, int& team, int& tag) const;
+    bool SpawnMonsters(const MapEventGameData& row, int team);
+    bool SpawnHeroes(const MapEventGameData& row, int team);
+    void DecideByTowers();
+    bool ChangeCounter(int index, int value, bool add);
+    bool ResetStage();
+
+    std::vector<MapEventGameData> eventList_;
     std::map<int, std::vector<TagRecord>> tagList_;
     std::array<int, CounterCount> counterList_{};
     std::int32_t currTurn_ = -1;

@@ -5,6 +5,7 @@
 namespace game {
 
 class CharObject;
+class ChessFactory;
 
 namespace QxRandom {
 class Random;
@@ -44,11 +45,15 @@ public:
     // The battle's seeded generator, or null outside a battle.
     static QxRandom::Random* BattleRandom();
 
+    // The board of the battle.
+    virtual ChessFactory& chessFactory() = 0;
     // The battle's shared seeded generator: every draw that may change the
     // battle comes from it, at the points the rules name.
     virtual QxRandom::Random& RandNum() = 0;
     // The phase of the phase machine (PhaseState as a number).
     virtual int CurBattleState() const = 0;
+    // Past the set-up phases: the battle is being played.
+    virtual bool isGamePlaying() const { return CurBattleState() > static_cast<int>(PhaseState::SetCamera); }
     // Only the Hero phase accepts player input.
     virtual bool isPlayerControl() const { return CurBattleState() == static_cast<int>(PhaseState::Hero); }
     // Gives the battle up after a desynchronisation and returns to the lobby.
@@ -60,8 +65,19 @@ public:
     // A unit killed another: the kill events of the other units.
     virtual void OnCharKilled(CharObject* killer, CharObject* dead) = 0;
 
+    // The winning team once decided (0: neither side), -1 while undecided.
+    virtual int CurBattleResult() const = 0;
+    // Decides the battle for a team (0: neither side wins).
+    virtual void SetBattleResult(int winteam) = 0;
+    // Sends the battle-end command with the stored result.
+    virtual void stopBattle() = 0;
+    // Resets the battle queue's serial counters and drops its tasks (a stage reset).
+    virtual void ResetBattleQueue() = 0;
+
     // Whether a replay is watched; false outside a battle.
     static bool ReplayMode();
+    // Whether a battle is being played.
+    static bool GamePlaying();
 
 private:
     static BattleSceneServices* instance_;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/board/BattleSceneServices.h"
+#include "battle/board/BattleScreenServices.h"
+#include "battle/board/ChessFactory.h"
 #include "battle/board/MatchServices.h"
 #include "core/Random.h"
 
@@ -17,11 +19,16 @@ public:
     ~FakeBattleScene() override { SetInstance(nullptr); }
 
     QxRandom::Random& RandNum() override { return random; }
+    ChessFactory& chessFactory() override { return board; }
     int CurBattleState() const override { return static_cast<int>(phase); }
     void SendBattleNG() override { ++battleNGReports; }
     void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
     bool IsReplayMode() const override { return replay; }
     void OnCharKilled(CharObject* killer, CharObject* dead) override { kills.push_back({killer, dead}); }
+    int CurBattleResult() const override { return result; }
+    void SetBattleResult(int winteam) override { result = winteam; }
+    void stopBattle() override { ++stops; }
+    void ResetBattleQueue() override { ++queueResets; }
 
     struct ShakeCall {
         float time;
@@ -33,11 +40,37 @@ public:
     };
 
     QxRandom::Random random;
+    ChessFactory board;
     PhaseState phase = PhaseState::Start;
     int battleNGReports = 0;
     bool replay = false;
+    int result = -1;
+    int stops = 0;
+    int queueResets = 0;
     std::vector<ShakeCall> shakes;
     std::vector<Kill> kills;
+};
+
+// Stands in for the battle screens: records the floating texts.
+class FakeBattleScreens : public BattleScreenServices {
+public:
+    FakeBattleScreens() { SetInstance(this); }
+    ~FakeBattleScreens() override { SetInstance(nullptr); }
+
+    struct Text {
+        std::string text;
+        glm::vec4 colour;
+        UITextType type;
+    };
+
+    void AddText(MapVector, int, const std::string& text, glm::vec4 colour, UITextType type) override
+    {
+        texts.push_back({text, colour, type});
+    }
+    void MarkPanelDirty(const std::string& panelName) override { dirtyPanels.push_back(panelName); }
+
+    std::vector<Text> texts;
+    std::vector<std::string> dirtyPanels;
 };
 
 // Stands in for the match of the player data model.
@@ -50,6 +83,9 @@ public:
     int SelfIndex() const override { return selfIndex; }
     bool isPVPMode() const override { return pvp; }
     bool isTutorial() const override { return tutorial; }
+    bool isMultiPlayer() const override { return multiPlayer; }
+    int TestHeroID() const override { return testHeroID; }
+    bool TestMode() const override { return testMode; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return battleName; }
 
@@ -68,6 +104,9 @@ public:
     int selfIndex = 0;
     bool pvp = false;
     bool tutorial = false;
+    bool multiPlayer = false;
+    int testHeroID = 0;
+    bool testMode = false;
     int stageID = 1;
     std::string battleName = "arena";
 };
