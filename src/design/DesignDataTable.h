@@ -135,8 +135,11 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
                                                               std::string* error) {
     auto table = std::make_shared<Ttable>();
     DesignTableReader reader(bytes);
-    Titem prototype;
-    if (!reader.ReadHeader(Ttable::ClassName, prototype, error)) return nullptr;
+    static const DesignSchema schema = [] {
+        Titem prototype;
+        return SchemaOf(prototype);
+    }();
+    if (!reader.ReadHeader(Ttable::ClassName, schema, error)) return nullptr;
     table->DataList.reserve(reader.RowCount());
     for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
         // Decoded in place: a skipped row is taken off again.
