@@ -118,17 +118,38 @@ void UIRoot::UpdateLayout() {
     for (UIWidget* widget : anchored_) widget->UpdateAnchors();
 }
 
-void UIRoot::BuildDrawList(DrawList& list) {
+void UIRoot::Gather() {
     ApplyScale();
     panels_.clear();
     anchored_.clear();
     Collect(GetTransform(), -1);
     std::stable_sort(panels_.begin(), panels_.end(),
                      [](const PanelWidgets& a, const PanelWidgets& b) { return a.panel->Depth() < b.panel->Depth(); });
-    drawOrder_.clear();
     for (PanelWidgets& entry : panels_) {
         std::stable_sort(entry.widgets.begin(), entry.widgets.end(),
                          [](const UIWidget* a, const UIWidget* b) { return a->Depth() < b->Depth(); });
+    }
+}
+
+UIWidget* UIRoot::HitTest(const glm::vec3& world) {
+    Gather();
+    for (auto panel = panels_.rbegin(); panel != panels_.rend(); ++panel) {
+        for (auto it = panel->widgets.rbegin(); it != panel->widgets.rend(); ++it) {
+            UIWidget* widget = *it;
+            if (!widget->HasCollider()) continue;
+            const glm::vec3 local = widget->GetTransform().InverseTransformPoint(world);
+            if (!widget->LocalRect().Contains(local.x, local.y)) continue;
+            if (!panel->panel->IsVisible(world)) continue;
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void UIRoot::BuildDrawList(DrawList& list) {
+    Gather();
+    drawOrder_.clear();
+    for (PanelWidgets& entry : panels_) {
         entry.panel->Draw(list, entry.widgets, screenSize_);
         drawOrder_.insert(drawOrder_.end(), entry.widgets.begin(), entry.widgets.end());
     }

@@ -55,6 +55,9 @@ public:
     void BuildDrawList(DrawList& list);
     // The widgets of the last draw pass (front-most last), for hit tests.
     const std::vector<UIWidget*>& DrawOrder() const { return drawOrder_; }
+    // The front-most widget with a collider whose rectangle holds the world
+    // point, inside the clip regions of its panels.
+    UIWidget* HitTest(const glm::vec3& world);
     // Every root's draw pass in turn.
     static void DrawAll(DrawList& list);
 
@@ -72,6 +75,8 @@ private:
     };
     void ApplyScale();
     void Collect(Transform& transform, int panelIndex);
+    // Panels and their widgets in drawing order.
+    void Gather();
 
     int manualHeight_ = 1280;
     int manualWidth_ = 720;
