@@ -188,8 +188,11 @@ void UICamera::TouchMove(int id, glm::vec2 screen) {
             touch.dragStarted = true;
             // The whole movement so far, so a dragged view keeps up with the finger.
             dragDelta = touch.totalDelta;
+            Notify(touch.dragged.Get(), [](UIEventHandler& h) { h.OnDragStart(); });
+            // A drag start may hand the touch to another object (a clone
+            // of a dragged item); what is dragged from here on is read anew.
             GameObject* dragged = touch.dragged.Get();
-            Notify(dragged, [](UIEventHandler& h) { h.OnDragStart(); });
+            touch.current = Raycast(screen);
             touch.last = touch.current;
             Notify(touch.current.Get(), [dragged](UIEventHandler& h) { h.OnDragOver(dragged); });
         } else if (touch.dragStarted && touch.last.Get() != touch.current.Get()) {
