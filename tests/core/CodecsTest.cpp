@@ -202,3 +202,31 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters)
 
 } // namespace
 } // namespace game
+
+#include "core/Random.h"
+
+namespace game {
+namespace {
+
+TEST(Codecs, RandomJunkIsRejectedWithoutACrash)
+{
+    engine::Log::SetEcho(false);
+    QxRandom::Random random(77);
+    const std::string alphabet = "ABCDEFabcdef0123456789+/-_=,\xFF\x00 ";
+    for (int i = 0; i < 3000; ++i) {
+        std::string junk;
+        const int length = random.Next(0, 40);
+        for (int c = 0; c < length; ++c) {
+            junk.push_back(alphabet[static_cast<std::size_t>(random.Next(static_cast<int>(alphabet.size())))]);
+        }
+        const Base64Result decoded = Base64Kid::decode(junk);
+        ASSERT_EQ(decoded.Ok(), decoded.error.empty());
+        Base64Kid::trimmed_decode(junk);
+        XXTEA::decrypt(junk, "key");
+        QuHash::decrypt(junk, "key");
+    }
+    engine::Log::SetEcho(true);
+}
+
+} // namespace
+} // namespace game
