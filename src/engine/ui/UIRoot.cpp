@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
@@ -19,7 +21,28 @@ std::vector<UIRoot*>& Roots() {
 UIRoot::UIRoot() = default;
 
 UIRoot::~UIRoot() {
+    LeaveRenderSystem();
     std::erase(Roots(), this);
+}
+
+void UIRoot::JoinRenderSystem() {
+    RenderSystem* system = RenderSystem::Current();
+    if (system == renderSystem_) return;
+    LeaveRenderSystem();
+    if (!system) return;
+    renderSystem_ = system;
+    overlayListener_ = system->Overlay().Add([this](DrawList& list) {
+        const RenderDevice& device = renderSystem_->Device();
+        SetScreenSize({float(device.LogicalWidth()), float(device.LogicalHeight())});
+        BuildDrawList(list);
+    });
+}
+
+void UIRoot::LeaveRenderSystem() {
+    // A render system that was replaced or destroyed since is left alone.
+    if (renderSystem_ && renderSystem_ == RenderSystem::Current()) renderSystem_->Overlay().Remove(overlayListener_);
+    renderSystem_ = nullptr;
+    overlayListener_ = 0;
 }
 
 void UIRoot::SetManualHeight(int height) {
@@ -83,13 +106,16 @@ void UIRoot::Awake() {
 
 void UIRoot::OnEnable() {
     if (std::find(Roots().begin(), Roots().end(), this) == Roots().end()) Roots().push_back(this);
+    JoinRenderSystem();
 }
 
 void UIRoot::OnDisable() {
     std::erase(Roots(), this);
+    LeaveRenderSystem();
 }
 
 void UIRoot::LateUpdate() {
+    JoinRenderSystem();
     UpdateLayout();
 }
 

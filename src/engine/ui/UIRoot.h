@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -68,6 +69,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Draws this root in the render system's overlay pass, after the cameras.
+    void JoinRenderSystem();
+    void LeaveRenderSystem();
     struct PanelWidgets {
         UIPanel* panel;
         std::vector<UIWidget*> widgets;
@@ -85,6 +89,8 @@ private:
     std::vector<PanelWidgets> panels_;
     std::vector<UIWidget*> drawOrder_;
     std::vector<UIWidget*> anchored_;
+    class RenderSystem* renderSystem_ = nullptr;
+    std::uint64_t overlayListener_ = 0;
 };
 
 } // namespace engine
