@@ -340,9 +340,6 @@ std::string PictureText(Decimal d, const Picture& picture)
     if (!fraction.empty()) {
         body += "." + fraction;
     }
-    if (body.empty()) {
-        body = "0";
-    }
     const bool allZero = body.find_first_not_of("0.,") == std::string::npos;
     return (d.negative && !allZero ? "-" : "") + picture.prefix + body + picture.suffix;
 }
