@@ -24,7 +24,9 @@ TEST(WindowTest, TheTestSceneDrawsInARealWindowAndItsScreenshotIsNotBlank) {
     if (!display && !onPath("xvfb-run")) GTEST_SKIP() << "no display and no Xvfb";
     testing_support::TempDir dir;
     const auto shot = dir.path() / "window.png";
-    std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 ";
+    // The X and D-Bus libraries that SDL's video loads keep a few blocks to the
+    // end of the process; under the leak checker that would fail the demo, not us.
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 ";
     if (!display) command += "xvfb-run -a -s '-screen 0 800x1000x24' ";
     command += "'" + demo.string() + "' --frames 15 --screenshot '" + shot.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
