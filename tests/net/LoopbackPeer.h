@@ -147,4 +147,18 @@ bool StepUntil(RoutineT& routine, const std::function<bool()>& condition,
     return true;
 }
 
+// Runs `frame` (one frame of whatever is under test) until `condition`
+// holds, without moving the engine clock.
+inline bool RunFramesUntil(const std::function<void()>& frame, const std::function<bool()>& condition,
+                           std::chrono::milliseconds bound = std::chrono::seconds(5))
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        frame();
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+    }
+    return true;
+}
+
 } // namespace game::testing

@@ -52,13 +52,7 @@ protected:
     // manager waits for is loopback I/O.
     bool RunUntil(const std::function<bool()>& condition)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            manager.Update();
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-        }
-        return true;
+        return testing::RunFramesUntil([&] { manager.Update(); }, condition);
     }
 
     // Connects to the raw peer and hands out `key`.
