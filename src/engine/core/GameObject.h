@@ -94,6 +94,11 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     // The first active object with this tag, or null.
     static GameObject* FindWithTag(std::string_view tag);
+    // The first active object with this name; a path ("UI Root/Panel/Ok")
+    // starts at a root object of that name and goes down through direct
+    // children; a leading '/' allows only a root as the match. Null when
+    // nothing matches.
+    static GameObject* Find(std::string_view path);
 
 protected:
     void MarkDestroying() override;

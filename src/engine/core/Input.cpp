@@ -15,7 +15,8 @@ void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
 void Input::BeginFrame() {
     // Ended touches were reported for one frame; the others stay still until
     // an event moves them.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0.0f);
@@ -119,7 +120,8 @@ bool Input::ApplyTouch(InputEvent::Type type, int fingerId, glm::vec2 position) 
 }
 
 Touch* Input::Find(int fingerId) {
-    auto found = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto found =
+        std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return found == touches_.end() ? nullptr : &*found;
 }
 
