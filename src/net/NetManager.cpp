@@ -17,29 +17,33 @@
 namespace game {
 namespace {
 
-NetManager* current = nullptr;
+// Live managers in the order they were made; the last one serves Instance.
+std::vector<NetManager*>& Live()
+{
+    static std::vector<NetManager*> live;
+    return live;
+}
 
 } // namespace
 
-NetManager::NetManager() : previous_(current)
+NetManager::NetManager()
 {
-    current = this;
+    Live().push_back(this);
 }
 
 NetManager::~NetManager()
 {
     executor_.Clear();
     socket_.Close();
-    if (current == this)
-        current = previous_;
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 NetManager& NetManager::Instance()
 {
-    if (current)
-        return *current;
-    static NetManager* process = new NetManager(); // lives as long as the process
-    return *process;
+    if (Live().empty())
+        new NetManager(); // the process's own, kept until the process ends
+    return *Live().back();
 }
 
 void NetManager::Update()
@@ -59,6 +63,9 @@ void NetManager::Connect(std::string hostNameOrAddress, int port)
 void NetManager::Disconnect(bool force)
 {
     if (force) {
+        // The receive loop may be the caller (a message handler): it must
+        // find its connection over when it resumes.
+        ++connection_;
         executor_.Clear();
         // Completing a request may run its owner's code: walk a copy.
         const auto pending = std::vector<std::shared_ptr<FlashAsyncRequest>>(pool_.begin(), pool_.end());
@@ -168,6 +175,7 @@ Task NetManager::coConnect(std::string host, int port, std::uint64_t connection)
             continue;
         Dispatch(receive->ToArray());
     }
+    co_return;
 }
 
 void NetManager::ExchangeKeys(const std::vector<std::uint8_t>& key, FlashCryptStream& receive)

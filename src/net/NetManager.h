@@ -104,7 +104,6 @@ private:
     std::list<std::shared_ptr<FlashAsyncRequest>> pool_;
     NetConnectionEvents* events_ = nullptr;
     std::uint64_t connection_ = 0;
-    NetManager* previous_ = nullptr;
 };
 
 } // namespace game

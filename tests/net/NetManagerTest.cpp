@@ -29,8 +29,14 @@ using ::testing::EndsWith;
 struct RecordedEvents : NetConnectionEvents {
     void OnNetConneted() override { ++connected; }
     void OnNetDisconnected(int reason) override { disconnects.push_back(reason); }
-    void OnNetMessage(FlashResponseBase& message) override { messages.push_back(message.GetBuffer()); }
+    void OnNetMessage(FlashResponseBase& message) override
+    {
+        messages.push_back(message.GetBuffer());
+        if (onMessage)
+            onMessage();
+    }
 
+    std::function<void()> onMessage;
     int connected = 0;
     std::vector<int> disconnects;
     std::vector<Bytes> messages;
@@ -316,6 +322,57 @@ TEST_F(NetManagerTest, AnOldReceiveLoopNeverReportsOnALaterConnection)
         manager.Update();
     EXPECT_EQ(events.disconnects, std::vector<int>{1});
     EXPECT_EQ(manager.State(), NetManager::eNetState::Connected);
+}
+
+TEST_F(NetManagerTest, AConnectThatFailsIsReportedAsReasonZero)
+{
+    int port = 0;
+    {
+        LoopbackPeer gone;
+        port = gone.Port();
+    }
+    manager.Connect("127.0.0.1", port);
+    ASSERT_TRUE(RunUntil([&] { return manager.State() == NetManager::eNetState::Closed; }));
+    EXPECT_EQ(events.disconnects, std::vector<int>{0});
+    EXPECT_EQ(events.connected, 0);
+}
+
+TEST_F(NetManagerTest, AMessageHandlerMayForceADisconnect)
+{
+    LoopbackPeer peer;
+    ConnectWithKey(peer, {0x42});
+    manager.ProcessReceive();
+    auto pending = SimpleRequest(329, 1);
+    manager.SendAsync(pending);
+    events.onMessage = [&] { manager.Disconnect(true); };
+    peer.SendCiphered({0x05, 0x00});
+    peer.SendCiphered({0x06, 0x00}); // never dispatched: the connection is over
+    ASSERT_TRUE(RunUntil([&] { return manager.State() == NetManager::eNetState::Closed; }));
+    for (int i = 0; i < 5; ++i)
+        manager.Update();
+    EXPECT_EQ(events.messages.size(), 1u);
+    EXPECT_EQ(events.disconnects, std::vector<int>{1});
+    EXPECT_TRUE(pending->isDone());
+    EXPECT_FALSE(manager.IsBlocking());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(NetManagerInstance, TheNewestLiveManagerServesTheProcess)
+{
+    auto first = std::make_unique<NetManager>();
+    EXPECT_EQ(&NetManager::Instance(), first.get());
+    auto second = std::make_unique<NetManager>();
+    EXPECT_EQ(&NetManager::Instance(), second.get());
+    first.reset();
+    EXPECT_EQ(&NetManager::Instance(), second.get());
+    second.reset();
+    NetManager& process = NetManager::Instance();
+    EXPECT_EQ(&NetManager::Instance(), &process);
 }
 
 } // namespace
