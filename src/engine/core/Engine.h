@@ -51,7 +51,8 @@ public:
     SceneManager& Scenes() { return scenes_; }
     Input& GetInput() { return input_; }
 
-    // One frame that lasted `unscaledSeconds` of real time.
+    // One frame that lasted `unscaledSeconds` of real time. Not from inside a
+    // frame (refused with an error).
     void Frame(double unscaledSeconds);
     // Headless runner: `frames` frames of `secondsEach` each.
     void StepFrames(int frames, double secondsEach);
@@ -66,7 +67,8 @@ public:
     bool IsQuitRequested() const { return quitRequested_; }
     bool HasQuit() const { return quitNotified_; }
     // The application went to the background (true) or came back (false);
-    // notifies on a change only.
+    // notifies on a change only. Going to the background lets go of all
+    // input held.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
 
@@ -88,6 +90,7 @@ private:
     bool quitRequested_ = false;
     bool quitNotified_ = false;
     bool paused_ = false;
+    bool inFrame_ = false;
     ListenerList<> frameStart_;
     ListenerList<> render_;
     ListenerList<> quitListeners_;

@@ -159,8 +159,7 @@ GameObject* GameObject::Find(std::string_view path) {
     for (std::size_t i = 0; i < world.ObjectCount(); ++i) {
         GameObject* object = world.ObjectAt(i);
         if (object->IsDestroying() || !object->activeInHierarchy_ || object->name_ != first) continue;
-        const bool isRoot = object->Parent() == nullptr;
-        if ((rootOnly || wholePath) && !isRoot) continue;
+        if (rootOnly && object->Parent() != nullptr) continue;
         if (!wholePath) return object;
         Transform* found = object->transform_->Find(path.substr(slash + 1));
         if (found && found->GetGameObject().activeInHierarchy_) return &found->GetGameObject();

@@ -28,6 +28,18 @@ void Input::BeginFrame() {
     while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
 }
 
+void Input::ReleaseAll() {
+    for (const Touch& touch : touches_) {
+        if (touch.fingerId != MouseFingerId) queue_.push_back(InputEvent::TouchCancel(touch.fingerId, touch.position));
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i].held) queue_.push_back(InputEvent::MouseUp(static_cast<MouseButton>(i), mousePosition_));
+    }
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i].held) queue_.push_back(InputEvent::KeyUp(static_cast<KeyCode>(i)));
+    }
+}
+
 bool Input::Apply(const InputEvent& event) {
     using Type = InputEvent::Type;
     const bool mouseTouch = mouseAsTouch_ && event.button == MouseButton::Left;

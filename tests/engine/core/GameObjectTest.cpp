@@ -370,7 +370,7 @@ TEST_F(GameObjectTest, FindLooksUpActiveObjectsByNameOrByPathFromARoot) {
         GameObject* expected;
     };
     for (const Case& c : {Case{"Ok", ok}, Case{"UI Root/Panel/Ok", ok}, Case{"/UI Root", uiRoot},
-                          Case{"/Panel", nullptr}, Case{"Panel/Ok", nullptr}, Case{"Hidden", nullptr},
+                          Case{"/Panel", nullptr}, Case{"Panel/Ok", ok}, Case{"/UI Root/Panel/Ok", ok}, Case{"Hidden", nullptr},
                           Case{"UI Root/Panel/Hidden", nullptr}, Case{"", nullptr}, Case{"/", nullptr},
                           Case{"UI Root/", nullptr}}) {
         EXPECT_EQ(GameObject::Find(c.path), c.expected) << "'" << c.path << "'";
