@@ -52,9 +52,9 @@ TEST(NetReceiverBase, AnUnregisteredIdIsLoggedAndTheNextMessageStillGoesThrough)
 {
     testing_support::LogCapture log;
     auto receiver = NetReceiverBase::Create<CountingReceiver>();
-    FlashResponseBase unknown(Bytes{0x02, 0x00});
-    receiver->OnSvrNetEvent(2, unknown);
-    EXPECT_THAT(log.Lines(engine::LogType::Warning), ElementsAre(EndsWith("(0x0002) type(2) unregister recvd fun")));
+    FlashResponseBase unknown(Bytes{0x03, 0x00});
+    receiver->OnSvrNetEvent(unknown.prt(), unknown);
+    EXPECT_THAT(log.Lines(engine::LogType::Warning), ElementsAre(EndsWith("(0x0002) type(3) unregister recvd fun")));
     FlashResponseBase known(Bytes{0x01, 0x02, 0x05});
     receiver->OnSvrNetEvent(513, known);
     EXPECT_EQ(receiver->seen, std::vector<int>{5});
