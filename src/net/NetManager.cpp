@@ -41,9 +41,12 @@ NetManager::~NetManager()
 
 NetManager& NetManager::Instance()
 {
+    // The process's own, kept until the process ends (and reachable, so that
+    // leak checkers know it is kept on purpose).
+    static NetManager* process = nullptr;
     if (Live().empty())
-        new NetManager(); // the process's own, kept until the process ends
-    return *Live().back();
+        process = new NetManager();
+    return Live().empty() ? *process : *Live().back();
 }
 
 void NetManager::Update()
