@@ -219,3 +219,66 @@ TEST(ConsoleUIBinding, AShakeTogglesTheWindowThenWaitsOutItsLock)
 
 } // namespace
 } // namespace game
+
+#include "core/ConsoleView.h"
+#include "engine/core/Input.h"
+
+namespace game {
+namespace {
+
+class ConsoleViewTest : public testing::Test {
+protected:
+    void SetUp() override { Console::ClearAll(); }
+    void TearDown() override { Console::ClearAll(); }
+    void Press(engine::KeyCode key)
+    {
+        input.Push(engine::InputEvent::KeyDown(key));
+        input.BeginFrame();
+        view.HandleKeys(input);
+        input.Push(engine::InputEvent::KeyUp(key));
+        input.BeginFrame();
+    }
+
+    Console console;
+    ConsoleView view;
+    engine::Input input;
+};
+
+TEST_F(ConsoleViewTest, TypingShowsCandidatesAndKeepsThemWhenNothingMatches)
+{
+    Console::AddCommand("help", "list commands", [](const std::string&) { return ConsoleResult::Ok("h"); }, "h");
+    view.OnInputChanged("he");
+    EXPECT_EQ(view.CandidateText(), "help list commands\n");
+    view.OnInputChanged("z");
+    EXPECT_EQ(view.CandidateText(), "help list commands\n");
+    view.OnInputChanged("");
+    EXPECT_EQ(view.CandidateText(), "");
+}
+
+TEST_F(ConsoleViewTest, KeysSubmitCompleteAndWalkTheHistory)
+{
+    Console::AddCommand("say", "d", [](const std::string& line) { return ConsoleResult::Ok("said " + line); }, "h");
+    view.OnInputChanged("sa");
+    Press(engine::KeyCode::Tab);
+    EXPECT_EQ(view.InputText(), "say");
+    Press(engine::KeyCode::Return);
+    EXPECT_EQ(view.InputText(), "");
+    ASSERT_GE(view.Lines().size(), 2u);
+    EXPECT_EQ(view.Lines().back(), "said say");
+    view.OnInputChanged("say again");
+    view.OnInput();
+    Press(engine::KeyCode::UpArrow);
+    EXPECT_EQ(view.InputText(), "say again");
+    Press(engine::KeyCode::UpArrow);
+    EXPECT_EQ(view.InputText(), "say");
+    view.OnShown();
+    EXPECT_EQ(view.InputText(), "");
+    Press(engine::KeyCode::DownArrow);
+    EXPECT_EQ(view.InputText(), "say");
+    view.OnInputChanged("");
+    view.OnInput();
+    EXPECT_EQ(view.Lines().back(), "said say again") << "an empty input submits nothing";
+}
+
+} // namespace
+} // namespace game

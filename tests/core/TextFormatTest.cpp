@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"{0:G}", 12345, "12345"}, Case{"{0}", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
         Case{"{0}", std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
         Case{"{0:0.00}", 3.14159, "3.14"}, Case{"{0:#,##0}", 1234567, "1,234,567"}, Case{"{0:00}", 7, "07"},
-        Case{"{0:0.##}", 2.5, "2.5"}, Case{"{0:0%}", 0.25, "25%"}, Case{"{0:#.#}x", 0.0, "0x"},
+        Case{"{0:0.##}", 2.5, "2.5"}, Case{"{0:0%}", 0.25, "25%"}, Case{"{0:#.#}x", 0.0, "x"}, Case{"{0:#.#}", 0.5, ".5"},
         Case{"{0}", true, "True"}, Case{"{0:X4}", "text", "text"}, Case{"{0}", 'c', "c"},
         Case{"[{0,5}]", 42, "[   42]"}, Case{"[{0,-4}]", "ab", "[ab  ]"}, Case{"{{{0}}}", 1, "{1}"},
         Case{"{ 0 }", 9, "9"}, Case{"{0}", std::numeric_limits<double>::quiet_NaN(), "NaN"},

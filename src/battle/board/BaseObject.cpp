@@ -339,6 +339,24 @@ bool BaseObject::IsActionDone() const
     return true;
 }
 
+void BaseObject::SpawnChar(bool /*preload*/)
+{
+    SetEvent();
+    SetPos(chessPosition);
+}
+
+void BaseObject::Destroy()
+{
+    if (!chessFactory_) {
+        return;
+    }
+    V_BeforeDestroy();
+    V_Destroy();
+    RemoveEvent();
+    chessFactory_->RemoveByID(objID);
+    chessFactory_ = nullptr;
+}
+
 void BaseObject::OnTeamStartTurn(int /*teamid*/)
 {
     onTurnStart.Raise();

@@ -85,6 +85,18 @@ public:
 
     virtual void SetPos(MapVector pos) { chessPosition = pos; }
 
+    // Hooks of the board's frame and of the object's end.
+    virtual void V_Update() {}
+    virtual void V_BeforeDestroy() {}
+    virtual void V_Destroy() {}
+    virtual void SetEvent() {}
+    virtual void RemoveEvent() {}
+    // The first appearance on the board.
+    virtual void SpawnChar(bool preload);
+    // Leaves the board: the destruction hooks run, the object is unhooked and
+    // the board forgets it. Nothing the second time.
+    void Destroy();
+
     // Actions on the board's processor. A chained action starts when `chain`
     // has completed (at once without one) and never when `chain` was broken.
     void AddChainAction(const QxCoroutine& chain, const WyObjectActionPtr& action);

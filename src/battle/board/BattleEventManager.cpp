@@ -10,11 +10,6 @@
 
 namespace game {
 
-BattleEventManager::BattleEventManager(const StageGameData& stage)
-    : currTurnDollar_(stage.inc_money), turnLimit_(stage.turn)
-{
-}
-
 void BattleEventManager::OnNextTurn()
 {
     currTurn_ += 1;

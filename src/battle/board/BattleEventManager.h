@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "battle/board/MapVector.h"
+#include "design/MapEventDataPacket.h"
 
 namespace game {
 
+class CharObject;
 class StageGameData;
 
 // How tag cells are filtered.
@@ -26,8 +28,24 @@ public:
         TagRecord(int x, int y, int t) : pos(x, y), team(t) {}
     };
 
-    // The script of a stage row: its limit of team turns and its turn money.
+    // The script of a stage row: its map-event rows, its limit of team turns
+    // and its turn money.
     explicit BattleEventManager(const StageGameData& stage);
+
+    // The turn limit, then the turn-start rows of the current team turn.
+    void OnStartTurn();
+    void OnEndTurn();
+    // The death rows for a dead unit: monster or player unit, then tagged unit.
+    void OnCharDie(const CharObject& obj);
+    // The mana rows for a change about to be applied.
+    void OnManaChanged(const CharObject& obj, int value);
+    // Runs the action of a row; true tells the caller to handle no further
+    // rows of this occurrence.
+    bool DoEventAction(int index);
+    // The distinct monster ids of the spawn rows, and the default heroes.
+    std::vector<int> GetAllMonsterData() const;
+    std::vector<int> GetDefaultHeroData() const;
+    const std::vector<MapEventGameData>& Rows() const { return eventList_; }
 
     void OnNextTurn();
     void OnNextSubTurn();
@@ -56,6 +74,18 @@ public:
     const std::vector<TagRecord>* TagRecords(int tag) const;
 
 private:
+    // The rows' arguments; a row that lacks an index reads 0.
+    static int Arg(const std::vector<std::int32_t>& args, std::size_t index);
+    bool FiresAtTurn(const MapEventGameData& row) const;
+    void WalkTurnRows(int kind);
+    void UpdateFinalPostion(const MapEventGameData& row, MapVector& pos, int& team, int& tag) const;
+    bool SpawnMonsters(const MapEventGameData& row, int team);
+    bool SpawnHeroes(const MapEventGameData& row, int team);
+    void DecideByTowers();
+    bool ChangeCounter(int index, int value, bool add);
+    bool ResetStage();
+
+    std::vector<MapEventGameData> eventList_;
     std::map<int, std::vector<TagRecord>> tagList_;
     std::array<int, CounterCount> counterList_{};
     std::int32_t currTurn_ = -1;

@@ -174,6 +174,34 @@ bool BattleGlobal::IsEventResulted() const
     return eventManager_ && eventManager_->IsResulted();
 }
 
+void BattleGlobal::OnEventStartTurn()
+{
+    if (eventManager_) {
+        eventManager_->OnStartTurn();
+    }
+}
+
+void BattleGlobal::OnEventEndTurn()
+{
+    if (eventManager_) {
+        eventManager_->OnEndTurn();
+    }
+}
+
+void BattleGlobal::OnEventCharDie(const CharObject& obj)
+{
+    if (eventManager_) {
+        eventManager_->OnCharDie(obj);
+    }
+}
+
+void BattleGlobal::OnEventManaChanged(const CharObject& obj, int value)
+{
+    if (eventManager_) {
+        eventManager_->OnManaChanged(obj, value);
+    }
+}
+
 MapVector BattleGlobal::GetTagPosition(int tag, BattleEventTagMode mode) const
 {
     return eventManager_ ? eventManager_->GetTagPosition(tag, mode) : MapVector::zero;

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class CharObject;
 class StageGameData;
 
 // The battle-wide state: who plays in which team, whose turn it is, and
@@ -63,6 +64,11 @@ public:
     int CurTurnDollar() const;
     bool IsEventResulted() const;
     BattleEventManager* EventManager() const { return eventManager_.get(); }
+    // The stage script's rows for turn starts and ends, deaths and mana.
+    void OnEventStartTurn();
+    void OnEventEndTurn();
+    void OnEventCharDie(const CharObject& obj);
+    void OnEventManaChanged(const CharObject& obj, int value);
     // The stage script's tag cells; (0, 0) and nothing without a script.
     MapVector GetTagPosition(int tag, BattleEventTagMode mode) const;
     std::vector<MapVector> GetAllTagPosition(int tag, BattleEventTagMode mode) const;

@@ -24,4 +24,9 @@ bool BattleSceneServices::ReplayMode()
     return instance_ && instance_->IsReplayMode();
 }
 
+bool BattleSceneServices::GamePlaying()
+{
+    return instance_ && instance_->isGamePlaying();
+}
+
 } // namespace game

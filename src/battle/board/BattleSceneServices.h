@@ -52,6 +52,8 @@ public:
     virtual QxRandom::Random& RandNum() = 0;
     // The phase of the phase machine (PhaseState as a number).
     virtual int CurBattleState() const = 0;
+    // Past the set-up phases: the battle is being played.
+    virtual bool isGamePlaying() const { return CurBattleState() > static_cast<int>(PhaseState::SetCamera); }
     // Only the Hero phase accepts player input.
     virtual bool isPlayerControl() const { return CurBattleState() == static_cast<int>(PhaseState::Hero); }
     // Gives the battle up after a desynchronisation and returns to the lobby.
@@ -63,8 +65,19 @@ public:
     // A unit killed another: the kill events of the other units.
     virtual void OnCharKilled(CharObject* killer, CharObject* dead) = 0;
 
+    // The winning team once decided (0: neither side), -1 while undecided.
+    virtual int CurBattleResult() const = 0;
+    // Decides the battle for a team (0: neither side wins).
+    virtual void SetBattleResult(int winteam) = 0;
+    // Sends the battle-end command with the stored result.
+    virtual void stopBattle() = 0;
+    // Resets the battle queue's serial counters and drops its tasks (a stage reset).
+    virtual void ResetBattleQueue() = 0;
+
     // Whether a replay is watched; false outside a battle.
     static bool ReplayMode();
+    // Whether a battle is being played.
+    static bool GamePlaying();
 
 private:
     static BattleSceneServices* instance_;

@@ -9,7 +9,11 @@
 #include "battle/board/BattleScreenServices.h"
 #include "battle/board/MatchServices.h"
 #include "core/Log.h"
+#include "battle/board/WaitAction.h"
 #include "core/TextFormat.h"
+#include "design/GameData.h"
+#include "design/MonsterDataPacket.h"
+#include "design/StageDataPacket.h"
 
 namespace game {
 
@@ -21,7 +25,49 @@ CharObject::CharObject(ChessFactory* factory, int objectID, int dataID, MapVecto
 {
     SetDataID(dataID);
     name = TextFormat::Format("obj{0:D4}", dataID).text;
+    const MonsterGameData* row = GameData::Instance().GetMonsterData(dataID);
+    if (!row) {
+        return;
+    }
+    name = row->name;
+    stats_.charFlag = row->flag;
+    charType_ = static_cast<std::uint32_t>(row->chartype);
+    volume = row->volume < 1 ? 1 : row->volume;
+    weight = row->weight;
+    isAIControl = row->aimode > 0;
     ClearCharAbility();
+}
+
+void CharObject::SpawnChar(bool preload)
+{
+    if (isHero()) {
+        if (const StageGameData* stage = BattleGlobal::Instance().CurStageData()) {
+            stats_.turnMana = stage->mana;
+            stats_.money = ownTeamID() == 1 ? stage->money_f : stage->money;
+        }
+    }
+    if (BattleSceneServices::GamePlaying()) {
+        if (preload) {
+            AddExclusiveAction(std::make_shared<WaitAction>(this, 1.2f));
+        }
+        EnablePassiveSkill();
+        DoUpdateCharAbility();
+        DoResetCharAbilityOnTurnStart();
+        stats_.hp = stats_.maxHp.Plain();
+        stats_.remainMoveSpeed = 0;
+        stats_.remainAttackTime = 0;
+    } else {
+        EnablePassiveSkill();
+        MarkUpdateCharAbility();
+        MarkNeedFullHP();
+        MarkResetCharAbility();
+    }
+    BaseObject::SpawnChar(preload);
+}
+
+void CharObject::V_Destroy()
+{
+    RemoveAllBuff();
 }
 
 std::string CharObject::ToString() const

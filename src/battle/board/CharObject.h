@@ -41,6 +41,14 @@ public:
 
     std::string ToString() const;
 
+    // Puts the unit on the board. Spawned during play it has full hit points
+    // and cannot act before its team's next turn; before play its rebuild is
+    // left to its first frame.
+    void SpawnChar(bool preload) override;
+    // The frame step: the marks.
+    void V_Update() override { ApplyMarks(); }
+    void V_Destroy() override;
+
     // The unit's stats and marks (plain reads and writes of protected values).
     UnitStats& Stats() { return stats_; }
     const UnitStats& Stats() const { return stats_; }

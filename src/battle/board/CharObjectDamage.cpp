@@ -173,6 +173,7 @@ void CharObject::AddMana(int mana)
     if (mana < 0) {
         AddRecordData(RecordType::TotalUseMana, -mana);
     }
+    BattleGlobal::Instance().OnEventManaChanged(*this, mana);
     SetMana(WrapAdd(stats_.mana, mana));
 }
 

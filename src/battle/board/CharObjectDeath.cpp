@@ -84,6 +84,7 @@ void CharObject::Dead(CharObject* killer, std::uint8_t killType)
         curMoveAction = nullptr;
     }
     onDieAfter.Raise(killer);
+    BattleGlobal::Instance().OnEventCharDie(*this);
     DisablePassiveSkill();
     BattleSceneServices* scene = BattleSceneServices::Instance();
     if (isTower() && scene) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@
 namespace game {
 
 class BaseObject;
+class BattlePlayer;
 class CharObject;
 
 // The board of one battle: owns every object on it, hands out object ids,
@@ -23,11 +26,43 @@ public:
     ChessFactory(const ChessFactory&) = delete;
     ChessFactory& operator=(const ChessFactory&) = delete;
 
+    // Unit classes by the logic id of their monster row; the plain unit is 0.
+    using CharCreator =
+        std::function<std::unique_ptr<CharObject>(ChessFactory* factory, int objectID, int dataID, MapVector pos)>;
+    static void RegisterCharType(int logicID, CharCreator creator);
+    static std::unique_ptr<CharObject> _CreateCharObj(int logicID, ChessFactory* factory, int objectID, int dataID,
+                                                      MapVector pos);
+
     // Ids start at 1 and are never reused in a battle; a failed creation
     // uses its id up all the same.
     int NextObjectID() { return ++nowObjId_; }
     // Takes a new unit onto the board's object and unit lists.
     CharObject* AddCharObject(std::unique_ptr<CharObject> unit);
+
+    // Unit creation by design-data id; none for a missing row or an
+    // unregistered unit class.
+    std::unique_ptr<CharObject> CreateCharObj(int dataID, MapVector pos);
+    // A player's unit, waiting to be spawned.
+    CharObject* PreloadPlayerObject(int dataID, MapVector pos, BattlePlayer* owner);
+    CharObject* PreloadPlayerObject(int dataID, MapVector pos, std::uint32_t ownerID);
+    CharObject* PreloadPlayerObject(int heroID, int skinIndex, MapVector pos, BattlePlayer* owner);
+    // A computer-controlled unit owned by a player, spawned at once (summons).
+    CharObject* CreatePlayerObject(int dataID, MapVector pos, BattlePlayer* owner, CharObject* creater);
+    // A unit of a team: spawned at once during play, else waiting.
+    CharObject* PreloadComObject(int dataID, MapVector pos, int teamID);
+    CharObject* PreloadComObject(int heroID, int skinIndex, MapVector pos, int teamID);
+    // A unit of a team, spawned at once.
+    CharObject* CreateComObject(int dataID, MapVector pos, int teamID, CharObject* creater);
+    void SpawnPreload(int id);
+
+    // The per-frame update: spawns, one model removal at least 5 s of battle
+    // time apart, object updates, retirement of removed objects, and the
+    // refresh marks of the shown ranges.
+    void Update();
+    // Destroys every object and its model.
+    void RemoveAll();
+    // Retired objects whose models are still shown.
+    std::size_t RetiredCount() const { return destroyList_.size(); }
 
     // The executor of every battle action, stepped once per battle-clock tick.
     QxCoroutineExecuter& processor() { return processor_; }
@@ -72,11 +107,17 @@ public:
 
 private:
     bool IsFreeLanding(const CharObject& obj, MapVector cell) const;
+    void TakeOwnership(std::unique_ptr<CharObject> unit, bool preload);
+    void ForgetOwned(BaseObject* object);
+    static std::map<int, CharCreator>& CharTypes();
 
     QxCoroutineExecuter processor_;
     std::vector<std::unique_ptr<BaseObject>> owned_;
     std::vector<BaseObject*> baseList_;
     std::vector<CharObject*> charList_;
+    std::vector<CharObject*> preloadList_;
+    std::vector<BaseObject*> destroyList_;
+    float destroyTime_ = 0.0f;
     std::vector<MapNode> tempMapNode_;
     int nowObjId_ = 0;
     bool needReloadGrid_ = false;

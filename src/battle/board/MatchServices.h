@@ -41,6 +41,10 @@ public:
     // A match of several human players: no paid revivals.
     virtual bool isMultiPlayer() const = 0;
 
+    // The client's test hero id and test mode (settings).
+    virtual int TestHeroID() const = 0;
+    virtual bool TestMode() const = 0;
+
     // The current stage id (0 outside a stage) and the battle's name.
     virtual int StageID() const = 0;
     virtual std::string BattleName() const = 0;

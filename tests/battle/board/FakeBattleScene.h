@@ -25,6 +25,10 @@ public:
     void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
     bool IsReplayMode() const override { return replay; }
     void OnCharKilled(CharObject* killer, CharObject* dead) override { kills.push_back({killer, dead}); }
+    int CurBattleResult() const override { return result; }
+    void SetBattleResult(int winteam) override { result = winteam; }
+    void stopBattle() override { ++stops; }
+    void ResetBattleQueue() override { ++queueResets; }
 
     struct ShakeCall {
         float time;
@@ -40,6 +44,9 @@ public:
     PhaseState phase = PhaseState::Start;
     int battleNGReports = 0;
     bool replay = false;
+    int result = -1;
+    int stops = 0;
+    int queueResets = 0;
     std::vector<ShakeCall> shakes;
     std::vector<Kill> kills;
 };
@@ -77,6 +84,8 @@ public:
     bool isPVPMode() const override { return pvp; }
     bool isTutorial() const override { return tutorial; }
     bool isMultiPlayer() const override { return multiPlayer; }
+    int TestHeroID() const override { return testHeroID; }
+    bool TestMode() const override { return testMode; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return battleName; }
 
@@ -96,6 +105,8 @@ public:
     bool pvp = false;
     bool tutorial = false;
     bool multiPlayer = false;
+    int testHeroID = 0;
+    bool testMode = false;
     int stageID = 1;
     std::string battleName = "arena";
 };

@@ -1,0 +1,265 @@
+// Unit creation by design-data id, spawning, and the retirement of removed
+// objects from the board.
+#include <algorithm>
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/BattleTime.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
+#include "core/Log.h"
+#include "design/GameData.h"
+#include "design/MonsterDataPacket.h"
+#include "design/SkinDataPacket.h"
+
+namespace game {
+
+std::map<int, ChessFactory::CharCreator>& ChessFactory::CharTypes()
+{
+    static std::map<int, CharCreator> types{
+        {0, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) {
+             return std::make_unique<CharObject>(factory, objectID, dataID, pos);
+         }}};
+    return types;
+}
+
+void ChessFactory::RegisterCharType(int logicID, CharCreator creator)
+{
+    CharTypes()[logicID] = std::move(creator);
+}
+
+std::unique_ptr<CharObject> ChessFactory::_CreateCharObj(int logicID, ChessFactory* factory, int objectID, int dataID,
+                                                         MapVector pos)
+{
+    const auto& types = CharTypes();
+    const auto it = types.find(logicID);
+    if (it == types.end()) {
+        Log::Error("Monster {0} not defined.", logicID);
+        return nullptr;
+    }
+    return it->second(factory, objectID, dataID, pos);
+}
+
+std::unique_ptr<CharObject> ChessFactory::CreateCharObj(int dataID, MapVector pos)
+{
+    const int objectID = NextObjectID();
+    const MonsterGameData* row = GameData::Instance().GetMonsterData(dataID);
+    if (!row) {
+        Log::Warn("no monster row {0}; no unit is made", dataID);
+        return nullptr;
+    }
+    std::unique_ptr<CharObject> unit = _CreateCharObj(row->logicid, this, objectID, dataID, pos);
+    if (unit) {
+        unit->kineticPower = 1;
+    }
+    return unit;
+}
+
+void ChessFactory::TakeOwnership(std::unique_ptr<CharObject> unit, bool preload)
+{
+    CharObject* raw = AddCharObject(std::move(unit));
+    if (preload) {
+        preloadList_.push_back(raw);
+    }
+}
+
+CharObject* ChessFactory::PreloadPlayerObject(int dataID, MapVector pos, BattlePlayer* owner)
+{
+    std::unique_ptr<CharObject> unit = CreateCharObj(dataID, pos);
+    if (!unit) {
+        return nullptr;
+    }
+    unit->SetBattlePlayer(owner);
+    if (owner && owner->isPlayer()) {
+        unit->isAIControl = false;
+    }
+    CharObject* raw = unit.get();
+    TakeOwnership(std::move(unit), true);
+    return raw;
+}
+
+CharObject* ChessFactory::PreloadPlayerObject(int dataID, MapVector pos, std::uint32_t ownerID)
+{
+    return PreloadPlayerObject(dataID, pos, BattleGlobal::Instance().GetBattlePlayer(ownerID, 0));
+}
+
+CharObject* ChessFactory::PreloadPlayerObject(int heroID, int skinIndex, MapVector pos, BattlePlayer* owner)
+{
+    const SkinDataPacket* skins = SkinDataPacket::Instance();
+    const SkinGameData* skin = skins ? skins->GetHeroSkin(heroID, skinIndex) : nullptr;
+    if (!skin) {
+        Log::Warn("hero {0} has no skin {1}; no unit is made", heroID, skinIndex);
+        NextObjectID();
+        return nullptr;
+    }
+    CharObject* unit = PreloadPlayerObject(skin->MonsterID, pos, owner);
+    if (unit) {
+        unit->heroID = heroID;
+        unit->skinIndex = skinIndex;
+    }
+    return unit;
+}
+
+CharObject* ChessFactory::CreatePlayerObject(int dataID, MapVector pos, BattlePlayer* owner, CharObject* creater)
+{
+    std::unique_ptr<CharObject> unit = CreateCharObj(dataID, pos);
+    if (!unit) {
+        return nullptr;
+    }
+    unit->SetBattlePlayer(owner);
+    unit->isAIControl = true;
+    if (creater) {
+        unit->SetCreater(creater);
+    }
+    CharObject* raw = unit.get();
+    TakeOwnership(std::move(unit), false);
+    raw->SpawnChar(false);
+    return raw;
+}
+
+CharObject* ChessFactory::PreloadComObject(int dataID, MapVector pos, int teamID)
+{
+    std::unique_ptr<CharObject> unit = CreateCharObj(dataID, pos);
+    if (!unit) {
+        return nullptr;
+    }
+    if (!unit->IsStatusNoTeam()) {
+        unit->SetOwnTeamID(teamID);
+    }
+    CharObject* raw = unit.get();
+    const bool playing = BattleSceneServices::GamePlaying();
+    TakeOwnership(std::move(unit), !playing);
+    if (playing) {
+        raw->SpawnChar(true);
+    }
+    return raw;
+}
+
+CharObject* ChessFactory::PreloadComObject(int heroID, int skinIndex, MapVector pos, int teamID)
+{
+    const SkinDataPacket* skins = SkinDataPacket::Instance();
+    const SkinGameData* skin = skins ? skins->GetHeroSkin(heroID, skinIndex) : nullptr;
+    if (!skin) {
+        Log::Warn("hero {0} has no skin {1}; no unit is made", heroID, skinIndex);
+        NextObjectID();
+        return nullptr;
+    }
+    CharObject* unit = PreloadComObject(skin->MonsterID, pos, teamID);
+    if (unit) {
+        unit->heroID = heroID;
+        unit->skinIndex = skinIndex;
+    }
+    return unit;
+}
+
+CharObject* ChessFactory::CreateComObject(int dataID, MapVector pos, int teamID, CharObject* creater)
+{
+    std::unique_ptr<CharObject> unit = CreateCharObj(dataID, pos);
+    if (!unit) {
+        return nullptr;
+    }
+    if (!unit->IsStatusNoTeam()) {
+        unit->SetOwnTeamID(teamID);
+    }
+    if (creater) {
+        unit->SetCreater(creater);
+    }
+    CharObject* raw = unit.get();
+    TakeOwnership(std::move(unit), false);
+    raw->SpawnChar(false);
+    return raw;
+}
+
+void ChessFactory::SpawnPreload(int id)
+{
+    for (auto it = preloadList_.begin(); it != preloadList_.end(); ++it) {
+        if ((*it)->objID == id) {
+            CharObject* unit = *it;
+            preloadList_.erase(it);
+            unit->SpawnChar(true);
+            return;
+        }
+    }
+}
+
+void ChessFactory::ForgetOwned(BaseObject* object)
+{
+    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+        if (it->get() == object) {
+            owned_.erase(it);
+            return;
+        }
+    }
+}
+
+void ChessFactory::Update()
+{
+    if (!preloadList_.empty()) {
+        const std::vector<CharObject*> waiting = std::move(preloadList_);
+        preloadList_.clear();
+        for (CharObject* unit : waiting) {
+            unit->SpawnChar(true);
+        }
+    }
+
+    const float now = BattleTime::time();
+    if (!destroyList_.empty() && destroyTime_ < now) {
+        BaseObject* first = destroyList_.front();
+        destroyList_.erase(destroyList_.begin());
+        first->RemoveModel();
+        ForgetOwned(first);
+        if (!destroyList_.empty()) {
+            destroyTime_ = now + 5.0f;
+        }
+    }
+
+    const std::size_t before = destroyList_.size();
+    for (BaseObject* object : std::vector<BaseObject*>(baseList_)) {
+        object->V_Update();
+        if (object->IsRemoved()) {
+            destroyList_.push_back(object);
+        }
+    }
+    if (destroyList_.size() > before) {
+        for (std::size_t i = before; i < destroyList_.size(); ++i) {
+            BaseObject* retired = destroyList_[i];
+            baseList_.erase(std::remove(baseList_.begin(), baseList_.end(), retired), baseList_.end());
+            retired->Destroy();
+        }
+        if (before == 0) {
+            destroyTime_ = now + 5.0f;
+        }
+        needReloadGrid_ = true;
+    }
+    if (!needReloadGrid_) {
+        return;
+    }
+    needReloadGrid_ = false;
+    for (CharObject* unit : charList_) {
+        unit->moveRangeDirty = true;
+        unit->attackRangeDirty = true;
+        if (unit->activeSkillIndex > 0) {
+            unit->skillRangeDirty = true;
+        }
+    }
+}
+
+void ChessFactory::RemoveAll()
+{
+    const std::vector<BaseObject*> objects = std::move(baseList_);
+    baseList_.clear();
+    charList_.clear();
+    // Waiting units are destroyed with the others; none may spawn afterwards.
+    preloadList_.clear();
+    for (BaseObject* object : objects) {
+        object->Destroy();
+        destroyList_.push_back(object);
+    }
+    for (BaseObject* object : destroyList_) {
+        object->RemoveModel();
+        ForgetOwned(object);
+    }
+    destroyList_.clear();
+}
+
+} // namespace game
