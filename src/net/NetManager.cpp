@@ -135,7 +135,8 @@ void NetManager::SendLogin(std::shared_ptr<FlashBaseRequest> request)
 Task NetManager::coConnect(std::string host, int port, std::uint64_t connection)
 {
     // Routines are made into locals before they are yielded: g++ 12 destroys
-    // temporaries of a co_yield expression twice.
+    // an aggregate temporary inside a co_yield expression twice (here, the
+    // Outgoing of a send released its request one time too many).
     auto receive = std::make_shared<FlashCryptStream>(FlashFrame::BufferSize);
     RoutinePtr connect = socket_.ConnectAsync(std::move(host), port);
     co_yield connect;
