@@ -148,7 +148,9 @@ TEST_F(FlashSocketImpTest, ASendThatCannotLeaveGivesUpAfterThirtySeconds)
     for (int frame = 0; frame < 2000 && !stuck; ++frame) {
         stream.SetPosition(-1);
         auto send = socket.SendAsync(stream);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        // Still on its way after a quarter of a second of stepping: the
+        // buffers are full, not merely slow.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
         bool running = true;
         while (running && std::chrono::steady_clock::now() < end)
             running = send->Step();
