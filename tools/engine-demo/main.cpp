@@ -54,10 +54,8 @@ int main(int argc, char** argv) {
 
     auto scene = engine::DemoScene::Build();
     engine::AudioSystem::Get().PlayMusic(scene.music, true, 1.0f);
-    engine.FrameStart().Add([] {
-        engine::AudioSystem::Get().Update(engine::Time::UnscaledDeltaTime());
-        engine::Microphone::Update();
-    });
+    engine::AudioSystem::Get().Attach(engine);
+    engine.FrameStart().Add([] { engine::Microphone::Update(); });
 
     int drawn = 0;
     bool saved = screenshot.empty();
