@@ -88,13 +88,21 @@ TEST_F(NetSenderGlobalTest, TheOneWayCommandsInOrder)
     sender.SendSimpleCommand3(171, 3, 12, 2);
     sender.SendSimpleStrCommand(2, 0, "");
     sender.SendSimpleStrCommand(3, 4, "r1");
-    sender.SendStrCommand("pass 17");
     EXPECT_EQ(NextOnWire(15), (Bytes{0x47, 0x01, 0x00, 7, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(NextOnWire(19), (Bytes{0x48, 0x01, 0x00, 0xAB, 0, 0, 0, 3, 0, 0, 0, 12, 0, 0, 0, 2, 0, 0, 0}));
     EXPECT_EQ(NextOnWire(13), (Bytes{0x4F, 0x01, 0x00, 2, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00}));
     EXPECT_EQ(NextOnWire(15), (Bytes{0x4F, 0x01, 0x00, 3, 0, 0, 0, 4, 0, 0, 0, 0x02, 0x00, 0x72, 0x31}));
+}
+
+#ifdef TACTICS_DEVELOPMENT
+TEST_F(NetSenderGlobalTest, AGameMasterLineGoesInlineInRequestTwo)
+{
+    Connect();
+    manager.ProcessReceive();
+    sender.SendStrCommand("pass 17");
     EXPECT_EQ(NextOnWire(12), (Bytes{0x02, 0x00, 0x00, 0x07, 0x00, 0x70, 0x61, 0x73, 0x73, 0x20, 0x31, 0x37}));
 }
+#endif
 
 TEST_F(NetSenderGlobalTest, PassesStartWithTheirReceivers)
 {
