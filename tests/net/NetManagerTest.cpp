@@ -280,6 +280,30 @@ TEST_F(NetManagerTest, LoginRequestsGoAtOnceWhileConnected)
     EXPECT_EQ(peer.ReceiveRequest(), (Bytes{0x01, 0x00, 0x09}));
 }
 
+TEST_F(NetManagerTest, NoLogLineEverCarriesARequestBody)
+{
+    // The key travels in the clear, so the frames are as good as plain:
+    // what protects a credential is that its bytes never reach a log.
+    LoopbackPeer peer;
+    ConnectWithKey(peer, {0x07});
+    auto login = std::make_shared<FlashBaseRequest>(1);
+    login->WriteString("hunter2-secret");
+    manager.SendLogin(login);
+    manager.SendLogin(login);
+    manager.ProcessReceive();
+    manager.SendLogin(login); // refused: logged, without the body
+    auto awaitable = std::make_shared<FlashAsyncRequest>(3);
+    awaitable->WriteString("hunter2-secret");
+    manager.SendAsync(awaitable);
+    ASSERT_TRUE(PeerHas(peer, 2 * 22 + 22));
+    peer.Close();
+    ASSERT_TRUE(RunUntil([&] { return manager.State() == NetManager::eNetState::Closed; }));
+    for (auto type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error})
+        for (const std::string& line : log.Lines(type))
+            EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+    EXPECT_FALSE(log.Lines(engine::LogType::Error).empty());
+}
+
 TEST_F(NetManagerTest, DisconnectingKeepsOrFailsThePendingRequests)
 {
     LoopbackPeer peer;
