@@ -5,15 +5,18 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/UIAnchor.h"
+#include "engine/ui/UICloneable.h"
 #include "engine/ui/UIGeometry.h"
 
 #include <glm/vec3.hpp>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
+class Material;
 class UIPanel;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -25,7 +28,7 @@ enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bo
 //
 // Edges may be anchored to other objects (`SetAnchor`); anchored widgets
 // follow their targets every frame.
-class UIWidget : public Component {
+class UIWidget : public Component, public UICloneable {
 public:
     UIWidget();
     ~UIWidget() override;
@@ -75,8 +78,12 @@ public:
     bool HasCollider() const { return collider_; }
     void SetCollider(bool collider) { collider_ = collider; }
 
-    // The texture and blending the widget draws with (its material).
+    // The texture and blending the widget draws with.
     virtual DrawState GetDrawState() const { return {}; }
+    // A material overrides the blending, greying and tint (its colour) and
+    // gives the texture when the widget has none of its own.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     // Called after the size changed.
     std::function<void()> onDimensionsChanged;
@@ -85,6 +92,9 @@ public:
     // Called after the widget filled its triangles (labels: the glyph quads),
     // in the widget's own space; may move, recolour or add vertices.
     std::function<void(UIWidget&, UIGeometry&)> onPostFill;
+
+    // A widget with the same look (not its anchors or callbacks).
+    Component* CloneOnto(GameObject& object) const override;
 
     // The widget's triangles in its own space, refilled when it changed.
     const UIGeometry& Geometry();
@@ -95,6 +105,7 @@ public:
 
 protected:
     virtual void OnFill(UIGeometry& geometry) {}
+    void CopyWidgetSettings(UIWidget& to) const;
     // Called when the size changed, before the callback.
     virtual void OnResize() {}
     // The colour of the vertices: the widget's colour with the alpha that
@@ -111,6 +122,7 @@ private:
     bool changed_ = true;
     std::uint64_t fillCount_ = 0;
     UIGeometry geometry_;
+    std::shared_ptr<Material> material_;
 };
 
 } // namespace engine
