@@ -72,14 +72,15 @@ void NetBattleQueue::OnInit()
         {FightPassType::Surrender, &FightPassReceiver::OnSurrender},
         {FightPassType::BattleEnd, &FightPassReceiver::OnBattleEnd},
     };
-    for (const auto& [type, handler] : table) {
+    for (const auto& entry : table) {
+        const Handler handler = entry.second;
         FightPassCallbackFunc callback = [](std::uint32_t, FlashResponseBase&) {}; // the empty pass
         if (handler != nullptr) {
             callback = [this, handler](std::uint32_t playerID, FlashResponseBase& frame) {
                 (receiver_.*handler)(playerID, frame);
             };
         }
-        SetNetFPCallbackFunc(static_cast<int>(type), std::move(callback));
+        SetNetFPCallbackFunc(static_cast<int>(entry.first), std::move(callback));
     }
 }
 
