@@ -113,6 +113,79 @@ Rect UIPanel::ScreenClip(glm::vec2 screenSize, bool& clipped) const {
 
 namespace {
 
+struct ScreenVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    Color color;
+};
+
+ScreenVertex Mix(const ScreenVertex& a, const ScreenVertex& b, float t) {
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+            Color(a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
+                  a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t)};
+}
+
+// Both sides of a convex polygon cut by the line where `axis` equals `at`.
+void Cut(const std::vector<ScreenVertex>& polygon, int axis, float at, std::vector<ScreenVertex>& below,
+         std::vector<ScreenVertex>& above) {
+    below.clear();
+    above.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ScreenVertex& a = polygon[i];
+        const ScreenVertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = a.position[axis] - at, db = b.position[axis] - at;
+        if (da <= 0.0f) below.push_back(a);
+        if (da >= 0.0f) above.push_back(a);
+        if ((da < 0.0f && db > 0.0f) || (da > 0.0f && db < 0.0f)) {
+            const ScreenVertex cut = Mix(a, b, da / (da - db));
+            below.push_back(cut);
+            above.push_back(cut);
+        }
+    }
+}
+
+// Splits every triangle that crosses one of the lines x = xs[i] or
+// y = ys[i] into pieces that do not, adding vertices as needed.
+void SplitAtLines(std::vector<ScreenVertex>& vertices, std::vector<std::uint32_t>& indices, glm::vec2 xs, glm::vec2 ys) {
+    const float lines[4] = {xs.x, xs.y, ys.x, ys.y};
+    std::vector<std::uint32_t> out;
+    out.reserve(indices.size());
+    std::vector<std::vector<ScreenVertex>> pieces, next;
+    std::vector<ScreenVertex> below, above;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const ScreenVertex& a = vertices[indices[t]];
+        const ScreenVertex& b = vertices[indices[t + 1]];
+        const ScreenVertex& c = vertices[indices[t + 2]];
+        bool crosses = false;
+        for (int line = 0; line < 4; ++line) {
+            const int axis = line < 2 ? 0 : 1;
+            const float lo = std::min({a.position[axis], b.position[axis], c.position[axis]});
+            const float hi = std::max({a.position[axis], b.position[axis], c.position[axis]});
+            crosses |= lo < lines[line] && lines[line] < hi;
+        }
+        if (!crosses) {
+            out.insert(out.end(), {indices[t], indices[t + 1], indices[t + 2]});
+            continue;
+        }
+        pieces.assign(1, {a, b, c});
+        for (int line = 0; line < 4; ++line) {
+            next.clear();
+            for (const auto& piece : pieces) {
+                Cut(piece, line < 2 ? 0 : 1, lines[line], below, above);
+                if (below.size() >= 3) next.push_back(below);
+                if (above.size() >= 3) next.push_back(above);
+            }
+            pieces.swap(next);
+        }
+        for (const auto& piece : pieces) {
+            const auto base = std::uint32_t(vertices.size());
+            vertices.insert(vertices.end(), piece.begin(), piece.end());
+            for (std::uint32_t i = 1; i + 1 < piece.size(); ++i) out.insert(out.end(), {base, base + i, base + i + 1});
+        }
+    }
+    indices.swap(out);
+}
+
 float MaskAlpha(const Texture& mask, float u, float v) {
     const Image& pixels = mask.Pixels();
     if (pixels.Empty()) return 1.0f;
@@ -139,12 +212,13 @@ void UIPanel::Draw(DrawList& list, const std::vector<UIWidget*>& widgets, glm::v
     const bool masked = clipping_ == UIClipping::TextureMask && clipTexture_;
     if (clipped) list.PushClip(clip);
 
+    std::vector<ScreenVertex> screen;
+    std::vector<std::uint32_t> indices;
     std::vector<Vertex> vertices;
     for (UIWidget* widget : widgets) {
         const UIGeometry& geometry = widget->Geometry();
         if (geometry.Empty()) continue;
-        const float alpha = panelAlpha;
-        if (widget->GetColor().a * alpha <= 0.001f) continue;
+        if (widget->GetColor().a * panelAlpha <= 0.001f) continue;
         DrawState state = widget->GetDrawState();
         Color tint = Color::White();
         if (const auto& material = widget->GetMaterial()) {
@@ -156,33 +230,46 @@ void UIPanel::Draw(DrawList& list, const std::vector<UIWidget*>& widgets, glm::v
             tint = resolved.color;
         }
         const glm::mat4& matrix = widget->GetTransform().LocalToWorldMatrix();
-        vertices.clear();
-        vertices.reserve(geometry.vertices.size());
+        screen.clear();
+        screen.reserve(geometry.vertices.size());
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (const UIVertex& v : geometry.vertices) {
             const glm::vec4 world = matrix * glm::vec4(v.position, 0.0f, 1.0f);
-            const glm::vec2 screen = UIRoot::WorldToScreen(glm::vec3(world), screenSize);
-            x0 = std::min(x0, screen.x);
-            x1 = std::max(x1, screen.x);
-            y0 = std::min(y0, screen.y);
-            y1 = std::max(y1, screen.y);
+            const glm::vec2 point = UIRoot::WorldToScreen(glm::vec3(world), screenSize);
+            x0 = std::min(x0, point.x);
+            x1 = std::max(x1, point.x);
+            y0 = std::min(y0, point.y);
+            y1 = std::max(y1, point.y);
             Color color = v.color * tint;
-            color.a *= alpha;
-            if (soft) {
-                if (softness.x > 0.0f)
-                    color.a *= std::clamp(std::min(screen.x - clip.x, clip.Right() - screen.x) / softness.x, 0.0f, 1.0f);
-                if (softness.y > 0.0f)
-                    color.a *= std::clamp(std::min(screen.y - clip.y, clip.Bottom() - screen.y) / softness.y, 0.0f, 1.0f);
-            } else if (masked && clip.width > 0 && clip.height > 0) {
-                color.a *= MaskAlpha(*clipTexture_, (screen.x - clip.x) / clip.width, (screen.y - clip.y) / clip.height);
-            }
-            vertices.emplace_back(screen, color, v.uv);
+            color.a *= panelAlpha;
+            screen.push_back({point, v.uv, color});
         }
         // Widgets wholly outside the clip region are not sent.
         if (clipped && (x1 < clip.x || x0 > clip.Right() || y1 < clip.y || y0 > clip.Bottom())) continue;
+        const std::vector<std::uint32_t>* drawn = &geometry.indices;
+        if (soft) {
+            // Cut the triangles at the inner edges of the faded border, so
+            // that the fade, linear within each piece, is exact.
+            indices = geometry.indices;
+            SplitAtLines(screen, indices, {clip.x + softness.x, clip.Right() - softness.x},
+                         {clip.y + softness.y, clip.Bottom() - softness.y});
+            drawn = &indices;
+            for (ScreenVertex& v : screen) {
+                if (softness.x > 0.0f)
+                    v.color.a *= std::clamp(std::min(v.position.x - clip.x, clip.Right() - v.position.x) / softness.x, 0.0f, 1.0f);
+                if (softness.y > 0.0f)
+                    v.color.a *= std::clamp(std::min(v.position.y - clip.y, clip.Bottom() - v.position.y) / softness.y, 0.0f, 1.0f);
+            }
+        } else if (masked && clip.width > 0 && clip.height > 0) {
+            for (ScreenVertex& v : screen)
+                v.color.a *= MaskAlpha(*clipTexture_, (v.position.x - clip.x) / clip.width, (v.position.y - clip.y) / clip.height);
+        }
+        vertices.clear();
+        vertices.reserve(screen.size());
+        for (const ScreenVertex& v : screen) vertices.emplace_back(v.position, v.color, v.uv);
         if (widget->onRender) widget->onRender(state);
-        list.AddTriangles(state, vertices, geometry.indices);
-        drawnTriangles_ += geometry.indices.size() / 3;
+        list.AddTriangles(state, vertices, *drawn);
+        drawnTriangles_ += drawn->size() / 3;
     }
     if (clipped) list.PopClip();
     if (onGeometryUpdated) onGeometryUpdated(*this);
