@@ -10,6 +10,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -125,21 +126,25 @@ ScreenVertex Mix(const ScreenVertex& a, const ScreenVertex& b, float t) {
                   a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t)};
 }
 
-// Both sides of a convex polygon cut by the line where `axis` equals `at`.
-void Cut(const std::vector<ScreenVertex>& polygon, int axis, float at, std::vector<ScreenVertex>& below,
-         std::vector<ScreenVertex>& above) {
-    below.clear();
-    above.clear();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const ScreenVertex& a = polygon[i];
-        const ScreenVertex& b = polygon[(i + 1) % polygon.size()];
+// A convex piece of a triangle; four cuts leave at most seven corners.
+struct Piece {
+    std::array<ScreenVertex, 8> corners;
+    int count = 0;
+};
+
+// Both sides of a convex piece cut by the line where `axis` equals `at`.
+void Cut(const Piece& piece, int axis, float at, Piece& below, Piece& above) {
+    below.count = above.count = 0;
+    for (int i = 0; i < piece.count; ++i) {
+        const ScreenVertex& a = piece.corners[std::size_t(i)];
+        const ScreenVertex& b = piece.corners[std::size_t((i + 1) % piece.count)];
         const float da = a.position[axis] - at, db = b.position[axis] - at;
-        if (da <= 0.0f) below.push_back(a);
-        if (da >= 0.0f) above.push_back(a);
+        if (da <= 0.0f) below.corners[std::size_t(below.count++)] = a;
+        if (da >= 0.0f) above.corners[std::size_t(above.count++)] = a;
         if ((da < 0.0f && db > 0.0f) || (da > 0.0f && db < 0.0f)) {
             const ScreenVertex cut = Mix(a, b, da / (da - db));
-            below.push_back(cut);
-            above.push_back(cut);
+            below.corners[std::size_t(below.count++)] = cut;
+            above.corners[std::size_t(above.count++)] = cut;
         }
     }
 }
@@ -149,38 +154,53 @@ void Cut(const std::vector<ScreenVertex>& polygon, int axis, float at, std::vect
 void SplitAtLines(std::vector<ScreenVertex>& vertices, std::vector<std::uint32_t>& indices, glm::vec2 xs, glm::vec2 ys) {
     const float lines[4] = {xs.x, xs.y, ys.x, ys.y};
     std::vector<std::uint32_t> out;
-    out.reserve(indices.size());
-    std::vector<std::vector<ScreenVertex>> pieces, next;
-    std::vector<ScreenVertex> below, above;
+    out.reserve(indices.size() + 16);
+    // Two parallel cuts of a triangle make at most three pieces, so nine
+    // in all; the bound only guards degenerate input. Pieces move between
+    // two buffers without copying the buffers themselves.
+    static thread_local std::array<Piece, 18> buffers[2];
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const ScreenVertex& a = vertices[indices[t]];
-        const ScreenVertex& b = vertices[indices[t + 1]];
-        const ScreenVertex& c = vertices[indices[t + 2]];
+        const ScreenVertex a = vertices[indices[t]], b = vertices[indices[t + 1]], c = vertices[indices[t + 2]];
         bool crosses = false;
-        for (int line = 0; line < 4; ++line) {
+        for (int line = 0; line < 4 && !crosses; ++line) {
             const int axis = line < 2 ? 0 : 1;
             const float lo = std::min({a.position[axis], b.position[axis], c.position[axis]});
             const float hi = std::max({a.position[axis], b.position[axis], c.position[axis]});
-            crosses |= lo < lines[line] && lines[line] < hi;
+            crosses = lo < lines[line] && lines[line] < hi;
         }
         if (!crosses) {
             out.insert(out.end(), {indices[t], indices[t + 1], indices[t + 2]});
             continue;
         }
-        pieces.assign(1, {a, b, c});
+        std::array<Piece, 18>* pieces = &buffers[0];
+        std::array<Piece, 18>* next = &buffers[1];
+        int count = 1;
+        (*pieces)[0].corners[0] = a;
+        (*pieces)[0].corners[1] = b;
+        (*pieces)[0].corners[2] = c;
+        (*pieces)[0].count = 3;
         for (int line = 0; line < 4; ++line) {
-            next.clear();
-            for (const auto& piece : pieces) {
-                Cut(piece, line < 2 ? 0 : 1, lines[line], below, above);
-                if (below.size() >= 3) next.push_back(below);
-                if (above.size() >= 3) next.push_back(above);
+            int made = 0;
+            for (int i = 0; i < count && made + 2 <= int(next->size()); ++i) {
+                Piece& below = (*next)[std::size_t(made)];
+                Piece& above = (*next)[std::size_t(made + 1)];
+                Cut((*pieces)[std::size_t(i)], line < 2 ? 0 : 1, lines[line], below, above);
+                if (below.count < 3) {
+                    if (above.count >= 3) below = above;
+                    made += above.count >= 3 ? 1 : 0;
+                } else {
+                    made += above.count >= 3 ? 2 : 1;
+                }
             }
-            pieces.swap(next);
+            std::swap(pieces, next);
+            count = made;
         }
-        for (const auto& piece : pieces) {
+        for (int i = 0; i < count; ++i) {
+            const Piece& piece = (*pieces)[std::size_t(i)];
             const auto base = std::uint32_t(vertices.size());
-            vertices.insert(vertices.end(), piece.begin(), piece.end());
-            for (std::uint32_t i = 1; i + 1 < piece.size(); ++i) out.insert(out.end(), {base, base + i, base + i + 1});
+            for (int k = 0; k < piece.count; ++k) vertices.push_back(piece.corners[std::size_t(k)]);
+            for (int k = 1; k + 1 < piece.count; ++k)
+                out.insert(out.end(), {base, base + std::uint32_t(k), base + std::uint32_t(k + 1)});
         }
     }
     indices.swap(out);
@@ -247,7 +267,10 @@ void UIPanel::Draw(DrawList& list, const std::vector<UIWidget*>& widgets, glm::v
         // Widgets wholly outside the clip region are not sent.
         if (clipped && (x1 < clip.x || x0 > clip.Right() || y1 < clip.y || y0 > clip.Bottom())) continue;
         const std::vector<std::uint32_t>* drawn = &geometry.indices;
-        if (soft) {
+        // Widgets clear of the faded border need no fading.
+        const bool inBorder = soft && (x0 < clip.x + softness.x || x1 > clip.Right() - softness.x ||
+                                       y0 < clip.y + softness.y || y1 > clip.Bottom() - softness.y);
+        if (inBorder) {
             // Cut the triangles at the inner edges of the faded border, so
             // that the fade, linear within each piece, is exact.
             indices = geometry.indices;
