@@ -56,29 +56,7 @@ std::shared_ptr<Mesh> boardMesh(const json& p, TemplateContext& context) {
     const float inset = V::Float(p, "inset", context).value_or(0.04f);
     const Color light = V::ColorValue(p, "light", context).value_or(Color::FromRgba(0xC8B48CFF));
     const Color dark = V::ColorValue(p, "dark", context).value_or(Color::FromRgba(0x8C7450FF));
-    std::vector<glm::vec3> vertices;
-    std::vector<Color> colors;
-    std::vector<glm::vec2> uvs;
-    std::vector<std::uint32_t> triangles;
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x) {
-            const auto base = std::uint32_t(vertices.size());
-            const float x0 = float(x) * cell + inset, x1 = float(x + 1) * cell - inset;
-            const float z0 = float(y) * cell + inset, z1 = float(y + 1) * cell - inset;
-            vertices.insert(vertices.end(), {{x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, {x0, 0, z0}});
-            colors.insert(colors.end(), 4, (x + y) % 2 == 0 ? light : dark);
-            uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-            triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "board";
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetColors(std::move(colors));
-    mesh->SetUVs(std::move(uvs));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
-    return mesh;
+    return std::make_shared<Mesh>(Mesh::Board(columns, rows, cell, inset, light, dark));
 }
 
 std::shared_ptr<Mesh> builtInMesh(const json& p, TemplateContext& context) {
