@@ -164,7 +164,9 @@ TEST_F(RelayThroughDevServer, ClientsOfOneBattleApplyOneStreamOfPasses)
         {&second, FightPassType::Move},  {&first, FightPassType::BuyWeapon},  {&second, FightPassType::Switch},
     };
     std::size_t expected = 0;
-    for (const auto& [client, type] : script) {
+    for (const auto& step : script) {
+        RelayClient* client = step.first;
+        const FightPassType type = step.second;
         client->queue.AddSendQueue(Pass(type, {static_cast<std::uint8_t>(expected)}));
         ++expected;
         ASSERT_TRUE(RunUntil([&] {
