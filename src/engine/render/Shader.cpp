@@ -30,7 +30,7 @@ const std::vector<Shader>& builtIns() {
         std::vector<Shader> list;
         list.emplace_back("Tactics/Sprite", DrawMode::Tint, 3000,
                           std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f),
-                                      prop("_AddColor", Color(0, 0, 0, 0)), prop("_Saturation", 0.0f)});
+                                      prop("_AddColor", Color(0, 0, 0, 0)), prop("_Saturation", 1.0f)});
         list.emplace_back("Tactics/Unlit", DrawMode::Tint, 2000,
                           std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f)});
         list.emplace_back("Tactics/Additive", DrawMode::Additive, 3000,

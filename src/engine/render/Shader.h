@@ -20,7 +20,8 @@ using MaterialValue = std::variant<float, Color, glm::vec4, std::shared_ptr<Text
 // How the device draws what a shader describes. Our shaders are a small,
 // fixed set of these modes; materials pick one by shader name.
 enum class DrawMode {
-    Tint,       // texture times colour, alpha blended; "_AddColor" and "_Saturation" apply
+    Tint,       // texture times colour, alpha blended; "_AddColor" adds a colour,
+                // "_Saturation" 1 keeps the colours and 0 draws grey (a dead piece)
     Additive,   // texture times colour, added to what is there
     Multiply,   // texture times what is there
     Clip,       // like Tint, but only the part of each triangle with u <= "_Progress"

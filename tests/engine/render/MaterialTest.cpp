@@ -53,7 +53,8 @@ TEST(MaterialTest, ResolvedLookCombinesColourOpacityAndOverrides) {
     Material material("Tactics/Sprite");
     material.SetColor("_Color", Color(1, 0.5f, 0.5f, 1));
     material.SetFloat("_Opacity", 0.5f);
-    material.SetFloat("_Saturation", 1.0f);
+    EXPECT_FLOAT_EQ(material.Resolve(nullptr).base.desaturation, 0.0f) << "full colour by default";
+    material.SetFloat("_Saturation", 0.0f);  // a dead piece is drawn grey
     auto look = material.Resolve(nullptr);
     EXPECT_FLOAT_EQ(look.color.a, 0.5f);
     EXPECT_FLOAT_EQ(look.base.desaturation, 1.0f);

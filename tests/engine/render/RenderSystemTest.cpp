@@ -232,3 +232,17 @@ TEST(RenderDeviceClampTest, CoordinatesJustOutsideTheTextureStillDraw) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, ASaturationOfZeroDrawsThePieceGrey) {
+    auto* piece = quad("piece", 0, 0, 1, 4, "Tactics/Sprite", Color::White());
+    piece->SharedMaterial()->SetMainTexture(engine::Texture::FromImage(Image(4, 4, Color(1, 0, 0)), "red"));
+    EXPECT_GT(frame().GetPixel(50, 50).r, 0.9f);
+    piece->GetMaterial()->SetFloat("_Saturation", 0.0f);
+    const Color grey = frame().GetPixel(50, 50);
+    EXPECT_NEAR(grey.r, 0.299f, 0.02f);
+    EXPECT_NEAR(grey.g, 0.299f, 0.02f);
+}
+
+} // namespace
