@@ -41,6 +41,9 @@ const std::vector<Shader>& builtIns() {
         list.emplace_back("Tactics/Clip", DrawMode::Clip, 3000,
                           std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f),
                                       prop("_Progress", 1.0f)});
+        list.emplace_back("Tactics/Liquid", DrawMode::Liquid, 3000,
+                          std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f),
+                                      prop("_Progress", 1.0f), prop("_Rotate", 0.0f)});
         list.emplace_back("Hidden/CameraZoom", DrawMode::FullScreen, 5000,
                           std::vector{prop("zoomFactor", 0.0f), prop("offsetX", 0.0f), prop("offsetY", 0.0f)});
         list.emplace_back("Hidden/Blur", DrawMode::FullScreen, 5000, std::vector{prop("_BlurSize", 1.0f)});

@@ -25,6 +25,8 @@ enum class DrawMode {
     Additive,   // texture times colour, added to what is there
     Multiply,   // texture times what is there
     Clip,       // like Tint, but only the part of each triangle with u <= "_Progress"
+    Liquid,     // like Tint, but only below a liquid surface: "_Progress" is the fill
+                // level from the bottom of the texture, "_Rotate" the surface's tilt in degrees
     FullScreen, // a post-process pass over a camera's image (zoom, blur, copy)
 };
 
@@ -38,6 +40,7 @@ enum class DrawMode {
 //   "Tactics/Additive"   Additive; _MainTex, _TintColor, _Opacity                   (queue 3000)
 //   "Tactics/Multiply"   Multiply; _MainTex, _Color                                 (queue 3000)
 //   "Tactics/Clip"       Clip; _MainTex, _Color, _Opacity, _Progress                (queue 3000)
+//   "Tactics/Liquid"     Liquid; _MainTex, _Color, _Opacity, _Progress, _Rotate     (queue 3000)
 //   "Hidden/CameraZoom"  FullScreen; zoomFactor, offsetX, offsetY
 //   "Hidden/Blur"        FullScreen; _BlurSize
 //   "Hidden/Copy"        FullScreen; _Color

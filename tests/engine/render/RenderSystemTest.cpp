@@ -246,3 +246,23 @@ TEST_F(RenderSystemTest, ASaturationOfZeroDrawsThePieceGrey) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, LiquidMaterialsFillFromTheBottomAndTiltTheirSurface) {
+    auto* flask = quad("flask", 0, 0, 1, 10, "Tactics/Liquid", Color::White());
+    flask->SharedMaterial()->SetFloat("_Progress", 0.25f);
+    Image image = frame();
+    EXPECT_GT(image.GetPixel(50, 90).r, 0.9f) << "the bottom quarter is full";
+    EXPECT_LT(image.GetPixel(50, 60).r, 0.1f);
+    flask->SharedMaterial()->SetFloat("_Progress", 0.5f);
+    flask->SharedMaterial()->SetFloat("_Rotate", 30.0f);
+    image = frame();
+    const bool leftHigher = image.GetPixel(10, 40).r > 0.9f && image.GetPixel(90, 40).r < 0.1f;
+    const bool rightHigher = image.GetPixel(90, 40).r > 0.9f && image.GetPixel(10, 40).r < 0.1f;
+    EXPECT_TRUE(leftHigher || rightHigher) << "a tilted surface stands higher on one side";
+    EXPECT_GT(image.GetPixel(50, 55).r, 0.9f);
+    EXPECT_LT(image.GetPixel(50, 45).r, 0.1f);
+}
+
+} // namespace
