@@ -44,6 +44,8 @@ enum class DrawMode {
 //   "Hidden/CameraZoom"  FullScreen; zoomFactor, offsetX, offsetY
 //   "Hidden/Blur"        FullScreen; _BlurSize
 //   "Hidden/Copy"        FullScreen; _Color
+// and for each drawing shader a twin "<name> (TextureClip)" that also declares
+// _ClipTex, _ClipRange0 and _ClipArgs0 (the UI kit's texture-clipped panels).
 class Shader {
 public:
     struct Property {

@@ -29,6 +29,17 @@ TEST(MaterialTest, ShadersDeclareTheirPropertiesAndDefaults) {
     EXPECT_EQ(engine::Shader::PropertyName(engine::Shader::PropertyToID("_Opacity")), "_Opacity");
 }
 
+TEST(MaterialTest, DrawingShadersHaveTextureClipTwins) {
+    Material material("Tactics/Sprite");
+    material.SetFloat("_Opacity", 0.5f);
+    ASSERT_TRUE(material.SetShader("Tactics/Sprite (TextureClip)"));
+    EXPECT_TRUE(material.HasProperty("_ClipTex"));
+    EXPECT_TRUE(material.HasProperty("_ClipRange0"));
+    EXPECT_TRUE(material.HasProperty("_AddColor"));
+    EXPECT_FLOAT_EQ(material.GetFloat("_Opacity"), 0.5f);
+    EXPECT_EQ(engine::Shader::Find("Hidden/Blur (TextureClip)"), nullptr);
+}
+
 TEST(MaterialTest, UnknownShadersFallBackAndSwapsKeepValues) {
     Material material("No/Such/Shader");
     EXPECT_EQ(material.GetShader().Name(), "Tactics/Sprite");
