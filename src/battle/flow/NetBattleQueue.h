@@ -64,6 +64,10 @@ public:
     void AddServerQueue(std::shared_ptr<FlashBaseRequest> request);
     // Takes a received pass: the whole frame from its u16 message id on.
     void AddRecvQueue(std::vector<std::uint8_t> frame);
+    // The handler of server message 7: hands the pass to the running
+    // battle's queue. Outside a battle there is none, and the pass is
+    // dropped with a warning.
+    static void ProcessFightPass(const FlashResponseBase& message);
 
     // An own pass still waits for its echo.
     bool isSending() const { return _requestSerial != _responseSerial; }
@@ -126,7 +130,7 @@ private:
     void OnInit();
     // A replay or a watched battle: nothing is sent, serials go unchecked.
     bool IsWatcher() const;
-    std::vector<std::uint8_t> LoopBackFrame(const FlashBaseRequest& request, std::uint32_t playerID) const;
+    static std::vector<std::uint8_t> LoopBackFrame(const FlashBaseRequest& request, std::uint32_t playerID);
     bool CheckPlayerSN(std::uint32_t playerID, std::uint16_t serial);
     // A pass type that only the server may send.
     static bool IsServerOnlyType(std::uint16_t type);

@@ -165,8 +165,22 @@ TEST_F(Layout, SoftClippingFadesTowardsTheEdges) {
     sprite->SetDimensions(200, 10);
     engine::DrawList draw;
     root->BuildDrawList(draw);
-    ASSERT_EQ(draw.Vertices().size(), 4u);
-    for (const auto& v : draw.Vertices()) EXPECT_EQ(v.color[3], 0) << "the sprite's ends lie on the clip edge";
+    // The quad is cut where the fade ends: transparent at the clip's edges,
+    // opaque from 20 pixels in.
+    ASSERT_GT(draw.Vertices().size(), 4u);
+    int edges = 0, inner = 0;
+    for (const auto& v : draw.Vertices()) {
+        const float fromEdge = std::min(v.position.x - 260.0f, 460.0f - v.position.x);
+        if (fromEdge < 0.5f) {
+            EXPECT_EQ(v.color[3], 0);
+            ++edges;
+        } else if (fromEdge > 19.5f) {
+            EXPECT_EQ(v.color[3], 255);
+            ++inner;
+        }
+    }
+    EXPECT_GE(edges, 4);
+    EXPECT_GE(inner, 4);
 }
 
 TEST_F(Layout, AWidgetIsRefilledOnlyWhenItChanged) {
@@ -201,6 +215,22 @@ TEST_F(Materials, AWidgetMaterialSetsTheBlendingAndTintsTheVertices) {
     EXPECT_EQ(draw.Commands()[0].state.blend, engine::BlendMode::Additive);
     EXPECT_EQ(draw.Commands()[0].state.desaturation, 0.5f) << "the render callback sees the state last";
     EXPECT_EQ(draw.Vertices()[0].color[1], 0) << "tinted red";
+}
+
+} // namespace
+
+namespace {
+
+class AtlasSprites : public ui_testing::UITestScene {};
+
+TEST_F(AtlasSprites, ASpriteTakesItsPictureAndBordersFromTheAtlasByReference) {
+    auto* sprite = MakeWith<engine::UISprite>("frame");
+    ASSERT_TRUE(sprite->SetSprite(std::string_view("art/atlas/battle.json#battle_hp_frame")));
+    EXPECT_EQ(sprite->SpriteName(), "battle_hp_frame");
+    EXPECT_EQ(sprite->Frame().borderLeft, 6.0f);
+    EXPECT_NE(sprite->GetTexture(), nullptr);
+    EXPECT_FALSE(sprite->SetSprite(std::string_view("art/atlas/battle.json#no_such_sprite")));
+    EXPECT_EQ(sprite->SpriteName(), "battle_hp_frame") << "a missing sprite changes nothing";
 }
 
 } // namespace
