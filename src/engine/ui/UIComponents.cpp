@@ -201,10 +201,11 @@ void ReadTween(T& t, const json& p, TemplateContext& x) {
     if (!V::Bool(p, "playing", x).value_or(true)) t.SetEnabled(false);
 }
 
-template <typename T>
-void ReadVectorTween(T& t, const json& p, TemplateContext& x) {
-    if (auto v = V::Vec3(p, "from", x)) t.from = *v;
-    if (auto v = V::Vec3(p, "to", x)) t.to = *v;
+// "from" and "to" read with `Read`, then the common tween settings.
+template <typename T, auto Read>
+void ReadFromTo(T& t, const json& p, TemplateContext& x) {
+    if (auto v = Read(p, "from", x)) t.from = *v;
+    if (auto v = Read(p, "to", x)) t.to = *v;
     ReadTween(t, p, x);
 }
 
@@ -221,9 +222,10 @@ void RegisterUIComponents(ComponentRegistry& r) {
         if (auto v = V::Float(p, "alpha", x)) panel.SetAlpha(*v);
         if (auto v = Choice<UIClipping>(p, "clipping", x, std::array{"None", "Hard", "Soft", "TextureMask"}))
             panel.SetClipping(*v);
-        if (p.contains("clipRegion") && p["clipRegion"].is_array() && p["clipRegion"].size() == 4) {
+        if (p.contains("clipRegion")) {
             const json& c = p["clipRegion"];
-            if (c[0].is_number() && c[1].is_number() && c[2].is_number() && c[3].is_number())
+            if (c.is_array() && c.size() == 4 && c[0].is_number() && c[1].is_number() && c[2].is_number() &&
+                c[3].is_number())
                 panel.SetBaseClipRegion({c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()});
             else x.Error("\"clipRegion\" must be four numbers: centre x, y, width, height");
         }
@@ -238,9 +240,12 @@ void RegisterUIComponents(ComponentRegistry& r) {
     });
     r.Register<UITexture>("UITexture", [](UITexture& t, const json& p, TemplateContext& x) {
         if (auto v = V::String(p, "texture", x)) t.SetMainTexture(ArtLibrary::Shared().GetTexture(*v));
-        if (p.contains("uvRect") && p["uvRect"].is_array() && p["uvRect"].size() == 4) {
+        if (p.contains("uvRect")) {
             const json& u = p["uvRect"];
-            t.SetUVRect({u[0].get<float>(), u[1].get<float>(), u[2].get<float>(), u[3].get<float>()});
+            if (u.is_array() && u.size() == 4 && u[0].is_number() && u[1].is_number() && u[2].is_number() &&
+                u[3].is_number())
+                t.SetUVRect({u[0].get<float>(), u[1].get<float>(), u[2].get<float>(), u[3].get<float>()});
+            else x.Error("\"uvRect\" must be four numbers: x, y, width, height");
         }
         ReadWidget(t, p, x);
     });
@@ -336,29 +341,13 @@ void RegisterUIComponents(ComponentRegistry& r) {
         if (auto v = V::Float(p, "longPressDelay", x)) c.longPressDelay = *v;
         if (auto v = V::Float(p, "touchDragThreshold", x)) c.touchDragThreshold = *v;
     });
-    r.Register<TweenPosition>("TweenPosition", ReadVectorTween<TweenPosition>);
-    r.Register<TweenScale>("TweenScale", ReadVectorTween<TweenScale>);
-    r.Register<TweenRotation>("TweenRotation", ReadVectorTween<TweenRotation>);
-    r.Register<TweenAlpha>("TweenAlpha", [](TweenAlpha& t, const json& p, TemplateContext& x) {
-        if (auto v = V::Float(p, "from", x)) t.from = *v;
-        if (auto v = V::Float(p, "to", x)) t.to = *v;
-        ReadTween(t, p, x);
-    });
-    r.Register<TweenColor>("TweenColor", [](TweenColor& t, const json& p, TemplateContext& x) {
-        if (auto v = V::ColorValue(p, "from", x)) t.from = *v;
-        if (auto v = V::ColorValue(p, "to", x)) t.to = *v;
-        ReadTween(t, p, x);
-    });
-    r.Register<TweenWidth>("TweenWidth", [](TweenWidth& t, const json& p, TemplateContext& x) {
-        if (auto v = V::Int(p, "from", x)) t.from = *v;
-        if (auto v = V::Int(p, "to", x)) t.to = *v;
-        ReadTween(t, p, x);
-    });
-    r.Register<TweenHeight>("TweenHeight", [](TweenHeight& t, const json& p, TemplateContext& x) {
-        if (auto v = V::Int(p, "from", x)) t.from = *v;
-        if (auto v = V::Int(p, "to", x)) t.to = *v;
-        ReadTween(t, p, x);
-    });
+    r.Register<TweenPosition>("TweenPosition", ReadFromTo<TweenPosition, V::Vec3>);
+    r.Register<TweenScale>("TweenScale", ReadFromTo<TweenScale, V::Vec3>);
+    r.Register<TweenRotation>("TweenRotation", ReadFromTo<TweenRotation, V::Vec3>);
+    r.Register<TweenAlpha>("TweenAlpha", ReadFromTo<TweenAlpha, V::Float>);
+    r.Register<TweenColor>("TweenColor", ReadFromTo<TweenColor, V::ColorValue>);
+    r.Register<TweenWidth>("TweenWidth", ReadFromTo<TweenWidth, V::Int>);
+    r.Register<TweenHeight>("TweenHeight", ReadFromTo<TweenHeight, V::Int>);
 }
 
 } // namespace engine
