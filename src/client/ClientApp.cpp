@@ -46,13 +46,11 @@ void BuildSplash(engine::Scene&) {
 } // namespace
 
 ClientApp::ClientApp(engine::Engine& engine) : engine_(engine) {
-    frameListener_ = engine_.FrameStart().Add([] { engine::TweenManager::Default().Update(); });
     loadedListener_ = engine_.Scenes().SceneLoaded().Add(
         [this](engine::Scene& scene, engine::LoadSceneMode) { KeepOverlayOnTop(scene); });
 }
 
 ClientApp::~ClientApp() {
-    engine_.FrameStart().Remove(frameListener_);
     engine_.Scenes().SceneLoaded().Remove(loadedListener_);
     SceneServices::InstallGlobal(nullptr);
     SceneServices::InstallPanels(nullptr);

@@ -48,7 +48,6 @@ private:
     engine::Engine& engine_;
     engine::Ref<engine::GameObject> overlay_;
     std::shared_ptr<PanelSceneServices> services_;
-    std::uint64_t frameListener_ = 0;
     std::uint64_t loadedListener_ = 0;
 };
 

@@ -6,13 +6,14 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SdlEventFeeder.h"
-#include "engine/core/Time.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) return 2;
 
+    engine::CrashReporter::Install(std::filesystem::temp_directory_path() / "tactics-crashes");
     engine::Engine engine;
     auto device = engine::RenderDevice::Create({.title = "Tactics", .headless = options.headless});
     if (!device) {
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
     engine::AudioSystem::Install(engine::AudioSystem::Open({.headless = options.headless}));
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
-    engine.FrameStart().Add([] { engine::AudioSystem::Get().Update(engine::Time::UnscaledDeltaTime()); });
+    engine::AudioSystem::Get().Attach(engine);
 
     int drawn = 0;
     bool saved = options.screenshot.empty();

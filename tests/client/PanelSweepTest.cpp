@@ -66,7 +66,6 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
         if (Excused.count(name)) continue;
         SCOPED_TRACE(name);
         engine::Engine engine;
-        engine.FrameStart().Add([] { engine::TweenManager::Default().Update(); });
         engine::GameObject* root = game::ClientApp::CreateUIRoot("UI Root", true);
         root->AddComponent<Stage>()->SetUICamera(root);
         game::PanelManager* manager = game::PanelManager::Instance();

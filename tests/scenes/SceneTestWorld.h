@@ -163,7 +163,6 @@ protected:
         game = std::make_shared<RecordingGame>(journal);
         game::SceneServices::InstallGlobal(global);
         game::SceneServices::InstallGame(game);
-        engine.FrameStart().Add([] { engine::TweenManager::Default().Update(); });
     }
     ~SceneTestWorld() override {
         engine::TweenManager::Default().KillAll();

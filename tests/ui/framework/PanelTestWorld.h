@@ -70,7 +70,6 @@ protected:
 
     PanelTestWorld() {
         game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
-        engine.FrameStart().Add([] { engine::TweenManager::Default().Update(); });
         root = engine::GameObject::Create("UI Root");
         root->SetLayer(UILayer);
         uiRoot = root->AddComponent<engine::UIRoot>();
