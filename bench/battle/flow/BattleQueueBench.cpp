@@ -74,6 +74,13 @@ void BM_SoloPassRoundTrip(benchmark::State& state)
         if (ManagerReplay::Instance().ReplayLog.size() > 4096)
             ManagerReplay::Instance().ReplayLog.clear();
     }
+    // What the recording of one pass keeps for the battle's replay.
+    const auto& log = ManagerReplay::Instance().ReplayLog;
+    std::size_t recorded = 0;
+    for (const auto& frame : log)
+        recorded += frame.capacity() + sizeof(frame);
+    if (!log.empty())
+        state.counters["recorded_bytes_per_pass"] = static_cast<double>(recorded) / static_cast<double>(log.size());
     ManagerReplay::Instance().ClearReplayData();
     benchmark::DoNotOptimize(receiver.count);
     state.SetItemsProcessed(state.iterations());
