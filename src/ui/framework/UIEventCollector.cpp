@@ -5,20 +5,6 @@
 
 namespace game {
 
-namespace {
-
-using Handler = std::function<void(engine::GameObject&)>;
-
-// The collector's handler runs after whatever the button already did.
-Handler Chain(Handler previous, Handler record) {
-    return [previous = std::move(previous), record = std::move(record)](engine::GameObject& sender) {
-        if (previous) previous(sender);
-        record(sender);
-    };
-}
-
-} // namespace
-
 UIEventCollector::UIEventCollector() : state_(std::make_shared<State>()) {}
 
 UIEventCollector::UIEventCollector(std::initializer_list<engine::GameObject*> objects) : UIEventCollector() {
@@ -35,7 +21,7 @@ UIEventCollector::UIEventCollector(const std::vector<engine::GameObject*>& objec
 
 UIEventCollector& UIEventCollector::Attach(engine::GameObject& object) {
     engine::UIEventListener* listener = engine::UIEventListener::Get(object);
-    Hook hook{listener, &object, listener->onClick, listener->onLongPress};
+    // The callbacks share the record with the collector and outlive it harmlessly.
     std::weak_ptr<State> weak = state_;
     auto recorder = [weak](Trigger trigger) {
         return [weak, trigger](engine::GameObject& sender) {
@@ -46,8 +32,8 @@ UIEventCollector& UIEventCollector::Attach(engine::GameObject& object) {
             state->eventTrigger = trigger;
         };
     };
-    listener->onClick = Chain(hook.previousClick, recorder(OnClick));
-    listener->onLongPress = Chain(hook.previousLongPress, recorder(OnLongPress));
+    Hook hook{listener, &object, listener->onClick.Add(recorder(OnClick)),
+              listener->onLongPress.Add(recorder(OnLongPress))};
     attachedObjs_.push_back(std::move(hook));
     return *this;
 }
@@ -58,12 +44,10 @@ int UIEventCollector::DetachAll() {
         Hook& hook = attachedObjs_[i];
         if (state_->recorded && hook.object.Get() == state_->eventObj.Get()) result = static_cast<int>(i);
     }
-    // Undone last to first, so that a button attached twice gets its own
-    // callbacks back.
-    for (auto it = attachedObjs_.rbegin(); it != attachedObjs_.rend(); ++it) {
-        if (engine::UIEventListener* listener = it->listener.Get()) {
-            listener->onClick = it->previousClick;
-            listener->onLongPress = it->previousLongPress;
+    for (Hook& hook : attachedObjs_) {
+        if (engine::UIEventListener* listener = hook.listener.Get()) {
+            listener->onClick.Remove(hook.click);
+            listener->onLongPress.Remove(hook.longPress);
         }
     }
     attachedObjs_.clear();

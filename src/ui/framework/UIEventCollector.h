@@ -3,6 +3,7 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -58,8 +59,8 @@ private:
     struct Hook {
         engine::Ref<engine::UIEventListener> listener;
         engine::Ref<engine::GameObject> object;
-        std::function<void(engine::GameObject&)> previousClick;
-        std::function<void(engine::GameObject&)> previousLongPress;
+        std::uint64_t click = 0;
+        std::uint64_t longPress = 0;
     };
 
     std::shared_ptr<State> state_;

@@ -148,7 +148,7 @@ TEST_F(CollectorTest, EventsBeforeTheWaitAreIgnored) {
 
 TEST_F(CollectorTest, AfterDetachingClicksNoLongerReachTheCollectorAndTheButtonsKeepTheirOwnHandlers) {
     int own = 0;
-    engine::UIEventListener::Get(*buttons[1])->onClick = [&own](engine::GameObject&) { ++own; };
+    engine::UIEventListener::Get(*buttons[1])->onClick.Add([&own](engine::GameObject&) { ++own; });
     game::UIEventCollector collector(buttons);
     Tap(0.0f);
     EXPECT_EQ(own, 1);
