@@ -51,10 +51,12 @@ void Engine::Frame(double unscaledSeconds) {
 void Engine::RunFixedSteps() {
     const double step = Time::FixedDeltaTime();
     fixedAccumulator_ += std::min<double>(Time::DeltaTime(), MaximumFixedCatchUp);
+    Time::SetInFixedStep(true);
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
         world_.RunFixedUpdates();
     }
+    Time::SetInFixedStep(false);
 }
 
 void Engine::StepFrames(int frames, double secondsEach) {

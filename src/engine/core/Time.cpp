@@ -14,6 +14,7 @@ struct Clock {
     std::int64_t frameCount = 0;
     float fixedDeltaTime = 0.02f;
     int targetFrameRate = 30;
+    bool inFixedStep = false;
 };
 
 Clock& clock() {
@@ -23,7 +24,7 @@ Clock& clock() {
 
 } // namespace
 
-float Time::DeltaTime() { return clock().deltaTime; }
+float Time::DeltaTime() { return clock().inFixedStep ? clock().fixedDeltaTime : clock().deltaTime; }
 float Time::UnscaledDeltaTime() { return clock().unscaledDeltaTime; }
 double Time::GameTime() { return clock().time; }
 double Time::RealtimeSinceStartup() { return clock().realtime; }
@@ -60,6 +61,9 @@ void Time::BeginFrame(double unscaledSeconds) {
     c.time += c.deltaTime;
     ++c.frameCount;
 }
+
+void Time::SetInFixedStep(bool inFixedStep) { clock().inFixedStep = inFixedStep; }
+bool Time::InFixedStep() { return clock().inFixedStep; }
 
 void Time::Reset() { clock() = Clock{}; }
 

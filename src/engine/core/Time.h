@@ -12,7 +12,8 @@ namespace engine {
 // - The device tick count: milliseconds, wrapping like a phone's uptime counter.
 class Time {
 public:
-    // Scaled seconds of the current frame.
+    // Scaled seconds of the current frame; inside a fixed step (FixedUpdate)
+    // the fixed step's length, so that code stepping by it reads one value.
     static float DeltaTime();
     // Unscaled seconds of the current frame.
     static float UnscaledDeltaTime();
@@ -33,6 +34,9 @@ public:
 
     // Main-loop side: begins a frame that lasted `unscaledSeconds` of real time.
     static void BeginFrame(double unscaledSeconds);
+    // Main-loop side: brackets the fixed steps of a frame.
+    static void SetInFixedStep(bool inFixedStep);
+    static bool InFixedStep();
     // Back to the state at start (tests, and a restart of the main loop).
     static void Reset();
 };

@@ -70,10 +70,18 @@ class FixedCounter : public engine::Component {
 public:
     int fixedSteps = 0;
     int updates = 0;
+    float fixedDelta = 0.0f;
+    float updateDelta = 0.0f;
 
 protected:
-    void FixedUpdate() override { ++fixedSteps; }
-    void Update() override { ++updates; }
+    void FixedUpdate() override {
+        ++fixedSteps;
+        fixedDelta = engine::Time::DeltaTime();
+    }
+    void Update() override {
+        ++updates;
+        updateDelta = engine::Time::DeltaTime();
+    }
 };
 
 TEST(EngineTest, FixedUpdatesFollowAccumulatedGameTime) {
@@ -92,6 +100,18 @@ TEST(EngineTest, FixedUpdatesFollowAccumulatedGameTime) {
     engine::Time::SetTimeScale(0.0f);
     engine.StepFrames(10, 0.1);
     EXPECT_EQ(counter->fixedSteps, before);
+}
+
+TEST(EngineTest, InsideAFixedStepTheFrameTimeIsTheFixedStep) {
+    engine::Engine engine;
+    engine::Time::SetFixedDeltaTime(0.02f);
+    auto* counter = GameObject::Create("a")->AddComponent<FixedCounter>();
+    engine.Frame(0.0);
+    engine.Frame(0.05);
+    EXPECT_EQ(counter->fixedSteps, 2);
+    EXPECT_FLOAT_EQ(counter->fixedDelta, 0.02f);
+    EXPECT_FLOAT_EQ(counter->updateDelta, 0.05f);
+    EXPECT_FALSE(engine::Time::InFixedStep());
 }
 
 TEST(EngineTest, ALongStallCatchesUpOnlyAThirdOfASecondOfFixedSteps) {

@@ -1,0 +1,9 @@
+#include "design/AutoRunesDataPacket.h"
+
+namespace game {
+
+void AutoRunesGameData::VisitFields(DesignFieldVisitor& v) {
+    v.Visit({.name = "Parameters", .column = "Parameter", .arraySize = 20}, Parameters);
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+#include "design/DesignDataManager.h"
+
+#include "design/DesignAssetSource.h"
+#include "design/DesignLanguage.h"
+#include "design/DesignLog.h"
+
+namespace game {
+
+namespace {
+const std::string kDesignPath = "asset/design/";
+}
+
+void DesignDataManager::Install(const DesignDataDefine& define, const std::vector<std::uint8_t>* bytes) {
+    if (!bytes) {
+        DesignLog::Error("design data '" + define.dataType + "' not found.");
+        return;
+    }
+    std::string error;
+    auto table = define.decode(*bytes, &error);
+    if (!table) {
+        // A damaged asset is treated like a missing one: the class keeps its
+        // previous instance, the other tables still load.
+        DesignLog::Error("design data '" + define.dataType + "' not loaded: the asset " + error);
+        return;
+    }
+    table->Touch();
+    table->Init();
+}
+
+bool DesignDataManager::LoadDesignDataFromAsset(std::string_view language) {
+    const std::string folder = kDesignPath + DesignLanguage::Checked(language) + "/";
+    auto& source = DesignAssetSource::Current();
+    for (const auto& define : designTables_) {
+        auto bytes = source.LoadResource(folder + define.dataType);
+        Install(define, bytes ? &*bytes : nullptr);
+    }
+    return true;
+}
+
+bool DesignDataManager::LoadDesignDataFromBundle(std::string_view language) {
+    const std::string bundle = kDesignPath + DesignLanguage::Checked(language);
+    auto& source = DesignAssetSource::Current();
+    for (const auto& define : designTables_) {
+        auto bytes = source.LoadObject(bundle, define.dataType);
+        Install(define, bytes ? &*bytes : nullptr);
+    }
+    source.UnloadBundle(bundle);
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "design/DesignGroupIndex.h"
+#include "design/DesignLog.h"
+#include "design/DesignTableCodec.h"
+#include "design/IDesignDataSingleton.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace game {
+
+// A value of a row that the code would use as an index, a size, a board cell
+// or a link, and that is out of its range: the row is skipped at load.
+struct DesignRowFault {
+    std::string field;
+    std::string why;
+};
+
+// The base of every table class: the rows in authoring order, the id index,
+// and the single process-wide instance of the class. `Ttable` declares
+// `ClassName`, `TagName` and `AutoId` (how the authoring files name the table).
+// Tables are read-only once indexed; lookups hand out rows that stay valid
+// while the table is the instance of its class.
+template <class Ttable, class Titem>
+class DesignDataTable : public IDesignDataSingleton, public std::enable_shared_from_this<Ttable> {
+public:
+    using Item = Titem;
+
+    std::vector<Titem> DataList;
+
+    // The loaded table of the class, or none.
+    static const Ttable* Instance() { return instance_.get(); }
+    // Forgets the loaded table (tests start from "never loaded" with it).
+    static void ClearInstance() { instance_.reset(); }
+
+    void Touch() override { instance_ = this->shared_from_this(); }
+    void Init() override {
+        if (MaxDataId == 0) OnInit();
+    }
+
+    // The row with the id, or none.
+    const Titem* GetData(int id) const {
+        auto found = DataMap.find(id);
+        return found == DataMap.end() ? nullptr : found->second;
+    }
+    int GetMaxID() const { return MaxDataId; }
+
+    // Reads a table asset: bad rows are skipped with a log line naming table,
+    // id and field; a damaged asset gives none and `error` says why.
+    static std::shared_ptr<Ttable> Decode(std::span<const std::uint8_t> bytes, std::string* error);
+
+protected:
+    // Builds the index; the default is the id map.
+    virtual void OnInit() { BuildIdIndex(); }
+    // Range checks of the values the code relies on; none by default.
+    virtual std::optional<DesignRowFault> CheckRow(const Titem&) const { return std::nullopt; }
+
+    void BuildIdIndex() {
+        MaxDataId = 0;
+        DataMap.clear();
+        for (Titem& row : DataList) {
+            DataMap[row.id] = &row;
+            if (row.id > MaxDataId) MaxDataId = row.id;
+        }
+    }
+
+    // The index of a grouped table: rows by `key`, each group in table order;
+    // such a table has no id index and answers GetMaxID with -1.
+    void BuildGroups(DesignGroupIndex<Titem>& groups, std::int32_t Titem::*key) {
+        MaxDataId = -1;
+        groups.Clear();
+        for (const Titem& row : DataList) groups.Add(row.*key, row);
+    }
+
+    // Logs each row whose include (`include` gives the group it includes)
+    // would come back to a group being expanded, or go past the depth cap.
+    template <class Include>
+    void ReportIncludeLoops(const DesignGroupIndex<Titem>& groups, const Include& include,
+                            std::string_view field) const {
+        std::vector<const Titem*> ignored;
+        std::vector<std::int32_t> path;
+        std::unordered_set<std::int32_t> reported;
+        for (const auto& entry : groups.Groups()) {
+            ExpandGroup(
+                groups, entry.first, [](const Titem&) { return true; }, include,
+                [&](const Titem& row) {
+                    if (reported.insert(row.id).second) LogSkippedLink(row.id, field);
+                },
+                ignored, path);
+            ignored.clear();
+        }
+    }
+
+    static void LogSkippedRow(std::int32_t id, std::string_view field, std::string_view why) {
+        DesignLog::Error("design data '" + std::string(Ttable::ClassName) + "' row id " + std::to_string(id) +
+                         " skipped: field '" + std::string(field) + "' " + std::string(why));
+    }
+
+    // A link chain (reference, step, include) that loops or runs deeper than
+    // the cap: the lookups stop following it at that point.
+    static void LogSkippedLink(std::int32_t id, std::string_view field) {
+        DesignLog::Error("design data '" + std::string(Ttable::ClassName) + "' row id " + std::to_string(id) +
+                         ": field '" + std::string(field) + "' starts a link chain that loops or is deeper than " +
+                         std::to_string(kDesignLinkDepthCap) + "; the chain is cut there");
+    }
+
+    std::unordered_map<std::int32_t, Titem*> DataMap;
+    std::int32_t MaxDataId = 0;
+
+private:
+    inline static std::shared_ptr<Ttable> instance_;
+};
+
+template <class Ttable, class Titem>
+std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const std::uint8_t> bytes,
+                                                              std::string* error) {
+    auto table = std::make_shared<Ttable>();
+    DesignTableReader reader(bytes);
+    Titem prototype;
+    if (!reader.ReadHeader(Ttable::ClassName, prototype, error)) return nullptr;
+    table->DataList.reserve(reader.RowCount());
+    for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
+        Titem row;
+        std::string field;
+        switch (reader.ReadRow(row, &field, error)) {
+        case DesignTableReader::RowResult::Broken:
+            if (error) *error = "row " + std::to_string(i) + " " + *error;
+            return nullptr;
+        case DesignTableReader::RowResult::ShortArray:
+            LogSkippedRow(row.id, field, "has the wrong number of elements");
+            continue;
+        case DesignTableReader::RowResult::Ok:
+            break;
+        }
+        // Through the base: the checks are protected in the table classes.
+        if (auto fault = static_cast<const DesignDataTable*>(table.get())->CheckRow(row)) {
+            LogSkippedRow(row.id, fault->field, fault->why);
+            continue;
+        }
+        table->DataList.push_back(std::move(row));
+    }
+    if (!reader.AtEnd()) {
+        if (error) *error = "has bytes after its last row";
+        return nullptr;
+    }
+    return table;
+}
+
+} // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// How one field of a design row is authored and stored. `column` is the
+// authoring column when it differs from the field's name. An array field with
+// an `arraySize` is authored as numbered columns (column + number, numbering
+// from `startIndex`) and always holds `arraySize` elements; an array field
+// without one holds whatever length its row was given. A required column must
+// be present and filled in every authored row.
+struct DesignField {
+    std::string_view name;
+    std::string_view column = {};
+    int arraySize = 0;
+    int startIndex = 0;
+    bool isRequired = false;
+
+    std::string_view Column() const { return column.empty() ? name : column; }
+};
+
+// The value kinds a design row can hold. The numbers are stored in table
+// assets, so they never change.
+enum class DesignFieldType : std::uint8_t {
+    Int = 1,
+    Float = 2,
+    Bool = 3,
+    String = 4,
+    IntArray = 5,
+    FloatArray = 6,
+    StringArray = 7,
+};
+
+// Walks the fields of a row in declaration order. The same walk reads and
+// writes table assets, reads authoring files and fills inherited skill values,
+// so a row class lists its fields exactly once.
+class DesignFieldVisitor {
+public:
+    virtual ~DesignFieldVisitor() = default;
+    virtual void Visit(const DesignField& field, std::int32_t& value) = 0;
+    virtual void Visit(const DesignField& field, float& value) = 0;
+    virtual void Visit(const DesignField& field, bool& value) = 0;
+    virtual void Visit(const DesignField& field, std::string& value) = 0;
+    virtual void Visit(const DesignField& field, std::vector<std::int32_t>& value) = 0;
+    virtual void Visit(const DesignField& field, std::vector<float>& value) = 0;
+    virtual void Visit(const DesignField& field, std::vector<std::string>& value) = 0;
+};
+
+} // namespace game

@@ -1,0 +1,60 @@
+#include "design/DesignFieldCopy.h"
+
+#include <cassert>
+#include <variant>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using FieldRef = std::variant<std::int32_t*, float*, bool*, std::string*, std::vector<std::int32_t>*,
+                              std::vector<float>*, std::vector<std::string>*>;
+
+struct NamedRef {
+    std::string_view name;
+    FieldRef ref;
+};
+
+class Collect final : public DesignFieldVisitor {
+public:
+    std::vector<NamedRef> refs;
+    void Visit(const DesignField& f, std::int32_t& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, float& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, bool& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, std::string& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, std::vector<std::int32_t>& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, std::vector<float>& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, std::vector<std::string>& v) override { refs.push_back({f.name, &v}); }
+};
+
+template <class T>
+bool IsEmpty(const T& v) {
+    if constexpr (requires { v.empty(); })
+        return v.empty();
+    else
+        return v == T{};
+}
+
+} // namespace
+
+void FillEmptyFields(DesignDataItem& row, DesignDataItem& from, std::string_view keep) {
+    if (&row == &from) return;
+    Collect to;
+    Collect source;
+    row.VisitFields(to);
+    from.VisitFields(source);
+    assert(to.refs.size() == source.refs.size());
+    for (std::size_t i = 0; i < to.refs.size(); ++i) {
+        if (to.refs[i].name == keep) continue;
+        std::visit(
+            [&](auto* target) {
+                using Pointer = decltype(target);
+                auto* value = std::get<Pointer>(source.refs[i].ref);
+                if (IsEmpty(*target)) *target = *value;
+            },
+            to.refs[i].ref);
+    }
+}
+
+} // namespace game

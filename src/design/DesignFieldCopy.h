@@ -1,0 +1,14 @@
+#pragma once
+
+#include "design/DesignDataItem.h"
+
+#include <string_view>
+
+namespace game {
+
+// Fills every field of `row` that is empty (0, 0.0, the empty string, an
+// empty array) with the value of the same field of `from`, which must be a
+// row of the same class. Fields named in `keep` are left alone.
+void FillEmptyFields(DesignDataItem& row, DesignDataItem& from, std::string_view keep);
+
+} // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "design/DesignDataItem.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// The stored layout of one row class: name, kind and fixed size of every
+// field in order. A table asset carries the layout it was made with, so an
+// asset from another build is refused instead of being misread.
+struct DesignSchemaField {
+    std::string name;
+    DesignFieldType type = DesignFieldType::Int;
+    std::uint32_t arraySize = 0;
+    bool operator==(const DesignSchemaField&) const = default;
+};
+using DesignSchema = std::vector<DesignSchemaField>;
+
+DesignSchema SchemaOf(DesignDataItem& row);
+
+// Table assets: a header naming the table class, the row layout, then the
+// rows (docs/bundle-format.md gives the bytes).
+class DesignTableCodec {
+public:
+    static constexpr char kMagic[4] = {'T', 'Q', 'X', 'T'};
+    static constexpr std::uint16_t kFormatVersion = 1;
+
+    // `prototype` gives the layout (any row of the class will do).
+    static std::vector<std::uint8_t> Encode(std::string_view tableClass, DesignDataItem& prototype,
+                                            std::span<DesignDataItem* const> rows);
+};
+
+// Reads a table asset row by row. Every length is checked against the bytes
+// left, so a damaged asset is refused with a reason and never read past its end.
+class DesignTableReader {
+public:
+    explicit DesignTableReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    // Checks magic, version, class name and layout; on success RowCount() is known.
+    bool ReadHeader(std::string_view tableClass, DesignDataItem& prototype, std::string* error);
+    std::uint32_t RowCount() const { return rowCount_; }
+
+    enum class RowResult { Ok, ShortArray, Broken };
+    // Reads the next row into `row`. ShortArray: the row was read whole but a
+    // fixed-size array holds fewer (or more) elements than its size, `field`
+    // names it. Broken: the asset is damaged, `error` says where.
+    RowResult ReadRow(DesignDataItem& row, std::string* field, std::string* error);
+    // True when every byte was consumed.
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+    std::uint32_t rowCount_ = 0;
+    friend class DesignRowDecoder;
+};
+
+} // namespace game

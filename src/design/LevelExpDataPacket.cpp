@@ -1,0 +1,9 @@
+#include "design/LevelExpDataPacket.h"
+
+namespace game {
+
+void LevelExpGameData::VisitFields(DesignFieldVisitor& v) {
+    v.Visit({.name = "exp", .arraySize = 64}, exp);
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "design/DesignDataTable.h"
+#include "design/DesignGroupIndex.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Up to three cell conditions of a board case that a computer player recognises.
+class SpecialCaseGameData : public DesignDataItem {
+public:
+    static constexpr std::int32_t MAX_SPC_NUM = 3;
+
+    std::int32_t group = 0;
+    std::vector<std::int32_t> posx = std::vector<std::int32_t>(3);
+    std::vector<std::int32_t> posy = std::vector<std::int32_t>(3);
+    std::vector<std::int32_t> team = std::vector<std::int32_t>(3);
+    std::vector<std::int32_t> chartype = std::vector<std::int32_t>(3);
+    std::vector<std::int32_t> flag = std::vector<std::int32_t>(3);
+    std::vector<std::int32_t> value = std::vector<std::int32_t>(3);
+
+    void VisitFields(DesignFieldVisitor& visitor) override;
+};
+
+class SpecialCaseDataPacket : public DesignDataTable<SpecialCaseDataPacket, SpecialCaseGameData> {
+public:
+    static constexpr std::string_view ClassName = "SpecialCaseDataPacket";
+    static constexpr std::string_view TagName = "specialcase";
+    static constexpr bool AutoId = true;
+
+    // The rows of a group (empty for a group without rows). Cells of a special
+    // case are offsets from a unit, so negative `posx` and `posy` are valid.
+    const std::vector<const SpecialCaseGameData*>& GetSPC(int id) const { return groups_.Get(id); }
+
+protected:
+    void OnInit() override { BuildGroups(groups_, &SpecialCaseGameData::group); }
+
+private:
+    DesignGroupIndex<SpecialCaseGameData> groups_;
+};
+
+} // namespace game

@@ -1,0 +1,9 @@
+#include "design/StringDataPacket.h"
+
+namespace game {
+
+void StringGameData::VisitFields(DesignFieldVisitor& v) {
+    v.Visit({.name = "text"}, text);
+}
+
+} // namespace game

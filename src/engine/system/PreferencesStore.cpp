@@ -1,0 +1,227 @@
+#include "engine/system/PreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include "engine/system/DataFolder.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+namespace {
+
+// A prepared statement, finalised when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
+            statement_ = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Valid() const { return statement_ != nullptr; }
+    sqlite3_stmt* Get() const { return statement_; }
+    void BindText(int index, std::string_view text)
+    {
+        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+} // namespace
+
+struct PreferencesStore::Impl {
+    sqlite3* db = nullptr;
+
+    ~Impl() { sqlite3_close(db); }
+
+    bool Execute(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    void LogFailure(std::string_view what, std::string_view key) const
+    {
+        Log::Error(std::string("preferences: ") + std::string(what) + " \"" + std::string(key) +
+                   "\" failed: " + sqlite3_errmsg(db));
+    }
+
+    template <class Bind>
+    bool Write(std::string_view key, ValueType type, Bind bindValue)
+    {
+        Statement statement(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+        if (!statement.Valid()) {
+            LogFailure("writing", key);
+            return false;
+        }
+        statement.BindText(1, key);
+        sqlite3_bind_int(statement.Get(), 2, static_cast<int>(type));
+        bindValue(statement.Get());
+        if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
+            LogFailure("writing", key);
+            return false;
+        }
+        return true;
+    }
+
+    // Calls `read` with the row of the key when it holds a value of `type`.
+    template <class Reader>
+    bool Read(std::string_view key, ValueType type, Reader read) const
+    {
+        Statement statement(db, "SELECT type, value FROM prefs WHERE key = ?1");
+        if (!statement.Valid()) {
+            return false;
+        }
+        statement.BindText(1, key);
+        if (sqlite3_step(statement.Get()) != SQLITE_ROW ||
+            sqlite3_column_int(statement.Get(), 0) != static_cast<int>(type)) {
+            return false;
+        }
+        read(statement.Get());
+        return true;
+    }
+};
+
+PreferencesStore::PreferencesStore(std::filesystem::path file, std::unique_ptr<Impl> impl)
+    : file_(std::move(file)), impl_(std::move(impl))
+{
+}
+
+PreferencesStore::~PreferencesStore() = default;
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file, std::string* error)
+{
+    auto impl = std::make_unique<Impl>();
+    const auto fail = [&](std::string reason) -> std::unique_ptr<PreferencesStore> {
+        if (error) {
+            *error = std::move(reason);
+        }
+        return nullptr;
+    };
+    if (sqlite3_open_v2(file.string().c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        return fail("cannot open " + file.string() + ": " + (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
+    }
+    sqlite3_busy_timeout(impl->db, 2000);
+    // Write-ahead logging: a commit is one append to the log, and a process
+    // killed at any moment leaves every committed write in place and no torn
+    // one. NORMAL keeps that guarantee for crashes of the process; Save()
+    // flushes to the disk itself.
+    if (!impl->Execute("PRAGMA journal_mode=WAL") || !impl->Execute("PRAGMA synchronous=NORMAL") ||
+        !impl->Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
+        return fail(file.string() + " is not a preferences store: " + sqlite3_errmsg(impl->db));
+    }
+    return std::unique_ptr<PreferencesStore>(new PreferencesStore(file, std::move(impl)));
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenDefault()
+{
+    const std::filesystem::path file = DataFolder::PersistentDataPath() / "preferences.sqlite";
+    std::string error;
+    auto store = Open(file, &error);
+    if (!store) {
+        Log::Error("preferences: " + error + "; settings will not be kept");
+    }
+    return store;
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const { return TypeOf(key).has_value(); }
+
+std::optional<PreferencesStore::ValueType> PreferencesStore::TypeOf(std::string_view key) const
+{
+    Statement statement(impl_->db, "SELECT type FROM prefs WHERE key = ?1");
+    if (!statement.Valid()) {
+        return std::nullopt;
+    }
+    statement.BindText(1, key);
+    if (sqlite3_step(statement.Get()) != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    const int type = sqlite3_column_int(statement.Get(), 0);
+    if (type < 1 || type > 3) {
+        return std::nullopt;
+    }
+    return static_cast<ValueType>(type);
+}
+
+std::int32_t PreferencesStore::GetInt(std::string_view key, std::int32_t fallback) const
+{
+    std::int32_t value = fallback;
+    impl_->Read(key, ValueType::Int, [&](sqlite3_stmt* row) {
+        value = static_cast<std::int32_t>(sqlite3_column_int64(row, 1));
+    });
+    return value;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float fallback) const
+{
+    float value = fallback;
+    impl_->Read(key, ValueType::Float,
+                [&](sqlite3_stmt* row) { value = static_cast<float>(sqlite3_column_double(row, 1)); });
+    return value;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const
+{
+    std::string value(fallback);
+    impl_->Read(key, ValueType::String, [&](sqlite3_stmt* row) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        value.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+    });
+    return value;
+}
+
+bool PreferencesStore::SetInt(std::string_view key, std::int32_t value)
+{
+    return impl_->Write(key, ValueType::Int, [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
+}
+
+bool PreferencesStore::SetFloat(std::string_view key, float value)
+{
+    return impl_->Write(key, ValueType::Float, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+bool PreferencesStore::SetString(std::string_view key, std::string_view value)
+{
+    return impl_->Write(key, ValueType::String, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    });
+}
+
+bool PreferencesStore::DeleteKey(std::string_view key)
+{
+    Statement statement(impl_->db, "DELETE FROM prefs WHERE key = ?1");
+    if (!statement.Valid()) {
+        impl_->LogFailure("deleting", key);
+        return false;
+    }
+    statement.BindText(1, key);
+    if (sqlite3_step(statement.Get()) != SQLITE_DONE) {
+        impl_->LogFailure("deleting", key);
+        return false;
+    }
+    return true;
+}
+
+bool PreferencesStore::DeleteAll()
+{
+    if (!impl_->Execute("DELETE FROM prefs")) {
+        impl_->LogFailure("deleting", "every key");
+        return false;
+    }
+    return true;
+}
+
+bool PreferencesStore::Save()
+{
+    // A full checkpoint writes the log into the main file and syncs it.
+    if (sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
+        impl_->LogFailure("saving", file_.string());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

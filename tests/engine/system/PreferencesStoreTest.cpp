@@ -1,0 +1,118 @@
+#include "engine/system/PreferencesStore.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/TestSupport.h"
+
+namespace engine {
+namespace {
+
+using testing_support::TempDir;
+
+TEST(PreferencesStore, KeepsTypedValuesAcrossAReopen)
+{
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    {
+        auto store = PreferencesStore::Open(file);
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->SetInt("count", -123456));
+        EXPECT_TRUE(store->SetFloat("volume", 0.35f));
+        EXPECT_TRUE(store->SetString("name", std::string("a\0b \xE4\xBD\xA0 '; DROP TABLE prefs; --", 30)));
+        EXPECT_TRUE(store->SetInt("gone", 1));
+        EXPECT_TRUE(store->DeleteKey("gone"));
+    }
+    auto store = PreferencesStore::Open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("count"), -123456);
+    EXPECT_EQ(store->GetFloat("volume"), 0.35f);
+    EXPECT_EQ(store->GetString("name"), std::string("a\0b \xE4\xBD\xA0 '; DROP TABLE prefs; --", 30));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->TypeOf("volume"), PreferencesStore::ValueType::Float);
+}
+
+TEST(PreferencesStore, AbsentKeysAndKeysOfAnotherTypeGiveTheFallback)
+{
+    TempDir dir;
+    auto store = PreferencesStore::Open(dir.path() / "prefs.sqlite");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("none", 7), 7);
+    EXPECT_EQ(store->GetString("none", "x"), "x");
+    store->SetString("text", "12");
+    EXPECT_EQ(store->GetInt("text", -1), -1);
+    EXPECT_EQ(store->GetFloat("text", 2.5f), 2.5f);
+    store->SetInt("text", 12);
+    EXPECT_EQ(store->GetInt("text"), 12);
+    EXPECT_EQ(store->GetString("text", "none"), "none");
+    EXPECT_TRUE(store->DeleteAll());
+    EXPECT_FALSE(store->HasKey("text"));
+    EXPECT_TRUE(store->Save());
+}
+
+TEST(PreferencesStore, AFileThatIsNoStoreIsRefusedWithAReason)
+{
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    std::ofstream(file) << "this is not a database, just some text that fills more than a header would";
+    std::string error;
+    EXPECT_FALSE(PreferencesStore::Open(file, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(PreferencesStore::Open(dir.path() / "missing" / "folder" / "prefs.sqlite", &error));
+}
+
+// A writer process commits key i = i * 3 and reports each commit through a
+// pipe; it is killed after a chosen number of commits, while it is writing the
+// next ones. Every value it reported must be there, whole.
+TEST(PreferencesStore, AKilledWriterLosesNothingItCommitted)
+{
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    ASSERT_TRUE(PreferencesStore::Open(file));
+    for (const int killAfter : {1, 37, 150}) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            auto store = PreferencesStore::Open(file);
+            for (int i = 0; store; ++i) {
+                const std::string key = "k" + std::to_string(killAfter) + "_" + std::to_string(i);
+                if (!store->SetInt(key, i * 3) || !store->SetString(key + "s", std::string(200, 'a' + i % 26))) {
+                    _exit(2);
+                }
+                if (write(pipeEnds[1], &i, sizeof i) != sizeof i) {
+                    _exit(3);
+                }
+            }
+            _exit(1);
+        }
+        close(pipeEnds[1]);
+        int committed = -1;
+        for (int reports = 0; reports < killAfter; ++reports) {
+            ASSERT_EQ(read(pipeEnds[0], &committed, sizeof committed), static_cast<ssize_t>(sizeof committed));
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(pipeEnds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own";
+
+        auto store = PreferencesStore::Open(file);
+        ASSERT_TRUE(store);
+        for (int i = 0; i <= committed; ++i) {
+            const std::string key = "k" + std::to_string(killAfter) + "_" + std::to_string(i);
+            ASSERT_EQ(store->GetInt(key, -1), i * 3) << key;
+            ASSERT_EQ(store->GetString(key + "s"), std::string(200, 'a' + i % 26)) << key;
+        }
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,124 @@
+#include "designc/DesignCompiler.h"
+
+#include "design/GameData.h"
+#include "design/GameDataInternal.h"
+#include "engine/bundle/BundleWriter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+namespace designc {
+
+namespace {
+
+// <tag>.csv is part 0, <tag>_<n>.csv part n.
+bool PartOf(const std::string& fileName, const std::string& tag, int& part) {
+    if (fileName.size() < 4 || fileName.compare(fileName.size() - 4, 4, ".csv") != 0) return false;
+    const std::string stem = fileName.substr(0, fileName.size() - 4);
+    if (stem == tag) {
+        part = 0;
+        return true;
+    }
+    if (stem.size() <= tag.size() + 1 || stem.compare(0, tag.size(), tag) != 0 || stem[tag.size()] != '_')
+        return false;
+    const std::string number = stem.substr(tag.size() + 1);
+    if (number.empty() || number.size() > 4 || !std::all_of(number.begin(), number.end(), ::isdigit) ||
+        number[0] == '0')
+        return false;
+    part = std::stoi(number);
+    return true;
+}
+
+} // namespace
+
+bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const std::string& language,
+                                     CompiledLanguage& out, std::vector<Diagnostic>& diagnostics) {
+    out = CompiledLanguage{};
+    out.language = language;
+    std::error_code code;
+    if (!std::filesystem::is_directory(folder, code)) {
+        diagnostics.push_back({true, folder.string() + ": the authoring folder does not exist"});
+        return false;
+    }
+    std::vector<std::string> fileNames;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".csv")
+            fileNames.push_back(entry.path().filename().string());
+    }
+    if (code) {
+        diagnostics.push_back({true, folder.string() + ": " + code.message()});
+        return false;
+    }
+
+    struct Registry {
+        const game::DesignDataManager* manager;
+        bool toBundle;
+    };
+    const Registry registries[] = {{&game::GameData::Instance(), true}, {&game::GameDataInternal::Instance(), false}};
+
+    bool ok = true;
+    std::set<std::string> used;
+    for (const auto& registry : registries) {
+        for (const auto& define : registry.manager->DesignTables()) {
+            std::map<int, std::string> parts;
+            for (const auto& name : fileNames) {
+                int part = 0;
+                if (PartOf(name, define.tagName, part)) parts[part] = name;
+            }
+            if (parts.empty()) continue;
+            std::vector<AuthoringFile> files;
+            for (const auto& [part, name] : parts) {
+                used.insert(name);
+                std::ifstream stream(folder / name, std::ios::binary);
+                std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+                if (!stream && !stream.eof()) {
+                    diagnostics.push_back({true, (folder / name).string() + ": cannot be read"});
+                    ok = false;
+                    continue;
+                }
+                files.push_back({(folder / name).string(), std::move(text)});
+            }
+            auto asset = TableCompiler::Compile(define, files, diagnostics);
+            if (!asset) {
+                ok = false;
+                continue;
+            }
+            (registry.toBundle ? out.bundleAssets : out.resourceAssets).emplace_back(define.dataType, std::move(*asset));
+        }
+    }
+    for (const auto& name : fileNames) {
+        if (!used.count(name)) {
+            diagnostics.push_back({true, (folder / name).string() + ": the file belongs to no table (no table has the tag '" +
+                                             name.substr(0, name.size() - 4) + "')"});
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+std::filesystem::path DesignCompiler::BundleFile(const std::filesystem::path& resourceRoot,
+                                                 const std::string& language) {
+    return resourceRoot / "asset" / "design" / (language + ".bundle");
+}
+
+std::filesystem::path DesignCompiler::ResourceFile(const std::filesystem::path& resourceRoot,
+                                                   const std::string& language, const std::string& tableClass) {
+    return resourceRoot / "asset" / "design" / language / (tableClass + ".asset");
+}
+
+bool DesignCompiler::Write(const CompiledLanguage& compiled, const std::filesystem::path& resourceRoot,
+                           std::uint32_t contentVersion, std::string* error) {
+    engine::BundleWriter bundle(contentVersion);
+    for (const auto& [name, bytes] : compiled.bundleAssets) bundle.Add(name, bytes);
+    if (!bundle.WriteFile(BundleFile(resourceRoot, compiled.language), error)) return false;
+    for (const auto& [name, bytes] : compiled.resourceAssets) {
+        if (!engine::WriteFileAtomically(ResourceFile(resourceRoot, compiled.language, name), bytes, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace designc

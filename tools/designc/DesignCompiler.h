@@ -1,0 +1,41 @@
+#pragma once
+
+#include "designc/TableCompiler.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace designc {
+
+// The compiled tables of one language, not yet written.
+struct CompiledLanguage {
+    std::string language;
+    // Table assets of the game registry: the design bundle "asset/design/<language>".
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> bundleAssets;
+    // Table assets of the system-string registry: built-in resources.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> resourceAssets;
+};
+
+// Compiles the authoring folder of a language (content/design/<language>/):
+// for every table of both registries the file <tag>.csv, then <tag>_1.csv,
+// <tag>_2.csv and so on. A table without files is left out (the game reports
+// it missing); a CSV file that belongs to no table is an error.
+class DesignCompiler {
+public:
+    static bool CompileLanguage(const std::filesystem::path& folder, const std::string& language,
+                                CompiledLanguage& out, std::vector<Diagnostic>& diagnostics);
+
+    // Writes the bundle and the resources under `resourceRoot`; each file is
+    // written whole or not at all.
+    static bool Write(const CompiledLanguage& compiled, const std::filesystem::path& resourceRoot,
+                      std::uint32_t contentVersion, std::string* error);
+
+    static std::filesystem::path BundleFile(const std::filesystem::path& resourceRoot, const std::string& language);
+    static std::filesystem::path ResourceFile(const std::filesystem::path& resourceRoot, const std::string& language,
+                                              const std::string& tableClass);
+};
+
+} // namespace designc
