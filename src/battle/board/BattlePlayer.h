@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/board/CharRecord.h"
+
 namespace game {
 
 class BattleTeam;
@@ -25,6 +27,8 @@ public:
 
     BattlePlayer(std::uint32_t id, std::uint32_t npc, std::string name, std::int32_t score);
 
+    // The battle statistics of this player.
+    CharRecord Record;
     // The player's team: set by BattleTeam::AddMember, cleared by DelMember.
     BattleTeam* ownTeam = nullptr;
 

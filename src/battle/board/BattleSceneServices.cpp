@@ -19,4 +19,9 @@ QxRandom::Random* BattleSceneServices::BattleRandom()
     return instance_ ? &instance_->RandNum() : nullptr;
 }
 
+bool BattleSceneServices::ReplayMode()
+{
+    return instance_ && instance_->IsReplayMode();
+}
+
 } // namespace game

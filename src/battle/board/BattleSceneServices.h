@@ -4,6 +4,8 @@
 
 namespace game {
 
+class CharObject;
+
 namespace QxRandom {
 class Random;
 }
@@ -51,6 +53,15 @@ public:
     virtual bool isPlayerControl() const { return CurBattleState() == static_cast<int>(PhaseState::Hero); }
     // Gives the battle up after a desynchronisation and returns to the lobby.
     virtual void SendBattleNG() = 0;
+    // Shakes the battle cameras.
+    virtual void Shake(float time, float strength) = 0;
+    // A replay is being watched: its viewer sees every unit.
+    virtual bool IsReplayMode() const = 0;
+    // A unit killed another: the kill events of the other units.
+    virtual void OnCharKilled(CharObject* killer, CharObject* dead) = 0;
+
+    // Whether a replay is watched; false outside a battle.
+    static bool ReplayMode();
 
 private:
     static BattleSceneServices* instance_;

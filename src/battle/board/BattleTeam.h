@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/board/BattlePlayer.h"
+#include "battle/board/CharRecord.h"
 #include "battle/board/MapVector.h"
 
 namespace game {
@@ -18,6 +19,8 @@ class BattleTeam {
 public:
     explicit BattleTeam(int team);
 
+    // The battle statistics of this team.
+    CharRecord Record;
     CellTable AttackTableNoMove{};
     CellTable AttackTable{};
     CellTable AttackTower{};

@@ -76,6 +76,15 @@ MapVector Map::WorldToMapPoint(glm::vec3 point, bool upsideDown)
     return {MapVector::MAP_WIDTH - 1 - cx, MapVector::MAP_HEIGHT - 1 - cy};
 }
 
+ServerBitArray Map::MapToBitArray(const std::vector<MapVector>& list)
+{
+    ServerBitArray bits;
+    for (MapVector cell : list) {
+        bits.SetBit(cell.GetHashCode(), true);
+    }
+    return bits;
+}
+
 namespace {
 
 void QuickSort(std::vector<MapNode>& nodes, int low0, int high0)

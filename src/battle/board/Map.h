@@ -8,6 +8,7 @@
 
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
+#include "core/ServerBitArray.h"
 
 namespace game {
 
@@ -41,6 +42,11 @@ public:
     // ends of unit input rely on.
     static MapVector WorldToMapPoint(glm::vec3 point);
     static MapVector WorldToMapPoint(glm::vec3 point, bool upsideDown);
+
+    // A set with the bit index of every listed cell. Callers pass board
+    // cells; a cell off the board has a negative index (ignored) or one past
+    // the board's bits.
+    static ServerBitArray MapToBitArray(const std::vector<MapVector>& list);
 
     // Sorts search results by distance with the board's own quicksort, whose
     // order of equal distances decides later choices, so every client must

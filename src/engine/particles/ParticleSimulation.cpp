@@ -40,6 +40,7 @@ void ParticleSimulation::Play() {
     if (playing_ && !stopEmitting_) return;
     playing_ = true;
     stopEmitting_ = false;
+    if (settings_.randomSeed != 0) rng_ = 0x9E3779B97F4A7C15ull ^ settings_.randomSeed;
     time_ = 0.0f;
     emissionCarry_ = 0.0f;
     burstCyclesDone_.assign(settings_.bursts.size(), 0);

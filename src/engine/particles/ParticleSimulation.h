@@ -44,6 +44,9 @@ struct ParticleSettings {
     int maxParticles = 1000;
     float simulationSpeed = 1.0f;
     bool playOnAwake = true;
+    // A fixed seed makes every play of the system draw the same particles
+    // (reference images, replays of an effect); 0 draws a new sequence.
+    std::uint32_t randomSeed = 0;
 
     // Emission module.
     struct Burst {

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SdlSupport.h"
 #include "engine/render/Texture.h"
+#include "engine/system/Log.h"
 
 #include <SDL.h>
 
@@ -153,11 +154,11 @@ bool RenderDevice::RenderTargetsSupported() const { return renderer_ && SDL_Rend
 
 bool RenderDevice::SetRenderTarget(const Texture* target) {
     if (target && !target->IsRenderTarget()) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s is not a render texture", target->Name().c_str());
+        Log::Error(target->Name() + " is not a render texture");
         return false;
     }
     if (target && !RenderTargetsSupported()) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "this renderer cannot draw into render textures");
+        Log::Error("this renderer cannot draw into render textures");
         return false;
     }
     SDL_Texture* handle = target ? handleFor(*target, kPlainVariant) : nullptr;

@@ -1,11 +1,13 @@
 #include "engine/render/SdlSupport.h"
 
+#include "engine/system/Log.h"
+
 #include <SDL.h>
 
 namespace engine {
 
 void LogSdlError(const std::string& what) {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s: %s", what.c_str(), SDL_GetError());
+    Log::Error(what + ": " + SDL_GetError());
 }
 
 SdlSubsystem::SdlSubsystem(unsigned int flags) : flags_(flags), ok_(SDL_InitSubSystem(flags) == 0) {

@@ -1,7 +1,10 @@
 #include "engine/tween/Sequence.h"
 
+#include "engine/system/Log.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cstdio>
 
 namespace engine {
 
@@ -13,13 +16,12 @@ Sequence::Sequence() : Tween(0.0f) {
 
 bool Sequence::Accept(const TweenHandle& tween) {
     if (!tween || tween.get() == this) {
-        std::fprintf(stderr, "Sequence: a sequence takes other live tweens; the entry is ignored\n");
+        Log::Warning("Sequence: a sequence takes other live tweens; the entry is ignored");
         return false;
     }
     if (!tween->IsActive() || tween->InSequence() || tween->Loops() < 0) {
-        std::fprintf(stderr,
-                     "Sequence: tween %d is killed, already in a sequence or loops endlessly; it is not added\n",
-                     tween->Id());
+        Log::Warning(fmt::format(
+            "Sequence: tween {} is killed, already in a sequence or loops endlessly; it is not added", tween->Id()));
         return false;
     }
     return true;

@@ -19,10 +19,25 @@ public:
     QxRandom::Random& RandNum() override { return random; }
     int CurBattleState() const override { return static_cast<int>(phase); }
     void SendBattleNG() override { ++battleNGReports; }
+    void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
+    bool IsReplayMode() const override { return replay; }
+    void OnCharKilled(CharObject* killer, CharObject* dead) override { kills.push_back({killer, dead}); }
+
+    struct ShakeCall {
+        float time;
+        float strength;
+    };
+    struct Kill {
+        CharObject* killer;
+        CharObject* dead;
+    };
 
     QxRandom::Random random;
     PhaseState phase = PhaseState::Start;
     int battleNGReports = 0;
+    bool replay = false;
+    std::vector<ShakeCall> shakes;
+    std::vector<Kill> kills;
 };
 
 // Stands in for the match of the player data model.

@@ -124,3 +124,19 @@ TEST(MapWorldPoints, TheCentreOfEachCellOnTheTouchPlaneMapsBackToIt)
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST(MapBits, ListedCellsSetTheirBitIndex)
+{
+    const ServerBitArray bits = Map::MapToBitArray({{5, 7}, {0, 1}, {1, 0}});
+    EXPECT_TRUE(bits.GetBit(61));
+    EXPECT_TRUE(bits.GetBit(8));
+    EXPECT_TRUE(bits.GetBit(1));
+    EXPECT_EQ(bits.GetBitCount(), 3);
+    EXPECT_TRUE(Map::MapToBitArray({}).isEmpty());
+}
+
+} // namespace
+} // namespace game

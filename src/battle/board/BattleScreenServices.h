@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "battle/board/MapVector.h"
+
+namespace game {
+
+enum class UITextType { Normal = 0, Damage = 1, Skill = 2 };
+
+// What the units need of the battle screens: floating texts over their cells.
+// The battle screens implement it and register it while a battle is shown;
+// without one, nothing is shown and the battle runs the same.
+class BattleScreenServices {
+public:
+    virtual ~BattleScreenServices() = default;
+
+    static BattleScreenServices* Instance();
+    static void SetInstance(BattleScreenServices* screens);
+
+    // A floating text over the cells of a footprint; texts of one cell show
+    // one after another.
+    virtual void AddText(MapVector pos, int volume, const std::string& text, glm::vec4 colour, UITextType type) = 0;
+    // Redraws a panel once in the next frame when it is loaded.
+    virtual void MarkPanelDirty(const std::string& panelName) = 0;
+
+    static constexpr glm::vec4 Yellow{1.0f, 0.92f, 0.016f, 1.0f};
+    static constexpr glm::vec4 Blue{0.0f, 0.0f, 1.0f, 1.0f};
+    static constexpr glm::vec4 Red{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr glm::vec4 Green{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr glm::vec4 Cyan{0.0f, 1.0f, 1.0f, 1.0f};
+
+private:
+    static BattleScreenServices* instance_;
+};
+
+} // namespace game

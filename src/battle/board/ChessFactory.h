@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/board/MapNode.h"
+#include "battle/board/MapVector.h"
+
+namespace game {
+
+class BaseObject;
+class CharObject;
+
+// The board of one battle: owns every object on it, hands out object ids,
+// answers board queries and runs the board searches. Lists keep creation
+// order, which every client shares.
+class ChessFactory {
+public:
+    ChessFactory();
+    ~ChessFactory();
+    ChessFactory(const ChessFactory&) = delete;
+    ChessFactory& operator=(const ChessFactory&) = delete;
+
+    // Ids start at 1 and are never reused in a battle; a failed creation
+    // uses its id up all the same.
+    int NextObjectID() { return ++nowObjId_; }
+    // Takes a new unit onto the board's object and unit lists.
+    CharObject* AddCharObject(std::unique_ptr<CharObject> unit);
+
+    const std::vector<BaseObject*>& ObjList() const { return baseList_; }
+    const std::vector<CharObject*>& CharList() const { return charList_; }
+
+    std::vector<BaseObject*> GetObjectsByPos(MapVector pos) const;
+    std::vector<CharObject*> GetCharObjsByPos(MapVector pos) const;
+    std::vector<CharObject*> GetColliderChar(MapVector pos) const;
+    BaseObject* GetObjectByID(int targetID) const;
+    // 99 matches units without owner; dead units included.
+    std::vector<CharObject*> GetObjectsByTeam(int teamID) const;
+    // A hero without owner matches player id 0; dead units included.
+    std::vector<CharObject*> GetHeroByPID(std::uint32_t playerID) const;
+    std::vector<CharObject*> GetObjectsByTag(int tag) const;
+    CharObject* FindNextPlayer(std::uint32_t playerID, std::uint32_t type) const;
+    CharObject* FindNextEnemy(std::uint32_t playerID, std::uint32_t type) const;
+
+    // Takes the object off the object and unit lists; the unit, else the
+    // object, else null. The object stays owned until its model is removed.
+    BaseObject* RemoveByID(int targetID);
+    void MarkGridDirty() { needReloadGrid_ = true; }
+
+    // Board searches. Every client must find the same cells in the same order.
+    std::vector<MapNode> FindMovePosition(const CharObject& obj, int moveSpeed);
+    // The cells reachable from start in at most speed steps, breadth first in
+    // the fixed order up, right, down, left; a corner counts only when the
+    // whole footprint fits. Pass-only cells are listed and walked through, but
+    // a unit may not stop on them.
+    std::vector<MapNode> FindMovePosition(const CharObject& obj, MapVector start, int speed, bool forcePassEnemy,
+                                          bool unlimitLength);
+    // One cell as the moving unit sees it.
+    MapNode CalMapNode(const CharObject& obj, MapVector pos, bool forcePassEnemy, int distance) const;
+    static const MapNode* FindPosNode(const std::vector<MapNode>& list, MapVector tPose);
+    static std::vector<MapVector> FindAttackPosition(MapVector start, MapVector origin, int volume, int rangeType,
+                                                     int maxRange, int minRange);
+    static std::vector<MapVector> FindAttackPosition(MapVector start, int volume, int rangeType, int maxRange,
+                                                     int minRange);
+    // Where a unit pushed along dir lands: the nearest free cell, ties drawn
+    // from the battle's generator; its own corner when none is free.
+    MapVector FindBouncePosition(const CharObject& obj, MapVector dir) const;
+
+private:
+    bool IsFreeLanding(const CharObject& obj, MapVector cell) const;
+
+    std::vector<std::unique_ptr<BaseObject>> owned_;
+    std::vector<BaseObject*> baseList_;
+    std::vector<CharObject*> charList_;
+    std::vector<MapNode> tempMapNode_;
+    int nowObjId_ = 0;
+    bool needReloadGrid_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,96 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/system/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name_ = std::move(name);
+    clip->channels_ = std::clamp(channels, 1, 8);
+    clip->frequency_ = std::max(1, frequency);
+    clip->data_.assign(std::size_t(std::max(0, lengthSamples)) * std::size_t(clip->channels_), 0.0f);
+    return clip;
+}
+
+namespace {
+
+// Converts raw samples of any SDL format into interleaved floats; false when SDL cannot convert them.
+bool toFloat(SDL_AudioFormat format, int channels, int frequency, const Uint8* bytes, Uint32 length,
+             std::vector<float>& out) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, Uint8(channels), frequency, AUDIO_F32SYS, Uint8(channels), frequency) < 0)
+        return false;
+    std::vector<Uint8> work(std::size_t(length) * std::size_t(std::max(1, cvt.len_mult)));
+    std::copy(bytes, bytes + length, work.begin());
+    cvt.buf = work.data();
+    cvt.len = int(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+    const auto* samples = reinterpret_cast<const float*>(work.data());
+    out.assign(samples, samples + (cvt.needed ? cvt.len_cvt : cvt.len) / int(sizeof(float)));
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
+    // WAV through SDL itself (no mixer needed, so headless tools can read
+    // sounds); anything else through SDL_mixer's decoders, in the mixer's format.
+    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!file) {
+        Log::Error("sound " + path.string() + " cannot be opened: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(file, 1, &spec, &buffer, &length)) {
+        auto clip = Create(path.stem().string(), 0, spec.channels, spec.freq);
+        const bool converted = toFloat(spec.format, spec.channels, spec.freq, buffer, length, clip->data_);
+        SDL_FreeWAV(buffer);
+        if (converted) return clip;
+        Log::Error("sound " + path.string() + " has a sample format that cannot be converted");
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_Chunk* chunk = Mix_QuerySpec(&frequency, &format, &channels) ? Mix_LoadWAV(path.string().c_str()) : nullptr;
+    if (!chunk) {
+        Log::Error("sound " + path.string() + " cannot be decoded (only WAV is read without an audio device)");
+        return nullptr;
+    }
+    auto clip = Create(path.stem().string(), 0, channels, frequency);
+    const bool converted = toFloat(format, channels, frequency, chunk->abuf, chunk->alen, clip->data_);
+    Mix_FreeChunk(chunk);
+    if (converted) return clip;
+    Log::Error("sound " + path.string() + " cannot be converted");
+    return nullptr;
+}
+
+bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+    if (data_.empty() || offsetSamples < 0) return false;
+    std::size_t at = (std::size_t(offsetSamples) * std::size_t(channels_)) % data_.size();
+    for (float& sample : out) {
+        sample = data_[at];
+        at = (at + 1) % data_.size();
+    }
+    return true;
+}
+
+bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
+    if (data_.empty() || offsetSamples < 0) return false;
+    std::size_t at = (std::size_t(offsetSamples) * std::size_t(channels_)) % data_.size();
+    for (float sample : in) {
+        data_[at] = sample;
+        at = (at + 1) % data_.size();
+    }
+    ++version_;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Sound in memory as float samples (-1..1), channels interleaved. Clips load
+// from WAV or OGG files, are made empty for recording or streaming, and give
+// read and write access to their samples; whoever plays a clip hears the
+// samples it holds at that moment.
+class AudioClip {
+public:
+    // A silent clip of `lengthSamples` samples per channel.
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    // None, with a log line, for a missing or unreadable file.
+    static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
+
+    const std::string& Name() const { return name_; }
+    int Channels() const { return channels_; }
+    int Frequency() const { return frequency_; }
+    // Samples per channel.
+    int Samples() const { return channels_ ? int(data_.size()) / channels_ : 0; }
+    float Length() const { return frequency_ ? float(Samples()) / float(frequency_) : 0.0f; }
+
+    // Copies samples starting at `offsetSamples` (per channel) into `out`,
+    // wrapping round the end of the clip as a looping clip does. False when the
+    // clip is empty or the offset is negative.
+    bool GetData(std::span<float> out, int offsetSamples) const;
+    // Writes `in` from `offsetSamples` on, wrapping round the end.
+    bool SetData(std::span<const float> in, int offsetSamples);
+
+    // Bumped by every write, so players know to refresh what they mix.
+    unsigned Version() const { return version_; }
+    const std::vector<float>& Data() const { return data_; }
+
+private:
+    std::string name_;
+    int channels_ = 1;
+    int frequency_ = 44100;
+    std::vector<float> data_;
+    unsigned version_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/Shader.h"
+
+#include "engine/render/Texture.h"
+
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct PropertyNames {
+    std::mutex mutex;
+    std::map<std::string, int, std::less<>> ids;
+    std::deque<std::string> names;  // index = id - 1; a deque keeps references stable
+};
+
+PropertyNames& propertyNames() {
+    static PropertyNames instance;
+    return instance;
+}
+
+Shader::Property prop(std::string_view name, MaterialValue value) {
+    return {std::string(name), Shader::PropertyToID(name), std::move(value)};
+}
+
+const std::vector<Shader>& builtIns() {
+    static const std::vector<Shader> shaders = [] {
+        const MaterialValue noTexture = std::shared_ptr<Texture>();
+        std::vector<Shader> list;
+        list.emplace_back("Tactics/Sprite", DrawMode::Tint, 3000,
+                          std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f),
+                                      prop("_AddColor", Color(0, 0, 0, 0)), prop("_Saturation", 0.0f)});
+        list.emplace_back("Tactics/Unlit", DrawMode::Tint, 2000,
+                          std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f)});
+        list.emplace_back("Tactics/Additive", DrawMode::Additive, 3000,
+                          std::vector{prop("_MainTex", noTexture), prop("_TintColor", Color::White()),
+                                      prop("_Opacity", 1.0f)});
+        list.emplace_back("Tactics/Multiply", DrawMode::Multiply, 3000,
+                          std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White())});
+        list.emplace_back("Tactics/Clip", DrawMode::Clip, 3000,
+                          std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f),
+                                      prop("_Progress", 1.0f)});
+        list.emplace_back("Hidden/CameraZoom", DrawMode::FullScreen, 5000,
+                          std::vector{prop("zoomFactor", 0.0f), prop("offsetX", 0.0f), prop("offsetY", 0.0f)});
+        list.emplace_back("Hidden/Blur", DrawMode::FullScreen, 5000, std::vector{prop("_BlurSize", 1.0f)});
+        list.emplace_back("Hidden/Copy", DrawMode::FullScreen, 5000, std::vector{prop("_Color", Color::White())});
+        return list;
+    }();
+    return shaders;
+}
+
+} // namespace
+
+Shader::Shader(std::string name, DrawMode mode, int renderQueue, std::vector<Property> properties)
+    : name_(std::move(name)), mode_(mode), renderQueue_(renderQueue), properties_(std::move(properties)) {}
+
+const Shader* Shader::Find(std::string_view name) {
+    for (const auto& shader : builtIns())
+        if (shader.Name() == name) return &shader;
+    return nullptr;
+}
+
+int Shader::PropertyToID(std::string_view name) {
+    auto& names = propertyNames();
+    std::lock_guard lock(names.mutex);
+    if (auto it = names.ids.find(name); it != names.ids.end()) return it->second;
+    names.names.emplace_back(name);
+    const int id = int(names.names.size());
+    names.ids.emplace(std::string(name), id);
+    return id;
+}
+
+const std::string& Shader::PropertyName(int id) {
+    static const std::string unknown;
+    auto& names = propertyNames();
+    std::lock_guard lock(names.mutex);
+    if (id < 1 || id > int(names.names.size())) return unknown;
+    return names.names[std::size_t(id - 1)];
+}
+
+const Shader::Property* Shader::FindProperty(int id) const {
+    for (const auto& property : properties_)
+        if (property.id == id) return &property;
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include "engine/render/Texture.h"
+#include "engine/system/Log.h"
+#include "engine/ui/Font.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+std::map<std::uint64_t, std::unique_ptr<GlyphAtlas>>& Atlases() {
+    static std::map<std::uint64_t, std::unique_ptr<GlyphAtlas>> atlases;
+    return atlases;
+}
+} // namespace
+
+GlyphAtlas& GlyphAtlas::For(const std::shared_ptr<Font>& font) {
+    auto& slot = Atlases()[font->Serial()];
+    if (!slot) slot = std::make_unique<GlyphAtlas>(font);
+    return *slot;
+}
+
+void GlyphAtlas::FlushAll() {
+    for (auto& [serial, atlas] : Atlases()) atlas->Flush();
+}
+
+GlyphAtlas::GlyphAtlas(std::shared_ptr<Font> font) : font_(std::move(font)), image_(Size, Size) {
+    // A white corner for lines drawn with the glyphs.
+    image_.FillRect(0, 0, 4, 4, Color::White());
+    texture_ = Texture::FromImage(image_, "glyphs", Texture::Filter::Linear);
+    dirty_ = false;
+}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+Rect GlyphAtlas::White() const {
+    return {1.0f / Size, 1.0f / Size, 2.0f / Size, 2.0f / Size};
+}
+
+std::optional<Rect> GlyphAtlas::Find(char32_t codepoint, int size) {
+    const std::uint64_t key = (std::uint64_t(size) << 32) | codepoint;
+    if (auto found = entries_.find(key); found != entries_.end()) return found->second;
+    const Image glyph = font_->RenderGlyph(codepoint, size);
+    std::optional<Rect> entry;
+    if (!glyph.Empty()) {
+        // One pixel of space around each glyph keeps filtering from bleeding.
+        const int w = glyph.Width() + 1, h = glyph.Height() + 1;
+        if (shelfX_ + w > Size) {
+            shelfX_ = 0;
+            shelfY_ += shelfHeight_;
+            shelfHeight_ = 0;
+        }
+        if (shelfY_ + h > Size || w > Size) {
+            if (!warnedFull_) Log::Warning("GlyphAtlas: the glyph texture is full; further new glyphs are not drawn");
+            warnedFull_ = true;
+            return std::nullopt;  // not remembered: a later atlas may have room
+        }
+        image_.Blit(glyph, shelfX_, shelfY_);
+        entry = Rect{float(shelfX_) / Size, float(shelfY_) / Size, float(glyph.Width()) / Size,
+                     float(glyph.Height()) / Size};
+        shelfX_ += w;
+        shelfHeight_ = std::max(shelfHeight_, h);
+        dirty_ = true;
+    }
+    entries_.emplace(key, entry);
+    return entry;
+}
+
+void GlyphAtlas::Flush() {
+    if (!dirty_) return;
+    texture_->SetPixels(image_);
+    dirty_ = false;
+}
+
+} // namespace engine

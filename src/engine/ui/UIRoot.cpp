@@ -1,0 +1,146 @@
+#include "engine/ui/UIRoot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+std::vector<UIRoot*>& Roots() {
+    static std::vector<UIRoot*> roots;
+    return roots;
+}
+} // namespace
+
+UIRoot::UIRoot() = default;
+
+UIRoot::~UIRoot() {
+    std::erase(Roots(), this);
+}
+
+void UIRoot::SetManualHeight(int height) {
+    manualHeight_ = std::max(1, height);
+    ApplyScale();
+}
+
+void UIRoot::SetManualWidth(int width) {
+    manualWidth_ = std::max(1, width);
+    ApplyScale();
+}
+
+void UIRoot::SetFitWidth(bool fit) {
+    fitWidth_ = fit;
+    ApplyScale();
+}
+
+void UIRoot::SetScreenSize(glm::vec2 size) {
+    screenSize_ = glm::max(size, glm::vec2(1.0f));
+    ApplyScale();
+}
+
+float UIRoot::PixelScale() const {
+    float scale = screenSize_.y / float(manualHeight_);
+    if (fitWidth_) scale = std::min(scale, screenSize_.x / float(manualWidth_));
+    return scale;
+}
+
+glm::vec2 UIRoot::ActiveSize() const {
+    return screenSize_ / PixelScale();
+}
+
+void UIRoot::ApplyScale() {
+    const float scale = PixelScale();
+    Transform& transform = GetTransform();
+    if (transform.LocalScale() != glm::vec3(scale, scale, 1.0f)) transform.SetLocalScale({scale, scale, 1.0f});
+}
+
+glm::vec2 UIRoot::WorldToScreen(const glm::vec3& world, glm::vec2 screenSize) {
+    return {screenSize.x * 0.5f + world.x, screenSize.y * 0.5f - world.y};
+}
+
+glm::vec3 UIRoot::ScreenToWorld(glm::vec2 screen, glm::vec2 screenSize) {
+    return {screen.x - screenSize.x * 0.5f, screenSize.y * 0.5f - screen.y, 0.0f};
+}
+
+UIRoot* UIRoot::Find(const Transform& transform) {
+    for (const Transform* t = &transform; t; t = t->Parent()) {
+        if (auto* root = t->GetGameObject().GetComponent<UIRoot>()) return root;
+    }
+    return nullptr;
+}
+
+const std::vector<UIRoot*>& UIRoot::All() {
+    return Roots();
+}
+
+void UIRoot::Awake() {
+    ApplyScale();
+}
+
+void UIRoot::OnEnable() {
+    if (std::find(Roots().begin(), Roots().end(), this) == Roots().end()) Roots().push_back(this);
+}
+
+void UIRoot::OnDisable() {
+    std::erase(Roots(), this);
+}
+
+void UIRoot::LateUpdate() {
+    UpdateLayout();
+}
+
+void UIRoot::Collect(Transform& transform, int panelIndex) {
+    GameObject& object = transform.GetGameObject();
+    if (!object.ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.ComponentAt(i);
+        if (!component->Enabled() || component->IsDestroying()) continue;
+        if (auto* panel = dynamic_cast<UIPanel*>(component)) {
+            panelIndex = int(panels_.size());
+            panels_.push_back({panel, {}, panels_.size()});
+        } else if (auto* widget = dynamic_cast<UIWidget*>(component)) {
+            if (widget->IsAnchored()) anchored_.push_back(widget);
+            if (panelIndex >= 0) panels_[std::size_t(panelIndex)].widgets.push_back(widget);
+        }
+    }
+    for (Transform* child : transform.Children()) Collect(*child, panelIndex);
+}
+
+void UIRoot::UpdateLayout() {
+    ApplyScale();
+    panels_.clear();
+    anchored_.clear();
+    Collect(GetTransform(), -1);
+    for (UIWidget* widget : anchored_) widget->UpdateAnchors();
+}
+
+void UIRoot::BuildDrawList(DrawList& list) {
+    ApplyScale();
+    panels_.clear();
+    anchored_.clear();
+    Collect(GetTransform(), -1);
+    std::stable_sort(panels_.begin(), panels_.end(),
+                     [](const PanelWidgets& a, const PanelWidgets& b) { return a.panel->Depth() < b.panel->Depth(); });
+    drawOrder_.clear();
+    for (PanelWidgets& entry : panels_) {
+        std::stable_sort(entry.widgets.begin(), entry.widgets.end(),
+                         [](const UIWidget* a, const UIWidget* b) { return a->Depth() < b->Depth(); });
+        entry.panel->Draw(list, entry.widgets, screenSize_);
+        drawOrder_.insert(drawOrder_.end(), entry.widgets.begin(), entry.widgets.end());
+    }
+    // New glyphs of this pass reach their textures before the list is drawn.
+    GlyphAtlas::FlushAll();
+}
+
+void UIRoot::DrawAll(DrawList& list) {
+    const std::vector<UIRoot*> roots = Roots();
+    for (UIRoot* root : roots) {
+        if (root->IsActiveAndEnabled()) root->BuildDrawList(list);
+    }
+}
+
+} // namespace engine
