@@ -43,6 +43,7 @@ void Engine::Frame(double unscaledSeconds) {
     world_.RunLateUpdates();
     render_.Invoke();
     world_.Routines().StepEndOfFrame();
+    world_.RunDelayedDestroys();
     world_.Sweep();
     scenes_.StepLoading();
     if (quitRequested_ && !quitNotified_) NotifyQuit();

@@ -26,7 +26,8 @@ namespace engine {
 //   7. LateUpdate
 //   8. render         Render listeners (cameras and drawing live there)
 //   9. end of frame   routines waiting for the end of the frame
-//  10. destroy sweep  objects and components destroyed during the frame
+//  10. destroy sweep  objects and components destroyed during the frame (and
+//                     those whose Destroy delay ran out)
 //  11. scene loads    queued loads and unloads, one build step per frame
 //  12. quit           the quit notification, once, after Quit was asked
 class Engine {

@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,15 @@ Object::~Object() {
 
 void Object::Destroy(Object* object) {
     if (object && !object->destroying_) object->MarkDestroying();
+}
+
+void Object::Destroy(Object* object, double seconds) {
+    if (!object || object->destroying_) return;
+    if (seconds <= 0.0) {
+        Destroy(object);
+        return;
+    }
+    World::Current().QueueDelayedDestroy(*object, seconds);
 }
 
 } // namespace engine

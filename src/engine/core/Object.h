@@ -28,6 +28,9 @@ public:
     // in this frame are never changed under the walker. A null object is
     // ignored.
     static void Destroy(Object* object);
+    // The same once `seconds` of game time have passed (at the end of the
+    // first frame that reaches them). An object freed meanwhile is skipped.
+    static void Destroy(Object* object, double seconds);
 
 protected:
     Object();

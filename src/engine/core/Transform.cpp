@@ -38,6 +38,13 @@ Transform::~Transform() = default;
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
+    if (GetGameObject().IsDestroying() || (parent && parent->GetGameObject().IsDestroying())) {
+        // Moving in or out of a hierarchy that is going away would tear the
+        // end-of-frame teardown apart.
+        Log::Warning(fmt::format("'{}' cannot change its parent while it or the new parent is being destroyed",
+                                 Name()));
+        return;
+    }
     if (parent == this || (parent && parent->IsChildOf(*this))) {
         Log::Warning(fmt::format("'{}' cannot become a child of itself or of its own descendant '{}'", Name(),
                                   parent->Name()));

@@ -32,7 +32,8 @@ public:
     // as the last child. With `worldPositionStays` the world position,
     // rotation and scale are kept (the local values change); without it the
     // local values are kept. Making a transform a child of itself or of one of
-    // its descendants is refused with a warning. A child follows its parent
+    // its descendants is refused with a warning, as is any change while this
+    // object or the new parent is being destroyed. A child follows its parent
     // into the parent's scene.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t ChildCount() const { return children_.size(); }

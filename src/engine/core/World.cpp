@@ -5,6 +5,7 @@
 #include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -36,7 +37,13 @@ GameObject* World::CreateGameObject(std::string name, Scene& scene, Transform* p
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), home));
     GameObject* raw = object.get();
     objects_.push_back(std::move(object));
-    if (parent) raw->GetTransform().SetParent(parent, false);
+    if (parent && parent->GetGameObject().IsDestroying()) {
+        // Made for an object that goes at the end of this frame: it goes too,
+        // on its own (a dying hierarchy takes no new children).
+        Object::Destroy(raw);
+    } else if (parent) {
+        raw->GetTransform().SetParent(parent, false);
+    }
     raw->RefreshActive();
     return raw;
 }
@@ -112,6 +119,25 @@ void World::QueueStart(Component& component) {
 }
 
 void World::QueueDestroy(Object& object) { pendingDestroys_.emplace_back(&object); }
+
+void World::QueueDelayedDestroy(Object& object, double seconds) {
+    delayedDestroys_.push_back({Ref<Object>(&object), Time::GameTime() + seconds});
+}
+
+void World::RunDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    const double now = Time::GameTime();
+    std::vector<Ref<Object>> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& delayed) {
+        if (!delayed.object) return true;
+        // The same slack as timed routine waits, for frame times that do not
+        // add up exactly.
+        if (delayed.dueGameTime > now + 1e-6) return false;
+        due.push_back(delayed.object);
+        return true;
+    });
+    for (const Ref<Object>& object : due) Object::Destroy(object.Get());
+}
 
 void World::TearDownComponent(Component& component) {
     GameObject& object = *component.gameObject_;
@@ -206,6 +232,7 @@ void World::DestroyAll() {
     objects_.clear();
     pendingStarts_.clear();
     pendingDestroys_.clear();
+    delayedDestroys_.clear();
 }
 
 } // namespace engine

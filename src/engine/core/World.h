@@ -58,6 +58,9 @@ public:
     // Bookkeeping called by objects and components.
     void QueueStart(Component& component);
     void QueueDestroy(Object& object);
+    void QueueDelayedDestroy(Object& object, double seconds);
+    // Destroys the objects whose delay ran out (before the sweep).
+    void RunDelayedDestroys();
 
 private:
     template <typename Hook>
@@ -71,6 +74,11 @@ private:
     RoutineRunner routines_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Object>> pendingDestroys_;
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double dueGameTime;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
 };
 
 } // namespace engine

@@ -250,6 +250,38 @@ TEST_F(GameObjectTest, ObjectsMadeDuringUpdateStartInTheNextFrame) {
     EXPECT_EQ(GameObject::FindObjectsOfType<Spawner>().size(), 0u);
 }
 
+TEST_F(GameObjectTest, ADelayedDestroyWaitsForItsGameTime) {
+    GameObject* object = GameObject::Create("effect");
+    Ref<GameObject> ref(object);
+    engine::Object::Destroy(object, 0.5);
+    engine.StepFrames(3, 0.125);
+    EXPECT_TRUE(ref.IsAlive());
+    engine.Frame(0.125);
+    EXPECT_FALSE(ref);
+    // Freed before its delay ran out: nothing left to do.
+    GameObject* early = GameObject::Create("early");
+    engine::Object::Destroy(early, 1.0);
+    engine::Object::Destroy(early);
+    engine.StepFrames(10, 0.125);
+    EXPECT_EQ(engine.GetWorld().ObjectCount(), 0u);
+}
+
+TEST_F(GameObjectTest, AHierarchyBeingDestroyedTakesNoNewChildrenAndLetsNoneGo) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    GameObject* other = GameObject::Create("other");
+    engine::Object::Destroy(parent);
+    child->GetTransform().SetParent(&other->GetTransform());
+    EXPECT_EQ(child->Parent(), parent);
+    other->GetTransform().SetParent(&parent->GetTransform());
+    EXPECT_EQ(other->Parent(), nullptr);
+    GameObject* late = GameObject::Create("late", &parent->GetTransform());
+    EXPECT_TRUE(late->IsDestroying());
+    engine.Frame(FrameTime);
+    EXPECT_EQ(engine.GetWorld().ObjectCount(), 1u);
+    EXPECT_EQ(engine.GetWorld().ObjectAt(0), other);
+}
+
 TEST_F(GameObjectTest, LayersOutsideTheRangeAreRefused) {
     GameObject* object = GameObject::Create("a");
     object->SetLayer(5);
