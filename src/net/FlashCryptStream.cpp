@@ -43,18 +43,107 @@ bool FlashCryptStream::Ciphers() const
     return Key && !Key->empty() && (Flag & 1) != 0;
 }
 
-void FlashCryptStream::Cipher(std::uint8_t* bytes, int regionIndex, int count) const
+namespace {
+
+// Keys longer than this are XORed by the plain wrapping loop; real keys are
+// a few bytes and hit the fast path.
+constexpr int LongestExpandedKey = 256;
+constexpr int ExpandedRun = 2048;
+
+// Sixteen bytes at a time through the compilers' portable vector type.
+using Block = std::uint8_t __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline void XorBlock(std::uint8_t* destination, const std::uint8_t* source, const std::uint8_t* key)
+{
+    Block word, mask;
+    std::memcpy(&word, source, 16);
+    std::memcpy(&mask, key, 16);
+    word ^= mask;
+    std::memcpy(destination, &word, 16);
+}
+
+[[gnu::always_inline]] inline void XorRun(std::uint8_t* destination, const std::uint8_t* source, const std::uint8_t* key, int count)
+{
+    if (count >= 16 && destination != source) {
+        // Whole blocks, then one last block that ends at the last byte and
+        // overlaps the one before it: rewriting a byte from the same source
+        // gives the same result, and the frame's length no longer decides a
+        // chain of tail loops (random lengths made those mispredict).
+        int i = 0;
+        for (; i + 16 <= count; i += 16)
+            XorBlock(destination + i, source + i, key + i);
+        if (i < count)
+            XorBlock(destination + count - 16, source + count - 16, key + count - 16);
+        return;
+    }
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        XorBlock(destination + i, source + i, key + i);
+    for (; i < count; ++i)
+        destination[i] = static_cast<std::uint8_t>(source[i] ^ key[i]);
+}
+
+} // namespace
+
+[[gnu::always_inline]] inline bool FlashCryptStream::ExpandedKeyIsCurrent() const
+{
+    const auto& key = *Key;
+    if (expandedKey_ != Key.get() || expandedFrom_.size() != key.size())
+        return false;
+    // The key changes only as a whole (a send adds one step to every byte),
+    // so its first bytes show any change; comparing a fixed 16 keeps this
+    // check to two word compares per frame.
+    if (key.size() >= 16) {
+        std::uint64_t seen[2], now[2];
+        std::memcpy(seen, expandedFrom_.data(), 16);
+        std::memcpy(now, key.data(), 16);
+        return seen[0] == now[0] && seen[1] == now[1];
+    }
+    return std::equal(key.begin(), key.end(), expandedFrom_.begin());
+}
+
+const std::uint8_t* FlashCryptStream::ExpandedKey(int count) const
+{
+    const auto& key = *Key;
+    const int keyLength = static_cast<int>(key.size());
+    // As long as this call needs, up to a fixed run: a one-frame send stream
+    // expands no more than its own payload.
+    const bool current = ExpandedKeyIsCurrent();
+    if (!current || expandedSpan_ < std::min(count, ExpandedRun)) {
+        const int wanted = ((std::min(count, ExpandedRun) + keyLength - 1) / keyLength) * keyLength;
+        expandedSpan_ = std::max(wanted, current ? expandedSpan_ : 0);
+        expanded_.resize(static_cast<std::size_t>(expandedSpan_ + keyLength));
+        for (std::size_t i = 0; i < expanded_.size(); ++i)
+            expanded_[i] = key[i % key.size()];
+        expandedFrom_ = key;
+        expandedKey_ = Key.get();
+    }
+    return expanded_.data();
+}
+
+void FlashCryptStream::Cipher(std::uint8_t* destination, const std::uint8_t* source, int regionIndex, int count) const
 {
     const std::uint8_t* key = Key->data();
     const int keyLength = static_cast<int>(Key->size());
-    int keyIndex = regionIndex % keyLength;
-    // Whole runs of the key at a time keep the inner loop free of the wrap,
-    // so the compiler can vectorise it.
+    int keyIndex = regionIndex < keyLength ? regionIndex : regionIndex % keyLength;
+    if (keyLength <= LongestExpandedKey) {
+        // Every run starts at the same key phase, since the span is a whole
+        // number of keys.
+        const std::uint8_t* expanded = ExpandedKey(count) + keyIndex;
+        while (count > 0) {
+            const int run = std::min(count, expandedSpan_);
+            XorRun(destination, source, expanded, run);
+            destination += run;
+            source += run;
+            count -= run;
+        }
+        return;
+    }
     while (count > 0) {
         const int run = std::min(count, keyLength - keyIndex);
-        for (int i = 0; i < run; ++i)
-            bytes[i] ^= key[keyIndex + i];
-        bytes += run;
+        XorRun(destination, source, key + keyIndex, run);
+        destination += run;
+        source += run;
         count -= run;
         keyIndex = 0;
     }
@@ -73,9 +162,10 @@ int FlashCryptStream::Read(std::uint8_t* destination, int count)
     const int amount = std::min(count, available);
     if (amount <= 0)
         return 0;
-    std::memcpy(destination, buffer_ + position_, static_cast<std::size_t>(amount));
     if (Ciphers())
-        Cipher(destination, position_ - offset_, amount);
+        Cipher(destination, buffer_ + position_, position_ - offset_, amount);
+    else
+        std::memcpy(destination, buffer_ + position_, static_cast<std::size_t>(amount));
     position_ += amount;
     return amount;
 }
@@ -94,9 +184,29 @@ void FlashCryptStream::Write(const std::uint8_t* source, int count)
     if (amount <= 0)
         return;
     std::uint8_t* target = buffer_ + position_;
-    std::memcpy(target, source, static_cast<std::size_t>(amount));
     if (Ciphers())
-        Cipher(target, position_ - offset_, amount);
+        Cipher(target, source, position_ - offset_, amount);
+    else
+        std::memcpy(target, source, static_cast<std::size_t>(amount));
+    position_ += amount;
+}
+
+void FlashCryptStream::WriteFrame(std::uint8_t flag, const std::uint8_t* payload, int count)
+{
+    Flag = flag;
+    position_ = offset_;
+    const int amount = std::min(std::max(count, 0), length_);
+    if (amount <= 0)
+        return;
+    std::uint8_t* target = buffer_ + offset_;
+    // The receive path of every frame: its key was expanded by the frames
+    // before, so most frames take this branch and one XOR run.
+    if (Ciphers() && amount <= expandedSpan_ && ExpandedKeyIsCurrent())
+        XorRun(target, payload, expanded_.data(), amount);
+    else if (Ciphers())
+        Cipher(target, payload, 0, amount);
+    else
+        std::memcpy(target, payload, static_cast<std::size_t>(amount));
     position_ += amount;
 }
 
@@ -110,7 +220,7 @@ int FlashCryptStream::ReadByte()
         return -1;
     std::uint8_t value = buffer_[position_];
     if (Ciphers())
-        Cipher(&value, position_ - offset_, 1);
+        value = static_cast<std::uint8_t>(value ^ (*Key)[static_cast<std::size_t>(position_ - offset_) % Key->size()]);
     ++position_;
     return value;
 }
@@ -125,7 +235,7 @@ void FlashCryptStream::WriteByte(std::uint8_t value)
     if (position_ >= offset_ + length_)
         return;
     if (Ciphers())
-        Cipher(&value, position_ - offset_, 1);
+        value = static_cast<std::uint8_t>(value ^ (*Key)[static_cast<std::size_t>(position_ - offset_) % Key->size()]);
     buffer_[position_] = value;
     ++position_;
 }

@@ -54,6 +54,9 @@ public:
     // Takes the flag byte (at the flag position) and then region bytes,
     // deciphering them in place. Bytes past the region's end are dropped.
     void Write(const std::uint8_t* source, int count);
+    // Write of a frame's flag byte followed by its `count` payload bytes,
+    // from the flag position, without first joining them in one array.
+    void WriteFrame(std::uint8_t flag, const std::uint8_t* payload, int count);
     // -1 past the region's end.
     int ReadByte();
     // Ignored past the region's end.
@@ -65,7 +68,11 @@ public:
 
 private:
     bool Ciphers() const;
-    void Cipher(std::uint8_t* bytes, int regionIndex, int count) const;
+    // destination[i] = source[i] XOR key[(regionIndex + i) mod n]; the two
+    // may be the same memory.
+    void Cipher(std::uint8_t* destination, const std::uint8_t* source, int regionIndex, int count) const;
+    const std::uint8_t* ExpandedKey(int count) const;
+    bool ExpandedKeyIsCurrent() const;
 
     std::vector<std::uint8_t> owned_;
     std::uint8_t* buffer_;
@@ -73,6 +80,15 @@ private:
     int offset_;
     int length_;
     int position_;
+
+    // The key repeated end to end, so that a frame XORs against one
+    // contiguous run instead of wrapping every n bytes. Rebuilt whenever the
+    // key's bytes differ from the snapshot it was made from (sends advance
+    // the key in place).
+    mutable std::vector<std::uint8_t> expanded_;
+    mutable std::vector<std::uint8_t> expandedFrom_;
+    mutable const std::vector<std::uint8_t>* expandedKey_ = nullptr;
+    mutable int expandedSpan_ = 0;
 };
 
 } // namespace game

@@ -1,5 +1,8 @@
 #include "net/FlashFrame.h"
 
+#include "net/FlashCryptStream.h"
+
+
 namespace game {
 
 void FlashFrame::BuildHeader(std::uint8_t* frame, int payloadLength)
@@ -34,6 +37,22 @@ FlashFrame::Check FlashFrame::CheckHeader(const std::uint8_t* bytes, int availab
 std::uint8_t FlashFrame::UnmaskFlag(const std::uint8_t* frame, int payloadLength)
 {
     return static_cast<std::uint8_t>(frame[3] ^ (payloadLength & 0xFF));
+}
+
+FlashFrame::Check FlashFrame::TakeFrame(const std::uint8_t* bytes, int available, FlashCryptStream& stream,
+                                        int& consumed)
+{
+    int length = 0;
+    const Check check = CheckHeader(bytes, available, length);
+    if (check != Check::Valid)
+        return check;
+    if (available < length + HeaderSize)
+        return Check::NeedMore;
+    const std::uint8_t flag = UnmaskFlag(bytes, length);
+    // The flag goes first: it decides whether the payload is deciphered.
+    stream.WriteFrame(flag, bytes + HeaderSize, length);
+    consumed = length + HeaderSize;
+    return Check::Valid;
 }
 
 } // namespace game

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace game {
+class FlashCryptStream;
+}
+
 #ifndef TACTICS_PACKET_SIZE_MAGIC
 #error "TACTICS_PACKET_SIZE_MAGIC comes from the build (src/net/CMakeLists.txt)"
 #endif
@@ -40,6 +44,12 @@ public:
 
     // The flag byte of a checked frame.
     static std::uint8_t UnmaskFlag(const std::uint8_t* frame, int payloadLength);
+
+    // Takes the first frame of the `available` bytes at `bytes` when it is
+    // whole: its flag byte and payload go into `stream` (which deciphers
+    // them) and `consumed` is the frame's length. Valid when a frame was
+    // taken, NeedMore when it is not all there yet.
+    static Check TakeFrame(const std::uint8_t* bytes, int available, FlashCryptStream& stream, int& consumed);
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "net/FlashRequestWithStr.h"
 
-#include <cstdio>
+#include "core/Log.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void FlashRequestWithStr::writeStringSerial(std::string_view text)
 
 void FlashRequestWithStr::TableFull() const
 {
-    std::fprintf(stderr, "a request holds at most %d table texts; write further texts inline\n", MAX_STRING_NUM);
+    Log::Error("a request holds at most {0} table texts; write further texts inline", MAX_STRING_NUM);
 }
 
 FlashRequestWithStr& FlashRequestWithStr::getPacketData()

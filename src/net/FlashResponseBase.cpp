@@ -25,6 +25,15 @@ void FlashResponseBase::Reset()
     reader_ = NetByteReader();
 }
 
+ServerBitArray FlashResponseBase::readC_BitArray()
+{
+    ServerBitArray bits;
+    const int words = CapCount(ReadC_Int());
+    for (int i = 0; i < words; ++i)
+        bits.SetRawDataValue(i, ReadC_DWORD());
+    return bits;
+}
+
 std::string FlashResponseBase::ReadMultiByte(int length, std::string_view charset)
 {
     const int count = std::min(std::max(length, 0), reader_.Left());

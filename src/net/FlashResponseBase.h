@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ServerBitArray.h"
 #include "net/NetByteReader.h"
 
 #include <cstdint>
@@ -43,6 +44,10 @@ public:
     std::optional<std::vector<std::uint8_t>> ReadC_Bin(int size) { return reader_.ReadBytes(size); }
     // `length` bytes as UTF-8 up to the first 0 byte; all `length` consumed.
     std::optional<std::string> ReadC_String(int length) { return reader_.ReadText(length); }
+    // i32 word count n, then n u32 words; missing words read as 0, and n is
+    // capped by the bytes left so that a hostile count cannot allocate
+    // without bound. n of 0 or less gives an empty array.
+    ServerBitArray readC_BitArray();
     // Texts are UTF-8 throughout; unlike ReadC_String a short message gives
     // the bytes that are there.
     std::string ReadMultiByte(int length, std::string_view charset);

@@ -3,6 +3,7 @@
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 
+#include "core/Log.h"
 #include "engine/core/Time.h"
 
 #include <asio.hpp>
@@ -59,6 +60,7 @@ public:
         sendLength = 0;
         sent = 0;
         writeFailed = false;
+        receiveStart = 0;
         receiveLength = 0;
         readPending = false;
         readFailed = false;
@@ -69,7 +71,7 @@ public:
     void Abort(const char* text)
     {
         CloseSocket();
-        NetLog::Warn(text);
+        Log::Warn(text);
     }
 
     std::uint64_t OpenSocket(const asio::ip::address& address, asio::error_code& error)
@@ -104,10 +106,25 @@ public:
             });
     }
 
+    // Bytes behind a delivered frame stay where they are until the next read
+    // needs the room: moving the rest down after every frame would cost a
+    // buffer's worth of copying per frame.
+    void Consume(int count)
+    {
+        receiveStart += count;
+        receiveLength -= count;
+        if (receiveLength == 0)
+            receiveStart = 0;
+    }
+
     void EnsureRead()
     {
         if (readPending || readFailed)
             return;
+        if (receiveStart > 0) {
+            std::memmove(receiveBuffer.data(), receiveBuffer.data() + receiveStart, static_cast<std::size_t>(receiveLength));
+            receiveStart = 0;
+        }
         readPending = true;
         const std::uint64_t connection = generation;
         socket->async_read_some(
@@ -139,7 +156,8 @@ public:
     double sendDeadline = Never;
 
     std::vector<std::uint8_t> receiveBuffer;
-    int receiveLength = 0;
+    int receiveStart = 0;  // the next frame's first byte
+    int receiveLength = 0; // bytes from receiveStart
     bool readPending = false;
     bool readFailed = false;
     double receiveDeadline = Never;
@@ -280,7 +298,7 @@ public:
             if (total < 2)
                 return false;
             if (length > FlashFrame::MaxPayload) {
-                NetLog::Error("a request of " + std::to_string(length) + " bytes does not fit a frame; not sent");
+                Log::Error("a request of {0} bytes does not fit a frame; not sent", length);
                 return false;
             }
             stream_.Read(impl_->sendBuffer.data() + 3, total);
@@ -360,8 +378,9 @@ private:
     {
         if (!impl_->IsCurrent(connection_))
             return true;
-        int length = 0;
-        switch (FlashFrame::CheckHeader(impl_->receiveBuffer.data(), impl_->receiveLength, length)) {
+        int consumed = 0;
+        switch (FlashFrame::TakeFrame(impl_->receiveBuffer.data() + impl_->receiveStart, impl_->receiveLength, stream_,
+                                      consumed)) {
         case FlashFrame::Check::NeedMore:
             return false;
         case FlashFrame::Check::Invalid:
@@ -370,14 +389,7 @@ private:
         case FlashFrame::Check::Valid:
             break;
         }
-        const int frameLength = length + FlashFrame::HeaderSize;
-        if (impl_->receiveLength < frameLength)
-            return false;
-        std::uint8_t* frame = impl_->receiveBuffer.data();
-        frame[3] = FlashFrame::UnmaskFlag(frame, length);
-        stream_.Write(frame + 3, length + 1);
-        impl_->receiveLength -= frameLength;
-        std::memmove(frame, frame + frameLength, static_cast<std::size_t>(impl_->receiveLength));
+        impl_->Consume(consumed);
         return true;
     }
 

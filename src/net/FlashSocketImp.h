@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/NetTemporary.h"
+#include "core/Routine.h"
 
 #include <cstdint>
 #include <memory>

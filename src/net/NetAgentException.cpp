@@ -1,39 +1,32 @@
 #include "net/NetAgentException.h"
 
-#include <fmt/format.h>
+#include "core/TextFormat.h"
 
 namespace game {
 
-NetAgentException::NetAgentException(NetAgentExceptionNo code, std::vector<std::string> arguments)
-    : code_(code), arguments_(std::move(arguments))
+NetAgentException::NetAgentException(NetAgentExceptionNo no, std::initializer_list<FormatArg> args)
+    : ExceptionBase(static_cast<int>(no))
 {
+    Build(std::span<const FormatArg>(args.begin(), args.size()));
 }
 
-std::string NetAgentException::Message() const
+FormatResult NetAgentException::ToMessage(int no, std::span<const FormatArg> args) const
 {
-    return fmt::format("(0x{:04X}) {}", static_cast<unsigned>(code_), ToMessage(code_, arguments_));
-}
-
-std::string NetAgentException::ToMessage(NetAgentExceptionNo code, const std::vector<std::string>& arguments) const
-{
-    // Arguments are placed by position; a missing one stays empty rather
-    // than failing the log line it is made for.
-    auto argument = [&](std::size_t index) { return index < arguments.size() ? arguments[index] : std::string(); };
-    switch (code) {
+    switch (static_cast<NetAgentExceptionNo>(no)) {
     case NetAgentExceptionNo::CONNECT_FAIL:
-        return "ip(" + argument(0) + ":" + argument(1) + ")connect failure, target reject connent";
+        return TextFormat::FormatStrict("ip({0}:{1})connect failure, target reject connent", args);
     case NetAgentExceptionNo::RECVD_FUNC_UNREGISTER:
-        return "type(" + argument(0) + ") unregister recvd fun";
+        return TextFormat::FormatStrict("type({0}) unregister recvd fun", args);
     case NetAgentExceptionNo::RECVD_FUNC_DUPLICATE:
-        return "net cb fun duplicate , type is (" + argument(0) + ")";
+        return TextFormat::FormatStrict("net cb fun duplicate , type is ({0})", args);
     case NetAgentExceptionNo::UNKNOWN_PROTOCOL:
-        return "unknown protocol sub type (" + argument(0) + "), args[0]=" + argument(1) + ", args[1]= " + argument(2);
+        return TextFormat::FormatStrict("unknown protocol sub type ({0}), args[0]={1}, args[1]= {2}", args);
     case NetAgentExceptionNo::REQUIRE_FUNC_DUPLICATE:
     case NetAgentExceptionNo::UNKNOWN_REQ_TYPE:
     case NetAgentExceptionNo::SOCKET_ERROR:
         break;
     }
-    return {};
+    return FormatResult::Success("");
 }
 
 } // namespace game

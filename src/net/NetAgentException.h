@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "core/ExceptionBase.h"
+
+#include <initializer_list>
 
 namespace game {
 
-enum class NetAgentExceptionNo : std::uint16_t {
+enum class NetAgentExceptionNo : int {
     CONNECT_FAIL = 1,
     RECVD_FUNC_UNREGISTER = 2,
     RECVD_FUNC_DUPLICATE = 3,
@@ -18,21 +18,14 @@ enum class NetAgentExceptionNo : std::uint16_t {
 
 // A coded error of the network code. It is only ever built to format a log
 // line ("(0x0002) type(513) unregister recvd fun"); it is never thrown.
-class NetAgentException {
+class NetAgentException : public ExceptionBase {
 public:
-    NetAgentException(NetAgentExceptionNo code, std::vector<std::string> arguments);
+    NetAgentException(NetAgentExceptionNo no, std::initializer_list<FormatArg> args = {});
 
-    NetAgentExceptionNo Code() const { return code_; }
-    // "(0x{code:X4}) " followed by the text of ToMessage.
-    std::string Message() const;
-    virtual ~NetAgentException() = default;
+    std::string TypeName() const override { return "NetAgentException"; }
 
 protected:
-    virtual std::string ToMessage(NetAgentExceptionNo code, const std::vector<std::string>& arguments) const;
-
-private:
-    NetAgentExceptionNo code_;
-    std::vector<std::string> arguments_;
+    FormatResult ToMessage(int no, std::span<const FormatArg> args) const override;
 };
 
 } // namespace game

@@ -1,5 +1,8 @@
 #include "net/FlashFrame.h"
 
+#include "net/FlashCryptStream.h"
+#include "net/NetKeyExchange.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +80,41 @@ TEST(FlashFrame, TheLongestPayloadThatFitsTheBufferIsValid)
     EXPECT_EQ(FlashFrame::CheckHeader(frame.data(), 5, length), FlashFrame::Check::Valid);
     EXPECT_EQ(length, 65532);
     EXPECT_EQ(frame.size(), 0x10000u);
+}
+
+TEST(FlashFrame, TakingAFrameDeliversFlagAndPayloadAndSaysHowLongItWas)
+{
+    Bytes bytes = Plain({0x31, 0x32}, 1);
+    const Bytes next = Plain({0x41});
+    bytes.insert(bytes.end(), next.begin(), next.begin() + 3);
+    FlashCryptStream stream(16);
+    stream.Key = std::make_shared<Bytes>(Bytes{0x01});
+    int consumed = 0;
+    ASSERT_EQ(FlashFrame::TakeFrame(bytes.data(), int(bytes.size()), stream, consumed), FlashFrame::Check::Valid);
+    EXPECT_EQ(stream.Flag, 1);
+    EXPECT_EQ(stream.ToArray(), (Bytes{0x30, 0x33}));
+    EXPECT_EQ(consumed, 6);
+    stream.SetPosition(-1);
+    EXPECT_EQ(FlashFrame::TakeFrame(bytes.data() + 6, 3, stream, consumed), FlashFrame::Check::NeedMore);
+}
+
+TEST(NetKeyExchange, TheKeyIsTheCountedBytesOfTheFirstFrame)
+{
+    EXPECT_EQ(NetKeyExchange::ReadKey(Bytes{3, 0, 0, 0, 0xA, 0xB, 0xC, 0xFF}), (Bytes{0xA, 0xB, 0xC}));
+}
+
+TEST(NetKeyExchange, HostileKeyLengthsAreRefused)
+{
+    const std::vector<Bytes> hostile{
+        {},                               // nothing at all
+        {1, 0, 0},                        // shorter than the length
+        {0, 0, 0, 0, 0xAA},               // zero
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xAA},   // negative
+        {5, 0, 0, 0, 0xAA, 0xBB},         // longer than the frame
+        {0xFF, 0xFF, 0xFF, 0x7F, 0xAA},   // far longer
+    };
+    for (const Bytes& payload : hostile)
+        EXPECT_FALSE(NetKeyExchange::ReadKey(payload).has_value()) << payload.size() << " bytes";
 }
 
 } // namespace

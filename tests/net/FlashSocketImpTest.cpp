@@ -5,8 +5,10 @@
 
 #include "engine/core/Time.h"
 #include "net/LoopbackPeer.h"
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace game {
@@ -16,6 +18,8 @@ using testing::Bytes;
 using testing::LoopbackPeer;
 using testing::RunToEnd;
 using testing_support::stepFrames;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
 
 class FlashSocketImpTest : public ::testing::Test {
 protected:
@@ -38,6 +42,9 @@ protected:
         return receive.ToArray();
     }
 
+    std::vector<std::string> Warnings() const { return log.Lines(engine::LogType::Warning); }
+
+    testing_support::LogCapture log;
     LoopbackPeer peer;
     FlashSocketImp socket;
     FlashCryptStream receive{FlashFrame::BufferSize};
@@ -98,10 +105,12 @@ TEST_F(FlashSocketImpTest, AReceiveStartedWithPartOfAFrameBufferedFailsAfterThir
     stepFrames(299, 0.1); // 29.9 s
     ASSERT_TRUE(routine->Step());
     EXPECT_TRUE(socket.Connected());
+    EXPECT_TRUE(Warnings().empty());
     stepFrames(2, 0.1);
     EXPECT_FALSE(routine->Step());
     EXPECT_FALSE(socket.Connected());
     EXPECT_EQ(socket.BufferedBytes(), 0);
+    EXPECT_THAT(Warnings(), ElementsAre(EndsWith("FlashSocket aborted in Receive.")));
 }
 
 TEST_F(FlashSocketImpTest, AReceiveStartedEmptyWithoutATimeOutWaitsHoweverLongTheFrameTakes)
@@ -199,6 +208,7 @@ TEST_F(FlashSocketImpTest, NothingGoesOutWithoutASocketOrWithoutAPayload)
     FlashCryptStream stream(payload.data(), 2);
     auto unconnected = socket.SendAsync(stream);
     EXPECT_FALSE(unconnected->Step());
+    EXPECT_TRUE(Warnings().empty());
 
     Connect();
     FlashCryptStream empty(nullptr, 0, 0);
@@ -249,6 +259,7 @@ TEST_F(FlashSocketImpTest, ANameIsResolvedAndAnUnknownNameAborts)
     auto unknown = other.ConnectAsync("no-such-host.invalid", 1);
     ASSERT_TRUE(RunToEnd(*unknown, std::chrono::seconds(20)));
     EXPECT_FALSE(other.Connected());
+    EXPECT_THAT(Warnings(), ElementsAre(EndsWith("FlashSocket aborted in Resolve.")));
 }
 
 TEST_F(FlashSocketImpTest, AConnectThatIsNeverAnsweredGivesUpAfterFifteenSeconds)
@@ -274,11 +285,14 @@ TEST_F(FlashSocketImpTest, AConnectThatIsNeverAnsweredGivesUpAfterFifteenSeconds
     }
     if (!pending)
         GTEST_SKIP() << "this kernel answers every handshake";
+    const auto before = Warnings().size();
     stepFrames(149, 0.1);
     ASSERT_TRUE(pending->Step());
     stepFrames(2, 0.1);
     EXPECT_FALSE(pending->Step());
     EXPECT_FALSE(pendingSocket->Connected());
+    ASSERT_EQ(Warnings().size(), before + 1);
+    EXPECT_THAT(Warnings().back(), EndsWith("FlashSocket aborted in Connect."));
 }
 
 } // namespace

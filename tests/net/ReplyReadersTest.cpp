@@ -122,17 +122,40 @@ TEST(FlashResponseBase, CountsFromTheWireAreCappedByTheBytesLeft)
     EXPECT_EQ(message.CapCount(1000, 4), 2);
 }
 
+TEST(FlashResponseBase, ABitArrayReadsItsWordsAndZeroForMissingOnes)
+{
+    FlashResponseBase message(Bytes{0x01, 0x00, 3, 0, 0, 0, 0x05, 0, 0, 0x80, 0xFF, 0xFF});
+    const ServerBitArray bits = message.readC_BitArray();
+    ASSERT_EQ(bits.GetRawDataNum(), 3);
+    EXPECT_EQ(bits.GetRawDataValue(0), 0x80000005u);
+    EXPECT_EQ(bits.GetRawDataValue(1), 0u); // two bytes are not a word
+    EXPECT_EQ(bits.GetRawDataValue(2), 0u);
+    EXPECT_TRUE(bits.GetBit(0));
+    EXPECT_TRUE(bits.GetBit(31));
+}
+
+TEST(FlashResponseBase, AHostileBitArrayCountNeitherLoopsForEverNorAllocatesWithoutBound)
+{
+    for (const Bytes& bytes : {Bytes{0x01, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}, Bytes{0x01, 0x00, 0, 0, 0, 0x80},
+                               Bytes{0x01, 0x00, 0, 0, 0, 0}}) {
+        FlashResponseBase message(bytes);
+        const ServerBitArray bits = message.readC_BitArray();
+        EXPECT_LE(bits.GetRawDataNum(), 4);
+        EXPECT_EQ(message.BytesLeft(), 0);
+    }
+}
+
 TEST(NetAgentException, MessagesCarryTheCodeInFourHexDigits)
 {
-    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::RECVD_FUNC_UNREGISTER, {"513"}).Message(),
+    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::RECVD_FUNC_UNREGISTER, {513u}).Message(),
               "(0x0002) type(513) unregister recvd fun");
-    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::RECVD_FUNC_DUPLICATE, {"513"}).Message(),
+    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::RECVD_FUNC_DUPLICATE, {513u}).Message(),
               "(0x0003) net cb fun duplicate , type is (513)");
-    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::CONNECT_FAIL, {"10.0.0.1", "80"}).Message(),
+    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::CONNECT_FAIL, {"10.0.0.1", 80}).Message(),
               "(0x0001) ip(10.0.0.1:80)connect failure, target reject connent");
-    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::UNKNOWN_PROTOCOL, {"1", "2", "3"}).Message(),
+    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::UNKNOWN_PROTOCOL, {1, 2, 3}).Message(),
               "(0x0004) unknown protocol sub type (1), args[0]=2, args[1]= 3");
-    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::SOCKET_ERROR, {}).Message(), "(0x0007) ");
+    EXPECT_EQ(NetAgentException(NetAgentExceptionNo::SOCKET_ERROR).Message(), "(0x0007) ");
 }
 
 } // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AsyncOpManager.h"
+#include "core/QxCoroutineExecuter.h"
+#include "engine/core/Time.h"
+#include "engine/system/Log.h"
+#include "support/TestSupport.h"
+
+namespace game {
+namespace {
+
+// An operation whose outside party answers when the test says so.
+class CountingOp : public AsyncOpBase {
+public:
+    using AsyncOpBase::AsyncOpBase;
+    int ticks = 0;
+    int executes = 0;
+    std::optional<std::string> tickFailure;
+    std::optional<std::string> executeFailure;
+
+protected:
+    std::optional<std::string> OnExecute(const std::vector<std::any>&) override
+    {
+        ++executes;
+        return executeFailure;
+    }
+    std::optional<std::string> OnTick() override
+    {
+        ++ticks;
+        return tickFailure;
+    }
+};
+
+class OtherOp : public AsyncOpBase {
+public:
+    using AsyncOpBase::AsyncOpBase;
+};
+
+class ErrorLog {
+public:
+    ErrorLog()
+        : id_(engine::Log::AddListener(engine::Log::Threads::MainThread, [this](engine::LogType type, const std::string& line) {
+              if (type == engine::LogType::Error) lines.push_back(line);
+          }))
+    {
+    }
+    ~ErrorLog() { engine::Log::RemoveListener(id_); }
+    std::vector<std::string> lines;
+
+private:
+    engine::Log::ListenerId id_;
+};
+
+class AsyncOpTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Time::Reset();
+        manager.SetEpochClock([this] { return epochSeconds; });
+    }
+    void Frame(double seconds = 0.02)
+    {
+        testing_support::stepFrames(1, seconds);
+        manager.Update();
+    }
+
+    double epochSeconds = 1'700'000'000.5;
+    AsyncOpManager manager;
+};
+
+TEST_F(AsyncOpTest, IdsCarryTheSecondAndASequenceThatRestartsEachSecond)
+{
+    const std::uint64_t first = manager.GenerateUniqueId();
+    EXPECT_EQ(first, std::uint64_t{1'700'000'000} << 12);
+    for (int i = 1; i < 4096; ++i) {
+        ASSERT_EQ(manager.GenerateUniqueId(), first + static_cast<std::uint64_t>(i));
+    }
+    EXPECT_EQ(manager.GenerateUniqueId(), 0u) << "the 4097th id of one second";
+    auto refused = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    EXPECT_TRUE(refused->IsDone());
+    EXPECT_EQ(refused->Error()->Message(), "(0x0001) Failed to generate an unique ID");
+    EXPECT_FALSE(manager.HasManagedAsyncOp(refused->Id()));
+    epochSeconds += 1;
+    EXPECT_EQ(manager.GenerateUniqueId(), std::uint64_t{1'700'000'001} << 12);
+}
+
+TEST_F(AsyncOpTest, IdsKeepGrowingWhenTheClockIsSetBack)
+{
+    std::uint64_t last = manager.GenerateUniqueId();
+    epochSeconds -= 3600;
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t id = manager.GenerateUniqueId();
+        ASSERT_GT(id, last) << "at " << i;
+        last = id;
+    }
+}
+
+TEST_F(AsyncOpTest, AFullPoolReturnsAnOperationEndedWithCode3)
+{
+    for (std::size_t i = 0; i < AsyncOpDefine::MAX_MANAGED_COUNT; ++i) {
+        if (i % 4000 == 3999) epochSeconds += 1;
+        manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::WITHOUT_TIMEOUT);
+    }
+    auto extra = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::WITHOUT_TIMEOUT);
+    EXPECT_TRUE(extra->IsDone());
+    EXPECT_EQ(extra->Error()->Message(), "(0x0003) Too many async operations in managed pool");
+    EXPECT_EQ(manager.ManagedCount(), AsyncOpDefine::MAX_MANAGED_COUNT);
+}
+
+TEST_F(AsyncOpTest, AnOperationTicksOncePerFrameAndNeverInItsFirstFrame)
+{
+    auto op = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(op->ticks, 0);
+    Frame();  // the pool steps it
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(op->ticks, 1);
+    EXPECT_EQ(manager.TryGetManagedAsyncOp<CountingOp>(op->Id()), op);
+    EXPECT_EQ(manager.TryGetManagedAsyncOp<OtherOp>(op->Id()), nullptr);
+    EXPECT_EQ(manager.TryGetManagedAsyncOp<CountingOp>(12345), nullptr);
+}
+
+TEST_F(AsyncOpTest, OnlyTheFirstDoneCountsAndExecuteRunsOnce)
+{
+    auto op = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    op->Execute();
+    op->Execute();
+    EXPECT_EQ(op->executes, 1);
+    EXPECT_TRUE(op->IsExecuted());
+    op->Done(nullptr);
+    op->Done(std::make_shared<AsyncOpException>(AsyncOpExceptionNo::OP_TIMEOUT));
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(op->Error(), nullptr);
+
+    auto ended = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    ended->Done(nullptr);
+    ended->Execute();
+    EXPECT_EQ(ended->executes, 0);
+    EXPECT_FALSE(ended->IsExecuted());
+}
+
+TEST_F(AsyncOpTest, FailuresOfStartOrTickEndTheOperationWithCode2)
+{
+    auto start = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    start->executeFailure = "no account service";
+    start->Execute();
+    EXPECT_TRUE(start->IsExecuted());
+    EXPECT_EQ(start->Error()->Message(), "(0x0002) Failed to execute async operation: no account service");
+
+    auto tick = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    tick->tickFailure = "poll failed";
+    ErrorLog errors;
+    Frame();
+    EXPECT_TRUE(tick->IsDone());
+    EXPECT_FALSE(manager.HasManagedAsyncOp(tick->Id()));
+    EXPECT_EQ(errors.lines.size(), 2u) << "each error is logged once, when its operation leaves the pool";
+    Frame(0.2);
+    EXPECT_EQ(errors.lines.size(), 2u);
+}
+
+TEST_F(AsyncOpTest, TheDeadlineEndsAnUnansweredOperationWithinATenthOfASecond)
+{
+    auto forever = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::WITHOUT_TIMEOUT);
+    auto op = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    ErrorLog errors;
+    for (int i = 0; i < 1199; ++i) {
+        Frame(0.1);
+    }
+    EXPECT_FALSE(op->IsDone());
+    Frame(0.1);
+    Frame(0.05);
+    Frame(0.05);
+    Frame(0.05);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(op->Error()->Message(), "(0x0004) Async operation timeout");
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("(0x0004) Async operation timeout"), std::string::npos) << errors.lines[0];
+    EXPECT_NE(errors.lines[0].find("CountingOp"), std::string::npos) << errors.lines[0];
+    EXPECT_FALSE(forever->IsDone());
+    EXPECT_TRUE(manager.HasManagedAsyncOp(forever->Id()));
+}
+
+TEST_F(AsyncOpTest, ATaskThatYieldsAnOperationResumesOnceItIsDone)
+{
+    auto op = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    bool resumed = false;
+    QxCoroutineExecuter tasks;
+    tasks + RoutinePtr([](std::shared_ptr<CountingOp> awaited, bool& flag) -> Task {
+        co_yield RoutinePtr(awaited);
+        flag = true;
+    }(op, resumed));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        tasks.Update();
+    }
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(op->ticks, 3) << "the pool and the task step it in the same frame: one tick";
+    op->Done(nullptr);
+    tasks.Update();
+    EXPECT_TRUE(resumed);
+}
+
+} // namespace
+} // namespace game
