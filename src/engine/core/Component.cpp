@@ -41,7 +41,7 @@ bool Component::IsActiveAndEnabled() const {
 
 RoutineId Component::StartRoutine(Routine routine) { return World::Current().Routines().Start(*this, std::move(routine)); }
 
-void Component::StopRoutine(RoutineId id) { World::Current().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) { World::Current().Routines().Stop(id, *this); }
 
 void Component::StopAllRoutines() { World::Current().Routines().StopAll(*this); }
 

@@ -55,6 +55,7 @@ public:
     // step at once, up to its first wait. Starting a routine on an inactive
     // object is refused (the id is invalid).
     RoutineId StartRoutine(Routine routine);
+    // Stops a routine this component started (others' ids are ignored).
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 

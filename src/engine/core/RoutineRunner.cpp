@@ -47,6 +47,13 @@ void RoutineRunner::Stop(RoutineId id) {
     if (stepping_ == 0) Compact();
 }
 
+void RoutineRunner::Stop(RoutineId id, const Component& owner) {
+    for (auto& entry : entries_) {
+        if (entry->id == id && entry->owner.Get() == &owner) entry->stopped = true;
+    }
+    if (stepping_ == 0) Compact();
+}
+
 void RoutineRunner::StopAll(const Component& owner) {
     for (auto& entry : entries_) {
         if (entry->owner.Get() == &owner) entry->stopped = true;

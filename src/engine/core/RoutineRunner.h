@@ -31,6 +31,8 @@ public:
     // when it finished in that step.
     RoutineId Start(Component& owner, Routine routine);
     void Stop(RoutineId id);
+    // Stops the routine only when `owner` started it.
+    void Stop(RoutineId id, const Component& owner);
     void StopAll(const Component& owner);
     void StopEverything();
     bool IsRunning(RoutineId id) const;

@@ -136,6 +136,39 @@ TEST(EngineTest, DestroyingTheEngineSendsQuitAndTearsEverythingDown) {
     EXPECT_FALSE(engine::Engine::Exists());
 }
 
+TEST(EngineTest, TheWindowedRunnerPumpsEventsBeforeEachFrameUntilQuit) {
+    engine::Engine engine;
+    engine::Time::SetTargetFrameRate(-1);  // no pacing: the test must not wait
+    int pumps = 0;
+    int quits = 0;
+    engine.QuitListeners().Add([&] { ++quits; });
+    engine.Run([&](engine::Engine& running) {
+        if (++pumps == 4) running.Quit();
+    });
+    EXPECT_EQ(pumps, 4);
+    EXPECT_EQ(engine::Time::FrameCount(), 3);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST(ListenerListTest, ListenersMayRemoveThemselvesAndOthersWhileCalled) {
+    engine::ListenerList<int> listeners;
+    std::vector<std::string> calls;
+    engine::ListenerList<int>::Id second = 0;
+    engine::ListenerList<int>::Id first = 0;
+    first = listeners.Add([&](int value) {
+        calls.push_back("first " + std::to_string(value));
+        listeners.Remove(first);
+        listeners.Remove(second);
+        listeners.Add([&](int) { calls.push_back("added"); });
+    });
+    second = listeners.Add([&](int) { calls.push_back("second"); });
+    listeners.Invoke(1);
+    listeners.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "added"}));
+    EXPECT_FALSE(listeners.Remove(first));
+    EXPECT_EQ(listeners.Count(), 1u);
+}
+
 TEST(FramePacerTest, KeepsASteadyCadenceAtTheTargetRate) {
     engine::FramePacer pacer;
     pacer.SetTargetFrameRate(40);  // 25 ms a frame

@@ -170,17 +170,19 @@ TEST_F(RoutineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
     EXPECT_EQ(Counted::alive, 0);
 }
 
-TEST_F(RoutineTest, StopAllRoutinesStopsOnlyThatComponentsRoutines) {
+TEST_F(RoutineTest, AComponentStopsOnlyItsOwnRoutines) {
     int mine = 0;
     int theirs = 0;
     Host* sibling = host->GetGameObject().AddComponent<Host>();
     host->StartRoutine(CountSteps(mine));
     host->StartRoutine(CountSteps(mine));
     sibling->StartRoutine(CountSteps(theirs));
+    const RoutineId siblings = sibling->StartRoutine(CountSteps(theirs));
     host->StopAllRoutines();
+    host->StopRoutine(siblings);
     engine.Frame(0.1);
     EXPECT_EQ(mine, 2);
-    EXPECT_EQ(theirs, 2);
+    EXPECT_EQ(theirs, 4) << "a component stops only its own routines";
 }
 
 Routine StopSelf(Host& host, RoutineId& self, int& steps) {

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+// Registers the engine's own components for templates, under their class
+// names: Camera, SpriteRenderer, MeshFilter, MeshRenderer, SkinnedMeshRenderer,
+// LineRenderer, TrailRenderer, ParticleSystem, ParticleSystemRenderer,
+// Animator, BoxCollider, SphereCollider, BlurEffect, MaterialEffect.
+// docs/template-format.md lists the properties each reads.
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+} // namespace engine

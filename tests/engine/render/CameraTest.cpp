@@ -1,0 +1,135 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Physics.h"
+#include "engine/render/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::Camera;
+using engine::GameObject;
+
+void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Screen::SetSize(720, 1280); }
+    Camera* makeCamera(Camera::Projection projection) {
+        GameObject* object = GameObject::Create("Camera");
+        object->GetTransform().SetPosition({1.0f, 8.0f, -6.0f});
+        object->GetTransform().SetEulerAngles({50.0f, 10.0f, 0.0f});
+        auto* camera = object->AddComponent<Camera>();
+        camera->SetProjection(projection);
+        camera->SetOrthographicSize(6.0f);
+        return camera;
+    }
+    engine::Engine engine;
+};
+
+TEST_F(CameraTest, WorldToScreenAndBackRoundTripsForBothProjections) {
+    const glm::vec3 points[] = {{0, 0, 0}, {2.5f, 0, 3.5f}, {-2.5f, 1.0f, -3.5f}, {0.3f, 2.0f, 1.0f}};
+    for (auto projection : {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
+        Camera* camera = makeCamera(projection);
+        for (const auto& point : points) {
+            const glm::vec3 screen = camera->WorldToScreenPoint(point);
+            expectNear(camera->ScreenToWorldPoint(screen), point, 1e-3f, "screen round trip");
+            const glm::vec3 viewport = camera->WorldToViewportPoint(point);
+            expectNear(camera->ViewportToWorldPoint(viewport), point, 1e-3f, "viewport round trip");
+            EXPECT_NEAR(viewport.x * 720.0f, screen.x, 1e-2f);
+        }
+        camera->SetEnabled(false);
+    }
+}
+
+TEST_F(CameraTest, WhatTheCameraLooksAtSitsInTheMiddleOfItsView) {
+    GameObject* object = GameObject::Create("Camera");
+    object->GetTransform().SetPosition({0, 10, 0});
+    object->GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
+    auto* camera = object->AddComponent<Camera>();
+    const glm::vec3 centre = camera->WorldToViewportPoint({0, 0, 0});
+    expectNear(centre, {0.5f, 0.5f, 10.0f}, 1e-4f, "target");
+    EXPECT_GT(camera->WorldToViewportPoint({1, 0, 0}).x, 0.5f) << "world +x is to the right";
+    EXPECT_GT(camera->WorldToViewportPoint({0, 0, 1}).y, 0.5f) << "the up hint is up on screen";
+    camera->SetProjection(Camera::Projection::Orthographic);
+    camera->SetOrthographicSize(5.0f);
+    EXPECT_NEAR(camera->WorldToViewportPoint({0, 0, 5}).y, 1.0f, 1e-4f) << "orthographic size is half the view height";
+}
+
+TEST_F(CameraTest, CopyFromTakesEverySettingAndThePose) {
+    Camera* source = makeCamera(Camera::Projection::Orthographic);
+    source->SetDepth(4);
+    source->SetCullingMask(1u << 15);
+    source->SetClearFlags(Camera::ClearFlags::DepthOnly);
+    auto* copy = GameObject::Create("Copy")->AddComponent<Camera>();
+    copy->CopyFrom(*source);
+    copy->SetDepth(2);
+    copy->SetCullingMask(128);
+    EXPECT_TRUE(copy->Orthographic());
+    EXPECT_FLOAT_EQ(copy->OrthographicSize(), 6.0f);
+    EXPECT_EQ(copy->GetClearFlags(), Camera::ClearFlags::DepthOnly);
+    expectNear(copy->GetTransform().Position(), source->GetTransform().Position(), 1e-5f, "pose");
+    EXPECT_FALSE(copy->DrawsLayer(15));
+    EXPECT_TRUE(copy->DrawsLayer(7));
+    const auto all = Camera::AllCameras();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0], copy) << "cameras come in order of depth";
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheFirstOneTaggedSo) {
+    EXPECT_EQ(Camera::Main(), nullptr);
+    makeCamera(Camera::Projection::Perspective);
+    Camera* tagged = makeCamera(Camera::Projection::Perspective);
+    tagged->GetGameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), tagged);
+    tagged->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, ARayFromATouchPicksTheFrontCollider) {
+    Camera* camera = makeCamera(Camera::Projection::Perspective);
+    auto* back = GameObject::Create("Back")->AddComponent<engine::BoxCollider>();
+    back->GetTransform().SetPosition({0, 0, 0});
+    auto* front = GameObject::Create("Front")->AddComponent<engine::SphereCollider>();
+    // On the line from the camera to the back box, nearer the camera.
+    const glm::vec3 eye = camera->GetTransform().Position();
+    front->GetTransform().SetPosition(eye + (glm::vec3(0) - eye) * 0.5f);
+    const glm::vec3 touch = camera->WorldToScreenPoint({0, 0, 0});
+
+    auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(touch));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, front);
+    EXPECT_LT(hit->distance, glm::length(eye) * 0.5f);
+
+    front->GetGameObject().SetLayer(5);
+    hit = engine::Physics::Raycast(camera->ScreenPointToRay(touch), 1000.0f, ~(1u << 5));
+    ASSERT_TRUE(hit) << "a layer mask leaves the front collider out";
+    EXPECT_EQ(hit->collider, back);
+    front->GetGameObject().SetActive(false);
+    back->SetEnabled(false);
+    EXPECT_FALSE(engine::Physics::Raycast(camera->ScreenPointToRay(touch)));
+}
+
+TEST_F(CameraTest, RotatedAndScaledBoxesAreHitWhereTheyAre) {
+    auto* box = GameObject::Create("Box")->AddComponent<engine::BoxCollider>();
+    box->GetTransform().SetEulerAngles({0, 45, 0});
+    box->GetTransform().SetLocalScale({2, 2, 2});
+    // The box's corner points along -x after a 45 degree turn: sqrt(2) out.
+    const engine::Ray ray{{-5, 0, 0}, {1, 0, 0}};
+    auto hit = engine::Physics::Raycast(ray);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 5.0f - std::sqrt(2.0f), 1e-3f);
+    EXPECT_FALSE(engine::Physics::Raycast({{-5, 3, 0}, {1, 0, 0}}));
+    EXPECT_FALSE(engine::Physics::Raycast(ray, 2.0f)) << "beyond the maximum distance";
+}
+
+} // namespace
