@@ -4,6 +4,11 @@
 #include <array>
 
 #include "battle/board/BattleSceneServices.h"
+#include "battle/board/ChessFactory.h"
+#include "core/QxBreakCoroutine.h"
+#include "core/QxCoroutineExecuter.h"
+#include "core/QxWaitForComplete.h"
+#include "core/QxWaitForCoroutine.h"
 #include "core/Log.h"
 #include "core/Random.h"
 
@@ -253,6 +258,85 @@ std::optional<std::vector<MapVector>> BaseObject::GetFinalScorePath(const std::v
         }
     }
     return walk;
+}
+
+QxCoroutine* BaseObject::Processor() const
+{
+    if (!chessFactory_) {
+        Log::Error("object {0} is not on a board; its action is dropped", objID);
+        return nullptr;
+    }
+    return &chessFactory_->processor();
+}
+
+void BaseObject::AddChainAction(const QxCoroutine& chain, const WyObjectActionPtr& action)
+{
+    QxCoroutine* processor = Processor();
+    if (!processor || !action) {
+        return;
+    }
+    QxCoroutine node = processor->NewParalleledTask();
+    action->executor = node;
+    if (chain) {
+        node.AddOrderedTask(std::make_shared<QxWaitForComplete>(chain));
+    }
+    node.AddOrderedTask(action->Start());
+    processors_.push_back(node);
+}
+
+void BaseObject::AddExclusiveAction(const WyObjectActionPtr& action)
+{
+    QxCoroutine* processor = Processor();
+    if (!processor || !action) {
+        return;
+    }
+    QxCoroutine exclusive = processor->NewParalleledTask();
+    action->executor = exclusive;
+    exclusive.AddOrderedTask(action->Start());
+    for (std::size_t i = processors_.size(); i-- > 0;) {
+        if (processors_[i].isDone()) {
+            processors_.erase(processors_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            processors_[i].InsertOrderedTask(std::make_shared<QxWaitForCoroutine>(exclusive));
+        }
+    }
+    processors_.push_back(exclusive);
+}
+
+void BaseObject::AddReferenceAction(const WyObjectActionPtr& action)
+{
+    if (!action || !action->executor) {
+        Log::Error("object {0} was to take part in an action that has not been started", objID);
+        return;
+    }
+    const QxCoroutine& running = action->executor;
+    for (std::size_t i = processors_.size(); i-- > 0;) {
+        if (processors_[i].isDone()) {
+            processors_.erase(processors_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (processors_[i] == running) {
+            return;
+        }
+    }
+    for (std::size_t i = processors_.size(); i-- > 0;) {
+        processors_[i].InsertOrderedTask(std::make_shared<QxWaitForCoroutine>(running));
+    }
+}
+
+void BaseObject::ClearAllAction()
+{
+    for (QxCoroutine& node : processors_) {
+        node.InsertOrderedTask(QxCoroutine::Break);
+    }
+}
+
+bool BaseObject::IsActionDone() const
+{
+    for (std::size_t i = processors_.size(); i-- > 0;) {
+        if (!processors_[i].isDone()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void BaseObject::OnTeamStartTurn(int /*teamid*/)

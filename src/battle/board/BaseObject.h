@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/board/BattleEvent.h"
+#include "battle/board/WyObjectAction.h"
+#include "core/QxCoroutine.h"
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
 
@@ -45,6 +47,8 @@ public:
     // up in the design data as what it became.
     std::int32_t dataID() const { return transID >= 1 ? transID : dataID_; }
     void SetDataID(std::int32_t id) { dataID_ = id; }
+    // The piece's own design-data id, whatever form it has taken.
+    std::int32_t OwnDataID() const { return dataID_; }
 
     bool IsOnPosition(MapVector pos) const;
     // Whether the tVolume x tVolume square with corner pos overlaps the footprint.
@@ -81,10 +85,32 @@ public:
 
     virtual void SetPos(MapVector pos) { chessPosition = pos; }
 
+    // Actions on the board's processor. A chained action starts when `chain`
+    // has completed (at once without one) and never when `chain` was broken.
+    void AddChainAction(const QxCoroutine& chain, const WyObjectActionPtr& action);
+    // Starts at once; every unfinished action of this object pauses at its
+    // next step until this one has ended.
+    void AddExclusiveAction(const WyObjectActionPtr& action);
+    // Takes part in an action already started for another object: this
+    // object's unfinished actions wait for it.
+    void AddReferenceAction(const WyObjectActionPtr& action);
+    // Every action aborts at its next step.
+    void ClearAllAction();
+    bool IsActionDone() const;
+    const std::vector<QxCoroutine>& Processors() const { return processors_; }
+
+    // The visual is gone; actions of this object end without acting.
+    virtual void RemoveModel() { modelDestroyed_ = true; }
+    bool IsModelDestroyed() const { return modelDestroyed_; }
+
 protected:
     ChessFactory* chessFactory_;
 
 private:
+    QxCoroutine* Processor() const;
+
+    std::vector<QxCoroutine> processors_;
+    bool modelDestroyed_ = false;
     std::int32_t dataID_ = 0;
     std::int32_t removeTurn_ = INT_MAX;
 };

@@ -1,11 +1,17 @@
 #include "battle/board/BattleEventManager.h"
 
 #include "battle/board/BattleArithmetic.h"
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "design/StageDataPacket.h"
 
 namespace game {
 
-BattleEventManager::BattleEventManager(int turnLimit, int turnDollar)
-    : currTurnDollar_(turnDollar), turnLimit_(turnLimit)
+BattleEventManager::BattleEventManager(const StageGameData& stage)
+    : currTurnDollar_(stage.inc_money), turnLimit_(stage.turn)
 {
 }
 
@@ -31,15 +37,54 @@ void BattleEventManager::AddTag(int tag, TagRecord record)
     tagList_[tag].push_back(record);
 }
 
-std::vector<MapVector> BattleEventManager::GetAllTagPosition(int tag) const
+std::vector<MapVector> BattleEventManager::GetAllTagPosition(int tag, BattleEventTagMode mode) const
 {
     std::vector<MapVector> cells;
-    if (const auto* records = TagRecords(tag)) {
-        for (const TagRecord& record : *records) {
+    const auto* records = TagRecords(tag);
+    if (!records) {
+        return cells;
+    }
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    const ChessFactory* board = scene ? &scene->chessFactory() : nullptr;
+    for (const TagRecord& record : *records) {
+        bool covered = false;
+        if (mode != BattleEventTagMode::None && board) {
+            for (const CharObject* unit : board->CharList()) {
+                if (unit->isDead() || !unit->IsOnPosition(record.pos)) {
+                    continue;
+                }
+                if (mode == BattleEventTagMode::CantStop && unit->IsStatusNoCollision()) {
+                    continue;
+                }
+                if (mode == BattleEventTagMode::SameTag && unit->chessTag != tag) {
+                    continue;
+                }
+                covered = true;
+                break;
+            }
+        }
+        if (!covered) {
             cells.push_back(record.pos);
         }
     }
     return cells;
+}
+
+MapVector BattleEventManager::GetTagPosition(int tag, BattleEventTagMode mode) const
+{
+    const std::vector<MapVector> cells = GetAllTagPosition(tag, mode);
+    if (cells.empty()) {
+        return MapVector::zero;
+    }
+    if (cells.size() == 1) {
+        return cells.front();
+    }
+    QxRandom::Random* random = BattleSceneServices::BattleRandom();
+    if (!random) {
+        Log::Error("a tag cell was to be drawn outside a battle; the first is taken");
+        return cells.front();
+    }
+    return cells[static_cast<std::size_t>(random->Next(static_cast<std::int32_t>(cells.size())))];
 }
 
 const std::vector<BattleEventManager::TagRecord>* BattleEventManager::TagRecords(int tag) const

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class StageGameData;
+
 // How tag cells are filtered.
 enum class BattleEventTagMode { None = 0, CantStop = 1, SameTag = 2 };
 
@@ -24,8 +26,8 @@ public:
         TagRecord(int x, int y, int t) : pos(x, y), team(t) {}
     };
 
-    // turnLimit: the stage's limit of team turns; turnDollar: its turn money.
-    BattleEventManager(int turnLimit, int turnDollar);
+    // The script of a stage row: its limit of team turns and its turn money.
+    explicit BattleEventManager(const StageGameData& stage);
 
     void OnNextTurn();
     void OnNextSubTurn();
@@ -44,8 +46,13 @@ public:
     // Records cells under a tag, in order, duplicates kept.
     void AddTag(int tag, TagRecord record);
     void ClearTags() { tagList_.clear(); }
-    // The tag's recorded cells (mode None); the filtered modes need the board.
-    std::vector<MapVector> GetAllTagPosition(int tag) const;
+    // The tag's recorded cells that pass the mode: all of them (None), those
+    // no living colliding unit covers (CantStop), those no living unit of the
+    // tag covers (SameTag), or those no living unit covers (other modes).
+    std::vector<MapVector> GetAllTagPosition(int tag, BattleEventTagMode mode) const;
+    // One of them, drawn from the battle's generator when there are several;
+    // (0, 0) when none.
+    MapVector GetTagPosition(int tag, BattleEventTagMode mode) const;
     const std::vector<TagRecord>* TagRecords(int tag) const;
 
 private:

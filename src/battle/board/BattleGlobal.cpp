@@ -2,6 +2,8 @@
 
 #include "battle/board/BattleSceneServices.h"
 #include "core/Log.h"
+#include "design/GameData.h"
+#include "design/StageDataPacket.h"
 
 namespace game {
 
@@ -16,21 +18,37 @@ void BattleGlobal::ClearBattle()
     playerList_.clear();
     teamList_.clear();
     curTeamIndex_ = -1;
+    curStageData_ = nullptr;
     // A watcher gets no battle player, so neither the last battle's local
     // player nor its decided script may be taken over into this one.
     myPlayer_.reset();
     eventManager_.reset();
 }
 
-void BattleGlobal::EnterBattle(const std::vector<MatchPlayerView>& players, int selfIndex,
-                               std::unique_ptr<BattleEventManager> script)
+void BattleGlobal::OnEnterBattle()
+{
+    const MatchServices* match = MatchServices::Instance();
+    if (!match) {
+        ClearBattle();
+        Log::Warn("a battle was entered without a match; the battle has no teams");
+        return;
+    }
+    EnterBattle(match->PlayerList(), match->SelfIndex(), GameData::Instance().GetStageData(match->StageID()));
+}
+
+void BattleGlobal::EnterBattle(const std::vector<MatchPlayerView>& players, int selfIndex, const StageGameData* stage)
 {
     ClearBattle();
+    curStageData_ = stage;
+    if (!stage) {
+        Log::Warn("the stage of the battle has no row; the battle has no teams");
+        return;
+    }
     if (selfIndex < 0 || selfIndex >= static_cast<int>(players.size())) {
         Log::Warn("the match has no local player; the battle has no teams");
         return;
     }
-    eventManager_ = std::move(script);
+    eventManager_ = std::make_unique<BattleEventManager>(*stage);
     teamList_.push_back(std::make_unique<BattleTeam>(1));
     teamList_.push_back(std::make_unique<BattleTeam>(2));
     curTeamIndex_ = 0;
@@ -49,6 +67,11 @@ void BattleGlobal::EnterBattle(const std::vector<MatchPlayerView>& players, int 
             myPlayer_ = player;
         }
     }
+}
+
+int BattleGlobal::CurStageID() const
+{
+    return curStageData_ ? curStageData_->id : 0;
 }
 
 BattleTeam* BattleGlobal::CurTeam() const
@@ -149,6 +172,16 @@ int BattleGlobal::CurTurnDollar() const
 bool BattleGlobal::IsEventResulted() const
 {
     return eventManager_ && eventManager_->IsResulted();
+}
+
+MapVector BattleGlobal::GetTagPosition(int tag, BattleEventTagMode mode) const
+{
+    return eventManager_ ? eventManager_->GetTagPosition(tag, mode) : MapVector::zero;
+}
+
+std::vector<MapVector> BattleGlobal::GetAllTagPosition(int tag, BattleEventTagMode mode) const
+{
+    return eventManager_ ? eventManager_->GetAllTagPosition(tag, mode) : std::vector<MapVector>{};
 }
 
 int BattleGlobal::SyncTurnNumber(int subTurn, int phase)

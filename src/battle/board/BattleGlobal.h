@@ -11,6 +11,8 @@
 
 namespace game {
 
+class StageGameData;
+
 // The battle-wide state: who plays in which team, whose turn it is, and
 // whether the players are in step. Filled anew each time a battle is entered
 // and kept after it is left, so the result screens can still read it.
@@ -18,14 +20,16 @@ class BattleGlobal {
 public:
     static BattleGlobal& Instance();
 
-    // The battle-entry step once the stage is known: teams 1 and 2, a battle
-    // player for every match player of a team (watchers get none), the local
-    // player, and a fresh stage script. Without a local match player
-    // (selfIndex outside the list) the battle has no teams. The previous
-    // battle's local player and script are dropped first, so a watcher is
-    // never taken for its last battle's player.
-    void EnterBattle(const std::vector<MatchPlayerView>& players, int selfIndex,
-                     std::unique_ptr<BattleEventManager> script);
+    // Sets the state up for the battle about to be played, from the current
+    // stage row and the match. Without a stage row or a local match player
+    // the battle has no teams and no players.
+    void OnEnterBattle();
+    // The same once the stage row and the match are known: teams 1 and 2, a
+    // battle player for every match player of a team (watchers get none), the
+    // local player, and a fresh stage script. The previous battle's local
+    // player and script are dropped first, so a watcher is never taken for
+    // its last battle's player, nor a new battle for decided.
+    void EnterBattle(const std::vector<MatchPlayerView>& players, int selfIndex, const StageGameData* stage);
     // Clears players and teams (the state of a battle that has no stage).
     void ClearBattle();
     void OnLeaveBattle() {}
@@ -38,6 +42,8 @@ public:
     // The board is drawn mirrored for every viewer who is not on team 2.
     bool IsUpsideDown() const { return MyPlayerTeamID() != 2; }
 
+    const StageGameData* CurStageData() const { return curStageData_; }
+    int CurStageID() const;
     BattleTeam* CurTeam() const;
     int CurTeamID() const;
     int CurTeamIndex() const { return curTeamIndex_; }
@@ -57,6 +63,9 @@ public:
     int CurTurnDollar() const;
     bool IsEventResulted() const;
     BattleEventManager* EventManager() const { return eventManager_.get(); }
+    // The stage script's tag cells; (0, 0) and nothing without a script.
+    MapVector GetTagPosition(int tag, BattleEventTagMode mode) const;
+    std::vector<MapVector> GetAllTagPosition(int tag, BattleEventTagMode mode) const;
 
     static constexpr int ResultedSyncTurn = 0xFFFF;
     // Sub-turn x 8 plus a step of the battle phase; 0xFFFF once decided.
@@ -77,6 +86,7 @@ private:
     std::vector<std::unique_ptr<BattleTeam>> teamList_;
     std::unique_ptr<BattleEventManager> eventManager_;
     std::shared_ptr<BattlePlayer> myPlayer_;
+    const StageGameData* curStageData_ = nullptr;
     std::int32_t curTeamIndex_ = -1;
 };
 

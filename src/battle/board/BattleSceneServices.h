@@ -5,6 +5,7 @@
 namespace game {
 
 class CharObject;
+class ChessFactory;
 
 namespace QxRandom {
 class Random;
@@ -44,6 +45,8 @@ public:
     // The battle's seeded generator, or null outside a battle.
     static QxRandom::Random* BattleRandom();
 
+    // The board of the battle.
+    virtual ChessFactory& chessFactory() = 0;
     // The battle's shared seeded generator: every draw that may change the
     // battle comes from it, at the points the rules name.
     virtual QxRandom::Random& RandNum() = 0;

@@ -4,25 +4,23 @@
 #include <cmath>
 
 #include "core/Log.h"
+#include "design/GameDefTypes.h"
 
 namespace game {
 
 namespace {
 
-// The range types that the skill rows name (GRID_TYPE values).
-enum RangeType {
-    Single = 1,
-    Plus = 2,
-    Asterisk = 3,
-    Square = 4,
-    TShape = 5,
-    All = 6,
-    Cross = 7,
-    Diamond = 8,
-    Circle = 9,
-    Line = 11,
-    Horizontal = 13,
-};
+constexpr int Single = GRID_TYPE::SINGLE;
+constexpr int Plus = GRID_TYPE::PLUS;
+constexpr int Asterisk = GRID_TYPE::ASTERISK;
+constexpr int Square = GRID_TYPE::SQUARE;
+constexpr int TShape = GRID_TYPE::T;
+constexpr int All = GRID_TYPE::ALL;
+constexpr int Cross = GRID_TYPE::CROSS;
+constexpr int Diamond = GRID_TYPE::DIAMOND;
+constexpr int Circle = GRID_TYPE::CIRCLE;
+constexpr int Line = GRID_TYPE::LINE;
+constexpr int Horizontal = GRID_TYPE::HORIZONTAL;
 
 int Facing(int start, int origin, int volume)
 {

@@ -7,11 +7,16 @@
 
 #include "battle/board/AbilityType.h"
 #include "battle/board/BaseObject.h"
+#include "battle/board/BattleScreenServices.h"
 #include "battle/board/BattleTeam.h"
+#include "battle/board/Buff.h"
 #include "battle/board/CharRecord.h"
 #include "battle/board/Damage.h"
 #include "battle/board/DamageGroup.h"
 #include "battle/board/UnitStats.h"
+#include "design/BuffDataPacket.h"
+#include "design/GameDefTypes.h"
+#include "design/MonsterDataPacket.h"
 
 namespace game {
 
@@ -29,49 +34,6 @@ public:
     using CharDelegata = BattleEvent<CharObject*>;
     using CharPosDelegate = BattleEvent<CharObject*, MapVector>;
     using CharDmgDelegate = BattleEvent<CharObject*, Damage&>;
-
-    // Character types, one bit each.
-    static constexpr std::uint32_t TYPE_SPACE = 1;
-    static constexpr std::uint32_t TYPE_HERO = 2;
-    static constexpr std::uint32_t TYPE_MINION = 4;
-    static constexpr std::uint32_t TYPE_TOWER = 8;
-    static constexpr std::uint32_t TYPE_SCAPE = 16;
-    static constexpr std::uint32_t TYPE_SKULL = 32;
-    static constexpr std::uint32_t TYPE_DEADBODY = 64;
-    static constexpr std::uint32_t TYPE_TRAP = 128;
-
-    // Character flags of the monster row.
-    static constexpr std::int32_t FLAG_NO_COLLIDER = 2;
-    static constexpr std::int32_t FLAG_INVISIBLE = 4;
-    static constexpr std::int32_t FLAG_CANT_BE_SKILLED = 8;
-    static constexpr std::int32_t FLAG_TEAM_COLOR = 16;
-    static constexpr std::int32_t FLAG_ELITE = 32;
-    static constexpr std::int32_t FLAG_BOSS = 64;
-    static constexpr std::int32_t FLAG_HIDE_INFO = 128;
-    static constexpr std::int32_t FLAG_HIDE_HP = 256;
-    static constexpr std::int32_t FLAG_CANT_BE_ATTACKED = 512;
-    static constexpr std::int32_t FLAG_CAN_PASS = 1024;
-    static constexpr std::int32_t FLAG_CANT_PASS = 2048;
-    static constexpr std::int32_t FLAG_SUMMONED = 4096;
-    static constexpr std::int32_t FLAG_CANT_BE_MOVED = 8192;
-    static constexpr std::int32_t FLAG_FADE_OUT = 16384;
-    static constexpr std::int32_t FLAG_NO_TEAM = 32768;
-    static constexpr std::int32_t FLAG_IMMUNE_NO_ATTACK = 65536;
-    static constexpr std::int32_t FLAG_KILLED_NO_COUNT = 131072;
-    static constexpr std::int32_t FLAG_MOVE_LOOK_WEIGHT = 262144;
-
-    // Buff flags as they stand in the magic states.
-    static constexpr std::int32_t MAGIC_NO_ATTACK = 8;
-    static constexpr std::int32_t MAGIC_NO_SKILL = 16;
-    static constexpr std::int32_t MAGIC_NO_MOVE = 32;
-    static constexpr std::int32_t MAGIC_INVISIBLE = 128;
-    static constexpr std::int32_t MAGIC_CANT_PASS_FRIEND = 512;
-    static constexpr std::int32_t MAGIC_CANT_BE_MOVED = 1024;
-    static constexpr std::int32_t MAGIC_NO_MOVE_LENGTH = 2048;
-    static constexpr std::int32_t MAGIC_CAN_PASS_ENEMY = 4096;
-    static constexpr std::int32_t MAGIC_RESIST_ATTACK_DAMAGE = 65536;
-    static constexpr std::int32_t MAGIC_RESIST_SKILL_DAMAGE = 131072;
-    static constexpr std::int32_t MAGIC_REBORN = 524288;
 
     static constexpr int NoOwnerTeam = 99;
 
@@ -129,12 +91,14 @@ public:
     // Type and creator.
     std::uint32_t charType() const { return charType_; }
     void SetCharType(std::uint32_t type) { charType_ = type; }
-    bool isHero() const { return charType_ == TYPE_HERO; }
-    bool isNomalUnit() const { return charType_ == TYPE_MINION || charType_ == TYPE_SKULL; }
-    bool isTower() const { return charType_ == TYPE_TOWER; }
-    bool isTrap() const { return charType_ == TYPE_TRAP; }
-    bool isSpace() const { return charType_ == TYPE_SPACE; }
-    bool isScape() const { return charType_ == TYPE_SCAPE; }
+    void SetCharType(std::int32_t type) { charType_ = static_cast<std::uint32_t>(type); }
+    bool isHero() const { return IsType(TARGET_TYPE::HERO); }
+    bool isNomalUnit() const { return IsType(TARGET_TYPE::MINION) || IsType(TARGET_TYPE::SKULL); }
+    bool isTower() const { return IsType(TARGET_TYPE::TOWER); }
+    bool isTrap() const { return IsType(TARGET_TYPE::TRAP); }
+    bool isSpace() const { return IsType(TARGET_TYPE::SPACE); }
+    bool isScape() const { return IsType(TARGET_TYPE::SPA); }
+    bool IsType(std::int32_t type) const { return charType_ == static_cast<std::uint32_t>(type); }
     bool isCharType(std::uint32_t mask) const { return (charType_ & mask) != 0; }
     CharObject* creater() const { return creater_; }
     void SetCreater(CharObject* creater) { creater_ = creater; }
@@ -185,34 +149,34 @@ public:
 
     // Status tests on the buff states and the character flags.
     bool IsMagic(std::int32_t bit) const { return (stats_.magicStates & bit) != 0; }
-    bool IsMagicNoAttack() const { return IsMagic(MAGIC_NO_ATTACK); }
-    bool IsMagicNoSkill() const { return IsMagic(MAGIC_NO_SKILL); }
-    bool IsMagicNoMove() const { return IsMagic(MAGIC_NO_MOVE); }
-    bool IsMagicInvisible() const { return IsMagic(MAGIC_INVISIBLE); }
-    bool IsMagicCantPassFriendly() const { return IsMagic(MAGIC_CANT_PASS_FRIEND); }
-    bool IsMagicCantBeMoved() const { return IsMagic(MAGIC_CANT_BE_MOVED); }
-    bool IsMagicNoMoveLimit() const { return IsMagic(MAGIC_NO_MOVE_LENGTH); }
-    bool IsMagicCanPassEnemy() const { return IsMagic(MAGIC_CAN_PASS_ENEMY); }
-    bool IsMagicResistAttackDamage() const { return IsMagic(MAGIC_RESIST_ATTACK_DAMAGE); }
-    bool IsMagicResistSkillDamage() const { return IsMagic(MAGIC_RESIST_SKILL_DAMAGE); }
-    bool IsMagicReborn() const { return IsMagic(MAGIC_REBORN); }
+    bool IsMagicNoAttack() const { return IsMagic(BuffGameData::FLAG_NO_ATTACK); }
+    bool IsMagicNoSkill() const { return IsMagic(BuffGameData::FLAG_NO_SKILL); }
+    bool IsMagicNoMove() const { return IsMagic(BuffGameData::FLAG_NO_MOVE); }
+    bool IsMagicInvisible() const { return IsMagic(BuffGameData::FLAG_INVISIBLE); }
+    bool IsMagicCantPassFriendly() const { return IsMagic(BuffGameData::FLAG_CANT_PASS_FRIEND); }
+    bool IsMagicCantBeMoved() const { return IsMagic(BuffGameData::FLAG_CANT_BE_MOVED); }
+    bool IsMagicNoMoveLimit() const { return IsMagic(BuffGameData::FLAG_NO_MOVE_LENGTH); }
+    bool IsMagicCanPassEnemy() const { return IsMagic(BuffGameData::FLAG_CAN_PASS_ENEMY); }
+    bool IsMagicResistAttackDamage() const { return IsMagic(BuffGameData::FLAG_RESIST_ATTACK_DAMAGE); }
+    bool IsMagicResistSkillDamage() const { return IsMagic(BuffGameData::FLAG_RESIST_SKILL_DAMAGE); }
+    bool IsMagicReborn() const { return IsMagic(BuffGameData::FLAG_REBORN); }
     bool isFlag(std::uint32_t flag) const { return (static_cast<std::uint32_t>(stats_.charFlag.Plain()) & flag) != 0; }
-    bool IsStatusNoCollision() const { return isFlag(FLAG_NO_COLLIDER); }
-    bool IsStatusInvisible() const { return isFlag(FLAG_INVISIBLE); }
-    bool IsStatusCantBeSkilled() const { return isFlag(FLAG_CANT_BE_SKILLED); }
-    bool IsStatusElite() const { return isFlag(FLAG_ELITE); }
-    bool IsStatusBoss() const { return isFlag(FLAG_BOSS); }
-    bool IsStatusHideInfo() const { return isFlag(FLAG_HIDE_INFO); }
-    bool IsStatusHideHp() const { return isFlag(FLAG_HIDE_HP); }
-    bool IsStatusCantBeAttacked() const { return isFlag(FLAG_CANT_BE_ATTACKED); }
-    bool IsStatusCanBePassed() const { return isFlag(FLAG_CAN_PASS); }
-    bool IsStatusCantBePassed() const { return isFlag(FLAG_CANT_PASS); }
-    bool IsStatusCantBeMoved() const { return isFlag(FLAG_CANT_BE_MOVED); }
-    bool IsStatusFadeOut() const { return isFlag(FLAG_FADE_OUT); }
-    bool IsStatusNoTeam() const { return isFlag(FLAG_NO_TEAM); }
-    bool IsStatusImmuneNoAttack() const { return isFlag(FLAG_IMMUNE_NO_ATTACK); }
-    bool IsStatusKillNoCount() const { return isFlag(FLAG_KILLED_NO_COUNT); }
-    bool IsStatusWeightMove() const { return isFlag(FLAG_MOVE_LOOK_WEIGHT); }
+    bool IsStatusNoCollision() const { return isFlag(MonsterGameData::FLAG_NO_COLLIDER); }
+    bool IsStatusInvisible() const { return isFlag(MonsterGameData::FLAG_INVISIBLE); }
+    bool IsStatusCantBeSkilled() const { return isFlag(MonsterGameData::FLAG_CANT_BE_SKILLED); }
+    bool IsStatusElite() const { return isFlag(MonsterGameData::FLAG_ELITE); }
+    bool IsStatusBoss() const { return isFlag(MonsterGameData::FLAG_BOSS); }
+    bool IsStatusHideInfo() const { return isFlag(MonsterGameData::FLAG_HIDE_INFO); }
+    bool IsStatusHideHp() const { return isFlag(MonsterGameData::FLAG_HIDE_HP); }
+    bool IsStatusCantBeAttacked() const { return isFlag(MonsterGameData::FLAG_CANT_BE_ATTACKED); }
+    bool IsStatusCanBePassed() const { return isFlag(MonsterGameData::FLAG_CAN_PASS); }
+    bool IsStatusCantBePassed() const { return isFlag(MonsterGameData::FLAG_CANT_PASS); }
+    bool IsStatusCantBeMoved() const { return isFlag(MonsterGameData::FLAG_CANT_BE_MOVED); }
+    bool IsStatusFadeOut() const { return isFlag(MonsterGameData::FLAG_FADE_OUT); }
+    bool IsStatusNoTeam() const { return isFlag(MonsterGameData::FLAG_NO_TEAM); }
+    bool IsStatusImmuneNoAttack() const { return isFlag(MonsterGameData::FLAG_IMMUNE_NO_ATTACK); }
+    bool IsStatusKillNoCount() const { return isFlag(MonsterGameData::FLAG_KILLED_NO_COUNT); }
+    bool IsStatusWeightMove() const { return isFlag(MonsterGameData::FLAG_MOVE_LOOK_WEIGHT); }
 
     bool IsInTeam(int teamID) const { return ownTeamID() == teamID; }
     bool IsInTeam(const CharObject& target) const { return target.ownTeamID() == ownTeamID(); }
@@ -229,19 +193,87 @@ public:
     void MarkNeedFullHP() { needFullHPDirty_ = true; }
     void MarkResetCharAbility() { needResetAbilityDirty_ = true; }
     bool NeedsAbilityUpdate() const { return needUpdateAbilityDirty_; }
+    void ForceUpdateCharAbility();
+    // The stats rebuild, in its fixed order: own row, runes, buffs, percents,
+    // conversions, clamps; rises of the maximum hit points, the allowance and
+    // the passive shield pass into the current values.
+    void DoUpdateCharAbility();
     void ClearCharAbility();
+    int CalcConverAbilityCount(const BuffGameData* buffData) const;
+    // The frame step of the marks: rebuild, full hit points, per-turn reset.
+    void ApplyMarks();
+    // Money income (from sub-turn 1 on), mana refill, attacks, steps and
+    // passive shield for the turn.
+    void DoResetCharAbilityOnTurnStart();
+    void MarkRangesDirty();
     // Truncates each element towards zero and adds it to its stat.
     void AddAbility(const AbilityVector& abilityAdd);
     void DoFullHP();
     void SetMana(int mana);
 
+    // Buffs held, live and ended, in creation order.
+    BuffPtr AddBuff(int buffID, CharObject* caster);
+    void RemoveAllBuff();
+    bool ContainBuff(int buffID, int buffStack) const;
+    int RemoveBuff(int buffID, int buffCount);
+    void RemoveInvisibleBuff();
+    void RemoveEnemyBuff(int teamID);
+    const std::vector<BuffPtr>& GetAllBuff() const { return buffs_; }
+    // Live buffs; part of every unit's entry in the turn-switch sync frame.
+    int GetBuffCount() const;
+    void EnablePassiveSkill();
+    void DisablePassiveSkill();
+    int passiveSkillID = 0;
+    // Equipped rune ids (0 = none).
+    std::array<int, 13> equipRune{};
+
     // The hit this unit deals carries its penetrations.
     Penetration Penetrations() const;
     // What the hit takes off this unit before shields.
     int CalTotalDamage(CharObject* attacker, const DamageGroup& dGInfo) const;
+    // This unit takes a hit, in the battle's fixed order: resistance, passive
+    // shield, buff shields, presentation, hit points, life steal and
+    // reflection, statistics, then the turn to death. Returns what the formula
+    // gave, or 0 when the hit was resisted.
+    int Hurt(CharObject* attacker, const DamageGroup& dGInfo);
+    // This unit deals a hit, raising its own attack events.
+    int DealDamage(CharObject* target, const DamageGroup& damage);
+    // Sends back part of a normal attack this unit took.
+    void CounterAttack(const DamageGroup& damage, CharObject* attacker);
+    // Heals up to the maximum; returns what was healed.
+    int Heal(int healPoint);
+    virtual void AddMoney(int money, bool show);
+    void AddMana(int mana);
+
+    // Whether this unit's death may be bought off (a paid revival).
+    bool IsValidPayReborn() const;
+    // This unit killed obj: the kill event and the kill statistics.
+    void OnKillChar(CharObject* obj, Damage& damage);
+    // Kills this unit (killer may be null): its actions are cancelled, its
+    // buffs end, a hero's side gives a tower as its life, the killers are paid.
+    void Dead(CharObject* killer, std::uint8_t killType);
+    // The end of the death presentation: a unit that is not a hero leaves the board.
+    void ProcessOnDead(CharObject* killer, std::uint8_t killType);
+    // A dead unit marked for rebirth comes back on its tag's cell.
+    void Reborn();
+
+protected:
+    // The percent step of the rebuild.
+    virtual void V_SetFinalAbility();
 
 private:
+    void ShowText(const std::string& text, glm::vec4 colour, UITextType type) const;
+    void PayKillMoney(CharObject* killer);
+    void FindTransformID();
+    void ResetDataAbility();
+    void SetRunesAbility();
+    void SetTransformState();
+    void SetBuffAbility();
+    void SetConverAbility();
+
     UnitStats stats_;
+    std::vector<BuffPtr> buffs_;
+    bool isHeroTransform_ = false;
     std::uint32_t charType_ = 0;
     CharObject* creater_ = nullptr;
     BattlePlayer* ownPlayer_ = nullptr;

@@ -63,7 +63,7 @@ std::vector<CharObject*> ChessFactory::GetHeroByPID(std::uint32_t playerID) cons
 {
     std::vector<CharObject*> found;
     std::copy_if(charList_.begin(), charList_.end(), std::back_inserter(found), [playerID](const CharObject* unit) {
-        return unit->charType() == CharObject::TYPE_HERO && unit->ownPlayerID() == playerID;
+        return unit->isHero() && unit->ownPlayerID() == playerID;
     });
     return found;
 }

@@ -6,6 +6,7 @@
 
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
+#include "core/QxCoroutineExecuter.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ public:
     // Takes a new unit onto the board's object and unit lists.
     CharObject* AddCharObject(std::unique_ptr<CharObject> unit);
 
+    // The executor of every battle action, stepped once per battle-clock tick.
+    QxCoroutineExecuter& processor() { return processor_; }
     const std::vector<BaseObject*>& ObjList() const { return baseList_; }
     const std::vector<CharObject*>& CharList() const { return charList_; }
 
@@ -70,6 +73,7 @@ public:
 private:
     bool IsFreeLanding(const CharObject& obj, MapVector cell) const;
 
+    QxCoroutineExecuter processor_;
     std::vector<std::unique_ptr<BaseObject>> owned_;
     std::vector<BaseObject*> baseList_;
     std::vector<CharObject*> charList_;

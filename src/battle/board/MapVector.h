@@ -62,11 +62,4 @@ struct MapVector {
     friend constexpr MapVector operator/(MapVector a, int d) { return {a.x / d, a.y / d}; }
 };
 
-// The board sizes as the design data names them.
-struct MAP_SETTING {
-    static constexpr int WIDTH = 6;
-    static constexpr int HEIGHT = 8;
-    static constexpr int MAX_DISTANCE = 14;
-};
-
 } // namespace game

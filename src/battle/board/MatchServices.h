@@ -38,6 +38,8 @@ public:
     virtual int SelfIndex() const = 0;
     virtual bool isPVPMode() const = 0;
     virtual bool isTutorial() const = 0;
+    // A match of several human players: no paid revivals.
+    virtual bool isMultiPlayer() const = 0;
 
     // The current stage id (0 outside a stage) and the battle's name.
     virtual int StageID() const = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -26,12 +27,12 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         if (!enabledCalled_) {
             enabledCalled_ = true;
-            OnEnable();
+            GuardHook(*this, "OnEnable", [this] { OnEnable(); });
             World::Current().QueueStart(*this);
         }
     } else if (enabledCalled_) {
         enabledCalled_ = false;
-        OnDisable();
+        GuardHook(*this, "OnDisable", [this] { OnDisable(); });
     }
 }
 
@@ -39,7 +40,9 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && enabledCalled_ && !IsDestroying() && gameObject_->ActiveInHierarchy();
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return World::Current().Routines().Start(*this, std::move(routine)); }
+RoutineId Component::StartRoutine(Routine routine) {
+    return World::Current().Routines().Start(*this, std::move(routine));
+}
 
 void Component::StopRoutine(RoutineId id) { World::Current().Routines().Stop(id, *this); }
 

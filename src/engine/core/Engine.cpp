@@ -90,6 +90,7 @@ void Engine::Quit() { quitRequested_ = true; }
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    if (paused) input_.ReleaseAll();
     pauseListeners_.Invoke(paused);
     world_.BroadcastApplicationPause(paused);
 }

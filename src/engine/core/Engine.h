@@ -66,7 +66,8 @@ public:
     bool IsQuitRequested() const { return quitRequested_; }
     bool HasQuit() const { return quitNotified_; }
     // The application went to the background (true) or came back (false);
-    // notifies on a change only.
+    // notifies on a change only. Going to the background lets go of all
+    // input held.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
 

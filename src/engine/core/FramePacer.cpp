@@ -9,7 +9,8 @@ void FramePacer::SetTargetFrameRate(int framesPerSecond) {
 
 FramePacer::Clock::duration FramePacer::WaitBeforeFrame(Clock::time_point now) {
     if (framesPerSecond_ <= 0) return Clock::duration::zero();
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond_));
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond_));
     if (!started_) {
         started_ = true;
         due_ = now + interval;

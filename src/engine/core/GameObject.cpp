@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/HookGuard.h"
 #include "engine/system/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -50,10 +51,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
     if (!activeInHierarchy_) return;
     raw->awoken_ = true;
-    raw->Awake();
+    GuardHook(*raw, "Awake", [&] { raw->Awake(); });
     if (raw->enabled_ && activeInHierarchy_ && !raw->enabledCalled_ && !raw->IsDestroying()) {
         raw->enabledCalled_ = true;
-        raw->OnEnable();
+        GuardHook(*raw, "OnEnable", [&] { raw->OnEnable(); });
         World::Current().QueueStart(*raw);
     }
 }
@@ -98,11 +99,11 @@ void GameObject::ActivateComponents() {
         if (component->IsDestroying()) continue;
         if (!component->awoken_) {
             component->awoken_ = true;
-            component->Awake();
+            GuardHook(*component, "Awake", [&] { component->Awake(); });
         }
         if (component->enabled_ && activeInHierarchy_ && !component->enabledCalled_) {
             component->enabledCalled_ = true;
-            component->OnEnable();
+            GuardHook(*component, "OnEnable", [&] { component->OnEnable(); });
             world.QueueStart(*component);
         }
     }
@@ -115,7 +116,7 @@ void GameObject::DeactivateComponents() {
         world.Routines().StopAll(*component);
         if (component->enabledCalled_) {
             component->enabledCalled_ = false;
-            component->OnDisable();
+            GuardHook(*component, "OnDisable", [&] { component->OnDisable(); });
         }
     }
 }
@@ -143,6 +144,25 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (std::size_t i = 0; i < world.ObjectCount(); ++i) {
         GameObject* object = world.ObjectAt(i);
         if (!object->IsDestroying() && object->activeInHierarchy_ && object->tag_ == tag) return object;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) {
+    const bool rootOnly = !path.empty() && path.front() == '/';
+    if (rootOnly) path.remove_prefix(1);
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    if (first.empty()) return nullptr;
+    const bool wholePath = slash != std::string_view::npos;
+    World& world = World::Current();
+    for (std::size_t i = 0; i < world.ObjectCount(); ++i) {
+        GameObject* object = world.ObjectAt(i);
+        if (object->IsDestroying() || !object->activeInHierarchy_ || object->name_ != first) continue;
+        if (rootOnly && object->Parent() != nullptr) continue;
+        if (!wholePath) return object;
+        Transform* found = object->transform_->Find(path.substr(slash + 1));
+        if (found && found->GetGameObject().activeInHierarchy_) return &found->GetGameObject();
     }
     return nullptr;
 }

@@ -94,6 +94,11 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     // The first active object with this tag, or null.
     static GameObject* FindWithTag(std::string_view tag);
+    // The first active object (in creation order) with this name; a path
+    // ("Panel/Ok") starts at an object of the first name and goes down
+    // through direct children; a leading '/' ("/UI Root/Panel") makes the
+    // first name match root objects only. Null when nothing matches.
+    static GameObject* Find(std::string_view path);
 
 protected:
     void MarkDestroying() override;

@@ -15,7 +15,8 @@ void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
 void Input::BeginFrame() {
     // Ended touches were reported for one frame; the others stay still until
     // an event moves them.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = glm::vec2(0.0f);
@@ -25,6 +26,18 @@ void Input::BeginFrame() {
     scroll_ = glm::vec2(0.0f);
     text_.clear();
     while (!queue_.empty() && Apply(queue_.front())) queue_.pop_front();
+}
+
+void Input::ReleaseAll() {
+    for (const Touch& touch : touches_) {
+        if (touch.fingerId != MouseFingerId) queue_.push_back(InputEvent::TouchCancel(touch.fingerId, touch.position));
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i].held) queue_.push_back(InputEvent::MouseUp(static_cast<MouseButton>(i), mousePosition_));
+    }
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i].held) queue_.push_back(InputEvent::KeyUp(static_cast<KeyCode>(i)));
+    }
 }
 
 bool Input::Apply(const InputEvent& event) {
@@ -119,7 +132,8 @@ bool Input::ApplyTouch(InputEvent::Type type, int fingerId, glm::vec2 position) 
 }
 
 Touch* Input::Find(int fingerId) {
-    auto found = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto found =
+        std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return found == touches_.end() ? nullptr : &*found;
 }
 

@@ -48,6 +48,10 @@ public:
 
     // Main-loop side: takes the queued events into this frame's snapshot.
     void BeginFrame();
+    // Lets go of everything held (touches cancelled, keys and buttons
+    // released) from the next frame on: the application went to the
+    // background, and the releases that happen meanwhile never arrive.
+    void ReleaseAll();
 
     // The snapshot.
     const std::vector<Touch>& Touches() const { return touches_; }

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -74,20 +75,23 @@ void World::RunStarts() {
         // A component disabled meanwhile is queued again by its next OnEnable.
         if (component->started_ || !component->IsActiveAndEnabled()) continue;
         component->started_ = true;
-        component->Start();
+        GuardHook(*component, "Start", [&] { component->Start(); });
     }
 }
 
 void World::RunFixedUpdates() {
-    ForEachRunningComponent([](Component& component) { component.FixedUpdate(); });
+    ForEachRunningComponent(
+        [](Component& component) { GuardHook(component, "FixedUpdate", [&] { component.FixedUpdate(); }); });
 }
 
 void World::RunUpdates() {
-    ForEachRunningComponent([](Component& component) { component.Update(); });
+    ForEachRunningComponent(
+        [](Component& component) { GuardHook(component, "Update", [&] { component.Update(); }); });
 }
 
 void World::RunLateUpdates() {
-    ForEachRunningComponent([](Component& component) { component.LateUpdate(); });
+    ForEachRunningComponent(
+        [](Component& component) { GuardHook(component, "LateUpdate", [&] { component.LateUpdate(); }); });
 }
 
 template <typename Hook>
@@ -105,11 +109,15 @@ void World::ForEachActiveComponent(Hook hook) {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    ForEachActiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+    ForEachActiveComponent([paused](Component& component) {
+        GuardHook(component, "OnApplicationPause", [&] { component.OnApplicationPause(paused); });
+    });
 }
 
 void World::BroadcastApplicationQuit() {
-    ForEachActiveComponent([](Component& component) { component.OnApplicationQuit(); });
+    ForEachActiveComponent([](Component& component) {
+        GuardHook(component, "OnApplicationQuit", [&] { component.OnApplicationQuit(); });
+    });
 }
 
 void World::QueueStart(Component& component) {
@@ -143,10 +151,10 @@ void World::TearDownComponent(Component& component) {
     GameObject& object = *component.gameObject_;
     if (component.enabledCalled_) {
         component.enabledCalled_ = false;
-        component.OnDisable();
+        GuardHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
     routines_.StopAll(component);
-    if (component.awoken_) component.OnDestroy();
+    if (component.awoken_) GuardHook(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.tornDown_ = true;
     auto& list = object.components_;
     auto found = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
@@ -165,7 +173,7 @@ void World::TearDownObject(GameObject& root) {
             Component* component = object->components_[j].get();
             if (component->enabledCalled_) {
                 component->enabledCalled_ = false;
-                component->OnDisable();
+                GuardHook(*component, "OnDisable", [&] { component->OnDisable(); });
             }
         }
         object->activeInHierarchy_ = false;
@@ -174,7 +182,9 @@ void World::TearDownObject(GameObject& root) {
         for (std::size_t j = 0; j < object->components_.size(); ++j) {
             Component* component = object->components_[j].get();
             routines_.StopAll(*component);
-            if (component->awoken_ && !component->tornDown_) component->OnDestroy();
+            if (component->awoken_ && !component->tornDown_) {
+                GuardHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
+            }
             component->tornDown_ = true;
         }
         object->tornDown_ = true;
@@ -200,7 +210,8 @@ std::size_t World::Sweep() {
         // Take the torn-down objects out before freeing them: their
         // destructors must find the list consistent.
         std::vector<std::unique_ptr<GameObject>> dead;
-        auto kept = std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return !o->tornDown_; });
+        auto kept =
+            std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return !o->tornDown_; });
         std::move(kept, objects_.end(), std::back_inserter(dead));
         objects_.erase(kept, objects_.end());
         freed += before - objects_.size();

@@ -3,6 +3,7 @@
 #include "FakeBattleScene.h"
 #include "LogCapture.h"
 #include "battle/board/BattleGlobal.h"
+#include "design/StageDataPacket.h"
 
 namespace game {
 namespace {
@@ -12,9 +13,10 @@ using testing::FakeMatch;
 
 class BattleGlobalTest : public ::testing::Test {
 protected:
-    void Enter(int turnLimit = 20)
+    void Enter()
     {
-        global.EnterBattle(match.players, match.selfIndex, std::make_unique<BattleEventManager>(turnLimit, 0));
+        stage.turn = 20;
+        global.EnterBattle(match.players, match.selfIndex, &stage);
     }
 
     // The set-up turn while the heroes load, then the start of play.
@@ -26,6 +28,7 @@ protected:
 
     FakeBattleScene scene;
     FakeMatch match;
+    StageGameData stage;
     BattleGlobal global;
 };
 
@@ -233,6 +236,16 @@ TEST_F(BattleGlobalTest, AWatcherDoesNotKeepThePreviousBattlesPlayer)
     EXPECT_EQ(global.PlayerList().size(), 2u) << "watchers get no battle player";
     EXPECT_FALSE(global.IsEventResulted());
     EXPECT_EQ(global.MyPlayerID(), 0u);
+}
+
+TEST_F(BattleGlobalTest, WithoutAStageRowThereAreNoTeams)
+{
+    match.AddPlayer(1, 1);
+    global.EnterBattle(match.players, 0, nullptr);
+    EXPECT_TRUE(global.TeamList().empty());
+    EXPECT_TRUE(global.PlayerList().empty());
+    EXPECT_EQ(global.CurStageID(), 0);
+    EXPECT_FALSE(global.IsEventResulted());
 }
 
 TEST_F(BattleGlobalTest, WithoutALocalMatchPlayerThereAreNoTeams)

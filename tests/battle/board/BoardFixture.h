@@ -6,6 +6,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
+#include "design/StageDataPacket.h"
 
 namespace game::testing {
 
@@ -17,23 +18,25 @@ public:
     {
         match.AddPlayer(101, 1);
         match.AddPlayer(202, 2);
-        BattleGlobal::Instance().EnterBattle(match.players, 0, std::make_unique<BattleEventManager>(20, 0));
+        stage.turn = 20;
+        BattleGlobal::Instance().EnterBattle(match.players, 0, &stage);
     }
     ~BoardFixture() { BattleGlobal::Instance().ClearBattle(); }
 
     // A unit of the team's computer player (99: without owner).
-    CharObject& Unit(MapVector pos, int team = 1, int volume = 1)
+    CharObject& Unit(MapVector pos, int team = 1, int volume = 1, int dataID = 0)
     {
-        auto unit = std::make_unique<CharObject>(&factory, factory.NextObjectID(), 0, pos);
+        auto unit = std::make_unique<CharObject>(&factory, factory.NextObjectID(), dataID, pos);
         unit->volume = volume;
-        unit->SetCharType(CharObject::TYPE_MINION);
+        unit->SetCharType(TARGET_TYPE::MINION);
         unit->SetOwnTeamID(team);
         return *factory.AddCharObject(std::move(unit));
     }
 
     FakeBattleScene scene;
     FakeMatch match;
-    ChessFactory factory;
+    StageGameData stage;
+    ChessFactory& factory{scene.board};
 };
 
 } // namespace game::testing

@@ -5,14 +5,23 @@
 #include "BoardPrinters.h"
 #include "LogCapture.h"
 #include "battle/board/BoardSearch.h"
+#include "design/GameDefTypes.h"
 
 namespace game {
 namespace {
 
 using Cells = std::vector<MapVector>;
 
-enum Shape { Plus = 2, Asterisk = 3, Square = 4, TShape = 5, All = 6, Cross = 7, Diamond = 8, Circle = 9,
-             Line = 11, Horizontal = 13 };
+constexpr int Plus = GRID_TYPE::PLUS;
+constexpr int Asterisk = GRID_TYPE::ASTERISK;
+constexpr int Square = GRID_TYPE::SQUARE;
+constexpr int TShape = GRID_TYPE::T;
+constexpr int All = GRID_TYPE::ALL;
+constexpr int Cross = GRID_TYPE::CROSS;
+constexpr int Diamond = GRID_TYPE::DIAMOND;
+constexpr int Circle = GRID_TYPE::CIRCLE;
+constexpr int Line = GRID_TYPE::LINE;
+constexpr int Horizontal = GRID_TYPE::HORIZONTAL;
 
 TEST(RangeShapes, SquareRingAroundAOneCellCaster)
 {
@@ -84,8 +93,8 @@ TEST(RangeShapes, ShapesThatNeedAFacingReportIt)
 
 TEST(RangeShapes, UnknownTypesGiveOnlyTheCentreCells)
 {
-    EXPECT_EQ(BoardSearch::FindAttackPosition({1, 1}, 2, 14, 3, 0), (Cells{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
-    EXPECT_TRUE(BoardSearch::FindAttackPosition({1, 1}, 2, 1, 3, 1).empty());
+    EXPECT_EQ(BoardSearch::FindAttackPosition({1, 1}, 2, GRID_TYPE::INVERSET, 3, 0), (Cells{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
+    EXPECT_TRUE(BoardSearch::FindAttackPosition({1, 1}, 2, GRID_TYPE::SINGLE, 3, 1).empty());
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(MoveSearch, AlliesArePassedUnlessTheUnitMayNotPassFriends)
     EXPECT_TRUE(ally->isPassOnly);
     EXPECT_NE(ChessFactory::FindPosNode(nodes, {2, 4}), nullptr) << "expanded through the ally";
 
-    unit.Stats().magicStates = CharObject::MAGIC_CANT_PASS_FRIEND;
+    unit.Stats().magicStates = BuffGameData::FLAG_CANT_PASS_FRIEND;
     nodes = factory.FindMovePosition(unit, 2);
     EXPECT_EQ(ChessFactory::FindPosNode(nodes, {2, 3}), nullptr);
 }
@@ -87,7 +87,7 @@ TEST_F(MoveSearch, EnemiesBlockUnlessPassingEnemiesIsAllowed)
     ASSERT_NE(enemy, nullptr);
     EXPECT_TRUE(enemy->isPassOnly);
 
-    unit.Stats().magicStates = CharObject::MAGIC_CAN_PASS_ENEMY;
+    unit.Stats().magicStates = BuffGameData::FLAG_CAN_PASS_ENEMY;
     EXPECT_NE(ChessFactory::FindPosNode(factory.FindMovePosition(unit, 1), {0, 1}), nullptr);
 }
 
@@ -95,8 +95,10 @@ TEST_F(MoveSearch, AnInvisibleEnemyNeitherBlocksNorIsSeen)
 {
     CharObject& unit = Unit({0, 0});
     CharObject& hidden = Unit({0, 1}, 2);
-    hidden.Stats().charFlag = CharObject::FLAG_INVISIBLE;
-    const MapNode* node = ChessFactory::FindPosNode(factory.FindMovePosition(unit, 1), {0, 1});
+    hidden.Stats().charFlag = MonsterGameData::FLAG_INVISIBLE;
+    // The search result must outlive the node pointer taken from it.
+    const auto reachable = factory.FindMovePosition(unit, 1);
+    const MapNode* node = ChessFactory::FindPosNode(reachable, {0, 1});
     ASSERT_NE(node, nullptr);
     EXPECT_FALSE(node->isPassOnly);
 }
@@ -105,7 +107,7 @@ TEST_F(MoveSearch, AHeavyUnitMayStopOnALighterOne)
 {
     CharObject& heavy = Unit({0, 0});
     heavy.weight = 5;
-    heavy.Stats().charFlag = CharObject::FLAG_MOVE_LOOK_WEIGHT;
+    heavy.Stats().charFlag = MonsterGameData::FLAG_MOVE_LOOK_WEIGHT;
     CharObject& light = Unit({0, 1}, 2);
     light.weight = 1;
     CharObject& equal = Unit({1, 0}, 2);
@@ -122,8 +124,8 @@ TEST_F(MoveSearch, CellsThatNobodyMayPassAreBlockedForEveryone)
 {
     CharObject& unit = Unit({0, 0});
     CharObject& wall = Unit({0, 1}, 1);
-    wall.Stats().charFlag = CharObject::FLAG_CANT_PASS;
-    Unit({1, 0}, 1).Stats().charFlag = CharObject::FLAG_NO_COLLIDER;
+    wall.Stats().charFlag = MonsterGameData::FLAG_CANT_PASS;
+    Unit({1, 0}, 1).Stats().charFlag = MonsterGameData::FLAG_NO_COLLIDER;
     const auto nodes = factory.FindMovePosition(unit, unit.chessPosition, 1, true, false);
     EXPECT_EQ(ChessFactory::FindPosNode(nodes, {0, 1}), nullptr);
     const MapNode* ghost = ChessFactory::FindPosNode(nodes, {1, 0});

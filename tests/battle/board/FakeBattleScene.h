@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/board/BattleSceneServices.h"
+#include "battle/board/BattleScreenServices.h"
+#include "battle/board/ChessFactory.h"
 #include "battle/board/MatchServices.h"
 #include "core/Random.h"
 
@@ -17,6 +19,7 @@ public:
     ~FakeBattleScene() override { SetInstance(nullptr); }
 
     QxRandom::Random& RandNum() override { return random; }
+    ChessFactory& chessFactory() override { return board; }
     int CurBattleState() const override { return static_cast<int>(phase); }
     void SendBattleNG() override { ++battleNGReports; }
     void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
@@ -33,11 +36,34 @@ public:
     };
 
     QxRandom::Random random;
+    ChessFactory board;
     PhaseState phase = PhaseState::Start;
     int battleNGReports = 0;
     bool replay = false;
     std::vector<ShakeCall> shakes;
     std::vector<Kill> kills;
+};
+
+// Stands in for the battle screens: records the floating texts.
+class FakeBattleScreens : public BattleScreenServices {
+public:
+    FakeBattleScreens() { SetInstance(this); }
+    ~FakeBattleScreens() override { SetInstance(nullptr); }
+
+    struct Text {
+        std::string text;
+        glm::vec4 colour;
+        UITextType type;
+    };
+
+    void AddText(MapVector, int, const std::string& text, glm::vec4 colour, UITextType type) override
+    {
+        texts.push_back({text, colour, type});
+    }
+    void MarkPanelDirty(const std::string& panelName) override { dirtyPanels.push_back(panelName); }
+
+    std::vector<Text> texts;
+    std::vector<std::string> dirtyPanels;
 };
 
 // Stands in for the match of the player data model.
@@ -50,6 +76,7 @@ public:
     int SelfIndex() const override { return selfIndex; }
     bool isPVPMode() const override { return pvp; }
     bool isTutorial() const override { return tutorial; }
+    bool isMultiPlayer() const override { return multiPlayer; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return battleName; }
 
@@ -68,6 +95,7 @@ public:
     int selfIndex = 0;
     bool pvp = false;
     bool tutorial = false;
+    bool multiPlayer = false;
     int stageID = 1;
     std::string battleName = "arena";
 };

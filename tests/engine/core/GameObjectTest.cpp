@@ -6,8 +6,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/system/Log.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -282,6 +285,44 @@ TEST_F(GameObjectTest, AHierarchyBeingDestroyedTakesNoNewChildrenAndLetsNoneGo) 
     EXPECT_EQ(engine.GetWorld().ObjectAt(0), other);
 }
 
+class ThrowsInUpdate : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Awake() override { throw std::runtime_error("no data"); }
+    void Update() override {
+        ++updates;
+        throw std::runtime_error("broken");
+    }
+    void OnDestroy() override { throw std::logic_error("still broken"); }
+};
+
+TEST_F(GameObjectTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    Journal& journal = FreshJournal();
+    std::vector<std::string> errors;
+    const auto listener = engine::Log::AddListener(engine::Log::Threads::MainThread,
+                                                   [&](engine::LogType type, const std::string& message) {
+                                                       if (type == engine::LogType::Error) errors.push_back(message);
+                                                   });
+    GameObject* faulty = GameObject::Create("faulty");
+    auto* thrower = faulty->AddComponent<ThrowsInUpdate>();
+    faulty->AddComponent<HookRecorder>();
+    engine.StepFrames(2, FrameTime);
+    EXPECT_EQ(thrower->updates, 2);
+    EXPECT_EQ(journal, (Journal{"faulty.Awake", "faulty.OnEnable", "faulty.Start", "faulty.Update",
+                                "faulty.LateUpdate", "faulty.Update", "faulty.LateUpdate"}));
+    engine::Object::Destroy(faulty);
+    engine.Frame(FrameTime);
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(HookRecorder::Alive(), 0) << "a failing OnDestroy does not keep the object";
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_NE(errors[0].find("Awake"), std::string::npos);
+    EXPECT_NE(errors[0].find("faulty"), std::string::npos);
+    EXPECT_NE(errors[0].find("no data"), std::string::npos);
+    EXPECT_NE(errors[3].find("OnDestroy"), std::string::npos);
+}
+
 TEST_F(GameObjectTest, LayersOutsideTheRangeAreRefused) {
     GameObject* object = GameObject::Create("a");
     object->SetLayer(5);
@@ -316,6 +357,24 @@ TEST_F(GameObjectTest, FindWithTagSkipsInactiveObjects) {
     EXPECT_EQ(GameObject::FindWithTag("Player"), b);
     EXPECT_TRUE(b->CompareTag("Player"));
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+}
+
+TEST_F(GameObjectTest, FindLooksUpActiveObjectsByNameOrByPathFromARoot) {
+    GameObject* uiRoot = GameObject::Create("UI Root");
+    GameObject* panel = GameObject::Create("Panel", &uiRoot->GetTransform());
+    GameObject* ok = GameObject::Create("Ok", &panel->GetTransform());
+    GameObject* hidden = GameObject::Create("Hidden", &panel->GetTransform());
+    hidden->SetActive(false);
+    struct Case {
+        const char* path;
+        GameObject* expected;
+    };
+    for (const Case& c : {Case{"Ok", ok}, Case{"UI Root/Panel/Ok", ok}, Case{"/UI Root", uiRoot},
+                          Case{"/Panel", nullptr}, Case{"Panel/Ok", ok}, Case{"/UI Root/Panel/Ok", ok}, Case{"Hidden", nullptr},
+                          Case{"UI Root/Panel/Hidden", nullptr}, Case{"", nullptr}, Case{"/", nullptr},
+                          Case{"UI Root/", nullptr}}) {
+        EXPECT_EQ(GameObject::Find(c.path), c.expected) << "'" << c.path << "'";
+    }
 }
 
 TEST_F(GameObjectTest, ApplicationNotificationsReachActiveComponents) {

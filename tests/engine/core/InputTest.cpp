@@ -129,6 +129,22 @@ TEST_F(InputTest, TextAndWheelCollectOverOneFrame) {
     EXPECT_EQ(input.MouseScrollDelta(), glm::vec2(0, 0));
 }
 
+TEST_F(InputTest, ReleasingAllCancelsTouchesAndReleasesKeysAndButtonsInTheNextFrame) {
+    input.Push(InputEvent::TouchDown(2, {1, 1}));
+    input.Push(InputEvent::KeyDown(KeyCode::LeftShift));
+    input.Push(InputEvent::MouseDown(MouseButton::Left, {4, 4}));
+    input.BeginFrame();
+    input.ReleaseAll();
+    input.BeginFrame();
+    EXPECT_EQ(PhaseOf(2), TouchPhase::Canceled);
+    EXPECT_EQ(PhaseOf(Input::MouseFingerId), TouchPhase::Ended);
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::LeftShift));
+    EXPECT_TRUE(input.GetMouseButtonUp(MouseButton::Left));
+    input.BeginFrame();
+    EXPECT_EQ(input.TouchCount(), 0u);
+    EXPECT_FALSE(input.GetKey(KeyCode::LeftShift));
+}
+
 TEST_F(InputTest, AccelerationIsZeroUntilADeviceOrATestFeedsIt) {
     EXPECT_EQ(input.Acceleration(), glm::vec3(0.0f));
     input.SetAcceleration({0.0f, -1.0f, 2.5f});

@@ -17,8 +17,7 @@ bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilon
 // Rotations q and -q are the same turn.
 bool SameRotation(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - Tolerance; }
 
-#define EXPECT_VEC3_NEAR(actual, expected)                                                                    \
-    EXPECT_PRED2(Near, actual, expected)
+#define EXPECT_VEC3_NEAR(actual, expected) EXPECT_PRED2(Near, actual, expected)
 
 class TransformTest : public ::testing::Test {
 protected:
@@ -147,7 +146,8 @@ TEST_P(EulerTest, EulerAnglesRoundTripAndTurnForwardAsAuthored) {
 INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
                          ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}}, EulerCase{{0, 90, 0}, {1, 0, 0}},
                                            EulerCase{{0, -90, 0}, {-1, 0, 0}}, EulerCase{{90, 0, 0}, {0, -1, 0}},
-                                           EulerCase{{0, 0, 45}, {0, 0, 1}}, EulerCase{{30, 45, 60}, {0.6124f, -0.5f, 0.6124f}}));
+                                           EulerCase{{0, 0, 45}, {0, 0, 1}},
+                                           EulerCase{{30, 45, 60}, {0.6124f, -0.5f, 0.6124f}}));
 
 TEST_F(TransformTest, EulerAnglesReadBackInTheZeroTo360Range) {
     Transform& t = MakeTransform("t");

@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
+#include "battle/board/WyObjectAction.h"
+#include "design/StageDataPacket.h"
+
+namespace {
+
+using game::CharObject;
+using game::ChessFactory;
+using game::MapVector;
+
+// Two teams of a battle, so that units can have owners.
+void EnterTwoTeamBattle()
+{
+    std::vector<game::MatchPlayerView> players(2);
+    players[0].PlayerID = 1;
+    players[0].TeamID = 1;
+    players[1].PlayerID = 2;
+    players[1].TeamID = 2;
+    static game::StageGameData stage;
+    stage.turn = 20;
+    game::BattleGlobal::Instance().EnterBattle(players, 0, &stage);
+}
+
+CharObject& AddUnit(ChessFactory& factory, MapVector pos, int team)
+{
+    auto unit = std::make_unique<CharObject>(&factory, factory.NextObjectID(), 0, pos);
+    unit->SetCharType(game::TARGET_TYPE::MINION);
+    unit->SetOwnTeamID(team);
+    return *factory.AddCharObject(std::move(unit));
+}
+
+// The move search of a unit in the middle of a board whose other cells hold
+// allies (passable) and enemies (blocking) in a checker pattern.
+void BM_MoveSearchOnAFullBoard(benchmark::State& state)
+{
+    EnterTwoTeamBattle();
+    ChessFactory factory;
+    CharObject& mover = AddUnit(factory, {2, 3}, 1);
+    for (int x = 0; x < MapVector::MAP_WIDTH; ++x) {
+        for (int y = 0; y < MapVector::MAP_HEIGHT; ++y) {
+            if (MapVector(x, y) != mover.chessPosition) {
+                AddUnit(factory, {x, y}, (x + y) % 3 == 0 ? 2 : 1);
+            }
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(factory.FindMovePosition(mover, 6));
+    }
+}
+BENCHMARK(BM_MoveSearchOnAFullBoard);
+
+// An action that stays on the processor, pausing at every step.
+class IdleAction : public game::WyObjectAction {
+protected:
+    game::Task Action() override
+    {
+        while (true) {
+            co_yield nullptr;
+        }
+    }
+};
+
+void BM_ProcessorTickWithFiftyActions(benchmark::State& state)
+{
+    EnterTwoTeamBattle();
+    ChessFactory factory;
+    CharObject& unit = AddUnit(factory, {0, 0}, 1);
+    for (int i = 0; i < 50; ++i) {
+        unit.AddChainAction({}, std::make_shared<IdleAction>());
+    }
+    for (auto _ : state) {
+        factory.processor().Update();
+    }
+}
+BENCHMARK(BM_ProcessorTickWithFiftyActions);
+
+} // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/board/AbilityType.h"
+#include "battle/board/Damage.h"
+#include "core/PtInt32.h"
+
+namespace game {
+
+class BuffGameData;
+class CharObject;
+
+// A timed or lasting effect on one unit: stat changes per stack, a shield, a
+// skill-damage block and the status bits of its row. Only the unit's AddBuff
+// makes buffs. A buff that ended stays inert in its unit's list until the
+// unit's next stats rebuild drops it.
+class Buff : public std::enable_shared_from_this<Buff> {
+public:
+    // Use Create: the buff hooks its handlers onto the owner's events, which
+    // hold it while it lives.
+    static std::shared_ptr<Buff> Create(int id, CharObject* owner, CharObject* caster);
+
+    CharObject* owner() const { return owner_; }
+    CharObject* caster() const { return caster_; }
+    int buffID() const { return buffID_; }
+    const BuffGameData* buffData() const { return buffData_; }
+    int buffFlag() const { return buffFlag_; }
+    int buffGroup() const { return buffGroup_; }
+    int buffWeight() const { return buffWeight_; }
+    int duration() const { return duration_; }
+    void SetDuration(int value) { duration_ = value; }
+    int durability() const { return durability_; }
+    bool isBuffDie() const { return isBuffDie_; }
+
+    int stack() const { return count_; }
+    // Capped at the row's stack limit when it has one; the owner rebuilds.
+    void SetStack(int value);
+
+    void SetEvent();
+    void RemoveEvent();
+    // Called after every addition.
+    void BuffActive();
+    // Ends the buff. A death (reborn true) spares buffs that survive death.
+    void BuffDie(bool reborn);
+    void OnTurnStart() {}
+    // Counts the duration down at every team-turn end; 0 or less lasts.
+    void OnTurnEnd();
+
+    // The row's values times the stack count.
+    void UpdateAbility();
+    const AbilityVector& GetModifier() const { return abilityAdd_; }
+    // Shield points left.
+    int GetShield() const;
+
+    // Damage handlers, each buff's shield before its block.
+    void ShieldCast(Damage& d);
+    void BlockSkillDamage(Damage& d);
+
+private:
+    Buff(int id, CharObject* owner, CharObject* caster);
+
+    CharObject* owner_;
+    CharObject* caster_;
+    int buffID_;
+    const BuffGameData* buffData_ = nullptr;
+    int buffFlag_ = 0;
+    int buffGroup_ = 0;
+    int buffWeight_ = 0;
+    PtInt32 count_;
+    PtInt32 duration_;
+    PtInt32 durability_;
+    bool isBuffDie_ = false;
+    bool hooked_ = false;
+    AbilityVector abilityAdd_{};
+};
+
+using BuffPtr = std::shared_ptr<Buff>;
+
+} // namespace game

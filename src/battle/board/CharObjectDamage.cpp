@@ -1,0 +1,179 @@
+// Hits, heals, money and mana of a unit. Every client computes the same hits
+// from the same commands, so every number, rounding and step order here
+// decides the battle.
+#include <cmath>
+
+#include "battle/board/BattleArithmetic.h"
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/CharObject.h"
+#include "core/TextFormat.h"
+
+namespace game {
+
+using BattleArithmetic::WrapAdd;
+using BattleArithmetic::WrapSubtract;
+
+void CharObject::ShowText(const std::string& text, glm::vec4 colour, UITextType type) const
+{
+    if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
+        screens->AddText(chessPosition, volume, text, colour, type);
+    }
+}
+
+int CharObject::DealDamage(CharObject* target, const DamageGroup& damage)
+{
+    onAttackBefore.Raise();
+    const int value = target->Hurt(this, damage);
+    if (damage.attackType == AttackType::Attack) {
+        onAttack.Raise(target);
+    }
+    Damage after(damage.attackType, value, damage.skillID);
+    onAttackAfter.Raise(after);
+    return value;
+}
+
+int CharObject::Hurt(CharObject* attacker, const DamageGroup& g)
+{
+    const bool resisted = (g.attackType == AttackType::Attack && IsMagicResistAttackDamage()) ||
+                          (g.attackType == AttackType::Skill && IsMagicResistSkillDamage());
+    if (resisted) {
+        if (!IsHiddenFromLocalTeam()) {
+            ShowText("resist", BattleScreenServices::Yellow, UITextType::Skill);
+        }
+        return 0;
+    }
+
+    const int x = CalTotalDamage(attacker, g);
+    if (attacker->isHero()) {
+        if (BattleSceneServices* scene = BattleSceneServices::Instance()) {
+            // A negative total (a negative true damage) must not shake by the
+            // square root of a negative number.
+            const float strength = x > 0 ? std::sqrt(static_cast<float>(x)) / 30.0f : 0.0f;
+            scene->Shake(0.2f, strength);
+        }
+    }
+
+    Damage d(g.attackType, x, g.skillID);
+    if (x < stats_.remainPShield) {
+        stats_.remainPShield = WrapSubtract(stats_.remainPShield, x);
+        d.SetDamageVal(0);
+    } else {
+        d.SetDamageVal(WrapSubtract(x, stats_.remainPShield));
+        stats_.remainPShield = 0;
+    }
+
+    onBeforeDamage.Raise(d);
+
+    if (x >= 1 && d.damageVal() >= 0) {
+        bool shown = false;
+        if (IsMagicInvisible() && d.damageVal() >= 1) {
+            RemoveInvisibleBuff();
+            shown = !IsStatusInvisible() || !IsHiddenFromLocalTeam();
+        } else {
+            shown = !IsHiddenFromLocalTeam();
+        }
+        if (shown && !IsStatusHideInfo()) {
+            if (x != d.damageVal()) {
+                ShowText("-" + std::to_string(x - d.damageVal()), BattleScreenServices::Blue, UITextType::Normal);
+            }
+            ShowText("-" + std::to_string(d.damageVal()), BattleScreenServices::Red, UITextType::Damage);
+        }
+    }
+
+    if (d.damageVal() > stats_.hp) {
+        d.SetDamageVal(stats_.hp);
+    }
+    stats_.hp = WrapSubtract(stats_.hp, d.damageVal());
+    hpUiDirty = true;
+
+    if (x >= 1 && d.attackType() == AttackType::Attack && !isTower()) {
+        attacker->Heal(attacker->stats_.lifeSteal);
+        CounterAttack(g, attacker);
+    }
+
+    AddRecordData(RecordType::HurtPoint, d.damageVal());
+    attacker->AddRecordData(RecordType::AttackPoint, d.damageVal());
+
+    if (stats_.hp >= 1) {
+        onAfterDamage.Raise(attacker, d);
+        return x;
+    }
+    if (isSoul()) {
+        return x;
+    }
+    onDieBefore.Raise();
+    if (IsMagicReborn()) {
+        SetIsSoul(true);
+        return x;
+    }
+    if (IsValidPayReborn()) {
+        // The paid revival is offered by the battle flow's action; the unit
+        // waits as a soul until it is paid or refused.
+        SetIsSoul(true);
+        return x;
+    }
+    attacker->OnKillChar(this, d);
+    if (BattleSceneServices* scene = BattleSceneServices::Instance()) {
+        scene->OnCharKilled(attacker, this);
+    }
+    Dead(attacker, 0);
+    return x;
+}
+
+void CharObject::CounterAttack(const DamageGroup& damage, CharObject* attacker)
+{
+    if (stats_.attackReflect < 1 || isDead()) {
+        return;
+    }
+    const DamageGroup reflected = DamageGroup::CounterAttackGroup(Penetrations(), stats_.attackReflect, damage);
+    DealDamage(attacker, reflected);
+}
+
+int CharObject::Heal(int healPoint)
+{
+    if (healPoint == 0) {
+        return 0;
+    }
+    if (WrapAdd(stats_.hp, healPoint) > stats_.maxHp) {
+        healPoint = WrapSubtract(stats_.maxHp, stats_.hp);
+    }
+    if (!IsHiddenFromLocalTeam() && !IsStatusHideInfo()) {
+        ShowText("+" + std::to_string(healPoint), BattleScreenServices::Green, UITextType::Normal);
+    }
+    stats_.hp = WrapAdd(stats_.hp, healPoint);
+    hpUiDirty = true;
+    AddRecordData(RecordType::HealPoint, healPoint);
+    return healPoint;
+}
+
+void CharObject::AddMoney(int money, bool show)
+{
+    if (money == 0) {
+        return;
+    }
+    if (show && !IsHiddenFromLocalTeam() && !IsStatusHideInfo()) {
+        ShowText("+" + std::to_string(money), BattleScreenServices::Yellow, UITextType::Normal);
+    }
+    stats_.money = WrapAdd(stats_.money, money);
+    if (money > 0) {
+        AddRecordData(RecordType::TotalMoney, money);
+    }
+    MarkUpdateCharAbility();
+    if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
+        screens->MarkPanelDirty("Panel_battle_store");
+    }
+}
+
+void CharObject::AddMana(int mana)
+{
+    if (mana == 0) {
+        return;
+    }
+    if (mana < 0) {
+        AddRecordData(RecordType::TotalUseMana, -mana);
+    }
+    SetMana(WrapAdd(stats_.mana, mana));
+}
+
+} // namespace game
