@@ -39,12 +39,11 @@ Task TweenForCoroutine::Updator(Action action, float duration, int ease, Callbac
 Task TweenForCoroutine::To(Setter setter, float begin, float end, float duration, float delay, int ease,
                            Callback onDone) {
     if (delay > 0.0f) co_yield QxWaitForSeconds(delay);
-    co_yield Updator(
-        [setter = std::move(setter), begin, end](float fraction) {
-            if (setter) setter(begin + (end - begin) * Limited(fraction));
-            return true;
-        },
-        duration, ease, std::move(onDone));
+    Action apply = [setter = std::move(setter), begin, end](float fraction) {
+        if (setter) setter(begin + (end - begin) * Limited(fraction));
+        return true;
+    };
+    co_yield Updator(std::move(apply), duration, ease, std::move(onDone));
 }
 
 Task TweenForCoroutine::DOLocalMove(engine::Transform* transform, glm::vec3 dst, float duration, float delay,
@@ -52,13 +51,12 @@ Task TweenForCoroutine::DOLocalMove(engine::Transform* transform, glm::vec3 dst,
     engine::Ref<engine::Transform> target(transform);
     if (delay > 0.0f) co_yield QxWaitForSeconds(delay);
     const glm::vec3 start = target.IsAlive() ? target->LocalPosition() : glm::vec3(0.0f);
-    co_yield Updator(
-        [target, start, dst](float fraction) {
-            if (!target.IsAlive()) return false;
-            target->SetLocalPosition(start + (dst - start) * Limited(fraction));
-            return true;
-        },
-        duration, ease, std::move(onDone));
+    Action apply = [target, start, dst](float fraction) {
+        if (!target.IsAlive()) return false;
+        target->SetLocalPosition(start + (dst - start) * Limited(fraction));
+        return true;
+    };
+    co_yield Updator(std::move(apply), duration, ease, std::move(onDone));
 }
 
 Task TweenForCoroutine::MoveAxis(engine::Transform* transform, int axis, float dst, float duration, float delay,
@@ -66,15 +64,14 @@ Task TweenForCoroutine::MoveAxis(engine::Transform* transform, int axis, float d
     engine::Ref<engine::Transform> target(transform);
     if (delay > 0.0f) co_yield QxWaitForSeconds(delay);
     const float start = target.IsAlive() ? target->LocalPosition()[axis] : 0.0f;
-    co_yield Updator(
-        [target, axis, start, dst](float fraction) {
-            if (!target.IsAlive()) return false;
-            glm::vec3 position = target->LocalPosition();
-            position[axis] = start + (dst - start) * Limited(fraction);
-            target->SetLocalPosition(position);
-            return true;
-        },
-        duration, ease, std::move(onDone));
+    Action apply = [target, axis, start, dst](float fraction) {
+        if (!target.IsAlive()) return false;
+        glm::vec3 position = target->LocalPosition();
+        position[axis] = start + (dst - start) * Limited(fraction);
+        target->SetLocalPosition(position);
+        return true;
+    };
+    co_yield Updator(std::move(apply), duration, ease, std::move(onDone));
 }
 
 Task TweenForCoroutine::DOLocalMoveX(engine::Transform* transform, float dst, float duration, float delay, int ease,
