@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Time.h"
+#include "engine/system/Log.h"
 
 #include <algorithm>
 #include <cassert>
@@ -33,6 +34,19 @@ Engine& Engine::Current() {
 bool Engine::Exists() { return current != nullptr; }
 
 void Engine::Frame(double unscaledSeconds) {
+    if (inFrame_) {
+        // A frame started from inside a frame would walk and sweep the lists
+        // the outer frame is walking.
+        Log::Error("Engine::Frame was called from inside a frame; the inner call is ignored");
+        return;
+    }
+    // Cleared however the frame ends, so that one failure does not refuse
+    // every later frame.
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } scope(inFrame_);
     Time::BeginFrame(unscaledSeconds);
     input_.BeginFrame();
     frameStart_.Invoke();

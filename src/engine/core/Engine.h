@@ -51,7 +51,8 @@ public:
     SceneManager& Scenes() { return scenes_; }
     Input& GetInput() { return input_; }
 
-    // One frame that lasted `unscaledSeconds` of real time.
+    // One frame that lasted `unscaledSeconds` of real time. Not from inside a
+    // frame (refused with an error).
     void Frame(double unscaledSeconds);
     // Headless runner: `frames` frames of `secondsEach` each.
     void StepFrames(int frames, double secondsEach);
@@ -89,6 +90,7 @@ private:
     bool quitRequested_ = false;
     bool quitNotified_ = false;
     bool paused_ = false;
+    bool inFrame_ = false;
     ListenerList<> frameStart_;
     ListenerList<> render_;
     ListenerList<> quitListeners_;

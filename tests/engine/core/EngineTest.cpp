@@ -150,6 +150,25 @@ TEST(EngineTest, TheWindowedRunnerPumpsEventsBeforeEachFrameUntilQuit) {
     EXPECT_EQ(quits, 1);
 }
 
+class StepsTheEngine : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        engine::Engine::Current().Frame(0.1);
+    }
+};
+
+TEST(EngineTest, AFrameStartedInsideAFrameIsRefused) {
+    engine::Engine engine;
+    auto* stepper = GameObject::Create("a")->AddComponent<StepsTheEngine>();
+    engine.StepFrames(2, 0.1);
+    EXPECT_EQ(stepper->updates, 2);
+    EXPECT_EQ(engine::Time::FrameCount(), 2);
+}
+
 TEST(ListenerListTest, ListenersMayRemoveThemselvesAndOthersWhileCalled) {
     engine::ListenerList<int> listeners;
     std::vector<std::string> calls;

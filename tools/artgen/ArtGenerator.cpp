@@ -1,0 +1,244 @@
+#include "artgen/ArtGenerator.h"
+
+#include "artgen/AtlasPacker.h"
+#include "artgen/Painter.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/render/Image.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+namespace artgen {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using json = nlohmann::json;
+
+// A manifest error: the run stops and writes nothing.
+struct ManifestError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Color colorOf(const json& node, const char* key, Color fallback) {
+    if (!node.contains(key)) return fallback;
+    const auto& value = node[key];
+    if (value.is_string()) {
+        const auto text = value.get<std::string>();
+        if ((text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+            text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+            std::uint32_t rgba = std::uint32_t(std::stoul(text.substr(1), nullptr, 16));
+            if (text.size() == 7) rgba = (rgba << 8) | 0xFF;
+            return Color::FromRgba(rgba);
+        }
+    }
+    throw ManifestError(std::string("\"") + key + "\" must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+}
+
+std::pair<int, int> sizeOf(const json& node, std::pair<int, int> fallback) {
+    if (!node.contains("size")) return fallback;
+    const auto& s = node["size"];
+    if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer())
+        throw ManifestError("\"size\" must be [width, height] in whole pixels");
+    const int w = s[0].get<int>(), h = s[1].get<int>();
+    if (w < 1 || h < 1 || w > 4096 || h > 4096) throw ManifestError("sizes must lie between 1 and 4096 pixels");
+    return {w, h};
+}
+
+std::string checkedPath(const json& node) {
+    if (!node.contains("path") || !node["path"].is_string()) throw ManifestError("every entry needs a \"path\"");
+    const auto path = node["path"].get<std::string>();
+    const auto problem = engine::ResourceStore::CheckPath(path + ".png");
+    if (!problem.empty()) throw ManifestError("path \"" + path + "\": " + problem);
+    return path;
+}
+
+std::string text(const json& node, const char* key, const std::string& fallback = {}) {
+    if (!node.contains(key)) return fallback;
+    if (!node[key].is_string()) throw ManifestError(std::string("\"") + key + "\" must be a text");
+    return node[key].get<std::string>();
+}
+
+Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// One sprite of an atlas, drawn by its shape into a picture of its size.
+Image drawSprite(Painter& painter, const json& sprite, int w, int h) {
+    Image image(w, h);
+    const Color color = colorOf(sprite, "color", Color::FromRgba(0x8090A0FF));
+    const std::string shape = text(sprite, "shape", "panel");
+    const std::string label = text(sprite, "label");
+    if (shape == "bar") {
+        Painter::Gradient(image, 0, 0, w, h, color, darker(color, 0.7f));
+    } else if (shape == "button") {
+        Painter::RoundRect(image, 0, 0, w, h, std::min(w, h) / 4, darker(color, 0.6f));
+        Painter::RoundRect(image, 2, 2, w - 4, h - 4, std::min(w, h) / 4 - 2, color);
+    } else if (shape == "frame") {
+        Painter::RoundRect(image, 0, 0, w, h, std::min(w, h) / 6, color, std::max(2, std::min(w, h) / 12));
+    } else if (shape == "icon") {
+        Painter::Circle(image, w / 2.0f, h / 2.0f, std::min(w, h) / 2.0f - 1, darker(color, 0.6f));
+        Painter::Circle(image, w / 2.0f, h / 2.0f, std::min(w, h) / 2.0f - 3, color);
+    } else if (shape == "dot") {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+                const float fall = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+                image.SetPixel(x, y, Color(color.r, color.g, color.b, color.a * fall * fall));
+            }
+    } else if (shape == "panel") {
+        Painter::RoundRect(image, 0, 0, w, h, std::min(w, h) / 8, color);
+    } else {
+        throw ManifestError("unknown shape \"" + shape + "\" (bar, button, frame, icon, dot, panel)");
+    }
+    painter.Label(image, 2, 0, w - 4, h, label, colorOf(sprite, "labelColor", Color::White()), std::max(8, h / 3));
+    return image;
+}
+
+// One frame of a unit: a body with head and weapon arm, moved by the state and frame.
+Image drawUnitFrame(Painter& painter, const std::string& label, Color color, const std::string& state, int frame,
+                    int frames, int w, int h) {
+    Image image(w, h);
+    const float phase = frames > 1 ? float(frame) / float(frames - 1) : 0.0f;
+    const float bob = state == "idle" || state == "walk" ? std::sin(phase * 6.2832f) * h * 0.03f : 0.0f;
+    const float lunge = state == "attack" || state.rfind("skill", 0) == 0 ? std::sin(phase * 3.1416f) * w * 0.12f : 0.0f;
+    const float fall = state == "die" ? phase : 0.0f;
+    const int bodyW = w / 2, bodyH = int(h * 0.45f * (1.0f - fall * 0.5f));
+    const int bodyX = (w - bodyW) / 2 + int(lunge), bodyY = h - bodyH - h / 12 + int(bob);
+    Painter::Circle(image, w / 2.0f, h - h / 24.0f, w * 0.3f, Color(0, 0, 0, 0.3f));  // shadow
+    Painter::RoundRect(image, bodyX, bodyY, bodyW, bodyH, bodyW / 5, color);
+    Painter::Circle(image, bodyX + bodyW / 2.0f, bodyY - h * 0.1f, w * 0.16f, Color::FromRgba(0xF0D2B4FF));
+    const float armAngle = (state == "hit" || state == "knockback" ? -0.6f : 0.3f) + phase * (state == "attack" ? 1.6f : 0.4f);
+    Painter::Circle(image, bodyX + bodyW + std::cos(armAngle) * w * 0.12f, bodyY + bodyH * 0.3f - std::sin(armAngle) * h * 0.1f,
+                    w * 0.07f, Color::FromRgba(0xDCDCDCFF));
+    painter.Label(image, bodyX, bodyY, bodyW, bodyH, label, Color::White(), std::max(8, bodyH / 3));
+    return image;
+}
+
+} // namespace
+
+bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::path& outputRoot) {
+    error_.clear();
+    written_.clear();
+    struct Output {
+        std::string path;  // resource path with extension
+        Image image;
+        std::string atlasJson;  // empty for a plain texture
+    };
+    std::vector<Output> outputs;
+    try {
+        const json manifest = json::parse(manifestText);
+        auto addAtlas = [&](const std::string& path, std::vector<std::pair<std::string, Image>> pictures,
+                            const std::vector<json>& extras) {
+            std::vector<std::pair<int, int>> sizes;
+            for (const auto& [name, picture] : pictures) sizes.emplace_back(picture.Width(), picture.Height());
+            int pageW = 0, pageH = 0;
+            const auto placements = AtlasPacker::Pack(sizes, 2, pageW, pageH);
+            Image page(pageW, pageH);
+            json sprites = json::array();
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                page.Blit(pictures[i].second, placements[i].x, placements[i].y);
+                json entry = {{"name", pictures[i].first}, {"x", placements[i].x}, {"y", placements[i].y},
+                              {"w", sizes[i].first}, {"h", sizes[i].second}};
+                for (const auto& [key, value] : extras[i].items()) entry[key] = value;
+                sprites.push_back(entry);
+            }
+            const std::string file = path.substr(path.rfind('/') + 1);
+            json atlas = {{"texture", file + ".png"}, {"pixelsPerUnit", 100}, {"sprites", sprites}};
+            outputs.push_back({path, std::move(page), atlas.dump(1)});
+        };
+
+        for (const auto& entry : manifest.value("atlases", json::array())) {
+            const std::string path = checkedPath(entry);
+            std::vector<std::pair<std::string, Image>> pictures;
+            std::vector<json> extras;
+            for (const auto& sprite : entry.value("sprites", json::array())) {
+                const std::string name = text(sprite, "name");
+                if (name.empty()) throw ManifestError(path + ": every sprite needs a \"name\"");
+                const auto [w, h] = sizeOf(sprite, {64, 64});
+                pictures.emplace_back(name, drawSprite(painter_, sprite, w, h));
+                json extra = json::object();
+                if (sprite.contains("border")) extra["border"] = sprite["border"];
+                if (sprite.contains("pivot")) extra["pivot"] = sprite["pivot"];
+                extras.push_back(extra);
+            }
+            addAtlas(path, std::move(pictures), extras);
+        }
+        for (const auto& unit : manifest.value("units", json::array())) {
+            const std::string path = checkedPath(unit);
+            const auto [w, h] = sizeOf(unit, {96, 128});
+            const Color color = colorOf(unit, "color", Color::FromRgba(0x3C78DCFF));
+            const std::string label = text(unit, "label");
+            std::vector<std::pair<std::string, Image>> pictures;
+            std::vector<json> extras;
+            const json states = unit.value("states", json::object());
+            for (const auto& [state, count] : states.items()) {
+                if (!count.is_number_integer() || count.get<int>() < 1 || count.get<int>() > 64)
+                    throw ManifestError(path + ": frame counts lie between 1 and 64");
+                for (int f = 0; f < count.get<int>(); ++f) {
+                    char name[64];
+                    std::snprintf(name, sizeof name, "%s_%02d", state.c_str(), f);
+                    pictures.emplace_back(name, drawUnitFrame(painter_, label, color, state, f, count.get<int>(), w, h));
+                    extras.push_back({{"pivot", {0.5, 0.0}}});
+                }
+            }
+            addAtlas(path, std::move(pictures), extras);
+        }
+        for (const auto& texture : manifest.value("textures", json::array())) {
+            const std::string path = checkedPath(texture);
+            const auto [w, h] = sizeOf(texture, {256, 256});
+            const Color color = colorOf(texture, "color", Color::FromRgba(0x304060FF));
+            Image image(w, h);
+            const std::string shape = text(texture, "shape", "background");
+            if (shape == "background") {
+                Painter::Gradient(image, 0, 0, w, h, color, darker(color, 0.4f));
+                for (int i = 0; i < 6; ++i)
+                    Painter::Circle(image, w * (0.15f + 0.14f * i), h * (0.2f + 0.1f * (i % 3)), std::min(w, h) * 0.08f,
+                                    Color(1, 1, 1, 0.06f));
+            } else {
+                image = drawSprite(painter_, texture, w, h);
+            }
+            if (shape == "background")
+                painter_.Label(image, 0, h / 3, w, h / 3, text(texture, "label"), Color(1, 1, 1, 0.5f), std::max(10, h / 12));
+            outputs.push_back({path, std::move(image), {}});
+        }
+    } catch (const json::exception& error) {
+        error_ = std::string("the manifest is damaged: ") + error.what();
+        return false;
+    } catch (const ManifestError& error) {
+        error_ = error.what();
+        return false;
+    }
+
+    for (const auto& output : outputs) {
+        const auto png = outputRoot / (output.path + ".png");
+        if (!output.image.SavePng(png)) {
+            error_ = "cannot write " + png.string();
+            return false;
+        }
+        written_.push_back(output.path + ".png");
+        if (output.atlasJson.empty()) continue;
+        const auto atlas = outputRoot / (output.path + ".json");
+        const auto temporary = atlas.string() + ".part";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << output.atlasJson;
+            if (!out) {
+                error_ = "cannot write " + atlas.string();
+                return false;
+            }
+        }
+        std::error_code renameError;
+        std::filesystem::rename(temporary, atlas, renameError);
+        if (renameError) {
+            error_ = "cannot write " + atlas.string() + ": " + renameError.message();
+            return false;
+        }
+        written_.push_back(output.path + ".json");
+    }
+    return true;
+}
+
+} // namespace artgen

@@ -1,0 +1,121 @@
+#include "artgen/Painter.h"
+
+#include "engine/system/Log.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace artgen {
+
+using engine::Color;
+using engine::Image;
+
+struct Painter::Font {
+    std::string file;
+    std::map<int, TTF_Font*> sizes;
+    TTF_Font* At(int size) {
+        auto& font = sizes[size];
+        if (!font) font = TTF_OpenFont(file.c_str(), size);
+        return font;
+    }
+    ~Font() {
+        for (auto& [size, font] : sizes)
+            if (font) TTF_CloseFont(font);
+    }
+};
+
+Painter::Painter(const std::filesystem::path& fontFile) {
+    if (TTF_Init() != 0) {
+        engine::Log::Warning(std::string("no font engine: ") + TTF_GetError() + "; art is drawn without labels");
+        return;
+    }
+    font_ = new Font{fontFile.string(), {}};
+    if (!font_->At(16)) {
+        engine::Log::Warning("font " + fontFile.string() + " cannot be opened; art is drawn without labels");
+        delete font_;
+        font_ = nullptr;
+        TTF_Quit();
+    }
+}
+
+Painter::~Painter() {
+    if (!font_) return;
+    delete font_;
+    TTF_Quit();
+}
+
+void Painter::FillRect(Image& image, int x, int y, int w, int h, Color color) {
+    Image patch(std::max(0, w), std::max(0, h), color);
+    image.Blit(patch, x, y);
+}
+
+void Painter::RoundRect(Image& image, int x, int y, int w, int h, int radius, Color color, int thickness) {
+    radius = std::clamp(radius, 0, std::min(w, h) / 2);
+    Image patch(w, h);
+    auto inside = [&](float px, float py, float inset) {
+        const float r = std::max(0.0f, float(radius) - inset);
+        const float left = inset + r, right = float(w) - inset - r, top = inset + r, bottom = float(h) - inset - r;
+        const float cx = std::clamp(px, left, right), cy = std::clamp(py, top, bottom);
+        if (px < inset || py < inset || px > float(w) - inset || py > float(h) - inset) return false;
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+    };
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const float fx = float(px) + 0.5f, fy = float(py) + 0.5f;
+            bool on = inside(fx, fy, 0.0f);
+            if (on && thickness > 0) on = !inside(fx, fy, float(thickness));
+            if (on) patch.SetPixel(px, py, color);
+        }
+    image.Blit(patch, x, y);
+}
+
+void Painter::Circle(Image& image, float cx, float cy, float radius, Color color) {
+    const int x0 = int(std::floor(cx - radius)), y0 = int(std::floor(cy - radius));
+    const int size = int(std::ceil(radius * 2)) + 2;
+    Image patch(size, size);
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            const float dx = float(x0 + px) + 0.5f - cx, dy = float(y0 + py) + 0.5f - cy;
+            // One pixel of soft edge keeps round shapes from looking jagged.
+            const float coverage = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+            if (coverage > 0) patch.SetPixel(px, py, Color(color.r, color.g, color.b, color.a * coverage));
+        }
+    image.Blit(patch, x0, y0);
+}
+
+void Painter::Gradient(Image& image, int x, int y, int w, int h, Color top, Color bottom) {
+    for (int row = 0; row < h; ++row)
+        FillRect(image, x, y + row, w, 1, Color::Lerp(top, bottom, h > 1 ? float(row) / float(h - 1) : 0.0f));
+}
+
+void Painter::Label(Image& image, int x, int y, int w, int h, const std::string& text, Color color, int pixelHeight) {
+    if (!font_ || text.empty() || w <= 0 || h <= 0) return;
+    for (int size = std::max(6, pixelHeight); size >= 6; size -= 2) {
+        TTF_Font* font = font_->At(size);
+        if (!font) return;
+        int tw = 0, th = 0;
+        TTF_SizeUTF8(font, text.c_str(), &tw, &th);
+        if (tw > w && size > 6) continue;
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        if (!rendered) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rendered);
+        if (!rgba) return;
+        Image glyphs(rgba->w, rgba->h);
+        for (int py = 0; py < rgba->h; ++py)
+            for (int px = 0; px < rgba->w; ++px) {
+                const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + py * rgba->pitch + px * 4;
+                glyphs.SetPixel(px, py, Color(color.r, color.g, color.b, color.a * float(p[3]) / 255.0f));
+            }
+        SDL_FreeSurface(rgba);
+        image.Blit(glyphs, x + (w - glyphs.Width()) / 2, y + (h - glyphs.Height()) / 2);
+        return;
+    }
+}
+
+} // namespace artgen
