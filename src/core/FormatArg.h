@@ -46,6 +46,9 @@ public:
     FormatArg(float value) : kind_(Kind::Floating), floating_(value), single_(true) {}
     FormatArg(double value) : kind_(Kind::Floating), floating_(value) {}
     FormatArg(const char* value) : kind_(Kind::Text), text_(value ? value : "") {}
+    // Any other pointer would silently format as a truth value.
+    template <class T>
+    FormatArg(const T* pointer) = delete;
     FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}
     FormatArg(const std::string& value) : kind_(Kind::Text), text_(value) {}
     template <FormatsAsPlain T>

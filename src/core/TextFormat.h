@@ -31,6 +31,11 @@ public:
     {
         return Format(format, std::span<const FormatArg>(args.begin(), args.size()));
     }
+    template <std::size_t N>
+    static FormatResult Format(std::string_view format, const FormatArg (&args)[N])
+    {
+        return Format(format, std::span<const FormatArg>(args, N));
+    }
     template <class... Args>
     static FormatResult Format(std::string_view format, const Args&... args)
     {

@@ -8,6 +8,7 @@
 #include "core/QxCoroutineExecuter.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
 namespace game {
@@ -38,21 +39,6 @@ protected:
 class OtherOp : public AsyncOpBase {
 public:
     using AsyncOpBase::AsyncOpBase;
-};
-
-class ErrorLog {
-public:
-    ErrorLog()
-        : id_(engine::Log::AddListener(engine::Log::Threads::MainThread, [this](engine::LogType type, const std::string& line) {
-              if (type == engine::LogType::Error) lines.push_back(line);
-          }))
-    {
-    }
-    ~ErrorLog() { engine::Log::RemoveListener(id_); }
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::ListenerId id_;
 };
 
 class AsyncOpTest : public testing::Test {
@@ -154,20 +140,20 @@ TEST_F(AsyncOpTest, FailuresOfStartOrTickEndTheOperationWithCode2)
 
     auto tick = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
     tick->tickFailure = "poll failed";
-    ErrorLog errors;
+    testing_support::LogCapture errors;
     Frame();
     EXPECT_TRUE(tick->IsDone());
     EXPECT_FALSE(manager.HasManagedAsyncOp(tick->Id()));
-    EXPECT_EQ(errors.lines.size(), 2u) << "each error is logged once, when its operation leaves the pool";
+    EXPECT_EQ(errors.Lines(engine::LogType::Error).size(), 2u) << "each error is logged once, when its operation leaves the pool";
     Frame(0.2);
-    EXPECT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(errors.Lines(engine::LogType::Error).size(), 2u);
 }
 
 TEST_F(AsyncOpTest, TheDeadlineEndsAnUnansweredOperationWithinATenthOfASecond)
 {
     auto forever = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::WITHOUT_TIMEOUT);
     auto op = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
-    ErrorLog errors;
+    testing_support::LogCapture errors;
     for (int i = 0; i < 1199; ++i) {
         Frame(0.1);
     }
@@ -178,9 +164,9 @@ TEST_F(AsyncOpTest, TheDeadlineEndsAnUnansweredOperationWithinATenthOfASecond)
     Frame(0.05);
     EXPECT_TRUE(op->IsDone());
     EXPECT_EQ(op->Error()->Message(), "(0x0004) Async operation timeout");
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_NE(errors.lines[0].find("(0x0004) Async operation timeout"), std::string::npos) << errors.lines[0];
-    EXPECT_NE(errors.lines[0].find("CountingOp"), std::string::npos) << errors.lines[0];
+    ASSERT_EQ(errors.Lines(engine::LogType::Error).size(), 1u);
+    EXPECT_NE(errors.Lines(engine::LogType::Error)[0].find("(0x0004) Async operation timeout"), std::string::npos) << errors.Lines(engine::LogType::Error)[0];
+    EXPECT_NE(errors.Lines(engine::LogType::Error)[0].find("CountingOp"), std::string::npos) << errors.Lines(engine::LogType::Error)[0];
     EXPECT_FALSE(forever->IsDone());
     EXPECT_TRUE(manager.HasManagedAsyncOp(forever->Id()));
 }

@@ -10,27 +10,10 @@
 #include "core/Utf8.h"
 #include "core/XXTEA.h"
 #include "engine/system/Log.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
-
-// Collects the error lines written while it lives.
-class ErrorLines {
-public:
-    ErrorLines()
-        : id_(engine::Log::AddListener(engine::Log::Threads::MainThread, [this](engine::LogType type, const std::string& line) {
-              if (type == engine::LogType::Error) {
-                  lines.push_back(line);
-              }
-          }))
-    {
-    }
-    ~ErrorLines() { engine::Log::RemoveListener(id_); }
-    std::vector<std::string> lines;
-
-private:
-    engine::Log::ListenerId id_;
-};
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -100,12 +83,12 @@ TEST(Base64Kid, MalformedTextIsAFormatErrorNeverACrash)
 
 TEST(Base64Kid, ATrimmedTextNoPaddingCanRepairIsLoggedWithoutItsContentAndGivesNone)
 {
-    ErrorLines errors;
+    testing_support::LogCapture errors;
     EXPECT_TRUE(Base64Kid::trimmed_decode("secretToken").has_value());  // 11 characters: padding repairs it
     EXPECT_FALSE(Base64Kid::trimmed_decode("abcde").has_value());        // 5 % 4 == 1 cannot be repaired
     EXPECT_FALSE(Base64Kid::trimmed_decode("ab$d").has_value());
-    ASSERT_EQ(errors.lines.size(), 2u);
-    for (const std::string& line : errors.lines) {
+    ASSERT_EQ(errors.Lines(engine::LogType::Error).size(), 2u);
+    for (const std::string& line : errors.Lines(engine::LogType::Error)) {
         EXPECT_NE(line.find("e = "), std::string::npos) << line;
         EXPECT_EQ(line.find("abcde"), std::string::npos) << line;
         EXPECT_EQ(line.find("ab$d"), std::string::npos) << line;
@@ -153,30 +136,30 @@ TEST(QuHash, AnotherKeyOrAChangedNumberIsRejectedWithItsCode)
 {
     const std::string token = QuHash::encrypt("hello", "k3y");
     {
-        ErrorLines errors;
+        testing_support::LogCapture errors;
         EXPECT_EQ(QuHash::decrypt(token, "other"), "");
-        ASSERT_EQ(errors.lines.size(), 1u);
-        EXPECT_NE(errors.lines[0].find("NG2"), std::string::npos);
+        ASSERT_EQ(errors.Lines(engine::LogType::Error).size(), 1u);
+        EXPECT_NE(errors.Lines(engine::LogType::Error)[0].find("NG2"), std::string::npos);
     }
     const auto bytes = Base64Kid::trimmed_decode(token);
     ASSERT_TRUE(bytes.has_value());
     std::string text(bytes->begin(), bytes->end());
     text = "1" + text;  // another first number
     {
-        ErrorLines errors;
+        testing_support::LogCapture errors;
         EXPECT_EQ(QuHash::decrypt(Base64Kid::trimmed_encode(Bytes(text)), "k3y"), "");
-        ASSERT_EQ(errors.lines.size(), 1u);
-        EXPECT_NE(errors.lines[0].find("NG3"), std::string::npos);
+        ASSERT_EQ(errors.Lines(engine::LogType::Error).size(), 1u);
+        EXPECT_NE(errors.Lines(engine::LogType::Error)[0].find("NG3"), std::string::npos);
     }
 }
 
 TEST(QuHash, TextsThatAreNoTokensGiveTheEmptyText)
 {
-    ErrorLines errors;
+    testing_support::LogCapture errors;
     for (const char* junk : {"", "abcde", "MSwyLDM", "YSxiLGMsZCxl"}) {  // "1,2,3" and "a,b,c,d,e"
         EXPECT_EQ(QuHash::decrypt(junk, "k"), "") << junk;
     }
-    EXPECT_FALSE(errors.lines.empty());
+    EXPECT_FALSE(errors.Lines(engine::LogType::Error).empty());
 }
 
 TEST(StringKid, RandomStringsHoldCodesOneTo127)
@@ -198,6 +181,34 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters)
     EXPECT_EQ(Utf8::Sanitize("\xE4\xBD"), "\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(Utf8::Sanitize("\xC0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // over-long NUL
     EXPECT_EQ(Utf8::Sanitize("ok \xE4\xBD\xA0"), "ok \xE4\xBD\xA0");
+}
+
+} // namespace
+} // namespace game
+
+#include "core/Random.h"
+
+namespace game {
+namespace {
+
+TEST(Codecs, RandomJunkIsRejectedWithoutACrash)
+{
+    engine::Log::SetEcho(false);
+    QxRandom::Random random(77);
+    const std::string alphabet = "ABCDEFabcdef0123456789+/-_=,\xFF\x00 ";
+    for (int i = 0; i < 3000; ++i) {
+        std::string junk;
+        const int length = random.Next(0, 40);
+        for (int c = 0; c < length; ++c) {
+            junk.push_back(alphabet[static_cast<std::size_t>(random.Next(static_cast<int>(alphabet.size())))]);
+        }
+        const Base64Result decoded = Base64Kid::decode(junk);
+        ASSERT_EQ(decoded.Ok(), decoded.error.empty());
+        Base64Kid::trimmed_decode(junk);
+        XXTEA::decrypt(junk, "key");
+        QuHash::decrypt(junk, "key");
+    }
+    engine::Log::SetEcho(true);
 }
 
 } // namespace

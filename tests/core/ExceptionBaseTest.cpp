@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/system/Log.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -25,15 +26,9 @@ TEST(AsyncOpException, MessagesShowTheCodeInFourHexDigitsAndTheTextOfTheCode)
 
 TEST(AsyncOpException, AnExecuteErrorWithoutItsArgumentLogsTheFaultAndKeepsAnEmptyText)
 {
-    std::vector<std::string> errors;
-    const auto id = engine::Log::AddListener(engine::Log::Threads::MainThread,
-                                             [&](engine::LogType type, const std::string& line) {
-                                                 if (type == engine::LogType::Error) {
-                                                     errors.push_back(line);
-                                                 }
-                                             });
+    testing_support::LogCapture log;
     const AsyncOpException error(AsyncOpExceptionNo::EXECUTE_OP_ERROR);
-    engine::Log::RemoveListener(id);
+    const std::vector<std::string> errors = log.Lines(engine::LogType::Error);
     EXPECT_EQ(error.Message(), "(0x0002) ");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("{0}"), std::string::npos) << errors[0];

@@ -130,3 +130,28 @@ TEST(TextFormat, StrictFormattingReportsAPlaceholderWithoutArguments)
 
 } // namespace
 } // namespace game
+
+#include "core/Random.h"
+
+namespace game {
+namespace {
+
+TEST(TextFormat, SurvivesLongRandomFormatsAgainstEveryKindOfArgument)
+{
+    QxRandom::Random random(20240601);
+    const std::string alphabet = "{}{}0123:,-XxDdFfNnCcEeGgPpR#.%'\\\" ;a\xC3\xA9";
+    const FormatArg args[] = {-7, 3.25, "text", true, std::uint64_t{1} << 63, 'q', -0.0f};
+    for (int i = 0; i < 20000; ++i) {
+        std::string format;
+        const int length = random.Next(1, 14);
+        for (int c = 0; c < length; ++c) {
+            format.push_back(alphabet[static_cast<std::size_t>(random.Next(static_cast<int>(alphabet.size())))]);
+        }
+        const FormatResult result = TextFormat::Format(format, args);
+        ASSERT_EQ(result.Ok(), result.error.empty()) << format;
+        ASSERT_LT(result.text.size(), 10000u) << format;
+    }
+}
+
+} // namespace
+} // namespace game

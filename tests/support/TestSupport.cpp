@@ -3,11 +3,23 @@
 #include "engine/core/Time.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <random>
 #include <system_error>
 #include <unistd.h>
 
 namespace testing_support {
+namespace {
+
+// Tests never read or write the developer's own settings: unless the run names
+// a data folder, the engine's data folder is one of the test runs'.
+[[maybe_unused]] const bool dataFolderIsolated = [] {
+    const auto folder = std::filesystem::temp_directory_path() / ("tactics-test-data-" + std::to_string(::getuid()));
+    ::setenv("TACTICS_DATA_DIR", folder.c_str(), 0);
+    return true;
+}();
+
+} // namespace
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
