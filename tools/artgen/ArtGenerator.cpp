@@ -214,6 +214,15 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                 }
             }
             addAtlas(path, std::move(pictures), extras);
+            if (unit.contains("material")) {
+                // The model's material and its mask variant (the 3D models swap between them).
+                const std::string materialPath = checkedPath({{"path", unit["material"]}});
+                const json material = {{"shader", "Tactics/Sprite"}, {"texture", path + ".png"}};
+                outputs.push_back({materialPath, Image(), material.dump(1)});
+                json mask = material;
+                mask["colors"] = {{"_Color", "#C0C0C0FF"}};
+                outputs.push_back({materialPath + "_mask", Image(), mask.dump(1)});
+            }
             if (unit.contains("model")) {
                 const std::string modelPath = checkedPath({{"path", unit["model"]}});
                 outputs.push_back({modelPath, Image(), modelTemplate(modelPath, path, states, w, h).dump(1)});
