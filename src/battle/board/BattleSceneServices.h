@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "battle/board/MapVector.h"
+
 namespace game {
 
 class CharObject;
@@ -62,6 +64,8 @@ public:
     virtual void Shake(float time, float strength) = 0;
     // A replay is being watched: its viewer sees every unit.
     virtual bool IsReplayMode() const = 0;
+    // A unit changed cell: every living unit reacts, then the collisions.
+    virtual void OnCharMove(CharObject* obj, MapVector from, bool finalStep) = 0;
     // A unit killed another: the kill events of the other units.
     virtual void OnCharKilled(CharObject* killer, CharObject* dead) = 0;
 

@@ -49,6 +49,27 @@ public:
     void V_Update() override { ApplyMarks(); }
     void V_Destroy() override;
 
+    // Team turns: refills at the own team's start, zeroes and heals at its
+    // end; buffs and the life span age at every team's end.
+    void OnTeamStartTurn(int teamid) override;
+    void OnTeamEndTurn(int teamid) override;
+    // A dead unit marked for rebirth comes back at its team's reborn turn.
+    void OnRebornTurn(int teamid);
+    // Some unit, possibly this one, left `from`.
+    void OnCharMove(CharObject* obj, MapVector from, bool finalStep);
+    // Places the unit: the move report, then the overlaps it causes.
+    void SetPos(MapVector pos) override;
+    // Moves the unit through a cell during a walk.
+    void SetPassPos(MapVector pos, bool checkOverlap);
+    // Knocks the unit back one push in a direction.
+    void GetBounced(MapVector dir);
+    int GetAttackTime() const { return stats_.remainAttackTime; }
+    void AddAttackTime(int time);
+    // A gain counts only in the turn of the unit's own team.
+    void AddMoveSpeed(int speed);
+    // Reveals invisible units by the target's sight.
+    void CheckSight(CharObject& target);
+
     // The unit's stats and marks (plain reads and writes of protected values).
     UnitStats& Stats() { return stats_; }
     const UnitStats& Stats() const { return stats_; }

@@ -104,6 +104,17 @@ public:
     // Where a unit pushed along dir lands: the nearest free cell, ties drawn
     // from the battle's generator; its own corner when none is free.
     MapVector FindBouncePosition(const CharObject& obj, MapVector dir) const;
+    // The board's part of the battle scene's move report: every living unit
+    // reacts to the cell change, then, while the mover lives, each living unit
+    // overlapping it collides with it (the mover's event first).
+    void ReportCharMove(CharObject* obj, MapVector from, bool finalStep);
+    // The board's part of the kill report: for a hero or type-4 victim, every
+    // living unit but the killer and its creator hears of the kill, as an ally
+    // kill on the killer's team and an enemy kill otherwise.
+    void ReportCharKilled(CharObject* killer, CharObject* dead);
+    // Resolves the units that a unit now overlaps after a step: dead bodies
+    // are cleared, the lighter unit (or the one that moved less) yields.
+    void CheckCharOverLap(CharObject& target);
 
 private:
     bool IsFreeLanding(const CharObject& obj, MapVector cell) const;

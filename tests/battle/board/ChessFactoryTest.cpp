@@ -45,7 +45,6 @@ TEST_F(Factory, IdsStartAtOneAndAFailedCreationUsesItsIdUp)
     EXPECT_EQ(next->objID, 4);
     EXPECT_EQ(factory.CharList().size(), 2u);
     EXPECT_EQ(first->volume, 1) << "a row volume below 1 gives 1";
-    EXPECT_EQ(first->kineticPower, 1);
 }
 
 TEST_F(Factory, AComputerUnitWaitsBeforePlayAndSpawnsAtOnceDuringPlay)
@@ -53,6 +52,7 @@ TEST_F(Factory, AComputerUnitWaitsBeforePlayAndSpawnsAtOnceDuringPlay)
     scene.phase = PhaseState::SetHero;
     CharObject* early = factory.PreloadComObject(Minion, {0, 0}, 1);
     EXPECT_EQ(early->hpBase(), 0) << "not spawned yet";
+    EXPECT_EQ(early->kineticPower, 1) << "a new unit has moved one cell, for the overlaps it may cause";
     factory.Update();
     EXPECT_EQ(early->hpBase(), 50) << "the next update spawns it and its first frame refills it";
 

@@ -24,7 +24,15 @@ public:
     void SendBattleNG() override { ++battleNGReports; }
     void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
     bool IsReplayMode() const override { return replay; }
-    void OnCharKilled(CharObject* killer, CharObject* dead) override { kills.push_back({killer, dead}); }
+    void OnCharKilled(CharObject* killer, CharObject* dead) override
+    {
+        kills.push_back({killer, dead});
+        board.ReportCharKilled(killer, dead);
+    }
+    void OnCharMove(CharObject* obj, MapVector from, bool finalStep) override
+    {
+        board.ReportCharMove(obj, from, finalStep);
+    }
     int CurBattleResult() const override { return result; }
     void SetBattleResult(int winteam) override { result = winteam; }
     void stopBattle() override { ++stops; }
