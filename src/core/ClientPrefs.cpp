@@ -153,6 +153,17 @@ void WriteCredential(ConfigVar var, std::string_view value)
     }
 }
 
+// Secrets are texts: any other write under their keys would put something in
+// the clear where a secret belongs.
+bool RefusedAsCredential(ConfigVar var)
+{
+    if (!IsCredential(var)) {
+        return false;
+    }
+    Log::Warn("{0} holds a secret; only its text accessors may write it", ConfigVarName(var));
+    return true;
+}
+
 std::string HeroEquipKey(int heroID) { return ClientPrefs::GetPlayerPrefName("HeroEquip_" + std::to_string(heroID)); }
 std::string SyncKey(std::string_view subkey) { return ClientPrefs::GetPlayerPrefName("SyncData_" + std::string(subkey)); }
 std::string ReplayKey(int slot) { return ClientPrefs::GetPlayerPrefName("ReplayData_" + std::to_string(slot)); }
@@ -423,7 +434,12 @@ std::string ClientPrefs::GetConfigVarStr(ConfigVar var)
 bool ClientPrefs::GetConfigVarBool(ConfigVar var) { return ReadInt(var) == 1; }
 float ClientPrefs::GetConfigVarFloat(ConfigVar var) { return Store().GetFloat(Key(var), 0.0f); }
 std::optional<Bytes> ClientPrefs::GetConfigVarBytes(ConfigVar var) { return DecodeBlob(Key(var)); }
-void ClientPrefs::SetConfigVarInt(ConfigVar var, std::int32_t value) { Store().SetInt(Key(var), value); }
+void ClientPrefs::SetConfigVarInt(ConfigVar var, std::int32_t value)
+{
+    if (!RefusedAsCredential(var)) {
+        Store().SetInt(Key(var), value);
+    }
+}
 
 void ClientPrefs::SetConfigVarStr(ConfigVar var, std::string_view value)
 {
@@ -434,12 +450,20 @@ void ClientPrefs::SetConfigVarStr(ConfigVar var, std::string_view value)
     Store().SetString(Key(var), value);
 }
 
-void ClientPrefs::SetConfigVarBool(ConfigVar var, bool value) { Store().SetInt(Key(var), value ? 1 : 0); }
-void ClientPrefs::SetConfigVarFloat(ConfigVar var, float value) { Store().SetFloat(Key(var), value); }
+void ClientPrefs::SetConfigVarBool(ConfigVar var, bool value) { SetConfigVarInt(var, value ? 1 : 0); }
+
+void ClientPrefs::SetConfigVarFloat(ConfigVar var, float value)
+{
+    if (!RefusedAsCredential(var)) {
+        Store().SetFloat(Key(var), value);
+    }
+}
 
 void ClientPrefs::SetConfigVarBytes(ConfigVar var, std::span<const std::uint8_t> value)
 {
-    EncodeBlob(Key(var), value, static_cast<int>(value.size()));
+    if (!RefusedAsCredential(var)) {
+        EncodeBlob(Key(var), value, static_cast<int>(value.size()));
+    }
 }
 
 std::int64_t ClientPrefs::GetConfigVarTime(ConfigVar var)

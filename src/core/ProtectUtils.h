@@ -11,8 +11,8 @@ namespace game {
 class ProtectUtils {
 public:
     // A new random mask whose lowest and highest bytes are never zero. The
-    // first renewal of the process seeds the source from the system tick count.
-    // Draws from a generator of its own, never from the battle's.
+    // first renewal of the process seeds the engine's random source from the
+    // system tick count; the battle's generator is never drawn from.
     static void SetEncryptKey();
 
     static std::int32_t SharedKey();

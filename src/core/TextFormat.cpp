@@ -257,12 +257,12 @@ struct Picture {
 
 // A picture such as "0.00", "#,##0" or "0%": placeholders in one run, with
 // literal text allowed before and after it.
-bool ParsePicture(std::string_view spec, Picture& picture)
+bool ParsePicture(std::string_view specifier, Picture& picture)
 {
     enum class Part { Prefix, Whole, Fraction, Suffix } part = Part::Prefix;
     bool sawPlaceholder = false;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        const char c = spec[i];
+    for (std::size_t i = 0; i < specifier.size(); ++i) {
+        const char c = specifier[i];
         const bool placeholder = c == '0' || c == '#';
         std::string* literal = part == Part::Prefix ? &picture.prefix : &picture.suffix;
         if (placeholder || ((c == '.' || c == ',') && part != Part::Suffix && sawPlaceholder) ||
@@ -298,14 +298,14 @@ bool ParsePicture(std::string_view spec, Picture& picture)
         if (c == '%') {
             picture.percent = true;
             literal->push_back(c);
-        } else if (c == '\\' && i + 1 < spec.size()) {
-            literal->push_back(spec[++i]);
+        } else if (c == '\\' && i + 1 < specifier.size()) {
+            literal->push_back(specifier[++i]);
         } else if (c == '\'' || c == '"') {
-            const std::size_t end = spec.find(c, i + 1);
+            const std::size_t end = specifier.find(c, i + 1);
             if (end == std::string_view::npos) {
                 return false;
             }
-            literal->append(spec.substr(i + 1, end - i - 1));
+            literal->append(specifier.substr(i + 1, end - i - 1));
             i = end;
         } else if (c == ';') {
             return false;  // sections are not supported
@@ -344,7 +344,7 @@ std::string PictureText(Decimal d, const Picture& picture)
     return (d.negative && !allZero ? "-" : "") + picture.prefix + body + picture.suffix;
 }
 
-FormatResult FormatNumber(const FormatArg& value, std::string_view spec)
+FormatResult FormatNumber(const FormatArg& value, std::string_view specifier)
 {
     const bool integral = value.GetKind() != FormatArg::Kind::Floating;
     if (!integral && !std::isfinite(value.Floating())) {
@@ -363,10 +363,10 @@ FormatResult FormatNumber(const FormatArg& value, std::string_view spec)
     }
 
     // A standard specifier is one letter with up to two digits of precision.
-    const bool standard = !spec.empty() && std::isalpha(static_cast<unsigned char>(spec[0])) && spec.size() <= 3 &&
-                          spec.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
-    if (spec.empty() || !standard) {
-        if (spec.empty()) {
+    const bool standard = !specifier.empty() && std::isalpha(static_cast<unsigned char>(specifier[0])) && specifier.size() <= 3 &&
+                          specifier.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+    if (specifier.empty() || !standard) {
+        if (specifier.empty()) {
             if (integral) {
                 return FormatResult::Success(WithSign(exact, exact.IsZero() ? "0" : FixedText(exact, 0, false)));
             }
@@ -374,16 +374,16 @@ FormatResult FormatNumber(const FormatArg& value, std::string_view spec)
             return FormatResult::Success(WithSign(shortest, GeneralText(shortest, value.IsSingle() ? 7 : 15, 'E')));
         }
         Picture picture;
-        if (!ParsePicture(spec, picture)) {
-            return FormatResult::Failure("unsupported number format \"" + std::string(spec) + "\"");
+        if (!ParsePicture(specifier, picture)) {
+            return FormatResult::Failure("unsupported number format \"" + std::string(specifier) + "\"");
         }
         return FormatResult::Success(PictureText(exact, picture));
     }
 
-    const char letter = spec[0];
+    const char letter = specifier[0];
     const bool upper = std::isupper(static_cast<unsigned char>(letter)) != 0;
-    const bool hasPrecision = spec.size() > 1;
-    const int precision = hasPrecision ? std::atoi(std::string(spec.substr(1)).c_str()) : -1;
+    const bool hasPrecision = specifier.size() > 1;
+    const int precision = hasPrecision ? std::atoi(std::string(specifier.substr(1)).c_str()) : -1;
     auto orDefault = [&](int fallback) { return hasPrecision ? precision : fallback; };
 
     switch (std::toupper(static_cast<unsigned char>(letter))) {
@@ -393,7 +393,7 @@ FormatResult FormatNumber(const FormatArg& value, std::string_view spec)
     }
     case 'D': {
         if (!integral) {
-            return FormatResult::Failure("the specifier \"" + std::string(spec) + "\" needs a whole number");
+            return FormatResult::Failure("the specifier \"" + std::string(specifier) + "\" needs a whole number");
         }
         std::string body = exact.IsZero() ? "0" : FixedText(exact, 0, false);
         while (static_cast<int>(body.size()) < precision) {
@@ -430,7 +430,7 @@ FormatResult FormatNumber(const FormatArg& value, std::string_view spec)
     }
     case 'X': {
         if (!integral) {
-            return FormatResult::Failure("the specifier \"" + std::string(spec) + "\" needs a whole number");
+            return FormatResult::Failure("the specifier \"" + std::string(specifier) + "\" needs a whole number");
         }
         const std::uint64_t bits = value.GetKind() == FormatArg::Kind::Signed
                                        ? static_cast<std::uint64_t>(value.Signed())
@@ -439,7 +439,7 @@ FormatResult FormatNumber(const FormatArg& value, std::string_view spec)
     }
     default: break;
     }
-    return FormatResult::Failure("unknown format specifier \"" + std::string(spec) + "\"");
+    return FormatResult::Failure("unknown format specifier \"" + std::string(specifier) + "\"");
 }
 
 std::size_t CodePoints(std::string_view text)

@@ -229,6 +229,11 @@ TEST_F(ClientPrefsTest, CredentialsNeverReachThePlainPreferences)
     ClientPrefs::SetLoginGIDPwd("gid-pass-91");
     ClientPrefs::SetConfigVarStr(ConfigVar::LoginGuessPwd, "guest-pass-55");
     ClientPrefs::CheckDefaultStr(ConfigVar::LoginAuthCode, "default-secret");
+    ClientPrefs::SetConfigVarBytes(ConfigVar::LoginGIDPwd, Bytes{'b', 'l', 'o', 'b'});
+    ClientPrefs::SetConfigVarInt(ConfigVar::LoginGuessPwd, 1234);
+    ClientPrefs::SetConfigVarFloat(ConfigVar::LoginGuessPwd, 1.5f);
+    ClientPrefs::CheckDefaultBool(ConfigVar::LoginAuthCode, true);
+    ClientPrefs::SetConfigVarTime(ConfigVar::LoginAuthCode, 10'000'000);
     ClientPrefs::Save();
     EXPECT_FALSE(store->HasKey("VyrConf_LoginAuthCode"));
     EXPECT_FALSE(store->HasKey("VyrConf_LoginGIDPwd"));
