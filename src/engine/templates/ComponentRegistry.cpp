@@ -1,6 +1,7 @@
 #include "engine/templates/ComponentRegistry.h"
 
 #include "engine/templates/EngineComponents.h"
+#include "engine/ui/UIComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@ ComponentRegistry& ComponentRegistry::Shared() {
     static ComponentRegistry registry = [] {
         ComponentRegistry r;
         RegisterEngineComponents(r);
+        RegisterUIComponents(r);
         return r;
     }();
     return registry;

@@ -1,5 +1,7 @@
 #include "engine/ui/UILabel.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -215,6 +217,30 @@ void UILabel::OnFill(UIGeometry& geometry) {
         }
     }
     for (const Quad& q : quads) emit(q, 0.0f, 0.0f, nullptr);
+}
+
+Component* UILabel::CloneOnto(GameObject& object) const {
+    auto* copy = object.AddComponent<UILabel>();
+    CopyWidgetSettings(*copy);
+    copy->text_ = text_;
+    copy->font_ = font_;
+    copy->fontSize_ = fontSize_;
+    copy->overflow_ = overflow_;
+    copy->alignment_ = alignment_;
+    copy->spacingX_ = spacingX_;
+    copy->spacingY_ = spacingY_;
+    copy->maxLines_ = maxLines_;
+    copy->multiLine_ = multiLine_;
+    copy->encoding_ = encoding_;
+    copy->effect_ = effect_;
+    copy->effectColor_ = effectColor_;
+    copy->effectDistance_ = effectDistance_;
+    copy->gradient_ = gradient_;
+    copy->gradientTop_ = gradientTop_;
+    copy->gradientBottom_ = gradientBottom_;
+    copy->processed_ = false;
+    copy->MarkAsChanged();
+    return copy;
 }
 
 } // namespace engine

@@ -67,6 +67,7 @@ public:
     const TextLayoutResult& Layout();
 
     DrawState GetDrawState() const override;
+    Component* CloneOnto(GameObject& object) const override;
 
 protected:
     void OnFill(UIGeometry& geometry) override;

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
@@ -19,7 +21,28 @@ std::vector<UIRoot*>& Roots() {
 UIRoot::UIRoot() = default;
 
 UIRoot::~UIRoot() {
+    LeaveRenderSystem();
     std::erase(Roots(), this);
+}
+
+void UIRoot::JoinRenderSystem() {
+    RenderSystem* system = RenderSystem::Current();
+    if (system == renderSystem_) return;
+    LeaveRenderSystem();
+    if (!system) return;
+    renderSystem_ = system;
+    overlayListener_ = system->Overlay().Add([this](DrawList& list) {
+        const RenderDevice& device = renderSystem_->Device();
+        SetScreenSize({float(device.LogicalWidth()), float(device.LogicalHeight())});
+        BuildDrawList(list);
+    });
+}
+
+void UIRoot::LeaveRenderSystem() {
+    // A render system that was replaced or destroyed since is left alone.
+    if (renderSystem_ && renderSystem_ == RenderSystem::Current()) renderSystem_->Overlay().Remove(overlayListener_);
+    renderSystem_ = nullptr;
+    overlayListener_ = 0;
 }
 
 void UIRoot::SetManualHeight(int height) {
@@ -83,13 +106,16 @@ void UIRoot::Awake() {
 
 void UIRoot::OnEnable() {
     if (std::find(Roots().begin(), Roots().end(), this) == Roots().end()) Roots().push_back(this);
+    JoinRenderSystem();
 }
 
 void UIRoot::OnDisable() {
     std::erase(Roots(), this);
+    LeaveRenderSystem();
 }
 
 void UIRoot::LateUpdate() {
+    JoinRenderSystem();
     UpdateLayout();
 }
 
@@ -118,17 +144,38 @@ void UIRoot::UpdateLayout() {
     for (UIWidget* widget : anchored_) widget->UpdateAnchors();
 }
 
-void UIRoot::BuildDrawList(DrawList& list) {
+void UIRoot::Gather() {
     ApplyScale();
     panels_.clear();
     anchored_.clear();
     Collect(GetTransform(), -1);
     std::stable_sort(panels_.begin(), panels_.end(),
                      [](const PanelWidgets& a, const PanelWidgets& b) { return a.panel->Depth() < b.panel->Depth(); });
-    drawOrder_.clear();
     for (PanelWidgets& entry : panels_) {
         std::stable_sort(entry.widgets.begin(), entry.widgets.end(),
                          [](const UIWidget* a, const UIWidget* b) { return a->Depth() < b->Depth(); });
+    }
+}
+
+UIWidget* UIRoot::HitTest(const glm::vec3& world) {
+    Gather();
+    for (auto panel = panels_.rbegin(); panel != panels_.rend(); ++panel) {
+        for (auto it = panel->widgets.rbegin(); it != panel->widgets.rend(); ++it) {
+            UIWidget* widget = *it;
+            if (!widget->HasCollider()) continue;
+            const glm::vec3 local = widget->GetTransform().InverseTransformPoint(world);
+            if (!widget->LocalRect().Contains(local.x, local.y)) continue;
+            if (!panel->panel->IsVisible(world)) continue;
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void UIRoot::BuildDrawList(DrawList& list) {
+    Gather();
+    drawOrder_.clear();
+    for (PanelWidgets& entry : panels_) {
         entry.panel->Draw(list, entry.widgets, screenSize_);
         drawOrder_.insert(drawOrder_.end(), entry.widgets.begin(), entry.widgets.end());
     }

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -55,6 +56,9 @@ public:
     void BuildDrawList(DrawList& list);
     // The widgets of the last draw pass (front-most last), for hit tests.
     const std::vector<UIWidget*>& DrawOrder() const { return drawOrder_; }
+    // The front-most widget with a collider whose rectangle holds the world
+    // point, inside the clip regions of its panels.
+    UIWidget* HitTest(const glm::vec3& world);
     // Every root's draw pass in turn.
     static void DrawAll(DrawList& list);
 
@@ -65,6 +69,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Draws this root in the render system's overlay pass, after the cameras.
+    void JoinRenderSystem();
+    void LeaveRenderSystem();
     struct PanelWidgets {
         UIPanel* panel;
         std::vector<UIWidget*> widgets;
@@ -72,6 +79,8 @@ private:
     };
     void ApplyScale();
     void Collect(Transform& transform, int panelIndex);
+    // Panels and their widgets in drawing order.
+    void Gather();
 
     int manualHeight_ = 1280;
     int manualWidth_ = 720;
@@ -80,6 +89,8 @@ private:
     std::vector<PanelWidgets> panels_;
     std::vector<UIWidget*> drawOrder_;
     std::vector<UIWidget*> anchored_;
+    class RenderSystem* renderSystem_ = nullptr;
+    std::uint64_t overlayListener_ = 0;
 };
 
 } // namespace engine

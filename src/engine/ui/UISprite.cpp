@@ -1,5 +1,7 @@
 #include "engine/ui/UISprite.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -91,6 +93,24 @@ void UISprite::OnFill(UIGeometry& geometry) {
         if (deformation_) deformation_(geometry.vertices);
         break;
     }
+}
+
+Component* UISprite::CloneOnto(GameObject& object) const {
+    auto* copy = object.AddComponent<UISprite>();
+    CopyWidgetSettings(*copy);
+    copy->SetSprite(texture_, frame_, spriteName_);
+    copy->type_ = type_;
+    copy->fillDirection_ = fillDirection_;
+    copy->fillAmount_ = fillAmount_;
+    copy->invert_ = invert_;
+    copy->fillCenter_ = fillCenter_;
+    copy->gridColumns_ = gridColumns_;
+    copy->gridRows_ = gridRows_;
+    copy->deformation_ = deformation_;
+    copy->blend_ = blend_;
+    copy->desaturation_ = desaturation_;
+    copy->MarkAsChanged();
+    return copy;
 }
 
 } // namespace engine

@@ -52,6 +52,7 @@ public:
     void SetDesaturation(float amount) { desaturation_ = amount; }
 
     DrawState GetDrawState() const override;
+    Component* CloneOnto(GameObject& object) const override;
 
 protected:
     void OnFill(UIGeometry& geometry) override;

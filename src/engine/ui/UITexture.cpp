@@ -1,5 +1,7 @@
 #include "engine/ui/UITexture.h"
 
+#include "engine/core/GameObject.h"
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -33,6 +35,16 @@ void UITexture::OnFill(UIGeometry& geometry) {
     const UIRect rect = LocalRect();
     geometry.AddQuad({rect.left, rect.bottom}, {rect.right, rect.top}, {uvRect_.x, uvRect_.y},
                      {uvRect_.Right(), uvRect_.Bottom()}, VertexColor());
+}
+
+Component* UITexture::CloneOnto(GameObject& object) const {
+    auto* copy = object.AddComponent<UITexture>();
+    CopyWidgetSettings(*copy);
+    copy->texture_ = texture_;
+    copy->uvRect_ = uvRect_;
+    copy->blend_ = blend_;
+    copy->MarkAsChanged();
+    return copy;
 }
 
 } // namespace engine

@@ -27,6 +27,7 @@ public:
     void MakePixelPerfect();
 
     DrawState GetDrawState() const override;
+    Component* CloneOnto(GameObject& object) const override;
 
 protected:
     void OnFill(UIGeometry& geometry) override;

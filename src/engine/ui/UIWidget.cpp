@@ -170,6 +170,20 @@ UIPanel* UIWidget::Panel() const {
     return UIPanel::Find(GetTransform());
 }
 
+void UIWidget::CopyWidgetSettings(UIWidget& to) const {
+    to.SetDimensions(width_, height_);
+    to.SetPivot(pivot_);
+    to.SetDepth(depth_);
+    to.SetColor(color_);
+    to.SetCollider(collider_);
+}
+
+Component* UIWidget::CloneOnto(GameObject& object) const {
+    auto* copy = object.AddComponent<UIWidget>();
+    CopyWidgetSettings(*copy);
+    return copy;
+}
+
 const UIGeometry& UIWidget::Geometry() {
     if (changed_) {
         changed_ = false;

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/UIAnchor.h"
+#include "engine/ui/UICloneable.h"
 #include "engine/ui/UIGeometry.h"
 
 #include <glm/vec3.hpp>
@@ -25,7 +26,7 @@ enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bo
 //
 // Edges may be anchored to other objects (`SetAnchor`); anchored widgets
 // follow their targets every frame.
-class UIWidget : public Component {
+class UIWidget : public Component, public UICloneable {
 public:
     UIWidget();
     ~UIWidget() override;
@@ -86,6 +87,9 @@ public:
     // in the widget's own space; may move, recolour or add vertices.
     std::function<void(UIWidget&, UIGeometry&)> onPostFill;
 
+    // A widget with the same look (not its anchors or callbacks).
+    Component* CloneOnto(GameObject& object) const override;
+
     // The widget's triangles in its own space, refilled when it changed.
     const UIGeometry& Geometry();
     void MarkAsChanged() { changed_ = true; }
@@ -95,6 +99,7 @@ public:
 
 protected:
     virtual void OnFill(UIGeometry& geometry) {}
+    void CopyWidgetSettings(UIWidget& to) const;
     // Called when the size changed, before the callback.
     virtual void OnResize() {}
     // The colour of the vertices: the widget's colour with the alpha that

@@ -1,0 +1,16 @@
+#include "engine/tween/TweenWidth.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIWidget.h"
+
+#include <cmath>
+
+namespace engine {
+
+void TweenWidth::OnUpdate(float eased) {
+    if (auto* widget = GetGameObject().GetComponent<UIWidget>())
+        widget->SetWidth(int(std::lround(float(from) + float(to - from) * eased)));
+}
+
+} // namespace engine
