@@ -8,6 +8,7 @@ namespace game {
 
 class CharObject;
 class ChessFactory;
+class RecordManager;
 
 namespace QxRandom {
 class Random;
@@ -49,6 +50,8 @@ public:
 
     // The board of the battle.
     virtual ChessFactory& chessFactory() = 0;
+    // The battle's history of actions.
+    virtual RecordManager& recordManager() = 0;
     // The battle's shared seeded generator: every draw that may change the
     // battle comes from it, at the points the rules name.
     virtual QxRandom::Random& RandNum() = 0;

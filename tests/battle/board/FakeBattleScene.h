@@ -6,6 +6,7 @@
 #include "battle/board/BattleSceneServices.h"
 #include "battle/board/BattleScreenServices.h"
 #include "battle/board/ChessFactory.h"
+#include "battle/board/RecordManager.h"
 #include "battle/board/MatchServices.h"
 #include "core/Random.h"
 
@@ -20,6 +21,7 @@ public:
 
     QxRandom::Random& RandNum() override { return random; }
     ChessFactory& chessFactory() override { return board; }
+    RecordManager& recordManager() override { return records; }
     int CurBattleState() const override { return static_cast<int>(phase); }
     void SendBattleNG() override { ++battleNGReports; }
     void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
@@ -49,6 +51,7 @@ public:
 
     QxRandom::Random random;
     ChessFactory board;
+    RecordManager records;
     PhaseState phase = PhaseState::Start;
     int battleNGReports = 0;
     bool replay = false;
