@@ -117,6 +117,35 @@ Image drawUnitFrame(Painter& painter, const std::string& label, Color color, con
     return image;
 }
 
+// The model template of a unit: the instance carries the animator (its
+// states overridden by the sheet's frames), its first child is the model with
+// the mesh that shows the frames and the attach points effects hang on.
+json modelTemplate(const std::string& modelPath, const std::string& sheetPath, const json& states, int w, int h) {
+    const float width = float(w) / 100.0f, height = float(h) / 100.0f;
+    json overrides = json::object();
+    for (const auto& [state, count] : states.items())
+        overrides[state] = {{"frames", sheetPath + ".json#" + state + "_"}, {"frameRate", 8}, {"path", "model/body"}};
+    const std::string name = modelPath.substr(modelPath.rfind('/') + 1);
+    return {
+        {"name", name},
+        {"components", {{{"type", "Animator"}, {"controller", "unit"}, {"overrides", overrides}}}},
+        {"children",
+         {{{"name", "model"},
+           {"children",
+            {{{"name", "body"},
+              {"position", {0.0f, height / 2, 0.0f}},
+              {"components",
+               {{{"type", "SkinnedMeshRenderer"},
+                 {"mesh", "quad"},
+                 {"size", {width, height}},
+                 {"material", {{"shader", "Tactics/Sprite"}, {"texture", sheetPath + ".png"}}}}}}},
+             {{"name", "HP_head"}, {"position", {0.0f, height * 0.85f, 0.0f}}},
+             {{"name", "HP_weapon_L"}, {"position", {-width * 0.35f, height * 0.45f, 0.0f}}},
+             {{"name", "HP_weapon_R"}, {"position", {width * 0.35f, height * 0.45f, 0.0f}}},
+             {{"name", "bip01"}, {"position", {0.0f, 0.0f, 0.0f}}}}}}}},
+    };
+}
+
 } // namespace
 
 bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::path& outputRoot) {
@@ -125,7 +154,7 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
     struct Output {
         std::string path;  // resource path with extension
         Image image;
-        std::string atlasJson;  // empty for a plain texture
+        std::string atlasJson;  // the atlas or model template; empty for a plain texture
     };
     std::vector<Output> outputs;
     try {
@@ -185,6 +214,10 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                 }
             }
             addAtlas(path, std::move(pictures), extras);
+            if (unit.contains("model")) {
+                const std::string modelPath = checkedPath({{"path", unit["model"]}});
+                outputs.push_back({modelPath, Image(), modelTemplate(modelPath, path, states, w, h).dump(1)});
+            }
         }
         for (const auto& texture : manifest.value("textures", json::array())) {
             const std::string path = checkedPath(texture);
@@ -214,14 +247,18 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
 
     for (const auto& output : outputs) {
         const auto png = outputRoot / (output.path + ".png");
-        if (!output.image.SavePng(png)) {
-            error_ = "cannot write " + png.string();
-            return false;
+        if (!output.image.Empty()) {
+            if (!output.image.SavePng(png)) {
+                error_ = "cannot write " + png.string();
+                return false;
+            }
+            written_.push_back(output.path + ".png");
         }
-        written_.push_back(output.path + ".png");
         if (output.atlasJson.empty()) continue;
         const auto atlas = outputRoot / (output.path + ".json");
+        std::error_code renameError;
         const auto temporary = atlas.string() + ".part";
+        std::filesystem::create_directories(atlas.parent_path(), renameError);
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out << output.atlasJson;
@@ -230,7 +267,6 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                 return false;
             }
         }
-        std::error_code renameError;
         std::filesystem::rename(temporary, atlas, renameError);
         if (renameError) {
             error_ = "cannot write " + atlas.string() + ": " + renameError.message();

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,11 +70,21 @@ void AnimationClip::SampleAnimation(GameObject& root, float seconds) const {
         if (f.frames.empty() || f.frameRate <= 0) continue;
         Transform* t = target(root, f.path);
         if (!t) continue;
-        auto* renderer = t->GetGameObject().GetComponent<SpriteRenderer>();
-        if (!renderer) continue;
         // The end of a clip that does not loop shows its last frame.
-        const int frame = std::min(int(time * f.frameRate), int(f.frames.size()) - 1);
-        renderer->SetSprite(f.frames[std::size_t(std::max(0, frame))]);
+        const int frame = std::max(0, std::min(int(time * f.frameRate), int(f.frames.size()) - 1));
+        const Sprite& sprite = f.frames[std::size_t(frame)];
+        if (auto* renderer = t->GetGameObject().GetComponent<SpriteRenderer>()) {
+            renderer->SetSprite(sprite);
+        } else if (auto* mesh = t->GetGameObject().GetComponent<MeshRenderer>()) {
+            // A model's mesh shows the frame's part of the sheet: texture and
+            // rectangle go into the renderer's overrides, the materials stay shared.
+            MaterialPropertyBlock block;
+            mesh->GetPropertyBlock(block);
+            block.SetTexture("_MainTex", sprite.texture);
+            const Rect uv = sprite.UV();
+            block.SetVector("_MainTex_ST", {uv.width, uv.height, uv.x, uv.y});
+            mesh->SetPropertyBlock(block);
+        }
     }
 }
 

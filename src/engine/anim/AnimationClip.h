@@ -14,7 +14,8 @@ class GameObject;
 // What an animation does over time to an object and the objects below it:
 // sprite frame sequences (a sprite renderer shows frame after frame) and
 // transform curves (one float curve per axis of local position, rotation in
-// Euler degrees, or scale). Targets are addressed by path below the animated
+// Euler degrees, or scale). Frames show on a sprite renderer, or on a mesh
+// renderer as the frame's part of the sheet. Targets are addressed by path below the animated
 // object ("" for the object itself, "arm/hand" for a descendant).
 class AnimationClip {
 public:

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/system/Log.h"
 
 #include <SDL.h>
@@ -63,6 +65,7 @@ AudioSystem& AudioSystem::Get() {
 void AudioSystem::Install(std::unique_ptr<AudioSystem> system) { installed() = std::move(system); }
 
 AudioSystem::~AudioSystem() {
+    Detach();
     if (!device_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();
@@ -158,6 +161,7 @@ int AudioSystem::PlayEffect(std::shared_ptr<AudioClip> clip, float volume, bool 
         track.clip = std::move(clip);
         track.loop = loop;
         track.volume = clamp01(volume);
+        track.serial = ++nextSerial_;
         start(int(i) + 1, track, effects_);
         return int(i) + 1;
     }
@@ -170,12 +174,39 @@ void AudioSystem::StopEffect(int channel) {
     effectTracks_[std::size_t(channel - 1)] = {};
 }
 
+void AudioSystem::SetEffectVolume(int channel, float volume) {
+    if (!IsEffectPlaying(channel)) return;
+    Track& track = effectTracks_[std::size_t(channel - 1)];
+    track.volume = clamp01(volume);
+    applyVolume(channel, track, effects_);
+}
+
+float AudioSystem::EffectTime(int channel) const {
+    return IsEffectPlaying(channel) ? effectTracks_[std::size_t(channel - 1)].time : 0.0f;
+}
+
+void AudioSystem::Attach(Engine& engine) {
+    Detach();
+    engine_ = &engine;
+    frameListener_ = engine.FrameStart().Add([this] { Update(Time::UnscaledDeltaTime()); });
+}
+
+void AudioSystem::Detach() {
+    if (engine_ && Engine::Exists() && &Engine::Current() == engine_) engine_->FrameStart().Remove(frameListener_);
+    engine_ = nullptr;
+    frameListener_ = 0;
+}
+
 void AudioSystem::StopAllEffects() {
     for (int channel = 1; channel <= int(effectTracks_.size()); ++channel) StopEffect(channel);
 }
 
 bool AudioSystem::IsEffectPlaying(int channel) const {
     return channel >= 1 && channel <= int(effectTracks_.size()) && effectTracks_[std::size_t(channel - 1)].clip;
+}
+
+std::uint64_t AudioSystem::EffectSerial(int channel) const {
+    return IsEffectPlaying(channel) ? effectTracks_[std::size_t(channel - 1)].serial : 0;
 }
 
 int AudioSystem::PlayingEffectCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,11 +59,22 @@ public:
     // A fire-and-forget effect.
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1.0f) { PlayEffect(std::move(clip), volume, false); }
     void StopEffect(int channel);
+    // The own volume of a playing effect (0..1), under the effects and master volumes.
+    void SetEffectVolume(int channel, float volume);
+    // Seconds into the effect on a channel (0 when nothing plays there).
+    float EffectTime(int channel) const;
     void StopAllEffects();
     bool IsEffectPlaying(int channel) const;
+    // Tells one playing of a channel from the next: grows with every effect
+    // started, so a holder can tell that the channel now plays someone else's sound.
+    std::uint64_t EffectSerial(int channel) const;
     int PlayingEffectCount() const;
 
     void Update(float unscaledDeltaTime);
+    // Updates in every frame of the engine (at its start, with the unscaled
+    // frame time) until detached or destroyed.
+    void Attach(class Engine& engine);
+    void Detach();
 
 private:
     AudioSystem() = default;
@@ -73,6 +85,7 @@ private:
         float time = 0.0f;
         float fade = 1.0f;
         float fadeSpeed = 0.0f;  // per second; negative fades out and stops at 0
+        std::uint64_t serial = 0;
     };
     struct Chunk;
     Chunk* chunkFor(const std::shared_ptr<AudioClip>& clip);
@@ -88,8 +101,11 @@ private:
     float music_ = 1.0f;
     float effects_ = 1.0f;
     Track musicTrack_;
+    std::uint64_t nextSerial_ = 0;
     std::vector<Track> effectTracks_;
     std::map<const AudioClip*, std::unique_ptr<Chunk>> chunks_;
+    class Engine* engine_ = nullptr;
+    std::uint64_t frameListener_ = 0;
 };
 
 } // namespace engine

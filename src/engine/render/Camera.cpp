@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -133,6 +134,13 @@ Camera* Camera::Main() {
     for (Camera* camera : AllCameras())
         if (camera->GetGameObject().CompareTag("MainCamera")) return camera;
     return nullptr;
+}
+
+bool Camera::Render() {
+    RenderSystem* system = RenderSystem::Current();
+    if (!system) return false;
+    system->RenderCamera(*this);
+    return true;
 }
 
 Camera* Camera::Current() { return currentCamera(); }

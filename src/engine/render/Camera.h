@@ -83,6 +83,11 @@ public:
     Ray ViewportPointToRay(const glm::vec3& viewport) const;
     Ray ScreenPointToRay(const glm::vec3& screen) const;
 
+    // Draws this camera once now, into its render texture or onto the screen,
+    // through the current render system (a snapshot of a view). False
+    // without a render system.
+    bool Render();
+
     // Called after this camera has drawn a frame (and its image effects).
     ListenerList<Camera&>& AfterRender() { return afterRender_; }
 

@@ -122,6 +122,7 @@ void RenderSystem::RenderFrame() {
     overlay_.Invoke(list_);
     if (!list_.Vertices().empty()) device_.Draw(list_);
     Camera::CountRenderedFrame();
+    beforePresent_.Invoke();
     device_.Present();
 }
 

@@ -44,6 +44,8 @@ public:
     // Called after all cameras, before the frame is shown: overlays that
     // are not scene objects (a debug view) add their triangles here.
     ListenerList<DrawList&>& Overlay() { return overlay_; }
+    // Called when the frame is complete, just before it is shown (screenshots read it here).
+    ListenerList<>& BeforePresent() { return beforePresent_; }
 
     // What the last camera drew: pieces and triangles (benchmarks, tests).
     std::size_t LastItemCount() const { return lastItems_; }
@@ -62,6 +64,7 @@ private:
     RenderQueue queue_;
     DrawList list_;
     ListenerList<DrawList&> overlay_;
+    ListenerList<> beforePresent_;
     std::shared_ptr<Texture> effectTargets_[2];
     std::size_t lastItems_ = 0;
     std::size_t lastTriangles_ = 0;

@@ -1,6 +1,9 @@
 #include "engine/templates/EngineComponents.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLibrary.h"
+#include "engine/render/Atlas.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -143,6 +146,54 @@ void readParticleSystem(ParticleSystem& system, const json& p, TemplateContext& 
     system.SettingsChanged();
 }
 
+// "controller": a base controller by name; "overrides": per state, the clip
+// that replaces its placeholder: { "frames": "atlas#prefix", "frameRate": 8,
+// "loop": true, "path": "body" } (the frames are the atlas's sprites whose
+// names start with the prefix, in name order).
+void readAnimator(Animator& animator, const json& p, TemplateContext& context) {
+    if (auto v = V::Float(p, "speed", context)) animator.SetSpeed(*v);
+    const auto name = V::String(p, "controller", context);
+    if (!name) return;
+    auto base = AnimatorControllerLibrary::Shared().Get(*name);
+    if (!base) {
+        context.Error("no animator controller named " + *name);
+        return;
+    }
+    if (!p.contains("overrides") || !p["overrides"].is_object()) {
+        animator.SetController(base);
+        return;
+    }
+    auto controller = std::make_shared<AnimatorOverrideController>(base);
+    for (const auto& [state, clipJson] : p["overrides"].items()) {
+        const auto* original = base->FindState(0, AnimatorStringToHash(state));
+        if (!original) {
+            context.Error("controller " + *name + " has no state " + state);
+            continue;
+        }
+        auto clip = std::make_shared<AnimationClip>(state);
+        clip->SetLoops(V::Bool(clipJson, "loop", context).value_or(original->clip && original->clip->Loops()));
+        const auto frames = V::String(clipJson, "frames", context);
+        const auto hash = frames ? frames->find('#') : std::string::npos;
+        auto atlas = hash != std::string::npos ? ArtLibrary::Shared().GetAtlas(frames->substr(0, hash)) : nullptr;
+        if (!atlas) {
+            context.Error("state " + state + ": \"frames\" must name atlas#prefix of an existing atlas");
+            continue;
+        }
+        const std::string prefix = frames->substr(hash + 1);
+        std::vector<Sprite> sprites;
+        for (const auto& spriteName : atlas->SpriteNames())
+            if (spriteName.rfind(prefix, 0) == 0) sprites.push_back(*atlas->Find(spriteName));
+        if (sprites.empty()) {
+            context.Error("state " + state + ": no sprites start with " + prefix);
+            continue;
+        }
+        clip->AddSpriteFrames(V::String(clipJson, "path", context).value_or(""),
+                              V::Float(clipJson, "frameRate", context).value_or(8.0f), std::move(sprites));
+        controller->SetOverride(original->clip, std::move(clip));
+    }
+    animator.SetController(controller);
+}
+
 } // namespace
 
 void RegisterEngineComponents(ComponentRegistry& r) {
@@ -212,9 +263,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     r.Register<ParticleSystem>("ParticleSystem", readParticleSystem);
     r.Register<ParticleSystemRenderer>("ParticleSystemRenderer",
                                        [](ParticleSystemRenderer& s, const json& p, TemplateContext& x) { readRenderer(s, p, x); });
-    r.Register<Animator>("Animator", [](Animator& a, const json& p, TemplateContext& x) {
-        if (auto v = V::Float(p, "speed", x)) a.SetSpeed(*v);
-    });
+    r.Register<Animator>("Animator", readAnimator);
     r.Register<BoxCollider>("BoxCollider", [](BoxCollider& b, const json& p, TemplateContext& x) {
         if (auto v = V::Vec3(p, "center", x)) b.center = *v;
         if (auto v = V::Vec3(p, "size", x)) b.size = *v;

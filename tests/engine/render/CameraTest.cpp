@@ -133,3 +133,21 @@ TEST_F(CameraTest, RotatedAndScaledBoxesAreHitWhereTheyAre) {
 }
 
 } // namespace
+
+#include "engine/render/LayerMask.h"
+
+namespace {
+
+TEST(LayerMaskTest, TheProjectsLayersHaveTheirNumbers) {
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Game"), 15);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Scene"), 10);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Overlay"), 7);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(engine::LayerMask::NameToLayer(""), -1);
+    EXPECT_EQ(engine::LayerMask::GetMask({"Game", "Overlay", "Nowhere"}), (1u << 15) | 128u);
+    EXPECT_EQ(engine::LayerMask::LayerToName(15), "Game");
+    EXPECT_EQ(engine::LayerMask::LayerToName(40), "");
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialEffect.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+
+// An orthographic camera 10 units high looking down +z at the origin, on a 100 x 100 frame.
+class RenderSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::SetFixedDeltaTime(1000.0f);
+        device = engine::RenderDevice::Create({.logicalWidth = 100, .logicalHeight = 100, .headless = true});
+        ASSERT_TRUE(device);
+        system = std::make_unique<engine::RenderSystem>(*device);
+        auto* object = GameObject::Create("camera");
+        object->GetTransform().SetPosition({0, 0, -10});
+        camera = object->AddComponent<engine::Camera>();
+        camera->SetProjection(engine::Camera::Projection::Orthographic);
+        camera->SetOrthographicSize(5);
+        camera->SetBackgroundColor(Color::Black());
+    }
+    // A flat quad of `size` world units at (x, y) and depth z.
+    engine::MeshRenderer* quad(const char* name, float x, float y, float z, float size, const char* shader, Color color) {
+        auto* object = GameObject::Create(name);
+        object->GetTransform().SetPosition({x, y, z});
+        object->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::make_shared<engine::Mesh>(engine::Mesh::Quad(size, size)));
+        auto* renderer = object->AddComponent<engine::MeshRenderer>();
+        auto material = std::make_shared<engine::Material>(shader);
+        material->SetColor("_Color", color);
+        material->SetColor("_TintColor", color);
+        renderer->SetSharedMaterial(material);
+        return renderer;
+    }
+    Image frame() {
+        system->RenderFrame();
+        return device->ReadPixels();
+    }
+    engine::Engine engine;
+    std::unique_ptr<engine::RenderDevice> device;
+    std::unique_ptr<engine::RenderSystem> system;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(RenderSystemTest, NearerPiecesDrawOverFartherOnesAndQueuesComeFirst) {
+    quad("near", 0, 0, 1, 4, "Tactics/Unlit", Color::Red());
+    quad("far", 1, 0, 5, 4, "Tactics/Unlit", Color(0, 1, 0));
+    const Image image = frame();
+    EXPECT_GT(image.GetPixel(55, 50).r, 0.9f) << "the nearer quad is painted last";
+    auto* overlay = quad("overlay", 0, 0, 9, 2, "Tactics/Unlit", Color(0, 0, 1));
+    overlay->SharedMaterial()->SetRenderQueue(4000);
+    EXPECT_GT(frame().GetPixel(50, 50).b, 0.9f) << "a later queue draws over, however far";
+}
+
+TEST_F(RenderSystemTest, LayersOutsideTheCullingMaskAreNotDrawn) {
+    auto* hidden = quad("hidden", 0, 0, 1, 4, "Tactics/Unlit", Color::Red());
+    hidden->GetGameObject().SetLayer(7);
+    camera->SetCullingMask(~(1u << 7));
+    EXPECT_LT(frame().GetPixel(50, 50).r, 0.1f);
+    camera->SetCullingMask(1u << 7);
+    EXPECT_GT(frame().GetPixel(50, 50).r, 0.9f);
+}
+
+TEST_F(RenderSystemTest, ClipMaterialsShowOnlyTheirProgress) {
+    auto* bar = quad("bar", 0, 0, 1, 8, "Tactics/Clip", Color::White());
+    bar->SharedMaterial()->SetFloat("_Progress", 0.5f);
+    const Image image = frame();
+    EXPECT_GT(image.GetPixel(30, 50).r, 0.9f);
+    EXPECT_LT(image.GetPixel(70, 50).r, 0.1f);
+}
+
+TEST_F(RenderSystemTest, AdditiveColourAndOpacityOverridesChangeOnlyTheirRenderer) {
+    auto texture = engine::Texture::FromImage(Image(4, 4, Color(0.2f, 0.2f, 0.2f)), "grey");
+    auto shared = std::make_shared<engine::Material>("Tactics/Sprite");
+    shared->SetMainTexture(texture);
+    auto* left = quad("left", -2.5f, 0, 1, 4, "Tactics/Sprite", Color::White());
+    auto* right = quad("right", 2.5f, 0, 1, 4, "Tactics/Sprite", Color::White());
+    left->SetSharedMaterial(shared);
+    right->SetSharedMaterial(shared);
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_AddColor", Color(0.6f, 0, 0, 1));
+    left->SetPropertyBlock(block);
+    const Image image = frame();
+    EXPECT_NEAR(image.GetPixel(25, 50).r, 0.8f, 0.02f);
+    EXPECT_NEAR(image.GetPixel(75, 50).r, 0.2f, 0.02f);
+}
+
+TEST_F(RenderSystemTest, TheZoomPassMagnifiesAroundItsOffsetPoint) {
+    quad("centre", 0, 0, 1, 2, "Tactics/Unlit", Color::White());  // 20 px wide in the middle
+    auto* zoom = camera->GetGameObject().AddComponent<engine::MaterialEffect>();
+    zoom->material = std::make_shared<engine::Material>("Hidden/CameraZoom");
+    EXPECT_GT(frame().GetPixel(50, 50).r, 0.9f);
+    EXPECT_LT(frame().GetPixel(38, 50).r, 0.1f);
+    zoom->material->SetFloat("zoomFactor", 4.0f);  // twice as large
+    const Image zoomed = frame();
+    EXPECT_GT(zoomed.GetPixel(38, 50).r, 0.9f);
+    EXPECT_LT(zoomed.GetPixel(25, 50).r, 0.1f);
+    zoom->material->SetFloat("offsetX", -0.2f);  // centred further left: the quad moves right
+    EXPECT_GT(frame().GetPixel(75, 50).r, 0.9f);
+}
+
+TEST_F(RenderSystemTest, TheBlurPassSoftensEdgesAndReportsThatItCanRun) {
+    quad("left half", -2.5f, 0, 1, 5, "Tactics/Unlit", Color::White());
+    EXPECT_TRUE(engine::BlurEffect::IsSupported());
+    auto* blur = camera->GetGameObject().AddComponent<engine::BlurEffect>();
+    blur->blurSize = 0.0f;
+    const Image sharp = frame();
+    EXPECT_NEAR(sharp.GetPixel(50, 50).r, 0.0f, 0.02f);
+    blur->blurSize = 2.5f;
+    const Image soft = frame();
+    const float edge = soft.GetPixel(50, 50).r;
+    EXPECT_GT(edge, 0.05f);
+    EXPECT_LT(edge, 0.95f);
+}
+
+TEST_F(RenderSystemTest, CamerasDrawByDepthAndCallTheirAfterRenderListeners) {
+    quad("quad", 0, 0, 1, 4, "Tactics/Unlit", Color::Red());
+    auto* overlayObject = GameObject::Create("overlay camera");
+    auto* overlay = overlayObject->AddComponent<engine::Camera>();
+    overlay->CopyFrom(*camera);
+    overlay->SetDepth(2);
+    overlay->SetClearFlags(engine::Camera::ClearFlags::Nothing);
+    overlay->SetCullingMask(1u << 7);
+    auto* marker = quad("marker", 0, 0, 1, 1, "Tactics/Unlit", Color(0, 0, 1));
+    marker->GetGameObject().SetLayer(7);
+    camera->SetCullingMask(~(1u << 7));
+    std::vector<std::string> order;
+    camera->AfterRender().Add([&](engine::Camera&) { order.push_back("main"); });
+    overlay->AfterRender().Add([&](engine::Camera&) { order.push_back("overlay"); });
+    const auto before = engine::Camera::RenderedFrameCount();
+    const Image image = frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"main", "overlay"}));
+    EXPECT_EQ(engine::Camera::RenderedFrameCount(), before + 1);
+    EXPECT_GT(image.GetPixel(50, 50).b, 0.9f) << "the overlay camera drew over the main one";
+    EXPECT_GT(image.GetPixel(35, 50).r, 0.9f) << "and kept what it found";
+}
+
+TEST_F(RenderSystemTest, ACameraWithARenderTextureDrawsIntoItWhenAsked) {
+    quad("quad", 0, 0, 1, 10, "Tactics/Unlit", Color(0, 1, 0));
+    auto target = engine::Texture::RenderTarget(20, 20, "snapshot");
+    auto* snapshot = GameObject::Create("snapshot")->AddComponent<engine::Camera>();
+    snapshot->CopyFrom(*camera);
+    snapshot->SetTargetTexture(target);
+    snapshot->SetEnabled(false);
+    ASSERT_TRUE(snapshot->Render());
+    ASSERT_TRUE(device->SetRenderTarget(target.get()));
+    const Image pixels = device->ReadPixels();
+    device->SetRenderTarget(nullptr);
+    EXPECT_EQ(pixels.Width(), 20);
+    EXPECT_GT(pixels.GetPixel(10, 10).g, 0.9f);
+}
+
+TEST_F(RenderSystemTest, TrailsDropPointsOlderThanTheirTimeAndReportTheirBounds) {
+    auto* runner = GameObject::Create("runner");
+    auto* trail = runner->AddComponent<engine::TrailRenderer>();
+    trail->time = 0.45f;
+    trail->minVertexDistance = 0.1f;
+    for (int frame = 0; frame < 10; ++frame) {
+        runner->GetTransform().SetPosition({float(frame) * 0.5f - 2, 0, 0});
+        engine.Frame(0.1);
+    }
+    EXPECT_EQ(trail->PositionCount(), 5) << "the points of the last 0.45 s";
+    const auto bounds = trail->WorldBounds();
+    EXPECT_NEAR(bounds.Min().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(bounds.Max().x, 2.5f, 1e-4f);
+    for (int frame = 0; frame < 10; ++frame) engine.Frame(0.1);
+    EXPECT_EQ(trail->PositionCount(), 1) << "standing still, only the newest point is left";
+    EXPECT_NEAR(trail->WorldBounds().Size().x, 0.0f, 1e-5f) << "an empty trail has no size";
+}
+
+TEST_F(RenderSystemTest, LinesAreDrawnWithTheirWidthInWorldUnits) {
+    auto* line = GameObject::Create("line")->AddComponent<engine::LineRenderer>();
+    line->SetPositions({{-4, 0, 1}, {4, 0, 1}});
+    line->startWidth = line->endWidth = 2.0f;  // 20 px
+    const Image image = frame();
+    EXPECT_GT(image.GetPixel(50, 45).r, 0.9f);
+    EXPECT_LT(image.GetPixel(50, 35).r, 0.1f);
+    EXPECT_EQ(line->WorldBounds().Size().x, 8.0f);
+}
+
+} // namespace
