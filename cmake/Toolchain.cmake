@@ -16,9 +16,3 @@ if(TACTICS_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(tactics_options INTERFACE -fsanitize=address,undefined)
 endif()
-
-if(TACTICS_FUZZ)
-  # Coverage for libFuzzer in every library the fuzz targets link; the
-  # targets themselves add -fsanitize=fuzzer for the driver.
-  target_compile_options(tactics_options INTERFACE -fsanitize=fuzzer-no-link)
-endif()

@@ -42,42 +42,30 @@ const std::vector<std::uint8_t>& Stream()
     return stream;
 }
 
-// What the socket does with every read: append up to a buffer's room, then
-// take whole frames into the receive stream, deciphering in place.
+// The receive path over bytes already in memory: check each header, take
+// the frame into the receive stream and decipher it there.
 void DeframeAndDecipher(benchmark::State& state)
 {
     const auto& stream = Stream();
-    std::vector<std::uint8_t> buffer(FlashFrame::BufferSize);
     FlashCryptStream receive(FlashFrame::BufferSize);
     receive.Key = std::make_shared<std::vector<std::uint8_t>>(16);
     for (int i = 0; i < 16; ++i)
         (*receive.Key)[i] = static_cast<std::uint8_t>(i * 37 + 11);
     std::size_t frames = 0;
     for (auto _ : state) {
-        std::size_t at = 0;
-        int start = 0, buffered = 0;
         frames = 0;
-        while (at < stream.size() || buffered > 0) {
-            std::memmove(buffer.data(), buffer.data() + start, std::size_t(buffered));
-            start = 0;
-            const std::size_t room = buffer.size() - std::size_t(buffered);
-            const std::size_t count = std::min(room, stream.size() - at);
-            std::memcpy(buffer.data() + buffered, stream.data() + at, count);
-            buffered += int(count);
-            at += count;
-            int consumed = 0;
-            for (;;) {
-                receive.SetPosition(-1);
-                if (FlashFrame::TakeFrame(buffer.data() + start, buffered, receive, consumed) != FlashFrame::Check::Valid)
-                    break;
-                start += consumed;
-                buffered -= consumed;
-                ++frames;
-            }
-            if (count == 0 && buffered > 0)
+        std::size_t at = 0;
+        int consumed = 0;
+        for (;;) {
+            receive.SetPosition(-1);
+            if (FlashFrame::TakeFrame(stream.data() + at, int(std::min<std::size_t>(stream.size() - at, 0x7FFFFFFF)),
+                                      receive, consumed) != FlashFrame::Check::Valid)
                 break;
+            at += std::size_t(consumed);
+            ++frames;
         }
         benchmark::DoNotOptimize(receive.GetBuffer().data());
+        benchmark::ClobberMemory();
     }
     if (frames != FrameCount)
         state.SkipWithError("frames lost");

@@ -34,8 +34,6 @@ void ConsoleView::HandleKeys(const engine::Input& input)
         OnInputChanged(Console::GetNextHistory());
     } else if (input.GetKeyDown(engine::KeyCode::Tab)) {
         OnInputChanged(Console::firstMatchedCommand());
-    } else if (input.GetKeyDown(engine::KeyCode::Return)) {
-        OnInput();
     }
 }
 

@@ -24,7 +24,8 @@ public:
     // The input's text changed (typed, or set by a key below).
     void OnInputChanged(const std::string& text);
     // Once per frame while a text input has keyboard focus: Up and Down walk
-    // the history, Tab takes the first candidate, Return submits.
+    // the history, Tab takes the first candidate. (The text field submits on
+    // Return itself, through OnInput.)
     void HandleKeys(const engine::Input& input);
     // Submits the input: runs it, remembers it, and clears it when asked to.
     void OnInput();

@@ -1,5 +1,7 @@
 #include "net/FlashAsyncResponse.h"
 
+#include "core/Utf8.h"
+
 #include <algorithm>
 
 namespace game {
@@ -27,7 +29,9 @@ std::string FlashAsyncResponse::ReadString()
     if (count == 0 || reader_.Left() < count)
         return {};
     auto bytes = reader_.ReadBytes(count);
-    return std::string(bytes->begin(), bytes->end());
+    // Decoded as a UTF-8 decoder reads it: malformed bytes become U+FFFD, so
+    // no screen is handed bytes that are not text.
+    return Utf8::Sanitize(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 } // namespace game

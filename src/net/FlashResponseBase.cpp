@@ -1,5 +1,7 @@
 #include "net/FlashResponseBase.h"
 
+#include "core/Utf8.h"
+
 #include <algorithm>
 
 namespace game {
@@ -34,10 +36,19 @@ ServerBitArray FlashResponseBase::readC_BitArray()
     return bits;
 }
 
+std::optional<std::string> FlashResponseBase::ReadC_String(int length)
+{
+    auto text = reader_.ReadText(length);
+    if (!text)
+        return std::nullopt;
+    // Malformed bytes read as U+FFFD, as a UTF-8 decoder gives them.
+    return Utf8::Sanitize(*text);
+}
+
 std::string FlashResponseBase::ReadMultiByte(int length, std::string_view charset)
 {
     const int count = std::min(std::max(length, 0), reader_.Left());
-    return reader_.ReadText(count).value_or(std::string());
+    return Utf8::Sanitize(reader_.ReadText(count).value_or(std::string()));
 }
 
 int FlashResponseBase::CapCount(std::int64_t count, int minimumRecordBytes) const

@@ -43,7 +43,7 @@ public:
     std::uint64_t ReadC_DWORDLONG() { return reader_.ReadOr<std::uint64_t>(); }
     std::optional<std::vector<std::uint8_t>> ReadC_Bin(int size) { return reader_.ReadBytes(size); }
     // `length` bytes as UTF-8 up to the first 0 byte; all `length` consumed.
-    std::optional<std::string> ReadC_String(int length) { return reader_.ReadText(length); }
+    std::optional<std::string> ReadC_String(int length);
     // i32 word count n, then n u32 words; missing words read as 0, and n is
     // capped by the bytes left so that a hostile count cannot allocate
     // without bound. n of 0 or less gives an empty array.

@@ -261,7 +261,7 @@ TEST_F(ConsoleViewTest, KeysSubmitCompleteAndWalkTheHistory)
     view.OnInputChanged("sa");
     Press(engine::KeyCode::Tab);
     EXPECT_EQ(view.InputText(), "say");
-    Press(engine::KeyCode::Return);
+    view.OnInput();
     EXPECT_EQ(view.InputText(), "");
     ASSERT_GE(view.Lines().size(), 2u);
     EXPECT_EQ(view.Lines().back(), "said say");

@@ -159,3 +159,31 @@ TEST(FlashCryptStream, AnEmptyKeyCiphersNothing)
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST(FlashCryptStream, FramesOfGrowingAndShrinkingSizesDecipherAlike)
+{
+    // The receive stream keeps its key for the whole connection; frames of
+    // every size in any order must decipher the same as a fresh stream would.
+    for (const Bytes& keyBytes : {Bytes{0x5A}, Bytes{1, 2, 3}, Bytes(16, 0x77), Bytes(300, 0x31)}) {
+        auto key = MakeKey(keyBytes);
+        FlashCryptStream receive(FlashFrame::BufferSize);
+        receive.Key = key;
+        for (int length : {3, 3, 4, 1, 17, 16, 2048, 2049, 5000, 2, 33}) {
+            Bytes payload(static_cast<std::size_t>(length));
+            for (int i = 0; i < length; ++i)
+                payload[std::size_t(i)] = static_cast<std::uint8_t>(i * 7 + length);
+            Bytes wire(payload.size());
+            for (std::size_t i = 0; i < payload.size(); ++i)
+                wire[i] = payload[i] ^ keyBytes[i % keyBytes.size()];
+            receive.SetPosition(-1);
+            receive.WriteFrame(1, wire.data(), length);
+            ASSERT_EQ(receive.ToArray(), payload) << "key of " << keyBytes.size() << ", frame of " << length;
+        }
+    }
+}
+
+} // namespace
+} // namespace game

@@ -113,6 +113,59 @@ TEST_F(FlashSocketImpTest, AReceiveStartedWithPartOfAFrameBufferedFailsAfterThir
     EXPECT_THAT(Warnings(), ElementsAre(EndsWith("FlashSocket aborted in Receive.")));
 }
 
+TEST_F(FlashSocketImpTest, ChangingTheReceiveTimeOutMovesTheRunningDeadline)
+{
+    Connect();
+    Bytes bytes = LoopbackPeer::PlainFrame({0x01});
+    const Bytes partial = LoopbackPeer::PlainFrame({0x02, 0x03});
+    bytes.insert(bytes.end(), partial.begin(), partial.begin() + 2);
+    peer.Send(bytes);
+    ASSERT_EQ(ReceiveOne(), Bytes{0x01});
+
+    receive.SetPosition(-1);
+    auto routine = socket.ReceiveAsync(receive, 0);
+    ASSERT_TRUE(routine->Step());
+    socket.SetReceiveTimeout(0); // no deadline at all
+    stepFrames(10, 100.0);
+    ASSERT_TRUE(routine->Step());
+    socket.SetReceiveTimeout(5); // at most five seconds from now
+    EXPECT_EQ(socket.ReceiveTimeout(), 5.0f);
+    stepFrames(49, 0.1);
+    ASSERT_TRUE(routine->Step());
+    stepFrames(2, 0.1);
+    EXPECT_FALSE(routine->Step());
+    EXPECT_FALSE(socket.Connected());
+}
+
+TEST_F(FlashSocketImpTest, ASendThatCannotLeaveGivesUpAfterThirtySeconds)
+{
+    Connect();
+    // The peer reads nothing: once the kernel's buffers are full a frame
+    // stays half sent.
+    Bytes payload(FlashFrame::MaxPayload, 0x5A);
+    FlashCryptStream stream(payload.data(), int(payload.size()));
+    RoutinePtr stuck;
+    for (int frame = 0; frame < 2000 && !stuck; ++frame) {
+        stream.SetPosition(-1);
+        auto send = socket.SendAsync(stream);
+        // Still on its way after a quarter of a second of stepping: the
+        // buffers are full, not merely slow.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+        bool running = true;
+        while (running && std::chrono::steady_clock::now() < end)
+            running = send->Step();
+        if (running)
+            stuck = send;
+    }
+    ASSERT_TRUE(stuck) << "the kernel took every frame";
+    stepFrames(299, 0.1);
+    ASSERT_TRUE(stuck->Step());
+    stepFrames(2, 0.1);
+    EXPECT_FALSE(stuck->Step());
+    EXPECT_FALSE(socket.Connected());
+    EXPECT_THAT(Warnings(), ElementsAre(EndsWith("FlashSocket aborted in Send.")));
+}
+
 TEST_F(FlashSocketImpTest, AReceiveStartedEmptyWithoutATimeOutWaitsHoweverLongTheFrameTakes)
 {
     Connect();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 
 #include <asio.hpp>
@@ -66,7 +67,52 @@ public:
         return frame;
     }
 
+    // The server's first frame: i32 length and the key, plain.
+    void SendKey(const Bytes& key)
+    {
+        Bytes payload{static_cast<std::uint8_t>(key.size()), 0, 0, 0};
+        payload.insert(payload.end(), key.begin(), key.end());
+        Send(PlainFrame(payload));
+        clientKey_ = std::make_shared<Bytes>(key);
+        serverKey_ = std::make_shared<Bytes>(key);
+    }
+
+    // A server frame ciphered with the connection's receive key.
+    void SendCiphered(const Bytes& payload)
+    {
+        Bytes plain = payload;
+        FlashCryptStream stream(plain.data(), static_cast<int>(plain.size()));
+        stream.Key = serverKey_;
+        stream.Flag = 1;
+        Bytes frame(FlashFrame::HeaderSize + plain.size());
+        stream.Read(frame.data() + 3, static_cast<int>(plain.size()) + 1);
+        FlashFrame::BuildHeader(frame.data(), static_cast<int>(plain.size()));
+        Send(frame);
+    }
+
+    // One client frame, deciphered as the server does: the client's key grows
+    // by each frame's length after it.
+    Bytes ReceiveRequest()
+    {
+        Bytes head = Receive(FlashFrame::HeaderSize + 1);
+        int length = 0;
+        if (FlashFrame::CheckHeader(head.data(), int(head.size()), length) != FlashFrame::Check::Valid)
+            return {};
+        Bytes rest = Receive(std::size_t(length - 1));
+        head.insert(head.end(), rest.begin(), rest.end());
+        FlashCryptStream stream(FlashFrame::BufferSize);
+        stream.Key = clientKey_;
+        int consumed = 0;
+        FlashFrame::TakeFrame(head.data(), int(head.size()), stream, consumed);
+        stream.AdvanceKey();
+        return stream.ToArray();
+    }
+
+    const Bytes& ClientKey() const { return *clientKey_; }
+
 private:
+    FlashCipherKey clientKey_ = std::make_shared<Bytes>();
+    FlashCipherKey serverKey_ = std::make_shared<Bytes>();
     asio::io_context io_;
     asio::ip::tcp::acceptor acceptor_;
     std::optional<asio::ip::tcp::socket> peer_;
@@ -95,6 +141,20 @@ bool StepUntil(RoutineT& routine, const std::function<bool()>& condition,
     const auto end = std::chrono::steady_clock::now() + bound;
     while (!condition()) {
         routine.Step();
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+    }
+    return true;
+}
+
+// Runs `frame` (one frame of whatever is under test) until `condition`
+// holds, without moving the engine clock.
+inline bool RunFramesUntil(const std::function<void()>& frame, const std::function<bool()>& condition,
+                           std::chrono::milliseconds bound = std::chrono::seconds(5))
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        frame();
         if (std::chrono::steady_clock::now() > end)
             return false;
     }

@@ -90,6 +90,14 @@ TEST(FlashResponseBase, AServerTextEndsAtItsFirstZeroButConsumesEveryCountedByte
     EXPECT_FALSE(message.ReadC_String(-3).has_value());
 }
 
+TEST(ServerTexts, MalformedUtf8ReadsAsReplacementCharacters)
+{
+    FlashAsyncResponse reply(Bytes{0x00, 0x80, 0x03, 0x00, 0x61, 0xC3, 0x28});
+    EXPECT_EQ(reply.ReadString(), "a\xEF\xBF\xBD(");
+    FlashResponseBase message(Bytes{0x01, 0x00, 0xE2, 0x82, 0xAC, 0xFF});
+    EXPECT_EQ(message.ReadC_String(4), "\xE2\x82\xAC\xEF\xBF\xBD");
+}
+
 TEST(FlashResponseBase, SignedAndUnsignedReadsAndRewinding)
 {
     FlashResponseBase message(Bytes{0x02, 0x00, 0xFF, 0xFE, 0xFF, 0x03, 0x00});
@@ -98,7 +106,7 @@ TEST(FlashResponseBase, SignedAndUnsignedReadsAndRewinding)
     EXPECT_EQ(message.ReadC_StringLen(), 3);
     message.ResetReadPos();
     EXPECT_EQ(message.ReadC_BYTE(), 255);
-    EXPECT_EQ(message.ReadMultiByte(10, "utf-8"), "\xFE\xFF\x03");
+    EXPECT_EQ(message.ReadMultiByte(10, "utf-8"), "\xEF\xBF\xBD\xEF\xBF\xBD\x03");
 }
 
 TEST(FlashResponseBase, MessagesShorterThanTheirIdReadAsIdZeroWithNothingInside)

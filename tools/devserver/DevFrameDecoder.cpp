@@ -30,10 +30,9 @@ DevFrameDecoder::Result DevFrameDecoder::Next(std::vector<std::uint8_t>& payload
 {
     if (invalid_)
         return Result::Invalid;
-    const std::uint8_t* frame = pending_.data() + start_;
-    const int available = static_cast<int>(pending_.size() - start_);
-    int length = 0;
-    switch (FlashFrame::CheckHeader(frame, available, length)) {
+    stream_.SetPosition(-1);
+    int consumed = 0;
+    switch (FlashFrame::TakeFrame(pending_.data() + start_, static_cast<int>(pending_.size() - start_), stream_, consumed)) {
     case FlashFrame::Check::NeedMore:
         return Result::NeedMore;
     case FlashFrame::Check::Invalid:
@@ -42,16 +41,10 @@ DevFrameDecoder::Result DevFrameDecoder::Next(std::vector<std::uint8_t>& payload
     case FlashFrame::Check::Valid:
         break;
     }
-    if (available < length + FlashFrame::HeaderSize)
-        return Result::NeedMore;
-    const std::uint8_t flag = FlashFrame::UnmaskFlag(frame, length);
-    stream_.SetPosition(-1);
-    stream_.Write(&flag, 1);
-    stream_.Write(frame + FlashFrame::HeaderSize, length);
     payload = stream_.ToArray();
     // The client advanced its key by the bytes of this frame after sending it.
     stream_.AdvanceKey();
-    start_ += static_cast<std::size_t>(length + FlashFrame::HeaderSize);
+    start_ += static_cast<std::size_t>(consumed);
     return Result::Frame;
 }
 

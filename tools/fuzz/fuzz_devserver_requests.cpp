@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // u8 length, that many payload bytes, repeated.
     std::size_t at = 1;
     while (at < size) {
-        const std::size_t length = std::min<std::size_t>(data[at++], size - at);
+        const std::size_t wanted = data[at++];
+        const std::size_t length = std::min(wanted, size - at);
         std::vector<std::uint8_t> payload(data + at, data + at + length);
         at += length;
         if (payload.empty())

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
@@ -144,6 +145,16 @@ void UIPanel::Draw(DrawList& list, const std::vector<UIWidget*>& widgets, glm::v
         if (geometry.Empty()) continue;
         const float alpha = panelAlpha;
         if (widget->GetColor().a * alpha <= 0.001f) continue;
+        DrawState state = widget->GetDrawState();
+        Color tint = Color::White();
+        if (const auto& material = widget->GetMaterial()) {
+            const Material::Resolved resolved = material->Resolve(nullptr);
+            if (!state.texture) state.texture = resolved.base.texture;
+            state.blend = resolved.base.blend;
+            state.desaturation = resolved.base.desaturation;
+            state.silhouette = resolved.base.silhouette;
+            tint = resolved.color;
+        }
         const glm::mat4& matrix = widget->GetTransform().LocalToWorldMatrix();
         vertices.clear();
         vertices.reserve(geometry.vertices.size());
@@ -155,7 +166,7 @@ void UIPanel::Draw(DrawList& list, const std::vector<UIWidget*>& widgets, glm::v
             x1 = std::max(x1, screen.x);
             y0 = std::min(y0, screen.y);
             y1 = std::max(y1, screen.y);
-            Color color = v.color;
+            Color color = v.color * tint;
             color.a *= alpha;
             if (soft) {
                 if (softness.x > 0.0f)
@@ -169,7 +180,6 @@ void UIPanel::Draw(DrawList& list, const std::vector<UIWidget*>& widgets, glm::v
         }
         // Widgets wholly outside the clip region are not sent.
         if (clipped && (x1 < clip.x || x0 > clip.Right() || y1 < clip.y || y0 > clip.Bottom())) continue;
-        DrawState state = widget->GetDrawState();
         if (widget->onRender) widget->onRender(state);
         list.AddTriangles(state, vertices, geometry.indices);
         drawnTriangles_ += geometry.indices.size() / 3;

@@ -12,9 +12,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
+class Material;
 class UIPanel;
 
 enum class UIPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -76,8 +78,12 @@ public:
     bool HasCollider() const { return collider_; }
     void SetCollider(bool collider) { collider_ = collider; }
 
-    // The texture and blending the widget draws with (its material).
+    // The texture and blending the widget draws with.
     virtual DrawState GetDrawState() const { return {}; }
+    // A material overrides the blending, greying and tint (its colour) and
+    // gives the texture when the widget has none of its own.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     // Called after the size changed.
     std::function<void()> onDimensionsChanged;
@@ -116,6 +122,7 @@ private:
     bool changed_ = true;
     std::uint64_t fillCount_ = 0;
     UIGeometry geometry_;
+    std::shared_ptr<Material> material_;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "UITestScene.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
@@ -180,6 +181,26 @@ TEST_F(Layout, AWidgetIsRefilledOnlyWhenItChanged) {
     Place(sprite, 30, 30);  // moving needs no refill
     root->BuildDrawList(draw);
     EXPECT_EQ(sprite->FillCount(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+class Materials : public ui_testing::UITestScene {};
+
+TEST_F(Materials, AWidgetMaterialSetsTheBlendingAndTintsTheVertices) {
+    auto* sprite = MakeWith<engine::UISprite>("glow");
+    auto material = std::make_shared<engine::Material>("Tactics/Additive");
+    material->SetColor("_TintColor", engine::Color(1, 0, 0, 1));
+    sprite->SetMaterial(material);
+    sprite->onRender = [](engine::DrawState& state) { state.desaturation = 0.5f; };
+    engine::DrawList draw;
+    root->BuildDrawList(draw);
+    ASSERT_EQ(draw.Commands().size(), 1u);
+    EXPECT_EQ(draw.Commands()[0].state.blend, engine::BlendMode::Additive);
+    EXPECT_EQ(draw.Commands()[0].state.desaturation, 0.5f) << "the render callback sees the state last";
+    EXPECT_EQ(draw.Vertices()[0].color[1], 0) << "tinted red";
 }
 
 } // namespace

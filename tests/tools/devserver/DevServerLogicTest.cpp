@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace devserver {
@@ -63,7 +65,8 @@ struct Client {
 class DevServerLogicTest : public ::testing::Test {
 protected:
     DevServerLogicTest()
-        : logic(7, [this](int session, Bytes frame) { clients[session].Take(frame); })
+        : logic(7, [this](int session, Bytes frame) { clients[session].Take(frame); },
+                [this](const std::string& line) { notes.push_back(line); })
     {
     }
 
@@ -77,6 +80,7 @@ protected:
     bool Send(Client& client, const Bytes& payload) { return logic.Receive(client.session, client.Request(payload)); }
 
     std::map<int, Client> clients;
+    std::vector<std::string> notes;
     DevServerLogic logic;
 };
 
@@ -162,6 +166,22 @@ TEST_F(DevServerLogicTest, AFightPassOutsideABattleAndUnknownRequestsAreDropped)
     EXPECT_TRUE(Send(client, {0x63, 0x80, 0x04, 0x80}));
     EXPECT_TRUE(Send(client, {0x00})); // too short for its own head
     EXPECT_TRUE(client.messages.empty());
+}
+
+TEST_F(DevServerLogicTest, ItsLogNamesCommandsAndSizesButNeverBodies)
+{
+    Client& client = Open();
+    const std::string secret = "hunter2-secret";
+    Bytes login{0x01, 0x00, static_cast<std::uint8_t>(secret.size()), 0x00};
+    login.insert(login.end(), secret.begin(), secret.end());
+    ASSERT_TRUE(Send(client, login));
+    Bytes command{0x02, 0x00, 0x00, static_cast<std::uint8_t>(secret.size()), 0x00};
+    command.insert(command.end(), secret.begin(), secret.end());
+    ASSERT_TRUE(Send(client, command));
+    ASSERT_FALSE(notes.empty());
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "session 1 request 1 (16 bytes)"), notes.end());
+    for (const std::string& line : notes)
+        EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
 }
 
 TEST_F(DevServerLogicTest, AwaitableSimpleCommandsAreAcknowledged)
