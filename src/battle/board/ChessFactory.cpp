@@ -4,10 +4,23 @@
 
 #include "battle/board/BoardSearch.h"
 #include "battle/board/CharObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 
 ChessFactory::ChessFactory() = default;
+
+engine::Transform* ChessFactory::GetContainer()
+{
+    if (!engine::Engine::Exists()) {
+        return nullptr;
+    }
+    if (!container_) {
+        container_ = engine::GameObject::Create("ChessContainer");
+    }
+    return &container_->GetTransform();
+}
 ChessFactory::~ChessFactory() = default;
 
 CharObject* ChessFactory::AddCharObject(std::unique_ptr<CharObject> unit)

@@ -10,6 +10,11 @@
 #include "battle/board/MapVector.h"
 #include "core/QxCoroutineExecuter.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
 namespace game {
 
 class BaseObject;
@@ -63,6 +68,9 @@ public:
     void RemoveAll();
     // Retired objects whose models are still shown.
     std::size_t RetiredCount() const { return destroyList_.size(); }
+
+    // The parent of every board object's visual, made on first use ("ChessContainer").
+    engine::Transform* GetContainer();
 
     // The executor of every battle action, stepped once per battle-clock tick.
     QxCoroutineExecuter& processor() { return processor_; }
@@ -123,6 +131,7 @@ private:
     static std::map<int, CharCreator>& CharTypes();
 
     QxCoroutineExecuter processor_;
+    engine::GameObject* container_ = nullptr;
     std::vector<std::unique_ptr<BaseObject>> owned_;
     std::vector<BaseObject*> baseList_;
     std::vector<CharObject*> charList_;

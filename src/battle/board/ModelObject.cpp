@@ -9,6 +9,7 @@
 #include "design/GameData.h"
 #include "design/ModelDataPacket.h"
 #include "design/MonsterDataPacket.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -46,7 +47,10 @@ void DestroyObject(engine::GameObject*& object)
 
 } // namespace
 
-ModelObject::ModelObject() : rootObject_(engine::GameObject::Create("Chess")) {}
+ModelObject::ModelObject()
+    : rootObject_(engine::Engine::Exists() ? engine::GameObject::Create("Chess") : nullptr)
+{
+}
 
 ModelObject::~ModelObject()
 {
@@ -326,9 +330,10 @@ void ModelObject::SetRotate(MapVector dir)
 
 void ModelObject::RemoveAllModel()
 {
-    if (!rootObject_) {
+    if (destroyed_) {
         return;
     }
+    destroyed_ = true;
     mat2D_.reset();
     mat3D_.reset();
     mat3DMask_.reset();
@@ -338,12 +343,10 @@ void ModelObject::RemoveAllModel()
     model2D_ = nullptr;
     model3D_ = nullptr;
     border_ = nullptr;
-    DestroyObject(rootObject_);
-}
-
-bool ModelObject::IsDestroyed() const
-{
-    return rootObject_ == nullptr;
+    if (engine::Engine::Exists()) {
+        DestroyObject(rootObject_);
+    }
+    rootObject_ = nullptr;
 }
 
 } // namespace game

@@ -27,6 +27,7 @@ public:
     static constexpr int TYPE_2D = 2;
     static constexpr int TYPE_BORDER = 4;
 
+    // The root "Chess", when an engine runs.
     ModelObject();
     virtual ~ModelObject();
     ModelObject(const ModelObject&) = delete;
@@ -71,8 +72,10 @@ public:
     float TargetYaw() const { return rotate_; }
 
     void RemoveAllModel();
-    // The root is gone: the piece's actions end without acting.
-    bool IsDestroyed() const;
+    // The models were removed for good: the piece's actions end without
+    // acting. (Without an engine, as in headless battles, a piece has no root
+    // but is not destroyed.)
+    bool IsDestroyed() const { return destroyed_; }
 
 private:
     struct Kind;
@@ -96,6 +99,7 @@ private:
     bool showBoard_ = true;
     bool isInvisible_ = false;
     float rotate_ = 0.0f;
+    bool destroyed_ = false;
 };
 
 } // namespace game

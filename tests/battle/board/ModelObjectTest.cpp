@@ -164,3 +164,40 @@ TEST_F(Models, RemovingTheModelsDestroysThePiece)
 
 } // namespace
 } // namespace game
+
+#include "BoardFixture.h"
+#include "battle/board/Map.h"
+
+namespace game {
+namespace {
+
+class PieceVisual : public ::testing::Test {
+protected:
+    engine::Engine engine;
+    testing::BoardFixture board;
+};
+
+TEST_F(PieceVisual, APieceWaitsOffTheBoardUnderTheBoardsContainerUntilPlaced)
+{
+    CharObject& unit = board.Unit({2, 3});
+    ASSERT_NE(unit.root(), nullptr);
+    EXPECT_EQ(unit.root()->Parent(), board.factory.GetContainer());
+    EXPECT_EQ(unit.root()->LocalPosition(), glm::vec3(-100.0f, 0.0f, 0.0f));
+    unit.SetChessPos({2, 3});
+    EXPECT_EQ(unit.root()->LocalPosition(), Map::MapToWorldPoint({2, 3}, 1));
+    EXPECT_EQ(unit.chessPosition, MapVector(2, 3));
+}
+
+TEST_F(PieceVisual, TheFacingFollowsTheLocalPlayersTeam)
+{
+    CharObject& unit = board.Unit({2, 3});
+    unit.SetRotate({1, 0});
+    EXPECT_FLOAT_EQ(unit.TargetYaw(), -90.0f) << "mirrored for a viewer of team 1: as for (-1, 0)";
+
+    BattleGlobal::Instance().EnterBattle(board.match.players, 1, &board.stage);
+    unit.SetRotate({1, 0});
+    EXPECT_FLOAT_EQ(unit.TargetYaw(), -270.0f) << "a viewer of team 2 sees it as it is";
+}
+
+} // namespace
+} // namespace game
