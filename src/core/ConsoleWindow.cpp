@@ -101,8 +101,11 @@ void ConsoleWindow::Refresh()
         }
         output_->SetText(std::move(text));
     }
-    if (candidates_->Text() != view_->CandidateText()) {
-        candidates_->SetText(view_->CandidateText());
+    // The suggestion box shows only while there is something to suggest.
+    const std::string& suggestion = view_->CandidateText();
+    candidates_->GetGameObject().SetActive(!suggestion.empty());
+    if (candidates_->Text() != suggestion) {
+        candidates_->SetText(suggestion);
     }
 }
 

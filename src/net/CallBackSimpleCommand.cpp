@@ -14,7 +14,7 @@ bool CallBackSimpleCommand::Send()
 {
     NetManager& manager = NetManager::Instance();
     if (manager.IsBlocking()) {
-        NetMsgboxRequests::RequestConfirm(NetMsgboxRequests::LOGIN_ERROR, NetMsgboxRequests::BusyString);
+        NetMsgboxRequests::RequestConfirm(PanelUiDefine::LOGIN_ERROR, NetMsgboxRequests::BusyString);
         return false;
     }
     manager.SendAsync(std::static_pointer_cast<FlashAsyncRequest>(shared_from_this()));
@@ -28,7 +28,7 @@ void CallBackSimpleCommand::SetResponse(std::shared_ptr<FlashAsyncResponse> repl
     const bool failed = !reply;
     FlashAsyncRequest::SetResponse(std::move(reply));
     if (failed)
-        NetMsgboxRequests::RequestConfirm(NetMsgboxRequests::LOGIN_ERROR, NetMsgboxRequests::NoReplyString);
+        NetMsgboxRequests::RequestConfirm(PanelUiDefine::LOGIN_ERROR, NetMsgboxRequests::NoReplyString);
 }
 
 } // namespace game

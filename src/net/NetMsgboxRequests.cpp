@@ -1,6 +1,7 @@
 #include "net/NetMsgboxRequests.h"
 
 #include "core/Log.h"
+#include "design/GameData.h"
 
 namespace game {
 namespace {
@@ -18,13 +19,13 @@ void NetMsgboxRequests::SetConfirmHandler(ConfirmHandler handler)
     Handler() = std::move(handler);
 }
 
-void NetMsgboxRequests::RequestConfirm(int section, int number)
+void NetMsgboxRequests::RequestConfirm(PanelUiDefine section, int number)
 {
-    if (Handler()) {
-        Handler()(section, number);
+    if (!Handler()) {
+        Log::Warn("no message-box queue yet: confirmation box {0}/{1} not shown", static_cast<int>(section), number);
         return;
     }
-    Log::Warn("no message-box queue yet: confirmation box {0}/{1} not shown", section, number);
+    Handler()(Confirm{section, number, GameData::GetUIString(section, number), std::string()});
 }
 
 } // namespace game

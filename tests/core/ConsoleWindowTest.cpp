@@ -70,10 +70,12 @@ TEST_F(ConsoleWindowTest, ShowsLogLinesAndRunsWhatIsTyped)
     EXPECT_EQ(window->CandidateLabel()->Text(), "");  // refreshed next frame
     Frames(1);
     EXPECT_EQ(window->CandidateLabel()->Text(), "say repeat\n");
+    EXPECT_TRUE(window->CandidateLabel()->GetGameObject().ActiveSelf());
     window->InputField()->SetValue("say hi");
     window->InputField()->Submit();
     Frames(1);
     EXPECT_EQ(window->InputField()->Value(), "");
+    EXPECT_FALSE(window->CandidateLabel()->GetGameObject().ActiveSelf()) << "nothing to suggest";
     const std::string& shown = window->OutputLabel()->Text();
     EXPECT_NE(shown.find("said say hi"), std::string::npos) << shown;
 }

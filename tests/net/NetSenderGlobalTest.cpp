@@ -37,7 +37,10 @@ class NetSenderGlobalTest : public ::testing::Test {
 protected:
     NetSenderGlobalTest() : sender(manager)
     {
-        NetMsgboxRequests::SetConfirmHandler([this](int section, int number) { boxes.emplace_back(section, number); });
+        NetMsgboxRequests::SetConfirmHandler([this](const NetMsgboxRequests::Confirm& box) {
+            boxes.emplace_back(static_cast<int>(box.section), box.number);
+            EXPECT_TRUE(box.strYes.empty());
+        });
     }
     ~NetSenderGlobalTest() override { NetMsgboxRequests::SetConfirmHandler({}); }
     void SetUp() override { engine::Time::Reset(); }
@@ -151,7 +154,7 @@ TEST_F(NetSenderGlobalTest, ASimpleCommandIsRefusedWhileAnotherIsPending)
     auto second = std::make_shared<CallBackSimpleCommand1>(11, 2);
     EXPECT_TRUE(first->Send());
     EXPECT_FALSE(second->Send());
-    EXPECT_EQ(boxes, std::vector<Box>{Box(NetMsgboxRequests::LOGIN_ERROR, 7)});
+    EXPECT_EQ(boxes, std::vector<Box>{Box(1008, 7)});
     EXPECT_EQ(manager.PendingCount(), 1u);
     EXPECT_EQ(second->timestamp(), 0);
 }
@@ -163,7 +166,7 @@ TEST_F(NetSenderGlobalTest, ASimpleCommandThatFailsAsksForTheNoReplyBoxOnce)
     manager.Disconnect(true);
     manager.CancelAsync(command);
     EXPECT_TRUE(command->isDone());
-    EXPECT_EQ(boxes, std::vector<Box>{Box(NetMsgboxRequests::LOGIN_ERROR, 2)});
+    EXPECT_EQ(boxes, std::vector<Box>{Box(1008, 2)});
 }
 
 TEST_F(NetSenderGlobalTest, AnAnsweredSimpleCommandAsksForNoBox)
@@ -182,7 +185,7 @@ TEST_F(NetSenderGlobalTest, AnAnsweredSimpleCommandAsksForNoBox)
 TEST_F(NetSenderGlobalTest, WithoutAMessageBoxQueueTheRequestIsLogged)
 {
     NetMsgboxRequests::SetConfirmHandler({});
-    NetMsgboxRequests::RequestConfirm(NetMsgboxRequests::LOGIN_ERROR, 7);
+    NetMsgboxRequests::RequestConfirm(PanelUiDefine::LOGIN_ERROR, 7);
     EXPECT_THAT(log.Lines(engine::LogType::Warning), ElementsAre(EndsWith("confirmation box 1008/7 not shown")));
 }
 

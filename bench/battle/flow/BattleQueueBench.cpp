@@ -1,0 +1,110 @@
+#include "battle/board/BattlePlayer.h"
+#include "battle/flow/FightPassReceiver.h"
+#include "battle/flow/FightPassSender.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/NetBattleQueue.h"
+#include "battle/flow/NetBattleQueueHost.h"
+#include "battle/flow/ReplayFile.h"
+#include "engine/core/Time.h"
+#include "net/FlashBaseRequest.h"
+#include "net/FlashResponseBase.h"
+
+#include <benchmark/benchmark.h>
+
+namespace game {
+namespace {
+
+class SoloHost : public NetBattleQueueHost {
+public:
+    BattlePlayer player{1, 0, "me", 0};
+    bool HasBattleScene() const override { return true; }
+    bool IsWatcher() const override { return false; }
+    bool IsSinglePlayer() const override { return true; }
+    bool IsMultiPlayer() const override { return false; }
+    int CurSyncTurnNumber() const override { return 9; }
+    bool IsReadyForRecv() const override { return true; }
+    std::uint32_t MyPlayerID() const override { return 1; }
+    BattlePlayer* GetBattlePlayer(std::uint32_t id) const override
+    {
+        return id == 1 ? const_cast<BattlePlayer*>(&player) : nullptr;
+    }
+};
+
+class NoSender : public FightPassSender {
+public:
+    bool IsConnected() const override { return true; }
+    void Send(std::shared_ptr<FlashBaseRequest>) override {}
+};
+
+class CountingReceiver : public FightPassReceiver {
+public:
+    std::int64_t count = 0;
+    void OnHeroSet(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnSwitch(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnAIThink(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnPlayerState(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnMove(std::uint32_t, FlashResponseBase& frame) override { count += frame.ReadC_WORD(); }
+    void OnBattleEnd(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnSkillNew(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnSkillPos(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnBuyWeapon(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnAttackNew(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnThrowWeapon(std::uint32_t, FlashResponseBase&) override { ++count; }
+    void OnSurrender(std::uint32_t, FlashResponseBase&) override { ++count; }
+};
+
+// One own pass of a solo battle from send to release: stamp, loop back,
+// serial check, record, three frames of the receive task.
+void BM_SoloPassRoundTrip(benchmark::State& state)
+{
+    SoloHost host;
+    NoSender sender;
+    CountingReceiver receiver;
+    NetBattleQueue queue(host, sender, receiver);
+    for (auto _ : state) {
+        auto request = NetBattleQueue::MakeFightPassRequest(FightPassType::Move);
+        request->WriteUInt16(1);
+        request->WriteUInt8(2);
+        request->WriteUInt16(0x0203);
+        queue.AddSendQueue(std::move(request));
+        while (queue.isSending()) {
+            engine::Time::BeginFrame(1.0 / 60.0);
+            queue.Update();
+        }
+        if (ManagerReplay::Instance().ReplayLog.size() > 4096)
+            ManagerReplay::Instance().ReplayLog.clear();
+    }
+    ManagerReplay::Instance().ClearReplayData();
+    benchmark::DoNotOptimize(receiver.count);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SoloPassRoundTrip);
+
+// Writing and reading the replay file of a long battle of 2,000 passes.
+void BM_ReplayFileRoundTrip(benchmark::State& state)
+{
+    ReplayBattleSetup setup;
+    setup.FightType = 8;
+    setup.StageID = 101;
+    setup.RandSeed = 42;
+    ReplayPlayer player;
+    player.PlayerID = 1;
+    player.PlayerName = "player";
+    player.TeamID = 1;
+    player.HeroID = {601, 602};
+    setup.PlayerList = {player};
+    std::vector<std::vector<std::uint8_t>> frames(2000, std::vector<std::uint8_t>(24, 0x5A));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto file = ReplayFile::Write(setup, frames);
+        ReplayFile read;
+        std::string error;
+        benchmark::DoNotOptimize(ReplayFile::Read(file, read, error));
+        bytes += file.size();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_ReplayFileRoundTrip);
+
+} // namespace
+} // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "battle/flow/SingleReplay.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class FlashBaseRequest;
+
+// The replay state of the process: the replay lists, whether a replay is
+// being played, the frames recorded in the running battle (or to be played)
+// and the last whole replay file.
+class ManagerReplay {
+public:
+    static constexpr std::uint16_t REPLAY_DATA_VERSION = 1;
+    static constexpr int CMD_REPLAY_DATA = 77;
+    static constexpr std::string_view BattleLogFolder = "asset/battlereplay/";
+
+    static ManagerReplay& Instance();
+
+    std::vector<SingleReplay> MasterFight;
+    std::vector<SingleReplay> PersonalReplay;
+    // A replay is played: the client is a watcher.
+    bool ReplayMode = false;
+    SingleReplay ReplayHeader;
+    std::vector<std::vector<std::uint8_t>> ReplayLog;
+    std::vector<std::uint8_t> ReplayData;
+    bool returnToMasterFight = false;
+    bool returnToPersonalReplay = false;
+    int returnToHeroStatus = -1;
+
+    // Leaves replay mode; drops the replay data, the log and the header.
+    void ClearReplayData();
+
+    // The replay header of the battle just played, as request 77 carries it
+    // (u16 header length, then the header).
+    static std::shared_ptr<FlashBaseRequest> MakeReplayDataRequest(const SingleReplay& header);
+    static std::vector<std::uint8_t> WriteReplayHeader(const SingleReplay& header);
+    // A header of another version gives none quietly; a damaged one gives
+    // none with a warning.
+    static std::optional<SingleReplay> ParseReplayData(std::span<const std::uint8_t> buffer);
+    // A parsed header replaces the personal entry of its slot, or is added.
+    void SetReplayData(int index, std::span<const std::uint8_t> buffer);
+    void DelReplayData(int index);
+
+    // The resource path of a built-in battle log, or empty (with an error)
+    // for a name that is not made of letters, digits, '_' and '-' alone: the
+    // name may be typed or come from data, and it must not leave the folder.
+    static std::string BattleLogPath(std::string_view name);
+
+private:
+    ManagerReplay() = default;
+};
+
+} // namespace game

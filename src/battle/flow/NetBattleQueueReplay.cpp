@@ -1,0 +1,87 @@
+// The replay side of the battle queue: writing the replay file from what was
+// recorded, and entering replay mode from a file or a built-in battle log.
+
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/NetBattleQueue.h"
+#include "battle/flow/ReplayFile.h"
+#include "core/Log.h"
+#include "engine/core/ResourceStore.h"
+
+namespace game {
+
+namespace {
+
+bool EnterReplay(ReplayFile&& file, ReplayBattleSetup& setup)
+{
+    ManagerReplay& replay = ManagerReplay::Instance();
+    replay.ReplayMode = true;
+    replay.ReplayLog = std::move(file.Frames);
+    setup = std::move(file.Setup);
+    return true;
+}
+
+} // namespace
+
+bool NetBattleQueue::SaveReplayLog(const ReplayBattleSetup& setup)
+{
+    ManagerReplay& replay = ManagerReplay::Instance();
+    if (replay.ReplayLog.empty())
+        return false;
+    replay.ReplayData = ReplayFile::Write(setup, replay.ReplayLog);
+    return true;
+}
+
+bool NetBattleQueue::LoadReplayLog(ReplayBattleSetup& setup)
+{
+    ManagerReplay& replay = ManagerReplay::Instance();
+    if (replay.ReplayData.empty())
+        return false;
+    ReplayFile file;
+    std::string error;
+    if (!ReplayFile::Read(replay.ReplayData, file, error)) {
+        Log::Error("{0}; the replay is not played", error);
+        return false;
+    }
+    return EnterReplay(std::move(file), setup);
+}
+
+bool NetBattleQueue::LoadBattleLog(std::span<const std::uint8_t> bytes, int team, ReplayBattleSetup& setup)
+{
+    ReplayFile file;
+    std::string error;
+    if (!ReplayFile::ReadBattleLog(bytes, team, file, error)) {
+        Log::Error("{0}; the battle log is not played", error);
+        return false;
+    }
+    return EnterReplay(std::move(file), setup);
+}
+
+bool NetBattleQueue::LoadBattleLog(std::string_view name, int team, ReplayBattleSetup& setup)
+{
+    const std::string path = ManagerReplay::BattleLogPath(name);
+    if (path.empty())
+        return false;
+    engine::ResourceData data = engine::ResourceStore::Shared().Load(path);
+    if (!data) {
+        Log::Error("no battle log \"{0}\": {1}", name, data.Error());
+        return false;
+    }
+    if (!LoadBattleLog(data.Bytes(), team, setup))
+        return false;
+    ManagerReplay::Instance().ReplayData = data.Bytes();
+    return true;
+}
+
+#ifdef TACTICS_DEVELOPMENT
+bool NetBattleQueue::LoadTypedBattleLog(std::string_view typedName, int team, ReplayBattleSetup& setup)
+{
+    return LoadBattleLog(typedName, team, setup);
+}
+#endif
+
+void NetBattleQueue::SaveBattleLog(std::string_view /*name*/)
+{
+    ManagerReplay::Instance().ReplayLog.clear();
+}
+
+} // namespace game

@@ -1,0 +1,215 @@
+#include "battle/flow/ManagerReplay.h"
+
+#include "battle/flow/NetBattleQueue.h"
+#include "battle/flow/ReplayFile.h"
+#include "battle/flow/VarintString.h"
+#include "engine/core/ResourceStore.h"
+#include "net/FlashBaseRequest.h"
+#include "net/NetByteWriter.h"
+#include "support/LogCapture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace game {
+namespace {
+
+using engine::LogType;
+
+SingleReplay Header()
+{
+    SingleReplay header;
+    header.ReplayID = "b-77";
+    header.Round = 12;
+    header.Time = 0x0102030405060708;
+    header.StageID = 101;
+    ReplayPlayer player;
+    player.PlayerID = 9;
+    player.PlayerName = "Ann";
+    player.GuildName = "G";
+    player.TeamID = 1;
+    player.Rank = 5;
+    player.MasterCount = 3;
+    player.HeroID = {7, 0};
+    player.SkinIndex = {2, 0};
+    header.PlayerList = {player};
+    return header;
+}
+
+// Header() as request 77 carries it, after its u16 length.
+const std::vector<std::uint8_t> HeaderBytes = {
+    1, 0,                       // version
+    4, 'b', '-', '7', '7',      // replay id
+    12,                         // round
+    8, 7, 6, 5, 4, 3, 2, 1,     // time
+    101, 0, 0, 0,               // stage
+    1,                          // players
+    9, 0, 0, 0, 3, 'A', 'n', 'n', 1, 5, 1, 'G', 3, 0, 0, 0,
+    1, 7, 0, 0, 0, 2, 0, 0, 0,  // one hero: id 7, skin 2
+};
+
+class ManagerReplayTest : public ::testing::Test {
+protected:
+    ManagerReplayTest() { replay.ClearReplayData(); replay.PersonalReplay.clear(); }
+    ~ManagerReplayTest() override { replay.ClearReplayData(); replay.PersonalReplay.clear(); }
+
+    ManagerReplay& replay = ManagerReplay::Instance();
+    testing_support::LogCapture log;
+};
+
+TEST_F(ManagerReplayTest, ReplayHeaderGoesOutAsRequest77WithItsLength)
+{
+    EXPECT_EQ(ManagerReplay::WriteReplayHeader(Header()), HeaderBytes);
+    auto request = ManagerReplay::MakeReplayDataRequest(Header());
+    const auto bytes = request->GetBuffer();
+    ASSERT_EQ(bytes.size(), 4 + HeaderBytes.size());
+    EXPECT_EQ(bytes[0], 77);
+    EXPECT_EQ(bytes[2], HeaderBytes.size());
+    EXPECT_TRUE(std::equal(HeaderBytes.begin(), HeaderBytes.end(), bytes.begin() + 4));
+}
+
+TEST_F(ManagerReplayTest, ParsedHeaderHoldsWhatWasWritten)
+{
+    auto parsed = ManagerReplay::ParseReplayData(HeaderBytes);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->ReplayID, "b-77");
+    EXPECT_EQ(parsed->Round, 12);
+    EXPECT_EQ(parsed->Time, 0x0102030405060708);
+    EXPECT_EQ(parsed->StageID, 101);
+    ASSERT_EQ(parsed->PlayerList.size(), 1u);
+    EXPECT_EQ(parsed->PlayerList[0].GuildName, "G");
+    EXPECT_EQ(parsed->PlayerList[0].HeroID, (std::array<int, 2>{7, 0}));
+    EXPECT_EQ(parsed->PlayerList[0].Ranking, -1);
+    EXPECT_TRUE(parsed->PlayerList[0].isLock);
+}
+
+TEST_F(ManagerReplayTest, HeaderOfAnotherVersionIsIgnoredQuietly)
+{
+    std::vector<std::uint8_t> bytes = HeaderBytes;
+    bytes[0] = 2;
+    EXPECT_FALSE(ManagerReplay::ParseReplayData(bytes));
+    EXPECT_TRUE(log.Lines(LogType::Warning).empty());
+}
+
+TEST_F(ManagerReplayTest, DamagedHeadersGiveNoneWithAWarning)
+{
+    std::vector<std::uint8_t> threeHeroes = HeaderBytes;
+    threeHeroes[37] = 3;
+    threeHeroes.insert(threeHeroes.end(), 16, 0);
+    std::vector<std::uint8_t> longName = HeaderBytes;
+    longName[2] = 0x7F;
+    const std::vector<std::vector<std::uint8_t>> damaged = {
+        threeHeroes,
+        longName,
+        std::vector<std::uint8_t>(HeaderBytes.begin(), HeaderBytes.end() - 1),
+        std::vector<std::uint8_t>(HeaderBytes.begin(), HeaderBytes.begin() + 9),
+        {1},
+    };
+    for (const auto& bytes : damaged) {
+        EXPECT_FALSE(ManagerReplay::ParseReplayData(bytes)) << bytes.size() << " bytes";
+    }
+    const auto warnings = log.Lines(LogType::Warning);
+    ASSERT_EQ(warnings.size(), damaged.size());
+    EXPECT_NE(warnings[0].find("Replay格式不同"), std::string::npos);
+}
+
+TEST_F(ManagerReplayTest, HeaderForAKnownSlotReplacesItAndANewSlotIsAdded)
+{
+    replay.SetReplayData(4, HeaderBytes);
+    SingleReplay other = Header();
+    other.ReplayID = "b-78";
+    const auto otherBytes = ManagerReplay::WriteReplayHeader(other);
+    replay.SetReplayData(4, otherBytes);
+    ASSERT_EQ(replay.PersonalReplay.size(), 1u);
+    EXPECT_EQ(replay.PersonalReplay[0].ReplayID, "b-78");
+    EXPECT_EQ(replay.PersonalReplay[0].index, 4);
+
+    replay.SetReplayData(5, HeaderBytes);
+    replay.SetReplayData(6, std::vector<std::uint8_t>{1, 0});
+    ASSERT_EQ(replay.PersonalReplay.size(), 2u) << "a damaged header adds no entry";
+    replay.DelReplayData(4);
+    replay.DelReplayData(40);
+    ASSERT_EQ(replay.PersonalReplay.size(), 1u);
+    EXPECT_EQ(replay.PersonalReplay[0].index, 5);
+}
+
+TEST_F(ManagerReplayTest, OnlyPlainNamesBecomeBattleLogPaths)
+{
+    EXPECT_EQ(ManagerReplay::BattleLogPath("20150"), "asset/battlereplay/20150");
+    EXPECT_EQ(ManagerReplay::BattleLogPath("Intro_fight-2"), "asset/battlereplay/Intro_fight-2");
+    for (const char* name : {"", "../secret", "a/b", "a.b", "a b", "c:\\x", "名"})
+        EXPECT_EQ(ManagerReplay::BattleLogPath(name), "") << name;
+    EXPECT_EQ(log.Lines(LogType::Error).size(), 7u);
+}
+
+TEST_F(ManagerReplayTest, SavedReplayIsLoadedBackIntoReplayMode)
+{
+    ReplayBattleSetup setup;
+    EXPECT_FALSE(NetBattleQueue::SaveReplayLog(setup)) << "nothing recorded, nothing written";
+    EXPECT_TRUE(replay.ReplayData.empty());
+
+    setup.FightType = 8;
+    setup.StageID = 3;
+    setup.RandSeed = 77;
+    ReplayPlayer player;
+    player.PlayerID = 5;
+    player.TeamID = 1;
+    setup.PlayerList = {player};
+    replay.ReplayLog = {{7, 0, 5, 0, 0, 0, 1, 0, 9, 0, 6, 0}};
+    ASSERT_TRUE(NetBattleQueue::SaveReplayLog(setup));
+    EXPECT_EQ(replay.ReplayData, ReplayFile::Write(setup, replay.ReplayLog));
+
+    replay.ReplayLog.clear();
+    ReplayBattleSetup loaded;
+    ASSERT_TRUE(NetBattleQueue::LoadReplayLog(loaded));
+    EXPECT_TRUE(replay.ReplayMode);
+    EXPECT_EQ(loaded.RandSeed, 77);
+    EXPECT_EQ(replay.ReplayLog.size(), 1u);
+
+    replay.ClearReplayData();
+    replay.ReplayData = {8, 3};
+    EXPECT_FALSE(NetBattleQueue::LoadReplayLog(loaded));
+    EXPECT_FALSE(replay.ReplayMode) << "a damaged file starts no replay";
+    EXPECT_EQ(log.Lines(LogType::Error).size(), 1u);
+}
+
+TEST_F(ManagerReplayTest, BuiltInBattleLogIsReadFromTheResources)
+{
+    testing_support::TempDir root;
+    std::filesystem::create_directories(root.path() / "asset/battlereplay");
+    NetByteWriter bytes;
+    bytes.Append<std::int32_t>(12);
+    bytes.Append<std::int32_t>(40);
+    bytes.Append<std::int32_t>(5);
+    bytes.Append<std::uint16_t>(1);
+    bytes.Append<std::uint8_t>(1);
+    bytes.Append<std::uint32_t>(3);
+    VarintString::Write(bytes, "me");
+    bytes.Append<std::uint8_t>(1);
+    for (int field = 0; field < 5; ++field)
+        bytes.Append<std::int32_t>(field);
+    {
+        std::ofstream out(root.path() / "asset/battlereplay/skill_demo", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.Bytes().data()), static_cast<std::streamsize>(bytes.Size()));
+    }
+    engine::ResourceStore& store = engine::ResourceStore::Shared();
+    const std::filesystem::path oldRoot = store.Root();
+    store.SetRoot(root.path());
+
+    ReplayBattleSetup setup;
+    EXPECT_TRUE(NetBattleQueue::LoadBattleLog(std::string_view("skill_demo"), 1, setup));
+    EXPECT_TRUE(replay.ReplayMode);
+    EXPECT_EQ(replay.ReplayData, bytes.Bytes());
+    EXPECT_EQ(setup.StageID, 40);
+    EXPECT_EQ(setup.AITeam, 2);
+    replay.ClearReplayData();
+    EXPECT_FALSE(NetBattleQueue::LoadBattleLog(std::string_view("missing"), 1, setup));
+    EXPECT_FALSE(NetBattleQueue::LoadBattleLog(std::string_view("../skill_demo"), 1, setup));
+    EXPECT_FALSE(replay.ReplayMode);
+    store.SetRoot(oldRoot);
+}
+
+} // namespace
+} // namespace game
