@@ -36,6 +36,13 @@ CharObject::CharObject(ChessFactory* factory, int objectID, int dataID, MapVecto
     weight = row->weight;
     isAIControl = row->aimode > 0;
     ClearCharAbility();
+    if (isHero()) {
+        hasStore = true;
+        for (std::size_t k = 0; k < row->default_equip.size() && k < storeWeapon.size(); ++k) {
+            storeWeapon[k].weaponID = row->default_equip[k];
+            isDefaultEquip = true;
+        }
+    }
 }
 
 void CharObject::SpawnChar(bool preload)
