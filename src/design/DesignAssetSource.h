@@ -11,6 +11,7 @@
 
 namespace engine {
 class BundleReader;
+class ResourceStore;
 }
 
 namespace game {
@@ -37,10 +38,14 @@ public:
     static void SetCurrent(std::shared_ptr<DesignAssetSource> source);
 };
 
-// The built resources in a folder: a resource path P is the file P + ".asset",
-// a bundle path B is the file B + ".bundle" (docs/bundle-format.md).
+// The built-in resources of the engine's resource store: a resource path P
+// is the resource P + ".asset", a bundle path B the file B + ".bundle" under
+// the store's root (docs/bundle-format.md).
 class ResourceFolderAssetSource final : public DesignAssetSource {
 public:
+    // Over the shared store of this installation.
+    ResourceFolderAssetSource();
+    // Over a store of its own at `root`.
     explicit ResourceFolderAssetSource(std::filesystem::path root);
     ~ResourceFolderAssetSource() override;
 
@@ -49,11 +54,10 @@ public:
                                                         std::string_view assetName) override;
     void UnloadBundle(std::string_view bundlePath) override;
 
-    // The process's resource folder: $TACTICS_RESOURCES, else <executable>/../resources.
-    static std::filesystem::path DefaultRoot();
-
 private:
-    std::filesystem::path root_;
+    engine::ResourceStore& Store();
+
+    std::unique_ptr<engine::ResourceStore> ownStore_;
     std::map<std::string, std::unique_ptr<engine::BundleReader>, std::less<>> bundles_;
 };
 

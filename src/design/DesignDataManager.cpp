@@ -1,8 +1,8 @@
 #include "design/DesignDataManager.h"
 
+#include "core/Log.h"
 #include "design/DesignAssetSource.h"
 #include "design/DesignLanguage.h"
-#include "design/DesignLog.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ const std::string kDesignPath = "asset/design/";
 
 void DesignDataManager::Install(const DesignDataDefine& define, const std::vector<std::uint8_t>* bytes) {
     if (!bytes) {
-        DesignLog::Error("design data '" + define.dataType + "' not found.");
+        Log::Error("design data '{0}' not found.", define.dataType);
         return;
     }
     std::string error;
@@ -20,7 +20,7 @@ void DesignDataManager::Install(const DesignDataDefine& define, const std::vecto
     if (!table) {
         // A damaged asset is treated like a missing one: the class keeps its
         // previous instance, the other tables still load.
-        DesignLog::Error("design data '" + define.dataType + "' not loaded: the asset " + error);
+        Log::Error("design data '{0}' not loaded: the asset {1}", define.dataType, error);
         return;
     }
     table->Touch();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/DesignGroupIndex.h"
-#include "design/DesignLog.h"
+#include "core/Log.h"
 #include "design/DesignTableCodec.h"
 #include "design/IDesignDataSingleton.h"
 
@@ -27,8 +27,8 @@ struct DesignRowFault {
 // The base of every table class: the rows in authoring order, the id index,
 // and the single process-wide instance of the class. `Ttable` declares
 // `ClassName`, `TagName` and `AutoId` (how the authoring files name the table).
-// Tables are read-only once indexed; lookups hand out rows that stay valid
-// while the table is the instance of its class.
+// Tables are read-only once indexed; the rows that lookups hand out stay valid
+// until the second load of their class after them.
 template <class Ttable, class Titem>
 class DesignDataTable : public IDesignDataSingleton, public std::enable_shared_from_this<Ttable> {
 public:
@@ -38,10 +38,21 @@ public:
 
     // The loaded table of the class, or none.
     static const Ttable* Instance() { return instance_.get(); }
-    // Forgets the loaded table (tests start from "never loaded" with it).
-    static void ClearInstance() { instance_.reset(); }
+    // Forgets the loaded tables (tests start from "never loaded" with it).
+    static void ClearInstance() {
+        instance_.reset();
+        previous_.reset();
+    }
 
-    void Touch() override { instance_ = this->shared_from_this(); }
+    // The replaced table is kept until the next load: rows handed out before a
+    // reload stay valid while their holders (the player-data catalogues, which
+    // are rebuilt after every load) catch up.
+    void Touch() override {
+        auto self = this->shared_from_this();
+        if (instance_ == self) return;
+        previous_ = std::move(instance_);
+        instance_ = std::move(self);
+    }
     void Init() override {
         if (MaxDataId == 0) OnInit();
     }
@@ -100,16 +111,15 @@ protected:
     }
 
     static void LogSkippedRow(std::int32_t id, std::string_view field, std::string_view why) {
-        DesignLog::Error("design data '" + std::string(Ttable::ClassName) + "' row id " + std::to_string(id) +
-                         " skipped: field '" + std::string(field) + "' " + std::string(why));
+        Log::Error("design data '{0}' row id {1} skipped: field '{2}' {3}", Ttable::ClassName, id, field, why);
     }
 
     // A link chain (reference, step, include) that loops or runs deeper than
     // the cap: the lookups stop following it at that point.
     static void LogSkippedLink(std::int32_t id, std::string_view field) {
-        DesignLog::Error("design data '" + std::string(Ttable::ClassName) + "' row id " + std::to_string(id) +
-                         ": field '" + std::string(field) + "' starts a link chain that loops or is deeper than " +
-                         std::to_string(kDesignLinkDepthCap) + "; the chain is cut there");
+        Log::Error("design data '{0}' row id {1}: field '{2}' starts a link chain that loops or is deeper than {3}; "
+                   "the chain is cut there",
+                   Ttable::ClassName, id, field, kDesignLinkDepthCap);
     }
 
     std::unordered_map<std::int32_t, Titem*> DataMap;
@@ -117,6 +127,7 @@ protected:
 
 private:
     inline static std::shared_ptr<Ttable> instance_;
+    inline static std::shared_ptr<Ttable> previous_;
 };
 
 template <class Ttable, class Titem>
@@ -124,11 +135,15 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
                                                               std::string* error) {
     auto table = std::make_shared<Ttable>();
     DesignTableReader reader(bytes);
-    Titem prototype;
-    if (!reader.ReadHeader(Ttable::ClassName, prototype, error)) return nullptr;
+    static const DesignSchema schema = [] {
+        Titem prototype;
+        return SchemaOf(prototype);
+    }();
+    if (!reader.ReadHeader(Ttable::ClassName, schema, error)) return nullptr;
     table->DataList.reserve(reader.RowCount());
     for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
-        Titem row;
+        // Decoded in place: a skipped row is taken off again.
+        Titem& row = table->DataList.emplace_back();
         std::string field;
         switch (reader.ReadRow(row, &field, error)) {
         case DesignTableReader::RowResult::Broken:
@@ -136,6 +151,7 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
             return nullptr;
         case DesignTableReader::RowResult::ShortArray:
             LogSkippedRow(row.id, field, "has the wrong number of elements");
+            table->DataList.pop_back();
             continue;
         case DesignTableReader::RowResult::Ok:
             break;
@@ -143,9 +159,8 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
         // Through the base: the checks are protected in the table classes.
         if (auto fault = static_cast<const DesignDataTable*>(table.get())->CheckRow(row)) {
             LogSkippedRow(row.id, fault->field, fault->why);
-            continue;
+            table->DataList.pop_back();
         }
-        table->DataList.push_back(std::move(row));
     }
     if (!reader.AtEnd()) {
         if (error) *error = "has bytes after its last row";

@@ -1,6 +1,6 @@
 #include "design/DesignLanguage.h"
 
-#include "design/DesignLog.h"
+#include "core/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +21,7 @@ std::string DesignLanguage::Checked(std::string_view code) {
     if (IsKnown(code)) return std::string(code);
     std::string shown;
     for (char c : code.substr(0, 32)) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
-    DesignLog::Error("unknown language code '" + shown + "', design data in '" + std::string(DEFAULT) +
-                     "' is used instead");
+    Log::Error("unknown language code '{0}', design data in '{1}' is used instead", shown, DEFAULT);
     return std::string(DEFAULT);
 }
 

@@ -185,7 +185,7 @@ private:
     DesignTableReader& r_;
 };
 
-bool DesignTableReader::ReadHeader(std::string_view tableClass, DesignDataItem& prototype, std::string* error) {
+bool DesignTableReader::ReadHeader(std::string_view tableClass, const DesignSchema& expected, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -218,7 +218,6 @@ bool DesignTableReader::ReadHeader(std::string_view tableClass, DesignDataItem& 
             return fail("has a truncated layout");
         field.type = static_cast<DesignFieldType>(*q);
     }
-    const DesignSchema expected = SchemaOf(prototype);
     if (stored != expected) {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             if (i >= stored.size() || !(stored[i] == expected[i]))

@@ -42,8 +42,9 @@ class DesignTableReader {
 public:
     explicit DesignTableReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    // Checks magic, version, class name and layout; on success RowCount() is known.
-    bool ReadHeader(std::string_view tableClass, DesignDataItem& prototype, std::string* error);
+    // Checks magic, version, class name and layout (`expected`, SchemaOf the
+    // row class); on success RowCount() is known.
+    bool ReadHeader(std::string_view tableClass, const DesignSchema& expected, std::string* error);
     std::uint32_t RowCount() const { return rowCount_; }
 
     enum class RowResult { Ok, ShortArray, Broken };

@@ -6,10 +6,9 @@
 
 namespace game {
 
-// Composite formats of the design texts: {0}, {1}, ... take the arguments in
-// order ({n:spec} and {n,width} are accepted, the text argument is used as it
-// is); {{ and }} stand for braces. A placeholder beyond the arguments formats
-// as empty; a lone brace is kept as it stands.
+// The composite formats of design texts ({0}, {1}, ... take the arguments in
+// order), through the system's formatter. A text whose placeholders do not fit
+// its arguments is logged and shown as authored.
 class DesignText {
 public:
     static std::string Format(std::string_view format, std::span<const std::string> args);

@@ -131,6 +131,10 @@ public:
     // The text without characters outside the basic multilingual plane.
     static std::string FilterEmoji(std::string_view str);
 
+    // Random names and loading tips (local choices, never battle draws).
+    static std::string GetRandomName(int group);
+    std::string GetLoadingTip(int Type, int Lv) const;
+
     // Costs, icons and challenges.
     static int GetUseNumValue(int nType, int nNum);
     const IconDefineGameData* GetIconDefine(int type, int id) const;

@@ -1,9 +1,10 @@
 #include "design/GameDataInternal.h"
 
-#include "design/DesignText.h"
+#include "core/Log.h"
+#include "core/TextFormat.h"
 #include "design/StringDataPacket.h"
 
-#include <array>
+#include <span>
 
 namespace game {
 
@@ -28,10 +29,13 @@ const StringGameData* FindString(int id) {
     return table ? table->GetData(id) : nullptr;
 }
 
-template <std::size_t N>
-std::string FormatString(int id, const std::array<std::string, N>& args) {
+std::string FormatString(int id, std::span<const FormatArg> args) {
     const StringGameData* row = FindString(id);
-    return row ? DesignText::Format(row->text, args) : std::string();
+    if (!row) return {};
+    FormatResult result = TextFormat::Format(row->text, args);
+    if (result.Ok()) return std::move(result.text);
+    Log::Warn("system string {0} cannot be formatted: {1}", id, result.error);
+    return row->text;
 }
 
 } // namespace
@@ -41,17 +45,20 @@ std::string GameDataInternal::GetSystemString(int id) {
     return row ? row->text : std::string();
 }
 
-std::string GameDataInternal::GetSystemString(int id, std::string_view arg0) {
-    return FormatString<1>(id, {std::string(arg0)});
+std::string GameDataInternal::GetSystemString(int id, const FormatArg& arg0) {
+    const FormatArg args[] = {arg0};
+    return FormatString(id, args);
 }
 
-std::string GameDataInternal::GetSystemString(int id, std::string_view arg0, std::string_view arg1) {
-    return FormatString<2>(id, {std::string(arg0), std::string(arg1)});
+std::string GameDataInternal::GetSystemString(int id, const FormatArg& arg0, const FormatArg& arg1) {
+    const FormatArg args[] = {arg0, arg1};
+    return FormatString(id, args);
 }
 
-std::string GameDataInternal::GetSystemString(int id, std::string_view arg0, std::string_view arg1,
-                                              std::string_view arg2) {
-    return FormatString<3>(id, {std::string(arg0), std::string(arg1), std::string(arg2)});
+std::string GameDataInternal::GetSystemString(int id, const FormatArg& arg0, const FormatArg& arg1,
+                                              const FormatArg& arg2) {
+    const FormatArg args[] = {arg0, arg1, arg2};
+    return FormatString(id, args);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FormatArg.h"
 #include "design/DesignDataManager.h"
 
 #include <string>
@@ -17,11 +18,12 @@ public:
 
     // The system string with the id, or the empty string.
     static std::string GetSystemString(int id);
-    // The system string as a composite format with the arguments for {0},
-    // {1}, {2}; the empty string when the id has no row.
-    static std::string GetSystemString(int id, std::string_view arg0);
-    static std::string GetSystemString(int id, std::string_view arg0, std::string_view arg1);
-    static std::string GetSystemString(int id, std::string_view arg0, std::string_view arg1, std::string_view arg2);
+    // The system string as a composite format with the arguments (numbers or
+    // texts) for {0}, {1}, {2}; the empty string when the id has no row. A
+    // string that does not fit its arguments is logged and shown as authored.
+    static std::string GetSystemString(int id, const FormatArg& arg0);
+    static std::string GetSystemString(int id, const FormatArg& arg0, const FormatArg& arg1);
+    static std::string GetSystemString(int id, const FormatArg& arg0, const FormatArg& arg1, const FormatArg& arg2);
 
 protected:
     void OnInit() override;

@@ -1,5 +1,5 @@
 // The text lookups of GameData: UI strings, skill texts, reward names, the
-// word filter and emoji removal.
+// word filter, emoji removal, random names and loading tips.
 #include "design/GameData.h"
 
 #include "design/ActivityDataPacket.h"
@@ -8,10 +8,13 @@
 #include "design/DropDataPacket.h"
 #include "design/GameDef.h"
 #include "design/GashaponDataPacket.h"
+#include "design/LoadingtipDataPacket.h"
+#include "design/RandomNameDataPacket.h"
 #include "design/RewardTypeDataPacket.h"
 #include "design/SkillDataPacket.h"
 #include "design/StrFilterDataPacket.h"
 #include "design/UiStringDataPacket.h"
+#include "engine/core/Time.h"
 
 #include <array>
 #include <cmath>
@@ -165,6 +168,17 @@ bool GameData::CheckStrFilter(std::string_view str) {
 int GameData::CheckStrFilterType(std::string_view str) {
     const auto* table = StrFilterDataPacket::Instance();
     return table ? table->CheckFilterType(str) : -1;
+}
+
+std::string GameData::GetRandomName(int group) {
+    const auto* table = RandomNameDataPacket::Instance();
+    return table ? table->GetRandomName(static_cast<int>(engine::Time::TickCount()), group) : std::string();
+}
+
+std::string GameData::GetLoadingTip(int Type, int Lv) const {
+    const auto* table = LoadingtipDataPacket::Instance();
+    const LoadingtipGameData* tip = table ? table->GetLoadingTip(Type, Lv) : nullptr;
+    return tip ? tip->text : "no Loading Tip";
 }
 
 std::string GameData::FilterEmoji(std::string_view str) {

@@ -39,6 +39,10 @@ public:
     static constexpr std::string_view ClassName = "LoadingtipDataPacket";
     static constexpr std::string_view TagName = "loadingtip";
     static constexpr bool AutoId = false;
+
+    // A tip for the loading kinds `Type` and the player level `Lv`, drawn
+    // with the shared generator (a local choice); none without a candidate.
+    const LoadingtipGameData* GetLoadingTip(int Type, int Lv) const;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/DesignDataTable.h"
+#include "design/DesignGroupIndex.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,26 @@ public:
     static constexpr std::string_view ClassName = "RandomNameDataPacket";
     static constexpr std::string_view TagName = "randomname";
     static constexpr bool AutoId = true;
+
+    // A name drawn with a generator of its own seeded with `seed`: a first
+    // part, then a second part of the same group; group -1 draws the first
+    // part from the whole table. Empty when there is nothing to draw.
+    std::string GetRandomName(int seed, int group) const;
+
+    // The counts of first and second parts that the last draw used.
+    int FrontNum() const { return frontNum_; }
+    int BehindNum() const { return behindNum_; }
+
+protected:
+    void OnInit() override { BuildGroups(groups_, &RandomNameGameData::group); }
+
+private:
+    void CountParts(const std::vector<const RandomNameGameData*>& rows) const;
+
+    DesignGroupIndex<RandomNameGameData> groups_;
+    // Kept from the last draw, as the rename screen reads them.
+    mutable int frontNum_ = 0;
+    mutable int behindNum_ = 0;
 };
 
 } // namespace game

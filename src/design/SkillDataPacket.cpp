@@ -1,4 +1,5 @@
 #include "design/SkillDataPacket.h"
+
 #include "design/DesignFieldCopy.h"
 
 #include <unordered_set>

@@ -1,5 +1,7 @@
 #include "design/UiStringDataPacket.h"
 
+#include "core/Log.h"
+
 namespace game {
 
 void UiStringGameData::VisitFields(DesignFieldVisitor& v) {
@@ -19,7 +21,7 @@ void UiStringDataPacket::OnInit() {
             section.filled.resize(row->no);
         }
         if (row->no == 0) {
-            DesignLog::Error("UIString No is Zero id:" + std::to_string(row->id) + " ui:" + std::to_string(row->ui));
+            Log::Error("UIString No is Zero id:" + std::to_string(row->id) + " ui:" + std::to_string(row->ui));
             continue;
         }
         section.texts[row->no - 1] = row->text;

@@ -107,7 +107,8 @@ TEST_F(DesignDataManagerTest, AMissingTableIsReportedAndTheOthersStillLoad) {
     TwoTableRegistry registry;
     LogCapture log;
     EXPECT_TRUE(registry.LoadDesignDataFromBundle("en"));
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"design data 'NodeaiDataPacket' not found."}));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Errors()[0].ends_with("design data 'NodeaiDataPacket' not found."));
     ASSERT_NE(HeroDataPacket::Instance(), nullptr);
     EXPECT_NE(HeroDataPacket::Instance()->GetData(4), nullptr);
     EXPECT_EQ(NodeaiDataPacket::Instance(), nullptr);
@@ -154,13 +155,12 @@ TEST_F(DesignDataManagerTest, AnUnknownLanguageCodeNeverBecomesPartOfAPath) {
 }
 
 TEST_F(DesignDataManagerTest, TheResourceFolderSourceRefusesPathsThatClimbOut) {
-    testing::internal::CaptureStderr();
     ResourceFolderAssetSource folder("/nonexistent");
     LogCapture log;
     EXPECT_FALSE(folder.LoadResource("../secret").has_value());
     EXPECT_FALSE(folder.LoadObject("asset/../../x", "HeroDataPacket").has_value());
     EXPECT_FALSE(folder.LoadObject("/abs", "HeroDataPacket").has_value());
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.Errors().size(), 3u);
     EXPECT_TRUE(log.HasError("refused"));
 }
 

@@ -78,10 +78,11 @@ TEST_F(DesignDataTableTest, AGroupedTableFindsNothingById) {
     EXPECT_EQ(table->GetDailyBonus(4).size(), 2u);
 }
 
-TEST_F(DesignDataTableTest, ALaterLoadReplacesTheInstance) {
-    auto first = LoadRows<HeroDataPacket>({Hero(1, "old")});
-    auto second = LoadRows<HeroDataPacket>({Hero(1, "new")});
+TEST_F(DesignDataTableTest, ALaterLoadReplacesTheInstanceAndOldRowsStayValid) {
+    const HeroGameData* old = LoadRows<HeroDataPacket>({Hero(1, "old")})->GetData(1);
+    LoadRows<HeroDataPacket>({Hero(1, "new")});
     EXPECT_EQ(HeroDataPacket::Instance()->GetData(1)->LocalTitle, "new");
+    EXPECT_EQ(old->LocalTitle, "old");
 }
 
 } // namespace

@@ -111,4 +111,23 @@ TEST(DesignTableCodec, AHugeCountIsRefusedBeforeAnythingIsAllocated) {
     EXPECT_NE(error.find("longer than the asset"), std::string::npos) << error;
 }
 
+TEST(DesignTableCodec, AnyChangedByteGivesATableOrAReasonNeverACrash) {
+    MonsterGameData unit;
+    unit.id = 601;
+    unit.name = "Alden";
+    unit.residentBuff = {40, 41};
+    unit.SimAI_Title = {"Bold", "", "", "", ""};
+    const auto bytes = EncodeRows<MonsterDataPacket>({unit, unit});
+    LogCapture log;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (std::uint8_t change : {0x01, 0x80, 0xFF}) {
+            auto changed = bytes;
+            changed[at] ^= change;
+            std::string error;
+            auto table = MonsterDataPacket::Decode(changed, &error);
+            EXPECT_TRUE(table || !error.empty()) << "byte " << at;
+        }
+    }
+}
+
 } // namespace

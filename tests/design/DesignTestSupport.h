@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/DesignLog.h"
+#include "support/LogCapture.h"
 #include "design/DesignTableCodec.h"
 
 #include <memory>
@@ -9,27 +9,19 @@
 
 namespace design_test {
 
-// Takes the design log's lines while it lives.
+// Takes the log's lines while it lives.
 class LogCapture {
 public:
-    LogCapture() {
-        game::DesignLog::SetSink([this](game::DesignLog::Level level, const std::string& line) {
-            (level == game::DesignLog::Level::Error ? errors : others).push_back(line);
-        });
-    }
-    ~LogCapture() { game::DesignLog::SetSink({}); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
+    std::vector<std::string> Errors() const { return capture_.Lines(engine::LogType::Error); }
     bool HasError(const std::string& part) const {
-        for (const auto& line : errors) {
+        for (const auto& line : Errors()) {
             if (line.find(part) != std::string::npos) return true;
         }
         return false;
     }
 
-    std::vector<std::string> errors;
-    std::vector<std::string> others;
+private:
+    testing_support::LogCapture capture_;
 };
 
 // The table asset of `rows`, as the asset maker writes it.

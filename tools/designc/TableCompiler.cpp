@@ -225,9 +225,17 @@ std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
             const std::string& name = names[c];
             const std::string where = "row " + std::to_string(header.line) + ", column '" + name + "': ";
             if (name.empty()) {
-                error("row " + std::to_string(header.line) + ", column " + std::to_string(c + 1) +
-                      ": the header cell is empty");
-                headerFailed = true;
+                // Spreadsheets export empty columns after the last one; such a
+                // column is left out, unless a row has a value in it.
+                for (std::size_t r = 1; r < csv.Records().size(); ++r) {
+                    const auto& cells = csv.Records()[r].cells;
+                    if (c < cells.size() && !Trim(cells[c]).empty()) {
+                        error("row " + std::to_string(csv.Records()[r].line) + ", column " + std::to_string(c + 1) +
+                              ": the cell has a value but its column has no name");
+                        headerFailed = true;
+                        break;
+                    }
+                }
                 continue;
             }
             if (!seen.emplace(name, static_cast<int>(c)).second) {

@@ -33,35 +33,6 @@ protected:
     void Update() override { DemoScene::PlaceRunner(GetGameObject(), Time::GameTime()); }
 };
 
-std::shared_ptr<Mesh> boardMesh() {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Board";
-    std::vector<glm::vec3> vertices;
-    std::vector<Color> colors;
-    std::vector<glm::vec2> uvs;
-    std::vector<std::uint32_t> triangles;
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) {
-            const Color light = Color::FromRgba(0xC8B48CFF), dark = Color::FromRgba(0x8C7450FF);
-            const Color cell = (x + y) % 2 == 0 ? light : dark;
-            const auto base = std::uint32_t(vertices.size());
-            const float x0 = float(x) - kColumns / 2.0f, z0 = float(y) - kRows / 2.0f;
-            const float inset = 0.04f;
-            vertices.insert(vertices.end(), {{x0 + inset, 0, z0 + 1 - inset}, {x0 + 1 - inset, 0, z0 + 1 - inset},
-                                             {x0 + 1 - inset, 0, z0 + inset}, {x0 + inset, 0, z0 + inset}});
-            colors.insert(colors.end(), 4, cell);
-            uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-            triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        }
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetColors(std::move(colors));
-    mesh->SetUVs(std::move(uvs));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
 // A soft round dot for particles.
 std::shared_ptr<Texture> dotTexture() {
     Image image(32, 32);
@@ -132,10 +103,13 @@ DemoScene DemoScene::Build() {
     cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.2f});
 
     GameObject* boardObject = GameObject::Create("Board");
-    boardObject->AddComponent<MeshFilter>()->SetSharedMesh(boardMesh());
+    boardObject->GetTransform().SetPosition({-kColumns / 2.0f, 0.0f, -kRows / 2.0f});
+    boardObject->AddComponent<MeshFilter>()->SetSharedMesh(std::make_shared<Mesh>(
+        Mesh::Board(kColumns, kRows, 1.0f, 0.04f, Color::FromRgba(0xC8B48CFF), Color::FromRgba(0x8C7450FF))));
     scene.board = boardObject->AddComponent<MeshRenderer>();
     scene.board->SetSharedMaterial(std::make_shared<Material>("Tactics/Unlit", "Board"));
     auto* boardCollider = boardObject->AddComponent<BoxCollider>();
+    boardCollider->center = {kColumns / 2.0f, 0.0f, kRows / 2.0f};
     boardCollider->size = {float(kColumns), 0.01f, float(kRows)};
 
     GameObject* borderObject = GameObject::Create("Border");

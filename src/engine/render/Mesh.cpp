@@ -70,4 +70,30 @@ Mesh Mesh::Quad(float width, float height) {
     return mesh;
 }
 
+Mesh Mesh::Board(int columns, int rows, float cell, float inset, Color light, Color dark) {
+    Mesh mesh;
+    mesh.name = "Board";
+    std::vector<glm::vec3> vertices;
+    std::vector<Color> colors;
+    std::vector<glm::vec2> uvs;
+    std::vector<std::uint32_t> triangles;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const auto base = std::uint32_t(vertices.size());
+            const float x0 = float(x) * cell + inset, x1 = float(x + 1) * cell - inset;
+            const float z0 = float(y) * cell + inset, z1 = float(y + 1) * cell - inset;
+            vertices.insert(vertices.end(), {{x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, {x0, 0, z0}});
+            colors.insert(colors.end(), 4, (x + y) % 2 == 0 ? light : dark);
+            uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+            triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetColors(std::move(colors));
+    mesh.SetUVs(std::move(uvs));
+    mesh.SetTriangles(std::move(triangles));
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    return mesh;
+}
+
 } // namespace engine

@@ -46,6 +46,10 @@ public:
 
     // A quad in the x-y plane centred on the origin, facing -z (towards a default camera).
     static Mesh Quad(float width, float height);
+    // A checkered board of columns x rows cells of `cell` units in the x-z
+    // plane, from the origin along +x and +z, each cell inset by `inset` and
+    // coloured `light` and `dark` in turn (the light one at cell (0, 0)).
+    static Mesh Board(int columns, int rows, float cell, float inset, Color light, Color dark);
 
 private:
     std::vector<glm::vec3> vertices_;

@@ -5,6 +5,8 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <glm/common.hpp>
+
 #include <cmath>
 
 namespace engine {
@@ -18,22 +20,75 @@ Vertex lerpVertex(const Vertex& a, const Vertex& b, float t) {
     return v;
 }
 
-// Keeps the part of a triangle whose u is at most `limit`; appends the
-// resulting polygon (0, 3 or 4 corners) as a triangle fan.
-void clipTriangle(const Vertex* corners, float limit, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
-    Vertex polygon[4];
-    int count = 0;
-    for (int i = 0; i < 3; ++i) {
-        const Vertex& a = corners[i];
-        const Vertex& b = corners[(i + 1) % 3];
-        const bool aIn = a.uv.x <= limit, bIn = b.uv.x <= limit;
-        if (aIn) polygon[count++] = a;
-        if (aIn != bIn && count < 4) polygon[count++] = lerpVertex(a, b, (limit - a.uv.x) / (b.uv.x - a.uv.x));
+using Polygon = std::vector<Vertex>;
+
+// The part of a convex polygon on one side of the line uv[axis] = value
+// (below it when `keepBelow`).
+Polygon clipPolygon(const Polygon& polygon, int axis, float value, bool keepBelow) {
+    Polygon out;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex& a = polygon[i];
+        const Vertex& b = polygon[(i + 1) % n];
+        const bool aIn = keepBelow ? a.uv[axis] <= value : a.uv[axis] >= value;
+        const bool bIn = keepBelow ? b.uv[axis] <= value : b.uv[axis] >= value;
+        if (aIn) out.push_back(a);
+        if (aIn != bIn) out.push_back(lerpVertex(a, b, (value - a.uv[axis]) / (b.uv[axis] - a.uv[axis])));
     }
-    if (count < 3) return;
+    return out;
+}
+
+void appendFan(const Polygon& polygon, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+    if (polygon.size() < 3) return;
     const auto base = std::uint32_t(vertices.size());
-    vertices.insert(vertices.end(), polygon, polygon + count);
-    for (int i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {base, base + std::uint32_t(i), base + std::uint32_t(i + 1)});
+    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+    for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
+}
+
+// Keeps the part of a triangle whose u is at most `limit`.
+void clipTriangle(const Vertex* corners, float limit, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+    appendFan(clipPolygon(Polygon(corners, corners + 3), 0, limit, true), vertices, indices);
+}
+
+// The device takes texture coordinates in 0..1 only: a texture repeated over
+// a triangle (a tiled line, a scrolled offset) is cut at every whole u and v,
+// and each piece is drawn from its own copy of the tile.
+void tileTriangles(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+    bool inside = true;
+    for (const auto& v : vertices)
+        if (v.uv.x < 0.0f || v.uv.x > 1.0f || v.uv.y < 0.0f || v.uv.y > 1.0f || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) {
+            inside = false;
+            break;
+        }
+    if (inside) return;
+    std::vector<Vertex> outVertices;
+    std::vector<std::uint32_t> outIndices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Polygon triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        float lo[2] = {triangle[0].uv.x, triangle[0].uv.y}, hi[2] = {lo[0], lo[1]};
+        bool finite = true;
+        for (const auto& v : triangle)
+            for (int axis = 0; axis < 2; ++axis) {
+                finite = finite && std::isfinite(v.uv[axis]);
+                lo[axis] = std::min(lo[axis], v.uv[axis]);
+                hi[axis] = std::max(hi[axis], v.uv[axis]);
+            }
+        // Far too many tiles means a broken material; such triangles are dropped.
+        if (!finite || hi[0] - lo[0] > 64.0f || hi[1] - lo[1] > 64.0f) continue;
+        for (float u = std::floor(lo[0]); u < hi[0] || u == lo[0]; u += 1.0f) {
+            const Polygon column = clipPolygon(clipPolygon(triangle, 0, u, false), 0, u + 1.0f, true);
+            if (column.size() < 3) continue;
+            for (float v = std::floor(lo[1]); v < hi[1] || v == lo[1]; v += 1.0f) {
+                Polygon piece = clipPolygon(clipPolygon(column, 1, v, false), 1, v + 1.0f, true);
+                for (auto& corner : piece) corner.uv = glm::clamp(corner.uv - glm::vec2(u, v), 0.0f, 1.0f);
+                appendFan(piece, outVertices, outIndices);
+                if (hi[1] == lo[1]) break;
+            }
+            if (hi[0] == lo[0]) break;
+        }
+    }
+    vertices.swap(outVertices);
+    indices.swap(outIndices);
 }
 
 std::array<std::uint8_t, 4> multiply(const std::array<std::uint8_t, 4>& c, const Color& by) {
@@ -100,6 +155,7 @@ void RenderContext::AddWithMaterial(const Material& material, const MaterialProp
         if (transformsUV) v.uv = v.uv * look.uvScale + look.uvOffset;
         if (tints) v.color = multiply(v.color, look.color);
     }
+    if (look.base.texture) tileTriangles(scratch_, scratchIndices_);
     queue_.Add(look.renderQueue, sortingOrder, depth, look.base, scratch_, scratchIndices_);
     const bool adds = look.addColor.a > 0.0f && (look.addColor.r > 0 || look.addColor.g > 0 || look.addColor.b > 0);
     if (adds && look.base.texture && look.mode == DrawMode::Tint) {

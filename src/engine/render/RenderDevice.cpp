@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -184,6 +185,18 @@ void RenderDevice::Draw(const DrawList& list) {
     const auto& indices = list.Indices();
     if (vertices.empty()) return;
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
+    // SDL refuses a whole draw when one texture coordinate leaves 0..1 (as
+    // rounding can make it): such lists are drawn from a clamped copy.
+    std::vector<Vertex> clamped;
+    for (const auto& v : vertices) {
+        if (v.uv.x >= 0.0f && v.uv.x <= 1.0f && v.uv.y >= 0.0f && v.uv.y <= 1.0f) continue;
+        clamped = vertices;
+        for (auto& c : clamped)
+            c.uv = {std::isfinite(c.uv.x) ? std::clamp(c.uv.x, 0.0f, 1.0f) : 0.0f,
+                    std::isfinite(c.uv.y) ? std::clamp(c.uv.y, 0.0f, 1.0f) : 0.0f};
+        sdlVertices = reinterpret_cast<const SDL_Vertex*>(clamped.data());
+        break;
+    }
     for (const auto& command : list.Commands()) {
         if (command.indexCount == 0) continue;
         if (command.clip) {

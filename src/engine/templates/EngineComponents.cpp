@@ -47,11 +47,24 @@ std::optional<FloatRange> range(const json& p, const char* key, TemplateContext&
     return std::nullopt;
 }
 
+// A board of columns x rows cells in the x-z plane (cell (0, 0) at the
+// origin's corner, growing along +x and +z), alternating two colours.
+std::shared_ptr<Mesh> boardMesh(const json& p, TemplateContext& context) {
+    const int columns = std::clamp(V::Int(p, "columns", context).value_or(6), 1, 64);
+    const int rows = std::clamp(V::Int(p, "rows", context).value_or(8), 1, 64);
+    const float cell = V::Float(p, "cell", context).value_or(1.0f);
+    const float inset = V::Float(p, "inset", context).value_or(0.04f);
+    const Color light = V::ColorValue(p, "light", context).value_or(Color::FromRgba(0xC8B48CFF));
+    const Color dark = V::ColorValue(p, "dark", context).value_or(Color::FromRgba(0x8C7450FF));
+    return std::make_shared<Mesh>(Mesh::Board(columns, rows, cell, inset, light, dark));
+}
+
 std::shared_ptr<Mesh> builtInMesh(const json& p, TemplateContext& context) {
     const auto kind = V::String(p, "mesh", context);
     if (!kind) return nullptr;
+    if (*kind == "board") return boardMesh(p, context);
     if (*kind != "quad") {
-        context.Error("unknown built-in mesh \"" + *kind + "\" (known: quad)");
+        context.Error("unknown built-in mesh \"" + *kind + "\" (known: quad, board)");
         return nullptr;
     }
     const glm::vec2 size = V::Vec2(p, "size", context).value_or(glm::vec2(1.0f));
@@ -146,12 +159,55 @@ void readParticleSystem(ParticleSystem& system, const json& p, TemplateContext& 
     system.SettingsChanged();
 }
 
+// "states": a controller of the animator's own, each state with its clip's
+// transform curves: [{ "name": "intro", "loop": false, "curves": [{ "path":
+// "Camera", "property": "PositionY", "keys": [[0, 30], [2, 12]] }] }].
+void readOwnStates(Animator& animator, const json& states, TemplateContext& context) {
+    static const std::pair<const char*, AnimationClip::Property> properties[] = {
+        {"PositionX", AnimationClip::Property::PositionX}, {"PositionY", AnimationClip::Property::PositionY},
+        {"PositionZ", AnimationClip::Property::PositionZ}, {"RotationX", AnimationClip::Property::RotationX},
+        {"RotationY", AnimationClip::Property::RotationY}, {"RotationZ", AnimationClip::Property::RotationZ},
+        {"ScaleX", AnimationClip::Property::ScaleX},       {"ScaleY", AnimationClip::Property::ScaleY},
+        {"ScaleZ", AnimationClip::Property::ScaleZ}};
+    if (!states.is_array()) {
+        context.Error("\"states\" must be a list");
+        return;
+    }
+    auto controller = std::make_shared<AnimatorController>(context.TemplateName());
+    for (const auto& state : states) {
+        const auto name = V::String(state, "name", context);
+        if (!name) {
+            context.Error("every animator state needs a \"name\"");
+            continue;
+        }
+        auto clip = std::make_shared<AnimationClip>(*name);
+        clip->SetLoops(V::Bool(state, "loop", context).value_or(false));
+        if (state.contains("curves") && state["curves"].is_array())
+            for (const auto& c : state["curves"]) {
+                const auto property = V::String(c, "property", context).value_or("");
+                const auto* known = std::find_if(std::begin(properties), std::end(properties),
+                                                 [&](const auto& entry) { return property == entry.first; });
+                if (known == std::end(properties)) {
+                    context.Error("unknown animated property \"" + property + "\"");
+                    continue;
+                }
+                clip->AddCurve(V::String(c, "path", context).value_or(""), known->second, curve(c, "keys", context));
+            }
+        controller->AddState(*name, std::move(clip), 0, V::Float(state, "speed", context).value_or(1.0f));
+    }
+    animator.SetController(controller);
+}
+
 // "controller": a base controller by name; "overrides": per state, the clip
 // that replaces its placeholder: { "frames": "atlas#prefix", "frameRate": 8,
 // "loop": true, "path": "body" } (the frames are the atlas's sprites whose
 // names start with the prefix, in name order).
 void readAnimator(Animator& animator, const json& p, TemplateContext& context) {
     if (auto v = V::Float(p, "speed", context)) animator.SetSpeed(*v);
+    if (p.contains("states")) {
+        readOwnStates(animator, p["states"], context);
+        return;
+    }
     const auto name = V::String(p, "controller", context);
     if (!name) return;
     auto base = AnimatorControllerLibrary::Shared().Get(*name);

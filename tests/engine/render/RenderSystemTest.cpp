@@ -196,3 +196,39 @@ TEST_F(RenderSystemTest, LinesAreDrawnWithTheirWidthInWorldUnits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, ATextureScaledBeyondOneRepeatsAcrossTheSurface) {
+    // Left half red, right half green (wide enough that the software
+    // renderer's texel rounding stays inside each half).
+    Image stripes(64, 1, Color(0, 1, 0));
+    stripes.FillRect(0, 0, 32, 1, Color(1, 0, 0));
+    auto* wall = quad("wall", 0, 0, 1, 10, "Tactics/Unlit", Color::White());
+    wall->SharedMaterial()->SetMainTexture(engine::Texture::FromImage(stripes, "stripes", engine::Texture::Filter::Nearest));
+    wall->SharedMaterial()->SetMainTextureScale({2, 1});  // two red-green pairs across 100 px
+    const Image image = frame();
+    const float expectedRed[4] = {1, 0, 1, 0};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const Color c = image.GetPixel(quarter * 25 + 12, 50);
+        EXPECT_NEAR(c.r, expectedRed[quarter], 0.05f) << "quarter " << quarter;
+        EXPECT_NEAR(c.g, 1 - expectedRed[quarter], 0.05f) << "quarter " << quarter;
+    }
+    wall->SharedMaterial()->SetMainTextureOffset({0.25f, 0});  // scrolled by half a stripe pair
+    const Image scrolled = frame();
+    EXPECT_GT(scrolled.GetPixel(12, 50).r, 0.9f);
+    EXPECT_GT(scrolled.GetPixel(30, 50).g, 0.9f);
+}
+
+TEST(RenderDeviceClampTest, CoordinatesJustOutsideTheTextureStillDraw) {
+    auto device = engine::RenderDevice::Create({.logicalWidth = 8, .logicalHeight = 8, .headless = true});
+    ASSERT_TRUE(device);
+    auto white = engine::Texture::FromImage(Image(2, 2, Color::White()), "white");
+    engine::DrawList list;
+    list.AddQuad({white.get()}, {0, 0, 8, 8}, {-0.001f, 0, 1.002f, 1}, Color::White());
+    device->Clear(Color::Black());
+    device->Draw(list);
+    EXPECT_GT(device->ReadPixels().GetPixel(4, 4).r, 0.9f);
+}
+
+} // namespace

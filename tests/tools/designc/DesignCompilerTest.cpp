@@ -1,5 +1,7 @@
 #include "designc/DesignCompiler.h"
 
+#include "design/MonsterDataPacket.h"
+#include "engine/bundle/BundleReader.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,15 @@ TEST(Designc, WritesTheBundleAndTheBuiltInSystemStrings) {
     WriteText(dir.path() / "src/en/monster_1.csv", "id,name\n2,Slime\n");
     const auto out = dir.path() / "out";
     ASSERT_EQ(RunDesignc("--source " + (dir.path() / "src").string() + " --out " + out.string() + " --version 9"), 0);
-    EXPECT_TRUE(std::filesystem::exists(out / "asset/design/en.bundle"));
+    engine::BundleReader bundle;
+    std::string error;
+    ASSERT_TRUE(bundle.Open(out / "asset/design/en.bundle", &error)) << error;
+    EXPECT_EQ(bundle.ContentVersion(), 9u);
+    // Game tables in registration order; the system strings are not in the bundle.
+    EXPECT_EQ(bundle.Names(), (std::vector<std::string>{"HeroDataPacket", "MonsterDataPacket"}));
+    auto monsters = game::MonsterDataPacket::Decode(*bundle.Read("MonsterDataPacket"), &error);
+    ASSERT_TRUE(monsters) << error;
+    EXPECT_EQ(monsters->DataList.size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(out / "asset/design/en/StringDataPacket.asset"));
 }
 

@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"MonsterDataPacket", "id,Hp,Hp\n1,5,6\n", "monster.csv: row 1, column 'Hp': the column is named twice"},
         BadFile{"UiStringDataPacket", "id,ui,no,text\n1,0,1,x\n",
                 "monster.csv: row 1, column 'id': the table numbers its rows itself and takes no id column"},
+        BadFile{"MonsterDataPacket", "id,Hp,\n1,5,\n2,6,7\n",
+                "monster.csv: row 3, column 3: the cell has a value but its column has no name"},
         BadFile{"MonsterDataPacket", "id,Hp\n1,5,6\n",
                 "monster.csv: row 2, column 3: the row has more cells than the header has columns"},
         BadFile{"MonsterDataPacket", "id,name\n1,\"Knight\n", "monster.csv: line 2: a quoted cell is never closed"},
@@ -153,6 +155,12 @@ TEST(TableCompiler, ADuplicateIdIsAWarningAndBothRowsAreKept) {
     table->Init();
     EXPECT_EQ(table->GetData(7)->name, "second");
     game::MonsterDataPacket::ClearInstance();
+}
+
+TEST(TableCompiler, EmptyColumnsAfterTheLastOneAreLeftOut) {
+    const auto compiled = Compile("MonsterDataPacket", "id,name,,\n1,Knight,,\n");
+    ASSERT_TRUE(compiled.asset);
+    EXPECT_EQ(Decode<game::MonsterDataPacket>(compiled)->DataList[0].name, "Knight");
 }
 
 TEST(TableCompiler, QuotedCellsKeepCommasQuotesAndLineBreaks) {

@@ -1,0 +1,237 @@
+// The sample design data as the build makes it (content/design/en): every
+// table loads without a fault, and the rows that battles link together exist.
+#include "design/AIStateDataPacket.h"
+#include "design/BuffDataPacket.h"
+#include "design/DesignAssetSource.h"
+#include "design/DesignTestSupport.h"
+#include "design/EffectDataPacket.h"
+#include "design/GameData.h"
+#include "design/GameDataInternal.h"
+#include "design/GameDef.h"
+#include "design/HeadWeaponDataPacket.h"
+#include "design/HeroDataPacket.h"
+#include "design/MapEventDataPacket.h"
+#include "design/ModelDataPacket.h"
+#include "design/MonsterDataPacket.h"
+#include "design/NodeaiDataPacket.h"
+#include "design/SkillDataPacket.h"
+#include "design/SkinDataPacket.h"
+#include "design/StageDataPacket.h"
+#include "design/TutorialDataPacket.h"
+#include "design/UseNumDataPacket.h"
+#include "design/WeaponDataPacket.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using namespace game;
+
+class SampleDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        design_test::LogCapture log;
+        GameDataInternal::Instance().LoadDesignDataFromAsset("en");
+        GameData::Instance().LoadDesignDataFromBundle("en");
+        loadErrors() = log.Errors();
+    }
+    static void TearDownTestSuite() { DesignAssetSource::SetCurrent(nullptr); }
+    static std::vector<std::string>& loadErrors() {
+        static std::vector<std::string> errors;
+        return errors;
+    }
+    GameData& data = GameData::Instance();
+
+    void ExpectSkill(int id, const std::string& where) const {
+        if (id > 0) { EXPECT_NE(data.GetSkillData(id), nullptr) << where << " names skill " << id; }
+    }
+    void ExpectBuff(int id, const std::string& where) const {
+        if (id > 0) { EXPECT_NE(data.GetBuffData(id), nullptr) << where << " names buff " << id; }
+    }
+};
+
+TEST_F(SampleDataTest, EveryTableLoadsWithoutAFault) {
+    EXPECT_TRUE(loadErrors().empty()) << loadErrors().front();
+    for (const auto& define : GameData::Instance().DesignTables()) SCOPED_TRACE(define.dataType);
+    EXPECT_NE(SkillDataPacket::Instance(), nullptr);
+    EXPECT_NE(UseNumDataPacket::Instance(), nullptr);
+}
+
+TEST_F(SampleDataTest, TheStartUpTextsAreBuiltIn) {
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 11, 12}) EXPECT_FALSE(GameDataInternal::GetSystemString(id).empty()) << id;
+    EXPECT_NE(GameDataInternal::GetSystemString(7, 42).find("42"), std::string::npos);
+    EXPECT_NE(GameDataInternal::GetSystemString(6, 0.5f, "1 MB", "2 MB").find("50"), std::string::npos);
+}
+
+TEST_F(SampleDataTest, HeroesHaveSkinsUnitsAndSkills) {
+    const auto* heroes = HeroDataPacket::Instance();
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_GE(heroes->DataList.size(), 6u);
+    const auto* skins = SkinDataPacket::Instance();
+    for (const auto& hero : heroes->DataList) {
+        const SkinGameData* skin = skins->GetHeroSkin(hero.id, 0);
+        ASSERT_NE(skin, nullptr) << "hero " << hero.id;
+        const MonsterGameData* unit = data.GetMonsterData(skin->MonsterID);
+        ASSERT_NE(unit, nullptr) << "skin " << skin->id;
+        EXPECT_EQ(unit->chartype, TARGET_TYPE::HERO);
+        EXPECT_GT(unit->AttackSkill, 0);
+        EXPECT_GT(unit->PSkill[0], 0);
+        EXPECT_GE(std::count_if(unit->Skill.begin(), unit->Skill.end(), [](int s) { return s > 0; }), 3);
+    }
+    ASSERT_NE(skins->GetHeroSkin(2, 1), nullptr);
+    EXPECT_NE(data.GetMonsterData(skins->GetHeroSkin(2, 1)->MonsterID), nullptr);
+}
+
+TEST_F(SampleDataTest, UnitsNameOnlyRowsThatExist) {
+    for (const auto& unit : MonsterDataPacket::Instance()->DataList) {
+        const std::string where = "unit " + std::to_string(unit.id);
+        ExpectSkill(unit.AttackSkill, where);
+        for (int id : unit.PSkill) ExpectSkill(id, where);
+        for (int id : unit.Skill) ExpectSkill(id, where);
+        for (int id : unit.SSkill) ExpectSkill(id, where);
+        for (int id : unit.residentBuff) ExpectBuff(id, where);
+        for (int id : unit.default_equip) EXPECT_NE(data.GetWeaponsData(id), nullptr) << where;
+        for (int id : {unit.modelid2d, unit.modelid3d, unit.borderid2d, unit.borderid})
+            if (id > 0) { EXPECT_NE(data.GetModelData(id), nullptr) << where << " model " << id; }
+        for (int id : unit.charsound)
+            if (id > 0) { EXPECT_NE(data.GetAudioData(id), nullptr) << where << " sound " << id; }
+        for (int id : {unit.diesprite, unit.intofx})
+            if (id > 0) { EXPECT_NE(data.GetEffectData(id), nullptr) << where << " effect " << id; }
+        if (unit.deadbody > 0) { EXPECT_NE(data.GetMonsterData(unit.deadbody), nullptr) << where; }
+        const std::set<int> modes = {0, 4, 5, 6, 7, 9, 10, 11, 99};
+        EXPECT_TRUE(modes.count(unit.aimode)) << where << " has computer-player mode " << unit.aimode;
+        if (unit.aimode == 9 || unit.aimode == 10) {
+            EXPECT_GT(unit.SimAI[0], 0) << where;
+            for (int group : unit.SimAI)
+                if (group > 0) { EXPECT_FALSE(NodeaiDataPacket::Instance()->GetAITable(group).empty()) << where << " group " << group; }
+        }
+        if (unit.aimode == 11) {
+            for (int state : unit.SimAI) {
+                if (state <= 0) continue;
+                const AIStateGameData* row = data.GetAIStateData(state);
+                ASSERT_NE(row, nullptr) << where;
+                EXPECT_FALSE(NodeaiDataPacket::Instance()->GetAITable(row->actionValue).empty()) << where;
+            }
+        }
+    }
+}
+
+TEST_F(SampleDataTest, TheUnitsTheBattleCodeNamesExist) {
+    // Markers (1000 + volume), towers, gates, hideouts, the tutorial's units and the pick-up.
+    for (int id : {1001, 1002, 2101, 2111, 2116, 1113, 1212, 2120, 4001, 4003, 602, 607, 6607})
+        EXPECT_NE(data.GetMonsterData(id), nullptr) << id;
+    EXPECT_EQ(data.GetMonsterData(2101)->chartype, TARGET_TYPE::TOWER);
+    for (int logic : {10, 2101, 2111, 6607}) {
+        const auto& units = MonsterDataPacket::Instance()->DataList;
+        EXPECT_TRUE(std::any_of(units.begin(), units.end(), [&](const auto& u) { return u.logicid == logic; })) << logic;
+    }
+}
+
+TEST_F(SampleDataTest, SkillsCoverEverySkillClassAndDamageLogic) {
+    std::set<int> logics, damage;
+    for (const auto& skill : SkillDataPacket::Instance()->DataList) {
+        logics.insert(skill.SkillLogic);
+        damage.insert(skill.DamageLogic);
+        const std::string where = "skill " + std::to_string(skill.id);
+        for (int id : skill.Buff) ExpectBuff(id, where);
+        for (int id : skill.ShiftSkill) ExpectSkill(id, where);
+        for (int id : skill.ChangeSkill) ExpectSkill(id, where);
+        if (skill.SkillEffect > 0) { EXPECT_NE(data.GetEffectData(skill.SkillEffect), nullptr) << where; }
+        if (skill.DamageLogic == 14) { EXPECT_NE(data.GetMonsterData(skill.SkillParam1), nullptr) << where; }
+        if (skill.DamageLogic == 21) {
+            EXPECT_NE(data.GetWeaponsData(skill.SkillParam1), nullptr) << where;
+            EXPECT_NE(data.GetWeaponsData(skill.SkillParam2), nullptr) << where;
+        }
+        EXPECT_FALSE(data.GetSkillName(skill.id).empty());
+    }
+    for (int logic : {0, 16, 18, 211, 221, 310, 311, 521, 611, 631, 711, 731, 732, 733, 735, 736, 911, 931, 1031, 1331,
+                      1711, 1911, 2031, 2032, 2211, 2221, 2231, 2411, 2412, 2603, 2604, 2631, 2831, 3511, 10001, 30001})
+        EXPECT_TRUE(logics.count(logic)) << "no skill of class " << logic;
+    for (int logic : {1, 2, 3, 6, 14, 15, 16, 18, 20, 21}) EXPECT_TRUE(damage.count(logic)) << "no damage logic " << logic;
+    for (int id : {9, 15}) EXPECT_NE(data.GetSkillData(id), nullptr);
+}
+
+TEST_F(SampleDataTest, TheBuffsTheBattleCodeNamesExist) {
+    for (int id : {40, 41, 559, 1031, 1032}) EXPECT_NE(data.GetBuffData(id), nullptr) << id;
+    EXPECT_TRUE(data.GetBuffData(559)->IsInvisible());
+    EXPECT_TRUE(data.GetBuffData(1031)->IsReBornBuff());
+    for (const auto& buff : BuffDataPacket::Instance()->DataList) ExpectSkill(buff.TriggerSkill, "buff " + std::to_string(buff.id));
+}
+
+TEST_F(SampleDataTest, EveryUseCountHasARowAndRevivesHaveAPrice) {
+    for (int uses = 0; uses <= 50; ++uses) ASSERT_NE(UseNumDataPacket::Instance()->GetData(uses), nullptr) << uses;
+    for (int type = 1; type < UseNumGameData::MAX_USETYPE_NUM; ++type)
+        EXPECT_GE(GameData::GetUseNumValue(type, 0), 0) << "type " << type;
+    EXPECT_GT(GameData::GetUseNumValue(26, 0), 0);
+    EXPECT_LE(GameData::GetUseNumValue(26, 0), GameData::GetUseNumValue(26, 50));
+}
+
+TEST_F(SampleDataTest, WeaponsPrefixesAndUniqueVariantsFit) {
+    for (int prefix = 1; prefix <= GameDef::WEAPON_PREFIX_NUM; ++prefix)
+        EXPECT_NE(data.GetHeadWeaponsData(prefix), nullptr) << prefix;
+    int uniques = 0;
+    for (const auto& weapon : WeaponDataPacket::Instance()->DataList) {
+        for (int part : weapon.Units) EXPECT_NE(data.GetWeaponsData(part), nullptr) << weapon.id;
+        for (int id : weapon.Buff) ExpectBuff(id, "weapon " + std::to_string(weapon.id));
+        if (weapon.Rarity != GameDef::WEAPON_RARITY_UNIQUE) continue;
+        ++uniques;
+        for (int k = 1; k <= 9; ++k) EXPECT_EQ(data.GetWeaponsData(weapon.id + k), nullptr) << weapon.id + k;
+    }
+    EXPECT_GE(uniques, 1);
+    for (int id : {5013, 5055, 9013, 7002, 7014}) EXPECT_NE(data.GetWeaponsData(id), nullptr) << id;
+}
+
+// Replays a stage's script far enough to know which tags exist when a spawn uses them.
+TEST_F(SampleDataTest, StagesAndTheirScriptsAreComplete) {
+    const std::vector<int> ids = {2, 3, 61, 62, 63, 64, 65, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+    const std::set<int> laidOutBySetUp = {2, 61, 62, 63, 65};
+    for (int id : ids) {
+        SCOPED_TRACE("stage " + std::to_string(id));
+        const StageGameData* stage = data.GetStageData(id);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_FALSE(stage->map.empty());
+        EXPECT_GT(stage->turn, 0);
+        EXPECT_LE(stage->max_mana, GameDef::MAX_MANA_NUM);
+        EXPECT_NE(data.GetAudioData(stage->music), nullptr);
+        const auto events = MapEventDataPacket::Instance()->GetMapEvent(stage->event_group, stage->event_difficulty);
+        ASSERT_FALSE(events.empty());
+        std::set<int> tags;
+        bool heroes = laidOutBySetUp.count(id) != 0;
+        bool ends = false;
+        for (const auto* row : events) {
+            if (row->action_type == 4) tags.insert(row->action_arg[0]);
+            if (row->action_type == 1) { EXPECT_NE(data.GetMonsterData(row->action_arg[0]), nullptr) << "row " << row->id; }
+            if ((row->action_type == 1 || row->action_type == 3) && row->pos_type == 3) {
+                EXPECT_TRUE(tags.count(row->pos_arg[0])) << "row " << row->id << " spawns on tag " << row->pos_arg[0];
+            }
+            if (row->action_type == 3) heroes = true;
+            if (row->action_type == 12) { EXPECT_NE(TutorialDataPacket::Instance()->GetTutorial(row->action_arg[0]), nullptr); }
+            ends = ends || row->action_type == 5 || row->action_type == 6 || row->action_type == 7;
+        }
+        EXPECT_TRUE(heroes) << "nobody places the player's heroes";
+        EXPECT_TRUE(ends) << "nothing decides the battle";
+    }
+    const auto skirmish = MapEventDataPacket::Instance()->GetMapEvent(3, 1);
+    std::set<int> towers;
+    for (const auto* row : skirmish)
+        if (row->action_type == 1 && data.GetMonsterData(row->action_arg[0])->chartype == TARGET_TYPE::TOWER)
+            towers.insert(row->pos_arg[0]);
+    EXPECT_EQ(towers, (std::set<int>{1001, 1002, 2001, 2002}));
+}
+
+TEST_F(SampleDataTest, TheTextsTheBattleShowsExist) {
+    for (int no : {61, 63, 64, 130}) EXPECT_FALSE(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, no).empty()) << no;
+    for (int no = 9; no <= 13; ++no) EXPECT_FALSE(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_STORE, no).empty()) << no;
+    EXPECT_FALSE(GameData::GetCommonString(35).empty());
+    EXPECT_EQ(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, 61, "30", "Alden"), "Revive Alden for 30 gems?");
+    EXPECT_FALSE(data.GetClassString(1).empty());
+    EXPECT_NE(data.GetLoadingTip(1, 1), "no Loading Tip");
+    EXPECT_FALSE(GameData::GetRandomName(0).empty());
+}
+
+} // namespace
