@@ -193,3 +193,27 @@ TEST_F(AsyncOpTest, ATaskThatYieldsAnOperationResumesOnceItIsDone)
 
 } // namespace
 } // namespace game
+
+#include "core/AsyncOpPump.h"
+#include "engine/core/Engine.h"
+
+namespace game {
+namespace {
+
+TEST(AsyncOpPump, TheEngineDrivesThePoolFromItsOwnObject)
+{
+    engine::Engine engine;
+    AsyncOpPump* pump = AsyncOpPump::Install();
+    EXPECT_EQ(AsyncOpPump::Install(), pump);
+    EXPECT_TRUE(pump->GetGameObject().IsPersistent());
+    auto op = AsyncOpManager::Instance().CreateManagedAsyncOp<CountingOp>(0.5f);
+    for (int i = 0; i < 40; ++i) {
+        engine.Frame(1.0 / 30);
+    }
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(op->Error()->No(), static_cast<int>(AsyncOpExceptionNo::OP_TIMEOUT));
+    EXPECT_FALSE(AsyncOpManager::Instance().HasManagedAsyncOp(op->Id()));
+}
+
+} // namespace
+} // namespace game

@@ -45,6 +45,15 @@ NetBattleQueue* NetBattleQueue::Instance()
     return currentQueue;
 }
 
+void NetBattleQueue::ProcessFightPass(const FlashResponseBase& message)
+{
+    if (currentQueue == nullptr) {
+        Log::Warn("a fight pass arrived outside a battle; dropped");
+        return;
+    }
+    currentQueue->AddRecvQueue(message.GetBuffer());
+}
+
 std::shared_ptr<FlashBaseRequest> NetBattleQueue::MakeFightPassRequest(int type)
 {
     auto request = std::make_shared<FlashBaseRequest>(FightPassLayout::CMD_FIGHT_PASS);

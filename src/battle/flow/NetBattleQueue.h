@@ -64,6 +64,10 @@ public:
     void AddServerQueue(std::shared_ptr<FlashBaseRequest> request);
     // Takes a received pass: the whole frame from its u16 message id on.
     void AddRecvQueue(std::vector<std::uint8_t> frame);
+    // The handler of server message 7: hands the pass to the running
+    // battle's queue. Outside a battle there is none, and the pass is
+    // dropped with a warning.
+    static void ProcessFightPass(const FlashResponseBase& message);
 
     // An own pass still waits for its echo.
     bool isSending() const { return _requestSerial != _responseSerial; }

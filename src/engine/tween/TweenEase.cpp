@@ -1,11 +1,17 @@
 #include "engine/tween/TweenEase.h"
 
+#include "engine/anim/AnimationCurve.h"
+
 #if __has_include("engine/tween/Ease.h")
 #include "engine/tween/Ease.h"
 #define TACTICS_HAVE_EASE_TABLE 1
 #endif
 
 namespace engine {
+
+TweenEase TweenEase::FromCurve(const AnimationCurve& curve) {
+    return TweenEase([curve](float progress) { return curve.Evaluate(progress); });
+}
 
 float TweenEase::Evaluate(float progress) const {
     if (curve_) return curve_(progress);

@@ -3,6 +3,10 @@
 #include <functional>
 
 namespace engine {
+class AnimationCurve;
+}
+
+namespace engine {
 
 // How a tween turns its linear progress (0..1) into the eased fraction it
 // applies. Either one of the numbered ease kinds (see `Ease`) or any function
@@ -20,6 +24,9 @@ public:
     // table defines it.
     TweenEase(int kind) : kind_(kind) {}
     explicit TweenEase(std::function<float(float)> curve) : curve_(std::move(curve)) {}
+
+    // A keyed curve sampled over progress 0..1 (the curve is copied).
+    static TweenEase FromCurve(const AnimationCurve& curve);
 
     int Kind() const { return kind_; }
     bool HasCurve() const { return static_cast<bool>(curve_); }

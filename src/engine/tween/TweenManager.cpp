@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -49,8 +50,18 @@ std::shared_ptr<DelayedCall> TweenManager::Call(float delay, Tween::Callback cal
     return call;
 }
 
+void TweenManager::JoinEngine() {
+    if (this != &Default() || !Engine::Exists() || &Engine::Current() == engine_) return;
+    Engine& engine = Engine::Current();
+    engine_ = &engine;
+    engine.FrameStart().Add([this] { Update(); });
+    // The engine sends this as it ends; a later engine is joined anew.
+    engine.QuitListeners().Add([this] { engine_ = nullptr; });
+}
+
 void TweenManager::Add(const TweenHandle& tween) {
     if (!tween) return;
+    JoinEngine();
     if (std::find(tweens_.begin(), tweens_.end(), tween) != tweens_.end()) return;
     tweens_.push_back(tween);
 }

@@ -16,8 +16,9 @@ namespace engine {
 // the order they were created, then drops the killed ones. Tweens created
 // during an update start moving in the next one.
 //
-// `Default()` is the manager the main loop drives; tests make their own and
-// step it with chosen times.
+// `Default()` is the manager the main loop drives: once it holds a tween it
+// joins the running engine and advances at the start of every frame, with
+// that frame's clocks. Tests make their own managers and step them.
 class TweenManager {
 public:
     static TweenManager& Default();
@@ -68,12 +69,15 @@ public:
     std::size_t ActiveCount() const;
 
 private:
+    void JoinEngine();
+
     template <typename Match, typename Action>
     int ForEach(Match match, Action action);
     void Sweep();
 
     std::vector<TweenHandle> tweens_;
     int updating_ = 0;
+    class Engine* engine_ = nullptr;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
@@ -101,12 +103,18 @@ void UICamera::Notify(GameObject* object, const std::function<void(UIEventHandle
 }
 
 glm::vec2 UICamera::ScreenSize() const {
-    if (Engine::Exists()) {
-        const glm::ivec2 size = Engine::Current().GetInput().ScreenSize();
-        if (size.x > 0 && size.y > 0) return glm::vec2(size);
-    }
+    if (RenderSystem* system = RenderSystem::Current())
+        return {float(system->Device().LogicalWidth()), float(system->Device().LogicalHeight())};
     const auto& roots = UIRoot::All();
     return roots.empty() ? glm::vec2(720.0f, 1280.0f) : roots.front()->ScreenSize();
+}
+
+glm::vec2 UICamera::WindowToScreen(glm::vec2 window, glm::vec2 windowSize) const {
+    const glm::vec2 logical = ScreenSize();
+    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f || windowSize == logical) return window;
+    const float scale = std::min(windowSize.x / logical.x, windowSize.y / logical.y);
+    const glm::vec2 border = (windowSize - logical * scale) * 0.5f;
+    return (window - border) / scale;
 }
 
 glm::vec3 UICamera::ScreenToWorld(glm::vec2 screen) const {
@@ -275,17 +283,19 @@ void UICamera::CheckLongPresses() {
 }
 
 void UICamera::ProcessInput(const Input& input) {
+    const glm::vec2 window(input.ScreenSize());
     for (const Touch& touch : input.Touches()) {
+        const glm::vec2 at = WindowToScreen(touch.position, window);
         switch (touch.phase) {
-        case TouchPhase::Began: TouchDown(touch.fingerId, touch.position); break;
-        case TouchPhase::Moved: TouchMove(touch.fingerId, touch.position); break;
+        case TouchPhase::Began: TouchDown(touch.fingerId, at); break;
+        case TouchPhase::Moved: TouchMove(touch.fingerId, at); break;
         case TouchPhase::Stationary: break;
-        case TouchPhase::Ended: TouchUp(touch.fingerId, touch.position); break;
-        case TouchPhase::Canceled: TouchUp(touch.fingerId, touch.position, true); break;
+        case TouchPhase::Ended: TouchUp(touch.fingerId, at); break;
+        case TouchPhase::Canceled: TouchUp(touch.fingerId, at, true); break;
         }
     }
     // A mouse without a pressed button hovers.
-    const glm::vec2 mouse = input.MousePosition();
+    const glm::vec2 mouse = WindowToScreen(input.MousePosition(), window);
     if (mouse != lastMouse_ && !input.GetMouseButton(MouseButton::Left)) {
         if (lastMouse_.x >= 0.0f) MouseMove(mouse);
         lastMouse_ = mouse;

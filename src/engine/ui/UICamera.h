@@ -71,10 +71,16 @@ public:
 
     // The object of the front-most collider widget at a screen point.
     GameObject* Raycast(glm::vec2 screen) const;
-    // A screen point (bottom-left origin) in the UI's world space.
+    // A screen point (logical pixels, bottom-left origin) in the UI's world
+    // space, and back.
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;
     glm::vec2 WorldToScreen(const glm::vec3& world) const;
+    // The logical screen the UI draws on.
     glm::vec2 ScreenSize() const;
+    // A window point as the input reports it (window pixels, bottom-left
+    // origin) on the logical screen, which the device letterboxes into the
+    // window.
+    glm::vec2 WindowToScreen(glm::vec2 window, glm::vec2 windowSize) const;
 
     static UICamera* Main();
     // The camera delivering the event being handled (else the main one).

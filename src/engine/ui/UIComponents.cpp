@@ -221,9 +221,10 @@ void RegisterUIComponents(ComponentRegistry& r) {
         if (auto v = V::Float(p, "alpha", x)) panel.SetAlpha(*v);
         if (auto v = Choice<UIClipping>(p, "clipping", x, std::array{"None", "Hard", "Soft", "TextureMask"}))
             panel.SetClipping(*v);
-        if (p.contains("clipRegion") && p["clipRegion"].is_array() && p["clipRegion"].size() == 4) {
+        if (p.contains("clipRegion")) {
             const json& c = p["clipRegion"];
-            if (c[0].is_number() && c[1].is_number() && c[2].is_number() && c[3].is_number())
+            if (c.is_array() && c.size() == 4 && c[0].is_number() && c[1].is_number() && c[2].is_number() &&
+                c[3].is_number())
                 panel.SetBaseClipRegion({c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()});
             else x.Error("\"clipRegion\" must be four numbers: centre x, y, width, height");
         }
@@ -238,9 +239,12 @@ void RegisterUIComponents(ComponentRegistry& r) {
     });
     r.Register<UITexture>("UITexture", [](UITexture& t, const json& p, TemplateContext& x) {
         if (auto v = V::String(p, "texture", x)) t.SetMainTexture(ArtLibrary::Shared().GetTexture(*v));
-        if (p.contains("uvRect") && p["uvRect"].is_array() && p["uvRect"].size() == 4) {
+        if (p.contains("uvRect")) {
             const json& u = p["uvRect"];
-            t.SetUVRect({u[0].get<float>(), u[1].get<float>(), u[2].get<float>(), u[3].get<float>()});
+            if (u.is_array() && u.size() == 4 && u[0].is_number() && u[1].is_number() && u[2].is_number() &&
+                u[3].is_number())
+                t.SetUVRect({u[0].get<float>(), u[1].get<float>(), u[2].get<float>(), u[3].get<float>()});
+            else x.Error("\"uvRect\" must be four numbers: x, y, width, height");
         }
         ReadWidget(t, p, x);
     });

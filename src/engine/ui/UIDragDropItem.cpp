@@ -5,6 +5,8 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UIDragDropRoot.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
@@ -103,6 +105,14 @@ void UIDragDropItem::OnDragDropStart() {
     // Off the lists it came from, and transparent to touches, so the finger
     // finds what lies under the item.
     SetColliders(false);
+    // While the item travels, the list it lies in stops scrolling with it.
+    for (UIDragScrollView* forward : GetGameObject().GetComponents<UIDragScrollView>()) {
+        if (!forward->Enabled()) continue;
+        if (UIScrollView* view = forward->scrollView ? forward->scrollView : GetGameObject().GetComponentInParent<UIScrollView>())
+            view->Press(false);
+        forward->SetEnabled(false);
+        pausedScrolling_.push_back(forward);
+    }
     if (Transform* layer = UIDragDropRoot::Current()) GetTransform().SetParent(layer, true);
 }
 
@@ -143,6 +153,10 @@ void UIDragDropItem::OnDragDropRelease(GameObject* surface) {
 }
 
 void UIDragDropItem::OnDragDropEnd() {
+    for (const Ref<UIDragScrollView>& forward : pausedScrolling_) {
+        if (forward.IsAlive()) forward->SetEnabled(true);
+    }
+    pausedScrolling_.clear();
     std::erase(Dragged(), this);
 }
 

@@ -21,6 +21,8 @@ namespace engine {
 //
 // The steps are virtual so that items with their own drag copies can
 // replace them.
+class UIDragScrollView;
+
 class UIDragDropItem : public Component, public UIEventHandler, public UICloneable {
 public:
     enum class Restriction { None, Horizontal, Vertical, PressAndHold };
@@ -67,6 +69,7 @@ protected:
     Ref<Transform> parent_;
     glm::vec3 startPosition_{0.0f};
     Ref<UIDragDropItem> source_;
+    std::vector<Ref<UIDragScrollView>> pausedScrolling_;
 
 private:
     void SetColliders(bool enabled);

@@ -150,6 +150,19 @@ const TextLayoutResult& UILabel::Layout() {
     return layout_;
 }
 
+float UILabel::GlyphAdvance(char32_t codepoint, char32_t previous) {
+    if (!font_) return 0.0f;
+    const int size = FinalFontSize();
+    float advance = font_->GetGlyph(codepoint, size).advance;
+    if (previous) advance += font_->Kerning(previous, codepoint, size);
+    return advance;
+}
+
+float UILabel::FinalLineHeight() {
+    ProcessText();
+    return layout_.lineHeight + spacingY_;
+}
+
 DrawState UILabel::GetDrawState() const {
     DrawState state;
     if (font_) state.texture = GlyphAtlas::For(font_).GetTexture().get();

@@ -65,6 +65,11 @@ public:
     int FinalFontSize();
     // The laid-out glyphs.
     const TextLayoutResult& Layout();
+    // Text metrics for callers that wrap text themselves: the pen movement
+    // of `codepoint` after `previous` (0: none) at the final font size, and
+    // the distance between two lines' tops.
+    float GlyphAdvance(char32_t codepoint, char32_t previous = 0);
+    float FinalLineHeight();
 
     DrawState GetDrawState() const override;
     Component* CloneOnto(GameObject& object) const override;

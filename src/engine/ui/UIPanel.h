@@ -55,6 +55,9 @@ public:
     // Width of the faded border (soft clipping), x and y.
     const glm::vec2& ClipSoftness() const { return clipSoftness_; }
     void SetClipSoftness(const glm::vec2& softness) { clipSoftness_ = softness; }
+    // Whether lists laid out in this panel keep their items out of the
+    // faded border (read by list layouts).
+    bool softBorderPadding = true;
     const std::shared_ptr<Texture>& ClipTexture() const { return clipTexture_; }
     void SetClipTexture(std::shared_ptr<Texture> texture) { clipTexture_ = std::move(texture); }
     // The clip region with its offset applied, in the panel's space.

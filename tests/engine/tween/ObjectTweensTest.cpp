@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenAlpha.h"
@@ -100,6 +101,24 @@ TEST_F(ObjectTweensTest, APingPongTemplateTweenRunsOnTheEngineClock) {
     engine.StepFrames(6, 1.0 / 30);  // 0.2 s back
     EXPECT_NEAR(sprite->Alpha(), 0.4f, 1e-4f);
     EXPECT_FALSE(fade->IsForward());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefaultTweenManager, RunsWithTheEngineOnScaledGameTime) {
+    for (int run = 0; run < 2; ++run) {  // a later engine is joined as well
+        engine::Engine engine;
+        engine::GameObject* object = engine::GameObject::Create("mover");
+        engine::ObjectTweens::LocalMove(object->GetTransform(), {90, 0, 0}, 1.0f)->SetEase(engine::TweenEase::Linear);
+        engine::Time::SetTimeScale(0.5f);
+        engine.StepFrames(30, 1.0 / 30);  // one real second, half a second of game time
+        EXPECT_NEAR(object->GetTransform().LocalPosition().x, 45.0f, 0.01f) << "run " << run;
+        engine::Time::SetTimeScale(1.0f);
+        engine.StepFrames(15, 1.0 / 30);
+        EXPECT_EQ(object->GetTransform().LocalPosition().x, 90.0f);
+    }
 }
 
 } // namespace

@@ -221,3 +221,24 @@ TEST(Tween, AKeyedCurveIsAppliedAsItIsAtBothEnds) {
 }
 
 } // namespace
+
+#include "engine/anim/AnimationCurve.h"
+
+namespace {
+
+TEST(Tween, EasesByAKeyedCurve) {
+    engine::TweenManager tweens;
+    float x = 0.0f;
+    // Holds at 0 for the first half, then rises straight to the end.
+    const engine::AnimationCurve curve{{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f, 2.0f}, {1.0f, 1.0f, 2.0f, 0.0f}};
+    tweens.To<float>([&] { return x; }, [&](const float& v) { x = v; }, 10.0f, 1.0f)
+        ->SetEase(engine::TweenEase::FromCurve(curve));
+    tweens.Update(0.25f, 0.25f);
+    EXPECT_NEAR(x, 0.0f, 1e-4f);
+    tweens.Update(0.5f, 0.5f);
+    EXPECT_NEAR(x, 5.0f, 1e-3f);
+    tweens.Update(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(x, 10.0f);
+}
+
+} // namespace

@@ -114,3 +114,44 @@ TEST_F(DragDrop, ANonInteractableItemStaysPut) {
 }
 
 } // namespace
+
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIScrollView.h"
+
+namespace {
+
+class DragFromList : public ui_testing::UITestScene {};
+
+TEST_F(DragFromList, AnItemInAScrollingListScrollsAlongItsAxisAndLiftsAcrossIt) {
+    auto* camera = Make("camera")->AddComponent<engine::UICamera>();
+    engine::GameObject* list = Make("list");
+    auto* panel = list->AddComponent<engine::UIPanel>();
+    panel->SetClipping(engine::UIClipping::Hard);
+    panel->SetBaseClipRegion({0, 0, 300, 300});
+    auto* view = list->AddComponent<engine::UIScrollView>();
+    view->movement = engine::UIScrollView::Movement::Vertical;
+    view->restrictWithinPanel = false;
+    auto* sprite = MakeWith<UISprite>("item", list);
+    sprite->SetCollider(true);
+    sprite->GetGameObject().AddComponent<engine::UIDragScrollView>();
+    auto* item = sprite->GetGameObject().AddComponent<UIDragDropItem>();
+    item->restriction = UIDragDropItem::Restriction::Horizontal;
+
+    camera->TouchDown(0, {360, 640});
+    camera->TouchMove(0, {362, 700});  // mostly vertical: the list scrolls
+    EXPECT_FALSE(item->IsDragging());
+    EXPECT_NEAR(view->GetTransform().LocalPosition().y, 60.0f, 0.01f);
+    camera->TouchUp(0, {362, 700});
+    view->currentMomentum = glm::vec3(0.0f);
+
+    const float scrolled = view->GetTransform().LocalPosition().y;
+    camera->TouchDown(0, {360, 700});
+    camera->TouchMove(0, {420, 702});  // mostly horizontal: the item lifts
+    EXPECT_TRUE(item->IsDragging());
+    camera->TouchMove(0, {460, 760});
+    EXPECT_NEAR(view->GetTransform().LocalPosition().y, scrolled, 0.01f) << "the list holds still under the item";
+    camera->TouchUp(0, {460, 760});
+    EXPECT_TRUE(sprite->GetGameObject().GetComponent<engine::UIDragScrollView>()->Enabled());
+}
+
+} // namespace

@@ -165,8 +165,22 @@ TEST_F(Layout, SoftClippingFadesTowardsTheEdges) {
     sprite->SetDimensions(200, 10);
     engine::DrawList draw;
     root->BuildDrawList(draw);
-    ASSERT_EQ(draw.Vertices().size(), 4u);
-    for (const auto& v : draw.Vertices()) EXPECT_EQ(v.color[3], 0) << "the sprite's ends lie on the clip edge";
+    // The quad is cut where the fade ends: transparent at the clip's edges,
+    // opaque from 20 pixels in.
+    ASSERT_GT(draw.Vertices().size(), 4u);
+    int edges = 0, inner = 0;
+    for (const auto& v : draw.Vertices()) {
+        const float fromEdge = std::min(v.position.x - 260.0f, 460.0f - v.position.x);
+        if (fromEdge < 0.5f) {
+            EXPECT_EQ(v.color[3], 0);
+            ++edges;
+        } else if (fromEdge > 19.5f) {
+            EXPECT_EQ(v.color[3], 255);
+            ++inner;
+        }
+    }
+    EXPECT_GE(edges, 4);
+    EXPECT_GE(inner, 4);
 }
 
 TEST_F(Layout, AWidgetIsRefilledOnlyWhenItChanged) {

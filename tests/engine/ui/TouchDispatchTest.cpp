@@ -168,3 +168,20 @@ TEST_F(TouchDispatch, ListenersCarryCallbacksAndAParameter) {
 }
 
 } // namespace
+
+namespace {
+
+class WindowMapping : public ui_testing::UITestScene {};
+
+TEST_F(WindowMapping, WindowPointsMapThroughTheLetterboxOntoTheLogicalScreen) {
+    auto* camera = Make("camera")->AddComponent<engine::UICamera>();
+    // A landscape window 1600 x 800 shows the 720 x 1280 screen at 0.625,
+    // 450 wide, with 575-pixel bars on each side.
+    const glm::vec2 window(1600, 800);
+    EXPECT_EQ(camera->WindowToScreen({575, 0}, window), glm::vec2(0, 0));
+    EXPECT_EQ(camera->WindowToScreen({800, 400}, window), glm::vec2(360, 640));
+    EXPECT_EQ(camera->WindowToScreen({1025, 800}, window), glm::vec2(720, 1280));
+    EXPECT_EQ(camera->WindowToScreen({10, 20}, glm::vec2(720, 1280)), glm::vec2(10, 20));
+}
+
+} // namespace

@@ -131,3 +131,27 @@ TEST_F(Label, APanelReportsItsClipMovesAndItsGeometry) {
 }
 
 } // namespace
+
+namespace {
+
+class LabelMetrics : public ui_testing::UITestScene {};
+
+TEST_F(LabelMetrics, GlyphAdvancesAndLineHeightMatchTheLayout) {
+    auto* label = MakeWith<engine::UILabel>("metrics");
+    label->SetOverflow(engine::TextOverflow::ResizeFreely);
+    label->SetFontSize(30);
+    label->SetSpacing(0, 6);
+    label->SetText("AV\nx");
+    const auto& layout = label->Layout();
+    // The layout puts V after A's advance and their kerning.
+    EXPECT_FLOAT_EQ(layout.glyphs[1].penX,
+                    label->GlyphAdvance(U'A') + label->GlyphAdvance(U'V', U'A') - label->GlyphAdvance(U'V'));
+    // The second line's baseline lies one final line height below the first's.
+    auto baseline = [&](const engine::PlacedGlyph& g) {
+        return g.position.y + float(engine::Font::Default()->GetGlyph(g.codepoint, 30).maxY);
+    };
+    EXPECT_FLOAT_EQ(baseline(layout.glyphs[2]) - baseline(layout.glyphs[0]), label->FinalLineHeight());
+    EXPECT_FLOAT_EQ(label->FinalLineHeight(), layout.lineHeight + 6);
+}
+
+} // namespace
