@@ -45,6 +45,11 @@ public:
     // and cannot act before its team's next turn; before play its rebuild is
     // left to its first frame.
     void SpawnChar(bool preload) override;
+    // Loads the border, then the models of the unit's design-data id; a unit
+    // without an id dies at once.
+    void SetAllModel();
+    virtual void SetModel();
+    virtual void SetBorder();
     // The frame step: the marks.
     void V_Update() override { ApplyMarks(); }
     void V_Destroy() override;

@@ -57,6 +57,8 @@ std::unique_ptr<CharObject> ChessFactory::CreateCharObj(int dataID, MapVector po
 
 void ChessFactory::TakeOwnership(std::unique_ptr<CharObject> unit, bool preload)
 {
+    // The owner is known by now, so the models are those of the right side.
+    unit->SetAllModel();
     CharObject* raw = AddCharObject(std::move(unit));
     if (preload) {
         preloadList_.push_back(raw);

@@ -201,3 +201,56 @@ TEST_F(PieceVisual, TheFacingFollowsTheLocalPlayersTeam)
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+class UnitModels : public ::testing::Test {
+protected:
+    static std::vector<MonsterGameData> Monsters()
+    {
+        MonsterGameData hero;
+        hero.id = 1;
+        hero.chartype = TARGET_TYPE::HERO;
+        hero.modelid2d = 20;
+        hero.borderid = 30;
+        MonsterGameData bare = hero;
+        bare.id = 2;
+        bare.borderid = 0;
+        return {hero, bare};
+    }
+
+    engine::Engine engine;
+    FakeAssets assets;
+    testing::BoardFixture board;
+    testing::DesignRows<ModelDataPacket> models{{ModelRow(20), ModelRow(30), ModelRow(10002)}};
+    testing::DesignRows<MonsterDataPacket> monsters{Monsters()};
+};
+
+TEST_F(UnitModels, AHumanPlayersHeroWearsTheBorderOfItsRankGrade)
+{
+    BattlePlayer* human = BattleGlobal::Instance().PlayerList()[0].get();
+    human->SetRankScore(45);
+    CharObject* hero = board.factory.PreloadPlayerObject(1, {0, 0}, human);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->Border(), nullptr);
+    EXPECT_EQ(hero->Border()->Parent()->Name(), "asset/model/m10002");
+    ASSERT_NE(hero->Model2D(), nullptr);
+
+    CharObject* computer = board.factory.CreateComObject(1, {1, 0}, 2, nullptr);
+    EXPECT_EQ(computer->Border()->Parent()->Name(), "asset/model/m30");
+    CharObject* bare = board.factory.CreateComObject(2, {2, 0}, 2, nullptr);
+    EXPECT_EQ(bare->Border(), nullptr) << "border 0 means none";
+}
+
+TEST_F(UnitModels, AUnitWithoutADesignIdDiesAsSoonAsItsModelIsSet)
+{
+    CharObject& unit = board.Unit({0, 0});
+    testing::LogCapture log;
+    unit.SetAllModel();
+    EXPECT_TRUE(unit.isDead());
+    EXPECT_TRUE(log.HasErrorEndingWith("No id"));
+}
+
+} // namespace
+} // namespace game
