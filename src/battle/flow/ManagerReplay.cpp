@@ -4,6 +4,7 @@
 #include "battle/flow/VarintString.h"
 #include "core/Log.h"
 #include "net/FlashBaseRequest.h"
+#include "net/FlashResponseBase.h"
 #include "net/NetByteWriter.h"
 
 #include <algorithm>
@@ -115,6 +116,55 @@ void ManagerReplay::SetReplayData(int index, std::span<const std::uint8_t> buffe
 void ManagerReplay::DelReplayData(int index)
 {
     std::erase_if(PersonalReplay, [index](const SingleReplay& entry) { return entry.index == index; });
+}
+
+bool ManagerReplay::CheckViewMode(int fightType)
+{
+    return fightType != 7 && fightType != 9 && fightType != 12;
+}
+
+void ManagerReplay::ProcessReplayList(FlashResponseBase& message)
+{
+    message.ReadC_Int(); // not used
+    // An entry takes at least its slot index and deleted flag.
+    const int count = message.CapCount(message.ReadC_Int(), 5);
+    for (int entry = 0; entry < count; ++entry) {
+        if (message.BytesLeft() < 5) {
+            Log::Warn("replay list ends after {0} of the {1} entries it claims", entry, count);
+            break;
+        }
+        const int index = message.ReadC_Int();
+        const bool deleted = message.ReadC_BYTE() != 0;
+        if (deleted) {
+            DelReplayData(index);
+            continue;
+        }
+        const int length = message.ReadC_WORD();
+        if (length > message.BytesLeft()) {
+            Log::Warn("replay list entry {0} claims {1} bytes, {2} are left; the rest of the list is dropped", index,
+                      length, message.BytesLeft());
+            break;
+        }
+        const auto header = message.ReadC_Bin(length).value_or(std::vector<std::uint8_t>{});
+        SetReplayData(index, header);
+    }
+    // Newest first; stable, so entries of one time keep their order.
+    std::stable_sort(PersonalReplay.begin(), PersonalReplay.end(),
+                     [](const SingleReplay& a, const SingleReplay& b) { return a.Time > b.Time; });
+}
+
+void ManagerReplay::ProcessBattleDownloadLog(FlashResponseBase& message)
+{
+    const auto& bytes = message.GetBuffer();
+    const auto start = static_cast<std::size_t>(std::min<int>(message.Position(), static_cast<int>(bytes.size())));
+    ReplayData.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
+}
+
+std::shared_ptr<FlashBaseRequest> ManagerReplay::MakeBattleUploadRequest() const
+{
+    auto request = std::make_shared<FlashBaseRequest>(CMD_BATTLE_UPLOAD_LOG);
+    request->WriteBytes(ReplayData, ReplayData.size());
+    return request;
 }
 
 std::string ManagerReplay::BattleLogPath(std::string_view name)

@@ -13,6 +13,7 @@
 namespace game {
 
 class FlashBaseRequest;
+class FlashResponseBase;
 
 // The replay state of the process: the replay lists, whether a replay is
 // being played, the frames recorded in the running battle (or to be played)
@@ -20,7 +21,10 @@ class FlashBaseRequest;
 class ManagerReplay {
 public:
     static constexpr std::uint16_t REPLAY_DATA_VERSION = 1;
+    static constexpr int CMD_BATTLE_UPLOAD_LOG = 61;
     static constexpr int CMD_REPLAY_DATA = 77;
+    static constexpr int PRT_BATTLE_DOWNLOAD_LOG = 68;
+    static constexpr int PRT_REPLAY = 77;
     static constexpr std::string_view BattleLogFolder = "asset/battlereplay/";
 
     static ManagerReplay& Instance();
@@ -49,6 +53,19 @@ public:
     // A parsed header replaces the personal entry of its slot, or is added.
     void SetReplayData(int index, std::span<const std::uint8_t> buffer);
     void DelReplayData(int index);
+    // Battles of the tutorial (7), the daily stages (9) and the hero
+    // challenges (12) cannot be watched and keep no replay header.
+    static bool CheckViewMode(int fightType);
+
+    // Message 77: changes of the player's replay list, one per slot (a
+    // deletion or a header); the list is then ordered newest first. A count
+    // larger than the message can hold is cut to what it holds.
+    void ProcessReplayList(FlashResponseBase& message);
+    // Message 68: the rest of the message is a stored replay file, kept as
+    // the replay data to be played.
+    void ProcessBattleDownloadLog(FlashResponseBase& message);
+    // Request 61: the replay data as it stands, without a length field.
+    std::shared_ptr<FlashBaseRequest> MakeBattleUploadRequest() const;
 
     // The resource path of a built-in battle log, or empty (with an error)
     // for a name that is not made of letters, digits, '_' and '-' alone: the

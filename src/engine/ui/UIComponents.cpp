@@ -201,10 +201,11 @@ void ReadTween(T& t, const json& p, TemplateContext& x) {
     if (!V::Bool(p, "playing", x).value_or(true)) t.SetEnabled(false);
 }
 
-template <typename T>
-void ReadVectorTween(T& t, const json& p, TemplateContext& x) {
-    if (auto v = V::Vec3(p, "from", x)) t.from = *v;
-    if (auto v = V::Vec3(p, "to", x)) t.to = *v;
+// "from" and "to" read with `Read`, then the common tween settings.
+template <typename T, auto Read>
+void ReadFromTo(T& t, const json& p, TemplateContext& x) {
+    if (auto v = Read(p, "from", x)) t.from = *v;
+    if (auto v = Read(p, "to", x)) t.to = *v;
     ReadTween(t, p, x);
 }
 
@@ -340,29 +341,13 @@ void RegisterUIComponents(ComponentRegistry& r) {
         if (auto v = V::Float(p, "longPressDelay", x)) c.longPressDelay = *v;
         if (auto v = V::Float(p, "touchDragThreshold", x)) c.touchDragThreshold = *v;
     });
-    r.Register<TweenPosition>("TweenPosition", ReadVectorTween<TweenPosition>);
-    r.Register<TweenScale>("TweenScale", ReadVectorTween<TweenScale>);
-    r.Register<TweenRotation>("TweenRotation", ReadVectorTween<TweenRotation>);
-    r.Register<TweenAlpha>("TweenAlpha", [](TweenAlpha& t, const json& p, TemplateContext& x) {
-        if (auto v = V::Float(p, "from", x)) t.from = *v;
-        if (auto v = V::Float(p, "to", x)) t.to = *v;
-        ReadTween(t, p, x);
-    });
-    r.Register<TweenColor>("TweenColor", [](TweenColor& t, const json& p, TemplateContext& x) {
-        if (auto v = V::ColorValue(p, "from", x)) t.from = *v;
-        if (auto v = V::ColorValue(p, "to", x)) t.to = *v;
-        ReadTween(t, p, x);
-    });
-    r.Register<TweenWidth>("TweenWidth", [](TweenWidth& t, const json& p, TemplateContext& x) {
-        if (auto v = V::Int(p, "from", x)) t.from = *v;
-        if (auto v = V::Int(p, "to", x)) t.to = *v;
-        ReadTween(t, p, x);
-    });
-    r.Register<TweenHeight>("TweenHeight", [](TweenHeight& t, const json& p, TemplateContext& x) {
-        if (auto v = V::Int(p, "from", x)) t.from = *v;
-        if (auto v = V::Int(p, "to", x)) t.to = *v;
-        ReadTween(t, p, x);
-    });
+    r.Register<TweenPosition>("TweenPosition", ReadFromTo<TweenPosition, V::Vec3>);
+    r.Register<TweenScale>("TweenScale", ReadFromTo<TweenScale, V::Vec3>);
+    r.Register<TweenRotation>("TweenRotation", ReadFromTo<TweenRotation, V::Vec3>);
+    r.Register<TweenAlpha>("TweenAlpha", ReadFromTo<TweenAlpha, V::Float>);
+    r.Register<TweenColor>("TweenColor", ReadFromTo<TweenColor, V::ColorValue>);
+    r.Register<TweenWidth>("TweenWidth", ReadFromTo<TweenWidth, V::Int>);
+    r.Register<TweenHeight>("TweenHeight", ReadFromTo<TweenHeight, V::Int>);
 }
 
 } // namespace engine

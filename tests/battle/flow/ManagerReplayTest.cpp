@@ -5,6 +5,7 @@
 #include "battle/flow/VarintString.h"
 #include "engine/core/ResourceStore.h"
 #include "net/FlashBaseRequest.h"
+#include "net/FlashResponseBase.h"
 #include "net/NetByteWriter.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace game {
 namespace {
@@ -133,6 +135,88 @@ TEST_F(ManagerReplayTest, HeaderForAKnownSlotReplacesItAndANewSlotIsAdded)
     replay.DelReplayData(40);
     ASSERT_EQ(replay.PersonalReplay.size(), 1u);
     EXPECT_EQ(replay.PersonalReplay[0].index, 5);
+}
+
+// Message 77 with the given entries: (slot, header) or (slot, none) for a deletion.
+std::vector<std::uint8_t> ReplayList(const std::vector<std::pair<int, std::optional<SingleReplay>>>& entries)
+{
+    NetByteWriter message;
+    message.Append<std::uint16_t>(77);
+    message.Append<std::int32_t>(0);
+    message.Append<std::int32_t>(static_cast<std::int32_t>(entries.size()));
+    for (const auto& [slot, header] : entries) {
+        message.Append<std::int32_t>(slot);
+        message.Append<std::uint8_t>(header ? 0 : 1);
+        if (header) {
+            const auto bytes = ManagerReplay::WriteReplayHeader(*header);
+            message.Append<std::uint16_t>(static_cast<std::uint16_t>(bytes.size()));
+            message.AppendBytes(bytes.data(), bytes.size());
+        }
+    }
+    return std::move(message.Bytes());
+}
+
+TEST_F(ManagerReplayTest, ReplayListMessageSetsAndDeletesSlotsAndOrdersThemNewestFirst)
+{
+    SingleReplay older = Header();
+    older.ReplayID = "older";
+    older.Time = 100;
+    SingleReplay newer = Header();
+    newer.ReplayID = "newer";
+    newer.Time = 200;
+    FlashResponseBase first(ReplayList({{1, older}, {2, newer}, {3, std::nullopt}}));
+    replay.ProcessReplayList(first);
+    ASSERT_EQ(replay.PersonalReplay.size(), 2u);
+    EXPECT_EQ(replay.PersonalReplay[0].ReplayID, "newer");
+    EXPECT_EQ(replay.PersonalReplay[0].index, 2);
+    EXPECT_EQ(replay.PersonalReplay[1].ReplayID, "older");
+
+    FlashResponseBase second(ReplayList({{2, std::nullopt}}));
+    replay.ProcessReplayList(second);
+    ASSERT_EQ(replay.PersonalReplay.size(), 1u);
+    EXPECT_EQ(replay.PersonalReplay[0].index, 1);
+}
+
+TEST_F(ManagerReplayTest, ReplayListMessageThatClaimsMoreThanItHoldsStopsAtItsEnd)
+{
+    std::vector<std::uint8_t> hostileCount = ReplayList({{1, Header()}});
+    hostileCount[6] = 0xFF;
+    hostileCount[7] = 0xFF;
+    hostileCount[8] = 0xFF;
+    hostileCount[9] = 0x7F;
+    FlashResponseBase counted(hostileCount);
+    replay.ProcessReplayList(counted);
+    EXPECT_EQ(replay.PersonalReplay.size(), 1u);
+
+    std::vector<std::uint8_t> cutHeader = ReplayList({{4, Header()}});
+    cutHeader.resize(cutHeader.size() - 3);
+    FlashResponseBase cut(cutHeader);
+    replay.ProcessReplayList(cut);
+    EXPECT_EQ(replay.PersonalReplay.size(), 1u) << "slot 4 is not added from a header cut short";
+    EXPECT_EQ(log.Lines(LogType::Warning).size(), 2u) << "one line for each message";
+}
+
+TEST_F(ManagerReplayTest, DownloadedReplayBecomesTheReplayDataAndGoesBackUpAsItStands)
+{
+    const std::vector<std::uint8_t> file = {8, 3, 0, 1, 2, 3, 4, 0, 0};
+    std::vector<std::uint8_t> message = {68, 0};
+    message.insert(message.end(), file.begin(), file.end());
+    FlashResponseBase download(message);
+    replay.ProcessBattleDownloadLog(download);
+    EXPECT_EQ(replay.ReplayData, file);
+
+    auto upload = replay.MakeBattleUploadRequest();
+    const auto bytes = upload->GetBuffer();
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+              (std::vector<std::uint8_t>{61, 0, 8, 3, 0, 1, 2, 3, 4, 0, 0}));
+}
+
+TEST_F(ManagerReplayTest, OnlyWatchableFightTypesKeepAReplayHeader)
+{
+    for (int type : {7, 9, 12})
+        EXPECT_FALSE(ManagerReplay::CheckViewMode(type)) << type;
+    for (int type : {1, 2, 8, 15, 19})
+        EXPECT_TRUE(ManagerReplay::CheckViewMode(type)) << type;
 }
 
 TEST_F(ManagerReplayTest, OnlyPlainNamesBecomeBattleLogPaths)

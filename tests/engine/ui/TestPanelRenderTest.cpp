@@ -4,6 +4,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UIInput.h"
@@ -70,6 +72,12 @@ TEST(TestPanel, TheTemplateHoldsEveryWidgetKindWired) {
     EXPECT_EQ(scene.Find<engine::UIPanel>("list")->Clipping(), engine::UIClipping::Soft);
     EXPECT_NE(scene.Find<engine::UIScrollView>("list"), nullptr);
     EXPECT_NE(scene.Find<engine::UIDragDropContainer>("slot"), nullptr);
+    auto* pulse = scene.Find<engine::TweenScale>("pulse");
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_FALSE(pulse->Enabled()) << "placed waiting to be played";
+    EXPECT_EQ(pulse->to, glm::vec3(1.2f, 1.2f, 1.0f));
+    EXPECT_EQ(pulse->style, engine::TweenComponent::Style::PingPong);
+    EXPECT_FLOAT_EQ(scene.Find<engine::TweenAlpha>("pulse")->startDelay, 0.2f);
     EXPECT_EQ(scene.Find<engine::UILabel>("escaped")->Layout().glyphs.size(),
               std::string("Escaped: [FF0000]not red[-]").size());
 }
