@@ -21,7 +21,11 @@ engine::Transform* ChessFactory::GetContainer()
     }
     return &container_->GetTransform();
 }
-ChessFactory::~ChessFactory() = default;
+ChessFactory::~ChessFactory()
+{
+    // No action may run, or be torn down, after the objects it names.
+    processor_.Clear();
+}
 
 CharObject* ChessFactory::AddCharObject(std::unique_ptr<CharObject> unit)
 {

@@ -127,11 +127,13 @@ public:
 private:
     bool IsFreeLanding(const CharObject& obj, MapVector cell) const;
     void TakeOwnership(std::unique_ptr<CharObject> unit, bool preload);
-    void ForgetOwned(BaseObject* object);
     static std::map<int, CharCreator>& CharTypes();
 
     QxCoroutineExecuter processor_;
     engine::GameObject* container_ = nullptr;
+    // Every object made for this battle. Retired objects stay owned until the
+    // board goes: battle actions still queued may name them, and an action
+    // whose actor has lost its model only has to see that and end.
     std::vector<std::unique_ptr<BaseObject>> owned_;
     std::vector<BaseObject*> baseList_;
     std::vector<CharObject*> charList_;

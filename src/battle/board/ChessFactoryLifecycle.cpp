@@ -184,16 +184,6 @@ void ChessFactory::SpawnPreload(int id)
     }
 }
 
-void ChessFactory::ForgetOwned(BaseObject* object)
-{
-    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
-        if (it->get() == object) {
-            owned_.erase(it);
-            return;
-        }
-    }
-}
-
 void ChessFactory::Update()
 {
     if (!preloadList_.empty()) {
@@ -209,7 +199,6 @@ void ChessFactory::Update()
         BaseObject* first = destroyList_.front();
         destroyList_.erase(destroyList_.begin());
         first->RemoveModel();
-        ForgetOwned(first);
         if (!destroyList_.empty()) {
             destroyTime_ = now + 5.0f;
         }
@@ -259,7 +248,6 @@ void ChessFactory::RemoveAll()
     }
     for (BaseObject* object : destroyList_) {
         object->RemoveModel();
-        ForgetOwned(object);
     }
     destroyList_.clear();
 }
