@@ -3,21 +3,60 @@
 //   engine-demo [--headless] [--frames N] [--screenshot FILE.png]
 // Headless it draws N frames (default 90) offscreen; in a window it runs until
 // closed, or for N frames when given. The screenshot is the last frame.
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Transform.h"
 #include "engine/core/SdlEventFeeder.h"
 #include "engine/core/Time.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/platform/CrashReporter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/render/Image.h"
+#include "engine/render/Physics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+namespace {
+
+// A click or touch on the board moves the piece to that cell, with a tick.
+class TapToMove final : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> piece;
+    std::shared_ptr<engine::AudioClip> tick = [] {
+        auto clip = engine::AudioClip::Create("tick", 2205, 1, 22050);
+        std::vector<float> samples(2205);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.3f * std::sin(float(i) * 0.25f) * (1.0f - float(i) / float(samples.size()));
+        clip->SetData(samples, 0);
+        return clip;
+    }();
+
+protected:
+    void Update() override {
+        engine::Input& input = engine::Input::Current();
+        engine::Camera* camera = engine::Camera::Main();
+        if (!camera || !piece || !input.GetMouseButtonDown(engine::MouseButton::Left)) return;
+        const glm::vec2 at = input.MousePosition();
+        const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0.0f}));
+        if (!hit || hit->collider->GetGameObject().Name() != "Board") return;
+        piece->GetTransform().SetPosition({std::floor(hit->point.x) + 0.5f, 0.0f, std::floor(hit->point.z) + 0.5f});
+        engine::AudioSystem::Get().PlayOneShot(tick, 0.8f);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
@@ -53,6 +92,7 @@ int main(int argc, char** argv) {
     renderer.Attach(engine);
 
     auto scene = engine::DemoScene::Build();
+    engine::GameObject::Create("Input")->AddComponent<TapToMove>()->piece = &scene.piece->GetGameObject();
     engine::AudioSystem::Get().PlayMusic(scene.music, true, 1.0f);
     engine::AudioSystem::Get().Attach(engine);
     engine.FrameStart().Add([] { engine::Microphone::Update(); });

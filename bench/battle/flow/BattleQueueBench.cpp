@@ -74,6 +74,13 @@ void BM_SoloPassRoundTrip(benchmark::State& state)
         if (ManagerReplay::Instance().ReplayLog.size() > 4096)
             ManagerReplay::Instance().ReplayLog.clear();
     }
+    // What the recording of one pass keeps for the battle's replay.
+    const auto& log = ManagerReplay::Instance().ReplayLog;
+    std::size_t recorded = 0;
+    for (const auto& frame : log)
+        recorded += frame.capacity() + sizeof(frame);
+    if (!log.empty())
+        state.counters["recorded_bytes_per_pass"] = static_cast<double>(recorded) / static_cast<double>(log.size());
     ManagerReplay::Instance().ClearReplayData();
     benchmark::DoNotOptimize(receiver.count);
     state.SetItemsProcessed(state.iterations());
@@ -105,6 +112,45 @@ void BM_ReplayFileRoundTrip(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_ReplayFileRoundTrip);
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class WatcherHost : public SoloHost {
+public:
+    bool IsWatcher() const override { return true; }
+};
+
+// Playing back the frames of a battle of 2,000 passes in replay mode, each
+// frame of the main loop long enough for the pause after a pass: what bounds
+// how fast a replay can be checked headless.
+void BM_ReplayPlayback(benchmark::State& state)
+{
+    WatcherHost host;
+    NoSender sender;
+    CountingReceiver receiver;
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (int pass = 0; pass < 2000; ++pass)
+        frames.push_back({7, 0, 1, 0, 0, 0, 1, 0, 9, 0, 4, 0, 1, 0, 2, 3});
+    NetBattleQueue::SetActionSpace(0.0f);
+    for (auto _ : state) {
+        NetBattleQueue queue(host, sender, receiver);
+        ManagerReplay::Instance().ReplayMode = true;
+        ManagerReplay::Instance().ReplayLog = frames;
+        queue.ProcessBattleLog(false);
+        while (queue.isRunning()) {
+            engine::Time::BeginFrame(0.02);
+            queue.Update();
+        }
+    }
+    ManagerReplay::Instance().ClearReplayData();
+    NetBattleQueue::SetActionSpace(NetBattleQueue::DefaultActionSpace);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));
+}
+BENCHMARK(BM_ReplayPlayback)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace game

@@ -151,7 +151,7 @@ void NetBattleQueue::Update()
         CoroutineWorker.Update();
 }
 
-std::vector<std::uint8_t> NetBattleQueue::LoopBackFrame(const FlashBaseRequest& request, std::uint32_t playerID) const
+std::vector<std::uint8_t> NetBattleQueue::LoopBackFrame(const FlashBaseRequest& request, std::uint32_t playerID)
 {
     // The received form, byte for byte, so that solo and relayed battles
     // record one frame layout.

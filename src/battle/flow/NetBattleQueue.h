@@ -130,7 +130,7 @@ private:
     void OnInit();
     // A replay or a watched battle: nothing is sent, serials go unchecked.
     bool IsWatcher() const;
-    std::vector<std::uint8_t> LoopBackFrame(const FlashBaseRequest& request, std::uint32_t playerID) const;
+    static std::vector<std::uint8_t> LoopBackFrame(const FlashBaseRequest& request, std::uint32_t playerID);
     bool CheckPlayerSN(std::uint32_t playerID, std::uint16_t serial);
     // A pass type that only the server may send.
     static bool IsServerOnlyType(std::uint16_t type);

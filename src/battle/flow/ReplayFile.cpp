@@ -25,8 +25,13 @@ std::vector<std::uint8_t> ReplayFile::Write(const ReplayBattleSetup& setup,
     writer.Append(static_cast<std::uint8_t>(players.size()));
     for (const ReplayPlayer* player : players) {
         writer.Append(player->PlayerID);
-        writer.Append(static_cast<std::uint16_t>(player->PlayerName.size()));
-        writer.AppendText(player->PlayerName);
+        // The length field is 16 bits: a longer name is cut rather than
+        // written whole behind a wrapped length, which would shift every
+        // field after it.
+        const std::string_view name =
+            std::string_view(player->PlayerName).substr(0, std::numeric_limits<std::uint16_t>::max());
+        writer.Append(static_cast<std::uint16_t>(name.size()));
+        writer.AppendText(name);
         writer.Append(static_cast<std::uint8_t>(player->TeamID));
         writer.Append(static_cast<std::uint8_t>(player->Rank));
         const int heroCount = player->WrittenHeroCount();

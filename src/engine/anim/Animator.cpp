@@ -41,6 +41,11 @@ std::vector<std::shared_ptr<AnimationClip>> Animator::AnimationClips() const {
     return clips;
 }
 
+void Animator::Rebind() {
+    resetLayers();
+    apply();
+}
+
 bool Animator::HasState(int layer, int stateHash) const { return controller_ && controller_->FindState(layer, stateHash); }
 
 int Animator::LayerCount() const { return int(layers_.size()); }

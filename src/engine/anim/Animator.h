@@ -62,6 +62,10 @@ public:
         Play(StringToHash(stateName), layer, normalizedTime);
     }
 
+    // Back to the default state of every layer at its start, with the clips
+    // applied (after the objects it animates have been rebuilt or moved).
+    void Rebind();
+
     int LayerCount() const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;

@@ -6,6 +6,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -39,36 +43,49 @@ bool toFloat(SDL_AudioFormat format, int channels, int frequency, const Uint8* b
 } // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-    // WAV through SDL itself (no mixer needed, so headless tools can read
-    // sounds); anything else through SDL_mixer's decoders, in the mixer's format.
-    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
-    if (!file) {
-        Log::Error("sound " + path.string() + " cannot be opened: " + SDL_GetError());
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("sound " + path.string() + " cannot be opened");
         return nullptr;
     }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto clip = Decode(bytes, path.string());
+    if (clip) clip->name_ = path.stem().string();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    if (bytes.empty() || bytes.size() > std::size_t(INT32_MAX)) {
+        Log::Error("sound " + name + " is empty or too large");
+        return nullptr;
+    }
+    // WAV through SDL itself (no mixer needed, so headless tools can read
+    // sounds); anything else through SDL_mixer's decoders, in the mixer's format.
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(file, 1, &spec, &buffer, &length)) {
-        auto clip = Create(path.stem().string(), 0, spec.channels, spec.freq);
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &buffer, &length)) {
+        auto clip = Create(name, 0, spec.channels, spec.freq);
         const bool converted = toFloat(spec.format, spec.channels, spec.freq, buffer, length, clip->data_);
         SDL_FreeWAV(buffer);
         if (converted) return clip;
-        Log::Error("sound " + path.string() + " has a sample format that cannot be converted");
+        Log::Error("sound " + name + " has a sample format that cannot be converted");
         return nullptr;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_Chunk* chunk = Mix_QuerySpec(&frequency, &format, &channels) ? Mix_LoadWAV(path.string().c_str()) : nullptr;
+    Mix_Chunk* chunk = Mix_QuerySpec(&frequency, &format, &channels)
+                           ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1)
+                           : nullptr;
     if (!chunk) {
-        Log::Error("sound " + path.string() + " cannot be decoded (only WAV is read without an audio device)");
+        Log::Error("sound " + name + " cannot be decoded (only WAV is read without an audio device)");
         return nullptr;
     }
-    auto clip = Create(path.stem().string(), 0, channels, frequency);
+    auto clip = Create(name, 0, channels, frequency);
     const bool converted = toFloat(format, channels, frequency, chunk->abuf, chunk->alen, clip->data_);
     Mix_FreeChunk(chunk);
     if (converted) return clip;
-    Log::Error("sound " + path.string() + " cannot be converted");
+    Log::Error("sound " + name + " cannot be converted");
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +20,9 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
     // None, with a log line, for a missing or unreadable file.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
+    // From the bytes of a WAV or OGG file (a resource or a bundle entry); none
+    // with a log line naming `name` when they cannot be decoded.
+    static std::shared_ptr<AudioClip> Decode(const std::vector<std::uint8_t>& bytes, const std::string& name);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }

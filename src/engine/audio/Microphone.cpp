@@ -85,7 +85,7 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& device, bool loo
         Log::Warning("recording is not authorised by the user");
         return nullptr;
     }
-    if (lengthSeconds < 1 || lengthSeconds > 3600 || frequency < 1000 || frequency > 192000) {
+    if (lengthSeconds < 1 || lengthSeconds > 60 || frequency < 1000 || frequency > 192000) {
         Log::Error("microphone: a recording of " + std::to_string(lengthSeconds) + " s at " + std::to_string(frequency) +
                    " Hz is out of range");
         return nullptr;

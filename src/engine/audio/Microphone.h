@@ -33,7 +33,8 @@ public:
     static void SetAuthorization(bool granted);
 
     // An empty name means the default device. None when the device cannot be
-    // opened, recording is not authorised, or the arguments are out of range.
+    // opened, recording is not authorised, or the arguments are out of range
+    // (1 to 60 seconds, 1000 to 192000 Hz).
     static std::shared_ptr<AudioClip> Start(const std::string& device, bool loop, int lengthSeconds, int frequency);
     static void End(const std::string& device);
     static bool IsRecording(const std::string& device);

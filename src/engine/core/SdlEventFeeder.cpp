@@ -63,11 +63,14 @@ std::optional<MouseButton> MapButton(Uint8 button) {
 }
 
 // The window's size when SDL knows the window, else what the input was told.
+// A renderer with a logical size (the letterboxed portrait frame) makes SDL
+// report pointer positions in logical pixels: then that is the size.
 glm::ivec2 SurfaceSize(Input& input, Uint32 windowId) {
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         int width = 0;
         int height = 0;
-        SDL_GetWindowSize(window, &width, &height);
+        if (SDL_Renderer* renderer = SDL_GetRenderer(window)) SDL_RenderGetLogicalSize(renderer, &width, &height);
+        if (width <= 0 || height <= 0) SDL_GetWindowSize(window, &width, &height);
         if (width > 0 && height > 0) input.SetScreenSize({width, height});
     }
     return input.ScreenSize();

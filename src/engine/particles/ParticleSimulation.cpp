@@ -64,7 +64,10 @@ void ParticleSimulation::Stop(bool clear) {
 
 void ParticleSimulation::Clear() { particles_.clear(); }
 
-void ParticleSimulation::Emit(int count) { pendingEmits_ += std::max(0, count); }
+void ParticleSimulation::Emit(int count) {
+    // More than the maximum could never live at once; the rest would only cost time.
+    pendingEmits_ = std::min(settings_.maxParticles, pendingEmits_ + std::max(0, std::min(count, settings_.maxParticles)));
+}
 
 void ParticleSimulation::spawn(const glm::mat4& emitterToSpace) {
     if (int(particles_.size()) >= settings_.maxParticles) return;

@@ -103,6 +103,7 @@ Material::Resolved Material::Resolve(const MaterialPropertyBlock* overrides) con
     static const int addColor = Shader::PropertyToID("_AddColor");
     static const int saturation = Shader::PropertyToID("_Saturation");
     static const int progress = Shader::PropertyToID("_Progress");
+    static const int rotate = Shader::PropertyToID("_Rotate");
 
     auto value = [&](int id) -> const MaterialValue* {
         if (overrides)
@@ -131,8 +132,9 @@ Material::Resolved Material::Resolve(const MaterialPropertyBlock* overrides) con
     out.color = shader_->FindProperty(tintColor) ? colorOf(tintColor, Color::White()) : colorOf(color, Color::White());
     out.color.a *= floatOf(opacity, 1.0f);
     out.addColor = colorOf(addColor, Color(0, 0, 0, 0));
-    out.base.desaturation = std::clamp(floatOf(saturation, 0.0f), 0.0f, 1.0f);
+    out.base.desaturation = 1.0f - std::clamp(floatOf(saturation, 1.0f), 0.0f, 1.0f);
     out.progress = floatOf(progress, 1.0f);
+    out.rotate = floatOf(rotate, 0.0f);
     out.uvOffset = TextureOffset("_MainTex");
     out.uvScale = TextureScale("_MainTex");
     if (overrides)

@@ -70,7 +70,8 @@ public:
         DrawState base;          // the main pass
         Color color;             // vertex colour multiplier (tint and opacity)
         Color addColor{0, 0, 0, 0};  // additive overlay; alpha 0 or black means none
-        float progress = 1.0f;   // Clip mode: the visible share of u
+        float progress = 1.0f;   // Clip mode: the visible share of u; Liquid: the fill level
+        float rotate = 0.0f;     // Liquid mode: the surface's tilt in degrees
         glm::vec2 uvOffset{0.0f};
         glm::vec2 uvScale{1.0f};
         int renderQueue = 3000;

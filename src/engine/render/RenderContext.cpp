@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <glm/common.hpp>
@@ -34,6 +35,20 @@ Polygon clipPolygon(const Polygon& polygon, int axis, float value, bool keepBelo
         const bool bIn = keepBelow ? b.uv[axis] <= value : b.uv[axis] >= value;
         if (aIn) out.push_back(a);
         if (aIn != bIn) out.push_back(lerpVertex(a, b, (value - a.uv[axis]) / (b.uv[axis] - a.uv[axis])));
+    }
+    return out;
+}
+
+// The part of a convex polygon where dot(uv, normal) >= offset.
+Polygon clipPolygonByLine(const Polygon& polygon, glm::vec2 normal, float offset) {
+    Polygon out;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex& a = polygon[i];
+        const Vertex& b = polygon[(i + 1) % n];
+        const float da = glm::dot(a.uv, normal) - offset, db = glm::dot(b.uv, normal) - offset;
+        if (da >= 0.0f) out.push_back(a);
+        if ((da >= 0.0f) != (db >= 0.0f)) out.push_back(lerpVertex(a, b, da / (da - db)));
     }
     return out;
 }
@@ -136,9 +151,21 @@ void RenderContext::AddWithMaterial(const Material& material, const MaterialProp
     Material::Resolved look = material.Resolve(overrides);
     if (texture) look.base.texture = texture;
     if (look.mode == DrawMode::FullScreen) return;  // image-effect shaders draw no geometry
+    const bool tintLike = look.mode == DrawMode::Tint || look.mode == DrawMode::Clip || look.mode == DrawMode::Liquid;
     scratch_.clear();
     scratchIndices_.clear();
-    if (look.mode == DrawMode::Clip) {
+    if (look.mode == DrawMode::Liquid) {
+        if (look.progress <= 0.0f) return;
+        // The surface passes through the middle of the texture at the fill
+        // level (v grows downwards) and tilts by the angle; below it is kept.
+        const float angle = glm::radians(look.rotate);
+        const glm::vec2 down(-std::sin(angle), std::cos(angle));
+        const glm::vec2 surface(0.5f, 1.0f - std::clamp(look.progress, 0.0f, 1.0f));
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Polygon triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+            appendFan(clipPolygonByLine(triangle, down, glm::dot(surface, down)), scratch_, scratchIndices_);
+        }
+    } else if (look.mode == DrawMode::Clip) {
         if (look.progress <= 0.0f) return;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             const Vertex corners[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
@@ -158,7 +185,7 @@ void RenderContext::AddWithMaterial(const Material& material, const MaterialProp
     if (look.base.texture) tileTriangles(scratch_, scratchIndices_);
     queue_.Add(look.renderQueue, sortingOrder, depth, look.base, scratch_, scratchIndices_);
     const bool adds = look.addColor.a > 0.0f && (look.addColor.r > 0 || look.addColor.g > 0 || look.addColor.b > 0);
-    if (adds && look.base.texture && look.mode == DrawMode::Tint) {
+    if (adds && look.base.texture && tintLike) {
         DrawState overlay = look.base;
         overlay.blend = BlendMode::Additive;
         overlay.silhouette = true;

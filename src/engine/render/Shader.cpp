@@ -30,7 +30,7 @@ const std::vector<Shader>& builtIns() {
         std::vector<Shader> list;
         list.emplace_back("Tactics/Sprite", DrawMode::Tint, 3000,
                           std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f),
-                                      prop("_AddColor", Color(0, 0, 0, 0)), prop("_Saturation", 0.0f)});
+                                      prop("_AddColor", Color(0, 0, 0, 0)), prop("_Saturation", 1.0f)});
         list.emplace_back("Tactics/Unlit", DrawMode::Tint, 2000,
                           std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f)});
         list.emplace_back("Tactics/Additive", DrawMode::Additive, 3000,
@@ -41,10 +41,25 @@ const std::vector<Shader>& builtIns() {
         list.emplace_back("Tactics/Clip", DrawMode::Clip, 3000,
                           std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f),
                                       prop("_Progress", 1.0f)});
+        list.emplace_back("Tactics/Liquid", DrawMode::Liquid, 3000,
+                          std::vector{prop("_MainTex", noTexture), prop("_Color", Color::White()), prop("_Opacity", 1.0f),
+                                      prop("_Progress", 1.0f), prop("_Rotate", 0.0f)});
         list.emplace_back("Hidden/CameraZoom", DrawMode::FullScreen, 5000,
                           std::vector{prop("zoomFactor", 0.0f), prop("offsetX", 0.0f), prop("offsetY", 0.0f)});
         list.emplace_back("Hidden/Blur", DrawMode::FullScreen, 5000, std::vector{prop("_BlurSize", 1.0f)});
         list.emplace_back("Hidden/Copy", DrawMode::FullScreen, 5000, std::vector{prop("_Color", Color::White())});
+        // Twins for widgets inside panels clipped by a texture: the panel's
+        // rectangle clips them through the draw list; the mask texture is kept
+        // on the material for the panel to read.
+        const std::size_t plain = list.size();
+        for (std::size_t i = 0; i < plain; ++i) {
+            if (list[i].Mode() == DrawMode::FullScreen) continue;
+            auto properties = list[i].Properties();
+            properties.push_back(prop("_ClipTex", noTexture));
+            properties.push_back(prop("_ClipRange0", glm::vec4(0.0f)));
+            properties.push_back(prop("_ClipArgs0", glm::vec4(0.0f)));
+            list.emplace_back(list[i].Name() + " (TextureClip)", list[i].Mode(), list[i].RenderQueue(), std::move(properties));
+        }
         return list;
     }();
     return shaders;

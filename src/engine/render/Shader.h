@@ -20,10 +20,13 @@ using MaterialValue = std::variant<float, Color, glm::vec4, std::shared_ptr<Text
 // How the device draws what a shader describes. Our shaders are a small,
 // fixed set of these modes; materials pick one by shader name.
 enum class DrawMode {
-    Tint,       // texture times colour, alpha blended; "_AddColor" and "_Saturation" apply
+    Tint,       // texture times colour, alpha blended; "_AddColor" adds a colour,
+                // "_Saturation" 1 keeps the colours and 0 draws grey (a dead piece)
     Additive,   // texture times colour, added to what is there
     Multiply,   // texture times what is there
     Clip,       // like Tint, but only the part of each triangle with u <= "_Progress"
+    Liquid,     // like Tint, but only below a liquid surface: "_Progress" is the fill
+                // level from the bottom of the texture, "_Rotate" the surface's tilt in degrees
     FullScreen, // a post-process pass over a camera's image (zoom, blur, copy)
 };
 
@@ -37,9 +40,12 @@ enum class DrawMode {
 //   "Tactics/Additive"   Additive; _MainTex, _TintColor, _Opacity                   (queue 3000)
 //   "Tactics/Multiply"   Multiply; _MainTex, _Color                                 (queue 3000)
 //   "Tactics/Clip"       Clip; _MainTex, _Color, _Opacity, _Progress                (queue 3000)
+//   "Tactics/Liquid"     Liquid; _MainTex, _Color, _Opacity, _Progress, _Rotate     (queue 3000)
 //   "Hidden/CameraZoom"  FullScreen; zoomFactor, offsetX, offsetY
 //   "Hidden/Blur"        FullScreen; _BlurSize
 //   "Hidden/Copy"        FullScreen; _Color
+// and for each drawing shader a twin "<name> (TextureClip)" that also declares
+// _ClipTex, _ClipRange0 and _ClipArgs0 (the UI kit's texture-clipped panels).
 class Shader {
 public:
     struct Property {

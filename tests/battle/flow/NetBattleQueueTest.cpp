@@ -248,6 +248,7 @@ TEST_F(QueueTest, WatcherTakesPassesWithoutSerialsAndNeverAnswersOwnPasses)
     EXPECT_EQ(receiver.applied.size(), 3u);
     EXPECT_EQ(queue.TotalSerial(), 0u);
     EXPECT_FALSE(queue.isSending());
+    EXPECT_EQ(ManagerReplay::Instance().ReplayLog.size(), 3u) << "a spectator records what it watches";
 
     queue.AddSendQueue(Pass(FightPassType::Move));
     EXPECT_FALSE(queue.isSending()) << "a watcher sends nothing";
@@ -337,6 +338,25 @@ TEST_F(QueueTest, ServerPassOfASoloBattleLoopsBackWithTheServerSerial)
     host.singlePlayer = false;
     queue.AddServerQueue(Pass(FightPassType::AIThink));
     EXPECT_EQ(log.size(), 2u) << "only solo battles have server passes of their own";
+}
+
+TEST_F(QueueTest, ServerMessageSevenReachesTheRunningBattlesQueue)
+{
+    FlashResponseBase message(Received(other, 1, 9, FightPassType::Move, {3}));
+    NetBattleQueue::ProcessFightPass(message);
+    Frames(3);
+    ASSERT_EQ(receiver.Handlers(), std::vector<std::string>{"Move"});
+    EXPECT_EQ(receiver.applied[0].payload, std::vector<std::uint8_t>{3});
+}
+
+TEST(NetBattleQueueOutsideABattle, FightPassWithoutABattleIsDroppedWithAWarning)
+{
+    testing_support::LogCapture log;
+    ASSERT_EQ(NetBattleQueue::Instance(), nullptr);
+    FlashResponseBase message(std::vector<std::uint8_t>{7, 0, 1, 0, 0, 0, 1, 0, 9, 0, 4, 0});
+    NetBattleQueue::ProcessFightPass(message);
+    EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 1u);
+    EXPECT_TRUE(ManagerReplay::Instance().ReplayLog.empty());
 }
 
 TEST_F(QueueTest, NewestQueueServesTheProcess)

@@ -91,6 +91,18 @@ TEST(ReplayFileTest, ReadsBackWhatWasWritten)
     EXPECT_EQ(file.Frames, std::vector<std::vector<std::uint8_t>>{OneFrame});
 }
 
+TEST(ReplayFileTest, NameTooLongForItsLengthFieldIsCutAndTheFieldsAfterItStay)
+{
+    ReplayBattleSetup setup = SoloSetup();
+    setup.PlayerList = {Player(5, std::string(70000, 'n'), 2, 7, 0)};
+    ReplayFile file;
+    std::string error;
+    ASSERT_TRUE(ReplayFile::Read(ReplayFile::Write(setup, {OneFrame}), file, error)) << error;
+    EXPECT_EQ(file.Setup.PlayerList[0].PlayerName.size(), 65535u);
+    EXPECT_EQ(file.Setup.PlayerList[0].TeamID, 2);
+    EXPECT_EQ(file.Frames, std::vector<std::vector<std::uint8_t>>{OneFrame});
+}
+
 TEST(ReplayFileTest, RecordedViewerIsTheOneWatchedAs)
 {
     ReplayBattleSetup setup = SoloSetup();

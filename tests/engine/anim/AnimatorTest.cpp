@@ -111,6 +111,17 @@ TEST_F(AnimatorTest, AStateThatHasPlayedThroughIsReplayedFromItsStart) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
 }
 
+TEST_F(AnimatorTest, RebindReturnsToTheDefaultStateAtItsStart) {
+    animator->SetController(base);
+    animator->Play("attack");
+    animator->Step(0.5f);
+    animator->Rebind();
+    const auto state = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(state.IsName("idle"));
+    EXPECT_FLOAT_EQ(state.normalizedTime, 0.0f);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalPosition().x, 0.0f);
+}
+
 TEST_F(AnimatorTest, SpriteFramesFollowTheClipTime) {
     auto* body = engine::GameObject::Create("body", &object->GetTransform());
     auto* sprite = body->AddComponent<engine::SpriteRenderer>();

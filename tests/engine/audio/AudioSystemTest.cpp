@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,15 @@ TEST(AudioClipTest, LoadsSixteenBitWavFilesAsFloats) {
     EXPECT_NEAR(clip->Data()[0], 0.5f, 1e-4f);
     EXPECT_NEAR(clip->Data()[1], -1.0f, 1e-4f);
     EXPECT_FALSE(AudioClip::Load(dir.path() / "missing.wav"));
+
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto decoded = AudioClip::Decode(bytes, "asset/soundfx/beep");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Samples(), 2);
+    std::vector<std::uint8_t> damaged(bytes.begin(), bytes.begin() + 20);
+    EXPECT_FALSE(AudioClip::Decode(damaged, "damaged")) << "a cut-off file is refused, not read past its end";
+    EXPECT_FALSE(AudioClip::Decode({}, "empty"));
 }
 
 } // namespace

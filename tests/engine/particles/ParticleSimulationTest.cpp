@@ -89,6 +89,16 @@ TEST(ParticleSimulationTest, PausedSystemsStandStillAndTheMaximumCapsEmission) {
     EXPECT_TRUE(simulation.IsPlaying());
 }
 
+TEST(ParticleSimulationTest, AHugeEmitRequestIsCappedByTheMaximum) {
+    ParticleSettings settings = burstOf(0, 5.0f);
+    settings.maxParticles = 30;
+    ParticleSimulation simulation(settings);
+    simulation.Emit(2000000000);
+    simulation.Emit(2000000000);
+    simulation.Step(0.0f);
+    EXPECT_EQ(simulation.ParticleCount(), 30);
+}
+
 TEST(ParticleSimulationTest, VelocityLimitDampsFastParticlesTowardsTheLimit) {
     ParticleSettings settings = burstOf(1, 5.0f);
     settings.startSpeed = 10.0f;

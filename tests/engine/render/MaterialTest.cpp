@@ -29,6 +29,17 @@ TEST(MaterialTest, ShadersDeclareTheirPropertiesAndDefaults) {
     EXPECT_EQ(engine::Shader::PropertyName(engine::Shader::PropertyToID("_Opacity")), "_Opacity");
 }
 
+TEST(MaterialTest, DrawingShadersHaveTextureClipTwins) {
+    Material material("Tactics/Sprite");
+    material.SetFloat("_Opacity", 0.5f);
+    ASSERT_TRUE(material.SetShader("Tactics/Sprite (TextureClip)"));
+    EXPECT_TRUE(material.HasProperty("_ClipTex"));
+    EXPECT_TRUE(material.HasProperty("_ClipRange0"));
+    EXPECT_TRUE(material.HasProperty("_AddColor"));
+    EXPECT_FLOAT_EQ(material.GetFloat("_Opacity"), 0.5f);
+    EXPECT_EQ(engine::Shader::Find("Hidden/Blur (TextureClip)"), nullptr);
+}
+
 TEST(MaterialTest, UnknownShadersFallBackAndSwapsKeepValues) {
     Material material("No/Such/Shader");
     EXPECT_EQ(material.GetShader().Name(), "Tactics/Sprite");
@@ -53,7 +64,8 @@ TEST(MaterialTest, ResolvedLookCombinesColourOpacityAndOverrides) {
     Material material("Tactics/Sprite");
     material.SetColor("_Color", Color(1, 0.5f, 0.5f, 1));
     material.SetFloat("_Opacity", 0.5f);
-    material.SetFloat("_Saturation", 1.0f);
+    EXPECT_FLOAT_EQ(material.Resolve(nullptr).base.desaturation, 0.0f) << "full colour by default";
+    material.SetFloat("_Saturation", 0.0f);  // a dead piece is drawn grey
     auto look = material.Resolve(nullptr);
     EXPECT_FLOAT_EQ(look.color.a, 0.5f);
     EXPECT_FLOAT_EQ(look.base.desaturation, 1.0f);

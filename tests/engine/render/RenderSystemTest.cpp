@@ -232,3 +232,37 @@ TEST(RenderDeviceClampTest, CoordinatesJustOutsideTheTextureStillDraw) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, ASaturationOfZeroDrawsThePieceGrey) {
+    auto* piece = quad("piece", 0, 0, 1, 4, "Tactics/Sprite", Color::White());
+    piece->SharedMaterial()->SetMainTexture(engine::Texture::FromImage(Image(4, 4, Color(1, 0, 0)), "red"));
+    EXPECT_GT(frame().GetPixel(50, 50).r, 0.9f);
+    piece->GetMaterial()->SetFloat("_Saturation", 0.0f);
+    const Color grey = frame().GetPixel(50, 50);
+    EXPECT_NEAR(grey.r, 0.299f, 0.02f);
+    EXPECT_NEAR(grey.g, 0.299f, 0.02f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, LiquidMaterialsFillFromTheBottomAndTiltTheirSurface) {
+    auto* flask = quad("flask", 0, 0, 1, 10, "Tactics/Liquid", Color::White());
+    flask->SharedMaterial()->SetFloat("_Progress", 0.25f);
+    Image image = frame();
+    EXPECT_GT(image.GetPixel(50, 90).r, 0.9f) << "the bottom quarter is full";
+    EXPECT_LT(image.GetPixel(50, 60).r, 0.1f);
+    flask->SharedMaterial()->SetFloat("_Progress", 0.5f);
+    flask->SharedMaterial()->SetFloat("_Rotate", 30.0f);
+    image = frame();
+    const bool leftHigher = image.GetPixel(10, 40).r > 0.9f && image.GetPixel(90, 40).r < 0.1f;
+    const bool rightHigher = image.GetPixel(90, 40).r > 0.9f && image.GetPixel(10, 40).r < 0.1f;
+    EXPECT_TRUE(leftHigher || rightHigher) << "a tilted surface stands higher on one side";
+    EXPECT_GT(image.GetPixel(50, 55).r, 0.9f);
+    EXPECT_LT(image.GetPixel(50, 45).r, 0.1f);
+}
+
+} // namespace
