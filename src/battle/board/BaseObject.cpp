@@ -373,6 +373,9 @@ void BaseObject::SpawnChar(bool /*preload*/)
     SetEvent();
     SetPos(chessPosition);
     SetVisualPos(chessPosition, 0.0f);
+    // Idle as the resting animation, the entrance once over it.
+    SetAnim(1, true, 1.0f, false);
+    SetAnim(5, false, 1.0f, false);
 }
 
 void BaseObject::Destroy()

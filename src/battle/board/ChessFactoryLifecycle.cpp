@@ -207,6 +207,7 @@ void ChessFactory::Update()
     const std::size_t before = destroyList_.size();
     for (BaseObject* object : std::vector<BaseObject*>(baseList_)) {
         object->V_Update();
+        object->V_UpdateAfter();
         if (object->IsRemoved()) {
             destroyList_.push_back(object);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "battle/board/ModelAssets.h"
@@ -9,6 +10,7 @@
 #include "design/GameData.h"
 #include "design/ModelDataPacket.h"
 #include "design/MonsterDataPacket.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -48,7 +50,8 @@ void DestroyObject(engine::GameObject*& object)
 } // namespace
 
 ModelObject::ModelObject()
-    : rootObject_(engine::Engine::Exists() ? engine::GameObject::Create("Chess") : nullptr)
+    : rootObject_(engine::Engine::Exists() ? engine::GameObject::Create("Chess") : nullptr),
+      showTime_(std::numeric_limits<double>::max())
 {
 }
 
@@ -112,6 +115,7 @@ bool ModelObject::BuildModel(int kind, int id)
         return false;
     }
     engine::GameObject* model = instance->ChildAt(0);
+    engine::Animator* animator = instance->GetComponent<engine::Animator>();
     if (kind != TYPE_3D) {
         model->GetTransform().SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
     }
@@ -142,9 +146,11 @@ bool ModelObject::BuildModel(int kind, int id)
         model2D_ = model;
         mesh2D_ = mesh;
         mat2D_ = copy;
+        animator2D_ = animator;
         break;
     case TYPE_3D: {
         model3D_ = model;
+        animator3D_ = animator;
         mesh3D_ = mesh;
         mat3D_ = copy;
         const std::shared_ptr<engine::Material> mask =
@@ -155,6 +161,7 @@ bool ModelObject::BuildModel(int kind, int id)
     default:
         border_ = model;
         matBorder_ = copy;
+        animatorBorder_ = animator;
         break;
     }
     UpdateModelShow();
@@ -199,16 +206,23 @@ void ModelObject::ClearModel(int kind)
     case TYPE_2D:
         mesh2D_ = nullptr;
         mat2D_.reset();
+        animator2D_ = nullptr;
         break;
     case TYPE_3D:
         mesh3D_ = nullptr;
         mat3D_.reset();
         mat3DMask_.reset();
+        animator3D_ = nullptr;
         break;
     default:
         matBorder_.reset();
+        animatorBorder_ = nullptr;
         break;
     }
+    if (currentAnimator_ && currentAnimator_ != animator2D_ && currentAnimator_ != animator3D_) {
+        currentAnimator_ = nullptr;
+    }
+    ClearAnimation();
 }
 
 void ModelObject::Clear2DModel()
@@ -340,6 +354,11 @@ void ModelObject::RemoveAllModel()
     matBorder_.reset();
     mesh2D_ = nullptr;
     mesh3D_ = nullptr;
+    animator2D_ = nullptr;
+    animator3D_ = nullptr;
+    animatorBorder_ = nullptr;
+    currentAnimator_ = nullptr;
+    animPlaying_.Clear();
     model2D_ = nullptr;
     model3D_ = nullptr;
     border_ = nullptr;

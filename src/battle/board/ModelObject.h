@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,10 @@
 
 #include "battle/board/MapVector.h"
 
+#include "battle/board/BattleEvent.h"
+
 namespace engine {
+class Animator;
 class GameObject;
 class Material;
 class SkinnedMeshRenderer;
@@ -26,6 +30,17 @@ public:
     static constexpr int TYPE_3D = 1;
     static constexpr int TYPE_2D = 2;
     static constexpr int TYPE_BORDER = 4;
+
+    // One animation request: a type (1 idle, 2 attack, 3 hit, 4 knockback,
+    // 5 into, 6-9 skills, 10 show, 11 walk, 12 die), looping or once.
+    struct AnimParam {
+        int type = 0;
+        bool loop = false;
+        float speed = 1.0f;
+        bool interrupt = false;
+        void Clear() { *this = AnimParam{}; }
+    };
+    static int GetAnimHash(int type);
 
     // The root "Chess", when an engine runs.
     ModelObject();
@@ -71,14 +86,43 @@ public:
     virtual void SetRotate(MapVector dir);
     float TargetYaw() const { return rotate_; }
 
+    // The animation machine. A looping request becomes the piece's resting
+    // animation (the lock); one-shot requests play once over it and the
+    // piece returns to the lock. It is visual only: it reads the frame clock
+    // and the engine's own random numbers, never the battle's.
+    void SetAnim(int type, bool loop, float speed, bool interrupt);
+    void SetNextAnim(int type, bool loop, float speed, bool interrupt);
+    // Which models (TYPE_ bits) have an animation of their own for a state.
+    int FindAnimType(int animHash);
+    void EndAnimState(int stateHash);
+    void ClearAnimation();
+    void EnableShowAnim(bool enable) { needShowAnim_ = enable; }
+    int AnimLock() const { return animLock_; }
+    const AnimParam& AnimPlaying() const { return animPlaying_; }
+    // The machine's per-frame step.
+    virtual void V_UpdateAfter();
+    BattleEvent<int> onAnimStart;
+    BattleEvent<int> onAnimEnd;
+
     void RemoveAllModel();
     // The models were removed for good: the piece's actions end without
     // acting. (Without an engine, as in headless battles, a piece has no root
     // but is not destroyed.)
     bool IsDestroyed() const { return destroyed_; }
 
+protected:
+    virtual void V_OnAnimState(int /*animHash*/) {}
+    virtual void V_OnAnimEnd(int /*animHash*/) {}
+
 private:
-    struct Kind;
+    void SetAnimState(int animHash, float speed);
+    void Set3DAnim(int hash, float speed, bool firstTry);
+    void Set2DAnim(int hash, float speed, bool firstTry);
+    void SetBorderAnim(int hash, float speed);
+    void OnAnimStart(int animHash);
+    void OnAnimEnd(int animHash);
+    bool RootActive() const;
+    void DrawShowTime();
     bool BuildModel(int kind, int id);
     void ClearModel(int kind);
 
@@ -100,6 +144,19 @@ private:
     bool isInvisible_ = false;
     float rotate_ = 0.0f;
     bool destroyed_ = false;
+
+    engine::Animator* animator2D_ = nullptr;
+    engine::Animator* animator3D_ = nullptr;
+    engine::Animator* animatorBorder_ = nullptr;
+    engine::Animator* currentAnimator_ = nullptr;
+    std::map<int, int> animState_;
+    int animLock_ = 0;
+    float speedLock_ = 1.0f;
+    AnimParam animPlaying_;
+    AnimParam waitForPlay_;
+    bool animChecked_ = false;
+    double showTime_;
+    bool needShowAnim_ = true;
 };
 
 } // namespace game
