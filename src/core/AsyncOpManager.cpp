@@ -3,22 +3,38 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/GameRuntime.h"
 #include "core/Log.h"
-#include "core/QxWaitForSeconds.h"
 #include "engine/core/Time.h"
 #include "engine/system/SystemClock.h"
 
 namespace game {
 
-AsyncOpManager& AsyncOpManager::Instance()
+AsyncOpManager::AsyncOpManager() : epochClock_(&engine::SystemClock::EpochSeconds) {}
+
+AsyncOpManager* AsyncOpManager::Available()
 {
-    static AsyncOpManager manager;
-    return manager;
+    if (GameRuntime::IsShuttingDown() && !IsTouched()) {
+        return nullptr;
+    }
+    return Instance();
 }
 
-AsyncOpManager::AsyncOpManager() : epochClock_(&engine::SystemClock::EpochSeconds)
+AsyncOpError AsyncOpManager::RefusedDuringShutdown()
 {
-    executor_ + RoutinePtr(RefreshManagedPool());
+    return std::make_shared<AsyncOpException>(AsyncOpExceptionNo::EXECUTE_OP_ERROR,
+                                              std::initializer_list<FormatArg>{std::string("the game is shutting down")});
+}
+
+void AsyncOpManager::Start() { StartRoutine(RefreshManagedPool()); }
+
+void AsyncOpManager::OnDestroy()
+{
+    // While the application quits everything is torn down at once: the
+    // operations may hold objects that are already gone, so leave them be.
+    if (!GameRuntime::IsShuttingDown()) {
+        managedPool_.clear();
+    }
 }
 
 void AsyncOpManager::SetEpochClock(std::function<double()> clock) { epochClock_ = std::move(clock); }
@@ -47,8 +63,6 @@ std::uint64_t AsyncOpManager::GenerateUniqueId()
     return (static_cast<std::uint64_t>(second) << ID_SHIFT_BITS) | sequence;
 }
 
-void AsyncOpManager::Update() { executor_.Update(); }
-
 void AsyncOpManager::Sweep()
 {
     std::vector<std::uint64_t> finished;
@@ -71,11 +85,11 @@ void AsyncOpManager::Sweep()
     }
 }
 
-Task AsyncOpManager::RefreshManagedPool()
+engine::Routine AsyncOpManager::RefreshManagedPool()
 {
     for (;;) {
         Sweep();
-        co_yield QxWaitForSeconds(static_cast<float>(REFRESH_IVAL));
+        co_await engine::WaitForSeconds(REFRESH_IVAL);
     }
 }
 

@@ -8,8 +8,8 @@
 
 #include "core/AsyncOpBase.h"
 #include "core/AsyncOpDefine.h"
-#include "core/QxCoroutineExecuter.h"
-#include "core/Task.h"
+#include "core/SingletonBase.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 
@@ -21,13 +21,36 @@ namespace game {
 // Id: bits 12 and up the epoch second, bits 0 to 11 a sequence number within
 // that second; 0 names no operation. Ids only grow: when the device's clock is
 // set back, the second of the last id is kept.
-class AsyncOpManager {
+//
+// The manager is a singleton on a scene object of its own; the pool refresh is
+// a routine of that object, so it runs apart from every task executor and
+// stops with the object.
+class AsyncOpManager final : public SingletonBase<AsyncOpManager> {
 public:
-    static AsyncOpManager& Instance();
-
     AsyncOpManager();
-    AsyncOpManager(const AsyncOpManager&) = delete;
-    AsyncOpManager& operator=(const AsyncOpManager&) = delete;
+
+    // The entry points for requesters that may run while the application
+    // quits (callbacks, tear-down hooks): they never build a manager then,
+    // since a fresh object would be created while the world is torn down.
+    // Without a manager during shutdown the operation comes back ended with
+    // code 2 and nothing is found.
+    template <class T, class... Args>
+        requires std::is_base_of_v<AsyncOpBase, T>
+    static std::shared_ptr<T> Create(float timeout, Args&&... args)
+    {
+        if (AsyncOpManager* manager = Available()) {
+            return manager->CreateManagedAsyncOp<T>(timeout, std::forward<Args>(args)...);
+        }
+        auto op = std::make_shared<T>(UNMANAGED_ID, timeout, std::forward<Args>(args)...);
+        op->Done(RefusedDuringShutdown());
+        return op;
+    }
+    template <class T>
+    static std::shared_ptr<T> Find(std::uint64_t id)
+    {
+        AsyncOpManager* manager = Available();
+        return manager == nullptr ? nullptr : manager->TryGetManagedAsyncOp<T>(id);
+    }
 
     // Always returns an operation: one already ended with code 1 (no id left
     // in this second) or 3 (pool full) is not pooled.
@@ -62,9 +85,6 @@ public:
     }
     std::size_t ManagedCount() const { return managedPool_.size(); }
 
-    // Steps the pool refresh; the owner calls it once per frame.
-    void Update();
-
     // The clock of the ids (seconds since 1970, with fractions); the device's
     // by default.
     void SetEpochClock(std::function<double()> clock);
@@ -75,15 +95,23 @@ public:
     static constexpr int ID_SHIFT_BITS = 12;
     static constexpr std::uint32_t ID_SHIFT_MASK = 4095;
 
+protected:
+    // The refresh starts with the first frame after creation, before the
+    // frame's updates.
+    void Start() override;
+    void OnDestroy() override;
+
 private:
-    Task RefreshManagedPool();
+    // The instance, or none while the application quits without one.
+    static AsyncOpManager* Available();
+    static AsyncOpError RefusedDuringShutdown();
+    engine::Routine RefreshManagedPool();
     void Sweep();
 
     std::map<std::uint64_t, std::shared_ptr<AsyncOpBase>> managedPool_;
     std::uint32_t lastEpochTime_ = 0;
     std::uint32_t lastEpochTimeSeq_ = 0;
     std::function<double()> epochClock_;
-    QxCoroutineExecuter executor_;
 };
 
 } // namespace game

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/AsyncOpManager.h"
+#include "core/GameRuntime.h"
 #include "core/QxCoroutineExecuter.h"
+#include "core/Task.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
 #include "support/LogCapture.h"
@@ -43,19 +46,14 @@ public:
 
 class AsyncOpTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        engine::Time::Reset();
-        manager.SetEpochClock([this] { return epochSeconds; });
-    }
-    void Frame(double seconds = 0.02)
-    {
-        testing_support::stepFrames(1, seconds);
-        manager.Update();
-    }
+    void SetUp() override { manager.SetEpochClock([this] { return epochSeconds; }); }
+    // The pool refresh runs on the manager's own object, so a frame of the
+    // engine drives it.
+    void Frame(double seconds = 0.02) { engine.Frame(seconds); }
 
     double epochSeconds = 1'700'000'000.5;
-    AsyncOpManager manager;
+    engine::Engine engine;
+    AsyncOpManager& manager = *AsyncOpManager::Instance();
 };
 
 TEST_F(AsyncOpTest, IdsCarryTheSecondAndASequenceThatRestartsEachSecond)
@@ -191,28 +189,64 @@ TEST_F(AsyncOpTest, ATaskThatYieldsAnOperationResumesOnceItIsDone)
     EXPECT_TRUE(resumed);
 }
 
-} // namespace
-} // namespace game
-
-#include "core/AsyncOpPump.h"
-#include "engine/core/Engine.h"
-
-namespace game {
-namespace {
-
-TEST(AsyncOpPump, TheEngineDrivesThePoolFromItsOwnObject)
+TEST_F(AsyncOpTest, TheManagerLivesOnAPersistentObjectOfItsOwn)
 {
-    engine::Engine engine;
-    AsyncOpPump* pump = AsyncOpPump::Install();
-    EXPECT_EQ(AsyncOpPump::Install(), pump);
-    EXPECT_TRUE(pump->GetGameObject().IsPersistent());
-    auto op = AsyncOpManager::Instance().CreateManagedAsyncOp<CountingOp>(0.5f);
-    for (int i = 0; i < 40; ++i) {
-        engine.Frame(1.0 / 30);
+    EXPECT_EQ(AsyncOpManager::Instance(), &manager);
+    EXPECT_EQ(manager.GetGameObject().Name(), "AsyncOpManager");
+    EXPECT_TRUE(manager.GetGameObject().IsPersistent());
+    auto op = AsyncOpManager::Create<CountingOp>(0.5f);
+    EXPECT_TRUE(manager.HasManagedAsyncOp(op->Id()));
+    EXPECT_EQ(AsyncOpManager::Find<CountingOp>(op->Id()), op);
+    for (int i = 0; i < 20; ++i) {
+        Frame(1.0 / 30);
     }
     EXPECT_TRUE(op->IsDone());
     EXPECT_EQ(op->Error()->No(), static_cast<int>(AsyncOpExceptionNo::OP_TIMEOUT));
-    EXPECT_FALSE(AsyncOpManager::Instance().HasManagedAsyncOp(op->Id()));
+    EXPECT_FALSE(manager.HasManagedAsyncOp(op->Id()));
+}
+
+TEST_F(AsyncOpTest, UntouchingTheManagerDropsItsPoolAndTheNextOneStartsEmpty)
+{
+    auto op = manager.CreateManagedAsyncOp<CountingOp>(AsyncOpDefine::WITHOUT_TIMEOUT);
+    const std::uint64_t id = op->Id();
+    AsyncOpManager::Untouch();
+    EXPECT_FALSE(AsyncOpManager::IsTouched());
+    Frame();
+    EXPECT_EQ(op.use_count(), 1) << "the destroyed manager let go of its operations";
+    EXPECT_FALSE(AsyncOpManager::Instance()->HasManagedAsyncOp(id));
+}
+
+TEST(AsyncOpManagerShutdown, NoManagerIsBuiltWhileTheApplicationQuits)
+{
+    engine::Engine engine;
+    GameRuntime::Touch();
+    engine.Quit();
+    engine.Frame(0.02);
+    ASSERT_TRUE(GameRuntime::IsShuttingDown());
+    const std::size_t objects = engine.GetWorld().ObjectCount();
+
+    testing_support::LogCapture warnings;
+    auto op = AsyncOpManager::Create<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(op->Error()->Message(), "(0x0002) Failed to execute async operation: the game is shutting down");
+    EXPECT_EQ(AsyncOpManager::Find<CountingOp>(op->Id()), nullptr);
+    EXPECT_FALSE(AsyncOpManager::IsTouched());
+    EXPECT_EQ(engine.GetWorld().ObjectCount(), objects);
+    EXPECT_TRUE(warnings.Lines(engine::LogType::Warning).empty());
+}
+
+TEST(AsyncOpManagerShutdown, AManagerThatExistsKeepsServingWhileTheApplicationQuits)
+{
+    engine::Engine engine;
+    GameRuntime::Touch();
+    AsyncOpManager* manager = AsyncOpManager::Instance();
+    engine.Quit();
+    engine.Frame(0.02);
+    ASSERT_TRUE(GameRuntime::IsShuttingDown());
+    auto op = AsyncOpManager::Create<CountingOp>(AsyncOpDefine::DEFAULT_TIMEOUT);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(AsyncOpManager::Find<CountingOp>(op->Id()), op);
+    EXPECT_TRUE(manager->HasManagedAsyncOp(op->Id()));
 }
 
 } // namespace

@@ -58,6 +58,25 @@ TEST_F(ConsoleWindowTest, StartsHiddenAndAShakeShowsAndHidesIt)
     EXPECT_FALSE(window->Window()->ActiveSelf());
 }
 
+TEST_F(ConsoleWindowTest, AJoltHeldAcrossFramesTogglesOnceAndTypingIsNeverInterrupted)
+{
+    const glm::vec3 rest(0.0f, -1.0f, 0.0f);
+    engine::Input::Current().SetAcceleration(rest);
+    Frames(2);
+    engine::Input::Current().SetAcceleration({3.0f, -1.0f, 0.0f});
+    Frames(30);  // half a second of shaking: within the lock-out
+    EXPECT_TRUE(window->Window()->ActiveSelf());
+    engine::Input::Current().SetAcceleration(rest);
+    Frames(60);
+
+    window->InputField()->SetSelected(true);
+    Shake();
+    EXPECT_TRUE(window->Window()->ActiveSelf()) << "a shake while typing leaves the console open";
+    window->InputField()->SetSelected(false);
+    Shake();
+    EXPECT_FALSE(window->Window()->ActiveSelf());
+}
+
 TEST_F(ConsoleWindowTest, ShowsLogLinesAndRunsWhatIsTyped)
 {
     Frames(1);

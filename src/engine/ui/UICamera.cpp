@@ -300,6 +300,11 @@ void UICamera::ProcessInput(const Input& input) {
         if (lastMouse_.x >= 0.0f) MouseMove(mouse);
         lastMouse_ = mouse;
     }
+    // The wheel scrolls what lies under the pointer.
+    if (const float wheel = input.MouseScrollDelta().y; wheel != 0.0f) {
+        Delivering scope(this);
+        Notify(Raycast(mouse), [wheel](UIEventHandler& h) { h.OnScroll(wheel); });
+    }
     CheckLongPresses();
 }
 

@@ -117,28 +117,8 @@ void ReadWidget(UIWidget& w, const json& p, TemplateContext& x) {
     ReadAnchor(w.topAnchor, p, "topAnchor", 1.0f, x, w);
 }
 
-SpriteFrame FrameOf(const Sprite& sprite) {
-    SpriteFrame frame;
-    frame.x = sprite.rect.x;
-    frame.y = sprite.rect.y;
-    frame.width = sprite.rect.width;
-    frame.height = sprite.rect.height;
-    frame.borderLeft = sprite.border.x;
-    frame.borderBottom = sprite.border.y;
-    frame.borderRight = sprite.border.z;
-    frame.borderTop = sprite.border.w;
-    return frame;
-}
-
 void ReadSprite(UISprite& s, const json& p, TemplateContext& x) {
-    if (auto v = V::String(p, "sprite", x)) {
-        if (const Sprite* sprite = ArtLibrary::Shared().GetSprite(*v)) {
-            const std::string name = v->substr(v->find('#') + 1);
-            s.SetSprite(sprite->texture, FrameOf(*sprite), name);
-        } else {
-            x.Error("no sprite " + *v);
-        }
-    }
+    if (auto v = V::String(p, "sprite", x); v && !s.SetSprite(std::string_view(*v))) x.Error("no sprite " + *v);
     if (auto v = Choice<SpriteType>(p, "spriteType", x, std::array{"Simple", "Sliced", "Tiled", "Filled", "Grid"}))
         s.SetType(*v);
     if (auto v = Choice<FillDirection>(p, "fillDirection", x,

@@ -1,6 +1,7 @@
 #include "engine/ui/UIEventListener.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 
@@ -9,28 +10,63 @@ UIEventListener* UIEventListener::Get(GameObject& object) {
     return object.AddComponent<UIEventListener>();
 }
 
-// A callback may destroy the object or replace the callback; each runs on a
-// copy so that it is not destroyed while running.
-#define TACTICS_CALL(handler, ...)              \
-    if (handler && IsActiveAndEnabled()) {      \
-        auto call = handler;                    \
-        call(GetGameObject() __VA_OPT__(, ) __VA_ARGS__); \
+bool UIEventListener::ColliderEnabled() const {
+    for (const UIWidget* widget : GetGameObject().GetComponents<UIWidget>()) {
+        if (widget->HasCollider() && widget->Enabled()) return true;
     }
+    return false;
+}
 
-void UIEventListener::OnPress(bool pressed) { TACTICS_CALL(onPress, pressed) }
-void UIEventListener::OnClick() { TACTICS_CALL(onClick) }
-void UIEventListener::OnDoubleClick() { TACTICS_CALL(onDoubleClick) }
-void UIEventListener::OnLongPress() { TACTICS_CALL(onLongPress) }
-void UIEventListener::OnSelect(bool selected) { TACTICS_CALL(onSelect, selected) }
-void UIEventListener::OnHover(bool hovered) { TACTICS_CALL(onHover, hovered) }
-void UIEventListener::OnDragStart() { TACTICS_CALL(onDragStart) }
-void UIEventListener::OnDrag(glm::vec2 delta) { TACTICS_CALL(onDrag, delta) }
-void UIEventListener::OnDragOver(GameObject* dragged) { TACTICS_CALL(onDragOver, dragged) }
-void UIEventListener::OnDragOut(GameObject* dragged) { TACTICS_CALL(onDragOut, dragged) }
-void UIEventListener::OnDragEnd() { TACTICS_CALL(onDragEnd) }
-void UIEventListener::OnDrop(GameObject* dragged) { TACTICS_CALL(onDrop, dragged) }
-void UIEventListener::OnScroll(float delta) { TACTICS_CALL(onScroll, delta) }
+void UIEventListener::OnPress(bool pressed) {
+    if (IsActiveAndEnabled()) onPress.Invoke(GetGameObject(), pressed);
+}
 
-#undef TACTICS_CALL
+void UIEventListener::OnClick() {
+    if (IsActiveAndEnabled() && ColliderEnabled()) onClick.Invoke(GetGameObject());
+}
+
+void UIEventListener::OnDoubleClick() {
+    if (IsActiveAndEnabled() && ColliderEnabled()) onDoubleClick.Invoke(GetGameObject());
+}
+
+void UIEventListener::OnLongPress() {
+    if (IsActiveAndEnabled() && ColliderEnabled()) onLongPress.Invoke(GetGameObject());
+}
+
+void UIEventListener::OnSelect(bool selected) {
+    if (IsActiveAndEnabled()) onSelect.Invoke(GetGameObject(), selected);
+}
+
+void UIEventListener::OnHover(bool hovered) {
+    if (IsActiveAndEnabled()) onHover.Invoke(GetGameObject(), hovered);
+}
+
+void UIEventListener::OnDragStart() {
+    if (IsActiveAndEnabled()) onDragStart.Invoke(GetGameObject());
+}
+
+void UIEventListener::OnDrag(glm::vec2 delta) {
+    if (IsActiveAndEnabled()) onDrag.Invoke(GetGameObject(), delta);
+}
+
+void UIEventListener::OnDragOver(GameObject* dragged) {
+    if (IsActiveAndEnabled()) onDragOver.Invoke(GetGameObject(), dragged);
+}
+
+void UIEventListener::OnDragOut(GameObject* dragged) {
+    if (IsActiveAndEnabled()) onDragOut.Invoke(GetGameObject(), dragged);
+}
+
+void UIEventListener::OnDragEnd() {
+    if (IsActiveAndEnabled()) onDragEnd.Invoke(GetGameObject());
+}
+
+void UIEventListener::OnDrop(GameObject* dragged) {
+    if (IsActiveAndEnabled()) onDrop.Invoke(GetGameObject(), dragged);
+}
+
+void UIEventListener::OnScroll(float delta) {
+    if (IsActiveAndEnabled()) onScroll.Invoke(GetGameObject(), delta);
+}
 
 } // namespace engine

@@ -1,37 +1,38 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ListenerList.h"
 #include "engine/ui/UIEventHandler.h"
 
 #include <any>
-#include <functional>
 
 namespace engine {
 
-// Callbacks for one object's touch events, set by the screen that owns the
-// object, with a free `parameter` the callbacks can read back.
+// Callbacks for one object's touch events, added by the screens and helpers
+// that care about the object (several may listen to one event), with a free
+// `parameter` the callbacks can read back. Clicks and long presses are
+// reported only while the object's collider is enabled, so a hidden or
+// switched-off button never fires.
 class UIEventListener : public Component, public UIEventHandler {
 public:
-    using Handler = std::function<void(GameObject&)>;
-
     // The object's listener, added when missing.
     static UIEventListener* Get(GameObject& object);
 
     std::any parameter;
 
-    std::function<void(GameObject&, bool)> onPress;
-    Handler onClick;
-    Handler onDoubleClick;
-    Handler onLongPress;
-    std::function<void(GameObject&, bool)> onSelect;
-    std::function<void(GameObject&, bool)> onHover;
-    Handler onDragStart;
-    std::function<void(GameObject&, glm::vec2)> onDrag;
-    std::function<void(GameObject&, GameObject*)> onDragOver;
-    std::function<void(GameObject&, GameObject*)> onDragOut;
-    Handler onDragEnd;
-    std::function<void(GameObject&, GameObject*)> onDrop;
-    std::function<void(GameObject&, float)> onScroll;
+    ListenerList<GameObject&, bool> onPress;
+    ListenerList<GameObject&> onClick;
+    ListenerList<GameObject&> onDoubleClick;
+    ListenerList<GameObject&> onLongPress;
+    ListenerList<GameObject&, bool> onSelect;
+    ListenerList<GameObject&, bool> onHover;
+    ListenerList<GameObject&> onDragStart;
+    ListenerList<GameObject&, glm::vec2> onDrag;
+    ListenerList<GameObject&, GameObject*> onDragOver;
+    ListenerList<GameObject&, GameObject*> onDragOut;
+    ListenerList<GameObject&> onDragEnd;
+    ListenerList<GameObject&, GameObject*> onDrop;
+    ListenerList<GameObject&, float> onScroll;
 
     void OnPress(bool pressed) override;
     void OnClick() override;
@@ -46,6 +47,9 @@ public:
     void OnDragEnd() override;
     void OnDrop(GameObject* dragged) override;
     void OnScroll(float delta) override;
+
+private:
+    bool ColliderEnabled() const;
 };
 
 } // namespace engine

@@ -141,7 +141,9 @@ void UIRoot::UpdateLayout() {
     panels_.clear();
     anchored_.clear();
     Collect(GetTransform(), -1);
-    for (UIWidget* widget : anchored_) widget->UpdateAnchors();
+    // Resize callbacks may call back into the root; walk a copy.
+    const std::vector<UIWidget*> anchored = anchored_;
+    for (UIWidget* widget : anchored) widget->UpdateAnchors();
 }
 
 void UIRoot::Gather() {
@@ -174,8 +176,12 @@ UIWidget* UIRoot::HitTest(const glm::vec3& world) {
 
 void UIRoot::BuildDrawList(DrawList& list) {
     Gather();
+    // Filling a widget may call back into the root (a label that resizes
+    // itself, a hit test from a callback); the pass walks its own list.
+    const std::vector<PanelWidgets> panels = std::move(panels_);
+    panels_.clear();
     drawOrder_.clear();
-    for (PanelWidgets& entry : panels_) {
+    for (const PanelWidgets& entry : panels) {
         entry.panel->Draw(list, entry.widgets, screenSize_);
         drawOrder_.insert(drawOrder_.end(), entry.widgets.begin(), entry.widgets.end());
     }

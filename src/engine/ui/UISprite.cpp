@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -21,6 +23,27 @@ void UISprite::SetSprite(std::shared_ptr<Texture> texture, const SpriteFrame& fr
     }
     spriteName_ = std::move(name);
     MarkAsChanged();
+}
+
+void UISprite::SetSprite(const Sprite& sprite) {
+    SpriteFrame frame;
+    frame.x = sprite.rect.x;
+    frame.y = sprite.rect.y;
+    frame.width = sprite.rect.width;
+    frame.height = sprite.rect.height;
+    // The atlas lists borders as left, bottom, right, top.
+    frame.borderLeft = sprite.border.x;
+    frame.borderBottom = sprite.border.y;
+    frame.borderRight = sprite.border.z;
+    frame.borderTop = sprite.border.w;
+    SetSprite(sprite.texture, frame, sprite.name);
+}
+
+bool UISprite::SetSprite(std::string_view reference) {
+    const Sprite* sprite = ArtLibrary::Shared().GetSprite(reference);
+    if (!sprite) return false;
+    SetSprite(*sprite);
+    return true;
 }
 
 void UISprite::SetType(SpriteType type) {

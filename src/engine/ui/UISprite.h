@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 class Texture;
+struct Sprite;
 
 // A picture from an atlas texture, drawn simple, sliced (borders keep their
 // size), tiled, filled (a share of it, for bars and cooldowns) or as a grid
@@ -23,6 +25,11 @@ public:
     // The atlas texture and where the sprite sits in it; `name` is kept for
     // lookups by name.
     void SetSprite(std::shared_ptr<Texture> texture, const SpriteFrame& frame, std::string name = {});
+    // A sprite of an atlas.
+    void SetSprite(const Sprite& sprite);
+    // By reference "atlas path#sprite name" from the built-in art; false
+    // (after a log line) when there is no such sprite, and nothing changes.
+    bool SetSprite(std::string_view reference);
     const std::string& SpriteName() const { return spriteName_; }
     const SpriteFrame& Frame() const { return frame_; }
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }

@@ -218,3 +218,19 @@ TEST_F(Materials, AWidgetMaterialSetsTheBlendingAndTintsTheVertices) {
 }
 
 } // namespace
+
+namespace {
+
+class AtlasSprites : public ui_testing::UITestScene {};
+
+TEST_F(AtlasSprites, ASpriteTakesItsPictureAndBordersFromTheAtlasByReference) {
+    auto* sprite = MakeWith<engine::UISprite>("frame");
+    ASSERT_TRUE(sprite->SetSprite(std::string_view("art/atlas/battle.json#battle_hp_frame")));
+    EXPECT_EQ(sprite->SpriteName(), "battle_hp_frame");
+    EXPECT_EQ(sprite->Frame().borderLeft, 6.0f);
+    EXPECT_NE(sprite->GetTexture(), nullptr);
+    EXPECT_FALSE(sprite->SetSprite(std::string_view("art/atlas/battle.json#no_such_sprite")));
+    EXPECT_EQ(sprite->SpriteName(), "battle_hp_frame") << "a missing sprite changes nothing";
+}
+
+} // namespace

@@ -109,3 +109,18 @@ TEST_F(ScrollView, ASpringReachesItsTargetAndReportsIt) {
 }
 
 } // namespace
+
+#include "engine/core/Input.h"
+
+namespace {
+
+TEST_F(ScrollView, TheMouseWheelScrollsTheListUnderThePointer) {
+    engine::Input& input = engine.GetInput();
+    input.Push(engine::InputEvent::MouseMove(Screen(0, 0)));
+    engine.Frame(1.0 / 30);
+    input.Push(engine::InputEvent::MouseWheel({0, -1}));  // towards the user: further down the list
+    engine.StepFrames(20, 1.0 / 30);
+    EXPECT_GT(Scrolled(), 10.0f);
+}
+
+} // namespace

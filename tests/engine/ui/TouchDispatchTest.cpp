@@ -158,13 +158,26 @@ TEST_F(TouchDispatch, ListenersCarryCallbacksAndAParameter) {
     auto* listener = engine::UIEventListener::Get(sprite->GetGameObject());
     EXPECT_EQ(engine::UIEventListener::Get(sprite->GetGameObject()), listener);
     listener->parameter = 7;
-    int clicked = -1;
-    listener->onClick = [&](engine::GameObject& object) {
+    int clicked = -1, alsoClicked = 0, longPressed = 0;
+    listener->onClick.Add([&](engine::GameObject& object) {
         clicked = std::any_cast<int>(engine::UIEventListener::Get(object)->parameter);
-    };
+    });
+    const auto second = listener->onClick.Add([&](engine::GameObject&) { ++alsoClicked; });
+    listener->onLongPress.Add([&](engine::GameObject&) { ++longPressed; });
     camera->TouchDown(0, Screen(0, 0));
     camera->TouchUp(0, Screen(0, 0));
     EXPECT_EQ(clicked, 7);
+    EXPECT_EQ(alsoClicked, 1) << "several callbacks listen to one event";
+    listener->onClick.Remove(second);
+
+    // A press whose collider is switched off before the long press fires
+    // reports nothing.
+    camera->TouchDown(0, Screen(0, 0));
+    sprite->SetCollider(false);
+    engine.StepFrames(20, 1.0 / 30);
+    camera->TouchUp(0, Screen(0, 0));
+    EXPECT_EQ(longPressed, 0);
+    EXPECT_EQ(alsoClicked, 1);
 }
 
 } // namespace
