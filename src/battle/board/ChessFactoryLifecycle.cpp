@@ -7,6 +7,8 @@
 #include "battle/board/BattleTime.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
+#include "battle/board/Hero0010.h"
+#include "battle/board/Mon_6607.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
@@ -19,6 +21,12 @@ std::map<int, ChessFactory::CharCreator>& ChessFactory::CharTypes()
     static std::map<int, CharCreator> types{
         {0, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) {
              return std::make_unique<CharObject>(factory, objectID, dataID, pos);
+         }},
+        {10, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
+             return std::make_unique<Hero0010>(factory, objectID, dataID, pos);
+         }},
+        {6607, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
+             return std::make_unique<Mon_6607>(factory, objectID, dataID, pos);
          }}};
     return types;
 }
