@@ -29,6 +29,21 @@ MoveAction::~MoveAction()
     }
 }
 
+void MoveAction::Install()
+{
+    MoveActionBase::SetMaker([](MoveType type, CharObject* unit) -> std::shared_ptr<MoveActionBase> {
+        return GetMoveAction(type, unit);
+    });
+}
+
+namespace {
+
+// Installed whenever the moves are linked in, so the board's bounces work
+// without a call from the battle flow.
+const bool installed = (MoveAction::Install(), true);
+
+} // namespace
+
 std::shared_ptr<MoveAction> MoveAction::GetMoveAction(int type, CharObject* unit)
 {
     return GetMoveAction(type >= 0 && type <= 7 ? static_cast<MoveType>(type) : MoveType::Normal, unit);
@@ -157,7 +172,11 @@ Task MoveAction::Action()
             const MapVector cell = path_[static_cast<std::size_t>(index)];
             unit.kineticDir = MapVector::LineDirection(unit.chessPosition, cell);
             unit.kineticPower = MapVector::MoveDistance(unit.chessPosition, cell);
-            unit.SetPos(cell);
+            if (finalMove) {
+                unit.SetPos(cell);
+            } else {
+                unit.SetPassPos(cell, isWeightMove_);
+            }
         }
         Task after = AfterOneStep();
         co_yield std::move(after);

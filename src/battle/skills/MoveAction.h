@@ -7,7 +7,6 @@
 
 #include "battle/board/MapVector.h"
 #include "battle/board/MoveActionBase.h"
-#include "battle/skills/MoveType.h"
 
 namespace game {
 
@@ -35,15 +34,18 @@ public:
     // The step in progress; at the end, the steps made.
     int index = 0;
 
-    void SetPath(std::vector<MapVector> cells) { path_ = std::move(cells); }
-    void SetPath(MapVector cell) { path_ = {cell}; }
+    // The board's bounces ask for their moves here.
+    static void Install();
+
+    void SetPath(const std::vector<MapVector>& cells) override { path_ = cells; }
+    void SetPath(MapVector cell) override { path_ = {cell}; }
     void SetPath(const std::vector<glm::vec2>& points);
     const std::vector<MapVector>& Path() const { return path_; }
     void SetMoveTime(float seconds) { moveTime = seconds; }
-    void SetAnimType(int type) { animType = type; }
+    void SetAnimType(int type) override { animType = type; }
     void SetAnimOnly(bool only) { animOnly = only; }
-    void SetForceMove(bool force) { forceMove_ = force; }
-    void SetMovedByOther(bool byOther) { movedByOther_ = byOther; }
+    void SetForceMove(bool force) override { forceMove_ = force; }
+    void SetMovedByOther(bool byOther) override { movedByOther_ = byOther; }
     // The speed the move's animation plays at: computer minions walk twice
     // as fast.
     float AnimSpeed() const { return animSpeed_; }
