@@ -31,6 +31,32 @@ void ExecutorStepOverLinkedNodes(benchmark::State& state) {
 }
 BENCHMARK(ExecutorStepOverLinkedNodes);
 
+// The same step over routines written as plain Routine classes (the shape of
+// wait objects and awaitable requests): the scheduler's own share of the cost.
+class FrameCounter final : public game::Routine {
+public:
+    explicit FrameCounter(long& frames) : frames_(frames) {}
+    bool Step() override {
+        ++frames_;
+        return true;
+    }
+
+private:
+    long& frames_;
+};
+
+void ExecutorStepOverPlainRoutines(benchmark::State& state) {
+    game::QxCoroutineExecuter executor;
+    std::vector<long> frames(NodeCount, 0);
+    for (long& counter : frames) executor + std::make_shared<FrameCounter>(counter);
+    for (auto _ : state) {
+        executor.Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * NodeCount);
+}
+BENCHMARK(ExecutorStepOverPlainRoutines);
+
 // The yardstick: the same amount of work as a plain loop of std::function calls.
 void PlainLoopOverFunctions(benchmark::State& state) {
     std::vector<long> frames(NodeCount, 0);

@@ -25,6 +25,11 @@ namespace game {
 // co_yield takes nothing (nullptr), a routine (a RoutinePtr, a wait object by
 // value, another Task), a return marker, or any other value, which the executor
 // does not interpret and treats like nothing.
+//
+// Never write a lambda expression inside a co_yield (or co_await) operand:
+// g++ 12 destroys such a closure twice. Bind it to a local first:
+//   auto onHit = [this] { ... };
+//   co_yield coPlayHit(std::move(onHit));
 class [[nodiscard]] Task {
 public:
     class promise_type;

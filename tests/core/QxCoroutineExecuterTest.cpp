@@ -376,6 +376,51 @@ TEST_F(QxCoroutineExecuterTest, ARoutineMayClearItsOwnExecutorAndAddWorkAfterwar
     EXPECT_TRUE(executor.isIdle());
 }
 
+TEST_F(QxCoroutineExecuterTest, ANodeClearedAndGivenWorkBeforeTheNextStepKeepsItsPlace) {
+    QxCoroutine first = executor.AddParalleledTask(coSteps(log, "first", 5));
+    executor + coSteps(log, "second", 5);
+    Step();
+    first.ClearTask();
+    first / coSteps(log, "first again", 1);
+    EXPECT_EQ(Step(), (Log{"first again 0", "second 1"}));
+}
+
+TEST_F(QxCoroutineExecuterTest, ANestedCallOfARoutineThatClearedItsOwnNodeIsDropped) {
+    QxCoroutine worker = executor.NewParalleledTask();
+    auto clearing = [](QxCoroutine& worker, Log& log) -> Task {
+        worker.ClearTask();
+        co_yield coSteps(log, "nested", 0);
+        log.push_back("never");
+    };
+    worker / clearing(worker, log);
+    EXPECT_EQ(Step(), Log{});
+    EXPECT_TRUE(worker.isDone());
+    EXPECT_TRUE(worker.isBroken());
+}
+
+TEST_F(QxCoroutineExecuterTest, AnExecutorDestroyedByOneOfItsRoutinesEndsItsStepSafely) {
+    auto owned = std::make_unique<QxCoroutineExecuter>();
+    auto closing = [](std::unique_ptr<QxCoroutineExecuter>& owned, Log& log) -> Task {
+        log.push_back("closing");
+        owned.reset();
+        co_yield nullptr;
+    };
+    *owned + coSteps(log, "before", 3);
+    *owned + closing(owned, log);
+    *owned + coSteps(log, "behind", 3);
+    owned->Update();
+    EXPECT_EQ(log, (Log{"before 0", "closing"}));
+    EXPECT_EQ(owned, nullptr);
+}
+
+TEST_F(QxCoroutineExecuterTest, ABreakMarkerSteppedByOtherCodeWaitsOnItselfForEver) {
+    auto marker = std::make_shared<game::QxBreakCoroutine>();
+    EXPECT_TRUE(marker->Step());
+    ASSERT_NE(marker->Current().AsRoutine(), nullptr);
+    EXPECT_EQ(marker->Current().AsRoutine()->get(), marker.get());
+    EXPECT_EQ(marker.use_count(), 1);
+}
+
 TEST_F(QxCoroutineExecuterTest, AFinishedNodeIsUnlinkedInTheSameStep) {
     executor + coSteps(log, "a", 0);
     Step();

@@ -133,11 +133,11 @@ json modelTemplate(const std::string& modelPath, const std::string& sheetPath, c
          {{{"name", "model"},
            {"children",
             {{{"name", "body"},
-              {"position", {0.0f, height / 2, 0.0f}},
               {"components",
                {{{"type", "SkinnedMeshRenderer"},
                  {"mesh", "quad"},
                  {"size", {width, height}},
+                 {"offset", {0.0f, height / 2, 0.0f}},
                  {"material", {{"shader", "Tactics/Sprite"}, {"texture", sheetPath + ".png"}}}}}}},
              {{"name", "HP_head"}, {"position", {0.0f, height * 0.85f, 0.0f}}},
              {{"name", "HP_weapon_L"}, {"position", {-width * 0.35f, height * 0.45f, 0.0f}}},
@@ -214,6 +214,15 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                 }
             }
             addAtlas(path, std::move(pictures), extras);
+            if (unit.contains("material")) {
+                // The model's material and its mask variant (the 3D models swap between them).
+                const std::string materialPath = checkedPath({{"path", unit["material"]}});
+                const json material = {{"shader", "Tactics/Sprite"}, {"texture", path + ".png"}};
+                outputs.push_back({materialPath, Image(), material.dump(1)});
+                json mask = material;
+                mask["colors"] = {{"_Color", "#C0C0C0FF"}};
+                outputs.push_back({materialPath + "_mask", Image(), mask.dump(1)});
+            }
             if (unit.contains("model")) {
                 const std::string modelPath = checkedPath({{"path", unit["model"]}});
                 outputs.push_back({modelPath, Image(), modelTemplate(modelPath, path, states, w, h).dump(1)});

@@ -35,6 +35,7 @@ bool Material::SetShader(std::string_view shaderName) {
         return false;
     }
     shader_ = shader;
+    resolved_.reset();
     return true;
 }
 
@@ -84,17 +85,20 @@ glm::vec2 Material::TextureScale(std::string_view name) const {
 
 void Material::SetTextureOffset(std::string_view name, glm::vec2 offset) {
     auto [it, added] = textureTransforms_.try_emplace(Shader::PropertyToID(name), 0.0f, 0.0f, 1.0f, 1.0f);
+    resolved_.reset();
     it->second.x = offset.x;
     it->second.y = offset.y;
 }
 
 void Material::SetTextureScale(std::string_view name, glm::vec2 scale) {
     auto [it, added] = textureTransforms_.try_emplace(Shader::PropertyToID(name), 0.0f, 0.0f, 1.0f, 1.0f);
+    resolved_.reset();
     it->second.z = scale.x;
     it->second.w = scale.y;
 }
 
 Material::Resolved Material::Resolve(const MaterialPropertyBlock* overrides) const {
+    if (!overrides && resolved_) return *resolved_;
     static const int mainTex = Shader::PropertyToID("_MainTex");
     static const int mainTexST = Shader::PropertyToID("_MainTex_ST");
     static const int color = Shader::PropertyToID("_Color");
@@ -142,6 +146,7 @@ Material::Resolved Material::Resolve(const MaterialPropertyBlock* overrides) con
             out.uvScale = {st->x, st->y};
             out.uvOffset = {st->z, st->w};
         }
+    if (!overrides) resolved_ = out;
     return out;
 }
 

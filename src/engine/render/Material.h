@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,10 @@ public:
     bool SetShader(std::string_view shaderName);
 
     int RenderQueue() const { return renderQueue_; }
-    void SetRenderQueue(int queue) { renderQueue_ = queue; }
+    void SetRenderQueue(int queue) {
+        renderQueue_ = queue;
+        resolved_.reset();
+    }
 
     bool HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
     bool HasProperty(int id) const;
@@ -43,7 +47,10 @@ public:
     void SetColor(int id, Color value) { Set(id, value); }
     void SetVector(std::string_view name, glm::vec4 value) { Set(Shader::PropertyToID(name), value); }
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
-    void Set(int id, MaterialValue value) { values_[id] = std::move(value); }
+    void Set(int id, MaterialValue value) {
+        values_[id] = std::move(value);
+        resolved_.reset();
+    }
 
     // The value set on the material, else the shader's default; 0, white or none otherwise.
     float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
@@ -86,6 +93,9 @@ private:
     int renderQueue_;
     std::map<int, MaterialValue> values_;
     std::map<int, glm::vec4> textureTransforms_;  // per texture property: offset xy, scale zw
+    // The look without overrides, kept until a value changes: most renderers
+    // have no overrides, and thousands of them share a handful of materials.
+    mutable std::optional<Resolved> resolved_;
 };
 
 } // namespace engine

@@ -68,7 +68,16 @@ std::shared_ptr<Mesh> builtInMesh(const json& p, TemplateContext& context) {
         return nullptr;
     }
     const glm::vec2 size = V::Vec2(p, "size", context).value_or(glm::vec2(1.0f));
-    return std::make_shared<Mesh>(Mesh::Quad(size.x, size.y));
+    auto quad = std::make_shared<Mesh>(Mesh::Quad(size.x, size.y));
+    // "offset" moves the quad off its centre (a figure standing on its feet
+    // at the origin), so that its object and any root bone may share a place.
+    if (auto offset = V::Vec3(p, "offset", context)) {
+        auto vertices = quad->Vertices();
+        for (auto& v : vertices) v += *offset;
+        quad->SetVertices(std::move(vertices));
+        quad->RecalculateBounds();
+    }
+    return quad;
 }
 
 AnimationCurve curve(const json& p, const char* key, TemplateContext& context) {

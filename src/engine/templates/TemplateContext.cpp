@@ -12,7 +12,9 @@
 namespace engine {
 
 TemplateContext::TemplateContext(GameObject& root, std::string templateName)
-    : root_(root), templateName_(std::move(templateName)) {}
+    : root_(&root), templateName_(std::move(templateName)) {}
+
+TemplateContext::TemplateContext(std::string fileName) : root_(nullptr), templateName_(std::move(fileName)) {}
 
 void TemplateContext::Error(const std::string& message) {
     errors_.push_back(message);
@@ -26,12 +28,16 @@ void TemplateContext::Resolve(const std::string& reference, std::function<void(G
 void TemplateContext::FinishReferences() {
     auto pending = std::move(pending_);
     for (auto& [reference, assign] : pending) {
+        if (!root_) {
+            Error("\"" + reference + "\": references are only resolved inside a template");
+            continue;
+        }
         if (reference.empty() || reference[0] != '@') {
             Error("\"" + reference + "\" is not a reference (references start with @)");
             continue;
         }
         const std::string path = reference.substr(1);
-        Transform* target = path.empty() ? &root_.GetTransform() : root_.GetTransform().Find(path);
+        Transform* target = path.empty() ? &root_->GetTransform() : root_->GetTransform().Find(path);
         if (!target) {
             Error("nothing at " + reference);
             continue;

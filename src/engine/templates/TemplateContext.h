@@ -22,8 +22,10 @@ class Transform;
 class TemplateContext {
 public:
     TemplateContext(GameObject& root, std::string templateName);
+    // For reading values outside a tree (a material file): no references.
+    explicit TemplateContext(std::string fileName);
 
-    GameObject& Root() const { return root_; }
+    GameObject& Root() const { return *root_; }
     const std::string& TemplateName() const { return templateName_; }
 
     // Reports a bad value of the template (with the template's name); the
@@ -43,7 +45,7 @@ public:
     void SetMaterialCache(std::map<const void*, std::shared_ptr<Material>>* cache) { materials_ = cache; }
 
 private:
-    GameObject& root_;
+    GameObject* root_;
     std::string templateName_;
     std::vector<std::string> errors_;
     std::vector<std::pair<std::string, std::function<void(GameObject&)>>> pending_;

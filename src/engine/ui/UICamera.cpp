@@ -133,7 +133,10 @@ GameObject* UICamera::Raycast(glm::vec2 screen) const {
     // Later roots draw over earlier ones.
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         if (!(*it)->IsActiveAndEnabled()) continue;
-        if (UIWidget* widget = (*it)->HitTest(world)) return &widget->GetGameObject();
+        if (UIWidget* widget = (*it)->HitTest(world)) {
+            GameObject& object = widget->GetGameObject();
+            return (eventReceiverMask >> object.Layer()) & 1u ? &object : nullptr;
+        }
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -58,6 +59,10 @@ public:
     float longPressDelay = 0.5f;
     // Seconds between two clicks that make a double click.
     float doubleClickInterval = 0.25f;
+    // Object layers whose widgets receive events (bit n = layer n); a
+    // widget on another layer is hit but gets nothing, and with no bit set
+    // the camera delivers no touches at all (scenes lock input this way).
+    std::uint32_t eventReceiverMask = 0xFFFFFFFFu;
 
     // One frame of the engine's input (the camera's Update does this).
     void ProcessInput(const Input& input);

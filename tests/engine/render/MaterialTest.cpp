@@ -74,6 +74,10 @@ TEST(MaterialTest, ResolvedLookCombinesColourOpacityAndOverrides) {
     block.SetVector("_MainTex_ST", {2, 2, 0.25f, 0});
     look = material.Resolve(&block);
     EXPECT_FLOAT_EQ(look.color.a, 1.0f);
+    material.SetFloat("_Opacity", 0.25f);
+    material.SetMainTextureScale({3, 3});
+    EXPECT_FLOAT_EQ(material.Resolve(nullptr).color.a, 0.25f) << "a changed value is seen at once";
+    EXPECT_FLOAT_EQ(material.Resolve(nullptr).uvScale.x, 3.0f);
     EXPECT_FLOAT_EQ(look.uvScale.x, 2.0f);
     EXPECT_FLOAT_EQ(look.uvOffset.x, 0.25f);
 }

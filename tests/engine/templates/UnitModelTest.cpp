@@ -29,6 +29,12 @@ TEST_F(UnitModelTest, AGeneratedModelHasItsAttachPointsAndMeshBelowItsFirstChild
     ASSERT_TRUE(mesh);
     EXPECT_TRUE(mesh->SharedMaterial()->HasProperty("_Opacity"));
     EXPECT_TRUE(mesh->SharedMaterial()->HasProperty("_AddColor"));
+    // The board code makes the model the mesh's root bone: the figure must
+    // still stand on the model's origin, not sink half into the ground.
+    mesh->SetRootBone(&model->GetTransform());
+    const auto bounds = mesh->WorldBounds();
+    EXPECT_NEAR(bounds.Min().y, model->GetTransform().Position().y, 1e-4f);
+    EXPECT_GT(bounds.Max().y, bounds.Min().y + 0.5f);
 }
 
 TEST_F(UnitModelTest, ItsAnimatorOverridesTheUnitStatesWithFramesOfItsSheet) {

@@ -1,0 +1,184 @@
+#include "battle/skills/SkillAction.h"
+
+#include "battle/board/CharObject.h"
+#include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/DamageLogicBase.h"
+#include "battle/skills/DamageLogicRegistry.h"
+#include "battle/skills/SkillDamageGroup.h"
+#include "battle/skills/SkillSlot.h"
+#include "battle/skills/UnitSkills.h"
+#include "design/GameDefTypes.h"
+#include "design/SkillDataPacket.h"
+
+namespace game {
+
+SkillAction::SkillAction(CharObject* obj) : targetPosList_(std::make_shared<std::vector<MapVector>>())
+{
+    SetActor(obj);
+    recordID = -1;
+    ResetAction();
+    indexInChar = -1;
+    hurtType_ = AttackType::Skill;
+}
+
+std::shared_ptr<SkillAction> SkillAction::Clone() const
+{
+    return std::make_shared<SkillAction>(*this);
+}
+
+void SkillAction::SetPosList(const std::vector<MapVector>& poss)
+{
+    if (!poss.empty()) {
+        targetPos_ = poss.front();
+    }
+    targetPosList_->assign(poss.begin(), poss.end());
+}
+
+void SkillAction::ResetAction()
+{
+    targetPos_ = MapVector::down;
+    affectPos_.clear();
+    affectObj_.clear();
+    trigTarget_ = nullptr;
+    shiftTarget_ = nullptr;
+    hurtList_.clear();
+    hurtPos_.clear();
+    hurtDmg_ = DamageGroup();
+    targetPosList_->clear();
+}
+
+std::shared_ptr<DamageLogicBase> SkillAction::GetDamageLogic(int damageLogic, CharObject* self)
+{
+    return DamageLogicRegistry::Create(damageLogic, self);
+}
+
+void SkillAction::V_Start()
+{
+    if (indexInChar >= 0) {
+        actor()->RemoveInvisibleBuff();
+    }
+    V_CalcAttackDamage();
+    V_CalcAttackPos();
+    if (indexInChar >= 0 && slot) {
+        slot->curTargetPos = targetPos_;
+        slot->curCasterPos = actor()->chessPosition;
+    }
+    const WyObjectActionPtr self = shared_from_this();
+    for (CharObject* unit : affectObj_) {
+        unit->AddReferenceAction(self);
+    }
+    V_OnSkillStart();
+}
+
+void SkillAction::V_CalcAttackDamage()
+{
+    hurtDmg_ = SkillDamageGroup::Create(*skillData_, *actor(), actor());
+    hurtDmg_.attackType = hurtType_;
+}
+
+void SkillAction::V_CalcAttackPos()
+{
+    targetPos_ = FindTargetPos();
+    affectPos_ = FindAffectPos(targetPos_);
+    affectObj_ = FindAffectTarget(affectPos_);
+    hurtPos_.clear();
+    for (const MapNode& node : affectPos_) {
+        if (node.isSkillUseable) {
+            hurtPos_.push_back(node.position.ToVector2());
+        }
+    }
+    if ((skillData_->AffectTarget & TARGET_TYPE::SPACE) != 0) {
+        hurtList_.clear();
+    } else {
+        hurtList_ = affectObj_;
+    }
+}
+
+Task SkillAction::Action()
+{
+    Task effect = V_ProcessEffect();
+    co_yield std::move(effect);
+    Task logic = ProcessDamageLogic();
+    co_yield std::move(logic);
+}
+
+Task SkillAction::V_ProcessEffect()
+{
+    Task wait = WaitForSkillAnimComplete();
+    co_yield std::move(wait);
+}
+
+Task SkillAction::WaitForSkillAnimComplete()
+{
+    float wait = skillData_->HitTime;
+    const CharObject& caster = *actor();
+    // Computer minions strike three times as fast, so their turns keep pace.
+    const float speed = hurtType_ == AttackType::Attack && caster.isNomalUnit() && caster.isAIControl ? 3.0f : 1.0f;
+    if (skillData_->Action != 0 && skillData_->HitTime == 0.0f) {
+        wait = 0.3f;
+    }
+    WaitForBattleTime frames(wait / speed);
+    co_yield std::move(frames);
+}
+
+Task SkillAction::ProcessDamageLogic()
+{
+    std::shared_ptr<DamageLogicBase> logic = GetDamageLogic(skillData_->DamageLogic, actor());
+    logic->executor = executor;
+    logic->SetSkillData(skillData_);
+    logic->SetTrigTarget(trigTarget_);
+    logic->SetShiftTarget(shiftTarget_);
+    logic->SetTargetPos(targetPos_);
+    logic->SetReservedShiftSkill(reservedShiftSkill_);
+    logic->SetRecordID(recordID);
+    logic->SetHurtType(hurtType_);
+    logic->SetUnitSkills(slot ? slot->unitSkills : nullptr);
+    std::vector<MapNode> hitCells;
+    for (const MapNode& node : affectPos_) {
+        if (node.isSkillUseable) {
+            hitCells.push_back(node);
+        }
+    }
+    Task process = logic->ProcessLogic(std::move(hitCells), affectObj_);
+    co_yield std::move(process);
+}
+
+void SkillAction::V_Complete()
+{
+    V_OnSkillComplete();
+    SkillRecord();
+    if (indexInChar >= 0 && slot) {
+        slot->lastTargetPos = slot->curTargetPos;
+        slot->lastCasterPos = slot->curCasterPos;
+    }
+    ResetAction();
+}
+
+void SkillAction::V_OnSkillComplete()
+{
+    if (indexInChar < 0 || !slot || !slot->unitSkills || !slot->skillData()) {
+        return;
+    }
+    if (slot->skillData()->ChangeSkill.empty()) {
+        slot->unitSkills->ChangeOwnSkill(indexInChar, -1, false, false);
+    } else {
+        slot->unitSkills->ChangeOwnSkill(indexInChar, slot->changeSkill() + 1, true, true);
+    }
+}
+
+void SkillAction::SkillRecord()
+{
+    static constexpr RecordType bySlot[] = {RecordType::Max,    RecordType::Skill1,  RecordType::Skill2,
+                                            RecordType::Skill3, RecordType::SSkill1, RecordType::SSkill2};
+    if (indexInChar >= 1 && indexInChar <= 5) {
+        actor()->AddRecordData(bySlot[indexInChar], 1);
+    }
+    // The healing potion counts who drank it.
+    if (skillData_->id == 50046) {
+        for (CharObject* unit : hurtList_) {
+            unit->AddRecordData(RecordType::HealPotion, 1);
+        }
+    }
+}
+
+} // namespace game

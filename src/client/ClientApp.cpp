@@ -1,0 +1,103 @@
+#include "client/ClientApp.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneInit.h"
+#include "scenes/SceneNameDefine.h"
+#include "scenes/ScenePrelogin.h"
+#include "scenes/SceneStage.h"
+#include "scenes/SceneTemp.h"
+#include "scenes/StandaloneBorder.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelSceneServices.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+// A main scene: its UI root with the UI camera, the scene script on the root
+// and the border object.
+template <class Script>
+void BuildMainScene(engine::Scene&) {
+    engine::GameObject* root = ClientApp::CreateUIRoot("UI Root", true);
+    auto* script = root->AddComponent<Script>();
+    script->SetUICamera(root);
+    engine::GameObject::Create("Border", &root->GetTransform())->AddComponent<StandaloneBorder>();
+}
+
+void BuildSplash(engine::Scene&) {
+    engine::GameObject* root = ClientApp::CreateUIRoot("UI Root", true);
+    engine::TemplateLibrary::Shared().Instantiate("gui/scenes/splash", &root->GetTransform());
+}
+
+} // namespace
+
+ClientApp::ClientApp(engine::Engine& engine) : engine_(engine) {
+    loadedListener_ = engine_.Scenes().SceneLoaded().Add(
+        [this](engine::Scene& scene, engine::LoadSceneMode) { KeepOverlayOnTop(scene); });
+}
+
+ClientApp::~ClientApp() {
+    engine_.Scenes().SceneLoaded().Remove(loadedListener_);
+    SceneServices::InstallGlobal(nullptr);
+    SceneServices::InstallPanels(nullptr);
+    engine::TweenManager::Default().KillAll();
+}
+
+engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->SetLayer(UILayer);
+    root->AddComponent<engine::UIRoot>();
+    if (withCamera) root->AddComponent<engine::UICamera>()->eventReceiverMask = 1u << UILayer;
+    return root;
+}
+
+void ClientApp::RegisterScenes() {
+    RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
+    engine::SceneManager& scenes = engine_.Scenes();
+    scenes.RegisterScene(SplashSceneName, BuildSplash);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_INIT), BuildMainScene<SceneInit>);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), BuildMainScene<SceneTemp>);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_PRELOGIN), BuildMainScene<ScenePrelogin>);
+    for (std::string_view name : {SceneNameDefine::MAIN_SCENE_LOGIN, SceneNameDefine::MAIN_SCENE_LOBBY,
+                                  SceneNameDefine::MAIN_SCENE_BATTLE}) {
+        scenes.RegisterScene(std::string(name), BuildMainScene<SceneStage>);
+    }
+}
+
+void ClientApp::Boot() {
+    // The overlay has no camera of its own: the current scene's UI camera
+    // reaches every root, and one camera per touch keeps a tap from firing twice.
+    engine::GameObject* overlay = CreateUIRoot("Global UI", false);
+    engine::GameObject::DontDestroyOnLoad(overlay);
+    overlay_ = overlay;
+    services_ = PanelSceneServices::Install(overlay);
+    PanelManager::Instance()->CoroutineWorker() + RoutinePtr(services_->coLoadGlobalPanels());
+    engine_.Scenes().LoadScene(SplashSceneName);
+}
+
+void ClientApp::KeepOverlayOnTop(engine::Scene&) {
+    // Roots draw (and take touches) in the order they were enabled; enabling
+    // the overlay again puts it above the scene that was just loaded.
+    engine::GameObject* overlay = overlay_.Get();
+    if (!overlay) return;
+    if (auto* root = overlay->GetComponent<engine::UIRoot>()) {
+        root->SetEnabled(false);
+        root->SetEnabled(true);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class Engine;
+class Scene;
+} // namespace engine
+
+namespace game {
+
+class PanelSceneServices;
+
+// The client's start-up: registers its engine scenes (the splash, "init",
+// "temp", "prelogin" and the scenes later screens fill), builds the
+// persistent overlay that holds the loading panel and the message box,
+// installs the panel services and loads the splash. The executable and the
+// tests drive the same object.
+class ClientApp {
+public:
+    // The object layer of every UI object the client builds.
+    static constexpr int UILayer = 5;
+    static constexpr const char* SplashSceneName = "splash";
+
+    explicit ClientApp(engine::Engine& engine);
+    ~ClientApp();
+    ClientApp(const ClientApp&) = delete;
+    ClientApp& operator=(const ClientApp&) = delete;
+
+    // Registers the client's components for templates and its engine scenes.
+    void RegisterScenes();
+    // Builds the overlay and loads the splash scene (at the end of the next frame).
+    void Boot();
+
+    engine::GameObject* Overlay() const { return overlay_.Get(); }
+
+    // A UI root on the client's UI layer, optionally with the UI camera that
+    // dispatches touches (one per main scene).
+    static engine::GameObject* CreateUIRoot(const char* name, bool withCamera);
+
+private:
+    void KeepOverlayOnTop(engine::Scene& scene);
+
+    engine::Engine& engine_;
+    engine::Ref<engine::GameObject> overlay_;
+    std::shared_ptr<PanelSceneServices> services_;
+    std::uint64_t loadedListener_ = 0;
+};
+
+} // namespace game

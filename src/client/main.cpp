@@ -1,0 +1,103 @@
+// The game client.
+//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
+// In a window it runs until closed, or for N frames when given; headless it
+// draws N frames (default 240) offscreen. The screenshot is the last frame.
+#include "client/ClientApp.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SdlEventFeeder.h"
+#include "engine/platform/CrashReporter.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    std::string screenshot;
+    std::string server;
+};
+
+bool ParseFrames(std::string_view text, int& frames) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    return error == std::errc() && end == text.data() + text.size() && frames > 0;
+}
+
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames" && hasValue) {
+            if (!ParseFrames(argv[++i], options.frames)) {
+                std::fprintf(stderr, "client: --frames takes a positive whole number\n");
+                return false;
+            }
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--server" && hasValue) {
+            // Kept for the sign-in screens; nothing connects before them.
+            options.server = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) return 2;
+
+    engine::CrashReporter::Install(std::filesystem::temp_directory_path() / "tactics-crashes");
+    engine::Engine engine;
+    auto device = engine::RenderDevice::Create({.title = "Tactics", .headless = options.headless});
+    if (!device) {
+        std::fprintf(stderr, "client: no window could be opened (try --headless)\n");
+        return 1;
+    }
+    engine::AudioSystem::Install(engine::AudioSystem::Open({.headless = options.headless}));
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    engine::AudioSystem::Get().Attach(engine);
+
+    int drawn = 0;
+    bool saved = options.screenshot.empty();
+    renderer.BeforePresent().Add([&] {
+        ++drawn;
+        const bool last = options.frames > 0 && drawn >= options.frames;
+        if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
+        if (last) engine.Quit();
+    });
+
+    {
+        game::ClientApp app(engine);
+        app.RegisterScenes();
+        app.Boot();
+        if (options.headless) {
+            if (options.frames <= 0) options.frames = 240;
+            engine.StepFrames(options.frames, 1.0 / 30.0);
+        } else {
+            engine::SdlEventFeeder feeder(engine);
+            engine.Run([&feeder](engine::Engine&) { feeder.PumpEvents(); });
+        }
+    }
+    engine::AudioSystem::Install(nullptr);
+    if (!saved) {
+        std::fprintf(stderr, "client: the screenshot %s could not be written\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}

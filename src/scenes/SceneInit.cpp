@@ -1,0 +1,25 @@
+#include "scenes/SceneInit.h"
+
+#include "core/ClientPrefs.h"
+#include "core/HighPerformanceCommand.h"
+#include "design/GameDataInternal.h"
+#include "engine/ui/UITooltip.h"
+#include "scenes/SceneServices.h"
+
+namespace game {
+
+void SceneInit::OnSceneAwake() {
+    engine::UITooltip::SetOn(false);
+    SceneServices::Game().ApplyPlayerSetup();
+    SceneServices::Game().StartCrashReporting();
+    GameDataInternal::Instance().LoadDesignDataFromAsset(ClientPrefs::GameLanguage());
+    ClientPrefs::ApplyAudioVolume();
+    HighPerformanceCommand::Register();
+}
+
+void SceneInit::OnSceneStart() {
+    SceneServices::Game().SwitchLogin(std::nullopt);
+    SceneServices::Game().EnterInitialLoginState();
+}
+
+} // namespace game

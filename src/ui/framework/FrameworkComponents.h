@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Registers the components that the client's panel and scene templates name:
+// PanelLoading, PanelMsgboxPlaceholder, PanelPrelogin, SceneSplash and
+// StandaloneBorder, with the parts each reads ("@path" references).
+void RegisterFrameworkComponents(engine::ComponentRegistry& registry);
+
+} // namespace game

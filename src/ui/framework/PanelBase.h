@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/QxCoroutineExecuter.h"
+#include "design/PanelUiDefine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+}
+
+namespace game {
+
+class PanelManager;
+class QxEventListener;
+
+// The base of every screen. A panel is a component on the root object of a
+// screen template that the panel manager instantiates by name. It steps its
+// own task executor once per frame and then, when it was marked dirty,
+// redraws once (OnPanelDirty); it caches the UI strings of its section and
+// keeps its place in the manager's per-layer stack as it is shown and hidden.
+//
+// Panels are shown and hidden only through SetActive; the value a screen is
+// opened with reaches it only through OnSetActive.
+class PanelBase : public engine::Component {
+public:
+    ~PanelBase() override;
+
+    void SetActive(bool active, std::any value = {});
+    // Closes the panel through the manager (requested state false, then hidden).
+    void HideUI();
+    void MarkUIDirty() { markDirty_ = true; }
+    bool IsDirty() const { return markDirty_; }
+    bool IsActive() const;
+    // A node of this panel's executor for a sub-component; it stops with the panel.
+    QxCoroutine CreateWorker();
+    QxCoroutineExecuter& GetWorker() { return coroutineWorker_; }
+    // Read by the manager when the panel is pushed onto its layer stack.
+    void SetTopPanel(bool value) { isTopPanel_ = value; }
+    bool IsTopPanel() const { return isTopPanel_; }
+
+    // The relay of touches on `object`, bound to this panel's executor when new.
+    QxEventListener* UIEvent(engine::GameObject& object);
+    QxEventListener* UIEvent(engine::Component& component) { return UIEvent(component.GetGameObject()); }
+
+    void SetUIStringType(PanelUiDefine section);
+    // Cached string `strID` (1-based) with {0}, {1}, {2} filled in; empty when
+    // the number is out of range or the string is empty.
+    std::string GetUIString(int strID, std::string_view str1 = {}, std::string_view str2 = {},
+                            std::string_view str3 = {}) const;
+
+    // Shows the tutorial panel and plays a tutorial group on it from this
+    // panel's executor; nothing happens when the tutorial panel is not loaded.
+    void PlayTutorial(int TutID);
+
+    void SetEnableAudioClip(std::shared_ptr<engine::AudioClip> clip) { enableAudioClip_ = std::move(clip); }
+    void SetDisableAudioClip(std::shared_ptr<engine::AudioClip> clip) { disableAudioClip_ = std::move(clip); }
+
+    // The parts of the panel's template that its code needs and that are
+    // missing (their names); a sound template has none.
+    virtual std::vector<std::string> MissingParts() const { return {}; }
+
+    virtual void onPanelTutorial(const std::vector<int>& parm) {}
+    virtual void onPanelWaitTutorial(const std::vector<int>& parm) {}
+
+    // The tutorial panel's name.
+    static constexpr const char* TutorialPanelName = "Panel_tutorial";
+
+protected:
+    PanelBase();
+
+    virtual void OnPanelAwake() = 0;
+    virtual void OnPanelStart() = 0;
+    virtual void OnPanelEnable() = 0;
+    virtual void OnPanelDisable() = 0;
+    virtual void OnPanelDirty() {}
+    virtual void OnPanelDestroy() = 0;
+    virtual void OnSetActive(bool active, const std::any& value) {}
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    // Known and registered under this object's name.
+    bool IsRegistered() const;
+
+    static engine::Ref<PanelManager>& Manager();
+
+    std::shared_ptr<engine::AudioClip> enableAudioClip_;
+    std::shared_ptr<engine::AudioClip> disableAudioClip_;
+    QxCoroutineExecuter coroutineWorker_;
+    bool markDirty_ = false;
+    bool isTopPanel_ = false;
+    std::vector<std::string> cachedUiString_;
+};
+
+// A panel that can play tutorial groups (the tutorial panel implements it).
+class ITutorialPanel {
+public:
+    virtual ~ITutorialPanel() = default;
+    virtual RoutinePtr coPlayTutorial(int tutorialGroup) = 0;
+};
+
+} // namespace game
