@@ -49,7 +49,7 @@ void ReadBundleAssets(benchmark::State& state) {
             return;
         }
         size = 0;
-        for (const auto& name : reader.Names()) size += reader.Read(name)->size();
+        for (const auto& name : reader.Names()) size += reader.View(name)->size();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(size) * state.iterations());
 }

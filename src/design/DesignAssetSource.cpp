@@ -21,6 +21,14 @@ DesignAssetSource& DesignAssetSource::Current() {
     return *source;
 }
 
+std::optional<std::span<const std::uint8_t>> DesignAssetSource::ViewObject(std::string_view bundlePath,
+                                                                          std::string_view assetName) {
+    auto bytes = LoadObject(bundlePath, assetName);
+    if (!bytes) return std::nullopt;
+    viewed_ = std::move(*bytes);
+    return std::span<const std::uint8_t>(viewed_);
+}
+
 void DesignAssetSource::SetCurrent(std::shared_ptr<DesignAssetSource> source) { Installed() = std::move(source); }
 
 ResourceFolderAssetSource::ResourceFolderAssetSource() = default;
@@ -44,12 +52,11 @@ std::optional<std::vector<std::uint8_t>> ResourceFolderAssetSource::LoadResource
     return data.Bytes();
 }
 
-std::optional<std::vector<std::uint8_t>> ResourceFolderAssetSource::LoadObject(std::string_view bundlePath,
-                                                                               std::string_view assetName) {
+engine::BundleReader* ResourceFolderAssetSource::Bundle(std::string_view bundlePath) {
     const std::string file = std::string(bundlePath) + ".bundle";
     if (const std::string refused = engine::ResourceStore::CheckPath(file); !refused.empty()) {
         Log::Error("bundle path '{0}' refused: {1}", bundlePath, refused);
-        return std::nullopt;
+        return nullptr;
     }
     auto found = bundles_.find(bundlePath);
     if (found == bundles_.end()) {
@@ -63,11 +70,24 @@ std::optional<std::vector<std::uint8_t>> ResourceFolderAssetSource::LoadObject(s
         // that one load does not report it once per table.
         found = bundles_.emplace(std::string(bundlePath), std::move(reader)).first;
     }
-    if (!found->second) return std::nullopt;
+    return found->second.get();
+}
+
+std::optional<std::span<const std::uint8_t>> ResourceFolderAssetSource::ViewObject(std::string_view bundlePath,
+                                                                                  std::string_view assetName) {
+    engine::BundleReader* bundle = Bundle(bundlePath);
+    if (!bundle) return std::nullopt;
     std::string error;
-    auto bytes = found->second->Read(assetName, &error);
+    auto bytes = bundle->View(assetName, &error);
     if (!bytes && !error.empty()) Log::Error("{0}", error);
     return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ResourceFolderAssetSource::LoadObject(std::string_view bundlePath,
+                                                                               std::string_view assetName) {
+    auto bytes = ViewObject(bundlePath, assetName);
+    if (!bytes) return std::nullopt;
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 void ResourceFolderAssetSource::UnloadBundle(std::string_view bundlePath) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     // "HeroDataPacket"); none when the bundle or the asset is missing.
     virtual std::optional<std::vector<std::uint8_t>> LoadObject(std::string_view bundlePath,
                                                                 std::string_view assetName) = 0;
+    // The same bytes without a copy of them where the source can: they stay
+    // valid until the next call on this source or until the bundle is unloaded.
+    virtual std::optional<std::span<const std::uint8_t>> ViewObject(std::string_view bundlePath,
+                                                                    std::string_view assetName);
     // The registry is done with the bundle for now.
     virtual void UnloadBundle(std::string_view bundlePath) {}
 
@@ -36,6 +41,9 @@ public:
     static DesignAssetSource& Current();
     // Installs a source; none restores the built resources on disk.
     static void SetCurrent(std::shared_ptr<DesignAssetSource> source);
+
+private:
+    std::vector<std::uint8_t> viewed_;
 };
 
 // The built-in resources of the engine's resource store: a resource path P
@@ -52,10 +60,14 @@ public:
     std::optional<std::vector<std::uint8_t>> LoadResource(std::string_view path) override;
     std::optional<std::vector<std::uint8_t>> LoadObject(std::string_view bundlePath,
                                                         std::string_view assetName) override;
+    std::optional<std::span<const std::uint8_t>> ViewObject(std::string_view bundlePath,
+                                                            std::string_view assetName) override;
     void UnloadBundle(std::string_view bundlePath) override;
 
 private:
     engine::ResourceStore& Store();
+    // The open reader of the bundle, or none (logged) when it cannot be opened.
+    engine::BundleReader* Bundle(std::string_view bundlePath);
 
     std::unique_ptr<engine::ResourceStore> ownStore_;
     std::map<std::string, std::unique_ptr<engine::BundleReader>, std::less<>> bundles_;

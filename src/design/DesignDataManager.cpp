@@ -10,7 +10,7 @@ namespace {
 const std::string kDesignPath = "asset/design/";
 }
 
-void DesignDataManager::Install(const DesignDataDefine& define, const std::vector<std::uint8_t>* bytes) {
+void DesignDataManager::Install(const DesignDataDefine& define, const std::span<const std::uint8_t>* bytes) {
     if (!bytes) {
         Log::Error("design data '{0}' not found.", define.dataType);
         return;
@@ -32,7 +32,8 @@ bool DesignDataManager::LoadDesignDataFromAsset(std::string_view language) {
     auto& source = DesignAssetSource::Current();
     for (const auto& define : designTables_) {
         auto bytes = source.LoadResource(folder + define.dataType);
-        Install(define, bytes ? &*bytes : nullptr);
+        const std::span<const std::uint8_t> view = bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>();
+        Install(define, bytes ? &view : nullptr);
     }
     return true;
 }
@@ -41,7 +42,7 @@ bool DesignDataManager::LoadDesignDataFromBundle(std::string_view language) {
     const std::string bundle = kDesignPath + DesignLanguage::Checked(language);
     auto& source = DesignAssetSource::Current();
     for (const auto& define : designTables_) {
-        auto bytes = source.LoadObject(bundle, define.dataType);
+        auto bytes = source.ViewObject(bundle, define.dataType);
         Install(define, bytes ? &*bytes : nullptr);
     }
     source.UnloadBundle(bundle);

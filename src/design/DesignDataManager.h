@@ -49,7 +49,7 @@ protected:
     void RegistDesignData(std::string_view filename);
 
 private:
-    void Install(const DesignDataDefine& define, const std::vector<std::uint8_t>* bytes);
+    void Install(const DesignDataDefine& define, const std::span<const std::uint8_t>* bytes);
 
     std::vector<DesignDataDefine> designTables_;
 };

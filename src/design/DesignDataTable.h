@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/DesignGroupIndex.h"
+#include "design/DesignIdIndex.h"
 #include "core/Log.h"
 #include "design/DesignTableCodec.h"
 #include "design/IDesignDataSingleton.h"
@@ -58,10 +59,7 @@ public:
     }
 
     // The row with the id, or none.
-    const Titem* GetData(int id) const {
-        auto found = DataMap.find(id);
-        return found == DataMap.end() ? nullptr : found->second;
-    }
+    const Titem* GetData(int id) const { return DataMap.Find(id); }
     int GetMaxID() const { return MaxDataId; }
 
     // Reads a table asset: bad rows are skipped with a log line naming table,
@@ -76,9 +74,9 @@ protected:
 
     void BuildIdIndex() {
         MaxDataId = 0;
-        DataMap.clear();
+        DataMap.Reserve(DataList.size());
         for (Titem& row : DataList) {
-            DataMap[row.id] = &row;
+            DataMap.Set(row.id, &row);
             if (row.id > MaxDataId) MaxDataId = row.id;
         }
     }
@@ -122,7 +120,7 @@ protected:
                    Ttable::ClassName, id, field, kDesignLinkDepthCap);
     }
 
-    std::unordered_map<std::int32_t, Titem*> DataMap;
+    DesignIdIndex<Titem> DataMap;
     std::int32_t MaxDataId = 0;
 
 private:

@@ -84,8 +84,7 @@ void SkillDataPacket::OnInit() {
     BuildIdIndex();
     for (auto& row : DataList) {
         if (row.refID != 0) {
-            if (auto found = DataMap.find(row.refID); found != DataMap.end())
-                FillEmptyFields(row, *found->second, "refID");
+            if (SkillGameData* from = DataMap.Find(row.refID)) FillEmptyFields(row, *from, "refID");
         }
         if (row.AffectTarget == 0) row.AffectTarget = row.Target;
     }

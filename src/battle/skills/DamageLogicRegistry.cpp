@@ -1,6 +1,11 @@
 #include "battle/skills/DamageLogicRegistry.h"
 
-#include "battle/skills/DamageLogicBase.h"
+#include "battle/skills/DamageLogic0001.h"
+#include "battle/skills/DamageLogic0002.h"
+#include "battle/skills/DamageLogic0003.h"
+#include "battle/skills/DamageLogic0014.h"
+#include "battle/skills/DamageLogic0018.h"
+#include "battle/skills/DamageLogic0020.h"
 
 namespace game {
 namespace {
@@ -15,7 +20,10 @@ DamageLogicRegistry::Creator Make()
 
 const std::map<int, DamageLogicRegistry::Creator>& DamageLogicRegistry::Creators()
 {
-    static const std::map<int, Creator> creators{};
+    static const std::map<int, Creator> creators{
+        {1, Make<DamageLogic0001>()},  {2, Make<DamageLogic0002>()},  {3, Make<DamageLogic0003>()},
+        {14, Make<DamageLogic0014>()}, {18, Make<DamageLogic0018>()}, {20, Make<DamageLogic0020>()},
+    };
     return creators;
 }
 

@@ -194,6 +194,11 @@ void SkillSlot::ClearCD()
     MarkPanelsDirty();
 }
 
+void SkillSlot::CutCooldown(int turns)
+{
+    cooldownTurns_ = std::max(cooldownTurns_.Plain() - turns, 0);
+}
+
 void SkillSlot::OnTurnStart()
 {
     if (cooldownTurns_ > 0) {

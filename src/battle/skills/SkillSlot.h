@@ -67,6 +67,8 @@ public:
     void ResetChangeSkill();
     void ClearUsedTimes();
     void ClearCD();
+    // Lowers the cooldown by turns, never below 0.
+    void CutCooldown(int turns);
     // Called for every team's turn, whoever's turn it is: cooldowns count
     // team turns.
     void OnTurnStart();

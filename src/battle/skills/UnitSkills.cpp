@@ -2,7 +2,37 @@
 
 #include "battle/board/CharObject.h"
 
+#include <map>
+
 namespace game {
+namespace {
+
+std::map<const CharObject*, UnitSkills*>& Registered()
+{
+    static std::map<const CharObject*, UnitSkills*> registered;
+    return registered;
+}
+
+} // namespace
+
+UnitSkills::UnitSkills(CharObject* owner) : owner_(owner)
+{
+    Registered()[owner] = this;
+}
+
+UnitSkills::~UnitSkills()
+{
+    const auto found = Registered().find(owner_);
+    if (found != Registered().end() && found->second == this) {
+        Registered().erase(found);
+    }
+}
+
+UnitSkills* UnitSkills::Of(const CharObject& unit)
+{
+    const auto found = Registered().find(&unit);
+    return found == Registered().end() ? nullptr : found->second;
+}
 
 template <class F>
 void UnitSkills::ForEachSlot(F&& f)

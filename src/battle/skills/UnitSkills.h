@@ -17,11 +17,15 @@ class UnitSkills {
 public:
     static constexpr int SlotCount = 6;
 
-    explicit UnitSkills(CharObject* owner) : owner_(owner) {}
+    // Registers the slots as the unit's for as long as they live.
+    explicit UnitSkills(CharObject* owner);
+    ~UnitSkills();
     UnitSkills(const UnitSkills&) = delete;
     UnitSkills& operator=(const UnitSkills&) = delete;
 
     CharObject* owner() const { return owner_; }
+    // The slots of a unit, or null for a unit that holds none.
+    static UnitSkills* Of(const CharObject& unit);
 
     // Fills an indexed slot; a skill without a row leaves it empty. Returns
     // the slot or null.

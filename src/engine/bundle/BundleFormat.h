@@ -7,16 +7,21 @@ namespace engine {
 // Constants of the asset bundle file; docs/bundle-format.md gives the layout.
 struct BundleFormat {
     static constexpr char kMagic[4] = {'T', 'Q', 'X', 'B'};
-    static constexpr std::uint16_t kFormatVersion = 1;
+    // 2: 64-bit checksums (xxHash64) in place of CRC-32.
+    static constexpr std::uint16_t kFormatVersion = 2;
     // magic, format version, reserved, content version, asset count,
     // directory size, directory checksum.
-    static constexpr std::uint32_t kHeaderSize = 24;
+    static constexpr std::uint32_t kHeaderSize = 28;
+    // Name length, then offset, size and checksum after the name.
+    static constexpr std::uint32_t kEntryFixedSize = 2 + 8 + 8 + 8;
     // An asset name is a path-like key; longer names are a damaged file.
     static constexpr std::uint32_t kMaxNameLength = 1024;
     static constexpr std::uint32_t kMaxAssets = 1u << 20;
 };
 
-// CRC-32 (the zlib polynomial) of a byte range, continuing from `crc`.
-std::uint32_t BundleChecksum(const void* data, std::uint64_t size, std::uint32_t crc = 0);
+// The checksum of the bundle's directory and of each asset: xxHash64 with
+// seed 0. Loading verifies every byte it uses, so the check has to run at
+// close to memory speed; it guards against damage, not against tampering.
+std::uint64_t BundleChecksum(const void* data, std::uint64_t size);
 
 } // namespace engine

@@ -2,8 +2,13 @@
 
 #include "engine/bundle/BundleFormat.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -22,6 +27,8 @@ std::uint64_t GetU64(const std::uint8_t* p) {
 
 } // namespace
 
+BundleReader::~BundleReader() { Close(); }
+
 bool BundleReader::Fail(std::string* error, const std::string& why) {
     if (error) *error = "bundle " + path_.string() + ": " + why;
     Close();
@@ -29,25 +36,47 @@ bool BundleReader::Fail(std::string* error, const std::string& why) {
 }
 
 void BundleReader::Close() {
-    if (file_.is_open()) file_.close();
+    bytes_.reset();
+    size_ = 0;
     open_ = false;
     contentVersion_ = 0;
     names_.clear();
     entries_.clear();
+    byName_.clear();
 }
 
 bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
     Close();
     path_ = path;
-    std::error_code code;
-    const auto fileSize = std::filesystem::file_size(path, code);
-    if (code) return Fail(error, "cannot be read (" + code.message() + ")");
-    file_.open(path, std::ios::binary);
-    if (!file_) return Fail(error, "cannot be opened");
-
-    std::uint8_t header[BundleFormat::kHeaderSize];
-    if (fileSize < sizeof header || !file_.read(reinterpret_cast<char*>(header), sizeof header))
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, "cannot be read (" + std::generic_category().message(errno) + ")");
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return Fail(error, "cannot be read (not a regular file)");
+    }
+    const auto fileSize = static_cast<std::uint64_t>(status.st_size);
+    if (fileSize < BundleFormat::kHeaderSize) {
+        ::close(fd);
         return Fail(error, "is shorter than its header");
+    }
+    // Read whole in one call: the assets are then used in place, so loading
+    // copies nothing further (mapping the file costs more in page faults and
+    // unmapping than one copy out of the page cache).
+    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[fileSize]);
+    std::uint64_t got = 0;
+    while (got < fileSize) {
+        const ssize_t n = ::read(fd, bytes.get() + got, fileSize - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::uint64_t>(n);
+    }
+    ::close(fd);
+    if (got != fileSize) return Fail(error, "cannot be read (it changed while being read)");
+    bytes_ = std::move(bytes);
+    size_ = fileSize;
+
+    const std::uint8_t* header = bytes_.get();
     if (std::memcmp(header, BundleFormat::kMagic, 4) != 0) return Fail(error, "is not an asset bundle");
     const std::uint16_t format = GetU16(header + 4);
     if (format != BundleFormat::kFormatVersion)
@@ -56,63 +85,84 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
     const std::uint32_t version = GetU32(header + 8);
     const std::uint32_t count = GetU32(header + 12);
     const std::uint32_t directorySize = GetU32(header + 16);
-    const std::uint32_t directoryChecksum = GetU32(header + 20);
+    const std::uint64_t directoryChecksum = GetU64(header + 20);
     if (count > BundleFormat::kMaxAssets) return Fail(error, "claims " + std::to_string(count) + " assets");
-    if (directorySize > fileSize - sizeof header) return Fail(error, "has a directory larger than the file");
+    if (directorySize > fileSize - BundleFormat::kHeaderSize)
+        return Fail(error, "has a directory larger than the file");
 
-    std::vector<std::uint8_t> directory(directorySize);
-    if (!file_.read(reinterpret_cast<char*>(directory.data()), directorySize))
-        return Fail(error, "has a truncated directory");
-    if (BundleChecksum(directory.data(), directory.size()) != directoryChecksum)
+    const std::uint8_t* directory = bytes_.get() + BundleFormat::kHeaderSize;
+    if (BundleChecksum(directory, directorySize) != directoryChecksum)
         return Fail(error, "has a damaged directory (checksum mismatch)");
 
+    // Every entry takes at least its fixed part and one name byte.
+    if (count > directorySize / (BundleFormat::kEntryFixedSize + 1))
+        return Fail(error, "has a truncated directory entry");
+    names_.reserve(count);
+    entries_.reserve(count);
     std::size_t at = 0;
-    const std::uint64_t dataStart = sizeof header + static_cast<std::uint64_t>(directorySize);
+    const std::uint64_t dataStart = BundleFormat::kHeaderSize + static_cast<std::uint64_t>(directorySize);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (directory.size() - at < 2) return Fail(error, "has a truncated directory entry");
-        const std::uint16_t nameLength = GetU16(directory.data() + at);
+        if (directorySize - at < 2) return Fail(error, "has a truncated directory entry");
+        const std::uint16_t nameLength = GetU16(directory + at);
         at += 2;
         if (nameLength == 0 || nameLength > BundleFormat::kMaxNameLength ||
-            directory.size() - at < nameLength + 20u)
+            directorySize - at < nameLength + BundleFormat::kEntryFixedSize - 2u)
             return Fail(error, "has a damaged directory entry " + std::to_string(i));
-        std::string name(reinterpret_cast<const char*>(directory.data() + at), nameLength);
+        std::string name(reinterpret_cast<const char*>(directory + at), nameLength);
         at += nameLength;
-        Entry entry{GetU64(directory.data() + at), GetU64(directory.data() + at + 8),
-                    GetU32(directory.data() + at + 16)};
-        at += 20;
+        Entry entry{GetU64(directory + at), GetU64(directory + at + 8), GetU64(directory + at + 16)};
+        at += 24;
         if (entry.offset < dataStart || entry.offset > fileSize || entry.size > fileSize - entry.offset)
             return Fail(error, "asset '" + name + "' lies outside the file");
-        if (!entries_.emplace(name, entry).second) return Fail(error, "names asset '" + name + "' twice");
         names_.push_back(std::move(name));
+        entries_.push_back(entry);
     }
-    if (at != directory.size()) return Fail(error, "has bytes after its last directory entry");
+    if (at != directorySize) return Fail(error, "has bytes after its last directory entry");
+
+    byName_.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i) byName_[i] = i;
+    std::sort(byName_.begin(), byName_.end(), [&](std::uint32_t a, std::uint32_t b) { return names_[a] < names_[b]; });
+    for (std::size_t i = 1; i < byName_.size(); ++i) {
+        if (names_[byName_[i - 1]] == names_[byName_[i]])
+            return Fail(error, "names asset '" + names_[byName_[i]] + "' twice");
+    }
     contentVersion_ = version;
     open_ = true;
     return true;
 }
 
-bool BundleReader::Contains(std::string_view name) const { return entries_.count(std::string(name)) != 0; }
+std::ptrdiff_t BundleReader::Find(std::string_view name) const {
+    auto found = std::lower_bound(byName_.begin(), byName_.end(), name,
+                                  [&](std::uint32_t entry, std::string_view key) { return names_[entry] < key; });
+    if (found == byName_.end() || names_[*found] != name) return -1;
+    return *found;
+}
 
-std::optional<std::vector<std::uint8_t>> BundleReader::Read(std::string_view name, std::string* error) {
+bool BundleReader::Contains(std::string_view name) const { return Find(name) >= 0; }
+
+std::optional<std::span<const std::uint8_t>> BundleReader::View(std::string_view name, std::string* error) {
     if (!open_) {
         if (error) *error = "bundle is not open";
         return std::nullopt;
     }
-    auto found = entries_.find(std::string(name));
-    if (found == entries_.end()) return std::nullopt;
-    const Entry& entry = found->second;
-    std::vector<std::uint8_t> bytes(entry.size);
-    file_.clear();
-    file_.seekg(static_cast<std::streamoff>(entry.offset));
-    if (!file_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(entry.size))) {
-        if (error) *error = "bundle " + path_.string() + ": asset '" + std::string(name) + "' cannot be read";
-        return std::nullopt;
-    }
-    if (BundleChecksum(bytes.data(), bytes.size()) != entry.checksum) {
-        if (error) *error = "bundle " + path_.string() + ": asset '" + std::string(name) + "' is damaged";
-        return std::nullopt;
+    const std::ptrdiff_t index = Find(name);
+    if (index < 0) return std::nullopt;
+    Entry& entry = entries_[static_cast<std::size_t>(index)];
+    const std::span<const std::uint8_t> bytes(bytes_.get() + entry.offset, entry.size);
+    if (!entry.verified) {
+        if (BundleChecksum(bytes.data(), bytes.size()) != entry.checksum) {
+            if (error) *error = "bundle " + path_.string() + ": asset '" + std::string(name) + "' is damaged";
+            return std::nullopt;
+        }
+        entry.verified = true;
     }
     return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> BundleReader::Read(std::string_view name, std::string* error) {
+    auto bytes = View(name, error);
+    if (!bytes) return std::nullopt;
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 } // namespace engine

@@ -2,21 +2,23 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
-// Reads named assets straight out of a bundle file: the header and directory
-// are read and checked on Open, each asset's bytes on Read (with their
-// checksum). Nothing is unpacked to disk. docs/bundle-format.md gives the layout.
+// Reads named assets straight out of a bundle file, which Open reads whole
+// into memory: the header and directory are checked on Open, each asset's
+// bytes (with their checksum) the first time they are asked for. Nothing is
+// unpacked to disk or copied again. docs/bundle-format.md gives the layout.
 class BundleReader {
 public:
     BundleReader() = default;
+    ~BundleReader();
     BundleReader(const BundleReader&) = delete;
     BundleReader& operator=(const BundleReader&) = delete;
 
@@ -32,24 +34,32 @@ public:
     // Asset names in the order of the directory.
     const std::vector<std::string>& Names() const { return names_; }
 
-    // The bytes of a named asset; none when the bundle has no such asset, or
-    // when it cannot be read or its checksum does not match (then `error` says so).
+    // The bytes of a named asset inside the bundle, valid until Close;
+    // none when the bundle has no such asset, or when its checksum does not
+    // match (then `error` says so).
+    std::optional<std::span<const std::uint8_t>> View(std::string_view name, std::string* error = nullptr);
+    // A copy of View's bytes.
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::string* error = nullptr);
 
 private:
     struct Entry {
         std::uint64_t offset = 0;
         std::uint64_t size = 0;
-        std::uint32_t checksum = 0;
+        std::uint64_t checksum = 0;
+        bool verified = false;
     };
     bool Fail(std::string* error, const std::string& why);
+    // The directory index of `name`, or -1.
+    std::ptrdiff_t Find(std::string_view name) const;
 
     std::filesystem::path path_;
-    std::ifstream file_;
+    std::unique_ptr<std::uint8_t[]> bytes_;  // the whole file
+    std::uint64_t size_ = 0;
     bool open_ = false;
     std::uint32_t contentVersion_ = 0;
     std::vector<std::string> names_;
-    std::unordered_map<std::string, Entry> entries_;
+    std::vector<Entry> entries_;        // in directory order
+    std::vector<std::uint32_t> byName_; // entry numbers sorted by name
 };
 
 } // namespace engine

@@ -23,9 +23,6 @@ void PutU64(std::vector<std::uint8_t>& out, std::uint64_t value) {
     for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void PatchU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
 
 } // namespace
 
@@ -41,7 +38,7 @@ bool BundleWriter::Add(std::string name, std::vector<std::uint8_t> bytes) {
 std::vector<std::uint8_t> BundleWriter::Build() const {
     std::vector<std::uint8_t> directory;
     std::uint64_t directorySize = 0;
-    for (const Asset& asset : assets_) directorySize += 2 + asset.name.size() + 8 + 8 + 4;
+    for (const Asset& asset : assets_) directorySize += BundleFormat::kEntryFixedSize + asset.name.size();
 
     std::uint64_t offset = BundleFormat::kHeaderSize + directorySize;
     for (const Asset& asset : assets_) {
@@ -49,7 +46,7 @@ std::vector<std::uint8_t> BundleWriter::Build() const {
         directory.insert(directory.end(), asset.name.begin(), asset.name.end());
         PutU64(directory, offset);
         PutU64(directory, asset.bytes.size());
-        PutU32(directory, BundleChecksum(asset.bytes.data(), asset.bytes.size()));
+        PutU64(directory, BundleChecksum(asset.bytes.data(), asset.bytes.size()));
         offset += asset.bytes.size();
     }
 
@@ -61,8 +58,7 @@ std::vector<std::uint8_t> BundleWriter::Build() const {
     PutU32(out, contentVersion_);
     PutU32(out, static_cast<std::uint32_t>(assets_.size()));
     PutU32(out, static_cast<std::uint32_t>(directory.size()));
-    PutU32(out, 0);
-    PatchU32(out, 20, BundleChecksum(directory.data(), directory.size()));
+    PutU64(out, BundleChecksum(directory.data(), directory.size()));
     out.insert(out.end(), directory.begin(), directory.end());
     for (const Asset& asset : assets_) out.insert(out.end(), asset.bytes.begin(), asset.bytes.end());
     return out;

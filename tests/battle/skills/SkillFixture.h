@@ -36,6 +36,12 @@ public:
 
     void LoadRows(std::vector<SkillGameData> rows) { skillRows_.emplace(std::move(rows)); }
 
+    // Loads the sample design data the build makes, every table of it.
+    static void LoadSampleData();
+    static void UnloadSampleData();
+    // A copy of a sample skill row; the test fails when it is missing.
+    static SkillGameData SampleRow(int id);
+
     // The slots of a unit, kept for the fixture's lifetime.
     UnitSkills& Skills(CharObject& unit)
     {
@@ -43,9 +49,9 @@ public:
         return *skills_.back();
     }
 
-    CharObject& Unit(MapVector pos, int team = 1, int volume = 1)
+    CharObject& Unit(MapVector pos, int team = 1, int volume = 1, int dataID = 0)
     {
-        CharObject& unit = BoardFixture::Unit(pos, team, volume);
+        CharObject& unit = BoardFixture::Unit(pos, team, volume, dataID);
         unit.Stats().hp = 100;
         unit.Stats().maxHp = 100;
         return unit;

@@ -39,6 +39,9 @@ TEST(Bundle, NamedAssetsAreReadBackByNameWithTheContentVersion) {
     EXPECT_EQ(reader.Read("HeroDataPacket"), (Bytes{1, 2, 3}));
     EXPECT_EQ(reader.Read("empty"), Bytes{});
     EXPECT_EQ(reader.Read("SkillDataPacket"), Bytes(1000, 7));
+    const auto view = reader.View("SkillDataPacket");
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(Bytes(view->begin(), view->end()), Bytes(1000, 7));
     EXPECT_FALSE(reader.Read("Missing").has_value());
     EXPECT_FALSE(reader.Contains("Missing"));
 }
@@ -57,20 +60,48 @@ TEST(Bundle, AOneAssetBundleHasTheDocumentedBytes) {
     writer.Add("ab", {0xAA, 0xBB});
     const Bytes expected = {
         'T', 'Q', 'X', 'B',      // magic
-        1, 0,                    // format version
+        2, 0,                    // format version
         0, 0,                    // reserved
         3, 0, 0, 0,              // content version
         1, 0, 0, 0,              // asset count
-        24, 0, 0, 0,             // directory size: 2 + 2 + 8 + 8 + 4
-        0x3C, 0xAA, 0xF9, 0xF1,  // CRC-32 of the directory
+        28, 0, 0, 0,             // directory size: 2 + 2 + 8 + 8 + 8
+        0x19, 0x35, 0xD4, 0x1F, 0x13, 0x77, 0x83, 0xFB, // checksum of the directory
         2, 0, 'a', 'b',          // name
-        48, 0, 0, 0, 0, 0, 0, 0, // offset: 24 + 24
+        56, 0, 0, 0, 0, 0, 0, 0, // offset: 28 + 28
         2, 0, 0, 0, 0, 0, 0, 0,  // size
-        0x98, 0x2C, 0x82, 0x49,  // CRC-32 of the bytes
+        0x02, 0xDE, 0x9A, 0x56, 0x29, 0xCB, 0x78, 0x75, // checksum of the bytes
         0xAA, 0xBB,
     };
     EXPECT_EQ(writer.Build(), expected);
-    EXPECT_EQ(engine::BundleChecksum("123456789", 9), 0xCBF43926u);
+}
+
+// xxHash64 with seed 0, so that other tools can check a bundle; the lengths
+// take the short path, the 32-byte stripes and every tail.
+TEST(Bundle, TheChecksumIsXxHash64) {
+    EXPECT_EQ(engine::BundleChecksum("", 0), 0xEF46DB3751D8E999u);
+    EXPECT_EQ(engine::BundleChecksum("123456789", 9), 0x8CB841DB40E6AE83u);
+    Bytes bytes(300);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    const std::pair<std::size_t, std::uint64_t> cases[] = {
+        {1, 0xF592C0C7639C4CB6u},  {4, 0xFB1E5CF2F1AE4D95u},  {7, 0x5613AC510496C04Eu},
+        {31, 0xE4A0E629E519A4AEu}, {32, 0xCC6B8AAADA790B2Du}, {65, 0xDA5EE441A595CFB8u},
+        {255, 0x178EA4A7D2319ABEu}, {300, 0x8923B28A8498A506u},
+    };
+    for (const auto& [size, checksum] : cases) EXPECT_EQ(engine::BundleChecksum(bytes.data(), size), checksum) << size;
+}
+
+// A bundle of the first format is refused by its version, not misread.
+TEST(Bundle, ABundleOfTheFirstFormatIsRefusedByItsVersion) {
+    testing_support::TempDir dir;
+    engine::BundleWriter writer;
+    writer.Add("a", {1});
+    Bytes bytes = writer.Build();
+    bytes[4] = 1;
+    WriteBytes(dir.path() / "old.bundle", bytes);
+    engine::BundleReader reader;
+    std::string error;
+    EXPECT_FALSE(reader.Open(dir.path() / "old.bundle", &error));
+    EXPECT_NE(error.find("has format version 1, this build reads 2"), std::string::npos) << error;
 }
 
 struct Damage {
@@ -111,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"directory", 30, 0, "damaged directory"},
                       Damage{"header cut", std::string::npos, 10, "shorter than its header"},
                       Damage{"directory cut", std::string::npos, 30, "directory larger than the file"},
-                      Damage{"data cut", std::string::npos, 80, "outside the file"}));
+                      Damage{"data cut", std::string::npos, 93, "outside the file"}));
 
 TEST(Bundle, AnAssetWhoseBytesChangedIsReportedDamaged) {
     testing_support::TempDir dir;
@@ -127,6 +158,9 @@ TEST(Bundle, AnAssetWhoseBytesChangedIsReportedDamaged) {
     ASSERT_TRUE(reader.Open(dir.path() / "b.bundle", &error)) << error;
     EXPECT_EQ(reader.Read("first"), (Bytes{1, 2, 3, 4}));
     EXPECT_FALSE(reader.Read("second", &error).has_value());
+    EXPECT_NE(error.find("'second' is damaged"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(reader.View("second", &error).has_value());
     EXPECT_NE(error.find("'second' is damaged"), std::string::npos) << error;
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 using engine::BlendMode;
@@ -160,6 +163,22 @@ TEST(ImageTest, CompareCountsPixelsBeyondTheTolerance) {
     EXPECT_FALSE(Image::Compare(a, Image(2, 2), 4).sizeMatches);
     EXPECT_TRUE(a.IsUniform());
     EXPECT_FALSE(b.IsUniform());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RenderDeviceTest, AWindowThatCannotBeOpenedGivesNoDeviceAndNoCrash) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    auto device = engine::RenderDevice::Create({.headless = false});
+    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+    EXPECT_FALSE(device);
+    EXPECT_TRUE(engine::RenderDevice::Create({.logicalWidth = 16, .logicalHeight = 16, .headless = true}))
+        << "headless needs no video driver";
 }
 
 } // namespace
