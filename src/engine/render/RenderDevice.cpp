@@ -187,7 +187,7 @@ namespace {
 // one half in garbage read from outside the texture, or the process crashes.
 // Its mapping is affine, so splitting a large triangle at its edge midpoints
 // draws the same picture.
-constexpr float SoftwareTriangleSpan = 1024.0f;
+constexpr float SoftwareTriangleSpan = 640.0f;
 
 Vertex Midpoint(const Vertex& a, const Vertex& b) {
     Vertex m;
