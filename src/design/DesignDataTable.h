@@ -85,8 +85,7 @@ protected:
     // such a table has no id index and answers GetMaxID with -1.
     void BuildGroups(DesignGroupIndex<Titem>& groups, std::int32_t Titem::*key) {
         MaxDataId = -1;
-        groups.Clear();
-        for (const Titem& row : DataList) groups.Add(row.*key, row);
+        groups.Build(DataList, key, [](const Titem&) { return true; });
     }
 
     // Logs each row whose include (`include` gives the group it includes)

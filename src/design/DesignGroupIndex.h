@@ -18,6 +18,31 @@ public:
     void Clear() { groups_.clear(); }
     void Add(std::int32_t key, const Titem& row) { groups_[key].push_back(&row); }
 
+    // Replaces the groups by those of the `rows` that `take` accepts, keyed
+    // by `key`. Each group is allocated once, at its final size, instead of
+    // growing row by row.
+    template <class Rows, class Take>
+    void Build(const Rows& rows, std::int32_t Titem::*key, const Take& take) {
+        groups_.clear();
+        std::vector<const Titem*> sorted;
+        sorted.reserve(std::size(rows));
+        for (const Titem& row : rows) {
+            if (take(row)) sorted.push_back(&row);
+        }
+        // Stable: a group keeps the rows' order.
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [key](const Titem* a, const Titem* b) { return a->*key < b->*key; });
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < sorted.size(); ++i) count += i == 0 || sorted[i]->*key != sorted[i - 1]->*key;
+        groups_.reserve(count);
+        for (auto first = sorted.begin(); first != sorted.end();) {
+            auto last = first;
+            while (last != sorted.end() && (*last)->*key == (*first)->*key) ++last;
+            groups_.emplace((*first)->*key, Group(first, last));
+            first = last;
+        }
+    }
+
     // The group's rows, or none when no row has the key.
     const Group* Find(std::int32_t key) const {
         auto found = groups_.find(key);

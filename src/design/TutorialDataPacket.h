@@ -45,11 +45,9 @@ public:
 protected:
     void OnInit() override {
         MaxDataId = -1;
-        groups_.Clear();
-        for (const auto& row : DataList) {
-            if (row.Platform == TutorialGameData::PLATFORM_ALL || row.Platform == TutorialGameData::PLATFORM_THIS_CLIENT)
-                groups_.Add(row.group, row);
-        }
+        groups_.Build(DataList, &TutorialGameData::group, [](const TutorialGameData& row) {
+            return row.Platform == TutorialGameData::PLATFORM_ALL || row.Platform == TutorialGameData::PLATFORM_THIS_CLIENT;
+        });
     }
 
 private:

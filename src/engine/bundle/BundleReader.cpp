@@ -97,7 +97,6 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
     // Every entry takes at least its fixed part and one name byte.
     if (count > directorySize / (BundleFormat::kEntryFixedSize + 1))
         return Fail(error, "has a truncated directory entry");
-    names_.reserve(count);
     entries_.reserve(count);
     std::size_t at = 0;
     const std::uint64_t dataStart = BundleFormat::kHeaderSize + static_cast<std::uint64_t>(directorySize);
@@ -108,23 +107,23 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
         if (nameLength == 0 || nameLength > BundleFormat::kMaxNameLength ||
             directorySize - at < nameLength + BundleFormat::kEntryFixedSize - 2u)
             return Fail(error, "has a damaged directory entry " + std::to_string(i));
-        std::string name(reinterpret_cast<const char*>(directory + at), nameLength);
+        const std::string_view name(reinterpret_cast<const char*>(directory + at), nameLength);
         at += nameLength;
-        Entry entry{GetU64(directory + at), GetU64(directory + at + 8), GetU64(directory + at + 16)};
+        Entry entry{name, GetU64(directory + at), GetU64(directory + at + 8), GetU64(directory + at + 16)};
         at += 24;
         if (entry.offset < dataStart || entry.offset > fileSize || entry.size > fileSize - entry.offset)
-            return Fail(error, "asset '" + name + "' lies outside the file");
-        names_.push_back(std::move(name));
+            return Fail(error, "asset '" + std::string(name) + "' lies outside the file");
         entries_.push_back(entry);
     }
     if (at != directorySize) return Fail(error, "has bytes after its last directory entry");
 
     byName_.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) byName_[i] = i;
-    std::sort(byName_.begin(), byName_.end(), [&](std::uint32_t a, std::uint32_t b) { return names_[a] < names_[b]; });
+    std::sort(byName_.begin(), byName_.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return entries_[a].name < entries_[b].name; });
     for (std::size_t i = 1; i < byName_.size(); ++i) {
-        if (names_[byName_[i - 1]] == names_[byName_[i]])
-            return Fail(error, "names asset '" + names_[byName_[i]] + "' twice");
+        if (entries_[byName_[i - 1]].name == entries_[byName_[i]].name)
+            return Fail(error, "names asset '" + std::string(entries_[byName_[i]].name) + "' twice");
     }
     contentVersion_ = version;
     open_ = true;
@@ -133,9 +132,17 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
 
 std::ptrdiff_t BundleReader::Find(std::string_view name) const {
     auto found = std::lower_bound(byName_.begin(), byName_.end(), name,
-                                  [&](std::uint32_t entry, std::string_view key) { return names_[entry] < key; });
-    if (found == byName_.end() || names_[*found] != name) return -1;
+                                  [&](std::uint32_t entry, std::string_view key) { return entries_[entry].name < key; });
+    if (found == byName_.end() || entries_[*found].name != name) return -1;
     return *found;
+}
+
+const std::vector<std::string>& BundleReader::Names() const {
+    if (names_.size() != entries_.size()) {
+        names_.clear();
+        for (const Entry& entry : entries_) names_.emplace_back(entry.name);
+    }
+    return names_;
 }
 
 bool BundleReader::Contains(std::string_view name) const { return Find(name) >= 0; }

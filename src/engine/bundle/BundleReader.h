@@ -32,7 +32,7 @@ public:
     std::uint32_t ContentVersion() const { return contentVersion_; }
     bool Contains(std::string_view name) const;
     // Asset names in the order of the directory.
-    const std::vector<std::string>& Names() const { return names_; }
+    const std::vector<std::string>& Names() const;
 
     // The bytes of a named asset inside the bundle, valid until Close;
     // none when the bundle has no such asset, or when its checksum does not
@@ -43,6 +43,7 @@ public:
 
 private:
     struct Entry {
+        std::string_view name;  // inside the file's bytes
         std::uint64_t offset = 0;
         std::uint64_t size = 0;
         std::uint64_t checksum = 0;
@@ -57,7 +58,8 @@ private:
     std::uint64_t size_ = 0;
     bool open_ = false;
     std::uint32_t contentVersion_ = 0;
-    std::vector<std::string> names_;
+    // Made on first use: loading finds assets by name and never lists them.
+    mutable std::vector<std::string> names_;
     std::vector<Entry> entries_;        // in directory order
     std::vector<std::uint32_t> byName_; // entry numbers sorted by name
 };
