@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The kinds of timed move of the skills subsystem that the board asks for.
-enum class MoveType { Normal = 0, Bounce = 6 };
+// The kinds of timed move of the skills subsystem.
+enum class MoveType { Normal = 0, Jump = 1, Dash = 2, Teleport = 3, Change = 4, CastSkill = 5, Bounce = 6, Throw = 7 };
 
 // A timed move of a unit, as the skills subsystem implements it; the unit
 // keeps the one in progress. That subsystem installs the maker of its moves.
