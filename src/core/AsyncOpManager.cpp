@@ -26,6 +26,8 @@ AsyncOpError AsyncOpManager::RefusedDuringShutdown()
                                               std::initializer_list<FormatArg>{std::string("the game is shutting down")});
 }
 
+void AsyncOpManager::Awake() { GameRuntime::Touch(); }
+
 void AsyncOpManager::Start() { StartRoutine(RefreshManagedPool()); }
 
 void AsyncOpManager::OnDestroy()

@@ -96,6 +96,9 @@ public:
     static constexpr std::uint32_t ID_SHIFT_MASK = 4095;
 
 protected:
+    // Makes sure the runtime object exists, so that the quit notification
+    // reaches it before the manager is torn down.
+    void Awake() override;
     // The refresh starts with the first frame after creation, before the
     // frame's updates.
     void Start() override;

@@ -53,24 +53,22 @@ std::optional<std::vector<std::uint8_t>> ResourceFolderAssetSource::LoadResource
 }
 
 engine::BundleReader* ResourceFolderAssetSource::Bundle(std::string_view bundlePath) {
+    // Looked up first: a load asks once per table, and only checked paths are kept.
+    if (auto found = bundles_.find(bundlePath); found != bundles_.end()) return found->second.get();
     const std::string file = std::string(bundlePath) + ".bundle";
     if (const std::string refused = engine::ResourceStore::CheckPath(file); !refused.empty()) {
         Log::Error("bundle path '{0}' refused: {1}", bundlePath, refused);
         return nullptr;
     }
-    auto found = bundles_.find(bundlePath);
-    if (found == bundles_.end()) {
-        auto reader = std::make_unique<engine::BundleReader>();
-        std::string error;
-        if (!reader->Open(Store().Root() / file, &error)) {
-            Log::Error("{0}", error);
-            reader.reset();
-        }
-        // A missing bundle is remembered as missing until it is unloaded, so
-        // that one load does not report it once per table.
-        found = bundles_.emplace(std::string(bundlePath), std::move(reader)).first;
+    auto reader = std::make_unique<engine::BundleReader>();
+    std::string error;
+    if (!reader->Open(Store().Root() / file, &error)) {
+        Log::Error("{0}", error);
+        reader.reset();
     }
-    return found->second.get();
+    // A missing bundle is remembered as missing until it is unloaded, so
+    // that one load does not report it once per table.
+    return bundles_.emplace(std::string(bundlePath), std::move(reader)).first->second.get();
 }
 
 std::optional<std::span<const std::uint8_t>> ResourceFolderAssetSource::ViewObject(std::string_view bundlePath,

@@ -133,17 +133,17 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
                                                               std::string* error) {
     auto table = std::make_shared<Ttable>();
     DesignTableReader reader(bytes);
-    static const DesignSchema schema = [] {
+    static const DesignRowLayout layout = [] {
         Titem prototype;
-        return SchemaOf(prototype);
+        return LayoutOf(prototype);
     }();
-    if (!reader.ReadHeader(Ttable::ClassName, schema, error)) return nullptr;
+    if (!reader.ReadHeader(Ttable::ClassName, layout.schema, error)) return nullptr;
     table->DataList.reserve(reader.RowCount());
+    std::string field;
     for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
         // Decoded in place: a skipped row is taken off again.
         Titem& row = table->DataList.emplace_back();
-        std::string field;
-        switch (reader.ReadRow(row, &field, error)) {
+        switch (reader.ReadRow(row, layout, &field, error)) {
         case DesignTableReader::RowResult::Broken:
             if (error) *error = "row " + std::to_string(i) + " " + *error;
             return nullptr;

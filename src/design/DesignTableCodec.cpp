@@ -100,149 +100,214 @@ std::vector<std::uint8_t> DesignTableCodec::Encode(std::string_view tableClass, 
     return std::move(out.bytes);
 }
 
-// Decodes one row; stops reading at the first fault and remembers it.
-class DesignRowDecoder final : public DesignFieldVisitor {
+namespace {
+
+class OffsetVisitor final : public DesignFieldVisitor {
 public:
-    explicit DesignRowDecoder(DesignTableReader& reader) : r_(reader) {}
-
-    bool broken = false;
-    std::string error;
-    std::string shortField;
-
-    bool Take(std::size_t n, const std::uint8_t** p) {
-        if (broken) return false;
-        if (r_.bytes_.size() - r_.at_ < n) {
-            broken = true;
-            error = "ends in the middle of a row";
-            return false;
-        }
-        *p = r_.bytes_.data() + r_.at_;
-        r_.at_ += n;
-        return true;
-    }
-    bool U32(std::uint32_t& v) {
-        const std::uint8_t* p;
-        if (!Take(4, &p)) return false;
-        v = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-        return true;
-    }
-    bool Count(std::uint32_t& n, std::size_t elementSize) {
-        if (!U32(n)) return false;
-        // Each element needs at least elementSize bytes: a count beyond the
-        // bytes left is damage, and is refused before anything is allocated.
-        if (n > (r_.bytes_.size() - r_.at_) / elementSize) {
-            broken = true;
-            error = "holds an array longer than the asset";
-            return false;
-        }
-        return true;
-    }
-    void CheckSize(const DesignField& field, std::size_t size) {
-        if (field.arraySize > 0 && size != static_cast<std::size_t>(field.arraySize) && shortField.empty())
-            shortField = std::string(field.name);
-    }
-    void Visit(const DesignField&, std::int32_t& v) override {
-        std::uint32_t u = 0;
-        if (U32(u)) v = static_cast<std::int32_t>(u);
-    }
-    void Visit(const DesignField&, float& v) override {
-        std::uint32_t u = 0;
-        if (U32(u)) v = std::bit_cast<float>(u);
-    }
-    void Visit(const DesignField&, bool& v) override {
-        const std::uint8_t* p;
-        if (Take(1, &p)) v = *p != 0;
-    }
-    void Visit(const DesignField&, std::string& v) override {
-        std::uint32_t n = 0;
-        const std::uint8_t* p;
-        if (Count(n, 1) && Take(n, &p)) v.assign(reinterpret_cast<const char*>(p), n);
-    }
-    void Visit(const DesignField& f, std::vector<std::int32_t>& v) override {
-        std::uint32_t n = 0;
-        if (!Count(n, 4)) return;
-        v.resize(n);
-        for (auto& e : v) Visit(f, e);
-        CheckSize(f, n);
-    }
-    void Visit(const DesignField& f, std::vector<float>& v) override {
-        std::uint32_t n = 0;
-        if (!Count(n, 4)) return;
-        v.resize(n);
-        for (auto& e : v) Visit(f, e);
-        CheckSize(f, n);
-    }
-    void Visit(const DesignField& f, std::vector<std::string>& v) override {
-        std::uint32_t n = 0;
-        if (!Count(n, 4)) return;
-        v.resize(n);
-        for (auto& e : v) Visit(DesignField{f.name}, e);
-        CheckSize(f, n);
-    }
+    explicit OffsetVisitor(const DesignDataItem& row) : row_(reinterpret_cast<const char*>(&row)) {}
+    std::vector<std::ptrdiff_t> offsets;
+    void Add(const void* value) { offsets.push_back(static_cast<const char*>(value) - row_); }
+    void Visit(const DesignField&, std::int32_t& v) override { Add(&v); }
+    void Visit(const DesignField&, float& v) override { Add(&v); }
+    void Visit(const DesignField&, bool& v) override { Add(&v); }
+    void Visit(const DesignField&, std::string& v) override { Add(&v); }
+    void Visit(const DesignField&, std::vector<std::int32_t>& v) override { Add(&v); }
+    void Visit(const DesignField&, std::vector<float>& v) override { Add(&v); }
+    void Visit(const DesignField&, std::vector<std::string>& v) override { Add(&v); }
 
 private:
-    DesignTableReader& r_;
+    const char* row_;
 };
+
+std::uint32_t LoadU32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// `count` four-byte little-endian ints or floats into `out`.
+void LoadWords(const std::uint8_t* p, std::size_t count, void* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (count > 0) std::memcpy(out, p, count * 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t word = LoadU32(p + 4 * i);
+            std::memcpy(static_cast<char*>(out) + 4 * i, &word, 4);
+        }
+    }
+}
+
+} // namespace
+
+DesignRowLayout LayoutOf(DesignDataItem& prototype) {
+    DesignRowLayout layout{SchemaOf(prototype), {}};
+    OffsetVisitor visitor(prototype);
+    prototype.VisitFields(visitor);
+    for (std::size_t i = 0; i < layout.schema.size(); ++i) {
+        DesignFieldType type = layout.schema[i].type;
+        // Ints and floats are both four little-endian bytes in the asset.
+        if (type == DesignFieldType::Float) type = DesignFieldType::Int;
+        const auto offset = static_cast<std::uint32_t>(visitor.offsets[i]);
+        if (type == DesignFieldType::Int && !layout.steps.empty()) {
+            DesignRowLayout::Step& last = layout.steps.back();
+            if (last.type == DesignFieldType::Int && last.offset + 4 * last.count == offset) {
+                ++last.count;
+                continue;
+            }
+        }
+        layout.steps.push_back({offset, type, 1, static_cast<std::uint32_t>(i)});
+    }
+    return layout;
+}
 
 bool DesignTableReader::ReadHeader(std::string_view tableClass, const DesignSchema& expected, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
-    DesignRowDecoder d(*this);
-    const std::uint8_t* p;
-    if (!d.Take(8, &p) || std::memcmp(p, DesignTableCodec::kMagic, 4) != 0) return fail("is not a table asset");
-    const auto version = static_cast<std::uint16_t>(p[4] | (p[5] << 8));
+    const std::uint8_t* const begin = bytes_.data();
+    auto left = [&] { return bytes_.size() - at_; };
+    auto shortString = [&](std::string_view& out) {
+        if (left() < 2) return false;
+        const std::size_t n = begin[at_] | (begin[at_ + 1] << 8);
+        at_ += 2;
+        if (left() < n) return false;
+        out = std::string_view(reinterpret_cast<const char*>(begin + at_), n);
+        at_ += n;
+        return true;
+    };
+    if (left() < 8 || std::memcmp(begin, DesignTableCodec::kMagic, 4) != 0) return fail("is not a table asset");
+    const auto version = static_cast<std::uint16_t>(begin[4] | (begin[5] << 8));
     if (version != DesignTableCodec::kFormatVersion)
         return fail("has format version " + std::to_string(version) + ", this build reads " +
                     std::to_string(DesignTableCodec::kFormatVersion));
-    auto shortString = [&](std::string& out) {
-        const std::uint8_t* q;
-        if (!d.Take(2, &q)) return false;
-        const std::size_t n = q[0] | (q[1] << 8);
-        if (!d.Take(n, &q)) return false;
-        out.assign(reinterpret_cast<const char*>(q), n);
-        return true;
-    };
-    std::string name;
+    at_ = 8;
+    std::string_view name;
     if (!shortString(name)) return fail("has a truncated header");
-    if (name != tableClass) return fail("holds table '" + name + "'");
+    if (name != tableClass) return fail("holds table '" + std::string(name) + "'");
 
-    std::uint32_t fieldCount = 0;
-    if (!d.Count(fieldCount, 7)) return fail("has a truncated layout");
-    DesignSchema stored(fieldCount);
-    for (auto& field : stored) {
-        const std::uint8_t* q;
-        if (!shortString(field.name) || !d.Take(1, &q) || !d.U32(field.arraySize))
-            return fail("has a truncated layout");
-        field.type = static_cast<DesignFieldType>(*q);
-    }
-    if (stored != expected) {
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (i >= stored.size() || !(stored[i] == expected[i]))
-                return fail("was made for another row layout (field '" + expected[i].name + "' differs)");
+    // Each stored field takes at least 7 bytes; the layout is compared in
+    // place, and only a truncated layout outranks a difference.
+    if (left() < 4) return fail("has a truncated layout");
+    const std::uint32_t fieldCount = LoadU32(begin + at_);
+    at_ += 4;
+    if (fieldCount > left() / 7) return fail("has a truncated layout");
+    std::size_t firstDifference = SIZE_MAX;
+    std::string_view extraField;
+    for (std::uint32_t i = 0; i < fieldCount; ++i) {
+        std::string_view fieldName;
+        if (!shortString(fieldName) || left() < 5) return fail("has a truncated layout");
+        const auto type = static_cast<DesignFieldType>(begin[at_]);
+        const std::uint32_t arraySize = LoadU32(begin + at_ + 1);
+        at_ += 5;
+        if (firstDifference != SIZE_MAX) continue;
+        if (i >= expected.size()) {
+            firstDifference = i;
+            extraField = fieldName;
+        } else if (expected[i].name != fieldName || expected[i].type != type || expected[i].arraySize != arraySize) {
+            firstDifference = i;
         }
-        return fail("was made for another row layout (extra field '" + stored[expected.size()].name + "')");
     }
+    if (firstDifference == SIZE_MAX && fieldCount < expected.size()) firstDifference = fieldCount;
+    if (firstDifference < expected.size())
+        return fail("was made for another row layout (field '" + expected[firstDifference].name + "' differs)");
+    if (firstDifference != SIZE_MAX)
+        return fail("was made for another row layout (extra field '" + std::string(extraField) + "')");
     // Every row takes at least its id.
-    if (!d.Count(rowCount_, 4)) return fail("has a truncated row count");
+    if (left() < 4) return fail("has a truncated row count");
+    rowCount_ = LoadU32(begin + at_);
+    at_ += 4;
+    if (rowCount_ > left() / 4) return fail("has a truncated row count");
     return true;
 }
 
-DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, std::string* field,
-                                                        std::string* error) {
-    DesignRowDecoder d(*this);
-    std::uint32_t id = 0;
-    d.U32(id);
-    row.id = static_cast<std::int32_t>(id);
-    if (!d.broken) row.VisitFields(d);
-    if (d.broken) {
-        if (error) *error = d.error;
+DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layout,
+                                                        std::string* field, std::string* error) {
+    const std::uint8_t* p = bytes_.data() + at_;
+    const std::uint8_t* const end = bytes_.data() + bytes_.size();
+    auto left = [&] { return static_cast<std::size_t>(end - p); };
+    auto broken = [&](const char* why) {
+        if (error) *error = why;
         return RowResult::Broken;
+    };
+    constexpr const char* kCut = "ends in the middle of a row";
+    // A count beyond the bytes left is damage, refused before anything is
+    // allocated for it.
+    constexpr const char* kLongArray = "holds an array longer than the asset";
+
+    if (left() < 4) return broken(kCut);
+    row.id = static_cast<std::int32_t>(LoadU32(p));
+    p += 4;
+    const DesignSchemaField* wrongSize = nullptr;
+    auto checkSize = [&](const DesignRowLayout::Step& step, std::size_t size) {
+        const DesignSchemaField& f = layout.schema[step.field];
+        if (f.arraySize > 0 && size != f.arraySize && !wrongSize) wrongSize = &f;
+    };
+    auto* const base = reinterpret_cast<char*>(&row);
+    for (const DesignRowLayout::Step& step : layout.steps) {
+        void* const value = base + step.offset;
+        switch (step.type) {
+        case DesignFieldType::Int:
+        case DesignFieldType::Float:
+            if (left() / 4 < step.count) return broken(kCut);
+            LoadWords(p, step.count, value);
+            p += 4 * static_cast<std::size_t>(step.count);
+            break;
+        case DesignFieldType::Bool:
+            if (left() < 1) return broken(kCut);
+            *static_cast<bool*>(value) = *p != 0;
+            p += 1;
+            break;
+        case DesignFieldType::String: {
+            if (left() < 4) return broken(kCut);
+            const std::uint32_t n = LoadU32(p);
+            p += 4;
+            if (n > left()) return broken(kLongArray);
+            static_cast<std::string*>(value)->assign(reinterpret_cast<const char*>(p), n);
+            p += n;
+            break;
+        }
+        case DesignFieldType::IntArray:
+        case DesignFieldType::FloatArray: {
+            if (left() < 4) return broken(kCut);
+            const std::uint32_t n = LoadU32(p);
+            p += 4;
+            if (n > left() / 4) return broken(kLongArray);
+            if (step.type == DesignFieldType::IntArray) {
+                auto& v = *static_cast<std::vector<std::int32_t>*>(value);
+                v.resize(n);
+                LoadWords(p, n, v.data());
+            } else {
+                auto& v = *static_cast<std::vector<float>*>(value);
+                v.resize(n);
+                LoadWords(p, n, v.data());
+            }
+            p += 4 * static_cast<std::size_t>(n);
+            checkSize(step, n);
+            break;
+        }
+        case DesignFieldType::StringArray: {
+            if (left() < 4) return broken(kCut);
+            const std::uint32_t n = LoadU32(p);
+            p += 4;
+            if (n > left() / 4) return broken(kLongArray);
+            auto& v = *static_cast<std::vector<std::string>*>(value);
+            v.resize(n);
+            for (auto& element : v) {
+                if (left() < 4) return broken(kCut);
+                const std::uint32_t length = LoadU32(p);
+                p += 4;
+                if (length > left()) return broken(kLongArray);
+                element.assign(reinterpret_cast<const char*>(p), length);
+                p += length;
+            }
+            checkSize(step, n);
+            break;
+        }
+        }
     }
-    if (!d.shortField.empty()) {
-        if (field) *field = d.shortField;
+    at_ = static_cast<std::size_t>(p - bytes_.data());
+    if (wrongSize) {
+        if (field) *field = wrongSize->name;
         return RowResult::ShortArray;
     }
     return RowResult::Ok;

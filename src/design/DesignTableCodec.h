@@ -24,6 +24,23 @@ using DesignSchema = std::vector<DesignSchemaField>;
 
 DesignSchema SchemaOf(DesignDataItem& row);
 
+// The layout of a row class together with the steps that decode a row of it
+// straight into the row's fields. Every row of one class has its fields at the
+// same offsets, so the offsets taken from a prototype hold for all of them;
+// neighbouring int and float fields form one step, and no step is a virtual call.
+struct DesignRowLayout {
+    struct Step {
+        std::uint32_t offset = 0;      // of the first field, from the start of the row
+        DesignFieldType type = DesignFieldType::Int;
+        std::uint32_t count = 1;       // Int: neighbouring four-byte fields taken at once
+        std::uint32_t field = 0;       // index into `schema`
+    };
+    DesignSchema schema;
+    std::vector<Step> steps;
+};
+
+DesignRowLayout LayoutOf(DesignDataItem& prototype);
+
 // Table assets: a header naming the table class, the row layout, then the
 // rows (docs/bundle-format.md gives the bytes).
 class DesignTableCodec {
@@ -48,10 +65,11 @@ public:
     std::uint32_t RowCount() const { return rowCount_; }
 
     enum class RowResult { Ok, ShortArray, Broken };
-    // Reads the next row into `row`. ShortArray: the row was read whole but a
-    // fixed-size array holds fewer (or more) elements than its size, `field`
-    // names it. Broken: the asset is damaged, `error` says where.
-    RowResult ReadRow(DesignDataItem& row, std::string* field, std::string* error);
+    // Reads the next row into `row`, a row of the class `layout` was taken
+    // from. ShortArray: the row was read whole but a fixed-size array holds
+    // fewer (or more) elements than its size, `field` names it. Broken: the
+    // asset is damaged, `error` says where.
+    RowResult ReadRow(DesignDataItem& row, const DesignRowLayout& layout, std::string* field, std::string* error);
     // True when every byte was consumed.
     bool AtEnd() const { return at_ == bytes_.size(); }
 
@@ -59,7 +77,6 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
     std::uint32_t rowCount_ = 0;
-    friend class DesignRowDecoder;
 };
 
 } // namespace game

@@ -17,9 +17,9 @@ std::int32_t IconKey(std::int32_t icon, std::int32_t no) { return icon | (no << 
 
 void IconDefineDataPacket::OnInit() {
     MaxDataId = -1;
-    iconList_.clear();
+    iconList_.Reserve(DataList.size());
     // Backwards, so that the first row of the table wins a shared key.
-    for (auto row = DataList.rbegin(); row != DataList.rend(); ++row) iconList_[IconKey(row->icon, row->no)] = &*row;
+    for (auto row = DataList.rbegin(); row != DataList.rend(); ++row) iconList_.Set(IconKey(row->icon, row->no), &*row);
 }
 
 std::optional<DesignRowFault> IconDefineDataPacket::CheckRow(const IconDefineGameData& row) const {
@@ -32,8 +32,7 @@ std::optional<DesignRowFault> IconDefineDataPacket::CheckRow(const IconDefineGam
 
 const IconDefineGameData* IconDefineDataPacket::GetIconDefine(int type, int id) const {
     if (type < 0 || type > 0xff || id < 0 || id > kMaxIconNumber) return nullptr;
-    auto found = iconList_.find(IconKey(type, id));
-    return found == iconList_.end() ? nullptr : found->second;
+    return iconList_.Find(IconKey(type, id));
 }
 
 } // namespace game

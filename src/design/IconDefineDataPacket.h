@@ -62,7 +62,7 @@ protected:
     std::optional<DesignRowFault> CheckRow(const IconDefineGameData& row) const override;
 
 private:
-    std::unordered_map<std::int32_t, const IconDefineGameData*> iconList_;
+    DesignIdIndex<const IconDefineGameData> iconList_;  // by IconKey
 };
 
 } // namespace game

@@ -7,7 +7,8 @@ void ScenePrelogin::OnSceneStart() {
 }
 
 Task ScenePrelogin::coShowPanel() {
-    co_yield ShowPanel(PanelName);
+    RoutinePtr shown = ShowPanel(PanelName);
+    co_yield shown;
     co_yield SceneReady();
 }
 

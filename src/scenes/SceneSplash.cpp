@@ -57,7 +57,9 @@ engine::Routine SceneSplash::coFadeMask(float to) {
             if (maskRef) maskRef->SetAlpha(alpha);
         });
     tween->SetEase(engine::TweenEase::Linear);
-    co_await engine::WaitUntil([tween] { return !tween->IsActive(); });
+    // Built outside the co_await: g++ 12 destroys closures made inside its operand twice.
+    engine::WaitUntil faded([tween] { return !tween->IsActive(); });
+    co_await faded;
 }
 
 } // namespace game

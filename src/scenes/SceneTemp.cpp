@@ -25,33 +25,47 @@ void SceneTemp::OnSceneSwitched() {
 
 Task SceneTemp::coShowReason(LoginReason reason) {
     Log::Warn("LoginReason=>{0}", reason.ToString());
+    // Texts are made before the yields: g++ 12 may destroy temporaries of a
+    // co_yield operand twice.
     ISceneGlobal& global = SceneServices::Global();
+    const std::string noCaption;
+    RoutinePtr box;
     switch (reason.type) {
     case LoginReasonType::AccbinderError:
     case LoginReasonType::LoginError:
-        co_yield global.RequestMsgbox_Confirm(reason.msg, "");
+        box = global.RequestMsgbox_Confirm(reason.msg, noCaption);
         break;
-    case LoginReasonType::AuthFail:
-        co_yield global.RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 45) + "\n" + reason.msg,
-                                              "");
-        break;
-    case LoginReasonType::Maintenance: {
-        RoutinePtr box = global.RequestMsgbox_Custom(GameData::GetCommonString(75), GameData::GetCommonString(78),
-                                                     GameData::GetCommonString(79));
-        co_yield box;
-        if (QxCoroutine::GetResult<MsgboxAck>(box, MsgboxAck::Yes) == MsgboxAck::Yes) {
-            SceneServices::Game().ShowNoticeBoard(GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 7));
-        }
+    case LoginReasonType::AuthFail: {
+        const std::string text = GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 45) + "\n" + reason.msg;
+        box = global.RequestMsgbox_Confirm(text, noCaption);
         break;
     }
-    case LoginReasonType::LoginBind:
-        co_yield global.RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 53), "");
+    case LoginReasonType::Maintenance: {
+        const std::string text = GameData::GetCommonString(75);
+        const std::string yes = GameData::GetCommonString(78);
+        const std::string no = GameData::GetCommonString(79);
+        box = global.RequestMsgbox_Custom(text, yes, no);
         break;
+    }
+    case LoginReasonType::LoginBind: {
+        const std::string text = GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 53);
+        box = global.RequestMsgbox_Confirm(text, noCaption);
+        break;
+    }
     case LoginReasonType::ChangeLanguage:
     case LoginReasonType::Nono:
         break;
     }
-    co_yield coSwitchToPrelogin();
+    if (box) {
+        co_yield box;
+        if (reason.type == LoginReasonType::Maintenance &&
+            QxCoroutine::GetResult<MsgboxAck>(box, MsgboxAck::Yes) == MsgboxAck::Yes) {
+            const std::string title = GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 7);
+            SceneServices::Game().ShowNoticeBoard(title);
+        }
+    }
+    RoutinePtr next = coSwitchToPrelogin();
+    co_yield next;
 }
 
 Task SceneTemp::coSwitchToPrelogin() {

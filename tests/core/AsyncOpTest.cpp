@@ -235,6 +235,16 @@ TEST(AsyncOpManagerShutdown, NoManagerIsBuiltWhileTheApplicationQuits)
     EXPECT_TRUE(warnings.Lines(engine::LogType::Warning).empty());
 }
 
+TEST(AsyncOpManagerShutdown, TheManagerLearnsOfTheQuitWithoutAnyScene)
+{
+    engine::Engine engine;
+    AsyncOpManager::Touch();
+    EXPECT_TRUE(GameRuntime::IsTouched());
+    engine.Quit();
+    engine.Frame(0.02);
+    EXPECT_TRUE(GameRuntime::IsShuttingDown());
+}
+
 TEST(AsyncOpManagerShutdown, AManagerThatExistsKeepsServingWhileTheApplicationQuits)
 {
     engine::Engine engine;

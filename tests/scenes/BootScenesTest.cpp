@@ -125,15 +125,18 @@ TEST_F(SplashTest, TheSplashShowsTwoPicturesAtThirtyFramesASecondThenInitTakesOv
     EXPECT_FLOAT_EQ(mask->Alpha(), 1.0f);
     EXPECT_FALSE(pictures[0]->ActiveSelf());
 
+    // The pictures go with the splash scene when "init" replaces it.
+    std::vector<engine::Ref<engine::GameObject>> shown(pictures.begin(), pictures.end());
+    auto isShown = [&shown](std::size_t i) { return shown[i] && shown[i]->ActiveSelf(); };
     int frames = 0;
     bool sawThird = false, sawSecond = false;
     while (engine.Scenes().ActiveScene().Name() != "init" && frames < 200) {
         Run(1);
         ++frames;
-        sawThird = sawThird || pictures[2]->ActiveSelf();
-        sawSecond = sawSecond || pictures[1]->ActiveSelf();
+        sawThird = sawThird || isShown(2);
+        sawSecond = sawSecond || isShown(1);
         if (frames == 60) {
-            EXPECT_TRUE(pictures[0]->ActiveSelf() || pictures[2]->ActiveSelf());
+            EXPECT_TRUE(isShown(0) || isShown(2));
         }
     }
     EXPECT_TRUE(sawThird);
@@ -159,5 +162,22 @@ INSTANTIATE_TEST_SUITE_P(Screens, BorderTest,
                                            BorderCase{1536, 2048, false}, BorderCase{1200, 1995, true},
                                            BorderCase{1200, 1900, false}, BorderCase{1000, 1800, false},
                                            BorderCase{0, 0, false}));
+
+} // namespace
+
+namespace {
+
+class ReasonTextTest : public TempSceneTest, public ::testing::WithParamInterface<game::LoginReasonType> {};
+
+TEST_P(ReasonTextTest, EveryReasonWithABoxShowsOneBoxThenGoesToPrelogin) {
+    ReturnToLogin(game::LoginReason(GetParam(), "why"));
+    EXPECT_EQ(Current()->SceneName(), "prelogin");
+    EXPECT_EQ(Boxes(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ReasonTextTest,
+                         ::testing::Values(game::LoginReasonType::AccbinderError, game::LoginReasonType::LoginError,
+                                           game::LoginReasonType::AuthFail, game::LoginReasonType::Maintenance,
+                                           game::LoginReasonType::LoginBind));
 
 } // namespace

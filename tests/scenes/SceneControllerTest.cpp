@@ -170,14 +170,15 @@ TEST_F(SceneControllerTest, ALockTakenOnTheOldSceneIsReleasedOnTheNewOne) {
     auto* controller = game::SceneController::Instance();
     controller->SwitchScene("lobby", {}, false);
     RunUntilSwitched();
-    game::SceneBase* lobby = Current();
+    journal.events.clear();
 
     controller->SwitchScene("battle", {}, false);
-    Run(1);
-    EXPECT_TRUE(lobby->IsPanelEventLocked()) << "the old scene is locked while the switch runs";
     RunUntilSwitched();
     EXPECT_EQ(Current()->SceneName(), "battle");
     EXPECT_FALSE(Current()->IsPanelEventLocked());
+    // Locked while the old scene was still there, unlocked once the new one took over.
+    EXPECT_LT(journal.IndexOf("lock"), journal.IndexOf("destroy lobby"));
+    EXPECT_LT(journal.IndexOf("switched battle"), journal.IndexOf("unlock"));
     EXPECT_EQ(std::count(journal.events.begin(), journal.events.end(), "lock"),
               std::count(journal.events.begin(), journal.events.end(), "unlock"));
 }

@@ -81,3 +81,43 @@ void BM_ProcessorTickWithFiftyActions(benchmark::State& state)
 BENCHMARK(BM_ProcessorTickWithFiftyActions);
 
 } // namespace
+
+namespace {
+
+// One overlap resolution on a full board: a unit lands on a cell that another
+// unit holds and the other is pushed (the push itself is not installed here).
+void BM_OverlapResolutionOnAFullBoard(benchmark::State& state)
+{
+    EnterTwoTeamBattle();
+    ChessFactory factory;
+    for (int x = 0; x < MapVector::MAP_WIDTH; ++x) {
+        for (int y = 0; y < MapVector::MAP_HEIGHT; ++y) {
+            AddUnit(factory, {x, y}, (x + y) % 2 == 0 ? 1 : 2);
+        }
+    }
+    CharObject& lander = AddUnit(factory, {2, 3}, 1);
+    for (auto _ : state) {
+        lander.kineticDir = MapVector::up;
+        lander.kineticPower = 1;
+        factory.CheckCharOverLap(lander);
+    }
+}
+BENCHMARK(BM_OverlapResolutionOnAFullBoard);
+
+// The stats rebuild of a unit (no design rows are loaded here).
+void BM_StatsRebuildOfAUnit(benchmark::State& state)
+{
+    EnterTwoTeamBattle();
+    ChessFactory factory;
+    CharObject& unit = AddUnit(factory, {2, 3}, 1);
+    unit.Stats().maxHpPercent = 15;
+    unit.Stats().physicalResist = 40;
+    unit.Stats().physicalResistPercent = 10;
+    for (auto _ : state) {
+        unit.DoUpdateCharAbility();
+        benchmark::DoNotOptimize(unit.maxHp());
+    }
+}
+BENCHMARK(BM_StatsRebuildOfAUnit);
+
+} // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleSceneServices.h"
+#include "battle/board/Map.h"
+#include "engine/core/Transform.h"
 #include "battle/board/ChessFactory.h"
 #include "core/QxBreakCoroutine.h"
 #include "core/QxCoroutineExecuter.h"
@@ -69,6 +72,32 @@ int ChooseAmong(int k, bool shuffle)
 BaseObject::BaseObject(ChessFactory* factory, int objectID, MapVector pos)
     : objID(objectID), chessPosition(pos), chessFactory_(factory)
 {
+    // Off the board until it is placed.
+    if (engine::Transform* visual = root()) {
+        if (factory) {
+            visual->SetParent(factory->GetContainer(), false);
+        }
+        visual->SetLocalPosition({-100.0f, 0.0f, 0.0f});
+    }
+}
+
+void BaseObject::SetRotate(MapVector dir)
+{
+    ModelObject::SetRotate(BattleGlobal::Instance().MyPlayerTeamID() != 2 ? -dir : dir);
+}
+
+void BaseObject::SetVisualPos(MapVector pos, float /*moveTime*/)
+{
+    if (IsRemoved()) {
+        return;
+    }
+    SetModelPos(Map::MapToWorldPoint(pos, volume));
+}
+
+void BaseObject::SetChessPos(MapVector pos)
+{
+    SetVisualPos(pos, 0.0f);
+    SetPos(pos);
 }
 
 bool BaseObject::IsOnPosition(MapVector pos) const
@@ -343,6 +372,10 @@ void BaseObject::SpawnChar(bool /*preload*/)
 {
     SetEvent();
     SetPos(chessPosition);
+    SetVisualPos(chessPosition, 0.0f);
+    // Idle as the resting animation, the entrance once over it.
+    SetAnim(1, true, 1.0f, false);
+    SetAnim(5, false, 1.0f, false);
 }
 
 void BaseObject::Destroy()

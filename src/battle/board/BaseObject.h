@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "battle/board/BattleEvent.h"
-#include "battle/board/WyObjectAction.h"
-#include "core/QxCoroutine.h"
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
+#include "battle/board/ModelObject.h"
+#include "battle/board/WyObjectAction.h"
+#include "core/QxCoroutine.h"
 
 namespace game {
 
@@ -18,12 +19,12 @@ class ChessFactory;
 // Every piece that stands on the board: its identity, its square footprint,
 // the distances, directions and paths measured from it, and its life span in
 // team turns.
-class BaseObject {
+class BaseObject : public ModelObject {
 public:
     using VoidDelegate = BattleEvent<>;
 
     BaseObject(ChessFactory* factory, int objectID, MapVector pos);
-    virtual ~BaseObject() = default;
+    ~BaseObject() override = default;
     BaseObject(const BaseObject&) = delete;
     BaseObject& operator=(const BaseObject&) = delete;
 
@@ -111,9 +112,16 @@ public:
     bool IsActionDone() const;
     const std::vector<QxCoroutine>& Processors() const { return processors_; }
 
-    // The visual is gone; actions of this object end without acting.
-    virtual void RemoveModel() { modelDestroyed_ = true; }
-    bool IsModelDestroyed() const { return modelDestroyed_; }
+    // Removes every model for good; actions of this object end without acting.
+    virtual void RemoveModel() { RemoveAllModel(); }
+    bool IsModelDestroyed() const { return IsDestroyed(); }
+
+    // The facing follows the drawing: the board is mirrored for every viewer
+    // who is not on team 2, so the direction is negated for them.
+    void SetRotate(MapVector dir) override;
+    // Moves the visual to the footprint's world point; nothing once removed.
+    virtual void SetVisualPos(MapVector pos, float moveTime);
+    void SetChessPos(MapVector pos);
 
 protected:
     ChessFactory* chessFactory_;
@@ -122,7 +130,6 @@ private:
     QxCoroutine* Processor() const;
 
     std::vector<QxCoroutine> processors_;
-    bool modelDestroyed_ = false;
     std::int32_t dataID_ = 0;
     std::int32_t removeTurn_ = INT_MAX;
 };

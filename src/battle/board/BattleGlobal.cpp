@@ -1,6 +1,10 @@
 #include "battle/board/BattleGlobal.h"
 
+#include <algorithm>
+
 #include "battle/board/BattleSceneServices.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"
@@ -267,6 +271,24 @@ bool BattleGlobal::IsAllPlayerSync()
         }
     }
     return true;
+}
+
+std::vector<CharObject*> BattleGlobal::GetUnSyncCharObjs(bool isUnSync) const
+{
+    std::vector<CharObject*> units;
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (!scene) {
+        return units;
+    }
+    for (CharObject* unit : scene->chessFactory().CharList()) {
+        const BattlePlayer* owner = unit->GetBattlePlayer();
+        const bool listed = std::any_of(playerList_.begin(), playerList_.end(),
+                                        [owner](const auto& player) { return player.get() == owner; });
+        if (owner && listed && owner->isUnSyncNow() == isUnSync) {
+            units.push_back(unit);
+        }
+    }
+    return units;
 }
 
 bool BattleGlobal::IsCurTeamSync() const

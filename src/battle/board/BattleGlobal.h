@@ -82,6 +82,8 @@ public:
     // common value. Differing values are a desynchronisation: it is logged
     // and reported, and the battle is given up.
     bool IsAllPlayerSync();
+    // The board's units whose owner is a battle player with that unsync mark.
+    std::vector<CharObject*> GetUnSyncCharObjs(bool isUnSync) const;
     bool IsCurTeamSync() const;
     bool IsCurTeamShouldTurned() const;
     bool IsCurTeamTurned() const;

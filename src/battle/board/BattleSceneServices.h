@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "battle/board/MapVector.h"
+
 namespace game {
 
 class CharObject;
 class ChessFactory;
+class RecordManager;
 
 namespace QxRandom {
 class Random;
@@ -47,6 +50,8 @@ public:
 
     // The board of the battle.
     virtual ChessFactory& chessFactory() = 0;
+    // The battle's history of actions.
+    virtual RecordManager& recordManager() = 0;
     // The battle's shared seeded generator: every draw that may change the
     // battle comes from it, at the points the rules name.
     virtual QxRandom::Random& RandNum() = 0;
@@ -62,6 +67,8 @@ public:
     virtual void Shake(float time, float strength) = 0;
     // A replay is being watched: its viewer sees every unit.
     virtual bool IsReplayMode() const = 0;
+    // A unit changed cell: every living unit reacts, then the collisions.
+    virtual void OnCharMove(CharObject* obj, MapVector from, bool finalStep) = 0;
     // A unit killed another: the kill events of the other units.
     virtual void OnCharKilled(CharObject* killer, CharObject* dead) = 0;
 

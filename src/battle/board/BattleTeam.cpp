@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/board/BattleArithmetic.h"
+#include "battle/board/CharObject.h"
 #include "core/Log.h"
 
 namespace game {
@@ -106,6 +108,30 @@ void BattleTeam::ClearAttackTable()
     AttackTableNoMove = {};
     AttackTable = {};
     AttackTower = {};
+}
+
+} // namespace game
+
+namespace game {
+
+void BattleTeam::CacuAttackTable(const std::vector<CharObject*>& units)
+{
+    ClearAttackTable();
+    for (const CharObject* unit : units) {
+        if (unit->ownTeamID() != teamID_) {
+            continue;
+        }
+        for (std::size_t x = 0; x < AttackTable.size(); ++x) {
+            for (std::size_t y = 0; y < AttackTable[x].size(); ++y) {
+                AttackTable[x][y] = BattleArithmetic::WrapAdd(AttackTable[x][y], unit->AttackTable[x][y]);
+                AttackTableNoMove[x][y] =
+                    BattleArithmetic::WrapAdd(AttackTableNoMove[x][y], unit->AttackTableNoMove[x][y]);
+                if (unit->isTower()) {
+                    AttackTower[x][y] = BattleArithmetic::WrapAdd(AttackTower[x][y], unit->AttackTable[x][y]);
+                }
+            }
+        }
+    }
 }
 
 } // namespace game

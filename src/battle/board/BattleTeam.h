@@ -10,6 +10,8 @@
 
 namespace game {
 
+class CharObject;
+
 // Per cell (x, y) of the board: a summed value of the team's units.
 using CellTable = std::array<std::array<int, MapVector::MAP_HEIGHT>, MapVector::MAP_WIDTH>;
 
@@ -46,6 +48,9 @@ public:
     bool IsRopeBurn(int turn) const;
     bool CheckSyncSeed(int turn, int& seed) const;
     void ClearAttackTable();
+    // The summed tables of the team's units on the board, in board order;
+    // the towers' reach is summed apart as well.
+    void CacuAttackTable(const std::vector<CharObject*>& units);
 
 private:
     int teamID_;

@@ -36,6 +36,13 @@ CharObject::CharObject(ChessFactory* factory, int objectID, int dataID, MapVecto
     weight = row->weight;
     isAIControl = row->aimode > 0;
     ClearCharAbility();
+    if (isHero()) {
+        hasStore = true;
+        for (std::size_t k = 0; k < row->default_equip.size() && k < storeWeapon.size(); ++k) {
+            storeWeapon[k].weaponID = row->default_equip[k];
+            isDefaultEquip = true;
+        }
+    }
 }
 
 void CharObject::SpawnChar(bool preload)
@@ -63,6 +70,54 @@ void CharObject::SpawnChar(bool preload)
         MarkResetCharAbility();
     }
     BaseObject::SpawnChar(preload);
+}
+
+void CharObject::SetAllModel()
+{
+    SetBorder();
+    SetModel();
+}
+
+void CharObject::SetModel()
+{
+    if (BaseObject::dataID() == 0) {
+        Log::Error("No id");
+        Dead(nullptr, 0);
+        return;
+    }
+    SetMonModel(BaseObject::dataID(), ownTeamID() != BattleGlobal::Instance().MyPlayerTeamID());
+}
+
+namespace {
+
+// The grade of a rank score, shown by the border of a human player's hero.
+int RankGrade(int rank)
+{
+    const int grade = rank < 120 ? rank / 20 : 5;
+    return grade < 0 ? 0 : grade;
+}
+
+} // namespace
+
+void CharObject::SetBorder()
+{
+    if (BaseObject::dataID() == 0) {
+        Log::Error("No id");
+        Dead(nullptr, 0);
+        return;
+    }
+    const MonsterGameData* row = GameData::Instance().GetMonsterData(BaseObject::dataID());
+    if (!row) {
+        Log::Error("No Monster Data for {0}", BaseObject::dataID());
+        return;
+    }
+    int borderID = row->borderid;
+    if (ownPlayer_ && ownPlayer_->isPlayer()) {
+        borderID = 10000 + RankGrade(ownPlayer_->rankScore());
+    }
+    if (borderID > 0) {
+        SetBorderModel(borderID);
+    }
 }
 
 void CharObject::V_Destroy()

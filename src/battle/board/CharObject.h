@@ -45,9 +45,35 @@ public:
     // and cannot act before its team's next turn; before play its rebuild is
     // left to its first frame.
     void SpawnChar(bool preload) override;
+    // Loads the border, then the models of the unit's design-data id; a unit
+    // without an id dies at once.
+    void SetAllModel();
+    virtual void SetModel();
+    virtual void SetBorder();
     // The frame step: the marks.
     void V_Update() override { ApplyMarks(); }
     void V_Destroy() override;
+
+    // Team turns: refills at the own team's start, zeroes and heals at its
+    // end; buffs and the life span age at every team's end.
+    void OnTeamStartTurn(int teamid) override;
+    void OnTeamEndTurn(int teamid) override;
+    // A dead unit marked for rebirth comes back at its team's reborn turn.
+    void OnRebornTurn(int teamid);
+    // Some unit, possibly this one, left `from`.
+    void OnCharMove(CharObject* obj, MapVector from, bool finalStep);
+    // Places the unit: the move report, then the overlaps it causes.
+    void SetPos(MapVector pos) override;
+    // Moves the unit through a cell during a walk.
+    void SetPassPos(MapVector pos, bool checkOverlap);
+    // Knocks the unit back one push in a direction.
+    void GetBounced(MapVector dir);
+    int GetAttackTime() const { return stats_.remainAttackTime; }
+    void AddAttackTime(int time);
+    // A gain counts only in the turn of the unit's own team.
+    void AddMoveSpeed(int speed);
+    // Reveals invisible units by the target's sight.
+    void CheckSight(CharObject& target);
 
     // The unit's stats and marks (plain reads and writes of protected values).
     UnitStats& Stats() { return stats_; }
@@ -235,6 +261,52 @@ public:
     // Equipped rune ids (0 = none).
     std::array<int, 13> equipRune{};
 
+    // The in-battle shop of a hero: twelve slots and the rented weapon (buy
+    // index 12); an item is offered while it is not bought.
+    struct BattleStoreItem {
+        int weaponID = 0;
+        bool isBuy = false;
+    };
+    static constexpr int StoreSlots = 12;
+    static constexpr int RentIndex = 12;
+    std::array<BattleStoreItem, StoreSlots> storeWeapon{};
+    BattleStoreItem rentWeapon;
+    bool hasStore = false;
+    // The shop was filled from the monster row's default equipment.
+    bool isDefaultEquip = false;
+    // Equipped weapon ids, six slots (0 = empty).
+    std::array<int, 6> equipWeapon{};
+    // Every weapon bought in this battle, in order.
+    std::vector<int> BuyWeaponList;
+
+    enum class BuyStatus { Refused, Equipped, Consumed };
+    struct BuyWeaponResult {
+        BuyStatus status = BuyStatus::Refused;
+        // The equipment slot; -1 unless equipped.
+        int equipIndex = -1;
+    };
+    // A purchase: every check first, then payment, components, equipment.
+    // A refused purchase changes nothing; a consumable is paid and only gives
+    // its buffs. The shop marks are battle state, kept alike on every client.
+    BuyWeaponResult BuyWeapon(int weaponID, int buyIndex, int equipIndex);
+    int CanBuyEquipWeapon() const;
+    int GetEquipWeapon(int weaponID) const;
+    int SetEquipWeapon(int weaponID, int pos);
+    void AddWeaponBuff(int wID);
+    void ReloadWeaponBuff(int index);
+    bool RemoveEquipWeapon(int pos);
+    bool CheckWeaponMoney(int weaponID) const;
+    bool CheckShoesEquip(int equipIndex) const;
+    bool CheckUniqeEquip(int originID, int equipIndex) const;
+    bool CheckInsteadSkill(int insteadIndex, int equipIndex) const;
+    bool CheckEquipable(int weaponID, int equipIndex) const;
+    bool CheckCraftWeapon(int weaponID) const;
+    bool CheckBuyWeapon(int weaponID, int equipIndex) const;
+    int GetCheapWeapon() const;
+    bool CheckAlreadyBuy(int weaponID) const;
+    bool SetEquipRune(int runeID, int pos);
+    bool RemoveEquipRune(int pos);
+
     // The hit this unit deals carries its penetrations.
     Penetration Penetrations() const;
     // What the hit takes off this unit before shields.
@@ -275,6 +347,9 @@ private:
     void FindTransformID();
     void ResetDataAbility();
     void SetRunesAbility();
+    void SetWeaponAbility();
+    // The shop item of a buy index, or null.
+    BattleStoreItem* StoreItem(int buyIndex);
     void SetTransformState();
     void SetBuffAbility();
     void SetConverAbility();

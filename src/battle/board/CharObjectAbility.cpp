@@ -8,6 +8,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleScreenServices.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/WeaponCatalog.h"
 #include "design/GameData.h"
 #include "design/RunesDataPacket.h"
 
@@ -49,6 +50,7 @@ void CharObject::DoUpdateCharAbility()
     FindTransformID();
     ResetDataAbility();
     SetRunesAbility();
+    SetWeaponAbility();
     SetTransformState();
     SetBuffAbility();
     V_SetFinalAbility();
@@ -172,6 +174,30 @@ void CharObject::SetRunesAbility()
         AddTo(stats_.attackReflect, rune->vAttackReflect);
         AddTo(stats_.jumpDollar, rune->vJumpDollor);
         AddTo(stats_.passiveShield, rune->vShield);
+    }
+}
+
+void CharObject::SetWeaponAbility()
+{
+    for (int weaponID : equipWeapon) {
+        const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+        if (!weapon) {
+            continue;
+        }
+        AddTo(stats_.trueDamage, weapon->vTrueDamage);
+        AddTo(stats_.maxHp, weapon->vHp);
+        AddTo(stats_.physicalDamage, weapon->vAttackDamage);
+        AddTo(stats_.physicalResist, weapon->vAttackResistance);
+        AddTo(stats_.physicalPenetration, weapon->vAttackPenetration);
+        AddTo(stats_.magicDamage, weapon->vMagicDamage);
+        AddTo(stats_.magicResist, weapon->vMagicResistance);
+        AddTo(stats_.magicPenetration, weapon->vMagicPenetration);
+        AddTo(stats_.lifeRecover, weapon->vLifeRecover);
+        AddTo(stats_.lifeSteal, weapon->vLifeSteal);
+        AddTo(stats_.attackReflect, weapon->vAttackReflect);
+        AddTo(stats_.moveSpeed, weapon->vMoveSpeed);
+        AddTo(stats_.maxMana, weapon->vMp);
+        AddTo(stats_.passiveShield, weapon->vShield);
     }
 }
 

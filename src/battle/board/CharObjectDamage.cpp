@@ -7,6 +7,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleSceneServices.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/RecordManager.h"
 #include "core/TextFormat.h"
 
 namespace game {
@@ -127,7 +128,14 @@ void CharObject::CounterAttack(const DamageGroup& damage, CharObject* attacker)
         return;
     }
     const DamageGroup reflected = DamageGroup::CounterAttackGroup(Penetrations(), stats_.attackReflect, damage);
-    DealDamage(attacker, reflected);
+    const int value = DealDamage(attacker, reflected);
+    if (BattleSceneServices* scene = BattleSceneServices::Instance()) {
+        if (BattleRecord* record = scene->recordManager().GetNewRecord(*this)) {
+            record->hType = HistoryHType::Counter;
+            record->param = value;
+            record->AddEvent(*attacker, HistoryCType::Damage, value);
+        }
+    }
 }
 
 int CharObject::Heal(int healPoint)

@@ -8,6 +8,7 @@
 #include "battle/board/DeadAction.h"
 #include "battle/board/MatchServices.h"
 #include "battle/board/MoveActionBase.h"
+#include "battle/board/WaitAction.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"
 
@@ -91,6 +92,16 @@ void CharObject::Dead(CharObject* killer, std::uint8_t killType)
         scene->Shake(1.5f, 3.0f);
     }
 
+    if (BattleGlobal::Instance().IsEventResulted() && chessFactory_) {
+        // The battle is decided: a marker shows on the fallen unit's cell
+        // which side it belonged to.
+        if (CharObject* marker = chessFactory_->CreateComObject(1000 + volume, chessPosition, ownTeamID(), nullptr)) {
+            const bool localWins = scene && scene->CurBattleResult() == BattleGlobal::Instance().MyPlayerTeamID();
+            marker->AddBuff(localWins ? 40 : 41, marker);
+            marker->AddChainAction({}, std::make_shared<WaitAction>(marker, 1.5f));
+        }
+    }
+
     auto presentation = std::make_shared<DeadAction>(this);
     presentation->SetKiller(killer);
     presentation->SetKillType(killType);
@@ -99,6 +110,11 @@ void CharObject::Dead(CharObject* killer, std::uint8_t killType)
     const MonsterGameData* row = GameData::Instance().GetMonsterData(BaseObject::dataID());
     if (!row) {
         return;
+    }
+    if (row->deadbody > 0 && chessFactory_) {
+        if (CharObject* body = chessFactory_->CreateComObject(row->deadbody, chessPosition, ownTeamID(), nullptr)) {
+            body->SetRemoveTime(4);
+        }
     }
 
     if (isHero()) {

@@ -4,11 +4,28 @@
 
 #include "battle/board/BoardSearch.h"
 #include "battle/board/CharObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 
 ChessFactory::ChessFactory() = default;
-ChessFactory::~ChessFactory() = default;
+
+engine::Transform* ChessFactory::GetContainer()
+{
+    if (!engine::Engine::Exists()) {
+        return nullptr;
+    }
+    if (!container_) {
+        container_ = engine::GameObject::Create("ChessContainer");
+    }
+    return &container_->GetTransform();
+}
+ChessFactory::~ChessFactory()
+{
+    // No action may run, or be torn down, after the objects it names.
+    processor_.Clear();
+}
 
 CharObject* ChessFactory::AddCharObject(std::unique_ptr<CharObject> unit)
 {
@@ -113,6 +130,42 @@ BaseObject* ChessFactory::RemoveByID(int targetID)
         charList_.erase(unitIt);
     }
     return unit ? unit : object;
+}
+
+void ChessFactory::ReportCharMove(CharObject* obj, MapVector from, bool finalStep)
+{
+    const std::vector<CharObject*> units = charList_;
+    for (CharObject* unit : units) {
+        if (!unit->isDead()) {
+            unit->OnCharMove(obj, from, finalStep);
+        }
+    }
+    if (!obj || obj->isDead()) {
+        return;
+    }
+    for (CharObject* other : units) {
+        if (other != obj && !other->isDead() && other->IsOnPosition(*obj)) {
+            obj->onCollideChar.Raise(other);
+            other->onCollideChar.Raise(obj);
+        }
+    }
+}
+
+void ChessFactory::ReportCharKilled(CharObject* killer, CharObject* dead)
+{
+    if (!killer || !dead || (!dead->isHero() && !dead->IsType(TARGET_TYPE::MINION))) {
+        return;
+    }
+    for (CharObject* unit : std::vector<CharObject*>(charList_)) {
+        if (unit->isDead() || unit == killer || unit == killer->creater()) {
+            continue;
+        }
+        if (unit->IsInTeam(*killer)) {
+            unit->onAllyKillChar.Raise(killer);
+        } else {
+            unit->onEnemyKillChar.Raise(killer);
+        }
+    }
 }
 
 std::vector<MapVector> ChessFactory::FindAttackPosition(MapVector start, MapVector origin, int volume, int rangeType,

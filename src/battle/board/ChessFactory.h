@@ -10,6 +10,11 @@
 #include "battle/board/MapVector.h"
 #include "core/QxCoroutineExecuter.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
 namespace game {
 
 class BaseObject;
@@ -64,6 +69,9 @@ public:
     // Retired objects whose models are still shown.
     std::size_t RetiredCount() const { return destroyList_.size(); }
 
+    // The parent of every board object's visual, made on first use ("ChessContainer").
+    engine::Transform* GetContainer();
+
     // The executor of every battle action, stepped once per battle-clock tick.
     QxCoroutineExecuter& processor() { return processor_; }
     const std::vector<BaseObject*>& ObjList() const { return baseList_; }
@@ -104,14 +112,28 @@ public:
     // Where a unit pushed along dir lands: the nearest free cell, ties drawn
     // from the battle's generator; its own corner when none is free.
     MapVector FindBouncePosition(const CharObject& obj, MapVector dir) const;
+    // The board's part of the battle scene's move report: every living unit
+    // reacts to the cell change, then, while the mover lives, each living unit
+    // overlapping it collides with it (the mover's event first).
+    void ReportCharMove(CharObject* obj, MapVector from, bool finalStep);
+    // The board's part of the kill report: for a hero or type-4 victim, every
+    // living unit but the killer and its creator hears of the kill, as an ally
+    // kill on the killer's team and an enemy kill otherwise.
+    void ReportCharKilled(CharObject* killer, CharObject* dead);
+    // Resolves the units that a unit now overlaps after a step: dead bodies
+    // are cleared, the lighter unit (or the one that moved less) yields.
+    void CheckCharOverLap(CharObject& target);
 
 private:
     bool IsFreeLanding(const CharObject& obj, MapVector cell) const;
     void TakeOwnership(std::unique_ptr<CharObject> unit, bool preload);
-    void ForgetOwned(BaseObject* object);
     static std::map<int, CharCreator>& CharTypes();
 
     QxCoroutineExecuter processor_;
+    engine::GameObject* container_ = nullptr;
+    // Every object made for this battle. Retired objects stay owned until the
+    // board goes: battle actions still queued may name them, and an action
+    // whose actor has lost its model only has to see that and end.
     std::vector<std::unique_ptr<BaseObject>> owned_;
     std::vector<BaseObject*> baseList_;
     std::vector<CharObject*> charList_;

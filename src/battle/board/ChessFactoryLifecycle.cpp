@@ -7,6 +7,8 @@
 #include "battle/board/BattleTime.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
+#include "battle/board/Hero0010.h"
+#include "battle/board/Mon_6607.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
@@ -19,6 +21,12 @@ std::map<int, ChessFactory::CharCreator>& ChessFactory::CharTypes()
     static std::map<int, CharCreator> types{
         {0, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) {
              return std::make_unique<CharObject>(factory, objectID, dataID, pos);
+         }},
+        {10, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
+             return std::make_unique<Hero0010>(factory, objectID, dataID, pos);
+         }},
+        {6607, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
+             return std::make_unique<Mon_6607>(factory, objectID, dataID, pos);
          }}};
     return types;
 }
@@ -57,6 +65,8 @@ std::unique_ptr<CharObject> ChessFactory::CreateCharObj(int dataID, MapVector po
 
 void ChessFactory::TakeOwnership(std::unique_ptr<CharObject> unit, bool preload)
 {
+    // The owner is known by now, so the models are those of the right side.
+    unit->SetAllModel();
     CharObject* raw = AddCharObject(std::move(unit));
     if (preload) {
         preloadList_.push_back(raw);
@@ -182,16 +192,6 @@ void ChessFactory::SpawnPreload(int id)
     }
 }
 
-void ChessFactory::ForgetOwned(BaseObject* object)
-{
-    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
-        if (it->get() == object) {
-            owned_.erase(it);
-            return;
-        }
-    }
-}
-
 void ChessFactory::Update()
 {
     if (!preloadList_.empty()) {
@@ -207,7 +207,6 @@ void ChessFactory::Update()
         BaseObject* first = destroyList_.front();
         destroyList_.erase(destroyList_.begin());
         first->RemoveModel();
-        ForgetOwned(first);
         if (!destroyList_.empty()) {
             destroyTime_ = now + 5.0f;
         }
@@ -216,6 +215,7 @@ void ChessFactory::Update()
     const std::size_t before = destroyList_.size();
     for (BaseObject* object : std::vector<BaseObject*>(baseList_)) {
         object->V_Update();
+        object->V_UpdateAfter();
         if (object->IsRemoved()) {
             destroyList_.push_back(object);
         }
@@ -257,7 +257,6 @@ void ChessFactory::RemoveAll()
     }
     for (BaseObject* object : destroyList_) {
         object->RemoveModel();
-        ForgetOwned(object);
     }
     destroyList_.clear();
 }

@@ -243,3 +243,46 @@ MapVector ChessFactory::FindBouncePosition(const CharObject& obj, MapVector dir)
 }
 
 } // namespace game
+
+namespace game {
+
+void ChessFactory::CheckCharOverLap(CharObject& target)
+{
+    if (target.isDead() || target.IsStatusNoCollision() || !target.chessPosition.isValid()) {
+        return;
+    }
+    for (CharObject* u : std::vector<CharObject*>(charList_)) {
+        if (u == &target || u->isDead() || !u->IsOnPosition(target) || u->curMoveAction) {
+            continue;
+        }
+        if (u->IsType(TARGET_TYPE::DEADBODY)) {
+            u->SetRemoveTime(0);
+            continue;
+        }
+        if (u->IsStatusNoCollision()) {
+            continue;
+        }
+        if (target.IsMagicCantBeMoved()) {
+            if (!u->IsMagicCantBeMoved()) {
+                u->GetBounced(target.kineticDir);
+                u->ResetKinetic();
+            }
+            continue;
+        }
+        if (u->IsMagicCantBeMoved()) {
+            target.GetBounced(u->kineticDir);
+            break;
+        }
+        const bool targetYields = target.weight < u->weight ||
+                                  (target.weight == u->weight && target.kineticPower < u->kineticPower);
+        if (targetYields) {
+            target.GetBounced(u->kineticDir);
+            break;
+        }
+        u->GetBounced(target.kineticDir);
+        u->ResetKinetic();
+    }
+    target.ResetKinetic();
+}
+
+} // namespace game

@@ -4,7 +4,6 @@
 #include "battle/board/WaitAction.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillSlot.h"
-#include "battle/skills/UnitActions.h"
 #include "battle/skills/UnitSkills.h"
 #include "core/QxWaitForCoroutine.h"
 #include "design/GameDefTypes.h"
@@ -48,8 +47,8 @@ Task DamageLogicBase::ProcessLogic(std::vector<MapNode> posList, std::vector<Cha
         if (skillData_->AffectCondition == 3) {
             target->RemoveBuff(skillData_->AffectArg1, skillData_->AffectArg2);
         }
-        UnitActions::AddAttackTime(*target, skillData_->AttackTimes);
-        UnitActions::AddMoveSpeed(*target, skillData_->Speed);
+        target->AddAttackTime(skillData_->AttackTimes);
+        target->AddMoveSpeed(skillData_->Speed);
         target->AddMoney(skillData_->Dollor, true);
         target->AddMana(skillData_->Mp);
         if (!isSpace) {

@@ -7,7 +7,6 @@
 #include "battle/board/CharObject.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillLogicRegistry.h"
-#include "battle/skills/UnitActions.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/SkillDataPacket.h"
@@ -146,7 +145,7 @@ void SkillSlot::DeductSkillCost()
         owner_->AddMana(-skillData_->NeedMp);
     }
     if (skillData_->IsSkillType(SkillGameData::FLAG_NORMALATTACK)) {
-        UnitActions::AddAttackTime(*owner_, -1);
+        owner_->AddAttackTime(-1);
     }
     if (skillData_->IsSkillType(SkillGameData::FLAG_DISPLACE)) {
         owner_->SetIsActionMoved(true);

@@ -180,6 +180,47 @@ void RenderDevice::Clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
+namespace {
+
+// SDL's software rasterizer (the headless device's) overflows its fixed-point
+// sums on large triangles: a full-screen picture at 720 x 1280 comes out with
+// one half in garbage read from outside the texture, or the process crashes.
+// Its mapping is affine, so splitting a large triangle at its edge midpoints
+// draws the same picture.
+constexpr float SoftwareTriangleSpan = 640.0f;
+
+Vertex Midpoint(const Vertex& a, const Vertex& b) {
+    Vertex m;
+    m.position = (a.position + b.position) * 0.5f;
+    m.uv = (a.uv + b.uv) * 0.5f;
+    for (std::size_t i = 0; i < 4; ++i) m.color[i] = std::uint8_t((int(a.color[i]) + int(b.color[i]) + 1) / 2);
+    return m;
+}
+
+bool IsLarge(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const float spanX = std::max({a.position.x, b.position.x, c.position.x}) -
+                        std::min({a.position.x, b.position.x, c.position.x});
+    const float spanY = std::max({a.position.y, b.position.y, c.position.y}) -
+                        std::min({a.position.y, b.position.y, c.position.y});
+    return spanX > SoftwareTriangleSpan || spanY > SoftwareTriangleSpan;
+}
+
+void SplitLargeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& out, int depth) {
+    if (depth >= 8 || !IsLarge(a, b, c)) {
+        out.push_back(a);
+        out.push_back(b);
+        out.push_back(c);
+        return;
+    }
+    const Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    SplitLargeTriangle(a, ab, ca, out, depth + 1);
+    SplitLargeTriangle(ab, b, bc, out, depth + 1);
+    SplitLargeTriangle(ca, bc, c, out, depth + 1);
+    SplitLargeTriangle(ab, bc, ca, out, depth + 1);
+}
+
+} // namespace
+
 void RenderDevice::Draw(const DrawList& list) {
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
@@ -216,6 +257,36 @@ void RenderDevice::Draw(const DrawList& list) {
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.state.blend));
         // SDL takes int indices; ours are unsigned and were checked when added.
         const int* commandIndices = reinterpret_cast<const int*>(indices.data() + command.firstIndex);
+        if (headless_) {
+            // Small triangles go in one batch; each piece of a large one on its
+            // own, as the rasterizer pairs neighbouring triangles into
+            // rectangles and would pair pieces that do not belong together.
+            const auto* source = reinterpret_cast<const Vertex*>(sdlVertices);
+            std::vector<int> small;
+            std::vector<Vertex> pieces;
+            for (std::size_t i = 0; i + 2 < command.indexCount; i += 3) {
+                const Vertex& a = source[commandIndices[i]];
+                const Vertex& b = source[commandIndices[i + 1]];
+                const Vertex& c = source[commandIndices[i + 2]];
+                if (IsLarge(a, b, c)) {
+                    SplitLargeTriangle(a, b, c, pieces, 0);
+                } else {
+                    small.insert(small.end(), {commandIndices[i], commandIndices[i + 1], commandIndices[i + 2]});
+                }
+            }
+            if (!small.empty() && SDL_RenderGeometry(renderer_, handle, sdlVertices, int(vertices.size()), small.data(),
+                                                     int(small.size())) != 0) {
+                LogSdlError("cannot draw triangles");
+            }
+            for (std::size_t i = 0; i + 2 < pieces.size(); i += 3) {
+                if (SDL_RenderGeometry(renderer_, handle, reinterpret_cast<const SDL_Vertex*>(&pieces[i]), 3, nullptr,
+                                       0) != 0) {
+                    LogSdlError("cannot draw triangles");
+                    break;
+                }
+            }
+            continue;
+        }
         if (SDL_RenderGeometry(renderer_, handle, sdlVertices, int(vertices.size()), commandIndices,
                                int(command.indexCount)) != 0) {
             LogSdlError("cannot draw triangles");

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/system/Log.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -70,6 +71,13 @@ ObjectTweens::FloatTween ObjectTweens::Alpha(UIWidget& w, float alpha, float dur
 
 ObjectTweens::FloatTween ObjectTweens::Alpha(UIPanel& p, float alpha, float duration, TweenManager& m) {
     return Bind(m.To<float>([&p] { return p.Alpha(); }, [&p](const float& v) { p.SetAlpha(v); }, alpha, duration), p);
+}
+
+ObjectTweens::FloatTween ObjectTweens::Alpha(GameObject& object, float alpha, float duration, TweenManager& m) {
+    if (auto* panel = object.GetComponent<UIPanel>()) return Alpha(*panel, alpha, duration, m);
+    if (auto* widget = object.GetComponent<UIWidget>()) return Alpha(*widget, alpha, duration, m);
+    Log::Warning("ObjectTweens::Alpha: " + object.Name() + " has no panel or widget to fade");
+    return nullptr;
 }
 
 std::shared_ptr<ValueTween<glm::vec4>> ObjectTweens::ColorTo(UIWidget& w, const Color& color, float duration,

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class GameObject;
 class Transform;
 class UIPanel;
 class UIWidget;
@@ -40,6 +41,10 @@ public:
     static FloatTween Alpha(UIWidget& widget, float alpha, float duration,
                             TweenManager& manager = TweenManager::Default());
     static FloatTween Alpha(UIPanel& panel, float alpha, float duration,
+                            TweenManager& manager = TweenManager::Default());
+    // The panel on the object, else its widget; none (after a log line)
+    // when it has neither.
+    static FloatTween Alpha(GameObject& object, float alpha, float duration,
                             TweenManager& manager = TweenManager::Default());
     static std::shared_ptr<ValueTween<glm::vec4>> ColorTo(UIWidget& widget, const Color& color, float duration,
                                                       TweenManager& manager = TweenManager::Default());

@@ -73,10 +73,21 @@ Sequence& Sequence::InsertCallback(float at, Callback callback) {
 }
 
 void Sequence::Apply(float eased, int loop, bool atEnd) {
-    Drive(atEnd ? end_ : double(eased) * end_);
+    const double time = atEnd ? end_ : double(eased) * end_;
+    // A new pass of a restarting loop puts the children back to their
+    // starts (latest first) without firing the callbacks on the way back.
+    const int pass = std::min(CompletedLoops(), std::max(0, Loops() - 1));
+    if (pass != lastPass_ && Loops() != 1) {
+        if (pass > lastPass_ && time < lastTime_ && !IsBackwards()) {
+            Drive(0.0, false);
+            lastTime_ = -1.0;
+        }
+        lastPass_ = pass;
+    }
+    Drive(time, true);
 }
 
-void Sequence::Drive(double time) {
+void Sequence::Drive(double time, bool callbacks) {
     const bool forward = time >= lastTime_;
     // Walking backwards visits the later children first, so that an earlier
     // child's value is the one left when two children move the same thing.
@@ -86,7 +97,7 @@ void Sequence::Drive(double time) {
         if (!entry.tween) {
             const bool crossed = forward ? (lastTime_ < entry.at && entry.at <= time)
                                          : (time < entry.at && entry.at <= lastTime_);
-            if (crossed && entry.callback) entry.callback();
+            if (crossed && callbacks && entry.callback) entry.callback();
             continue;
         }
         Tween& child = *entry.tween;

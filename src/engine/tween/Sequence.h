@@ -39,12 +39,13 @@ private:
 
     bool Accept(const TweenHandle& tween);
     void Place(double at, const TweenHandle& tween);
-    void Drive(double time);
+    void Drive(double time, bool callbacks);
 
     std::vector<Entry> entries_;
     double end_ = 0.0;
     double lastStart_ = 0.0;
     double lastTime_ = -1.0;
+    int lastPass_ = 0;
 };
 
 } // namespace engine

@@ -250,9 +250,10 @@ void Tween::Render() {
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) progress = 1.0f - progress;
     // The numbered kinds start at 0 and end at 1 by definition; pinning the
     // ends keeps float rounding from leaving a value a hair short of its
-    // target. A keyed curve may end anywhere (a punch returns to 0).
+    // target. A keyed curve may end anywhere (a punch returns to 0), and the
+    // instant kind is at its end throughout.
     float eased;
-    if (ease_.HasCurve()) eased = ease_.Evaluate(progress);
+    if (!ease_.PinsEnds()) eased = ease_.Evaluate(progress);
     else if (progress >= 1.0f) eased = 1.0f;
     else if (progress <= 0.0f) eased = 0.0f;
     else eased = ease_.Evaluate(progress);

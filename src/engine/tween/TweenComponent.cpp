@@ -26,7 +26,7 @@ void TweenComponent::Play(bool forward) {
 void TweenComponent::Sample(float factor) {
     factor = std::clamp(factor, 0.0f, 1.0f);
     float eased;
-    if (ease.HasCurve()) eased = ease.Evaluate(factor);
+    if (!ease.PinsEnds()) eased = ease.Evaluate(factor);
     else eased = factor <= 0.0f ? 0.0f : (factor >= 1.0f ? 1.0f : ease.Evaluate(factor));
     OnUpdate(eased);
 }

@@ -18,10 +18,10 @@ public:
     static constexpr int Linear = 1;
     static constexpr int OutQuad = 6;
     static constexpr int OutCubic = 9;
+    static constexpr int InstantKind = 36;
 
     TweenEase() = default;
-    // Kind 0 behaves like the library default (out-quad), as the numbered
-    // table defines it.
+    // One of the numbered kinds 0-37 (0 is the default curve, out-quad).
     TweenEase(int kind) : kind_(kind) {}
     explicit TweenEase(std::function<float(float)> curve) : curve_(std::move(curve)) {}
 
@@ -30,6 +30,10 @@ public:
 
     int Kind() const { return kind_; }
     bool HasCurve() const { return static_cast<bool>(curve_); }
+    // Whether the ease starts at exactly 0 and ends at exactly 1, so that a
+    // tween may apply its start and end values as they are (not a keyed
+    // curve, which may end anywhere, nor the instant kind, always at 1).
+    bool PinsEnds() const { return !curve_ && kind_ != InstantKind; }
 
     float Evaluate(float progress) const;
 

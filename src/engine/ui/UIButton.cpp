@@ -25,7 +25,7 @@ UIWidget* UIButton::Target() {
 
 void UIButton::Start() {
     if (auto* sprite = dynamic_cast<UISprite*>(Target()); sprite && !normalSprite)
-        normalSprite = Look{sprite->GetTexture(), sprite->Frame()};
+        normalSprite = Look{sprite->GetTexture(), sprite->Frame(), sprite->SpriteName()};
     SetState(enabled_ ? State::Normal : State::Disabled);
 }
 
@@ -43,9 +43,8 @@ void UIButton::SetState(State state) {
     if (auto* sprite = dynamic_cast<UISprite*>(target)) {
         const std::optional<Look>* looks[] = {&normalSprite, &hoverSprite, &pressedSprite, &disabledSprite};
         const std::optional<Look>& look = looks[int(state)]->has_value() ? *looks[int(state)] : normalSprite;
-        if (look && (look->texture != sprite->GetTexture() || look->frame.x != sprite->Frame().x ||
-                     look->frame.y != sprite->Frame().y))
-            sprite->SetSprite(look->texture, look->frame, sprite->SpriteName());
+        if (look && (look->texture != sprite->GetTexture() || look->name != sprite->SpriteName()))
+            sprite->SetSprite(look->texture, look->frame, look->name);
     }
 }
 

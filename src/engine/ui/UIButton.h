@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
     struct Look {
         std::shared_ptr<Texture> texture;
         SpriteFrame frame;
+        std::string name;
     };
 
     UIButton();

@@ -155,6 +155,7 @@ UICamera::TouchState& UICamera::Begin(int id, glm::vec2 screen) {
     currentTouchId_ = id;
     currentTouch_ = &touch;
     lastEventPosition_ = screen;
+    lastWorldPosition_ = ScreenToWorld(screen);
     scheme_ = id < 0 ? ControlScheme::Mouse : ControlScheme::Touch;
     return touch;
 }
@@ -256,6 +257,7 @@ void UICamera::TouchUp(int id, glm::vec2 screen, bool canceled) {
 void UICamera::MouseMove(glm::vec2 screen) {
     Delivering scope(this);
     lastEventPosition_ = screen;
+    lastWorldPosition_ = ScreenToWorld(screen);
     scheme_ = ControlScheme::Mouse;
     GameObject* over = Raycast(screen);
     if (over == hovered_.Get()) return;

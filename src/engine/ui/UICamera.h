@@ -104,7 +104,10 @@ public:
     GameObject* HighlightedObject() const;
     ControlScheme CurrentScheme() const { return scheme_; }
     glm::vec2 LastEventPosition() const { return lastEventPosition_; }
-    glm::vec3 LastWorldPosition() const { return ScreenToWorld(lastEventPosition_); }
+    // The last touch in the UI's world space; handlers may move it (a list
+    // that takes over a gesture starts it where the finger went down).
+    glm::vec3 LastWorldPosition() const { return lastWorldPosition_; }
+    void SetLastWorldPosition(const glm::vec3& position) { lastWorldPosition_ = position; }
 
     // Sends one event to the handlers on an object.
     static void Notify(GameObject* object, const std::function<void(UIEventHandler&)>& event);
@@ -128,6 +131,7 @@ private:
     Ref<GameObject> hovered_, selected_;
     ControlScheme scheme_ = ControlScheme::Touch;
     glm::vec2 lastEventPosition_{0.0f};
+    glm::vec3 lastWorldPosition_{0.0f};
     glm::vec2 lastMouse_{-1.0f};
     int currentTouchId_ = 0;
     TouchState* currentTouch_ = nullptr;

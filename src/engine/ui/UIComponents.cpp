@@ -239,6 +239,17 @@ void RegisterUIComponents(ComponentRegistry& r) {
         if (auto v = V::ColorValue(p, "hoverColor", x)) b.hoverColor = *v;
         if (auto v = V::ColorValue(p, "pressedColor", x)) b.pressedColor = *v;
         if (auto v = V::ColorValue(p, "disabledColor", x)) b.disabledColor = *v;
+        // Pictures per state: "hoverSprite": "atlas#name", ...
+        const std::pair<const char*, std::optional<UIButton::Look>*> looks[] = {
+            {"normalSprite", &b.normalSprite}, {"hoverSprite", &b.hoverSprite},
+            {"pressedSprite", &b.pressedSprite}, {"disabledSprite", &b.disabledSprite}};
+        for (const auto& [key, look] : looks) {
+            const auto reference = V::String(p, key, x);
+            if (!reference) continue;
+            if (const Sprite* sprite = ArtLibrary::Shared().GetSprite(*reference))
+                *look = UIButton::Look{sprite->texture, UISprite::FrameOf(*sprite), sprite->name};
+            else x.Error("no sprite " + *reference);
+        }
     });
     r.Register<UIToggle>("UIToggle", [](UIToggle& t, const json& p, TemplateContext& x) {
         if (auto v = V::Int(p, "group", x)) t.group = *v;

@@ -26,6 +26,10 @@ void UISprite::SetSprite(std::shared_ptr<Texture> texture, const SpriteFrame& fr
 }
 
 void UISprite::SetSprite(const Sprite& sprite) {
+    SetSprite(sprite.texture, FrameOf(sprite), sprite.name);
+}
+
+SpriteFrame UISprite::FrameOf(const Sprite& sprite) {
     SpriteFrame frame;
     frame.x = sprite.rect.x;
     frame.y = sprite.rect.y;
@@ -36,7 +40,11 @@ void UISprite::SetSprite(const Sprite& sprite) {
     frame.borderBottom = sprite.border.y;
     frame.borderRight = sprite.border.z;
     frame.borderTop = sprite.border.w;
-    SetSprite(sprite.texture, frame, sprite.name);
+    if (sprite.texture) {
+        frame.textureWidth = sprite.texture->Width();
+        frame.textureHeight = sprite.texture->Height();
+    }
+    return frame;
 }
 
 bool UISprite::SetSprite(std::string_view reference) {

@@ -27,6 +27,7 @@ public:
     void SetSprite(std::shared_ptr<Texture> texture, const SpriteFrame& frame, std::string name = {});
     // A sprite of an atlas.
     void SetSprite(const Sprite& sprite);
+    static SpriteFrame FrameOf(const Sprite& sprite);
     // By reference "atlas path#sprite name" from the built-in art; false
     // (after a log line) when there is no such sprite, and nothing changes.
     bool SetSprite(std::string_view reference);

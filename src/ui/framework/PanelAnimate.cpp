@@ -97,7 +97,8 @@ void PanelAnimate::ClosePanelAnimation(const engine::AnimationCurve& pos, const 
 }
 
 Task PanelAnimate::coClose(engine::AnimationCurve pos, engine::AnimationCurve scale) {
-    co_yield coPanelOut(&GetGameObject(), std::move(pos), std::move(scale));
+    RoutinePtr fade = coPanelOut(&GetGameObject(), std::move(pos), std::move(scale));
+    co_yield fade;
     HideUI();
 }
 

@@ -126,7 +126,8 @@ Task PanelManager::DoLoadPanelAndActive(std::string name, engine::Ref<engine::Ga
         // The scene takes no touches while a panel it asked for is missing;
         // the lock goes with this task, also when the task is dropped.
         ScopedColliderLock lock;
-        co_yield DoLoadPanel(name, parent);
+        RoutinePtr load = DoLoadPanel(name, parent);
+        co_yield load;
         lock.Release();
         if (!PanelIsExist(name)) co_return;
     }

@@ -28,8 +28,10 @@ std::shared_ptr<PanelSceneServices> PanelSceneServices::Install(engine::GameObje
 
 Task PanelSceneServices::coLoadGlobalPanels() {
     PanelManager* manager = PanelManager::Instance();
-    co_yield manager->LoadPanel(PanelLoading::PanelName, overlayRoot_.Get());
-    co_yield manager->LoadPanel(PanelMsgboxPlaceholder::PanelName, overlayRoot_.Get());
+    RoutinePtr loading = manager->LoadPanel(PanelLoading::PanelName, overlayRoot_.Get());
+    co_yield loading;
+    RoutinePtr box = manager->LoadPanel(PanelMsgboxPlaceholder::PanelName, overlayRoot_.Get());
+    co_yield box;
 }
 
 void PanelSceneServices::DoSetColliderEnable(bool enable) {

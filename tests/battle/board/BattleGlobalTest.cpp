@@ -262,3 +262,43 @@ TEST_F(BattleGlobalTest, WithoutALocalMatchPlayerThereAreNoTeams)
 
 } // namespace
 } // namespace game
+
+#include "BoardFixture.h"
+
+namespace game {
+namespace {
+
+class TeamTables : public ::testing::Test, protected testing::BoardFixture {};
+
+TEST_F(TeamTables, TheTeamSumsItsUnitsTablesAndItsTowersReachApart)
+{
+    CharObject& minion = Unit({0, 0}, 1);
+    minion.AttackTable[2][3] = 10;
+    minion.AttackTableNoMove[2][3] = 4;
+    CharObject& tower = Unit({5, 7}, 1);
+    tower.SetCharType(TARGET_TYPE::TOWER);
+    tower.AttackTable[2][3] = 7;
+    CharObject& enemy = Unit({3, 3}, 2);
+    enemy.AttackTable[2][3] = 100;
+
+    BattleTeam& team = *BattleGlobal::Instance().TeamList()[0];
+    team.CacuAttackTable(factory.CharList());
+    EXPECT_EQ(team.AttackTable[2][3], 17);
+    EXPECT_EQ(team.AttackTableNoMove[2][3], 4);
+    EXPECT_EQ(team.AttackTower[2][3], 7);
+    EXPECT_EQ(team.AttackTable[0][0], 0);
+}
+
+TEST_F(TeamTables, UnitsOfPlayersNotYetInStepAreListed)
+{
+    CharObject& mine = Unit({0, 0}, 1);
+    BattlePlayer* me = BattleGlobal::Instance().PlayerList()[0].get();
+    mine.SetBattlePlayer(me);
+    Unit({1, 1}, 2); // owned by the computer player, who is not in the player list
+    me->SetIsUnSyncNow(true);
+    EXPECT_EQ(BattleGlobal::Instance().GetUnSyncCharObjs(true), std::vector<CharObject*>{&mine});
+    EXPECT_TRUE(BattleGlobal::Instance().GetUnSyncCharObjs(false).empty());
+}
+
+} // namespace
+} // namespace game

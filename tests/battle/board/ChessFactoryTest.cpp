@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-enum { Minion = 1, Loner = 2, Hero = 3, Odd = 4 };
+enum { Minion = 1, Loner = 2, Hero = 3, Odd = 4, Body = 5, Mortal = 6 };
 
 std::vector<MonsterGameData> Monsters()
 {
@@ -26,7 +26,13 @@ std::vector<MonsterGameData> Monsters()
     MonsterGameData odd = minion;
     odd.id = Odd;
     odd.logicid = 4242;
-    return {minion, loner, hero, odd};
+    MonsterGameData body = minion;
+    body.id = Body;
+    body.chartype = TARGET_TYPE::DEADBODY;
+    MonsterGameData mortal = minion;
+    mortal.id = Mortal;
+    mortal.deadbody = Body;
+    return {minion, loner, hero, odd, body, mortal};
 }
 
 class Factory : public ::testing::Test, protected testing::BoardFixture {
@@ -45,7 +51,6 @@ TEST_F(Factory, IdsStartAtOneAndAFailedCreationUsesItsIdUp)
     EXPECT_EQ(next->objID, 4);
     EXPECT_EQ(factory.CharList().size(), 2u);
     EXPECT_EQ(first->volume, 1) << "a row volume below 1 gives 1";
-    EXPECT_EQ(first->kineticPower, 1);
 }
 
 TEST_F(Factory, AComputerUnitWaitsBeforePlayAndSpawnsAtOnceDuringPlay)
@@ -53,6 +58,7 @@ TEST_F(Factory, AComputerUnitWaitsBeforePlayAndSpawnsAtOnceDuringPlay)
     scene.phase = PhaseState::SetHero;
     CharObject* early = factory.PreloadComObject(Minion, {0, 0}, 1);
     EXPECT_EQ(early->hpBase(), 0) << "not spawned yet";
+    EXPECT_EQ(early->kineticPower, 1) << "a new unit has moved one cell, for the overlaps it may cause";
     factory.Update();
     EXPECT_EQ(early->hpBase(), 50) << "the next update spawns it and its first frame refills it";
 
@@ -130,6 +136,27 @@ TEST_F(Factory, RemoveAllEmptiesTheBoardWaitingUnitsIncluded)
     EXPECT_TRUE(factory.CharList().empty());
     factory.Update(); // nothing is left to spawn
     EXPECT_TRUE(factory.CharList().empty());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Factory, AFallenUnitLeavesABodyThatTheNextUnitLandingThereClears)
+{
+    CharObject* mortal = factory.CreateComObject(Mortal, {2, 2}, 1, nullptr);
+    mortal->Dead(nullptr, 0);
+    ASSERT_EQ(factory.CharList().size(), 2u);
+    CharObject* body = factory.CharList()[1];
+    EXPECT_TRUE(body->IsType(TARGET_TYPE::DEADBODY));
+    EXPECT_EQ(body->chessPosition, MapVector(2, 2));
+    EXPECT_EQ(body->RemoveTurn(), 4) << "it lasts four team turns";
+
+    CharObject* walker = factory.CreateComObject(Minion, {2, 1}, 2, nullptr);
+    walker->SetPos({2, 2});
+    EXPECT_TRUE(body->IsRemoved());
 }
 
 } // namespace

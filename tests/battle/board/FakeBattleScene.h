@@ -6,6 +6,7 @@
 #include "battle/board/BattleSceneServices.h"
 #include "battle/board/BattleScreenServices.h"
 #include "battle/board/ChessFactory.h"
+#include "battle/board/RecordManager.h"
 #include "battle/board/MatchServices.h"
 #include "core/Random.h"
 
@@ -20,11 +21,20 @@ public:
 
     QxRandom::Random& RandNum() override { return random; }
     ChessFactory& chessFactory() override { return board; }
+    RecordManager& recordManager() override { return records; }
     int CurBattleState() const override { return static_cast<int>(phase); }
     void SendBattleNG() override { ++battleNGReports; }
     void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
     bool IsReplayMode() const override { return replay; }
-    void OnCharKilled(CharObject* killer, CharObject* dead) override { kills.push_back({killer, dead}); }
+    void OnCharKilled(CharObject* killer, CharObject* dead) override
+    {
+        kills.push_back({killer, dead});
+        board.ReportCharKilled(killer, dead);
+    }
+    void OnCharMove(CharObject* obj, MapVector from, bool finalStep) override
+    {
+        board.ReportCharMove(obj, from, finalStep);
+    }
     int CurBattleResult() const override { return result; }
     void SetBattleResult(int winteam) override { result = winteam; }
     void stopBattle() override { ++stops; }
@@ -41,6 +51,7 @@ public:
 
     QxRandom::Random random;
     ChessFactory board;
+    RecordManager records;
     PhaseState phase = PhaseState::Start;
     int battleNGReports = 0;
     bool replay = false;

@@ -122,3 +122,22 @@ TEST(DefaultTweenManager, RunsWithTheEngineOnScaledGameTime) {
 }
 
 } // namespace
+
+#include "engine/ui/UIPanel.h"
+
+namespace {
+
+TEST(ObjectAlpha, FadesThePanelOfAnObjectElseItsWidgetAndRefusesOtherObjects) {
+    engine::Engine engine;
+    engine::TweenManager tweens;
+    engine::GameObject* screen = engine::GameObject::Create("screen");
+    auto* panel = screen->AddComponent<engine::UIPanel>();
+    auto* sprite = screen->AddComponent<engine::UISprite>();
+    ASSERT_TRUE(ObjectTweens::Alpha(*screen, 0.0f, 1.0f, tweens));
+    tweens.Update(1.0f, 1.0f);
+    EXPECT_EQ(panel->Alpha(), 0.0f);
+    EXPECT_EQ(sprite->Alpha(), 1.0f);
+    EXPECT_EQ(ObjectTweens::Alpha(*engine::GameObject::Create("empty"), 0.0f, 1.0f, tweens), nullptr);
+}
+
+} // namespace

@@ -70,3 +70,28 @@ TEST(Sequence, RefusesAChildThatLoopsForever) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sequence, ARestartingLoopStartsItsChildrenAndCallbacksAfresh) {
+    engine::TweenManager tweens;
+    float x = 0.0f;
+    int calls = 0;
+    auto get = [&] { return x; };
+    auto set = [&](const float& v) { x = v; };
+    auto sequence = tweens.NewSequence();
+    sequence->Append(tweens.To<float>(get, set, 10.0f, 0.5f)->SetEase(engine::TweenEase::Linear).shared_from_this());
+    sequence->Append(tweens.To<float>(get, set, 20.0f, 0.5f)->SetEase(engine::TweenEase::Linear).shared_from_this());
+    sequence->InsertCallback(0.75f, [&] { ++calls; });
+    sequence->SetLoops(3, engine::LoopType::Restart);
+    std::vector<float> seen;
+    for (int step = 0; step < 12; ++step) {
+        tweens.Update(0.25f, 0.25f);
+        seen.push_back(x);
+    }
+    EXPECT_EQ(calls, 3) << "once per pass, never while wrapping back";
+    // A loop boundary shows the next pass's start; the last pass ends at the end.
+    EXPECT_EQ(seen, (std::vector<float>{5, 10, 15, 0, 5, 10, 15, 0, 5, 10, 15, 20}));
+}
+
+} // namespace

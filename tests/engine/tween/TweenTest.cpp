@@ -242,3 +242,23 @@ TEST(Tween, EasesByAKeyedCurve) {
 }
 
 } // namespace
+
+#include "engine/tween/Ease.h"
+
+namespace {
+
+TEST(Tween, EveryNumberedEaseKindMovesATweenAlongItsCurve) {
+    for (int kind = 0; kind < engine::Ease::KindCount; ++kind) {
+        for (float at : {0.25f, 0.5f, 0.75f}) {
+            engine::TweenManager tweens;
+            float x = 0.0f;
+            tweens.To<float>([&] { return x; }, [&](const float& v) { x = v; }, 100.0f, 1.0f)->SetEase(kind);
+            tweens.Update(at, at);
+            EXPECT_NEAR(x, 100.0f * engine::Ease::Evaluate(kind, at), 1e-3f) << "kind " << kind << " at " << at;
+            tweens.Update(1.0f, 1.0f);
+            EXPECT_EQ(x, 100.0f) << "kind " << kind << " ends exactly at its end";
+        }
+    }
+}
+
+} // namespace

@@ -234,3 +234,28 @@ TEST_F(AtlasSprites, ASpriteTakesItsPictureAndBordersFromTheAtlasByReference) {
 }
 
 } // namespace
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+class TextureMask : public ui_testing::UITestScene {};
+
+TEST_F(TextureMask, TheMaskTexturesAlphaFadesWhatThePanelDraws) {
+    engine::GameObject* list = Make("masked");
+    auto* panel = list->AddComponent<engine::UIPanel>();
+    panel->SetClipping(engine::UIClipping::TextureMask);
+    panel->SetBaseClipRegion({0, 0, 200, 100});
+    // Opaque on the left half, clear on the right.
+    engine::Image mask(2, 1, engine::Color::Clear());
+    mask.SetPixel(0, 0, engine::Color::White());
+    panel->SetClipTexture(engine::Texture::FromImage(mask, "mask"));
+    auto* sprite = MakeWith<engine::UISprite>("wide", list);
+    sprite->SetDimensions(180, 50);
+    engine::DrawList draw;
+    root->BuildDrawList(draw);
+    ASSERT_EQ(draw.Vertices().size(), 4u);
+    for (const auto& v : draw.Vertices()) EXPECT_EQ(v.color[3], v.position.x < 360 ? 255 : 0) << v.position.x;
+}
+
+} // namespace

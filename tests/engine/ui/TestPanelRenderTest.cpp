@@ -6,6 +6,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenScale.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UIInput.h"
@@ -72,6 +73,14 @@ TEST(TestPanel, TheTemplateHoldsEveryWidgetKindWired) {
     EXPECT_EQ(scene.Find<engine::UIPanel>("list")->Clipping(), engine::UIClipping::Soft);
     EXPECT_NE(scene.Find<engine::UIScrollView>("list"), nullptr);
     EXPECT_NE(scene.Find<engine::UIDragDropContainer>("slot"), nullptr);
+    // The button shows its pressed picture while held.
+    scene.engine.Frame(1.0 / 30);
+    auto* camera = scene.root->GetComponent<engine::UICamera>();
+    camera->TouchDown(0, {80, 350});
+    EXPECT_EQ(scene.Find<engine::UIButton>("button")->GetState(), engine::UIButton::State::Pressed);
+    EXPECT_EQ(scene.Find<engine::UISprite>("button")->SpriteName(), "cell_blue");
+    camera->TouchUp(0, {80, 350});
+    EXPECT_EQ(scene.Find<engine::UISprite>("button")->SpriteName(), "cell_green");
     auto* pulse = scene.Find<engine::TweenScale>("pulse");
     ASSERT_NE(pulse, nullptr);
     EXPECT_FALSE(pulse->Enabled()) << "placed waiting to be played";

@@ -131,6 +131,9 @@ TEST_F(TouchDispatch, TheEngineInputSnapshotDrivesTheCamera) {
     EXPECT_THAT(log, ElementsAre("button:press", "button:select", "button:release", "button:click"));
     EXPECT_EQ(camera->CurrentScheme(), UICamera::ControlScheme::Touch);
     EXPECT_EQ(camera->LastEventPosition(), Screen(0, 0));
+    EXPECT_EQ(camera->LastWorldPosition(), glm::vec3(0, 0, 0)) << "the screen's centre is the UI's origin";
+    camera->SetLastWorldPosition({5, 6, 0});
+    EXPECT_EQ(camera->LastWorldPosition(), glm::vec3(5, 6, 0));
 }
 
 TEST_F(TouchDispatch, AMouseHoversInAndOut) {

@@ -1,0 +1,345 @@
+// The in-battle weapon shop of a hero and its runes.
+#include <algorithm>
+
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/BattleScreenServices.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/RecordManager.h"
+#include "battle/board/WeaponCatalog.h"
+
+namespace game {
+
+namespace {
+
+constexpr int EquipSlots = 6;
+
+// How a crafted weapon would find its components: equipment slots used up,
+// shop slots bought, and what the shop slots cost.
+struct CraftPlan {
+    bool found = true;
+    std::vector<int> equipmentUsed;
+    std::vector<int> shopUsed;
+    std::int64_t componentPrice = 0;
+};
+
+int BaseID(int weaponID)
+{
+    const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+    return weapon ? weapon->GetOrignalID() : 0;
+}
+
+} // namespace
+
+CharObject::BattleStoreItem* CharObject::StoreItem(int buyIndex)
+{
+    if (buyIndex == RentIndex) {
+        return &rentWeapon;
+    }
+    if (buyIndex >= 0 && buyIndex < StoreSlots) {
+        return &storeWeapon[static_cast<std::size_t>(buyIndex)];
+    }
+    return nullptr;
+}
+
+int CharObject::CanBuyEquipWeapon() const
+{
+    for (int i = 0; i < EquipSlots; ++i) {
+        if (equipWeapon[static_cast<std::size_t>(i)] == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CharObject::GetEquipWeapon(int weaponID) const
+{
+    for (int i = 0; i < EquipSlots; ++i) {
+        if (equipWeapon[static_cast<std::size_t>(i)] == weaponID) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CharObject::AddWeaponBuff(int wID)
+{
+    if (const WeaponRecord* weapon = WeaponCatalog::Find(wID)) {
+        for (int buffID : weapon->Buff) {
+            if (buffID > 0) {
+                AddBuff(buffID, this);
+            }
+        }
+    }
+}
+
+void CharObject::ReloadWeaponBuff(int index)
+{
+    if (index >= 0 && index < EquipSlots) {
+        AddWeaponBuff(equipWeapon[static_cast<std::size_t>(index)]);
+    }
+}
+
+bool CharObject::RemoveEquipWeapon(int pos)
+{
+    if (pos < 0 || pos >= EquipSlots) {
+        return false;
+    }
+    const int weaponID = equipWeapon[static_cast<std::size_t>(pos)];
+    if (weaponID == 0) {
+        return true;
+    }
+    if (const WeaponRecord* weapon = WeaponCatalog::Find(weaponID)) {
+        for (int buffID : weapon->Buff) {
+            RemoveBuff(buffID, 1);
+        }
+    }
+    equipWeapon[static_cast<std::size_t>(pos)] = 0;
+    DoUpdateCharAbility();
+    return true;
+}
+
+int CharObject::SetEquipWeapon(int weaponID, int pos)
+{
+    const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+    if (weapon && weapon->IsConsumable) {
+        AddWeaponBuff(weaponID);
+        return -1;
+    }
+    if (pos == -1) {
+        const int empty = CanBuyEquipWeapon();
+        if (empty >= 0) {
+            equipWeapon[static_cast<std::size_t>(empty)] = weaponID;
+            ReloadWeaponBuff(empty);
+            return empty;
+        }
+    }
+    if (!RemoveEquipWeapon(pos)) {
+        return -1;
+    }
+    equipWeapon[static_cast<std::size_t>(pos)] = weaponID;
+    ReloadWeaponBuff(pos);
+    return pos;
+}
+
+bool CharObject::CheckWeaponMoney(int weaponID) const
+{
+    const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+    return weapon && weapon->Price >= 1 && stats_.money >= weapon->Price;
+}
+
+bool CharObject::CheckShoesEquip(int equipIndex) const
+{
+    for (int i = 0; i < EquipSlots; ++i) {
+        const WeaponRecord* weapon = WeaponCatalog::Find(equipWeapon[static_cast<std::size_t>(i)]);
+        if (i != equipIndex && weapon && weapon->IsShoes) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CharObject::CheckUniqeEquip(int originID, int equipIndex) const
+{
+    for (int i = 0; i < EquipSlots; ++i) {
+        const WeaponRecord* weapon = WeaponCatalog::Find(equipWeapon[static_cast<std::size_t>(i)]);
+        if (i != equipIndex && weapon && weapon->GetOrignalID() == originID) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CharObject::CheckInsteadSkill(int insteadIndex, int equipIndex) const
+{
+    for (int i = 0; i < EquipSlots; ++i) {
+        const WeaponRecord* weapon = WeaponCatalog::Find(equipWeapon[static_cast<std::size_t>(i)]);
+        if (i != equipIndex && weapon && weapon->InsteadSkill == insteadIndex) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CharObject::CheckEquipable(int weaponID, int equipIndex) const
+{
+    const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+    if (!weapon) {
+        return false;
+    }
+    if (weapon->IsShoes && !CheckShoesEquip(equipIndex)) {
+        return false;
+    }
+    if (weapon->IsUnique && !CheckUniqeEquip(weapon->GetOrignalID(), equipIndex)) {
+        return false;
+    }
+    return weapon->InsteadSkill < 1 || CheckInsteadSkill(weapon->InsteadSkill, equipIndex);
+}
+
+namespace {
+
+CraftPlan PlanCraft(const WeaponRecord& weapon, const std::array<int, 6>& equipment,
+                    const std::array<CharObject::BattleStoreItem, CharObject::StoreSlots>& store)
+{
+    CraftPlan plan;
+    std::array<int, 6> e = equipment;
+    std::array<int, CharObject::StoreSlots> s{};
+    for (std::size_t j = 0; j < s.size(); ++j) {
+        s[j] = store[j].isBuy ? 0 : store[j].weaponID;
+    }
+    for (int component : weapon.Units) {
+        bool used = false;
+        for (std::size_t i = 0; i < e.size() && !used; ++i) {
+            if (e[i] != 0 && BaseID(e[i]) == component) {
+                e[i] = 0;
+                plan.equipmentUsed.push_back(static_cast<int>(i));
+                used = true;
+            }
+        }
+        for (std::size_t j = 0; j < s.size() && !used; ++j) {
+            if (s[j] != 0 && BaseID(s[j]) == component) {
+                const WeaponRecord* part = WeaponCatalog::Find(s[j]);
+                plan.componentPrice += part ? part->Price : 0;
+                s[j] = 0;
+                plan.shopUsed.push_back(static_cast<int>(j));
+                used = true;
+            }
+        }
+        if (!used) {
+            plan.found = false;
+            return plan;
+        }
+    }
+    return plan;
+}
+
+} // namespace
+
+bool CharObject::CheckCraftWeapon(int weaponID) const
+{
+    const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+    if (!weapon || !weapon->IsCrafting()) {
+        return true;
+    }
+    const CraftPlan plan = PlanCraft(*weapon, equipWeapon, storeWeapon);
+    return plan.found && stats_.money >= weapon->Price + plan.componentPrice;
+}
+
+bool CharObject::CheckBuyWeapon(int weaponID, int equipIndex) const
+{
+    return CheckWeaponMoney(weaponID) && CheckEquipable(weaponID, equipIndex) && CheckCraftWeapon(weaponID);
+}
+
+CharObject::BuyWeaponResult CharObject::BuyWeapon(int weaponID, int buyIndex, int equipIndex)
+{
+    // Every check comes before anything is paid or marked, so that a refused
+    // purchase changes nothing on any client.
+    const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+    if (!weapon || weapon->Price <= 0 || stats_.money < weapon->Price) {
+        return {};
+    }
+    BattleStoreItem* item = hasStore ? StoreItem(buyIndex) : nullptr;
+    if (item && (item->weaponID != weaponID || item->isBuy)) {
+        return {};
+    }
+    CraftPlan plan;
+    if (weapon->IsCrafting()) {
+        plan = PlanCraft(*weapon, equipWeapon, storeWeapon);
+        if (!plan.found || stats_.money < weapon->Price + plan.componentPrice) {
+            return {};
+        }
+    }
+    if (!weapon->IsConsumable) {
+        // The slot checks see the equipment as it will be once the
+        // components are used up.
+        const std::array<int, 6> before = equipWeapon;
+        for (int used : plan.equipmentUsed) {
+            equipWeapon[static_cast<std::size_t>(used)] = 0;
+        }
+        const bool equipable = CheckEquipable(weaponID, equipIndex);
+        const bool hasSlot = equipIndex == -1 ? CanBuyEquipWeapon() >= 0 : (equipIndex >= 0 && equipIndex < EquipSlots);
+        equipWeapon = before;
+        if (!equipable || !hasSlot) {
+            return {};
+        }
+    }
+
+    if (item) {
+        item->isBuy = true;
+        if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
+            screens->MarkPanelDirty("Panel_battle_store");
+        }
+    }
+    if (BattleSceneServices* scene = BattleSceneServices::Instance()) {
+        if (BattleRecord* record = scene->recordManager().GetNewRecord(*this)) {
+            record->hType = HistoryHType::BuyWeapon;
+            record->param = weaponID;
+        }
+    }
+    AddMoney(-weapon->Price, false);
+    BuyWeaponList.push_back(weaponID);
+    for (int used : plan.equipmentUsed) {
+        RemoveEquipWeapon(used);
+    }
+    for (int used : plan.shopUsed) {
+        BattleStoreItem& component = storeWeapon[static_cast<std::size_t>(used)];
+        component.isBuy = true;
+        const WeaponRecord* part = WeaponCatalog::Find(component.weaponID);
+        AddMoney(part ? -part->Price : 0, false);
+    }
+    const int slot = SetEquipWeapon(weaponID, equipIndex);
+    MarkUpdateCharAbility();
+    if (weapon->IsConsumable) {
+        return {BuyStatus::Consumed, -1};
+    }
+    return {BuyStatus::Equipped, slot};
+}
+
+int CharObject::GetCheapWeapon() const
+{
+    int cheapest = -1;
+    int lowest = 0;
+    for (int weaponID : equipWeapon) {
+        const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+        if (!weapon) {
+            return -1;
+        }
+        if (cheapest == -1 || weapon->Price < lowest) {
+            cheapest = weaponID;
+            lowest = weapon->Price;
+        }
+    }
+    return cheapest;
+}
+
+bool CharObject::CheckAlreadyBuy(int weaponID) const
+{
+    return std::find(BuyWeaponList.begin(), BuyWeaponList.end(), weaponID) != BuyWeaponList.end();
+}
+
+bool CharObject::SetEquipRune(int runeID, int pos)
+{
+    if (pos == -1) {
+        for (int& rune : equipRune) {
+            if (rune == 0) {
+                rune = runeID;
+                return true;
+            }
+        }
+    }
+    if (!RemoveEquipRune(pos)) {
+        return false;
+    }
+    equipRune[static_cast<std::size_t>(pos)] = runeID;
+    return true;
+}
+
+bool CharObject::RemoveEquipRune(int pos)
+{
+    if (pos < 0 || pos >= static_cast<int>(equipRune.size())) {
+        return false;
+    }
+    equipRune[static_cast<std::size_t>(pos)] = 0;
+    return true;
+}
+
+} // namespace game

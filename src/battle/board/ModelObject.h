@@ -1,0 +1,162 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "battle/board/MapVector.h"
+
+#include "battle/board/BattleEvent.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Material;
+class SkinnedMeshRenderer;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+// The visual of a board piece: a root scene object "Chess" holding up to
+// three models (2D, 3D and border) built from model rows, with the piece's
+// own copies of their materials, so that fading or tinting one piece never
+// changes another.
+class ModelObject {
+public:
+    static constexpr int TYPE_3D = 1;
+    static constexpr int TYPE_2D = 2;
+    static constexpr int TYPE_BORDER = 4;
+
+    // One animation request: a type (1 idle, 2 attack, 3 hit, 4 knockback,
+    // 5 into, 6-9 skills, 10 show, 11 walk, 12 die), looping or once.
+    struct AnimParam {
+        int type = 0;
+        bool loop = false;
+        float speed = 1.0f;
+        bool interrupt = false;
+        void Clear() { *this = AnimParam{}; }
+    };
+    static int GetAnimHash(int type);
+
+    // The root "Chess", when an engine runs.
+    ModelObject();
+    virtual ~ModelObject();
+    ModelObject(const ModelObject&) = delete;
+    ModelObject& operator=(const ModelObject&) = delete;
+
+    // The root's transform; null once the models are removed.
+    engine::Transform* root() const;
+    engine::GameObject* Model2D() const { return model2D_; }
+    engine::GameObject* Model3D() const { return model3D_; }
+    engine::GameObject* Border() const { return border_; }
+    bool isInvisible() const { return isInvisible_; }
+
+    // Builders of one model from a model row; false when nothing was built
+    // (the same id again, no row, no template).
+    bool Set2DModel(int id);
+    bool Set3DModel(int id);
+    bool SetBorderModel(int id);
+    // The 2D and 3D models of a monster row; a team-coloured row keeps its
+    // enemy variant in the model row after it.
+    bool SetMonModel(int id, bool isEnemy);
+    void Clear2DModel();
+    void Clear3DModel();
+    void ClearBorderModel();
+
+    // Opacity on every material copy of the piece; 0 hides every model.
+    void SetAlpha(float percent);
+    // The opacity of the first material, -1 without one.
+    float GetAlpha() const;
+    engine::Material* GetMat() const;
+    void SetAddColor(glm::vec4 color);
+    void SetSatuState(bool active);
+    // True puts the normal 3D material on, false the mask material.
+    void SetMasked(bool active);
+    void BorderActive(bool active);
+    void UpdateModelShow();
+    void SetShow2D(bool show2D);
+
+    void SetModelPos(glm::vec3 pos);
+    // The facing of the 3D model, as a target yaw in degrees that its
+    // animation applies; (0, 0) changes nothing.
+    virtual void SetRotate(MapVector dir);
+    float TargetYaw() const { return rotate_; }
+
+    // The animation machine. A looping request becomes the piece's resting
+    // animation (the lock); one-shot requests play once over it and the
+    // piece returns to the lock. It is visual only: it reads the frame clock
+    // and the engine's own random numbers, never the battle's.
+    void SetAnim(int type, bool loop, float speed, bool interrupt);
+    void SetNextAnim(int type, bool loop, float speed, bool interrupt);
+    // Which models (TYPE_ bits) have an animation of their own for a state.
+    int FindAnimType(int animHash);
+    void EndAnimState(int stateHash);
+    void ClearAnimation();
+    void EnableShowAnim(bool enable) { needShowAnim_ = enable; }
+    int AnimLock() const { return animLock_; }
+    const AnimParam& AnimPlaying() const { return animPlaying_; }
+    // The machine's per-frame step.
+    virtual void V_UpdateAfter();
+    BattleEvent<int> onAnimStart;
+    BattleEvent<int> onAnimEnd;
+
+    void RemoveAllModel();
+    // The models were removed for good: the piece's actions end without
+    // acting. (Without an engine, as in headless battles, a piece has no root
+    // but is not destroyed.)
+    bool IsDestroyed() const { return destroyed_; }
+
+protected:
+    virtual void V_OnAnimState(int /*animHash*/) {}
+    virtual void V_OnAnimEnd(int /*animHash*/) {}
+
+private:
+    void SetAnimState(int animHash, float speed);
+    void Set3DAnim(int hash, float speed, bool firstTry);
+    void Set2DAnim(int hash, float speed, bool firstTry);
+    void SetBorderAnim(int hash, float speed);
+    void OnAnimStart(int animHash);
+    void OnAnimEnd(int animHash);
+    bool RootActive() const;
+    void DrawShowTime();
+    bool BuildModel(int kind, int id);
+    void ClearModel(int kind);
+
+    engine::GameObject* rootObject_ = nullptr;
+    engine::GameObject* model2D_ = nullptr;
+    engine::GameObject* model3D_ = nullptr;
+    engine::GameObject* border_ = nullptr;
+    engine::SkinnedMeshRenderer* mesh2D_ = nullptr;
+    engine::SkinnedMeshRenderer* mesh3D_ = nullptr;
+    std::shared_ptr<engine::Material> mat2D_;
+    std::shared_ptr<engine::Material> mat3D_;
+    std::shared_ptr<engine::Material> mat3DMask_;
+    std::shared_ptr<engine::Material> matBorder_;
+    int dataID2D_ = 0;
+    int dataID3D_ = 0;
+    int dataIDBorder_ = 0;
+    bool show2D_ = false;
+    bool showBoard_ = true;
+    bool isInvisible_ = false;
+    float rotate_ = 0.0f;
+    bool destroyed_ = false;
+
+    engine::Animator* animator2D_ = nullptr;
+    engine::Animator* animator3D_ = nullptr;
+    engine::Animator* animatorBorder_ = nullptr;
+    engine::Animator* currentAnimator_ = nullptr;
+    std::map<int, int> animState_;
+    int animLock_ = 0;
+    float speedLock_ = 1.0f;
+    AnimParam animPlaying_;
+    AnimParam waitForPlay_;
+    bool animChecked_ = false;
+    double showTime_;
+    bool needShowAnim_ = true;
+};
+
+} // namespace game

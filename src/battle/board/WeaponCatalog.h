@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+// A weapon as the in-battle shop reads it: the base row with its prefix.
+struct WeaponRecord {
+    int id = 0;
+    int Price = 0;
+    int Rarity = 0; // 4 = unique
+    bool IsShoes = false;
+    bool IsConsumable = false;
+    bool IsUnique = false;
+    // The base ids of the components of a crafted weapon.
+    std::vector<int> Units;
+    int OriginalID = 0; // the id without its prefix
+    int Hero = 0;       // the hero a unique weapon belongs to, 0 = any
+    int InsteadSkill = 0;
+    std::vector<int> Buff;
+    int vTrueDamage = 0;
+    int vHp = 0;
+    int vAttackDamage = 0;
+    int vAttackResistance = 0;
+    int vAttackPenetration = 0;
+    int vMagicDamage = 0;
+    int vMagicResistance = 0;
+    int vMagicPenetration = 0;
+    int vLifeRecover = 0;
+    int vLifeSteal = 0;
+    int vAttackReflect = 0;
+    int vMoveSpeed = 0;
+    int vMp = 0;
+    int vShield = 0;
+
+    bool IsCrafting() const { return !Units.empty(); }
+    int GetOrignalID() const { return OriginalID; }
+};
+
+// The weapon records of the player data model, which installs them.
+class WeaponCatalog {
+public:
+    virtual ~WeaponCatalog() = default;
+
+    static WeaponCatalog* Instance();
+    static void SetInstance(WeaponCatalog* catalog);
+    // The record of a weapon id (base id plus prefix), or null.
+    static const WeaponRecord* Find(int id);
+
+    virtual const WeaponRecord* GetItem(int id) const = 0;
+
+private:
+    static WeaponCatalog* instance_;
+};
+
+} // namespace game

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "DesignRows.h"
+#include "LogCapture.h"
+#include "battle/board/ModelAssets.h"
+#include "battle/board/ModelObject.h"
+#include "design/ModelDataPacket.h"
+#include "design/MonsterDataPacket.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace game {
+namespace {
+
+// Stands in for the asset manager: every template is an object with one model
+// child holding a skinned mesh; every material is a sprite material of the path.
+class FakeAssets : public ModelAssets {
+public:
+    FakeAssets() { SetInstance(this); }
+    ~FakeAssets() override { SetInstance(nullptr); }
+
+    engine::GameObject* InstantiateObject(const std::string& path, const std::string&, engine::Transform* parent) override
+    {
+        ++instances;
+        engine::GameObject* instance = engine::GameObject::Create(path, parent);
+        engine::GameObject* model = engine::GameObject::Create("model", &instance->GetTransform());
+        model->AddComponent<engine::SkinnedMeshRenderer>();
+        return instance;
+    }
+    std::shared_ptr<engine::Material> LoadMaterial(const std::string& path, const std::string& name) override
+    {
+        auto& material = shared[path + "#" + name];
+        if (!material && !name.ends_with("_mask")) {
+            material = std::make_shared<engine::Material>("Tactics/Sprite", name);
+        }
+        return material;
+    }
+
+    int instances = 0;
+    std::map<std::string, std::shared_ptr<engine::Material>> shared;
+};
+
+ModelGameData ModelRow(int id)
+{
+    ModelGameData row;
+    row.id = id;
+    row.AssetName = "asset/model/m" + std::to_string(id);
+    row.MaterialName = "asset/material/m" + std::to_string(id);
+    return row;
+}
+
+class Models : public ::testing::Test {
+protected:
+    engine::Engine engine;
+    FakeAssets assets;
+    testing::DesignRows<ModelDataPacket> models{{ModelRow(7), ModelRow(8), ModelRow(20), ModelRow(21)}};
+};
+
+TEST_F(Models, BuildingTheSameModelTwiceBuildsItOnce)
+{
+    ModelObject piece;
+    EXPECT_TRUE(piece.Set2DModel(7));
+    EXPECT_FALSE(piece.Set2DModel(7));
+    EXPECT_EQ(assets.instances, 1);
+    ASSERT_NE(piece.Model2D(), nullptr);
+    EXPECT_EQ(piece.Model2D()->Parent()->Parent(), &piece.root()->GetGameObject());
+    EXPECT_FALSE(piece.Set2DModel(99)) << "no model row";
+}
+
+TEST_F(Models, FadingChangesOnlyThePiecesOwnMaterialCopy)
+{
+    ModelObject piece;
+    ModelObject other;
+    ASSERT_TRUE(piece.Set2DModel(7));
+    ASSERT_TRUE(other.Set2DModel(7));
+    piece.SetAlpha(0.25f);
+    EXPECT_FLOAT_EQ(piece.GetAlpha(), 0.25f);
+    EXPECT_FLOAT_EQ(other.GetAlpha(), 1.0f);
+    const auto& shared = assets.shared.at("asset/material/m7#m7");
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Opacity"), 1.0f) << "the shared material is never changed";
+    EXPECT_NE(piece.GetMat(), shared.get());
+}
+
+TEST_F(Models, FullTransparencyHidesEveryModel)
+{
+    ModelObject piece;
+    piece.Set2DModel(7);
+    piece.SetBorderModel(8);
+    piece.SetShow2D(true);
+    EXPECT_TRUE(piece.Model2D()->ActiveSelf());
+    piece.SetAlpha(0.0f);
+    EXPECT_TRUE(piece.isInvisible());
+    EXPECT_FALSE(piece.Model2D()->ActiveSelf());
+    EXPECT_FALSE(piece.Border()->ActiveSelf());
+    piece.SetAlpha(0.01f);
+    EXPECT_TRUE(piece.Model2D()->ActiveSelf());
+    EXPECT_TRUE(piece.Border()->ActiveSelf());
+}
+
+TEST_F(Models, WithoutMaterialsThereIsNoAlphaAndMaskingChangesNothing)
+{
+    ModelObject piece;
+    EXPECT_EQ(piece.GetAlpha(), -1.0f);
+    EXPECT_EQ(piece.GetMat(), nullptr);
+    piece.Set3DModel(7);
+    engine::Material* before = piece.GetMat();
+    piece.SetMasked(false); // no mask material loads
+    EXPECT_EQ(piece.GetMat(), before);
+}
+
+TEST_F(Models, ATeamColouredMonsterShowsItsEnemyVariantToEnemies)
+{
+    MonsterGameData row;
+    row.id = 1;
+    row.flag = MonsterGameData::FLAG_TEAM_COLOR;
+    row.modelid2d = 20;
+    testing::DesignRows<MonsterDataPacket> monsters{{row}};
+    ModelObject enemy;
+    EXPECT_TRUE(enemy.SetMonModel(1, true));
+    EXPECT_EQ(assets.instances, 1);
+    EXPECT_EQ(enemy.Model2D()->Parent()->Name(), "asset/model/m21");
+    ModelObject ally;
+    EXPECT_TRUE(ally.SetMonModel(1, false));
+    EXPECT_EQ(ally.Model2D()->Parent()->Name(), "asset/model/m20");
+    EXPECT_EQ(ally.Model3D(), nullptr);
+
+    testing::LogCapture log;
+    EXPECT_FALSE(ally.SetMonModel(5, false));
+    EXPECT_TRUE(log.HasErrorEndingWith("No Monster Data for 5"));
+}
+
+struct YawCase {
+    MapVector dir;
+    float yaw;
+};
+
+TEST_F(Models, TheFacingIsATargetYawOfTheThreeDModel)
+{
+    ModelObject piece;
+    const YawCase cases[] = {{{0, 1}, 0.0f}, {{-1, 0}, -90.0f}, {{0, -1}, -180.0f}, {{1, 0}, -270.0f}};
+    for (const YawCase& c : cases) {
+        piece.SetRotate(c.dir);
+        EXPECT_FLOAT_EQ(piece.TargetYaw(), c.yaw) << c.dir.ToString();
+    }
+    piece.SetRotate(MapVector::zero);
+    EXPECT_FLOAT_EQ(piece.TargetYaw(), -270.0f) << "(0, 0) leaves the yaw";
+}
+
+TEST_F(Models, RemovingTheModelsDestroysThePiece)
+{
+    ModelObject piece;
+    piece.Set2DModel(7);
+    EXPECT_FALSE(piece.IsDestroyed());
+    piece.RemoveAllModel();
+    EXPECT_TRUE(piece.IsDestroyed());
+    EXPECT_EQ(piece.root(), nullptr);
+    EXPECT_EQ(piece.GetMat(), nullptr);
+}
+
+} // namespace
+} // namespace game
+
+#include "BoardFixture.h"
+#include "battle/board/Map.h"
+
+namespace game {
+namespace {
+
+class PieceVisual : public ::testing::Test {
+protected:
+    engine::Engine engine;
+    testing::BoardFixture board;
+};
+
+TEST_F(PieceVisual, APieceWaitsOffTheBoardUnderTheBoardsContainerUntilPlaced)
+{
+    CharObject& unit = board.Unit({2, 3});
+    ASSERT_NE(unit.root(), nullptr);
+    EXPECT_EQ(unit.root()->Parent(), board.factory.GetContainer());
+    EXPECT_EQ(unit.root()->LocalPosition(), glm::vec3(-100.0f, 0.0f, 0.0f));
+    unit.SetChessPos({2, 3});
+    EXPECT_EQ(unit.root()->LocalPosition(), Map::MapToWorldPoint({2, 3}, 1));
+    EXPECT_EQ(unit.chessPosition, MapVector(2, 3));
+}
+
+TEST_F(PieceVisual, TheFacingFollowsTheLocalPlayersTeam)
+{
+    CharObject& unit = board.Unit({2, 3});
+    unit.SetRotate({1, 0});
+    EXPECT_FLOAT_EQ(unit.TargetYaw(), -90.0f) << "mirrored for a viewer of team 1: as for (-1, 0)";
+
+    BattleGlobal::Instance().EnterBattle(board.match.players, 1, &board.stage);
+    unit.SetRotate({1, 0});
+    EXPECT_FLOAT_EQ(unit.TargetYaw(), -270.0f) << "a viewer of team 2 sees it as it is";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class UnitModels : public ::testing::Test {
+protected:
+    static std::vector<MonsterGameData> Monsters()
+    {
+        MonsterGameData hero;
+        hero.id = 1;
+        hero.chartype = TARGET_TYPE::HERO;
+        hero.modelid2d = 20;
+        hero.borderid = 30;
+        MonsterGameData bare = hero;
+        bare.id = 2;
+        bare.borderid = 0;
+        return {hero, bare};
+    }
+
+    engine::Engine engine;
+    FakeAssets assets;
+    testing::BoardFixture board;
+    testing::DesignRows<ModelDataPacket> models{{ModelRow(20), ModelRow(30), ModelRow(10002)}};
+    testing::DesignRows<MonsterDataPacket> monsters{Monsters()};
+};
+
+TEST_F(UnitModels, AHumanPlayersHeroWearsTheBorderOfItsRankGrade)
+{
+    BattlePlayer* human = BattleGlobal::Instance().PlayerList()[0].get();
+    human->SetRankScore(45);
+    CharObject* hero = board.factory.PreloadPlayerObject(1, {0, 0}, human);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->Border(), nullptr);
+    EXPECT_EQ(hero->Border()->Parent()->Name(), "asset/model/m10002");
+    ASSERT_NE(hero->Model2D(), nullptr);
+
+    CharObject* computer = board.factory.CreateComObject(1, {1, 0}, 2, nullptr);
+    EXPECT_EQ(computer->Border()->Parent()->Name(), "asset/model/m30");
+    CharObject* bare = board.factory.CreateComObject(2, {2, 0}, 2, nullptr);
+    EXPECT_EQ(bare->Border(), nullptr) << "border 0 means none";
+}
+
+TEST_F(UnitModels, AUnitWithoutADesignIdDiesAsSoonAsItsModelIsSet)
+{
+    CharObject& unit = board.Unit({0, 0});
+    testing::LogCapture log;
+    unit.SetAllModel();
+    EXPECT_TRUE(unit.isDead());
+    EXPECT_TRUE(log.HasErrorEndingWith("No id"));
+}
+
+} // namespace
+} // namespace game
