@@ -8,6 +8,7 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -15,7 +16,9 @@
 
 namespace game {
 
+class FlashResponseBase;
 class ILoadingBehavior;
+class NetReceiverBase;
 
 // The script of a screen context. A main scene is the script of one loaded
 // engine scene ("init", "temp", "prelogin", "login", "lobby", "battle"); a
@@ -44,6 +47,9 @@ public:
     const std::any& paramValue() const { return paramValue_; }
     void SetParamValue(std::any value) { paramValue_ = std::move(value); }
     QxCoroutineExecuter& CoroutineWorker() { return coroutineWorker_; }
+    // The scene's server-message receiver; only the global scene has one.
+    NetReceiverBase* netReceiver() const { return netRecvd_.get(); }
+    void SetNetReceiver(std::shared_ptr<NetReceiverBase> receiver) { netRecvd_ = std::move(receiver); }
 
     // The UI kit's event camera object of this scene: parent of its panels
     // and target of the panel event lock.
@@ -83,6 +89,11 @@ public:
     RoutinePtr ShowPanel(const std::string& panelName, std::any value = {});
     static void PlayBgm(int audioID);
 
+    // The global scene passes the connection's events on to the current scene.
+    virtual void OnNetConneted() {}
+    virtual void OnNetDisconnected(int reason) {}
+    virtual void OnNetMessage(const FlashResponseBase& prt) {}
+
     // True once the application has begun to quit: objects torn down all at
     // once then skip their own tear-down work.
     static bool ApplicationIsQuitting();
@@ -98,8 +109,6 @@ protected:
     virtual void OnSceneDestroy() = 0;
     virtual void OnSceneSwitched() {}
     virtual RoutinePtr DoSwitchSubScene(const std::string& subSceneName, ILoadingBehavior* loadingBehavior);
-    virtual void OnNetConneted() {}
-    virtual void OnNetDisconnected(int reason) {}
 
     // A sub scene sets its own name in OnSceneAwake.
     void SetSceneName(std::string name) { sceneName_ = std::move(name); }
@@ -128,6 +137,7 @@ private:
     engine::Ref<SceneBase> curSubScene_;
     QxCoroutineExecuter coroutineWorker_;
     engine::Ref<engine::GameObject> uiCamera_;
+    std::shared_ptr<NetReceiverBase> netRecvd_;
     std::any paramValue_;
     bool panelEventLocked_ = false;
 };

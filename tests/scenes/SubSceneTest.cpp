@@ -1,5 +1,7 @@
 #include "SceneTestWorld.h"
 
+#include "design/AudioDataPacket.h"
+#include "design/DesignTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/UISprite.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -214,6 +218,59 @@ TEST_F(PanelEventLockTest, ALockedSceneDeliversNoTouchesToItsPanels) {
     lobby->SetPanelEventLock(false);
     tap();
     EXPECT_EQ(clicks->count, 2);
+}
+
+} // namespace
+
+namespace {
+
+class SceneEffectsTest : public scenes_testing::SceneTestWorld {
+protected:
+    SceneEffectsTest() {
+        engine::GameObject* object = engine::GameObject::Create("lobby");
+        lobby = object->AddComponent<Lobby>();
+        camera = engine::GameObject::Create("UI camera", &object->GetTransform());
+        lobby->SetUICamera(camera);
+        Run(1);
+    }
+    Lobby* lobby = nullptr;
+    engine::GameObject* camera = nullptr;
+};
+
+TEST_F(SceneEffectsTest, AShakeMovesTheUICameraAndPutsItBackWhenItEnds) {
+    lobby->Shake(0.5f, 20.0f);
+    float furthest = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        Run(1);
+        furthest = std::max(furthest, glm::length(camera->GetTransform().LocalPosition()));
+    }
+    EXPECT_GT(furthest, 1.0f);
+    Run(20);
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), glm::vec3(0.0f));
+}
+
+TEST_F(SceneEffectsTest, ASceneWithoutUICameraNeitherShakesNorLocks) {
+    lobby->SetUICamera(nullptr);
+    lobby->Shake(0.5f, 20.0f);
+    lobby->SetPanelEventLock(true);
+    Run(3);
+    EXPECT_EQ(camera->GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_FALSE(lobby->IsPanelEventLocked());
+}
+
+TEST_F(SceneEffectsTest, BackgroundMusicIsLookedUpInTheAudioTable) {
+    game::AudioGameData theme;
+    theme.id = 12;
+    theme.sename = "audio/bgm_lobby";
+    auto table = design_test::LoadRows<game::AudioDataPacket>({theme});
+    ASSERT_TRUE(table);
+    game::SceneBase::PlayBgm(12);
+    game::SceneBase::PlayBgm(99);
+    EXPECT_EQ(std::count_if(journal.events.begin(), journal.events.end(),
+                            [](const std::string& e) { return e.rfind("bgm ", 0) == 0; }),
+              1);
+    EXPECT_TRUE(journal.Has("bgm audio/bgm_lobby"));
+    game::AudioDataPacket::ClearInstance();
 }
 
 } // namespace

@@ -22,6 +22,7 @@ namespace game {
 
 class BattlePlayer;
 class MoveActionBase;
+class SkillGameData;
 
 // The battle unit: every hero, monster, minion, tower, trap, summoned unit and
 // dead body on the board. Its stats are rebuilt, never patched: whatever
@@ -309,6 +310,11 @@ public:
 
     // The hit this unit deals carries its penetrations.
     Penetration Penetrations() const;
+    // The hit of one skill use: the attacker's penetrations, the row's flat
+    // parts, and its percent parts of the attacker's stats, or of the
+    // according target's where the row's logic says so.
+    static DamageGroup CreateSkillDamageGroup(const SkillGameData& useSkillData, const CharObject& attacker,
+                                              const CharObject* accrodingTarget);
     // What the hit takes off this unit before shields.
     int CalTotalDamage(CharObject* attacker, const DamageGroup& dGInfo) const;
     // This unit takes a hit, in the battle's fixed order: resistance, passive

@@ -8,12 +8,53 @@
 #include "battle/board/BattleSceneServices.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/RecordManager.h"
+#include "design/SkillDataPacket.h"
 #include "core/TextFormat.h"
 
 namespace game {
 
 using BattleArithmetic::WrapAdd;
 using BattleArithmetic::WrapSubtract;
+
+DamageGroup CharObject::CreateSkillDamageGroup(const SkillGameData& row, const CharObject& attacker,
+                                               const CharObject* accrodingTarget)
+{
+    DamageGroup g(attacker.Penetrations());
+    g.skillID = row.id;
+    g.damageLimit = row.MaxDamage;
+    g.trueDamage = WrapAdd(g.trueDamage, row.RealHurt);
+    // Damage and heal logics take their percent parts from the attacker
+    // unless the row asks for the struck unit.
+    const bool fromAttacker = (row.DamageLogic == 1 || row.DamageLogic == 2) && row.SkillParam1 != 1;
+    const CharObject& s = fromAttacker || !accrodingTarget ? attacker : *accrodingTarget;
+    const UnitStats& stats = s.Stats();
+    auto p = [](int value, int percent) { return DamageGroup::GetPercentValue(value, percent); };
+    if (row.PRealHurt != 0) {
+        g.trueDamage = WrapAdd(g.trueDamage, p(stats.trueDamage, row.PRealHurt));
+    }
+    if (row.VAttackDamage != 0) {
+        g.AddInfo(row.VAttackDamage, DamageType::Physical);
+    }
+    if (row.PAttackDamage != 0) {
+        g.AddInfo(p(stats.physicalDamage, row.PAttackDamage), DamageType::Physical);
+    }
+    if (row.VMagicDamage != 0) {
+        g.AddInfo(row.VMagicDamage, DamageType::Magic);
+    }
+    if (row.PMagicDamage != 0) {
+        g.AddInfo(p(stats.magicDamage, row.PMagicDamage), DamageType::Magic);
+    }
+    if (row.PHp != 0) {
+        g.AddInfo(p(stats.hp, row.PHp), DamageType::Real);
+    }
+    if (row.PMaxHp != 0) {
+        g.AddInfo(p(stats.maxHp, row.PMaxHp), DamageType::Real);
+    }
+    if (row.PShield != 0) {
+        g.AddInfo(p(WrapAdd(stats.shield, stats.remainPShield), row.PShield), DamageType::Real);
+    }
+    return g;
+}
 
 void CharObject::ShowText(const std::string& text, glm::vec4 colour, UITextType type) const
 {

@@ -1,5 +1,6 @@
 #include "battle/flow/SwitchPass.h"
 
+#include "battle/board/BattlePlayer.h"
 #include "battle/flow/FightPassPayloadReader.h"
 #include "core/Log.h"
 #include "net/FlashBaseRequest.h"
@@ -25,6 +26,24 @@ SwitchPass SwitchPass::Full(int turn, std::int32_t syncState, bool inHeroBeforeS
     pass.checkValue = checkValue;
     pass.units = std::move(units);
     return pass;
+}
+
+bool SwitchPass::ApplyTo(BattlePlayer& sender) const
+{
+    if (IsFullSync()) {
+        std::int32_t state = sender.syncState();
+        if ((flags & BattlePlayer::SYNC_STATE_C_ROPEBURN) != 0)
+            state &= ~BattlePlayer::SYNC_STATE_S_ROPEBURN;
+        else
+            state |= BattlePlayer::SYNC_STATE_S_ROPEBURN;
+        sender.SetSyncState(state);
+    }
+    if (sender.syncTurn() >= turn)
+        return false;
+    sender.SetSyncTurn(turn);
+    if (IsFullSync())
+        sender.SetSyncSeed(checkValue);
+    return true;
 }
 
 void SwitchPass::WritePayload(FlashBaseRequest& request) const

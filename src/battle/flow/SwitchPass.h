@@ -8,6 +8,7 @@
 
 namespace game {
 
+class BattlePlayer;
 class FlashBaseRequest;
 class FlashResponseBase;
 
@@ -53,6 +54,15 @@ struct SwitchPass {
                            std::vector<UnitSnapshot> units);
 
     bool IsFullSync() const { return flags != 0; }
+
+    // The sender's sync record after its pass. A full sync first reports
+    // the rope burn: the server bit is cleared when the sender touched the
+    // board (client bit in the flags) and set otherwise. Then, only when the
+    // turn lies beyond the player's sync turn, the sync turn moves to it and
+    // a full sync stores its check value, 0 included. True when the sync
+    // turn moved: the scene then lets the computer think after a full sync
+    // and ends its hero phase after a short one.
+    bool ApplyTo(BattlePlayer& sender) const;
 
     void WritePayload(FlashBaseRequest& request) const;
     static DecodedPass<SwitchPass> Read(FlashResponseBase& frame);

@@ -261,3 +261,48 @@ TEST_F(TowerLives, WithoutTowersThePlayerLosesUnlessItHasAnotherHero)
 
 } // namespace
 } // namespace game
+
+#include "design/SkillDataPacket.h"
+
+namespace game {
+namespace {
+
+TEST_F(Hits, ASkillsHitTakesItsPercentPartsFromTheUnitItsLogicNames)
+{
+    CharObject& attacker = Fighter({2, 2}, 2, 100);
+    attacker.Stats().physicalDamage = 200;
+    attacker.Stats().physicalPenetration = 7;
+    CharObject& target = Fighter({2, 3}, 1, 300);
+    target.Stats().physicalDamage = 50;
+
+    SkillGameData row;
+    row.id = 42;
+    row.DamageLogic = 1;
+    row.VAttackDamage = 10;
+    row.PAttackDamage = 50;
+    row.PMaxHp = 10;
+    row.MaxDamage = 500;
+    row.RealHurt = 3;
+
+    const DamageGroup fromAttacker = CharObject::CreateSkillDamageGroup(row, attacker, &target);
+    EXPECT_EQ(fromAttacker.skillID, 42);
+    EXPECT_EQ(fromAttacker.damageLimit, 500);
+    EXPECT_EQ(fromAttacker.trueDamage, 3);
+    EXPECT_EQ(fromAttacker.physicPen, 7);
+    EXPECT_EQ(fromAttacker.GetTotalTypeDamage(DamageType::Physical), 110);
+    EXPECT_EQ(fromAttacker.GetTotalTypeDamage(DamageType::Real), 10);
+
+    row.SkillParam1 = 1;
+    const DamageGroup fromTarget = CharObject::CreateSkillDamageGroup(row, attacker, &target);
+    EXPECT_EQ(fromTarget.GetTotalTypeDamage(DamageType::Physical), 35);
+    EXPECT_EQ(fromTarget.GetTotalTypeDamage(DamageType::Real), 30);
+    EXPECT_EQ(fromTarget.physicPen, 7) << "the penetrations are always the attacker's";
+
+    row.SkillParam1 = 0;
+    row.DamageLogic = 3;
+    EXPECT_EQ(CharObject::CreateSkillDamageGroup(row, attacker, &target).GetTotalTypeDamage(DamageType::Physical), 35);
+    EXPECT_EQ(CharObject::CreateSkillDamageGroup(row, attacker, nullptr).GetTotalTypeDamage(DamageType::Physical), 110);
+}
+
+} // namespace
+} // namespace game
