@@ -295,3 +295,20 @@ TEST(BattleRelay, BodiesDecodeAndOffBoardPingsOrNegativeLinesAreRefused)
 
 } // namespace
 } // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(FightPassPayload, BytesAfterACompletePayloadAreIgnored)
+{
+    const auto decoded = Decode({0x05, 0x00, 0x01, 0x07, 0xEE, 0xEE}, AttackNewPass::Read);
+    ASSERT_TRUE(decoded) << decoded.error;
+    EXPECT_EQ(*decoded.pass, (AttackNewPass{5, {1, 7}}));
+    const auto shortSync = Decode({0x11, 0x00, 0x00, 0x00, 0x39, 0x30, 0x00, 0x00}, SwitchPass::Read);
+    ASSERT_TRUE(shortSync);
+    EXPECT_FALSE(shortSync.pass->IsFullSync());
+    EXPECT_EQ(shortSync.pass->checkValue, 0) << "flags 0: nothing behind them is read";
+}
+
+} // namespace
+} // namespace game::testing
