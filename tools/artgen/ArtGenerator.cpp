@@ -97,6 +97,29 @@ Image drawSprite(Painter& painter, const json& sprite, int w, int h) {
     return image;
 }
 
+// The sprites of an atlas entry: those listed one by one, then every name of
+// each series drawn in the series' style and labelled with the name's last
+// part ("skill_2101" shows "2101"), so that long icon sets stay one line each.
+std::vector<json> spritesOf(const json& entry, const std::string& path) {
+    std::vector<json> sprites;
+    for (const auto& sprite : entry.value("sprites", json::array())) sprites.push_back(sprite);
+    for (const auto& series : entry.value("series", json::array())) {
+        if (!series.is_object() || !series.contains("names") || !series["names"].is_array())
+            throw ManifestError(path + ": a series needs \"names\": [...]");
+        for (const auto& name : series["names"]) {
+            if (!name.is_string() || name.get<std::string>().empty())
+                throw ManifestError(path + ": the names of a series are texts");
+            json sprite = series;
+            sprite.erase("names");
+            const std::string text = name.get<std::string>();
+            sprite["name"] = text;
+            if (!sprite.contains("label")) sprite["label"] = text.substr(text.rfind('_') + 1);
+            sprites.push_back(std::move(sprite));
+        }
+    }
+    return sprites;
+}
+
 // One frame of a unit: a body with head and weapon arm, moved by the state and frame.
 Image drawUnitFrame(Painter& painter, const std::string& label, Color color, const std::string& state, int frame,
                     int frames, int w, int h) {
@@ -146,6 +169,34 @@ json modelTemplate(const std::string& modelPath, const std::string& sheetPath, c
     };
 }
 
+// An effect template: a particle burst (or a steady stream for effects that
+// last as long as what carries them) of soft dots in the effect's colour.
+json effectTemplate(const std::string& effectPath, Color color, bool looping, float size) {
+    const std::string name = effectPath.substr(effectPath.rfind('/') + 1);
+    json particles = {{"type", "ParticleSystem"},
+                      {"duration", 1.0f},
+                      {"looping", looping},
+                      {"startLifetime", {0.3f, 0.6f}},
+                      {"startSpeed", {0.5f, 1.5f}},
+                      {"startSize", {size * 0.5f, size}},
+                      {"startColor", {color.r, color.g, color.b, color.a}},
+                      {"maxParticles", 64},
+                      {"shape", "sphere"},
+                      {"shapeRadius", size * 0.5f},
+                      {"colorOverLifetime", {{"from", {1, 1, 1, 1}}, {"to", {1, 1, 1, 0}}}},
+                      {"playOnAwake", true}};
+    if (looping) particles["rateOverTime"] = 24;
+    else {
+        particles["rateOverTime"] = 0;
+        particles["bursts"] = {{{"time", 0}, {"count", 24}}};
+    }
+    return {{"name", name},
+            {"components",
+             {particles,
+              {{"type", "ParticleSystemRenderer"},
+               {"material", {{"shader", "Tactics/Additive"}, {"texture", "art/fx/soft_dot.png"}, {"renderQueue", 3000}}}}}}};
+}
+
 } // namespace
 
 bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::path& outputRoot) {
@@ -183,7 +234,7 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
             const std::string path = checkedPath(entry);
             std::vector<std::pair<std::string, Image>> pictures;
             std::vector<json> extras;
-            for (const auto& sprite : entry.value("sprites", json::array())) {
+            for (const auto& sprite : spritesOf(entry, path)) {
                 const std::string name = text(sprite, "name");
                 if (name.empty()) throw ManifestError(path + ": every sprite needs a \"name\"");
                 const auto [w, h] = sizeOf(sprite, {64, 64});
@@ -209,7 +260,10 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                 for (int f = 0; f < count.get<int>(); ++f) {
                     char name[64];
                     std::snprintf(name, sizeof name, "%s_%02d", state.c_str(), f);
-                    pictures.emplace_back(name, drawUnitFrame(painter_, label, color, state, f, count.get<int>(), w, h));
+                    // A unit that is no figure (a board frame, a trap) is drawn as a sprite shape.
+                    pictures.emplace_back(name, unit.contains("shape")
+                                                    ? drawSprite(painter_, unit, w, h)
+                                                    : drawUnitFrame(painter_, label, color, state, f, count.get<int>(), w, h));
                     extras.push_back({{"pivot", {0.5, 0.0}}});
                 }
             }
@@ -227,6 +281,17 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                 const std::string modelPath = checkedPath({{"path", unit["model"]}});
                 outputs.push_back({modelPath, Image(), modelTemplate(modelPath, path, states, w, h).dump(1)});
             }
+        }
+        for (const auto& effect : manifest.value("effects", json::array())) {
+            const std::string path = checkedPath(effect);
+            const Color color = colorOf(effect, "color", Color::FromRgba(0xFFFFFFFF));
+            if (effect.contains("looping") && !effect["looping"].is_boolean())
+                throw ManifestError(path + ": \"looping\" must be true or false");
+            if (effect.contains("size") && !effect["size"].is_number())
+                throw ManifestError(path + ": \"size\" of an effect is its particle size in world units");
+            const float size = effect.value("size", 0.3f);
+            if (size <= 0.0f || size > 10.0f) throw ManifestError(path + ": effect sizes lie above 0 and up to 10");
+            outputs.push_back({path, Image(), effectTemplate(path, color, effect.value("looping", false), size).dump(1)});
         }
         for (const auto& texture : manifest.value("textures", json::array())) {
             const std::string path = checkedPath(texture);

@@ -1,7 +1,7 @@
 #include "battle/skills/DamageLogic0001.h"
 
 #include "battle/board/CharObject.h"
-#include "battle/skills/DamageAction.h"
+#include "battle/board/DamageAction.h"
 #include "battle/skills/SkillDamageGroup.h"
 #include "design/SkillDataPacket.h"
 

@@ -4,6 +4,8 @@
 #include "battle/skills/DamageLogic0002.h"
 #include "battle/skills/DamageLogic0003.h"
 #include "battle/skills/DamageLogic0014.h"
+#include "battle/skills/DamageLogic0015.h"
+#include "battle/skills/DamageLogic0016.h"
 #include "battle/skills/DamageLogic0018.h"
 #include "battle/skills/DamageLogic0020.h"
 
@@ -22,7 +24,8 @@ const std::map<int, DamageLogicRegistry::Creator>& DamageLogicRegistry::Creators
 {
     static const std::map<int, Creator> creators{
         {1, Make<DamageLogic0001>()},  {2, Make<DamageLogic0002>()},  {3, Make<DamageLogic0003>()},
-        {14, Make<DamageLogic0014>()}, {18, Make<DamageLogic0018>()}, {20, Make<DamageLogic0020>()},
+        {14, Make<DamageLogic0014>()}, {15, Make<DamageLogic0015>()}, {16, Make<DamageLogic0016>()},
+        {18, Make<DamageLogic0018>()}, {20, Make<DamageLogic0020>()},
     };
     return creators;
 }

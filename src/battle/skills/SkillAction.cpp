@@ -1,6 +1,8 @@
 #include "battle/skills/SkillAction.h"
 
+#include "battle/board/BattleSceneServices.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/RecordManager.h"
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/DamageLogicBase.h"
 #include "battle/skills/DamageLogicRegistry.h"
@@ -57,6 +59,20 @@ void SkillAction::V_Start()
     if (indexInChar >= 0) {
         actor()->RemoveInvisibleBuff();
     }
+    BattleRecord* record = nullptr;
+    if (BattleSceneServices* scene = BattleSceneServices::Instance()) {
+        RecordManager& records = scene->recordManager();
+        if (recordID < 1 && indexInChar >= 0) {
+            record = records.GetNewRecord(*actor());
+            if (record) {
+                record->hType = HistoryHType::Skill;
+                record->param = skillData_->id;
+                recordID = record->id;
+            }
+        } else if (recordID >= 1) {
+            record = records.GetRecord(recordID);
+        }
+    }
     V_CalcAttackDamage();
     V_CalcAttackPos();
     if (indexInChar >= 0 && slot) {
@@ -64,8 +80,13 @@ void SkillAction::V_Start()
         slot->curCasterPos = actor()->chessPosition;
     }
     const WyObjectActionPtr self = shared_from_this();
+    const bool groundSkill = (skillData_->AffectTarget & TARGET_TYPE::SPACE) != 0;
     for (CharObject* unit : affectObj_) {
         unit->AddReferenceAction(self);
+        // The history lists every unit the use touched, hit or not.
+        if (record && !groundSkill) {
+            record->AddEvent(*unit, HistoryCType::Nothing, 0);
+        }
     }
     V_OnSkillStart();
 }

@@ -2,6 +2,7 @@
 
 #include "SkillFixture.h"
 #include "battle/board/BattleTime.h"
+#include "battle/board/RecordManager.h"
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillSlot.h"
@@ -149,6 +150,41 @@ TEST_F(SkillUse, AComboStepAdvancesWithEachUseAndFallsBackAfterTheLast)
     caster.AddExclusiveAction(use);
     RunToIdle();
     EXPECT_EQ(slot.skillID(), 70) << "the step's row has no further change";
+}
+
+TEST_F(SkillUse, AHeroesAttackAndItsFollowUpWriteOneHistoryRecordWithTheHits)
+{
+    SkillGameData attack = Row(55);
+    attack.DamageLogic = 1;
+    attack.VAttackDamage = 30;
+    attack.ShiftSkill = {56};
+    SkillGameData followUp = Row(56);
+    followUp.UseRange = GRID_TYPE::SHIFT_TARGET;
+    followUp.FireRange = GRID_TYPE::SHIFT_TARGET;
+    followUp.DamageLogic = 1;
+    followUp.VAttackDamage = 5;
+    LoadRows({attack, followUp});
+    caster.SetCharType(TARGET_TYPE::HERO);
+    auto use = skills.SetOwnSkill(0, 55)->GetAction();
+    use->SetPos(enemy.chessPosition);
+    caster.AddExclusiveAction(use);
+    RunToIdle();
+
+    EXPECT_EQ(enemy.hpBase(), 65);
+    RecordManager& records = scene.records;
+    ASSERT_EQ(records.RecordCount(), 1u) << "the follow-up reports to the record of its use";
+    records.ArrangeRecord();
+    const std::vector<ArrangeHEvent> lines = records.GetRecordList();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().hType, HistoryHType::Skill);
+    EXPECT_EQ(lines.front().param, 55);
+    int damage = 0;
+    for (const ArrangeHEvent& line : lines) {
+        if (line.type == HistoryCType::Damage) {
+            damage += line.val;
+        }
+    }
+    EXPECT_EQ(damage, 35);
 }
 
 TEST_F(SkillUse, AUseWhoseCasterLeftTheBoardDoesNothing)

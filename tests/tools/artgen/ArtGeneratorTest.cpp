@@ -7,6 +7,9 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -49,6 +52,39 @@ TEST(ArtGeneratorTest, WritesAtlasesUnitSheetsAndTexturesThatTheEngineLoads) {
     EXPECT_FALSE(background->IsUniform());
 }
 
+TEST(ArtGeneratorTest, ASeriesDrawsEveryNameInOneStyleAndEffectsBecomeParticleTemplates) {
+    testing_support::TempDir out;
+    artgen::Painter painter(kFont);
+    artgen::ArtGenerator generator(painter);
+    const bool ok = generator.Run(R"({
+      "atlases": [ { "path": "art/atlas/heads", "sprites": [ { "name": "frame", "shape": "frame" } ],
+                     "series": [ { "size": [40, 40], "shape": "icon", "color": "#3C8CB4",
+                                   "names": ["head_601", "head_602", "head_1113"] } ] } ],
+      "effects": [ { "path": "asset/fx/fx_heal", "color": "#78F078" },
+                   { "path": "asset/fx/fx_buff_shield", "color": "#78B4FF", "looping": true, "size": 0.5 } ] })",
+                                  out.path());
+    ASSERT_TRUE(ok) << generator.Error();
+    auto heads = engine::Atlas::Load(out.path() / "art/atlas/heads.json");
+    ASSERT_TRUE(heads);
+    EXPECT_EQ(heads->Count(), 4);
+    ASSERT_TRUE(heads->Find("head_1113"));
+    EXPECT_EQ(heads->Find("head_1113")->rect.width, 40);
+    EXPECT_TRUE(heads->Find("frame"));
+
+    for (const char* effect : {"asset/fx/fx_heal.json", "asset/fx/fx_buff_shield.json"}) {
+        std::ifstream in(out.path() / effect);
+        ASSERT_TRUE(in) << effect;
+        const auto tree = nlohmann::json::parse(in);
+        ASSERT_EQ(tree["components"].size(), 2u) << effect;
+        EXPECT_EQ(tree["components"][0]["type"], "ParticleSystem");
+        EXPECT_EQ(tree["components"][1]["type"], "ParticleSystemRenderer");
+    }
+    std::ifstream shield(out.path() / "asset/fx/fx_buff_shield.json");
+    const auto lasting = nlohmann::json::parse(shield)["components"][0];
+    EXPECT_TRUE(lasting["looping"].get<bool>()) << "an effect without an end streams while its carrier lives";
+    EXPECT_GT(lasting["rateOverTime"].get<float>(), 0.0f);
+}
+
 TEST(ArtGeneratorTest, ABadManifestWritesNothing) {
     const char* bad[] = {
         R"({ "atlases": [ { "path": "../escape", "sprites": [] } ] })",
@@ -57,6 +93,10 @@ TEST(ArtGeneratorTest, ABadManifestWritesNothing) {
         R"({ "units": [ { "path": "art/u", "states": { "idle": 0 } } ] })",
         R"({ "textures": [ { "path": "art/t", "size": [0, 10] } ] })",
         R"({ "textures": [ { "path": "art/t", "size": [10, 10] } ] )",
+        R"({ "atlases": [ { "path": "art/a", "series": [ { "shape": "icon" } ] } ] })",
+        R"({ "atlases": [ { "path": "art/a", "series": [ { "names": ["x", 3] } ] } ] })",
+        R"({ "effects": [ { "path": "asset/fx/a", "looping": "yes" } ] })",
+        R"({ "effects": [ { "path": "asset/fx/a", "size": 0 } ] })",
     };
     artgen::Painter painter(kFont);
     for (const char* manifest : bad) {
