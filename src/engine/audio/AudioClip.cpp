@@ -61,12 +61,12 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<std::uint8_t>& by
     }
     // WAV through SDL itself (no mixer needed, so headless tools can read
     // sounds); anything else through SDL_mixer's decoders, in the mixer's format.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &buffer, &length)) {
-        auto clip = Create(name, 0, spec.channels, spec.freq);
-        const bool converted = toFloat(spec.format, spec.channels, spec.freq, buffer, length, clip->data_);
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &wavFormat, &buffer, &length)) {
+        auto clip = Create(name, 0, wavFormat.channels, wavFormat.freq);
+        const bool converted = toFloat(wavFormat.format, wavFormat.channels, wavFormat.freq, buffer, length, clip->data_);
         SDL_FreeWAV(buffer);
         if (converted) return clip;
         Log::Error("sound " + name + " has a sample format that cannot be converted");
