@@ -20,6 +20,7 @@ namespace game {
 class BaseObject;
 class BattlePlayer;
 class CharObject;
+class SkinGameData;
 
 // The board of one battle: owns every object on it, hands out object ids,
 // answers board queries and runs the board searches. Lists keep creation
@@ -125,6 +126,10 @@ public:
     void CheckCharOverLap(CharObject& target);
 
 private:
+    // A hero's skin row, or none (logged); a missing skin still uses up an
+    // object id, so ids stay aligned on every client.
+    const SkinGameData* FindHeroSkin(int heroID, int skinIndex);
+    static CharObject* MarkHero(CharObject* unit, int heroID, int skinIndex);
     bool IsFreeLanding(const CharObject& obj, MapVector cell) const;
     void TakeOwnership(std::unique_ptr<CharObject> unit, bool preload);
     static std::map<int, CharCreator>& CharTypes();

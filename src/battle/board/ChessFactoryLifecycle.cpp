@@ -93,21 +93,30 @@ CharObject* ChessFactory::PreloadPlayerObject(int dataID, MapVector pos, std::ui
     return PreloadPlayerObject(dataID, pos, BattleGlobal::Instance().GetBattlePlayer(ownerID, 0));
 }
 
-CharObject* ChessFactory::PreloadPlayerObject(int heroID, int skinIndex, MapVector pos, BattlePlayer* owner)
+const SkinGameData* ChessFactory::FindHeroSkin(int heroID, int skinIndex)
 {
     const SkinDataPacket* skins = SkinDataPacket::Instance();
     const SkinGameData* skin = skins ? skins->GetHeroSkin(heroID, skinIndex) : nullptr;
     if (!skin) {
         Log::Warn("hero {0} has no skin {1}; no unit is made", heroID, skinIndex);
         NextObjectID();
-        return nullptr;
     }
-    CharObject* unit = PreloadPlayerObject(skin->MonsterID, pos, owner);
+    return skin;
+}
+
+CharObject* ChessFactory::MarkHero(CharObject* unit, int heroID, int skinIndex)
+{
     if (unit) {
         unit->heroID = heroID;
         unit->skinIndex = skinIndex;
     }
     return unit;
+}
+
+CharObject* ChessFactory::PreloadPlayerObject(int heroID, int skinIndex, MapVector pos, BattlePlayer* owner)
+{
+    const SkinGameData* skin = FindHeroSkin(heroID, skinIndex);
+    return skin ? MarkHero(PreloadPlayerObject(skin->MonsterID, pos, owner), heroID, skinIndex) : nullptr;
 }
 
 CharObject* ChessFactory::CreatePlayerObject(int dataID, MapVector pos, BattlePlayer* owner, CharObject* creater)
@@ -147,19 +156,8 @@ CharObject* ChessFactory::PreloadComObject(int dataID, MapVector pos, int teamID
 
 CharObject* ChessFactory::PreloadComObject(int heroID, int skinIndex, MapVector pos, int teamID)
 {
-    const SkinDataPacket* skins = SkinDataPacket::Instance();
-    const SkinGameData* skin = skins ? skins->GetHeroSkin(heroID, skinIndex) : nullptr;
-    if (!skin) {
-        Log::Warn("hero {0} has no skin {1}; no unit is made", heroID, skinIndex);
-        NextObjectID();
-        return nullptr;
-    }
-    CharObject* unit = PreloadComObject(skin->MonsterID, pos, teamID);
-    if (unit) {
-        unit->heroID = heroID;
-        unit->skinIndex = skinIndex;
-    }
-    return unit;
+    const SkinGameData* skin = FindHeroSkin(heroID, skinIndex);
+    return skin ? MarkHero(PreloadComObject(skin->MonsterID, pos, teamID), heroID, skinIndex) : nullptr;
 }
 
 CharObject* ChessFactory::CreateComObject(int dataID, MapVector pos, int teamID, CharObject* creater)
