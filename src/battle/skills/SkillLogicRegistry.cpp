@@ -1,15 +1,21 @@
 #include "battle/skills/SkillLogicRegistry.h"
 
 #include "battle/skills/SkillAction.h"
+#include "battle/skills/SkillClassTables.h"
 #include "core/Log.h"
 
 namespace game {
 
 std::map<int, SkillLogicRegistry::Creator>& SkillLogicRegistry::Creators()
 {
-    static std::map<int, Creator> creators{
-        {0, [](CharObject* owner) { return std::make_shared<SkillAction>(owner); }},
-    };
+    static std::map<int, Creator> creators = [] {
+        std::map<int, Creator> table{
+            {0, [](CharObject* owner) { return std::make_shared<SkillAction>(owner); }},
+        };
+        AddSequenceSkillClasses(table);
+        AddPatternSkillClasses(table);
+        return table;
+    }();
     return creators;
 }
 
