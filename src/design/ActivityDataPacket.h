@@ -15,8 +15,8 @@ public:
     static constexpr std::int32_t SHOW_FLAG_HIDE_PROGRESS = 1;
     static constexpr std::int32_t SHOW_FLAG_TOP = 2;
 
-    std::string name;
-    std::string comment;
+    DesignString name;
+    DesignString comment;
     std::int32_t showflag = 0;
     std::int32_t gopanel = 0;
     std::int32_t gohero = 0;

@@ -12,7 +12,7 @@ namespace game {
 // A sound: its asset name and volume.
 class AudioGameData : public DesignDataItem {
 public:
-    std::string sename;
+    DesignString sename;
     std::int32_t volume = 0;
 
     void VisitFields(DesignFieldVisitor& visitor) override;

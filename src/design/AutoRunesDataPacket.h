@@ -14,7 +14,7 @@ class AutoRunesGameData : public DesignDataItem {
 public:
     static constexpr std::int32_t MAX_PARAM_NUM = 20;
 
-    std::vector<std::int32_t> Parameters = std::vector<std::int32_t>(20);
+    DesignArray<std::int32_t> Parameters = DesignArray<std::int32_t>::Zeros(20);
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -15,10 +15,10 @@ public:
     static constexpr std::int32_t MAX_PARAM_NUM = 15;
     static constexpr std::int32_t MAX_EQUIP_NUM = 5;
 
-    std::string EquipCase;
-    std::vector<std::int32_t> Equip = std::vector<std::int32_t>(5);
-    std::vector<std::int32_t> AtkParameters = std::vector<std::int32_t>(15);
-    std::vector<std::int32_t> DefParameters = std::vector<std::int32_t>(15);
+    DesignString EquipCase;
+    DesignArray<std::int32_t> Equip = DesignArray<std::int32_t>::Zeros(5);
+    DesignArray<std::int32_t> AtkParameters = DesignArray<std::int32_t>::Zeros(15);
+    DesignArray<std::int32_t> DefParameters = DesignArray<std::int32_t>::Zeros(15);
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -37,11 +37,11 @@ public:
     static constexpr std::int32_t FLAG_EFFECT_GROUND = 8;
 
     std::int32_t Icon = 0;
-    std::string BuffSound;
+    DesignString BuffSound;
     std::int32_t BuffEffect = 0;
     std::int32_t EffectPos = 0;
-    std::string Name;
-    std::string Description;
+    DesignString Name;
+    DesignString Description;
     std::int32_t Group = 0;
     std::int32_t Level = 0;
     std::int32_t StackLimit = 0;

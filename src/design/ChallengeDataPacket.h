@@ -18,16 +18,16 @@ public:
     static constexpr std::int32_t CHALLENGE_FLAG_ACTIVITY = 2;
 
     std::int32_t group = 0;
-    std::string name;
-    std::string comment;
+    DesignString name;
+    DesignString comment;
     std::int32_t heros = 0;
     std::int32_t flag = 0;
-    std::vector<std::int32_t> CostType = std::vector<std::int32_t>(2);
-    std::vector<std::int32_t> CostID = std::vector<std::int32_t>(2);
-    std::vector<std::int32_t> CostCount = std::vector<std::int32_t>(2);
-    std::vector<std::int32_t> r_type = std::vector<std::int32_t>(5);
-    std::vector<std::int32_t> r_id = std::vector<std::int32_t>(5);
-    std::vector<std::int32_t> r_num = std::vector<std::int32_t>(5);
+    DesignArray<std::int32_t> CostType = DesignArray<std::int32_t>::Zeros(2);
+    DesignArray<std::int32_t> CostID = DesignArray<std::int32_t>::Zeros(2);
+    DesignArray<std::int32_t> CostCount = DesignArray<std::int32_t>::Zeros(2);
+    DesignArray<std::int32_t> r_type = DesignArray<std::int32_t>::Zeros(5);
+    DesignArray<std::int32_t> r_id = DesignArray<std::int32_t>::Zeros(5);
+    DesignArray<std::int32_t> r_num = DesignArray<std::int32_t>::Zeros(5);
     std::int32_t spr_type = 0;
     std::int32_t spr_id = 0;
     std::int32_t spr_num = 0;

@@ -14,7 +14,7 @@ class ChestGameData : public DesignDataItem {
 public:
     std::int32_t ShapeClose = 0;
     std::int32_t ShapeOpen = 0;
-    std::string Name;
+    DesignString Name;
     std::int32_t Time = 0;
 
     void VisitFields(DesignFieldVisitor& visitor) override;

@@ -16,13 +16,13 @@ public:
     static constexpr std::int32_t MAX_DAILY_BONUS_NUM = 5;
 
     std::int32_t group = 0;
-    std::string title;
+    DesignString title;
     std::int32_t icontpye = 0;
     std::int32_t iconid = 0;
     std::int32_t day = 0;
-    std::vector<std::int32_t> rewardtype = std::vector<std::int32_t>(5);
-    std::vector<std::int32_t> rewardid = std::vector<std::int32_t>(5);
-    std::vector<std::int32_t> rewardnum = std::vector<std::int32_t>(5);
+    DesignArray<std::int32_t> rewardtype = DesignArray<std::int32_t>::Zeros(5);
+    DesignArray<std::int32_t> rewardid = DesignArray<std::int32_t>::Zeros(5);
+    DesignArray<std::int32_t> rewardnum = DesignArray<std::int32_t>::Zeros(5);
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/Log.h"
+#include "design/DesignBlock.h"
 #include "design/DesignGroupIndex.h"
 #include "design/DesignIdIndex.h"
-#include "core/Log.h"
 #include "design/DesignTableCodec.h"
 #include "design/IDesignDataSingleton.h"
 
@@ -36,6 +37,9 @@ public:
     using Item = Titem;
 
     std::vector<Titem> DataList;
+    // What the texts and arrays of the rows point into: rows hold no heap
+    // memory of their own, so they are as valid as the table that owns them.
+    DesignBlock Block;
 
     // The loaded table of the class, or none.
     static const Ttable* Instance() { return instance_.get(); }
@@ -137,12 +141,16 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
         return LayoutOf(prototype);
     }();
     if (!reader.ReadHeader(Ttable::ClassName, layout.schema, error)) return nullptr;
+    // Sized first, so that all texts and arrays of the table take one allocation.
+    const std::optional<std::size_t> blockBytes = reader.MeasureBlock(layout, error);
+    if (!blockBytes) return nullptr;
+    table->Block.Reserve(*blockBytes);
     table->DataList.reserve(reader.RowCount());
     std::string field;
     for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
         // Decoded in place: a skipped row is taken off again.
         Titem& row = table->DataList.emplace_back();
-        switch (reader.ReadRow(row, layout, &field, error)) {
+        switch (reader.ReadRow(row, layout, table->Block, &field, error)) {
         case DesignTableReader::RowResult::Broken:
             if (error) *error = "row " + std::to_string(i) + " " + *error;
             return nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "design/DesignArray.h"
+#include "design/DesignString.h"
+
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
@@ -44,10 +45,10 @@ public:
     virtual void Visit(const DesignField& field, std::int32_t& value) = 0;
     virtual void Visit(const DesignField& field, float& value) = 0;
     virtual void Visit(const DesignField& field, bool& value) = 0;
-    virtual void Visit(const DesignField& field, std::string& value) = 0;
-    virtual void Visit(const DesignField& field, std::vector<std::int32_t>& value) = 0;
-    virtual void Visit(const DesignField& field, std::vector<float>& value) = 0;
-    virtual void Visit(const DesignField& field, std::vector<std::string>& value) = 0;
+    virtual void Visit(const DesignField& field, DesignString& value) = 0;
+    virtual void Visit(const DesignField& field, DesignArray<std::int32_t>& value) = 0;
+    virtual void Visit(const DesignField& field, DesignArray<float>& value) = 0;
+    virtual void Visit(const DesignField& field, DesignArray<DesignString>& value) = 0;
 };
 
 } // namespace game

@@ -8,8 +8,8 @@ namespace game {
 
 namespace {
 
-using FieldRef = std::variant<std::int32_t*, float*, bool*, std::string*, std::vector<std::int32_t>*,
-                              std::vector<float>*, std::vector<std::string>*>;
+using FieldRef = std::variant<std::int32_t*, float*, bool*, DesignString*, DesignArray<std::int32_t>*,
+                              DesignArray<float>*, DesignArray<DesignString>*>;
 
 struct NamedRef {
     std::string_view name;
@@ -22,10 +22,10 @@ public:
     void Visit(const DesignField& f, std::int32_t& v) override { refs.push_back({f.name, &v}); }
     void Visit(const DesignField& f, float& v) override { refs.push_back({f.name, &v}); }
     void Visit(const DesignField& f, bool& v) override { refs.push_back({f.name, &v}); }
-    void Visit(const DesignField& f, std::string& v) override { refs.push_back({f.name, &v}); }
-    void Visit(const DesignField& f, std::vector<std::int32_t>& v) override { refs.push_back({f.name, &v}); }
-    void Visit(const DesignField& f, std::vector<float>& v) override { refs.push_back({f.name, &v}); }
-    void Visit(const DesignField& f, std::vector<std::string>& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, DesignString& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, DesignArray<std::int32_t>& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, DesignArray<float>& v) override { refs.push_back({f.name, &v}); }
+    void Visit(const DesignField& f, DesignArray<DesignString>& v) override { refs.push_back({f.name, &v}); }
 };
 
 template <class T>

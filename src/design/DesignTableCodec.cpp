@@ -1,7 +1,10 @@
 #include "design/DesignTableCodec.h"
 
+#include "design/DesignBlock.h"
+
 #include <bit>
 #include <cstring>
+#include <memory>
 
 namespace game {
 
@@ -16,10 +19,10 @@ public:
     void Visit(const DesignField& f, std::int32_t&) override { Add(f, DesignFieldType::Int); }
     void Visit(const DesignField& f, float&) override { Add(f, DesignFieldType::Float); }
     void Visit(const DesignField& f, bool&) override { Add(f, DesignFieldType::Bool); }
-    void Visit(const DesignField& f, std::string&) override { Add(f, DesignFieldType::String); }
-    void Visit(const DesignField& f, std::vector<std::int32_t>&) override { Add(f, DesignFieldType::IntArray); }
-    void Visit(const DesignField& f, std::vector<float>&) override { Add(f, DesignFieldType::FloatArray); }
-    void Visit(const DesignField& f, std::vector<std::string>&) override { Add(f, DesignFieldType::StringArray); }
+    void Visit(const DesignField& f, DesignString&) override { Add(f, DesignFieldType::String); }
+    void Visit(const DesignField& f, DesignArray<std::int32_t>&) override { Add(f, DesignFieldType::IntArray); }
+    void Visit(const DesignField& f, DesignArray<float>&) override { Add(f, DesignFieldType::FloatArray); }
+    void Visit(const DesignField& f, DesignArray<DesignString>&) override { Add(f, DesignFieldType::StringArray); }
 };
 
 class Output {
@@ -51,16 +54,16 @@ public:
     void Visit(const DesignField&, std::int32_t& v) override { out_.I32(v); }
     void Visit(const DesignField&, float& v) override { out_.F32(v); }
     void Visit(const DesignField&, bool& v) override { out_.U8(v ? 1 : 0); }
-    void Visit(const DesignField&, std::string& v) override { out_.String(v); }
-    void Visit(const DesignField&, std::vector<std::int32_t>& v) override {
+    void Visit(const DesignField&, DesignString& v) override { out_.String(v); }
+    void Visit(const DesignField&, DesignArray<std::int32_t>& v) override {
         out_.U32(static_cast<std::uint32_t>(v.size()));
         for (auto e : v) out_.I32(e);
     }
-    void Visit(const DesignField&, std::vector<float>& v) override {
+    void Visit(const DesignField&, DesignArray<float>& v) override {
         out_.U32(static_cast<std::uint32_t>(v.size()));
         for (auto e : v) out_.F32(e);
     }
-    void Visit(const DesignField&, std::vector<std::string>& v) override {
+    void Visit(const DesignField&, DesignArray<DesignString>& v) override {
         out_.U32(static_cast<std::uint32_t>(v.size()));
         for (auto& e : v) out_.String(e);
     }
@@ -110,10 +113,10 @@ public:
     void Visit(const DesignField&, std::int32_t& v) override { Add(&v); }
     void Visit(const DesignField&, float& v) override { Add(&v); }
     void Visit(const DesignField&, bool& v) override { Add(&v); }
-    void Visit(const DesignField&, std::string& v) override { Add(&v); }
-    void Visit(const DesignField&, std::vector<std::int32_t>& v) override { Add(&v); }
-    void Visit(const DesignField&, std::vector<float>& v) override { Add(&v); }
-    void Visit(const DesignField&, std::vector<std::string>& v) override { Add(&v); }
+    void Visit(const DesignField&, DesignString& v) override { Add(&v); }
+    void Visit(const DesignField&, DesignArray<std::int32_t>& v) override { Add(&v); }
+    void Visit(const DesignField&, DesignArray<float>& v) override { Add(&v); }
+    void Visit(const DesignField&, DesignArray<DesignString>& v) override { Add(&v); }
 
 private:
     const char* row_;
@@ -135,6 +138,11 @@ void LoadWords(const std::uint8_t* p, std::size_t count, void* out) {
         }
     }
 }
+
+constexpr const char* kCut = "ends in the middle of a row";
+// A count beyond the bytes left is damage, refused before anything is
+// allocated for it.
+constexpr const char* kLongArray = "holds an array longer than the asset";
 
 } // namespace
 
@@ -220,8 +228,70 @@ bool DesignTableReader::ReadHeader(std::string_view tableClass, const DesignSche
     return true;
 }
 
+std::optional<std::size_t> DesignTableReader::MeasureBlock(const DesignRowLayout& layout, std::string* error) const {
+    const std::uint8_t* p = bytes_.data() + at_;
+    const std::uint8_t* const end = bytes_.data() + bytes_.size();
+    auto left = [&] { return static_cast<std::size_t>(end - p); };
+    std::uint32_t row = 0;
+    auto broken = [&](const char* why) {
+        if (error) *error = "row " + std::to_string(row) + " " + why;
+        return std::nullopt;
+    };
+    auto count = [&](std::uint32_t& n) {
+        if (left() < 4) return false;
+        n = LoadU32(p);
+        p += 4;
+        return true;
+    };
+    std::size_t bytes = 0;
+    for (; row < rowCount_; ++row) {
+        if (left() < 4) return broken(kCut);
+        p += 4;
+        for (const DesignRowLayout::Step& step : layout.steps) {
+            std::uint32_t n = 0;
+            switch (step.type) {
+            case DesignFieldType::Int:
+            case DesignFieldType::Float:
+                if (left() / 4 < step.count) return broken(kCut);
+                p += 4 * static_cast<std::size_t>(step.count);
+                break;
+            case DesignFieldType::Bool:
+                if (left() < 1) return broken(kCut);
+                p += 1;
+                break;
+            case DesignFieldType::String:
+                if (!count(n)) return broken(kCut);
+                if (n > left()) return broken(kLongArray);
+                p += n;
+                if (n > 0) bytes += DesignBlock::BytesForString(n);
+                break;
+            case DesignFieldType::IntArray:
+            case DesignFieldType::FloatArray:
+                if (!count(n)) return broken(kCut);
+                if (n > left() / 4) return broken(kLongArray);
+                p += 4 * static_cast<std::size_t>(n);
+                if (n > 0) bytes += DesignBlock::BytesForArray<std::int32_t>(n);
+                break;
+            case DesignFieldType::StringArray:
+                if (!count(n)) return broken(kCut);
+                if (n > left() / 4) return broken(kLongArray);
+                if (n > 0) bytes += DesignBlock::BytesForArray<DesignString>(n);
+                for (std::uint32_t k = 0; k < n; ++k) {
+                    std::uint32_t length = 0;
+                    if (!count(length)) return broken(kCut);
+                    if (length > left()) return broken(kLongArray);
+                    p += length;
+                    if (length > 0) bytes += DesignBlock::BytesForString(length);
+                }
+                break;
+            }
+        }
+    }
+    return bytes;
+}
+
 DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layout,
-                                                        std::string* field, std::string* error) {
+                                                        DesignBlock& block, std::string* field, std::string* error) {
     const std::uint8_t* p = bytes_.data() + at_;
     const std::uint8_t* const end = bytes_.data() + bytes_.size();
     auto left = [&] { return static_cast<std::size_t>(end - p); };
@@ -229,10 +299,15 @@ DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, con
         if (error) *error = why;
         return RowResult::Broken;
     };
-    constexpr const char* kCut = "ends in the middle of a row";
-    // A count beyond the bytes left is damage, refused before anything is
-    // allocated for it.
-    constexpr const char* kLongArray = "holds an array longer than the asset";
+    // The characters are copied into the block with the NUL that c_str() shows.
+    auto text = [&](std::uint32_t n) {
+        if (n == 0) return DesignString();
+        char* out = block.Allocate<char>(n + 1);
+        std::memcpy(out, p, n);
+        out[n] = '\0';
+        p += n;
+        return DesignBlock::ViewText(out, n);
+    };
 
     if (left() < 4) return broken(kCut);
     row.id = static_cast<std::int32_t>(LoadU32(p));
@@ -262,8 +337,7 @@ DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, con
             const std::uint32_t n = LoadU32(p);
             p += 4;
             if (n > left()) return broken(kLongArray);
-            static_cast<std::string*>(value)->assign(reinterpret_cast<const char*>(p), n);
-            p += n;
+            *static_cast<DesignString*>(value) = text(n);
             break;
         }
         case DesignFieldType::IntArray:
@@ -272,14 +346,18 @@ DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, con
             const std::uint32_t n = LoadU32(p);
             p += 4;
             if (n > left() / 4) return broken(kLongArray);
+            // Ints and floats are both four bytes: one path fills either.
+            static_assert(sizeof(float) == sizeof(std::int32_t) && alignof(float) == alignof(std::int32_t));
             if (step.type == DesignFieldType::IntArray) {
-                auto& v = *static_cast<std::vector<std::int32_t>*>(value);
-                v.resize(n);
-                LoadWords(p, n, v.data());
+                auto& v = *static_cast<DesignArray<std::int32_t>*>(value);
+                std::int32_t* out = n ? block.Allocate<std::int32_t>(n) : nullptr;
+                if (n) LoadWords(p, n, out);
+                v = n ? DesignBlock::View<std::int32_t>(out, n) : DesignArray<std::int32_t>();
             } else {
-                auto& v = *static_cast<std::vector<float>*>(value);
-                v.resize(n);
-                LoadWords(p, n, v.data());
+                auto& v = *static_cast<DesignArray<float>*>(value);
+                float* out = n ? block.Allocate<float>(n) : nullptr;
+                if (n) LoadWords(p, n, out);
+                v = n ? DesignBlock::View<float>(out, n) : DesignArray<float>();
             }
             p += 4 * static_cast<std::size_t>(n);
             checkSize(step, n);
@@ -290,16 +368,16 @@ DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, con
             const std::uint32_t n = LoadU32(p);
             p += 4;
             if (n > left() / 4) return broken(kLongArray);
-            auto& v = *static_cast<std::vector<std::string>*>(value);
-            v.resize(n);
-            for (auto& element : v) {
+            auto& v = *static_cast<DesignArray<DesignString>*>(value);
+            DesignString* elements = n ? block.Allocate<DesignString>(n) : nullptr;
+            for (std::uint32_t k = 0; k < n; ++k) {
                 if (left() < 4) return broken(kCut);
                 const std::uint32_t length = LoadU32(p);
                 p += 4;
                 if (length > left()) return broken(kLongArray);
-                element.assign(reinterpret_cast<const char*>(p), length);
-                p += length;
+                std::construct_at(elements + k, text(length));
             }
+            v = n ? DesignBlock::View<DesignString>(elements, n) : DesignArray<DesignString>();
             checkSize(step, n);
             break;
         }

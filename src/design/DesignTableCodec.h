@@ -2,6 +2,8 @@
 
 #include "design/DesignDataItem.h"
 
+#include <cstddef>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace game {
+
+class DesignBlock;
 
 // The stored layout of one row class: name, kind and fixed size of every
 // field in order. A table asset carries the layout it was made with, so an
@@ -64,12 +68,18 @@ public:
     bool ReadHeader(std::string_view tableClass, const DesignSchema& expected, std::string* error);
     std::uint32_t RowCount() const { return rowCount_; }
 
+    // The bytes of a DesignBlock that the rows' texts and arrays take, found
+    // by walking every row once without decoding it; none when the asset is
+    // damaged (`error` says where). Call after ReadHeader, before ReadRow.
+    std::optional<std::size_t> MeasureBlock(const DesignRowLayout& layout, std::string* error) const;
+
     enum class RowResult { Ok, ShortArray, Broken };
     // Reads the next row into `row`, a row of the class `layout` was taken
-    // from. ShortArray: the row was read whole but a fixed-size array holds
+    // from; its texts and arrays are copied into `block`. ShortArray: the row was read whole but a fixed-size array holds
     // fewer (or more) elements than its size, `field` names it. Broken: the
     // asset is damaged, `error` says where.
-    RowResult ReadRow(DesignDataItem& row, const DesignRowLayout& layout, std::string* field, std::string* error);
+    RowResult ReadRow(DesignDataItem& row, const DesignRowLayout& layout, DesignBlock& block, std::string* field,
+                      std::string* error);
     // True when every byte was consumed.
     bool AtEnd() const { return at_ == bytes_.size(); }
 

@@ -14,12 +14,12 @@ class DropGameData : public DesignDataItem {
 public:
     static constexpr std::int32_t MAX_ITEM_NUM = 20;
 
-    std::string name;
+    DesignString name;
     std::int32_t icontype = 0;
     std::int32_t iconid = 0;
-    std::vector<std::int32_t> itemtype = std::vector<std::int32_t>(20);
-    std::vector<std::int32_t> itemid = std::vector<std::int32_t>(20);
-    std::vector<std::int32_t> itemcount = std::vector<std::int32_t>(20);
+    DesignArray<std::int32_t> itemtype = DesignArray<std::int32_t>::Zeros(20);
+    DesignArray<std::int32_t> itemid = DesignArray<std::int32_t>::Zeros(20);
+    DesignArray<std::int32_t> itemcount = DesignArray<std::int32_t>::Zeros(20);
 
     // The number of used reward entries: the position of the first item type 0.
     int GetItemCount() const;

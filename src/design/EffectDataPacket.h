@@ -12,7 +12,7 @@ namespace game {
 // A visual effect: its asset, life time and whether it takes the caster's rotation.
 class EffectGameData : public DesignDataItem {
 public:
-    std::string AssetName;
+    DesignString AssetName;
     float LifeTime = 0.0f;
     bool SetRot = false;
 

@@ -12,7 +12,7 @@ namespace game {
 // A function of the lobby and the player level that unlocks it.
 class FunctionGameData : public DesignDataItem {
 public:
-    std::string comment;
+    DesignString comment;
     std::int32_t lv = 0;
     std::int32_t tut = 0;
 

@@ -27,9 +27,9 @@ public:
     std::int32_t SortId = 0;
     std::int32_t Icon = 0;
     std::int32_t ShowID = 0;
-    std::string Name;
-    std::string Comment;
-    std::string Description;
+    DesignString Name;
+    DesignString Comment;
+    DesignString Description;
     std::int32_t Count = 0;
     std::int32_t Flag = 0;
     std::int32_t Price1 = 0;

@@ -12,7 +12,7 @@ namespace game {
 // A weapon name prefix whose bonuses add to those of the weapon it stands before.
 class HeadWeaponGameData : public DesignDataItem {
 public:
-    std::string Prefix;
+    DesignString Prefix;
     std::int32_t vRealHurt = 0;
     std::int32_t vHp = 0;
     std::int32_t vAttackDamage = 0;

@@ -15,17 +15,17 @@ public:
     static constexpr std::int32_t MAX_AI_NUM = 5;
     static constexpr std::int32_t MAX_EQUIP_CASE_NUM = 3;
 
-    std::string LocalTitle;
+    DesignString LocalTitle;
     std::int32_t Sort = 0;
     std::int32_t chooseSound = 0;
     std::int32_t HeroType = 0;
-    std::vector<std::int32_t> EquipCase = std::vector<std::int32_t>(3);
-    std::vector<std::int32_t> EquipCasePic;
+    DesignArray<std::int32_t> EquipCase = DesignArray<std::int32_t>::Zeros(3);
+    DesignArray<std::int32_t> EquipCasePic;
     std::int32_t Health = 0;
     std::int32_t AbilityPower = 0;
     std::int32_t AttackPower = 0;
-    std::string OperationDifficulty;
-    std::string Story;
+    DesignString OperationDifficulty;
+    DesignString Story;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -42,8 +42,8 @@ public:
 
     std::int32_t icon = 0;
     std::int32_t no = 0;
-    std::string sprite;
-    std::string atlas;
+    DesignString sprite;
+    DesignString atlas;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -26,7 +26,7 @@ public:
     std::int32_t lv_start = 0;
     std::int32_t lv_end = 0;
     std::int32_t type = 0;
-    std::string text;
+    DesignString text;
 
     // The row's kinds are all kinds (0) or share a bit with `loading_type`.
     bool ChechMatch(int loading_type) const { return type == 0 || (type & loading_type) != 0; }

@@ -12,7 +12,7 @@ namespace game {
 // A reward sent by mail.
 class MailRewardDataGameData : public DesignDataItem {
 public:
-    std::string title;
+    DesignString title;
     std::int32_t reward_type = 0;
     std::int32_t reward_id = 0;
     std::int32_t reward_count = 0;

@@ -16,11 +16,11 @@ public:
     std::int32_t group_id = 0;
     std::int32_t difficulty = 0;
     std::int32_t event_type = 0;
-    std::vector<std::int32_t> event_arg = std::vector<std::int32_t>(3);
+    DesignArray<std::int32_t> event_arg = DesignArray<std::int32_t>::Zeros(3);
     std::int32_t action_type = 0;
-    std::vector<std::int32_t> action_arg = std::vector<std::int32_t>(3);
+    DesignArray<std::int32_t> action_arg = DesignArray<std::int32_t>::Zeros(3);
     std::int32_t pos_type = 0;
-    std::vector<std::int32_t> pos_arg = std::vector<std::int32_t>(4);
+    DesignArray<std::int32_t> pos_arg = DesignArray<std::int32_t>::Zeros(4);
 
     // `event_type` of a row that includes the group `event_arg[0]`.
     static constexpr std::int32_t EVENT_INCLUDE = 99;

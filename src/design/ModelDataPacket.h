@@ -12,16 +12,16 @@ namespace game {
 // A unit model on the board and in screens.
 class ModelGameData : public DesignDataItem {
 public:
-    std::string AssetName;
-    std::string MaterialName;
+    DesignString AssetName;
+    DesignString MaterialName;
     std::int32_t ffBody = 0;
     std::int32_t ffHead = 0;
     std::int32_t ffLHand = 0;
     std::int32_t ffRHand = 0;
     float Scale = 0.0f;
-    std::vector<float> Pos = std::vector<float>(3);
+    DesignArray<float> Pos = DesignArray<float>::Zeros(3);
     float UIScale = 0.0f;
-    std::vector<float> UIPos = std::vector<float>(3);
+    DesignArray<float> UIPos = DesignArray<float>::Zeros(3);
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

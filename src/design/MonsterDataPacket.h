@@ -31,7 +31,7 @@ public:
     static constexpr std::int32_t FLAG_KILLED_NO_COUNT = 131072;
     static constexpr std::int32_t FLAG_MOVE_LOOK_WEIGHT = 262144;
 
-    std::string name;
+    DesignString name;
     std::int32_t logicid = 0;
     std::int32_t headIcon = 0;
     std::int32_t modelid2d = 0;
@@ -42,13 +42,13 @@ public:
     std::int32_t volume = 0;
     std::int32_t weight = 0;
     std::int32_t deadbody = 0;
-    std::vector<std::int32_t> charsound = std::vector<std::int32_t>(7);
+    DesignArray<std::int32_t> charsound = DesignArray<std::int32_t>::Zeros(7);
     std::int32_t diesprite = 0;
     std::int32_t intofx = 0;
     std::int32_t AttackSkill = 0;
-    std::vector<std::int32_t> PSkill = std::vector<std::int32_t>(3);
-    std::vector<std::int32_t> Skill = std::vector<std::int32_t>(9);
-    std::vector<std::int32_t> SSkill = std::vector<std::int32_t>(2);
+    DesignArray<std::int32_t> PSkill = DesignArray<std::int32_t>::Zeros(3);
+    DesignArray<std::int32_t> Skill = DesignArray<std::int32_t>::Zeros(9);
+    DesignArray<std::int32_t> SSkill = DesignArray<std::int32_t>::Zeros(2);
     std::int32_t flag = 0;
     std::int32_t Hp = 0;
     std::int32_t RealHurt = 0;
@@ -64,14 +64,14 @@ public:
     std::int32_t Speed = 0;
     std::int32_t SightRange = 0;
     std::int32_t income = 0;
-    std::vector<std::int32_t> residentBuff;
+    DesignArray<std::int32_t> residentBuff;
     std::int32_t aimode = 0;
-    std::vector<std::int32_t> SimAI = std::vector<std::int32_t>(5);
-    std::vector<std::string> SimAI_Title = std::vector<std::string>(5);
+    DesignArray<std::int32_t> SimAI = DesignArray<std::int32_t>::Zeros(5);
+    DesignArray<DesignString> SimAI_Title = DesignArray<DesignString>::Zeros(5);
     std::int32_t deathmoney = 0;
     std::int32_t killminionmoney = 0;
     std::int32_t killminionhprecover = 0;
-    std::vector<std::int32_t> default_equip;
+    DesignArray<std::int32_t> default_equip;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

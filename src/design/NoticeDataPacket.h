@@ -12,7 +12,7 @@ namespace game {
 // A recurring notice.
 class NoticeGameData : public DesignDataItem {
 public:
-    std::string text;
+    DesignString text;
     std::int32_t StartTime = 0;
     std::int32_t Frequency = 0;
 

@@ -18,7 +18,7 @@ public:
     std::int32_t icon = 0;
     std::int32_t group = 0;
     std::int32_t showindex = 0;
-    std::string comment;
+    DesignString comment;
     std::int32_t type = 0;
     std::int32_t flag = 0;
     std::int32_t count = 0;
@@ -28,7 +28,7 @@ public:
     std::int32_t price = 0;
     std::int32_t spcheckcode = 0;
     std::int32_t mailreward = 0;
-    std::string productid;
+    DesignString productid;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

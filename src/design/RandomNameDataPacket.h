@@ -15,7 +15,7 @@ class RandomNameGameData : public DesignDataItem {
 public:
     std::int32_t group = 0;
     std::int32_t type = 0;
-    std::string name;
+    DesignString name;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

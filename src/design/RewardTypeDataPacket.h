@@ -12,7 +12,7 @@ namespace game {
 // A reward type's display name and limit (the row id is the reward type).
 class RewardTypeGameData : public DesignDataItem {
 public:
-    std::string name;
+    DesignString name;
     std::int32_t max = 0;
 
     void VisitFields(DesignFieldVisitor& visitor) override;

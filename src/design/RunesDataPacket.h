@@ -14,11 +14,11 @@ class RunesGameData : public DesignDataItem {
 public:
     std::int32_t Shape = 0;
     std::int32_t Rarity = 0;
-    std::string Name;
+    DesignString Name;
     std::int32_t Flag = 0;
-    std::string Description;
+    DesignString Description;
     std::int32_t HeroID = 0;
-    std::vector<std::int32_t> Buff;
+    DesignArray<std::int32_t> Buff;
     std::int32_t InsteadSpot = 0;
     std::int32_t Cost = 0;
     std::int32_t vHp = 0;

@@ -30,11 +30,11 @@ public:
     std::int32_t refID = 0;
     std::int32_t Icon = 0;
     std::int32_t SkillEffect = 0;
-    std::string Name;
-    std::string Description;
-    std::string TypeDescription;
+    DesignString Name;
+    DesignString Description;
+    DesignString TypeDescription;
     std::int32_t DescriptionIcon = 0;
-    std::string Tip;
+    DesignString Tip;
     std::int32_t LockColor = 0;
     std::int32_t DamageColor = 0;
     float HitTime = 0.0f;
@@ -93,10 +93,10 @@ public:
     std::int32_t AttackTimes = 0;
     std::int32_t Mp = 0;
     std::int32_t MaxDamage = 0;
-    std::vector<std::int32_t> ShiftSkill;
+    DesignArray<std::int32_t> ShiftSkill;
     std::int32_t MaxUse = 0;
-    std::vector<std::int32_t> Buff;
-    std::vector<std::int32_t> ChangeSkill;
+    DesignArray<std::int32_t> Buff;
+    DesignArray<std::int32_t> ChangeSkill;
     std::int32_t Diamond = 0;
 
     bool IsSkillType(int skillType) const { return (Type & skillType) != 0; }

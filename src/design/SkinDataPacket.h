@@ -15,7 +15,7 @@ class SkinGameData : public DesignDataItem {
 public:
     static constexpr std::int32_t SKIN_MAXNUM = 10;
 
-    std::string SkinName;
+    DesignString SkinName;
     std::int32_t Icon = 0;
     std::int32_t SelectIcon = 0;
     std::int32_t ChooseSound = 0;

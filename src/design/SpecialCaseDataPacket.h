@@ -16,12 +16,12 @@ public:
     static constexpr std::int32_t MAX_SPC_NUM = 3;
 
     std::int32_t group = 0;
-    std::vector<std::int32_t> posx = std::vector<std::int32_t>(3);
-    std::vector<std::int32_t> posy = std::vector<std::int32_t>(3);
-    std::vector<std::int32_t> team = std::vector<std::int32_t>(3);
-    std::vector<std::int32_t> chartype = std::vector<std::int32_t>(3);
-    std::vector<std::int32_t> flag = std::vector<std::int32_t>(3);
-    std::vector<std::int32_t> value = std::vector<std::int32_t>(3);
+    DesignArray<std::int32_t> posx = DesignArray<std::int32_t>::Zeros(3);
+    DesignArray<std::int32_t> posy = DesignArray<std::int32_t>::Zeros(3);
+    DesignArray<std::int32_t> team = DesignArray<std::int32_t>::Zeros(3);
+    DesignArray<std::int32_t> chartype = DesignArray<std::int32_t>::Zeros(3);
+    DesignArray<std::int32_t> flag = DesignArray<std::int32_t>::Zeros(3);
+    DesignArray<std::int32_t> value = DesignArray<std::int32_t>::Zeros(3);
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

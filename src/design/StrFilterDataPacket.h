@@ -16,7 +16,7 @@ public:
     static constexpr std::int32_t FILTER_TYPE_SYMBOL = 2;
     static constexpr std::int32_t FILTER_TYPE_INDECENT = 3;
 
-    std::string text;
+    DesignString text;
     std::int32_t type = 0;
 
     void VisitFields(DesignFieldVisitor& visitor) override;

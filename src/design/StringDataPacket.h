@@ -12,7 +12,7 @@ namespace game {
 // A system string, shown before the design bundle is downloaded.
 class StringGameData : public DesignDataItem {
 public:
-    std::string text;
+    DesignString text;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -17,9 +17,9 @@ public:
     std::int32_t Platform = 0;
     std::int32_t type = 0;
     std::int32_t cmd = 0;
-    std::string ui;
-    std::vector<std::int32_t> parm = std::vector<std::int32_t>(3);
-    std::string text;
+    DesignString ui;
+    DesignArray<std::int32_t> parm = DesignArray<std::int32_t>::Zeros(3);
+    DesignString text;
     float direction = 0.0f;
     float posX = 0.0f;
     float posY = 0.0f;

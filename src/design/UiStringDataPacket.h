@@ -14,7 +14,7 @@ class UiStringGameData : public DesignDataItem {
 public:
     std::int32_t ui = 0;
     std::int32_t no = 0;
-    std::string text;
+    DesignString text;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -23,7 +23,8 @@ void UseNumDataPacket::OnInit() {
                 last[j] = value;
             } else if (value == -1 || value == -2) {
                 const std::int32_t fill = value == -1 ? last[j] : UseNumGameData::ERROR_GOLD_USE_NUM;
-                for (int p = k; p <= lastPosition; ++p) DataList[p].value[j] = fill;
+                // Written in this table's own block: no other table shares it.
+                for (int p = k; p <= lastPosition; ++p) Block.Writable(DataList[p].value)[j] = fill;
             }
         }
     }

@@ -17,7 +17,7 @@ public:
     static constexpr std::int32_t FLAG_CONSUMABLE = 4;
 
     std::int32_t Shape = 0;
-    std::string Name;
+    DesignString Name;
     std::int32_t Flag = 0;
     std::int32_t Price = 0;
     std::int32_t vRealHurt = 0;
@@ -35,11 +35,11 @@ public:
     std::int32_t vMp = 0;
     std::int32_t Rarity = 0;
     std::int32_t Hero = 0;
-    std::vector<std::int32_t> Buff;
+    DesignArray<std::int32_t> Buff;
     std::int32_t InsteadSkill = 0;
     std::int32_t InsteadSpot = 0;
-    std::vector<std::int32_t> Units;
-    std::string Description;
+    DesignArray<std::int32_t> Units;
+    DesignString Description;
     std::int32_t Division = 0;
     std::int32_t Fusion = 0;
 

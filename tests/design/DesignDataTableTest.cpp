@@ -3,6 +3,7 @@
 #include "design/DailyBonusDataPacket.h"
 #include "design/DesignTestSupport.h"
 #include "design/HeroDataPacket.h"
+#include "support/DesignValues.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using game::HeroGameData;
 HeroGameData Hero(int id, const char* title) {
     HeroGameData hero;
     hero.id = id;
-    hero.LocalTitle = title;
+    hero.LocalTitle = testing_support::HeldText(title);
     return hero;
 }
 

@@ -4,6 +4,7 @@
 #include "design/ModelDataPacket.h"
 #include "design/MonsterDataPacket.h"
 #include "design/StringDataPacket.h"
+#include "support/DesignValues.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(DesignTableCodec, RowsComeBackWithEveryKindOfField) {
     model.AssetName = "hero_knight";
     model.ffHead = -3;
     model.Scale = 1.25f;
-    model.Pos = {0.5f, -1.0f, 2.0f};
+    model.Pos = testing_support::Held({0.5f, -1.0f, 2.0f});
     std::string error;
     auto table = ModelDataPacket::Decode(EncodeRows<ModelDataPacket>({model}), &error);
     ASSERT_TRUE(table) << error;
@@ -59,7 +60,7 @@ TEST(DesignTableCodec, ARowWithAShortFixedArrayIsSkippedAndNamed) {
     good.id = 1;
     MonsterGameData shortSounds;
     shortSounds.id = 2;
-    shortSounds.charsound.resize(3);
+    shortSounds.charsound = game::DesignArray<std::int32_t>::Zeros(3);
     LogCapture log;
     std::string error;
     auto table = MonsterDataPacket::Decode(EncodeRows<MonsterDataPacket>({good, shortSounds}), &error);
@@ -115,8 +116,8 @@ TEST(DesignTableCodec, AnyChangedByteGivesATableOrAReasonNeverACrash) {
     MonsterGameData unit;
     unit.id = 601;
     unit.name = "Alden";
-    unit.residentBuff = {40, 41};
-    unit.SimAI_Title = {"Bold", "", "", "", ""};
+    unit.residentBuff = testing_support::Held({40, 41});
+    unit.SimAI_Title = testing_support::HeldTexts({"Bold", "", "", "", ""});
     const auto bytes = EncodeRows<MonsterDataPacket>({unit, unit});
     LogCapture log;
     for (std::size_t at = 0; at < bytes.size(); ++at) {

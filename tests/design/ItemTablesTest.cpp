@@ -4,6 +4,7 @@
 #include "design/GameData.h"
 #include "design/IconDefineDataPacket.h"
 #include "design/UseNumDataPacket.h"
+#include "support/DesignValues.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +35,19 @@ std::vector<UseNumGameData> UseRows() {
 TEST_F(ItemTablesTest, AMinusOneCarriesTheLastValueToTheEnd) {
     auto rows = UseRows();
     // Rows without a value of their own carry the last one too.
-    rows[0].value[4] = 100;
-    rows[1].value[4] = -1;
-    rows[2].value[4] = -1;
-    rows[3].value[4] = -1;
-    rows[10].value[4] = 300;
+    testing_support::Writable(rows[0].value)[4] = 100;
+    testing_support::Writable(rows[1].value)[4] = -1;
+    testing_support::Writable(rows[2].value)[4] = -1;
+    testing_support::Writable(rows[3].value)[4] = -1;
+    testing_support::Writable(rows[10].value)[4] = 300;
     LoadRows<UseNumDataPacket>(rows);
     for (int uses : {0, 2, 3, 10, 50}) EXPECT_EQ(GameData::GetUseNumValue(4, uses), 100) << uses;
 }
 
 TEST_F(ItemTablesTest, AMinusTwoStandsForTheErrorPriceFromItsRowOn) {
     auto rows = UseRows();
-    rows[2].value[31] = 500;
-    rows[5].value[31] = -2;
+    testing_support::Writable(rows[2].value)[31] = 500;
+    testing_support::Writable(rows[5].value)[31] = -2;
     LoadRows<UseNumDataPacket>(rows);
     EXPECT_EQ(GameData::GetUseNumValue(31, 2), 500);
     EXPECT_EQ(GameData::GetUseNumValue(31, 4), 0);
@@ -55,8 +56,8 @@ TEST_F(ItemTablesTest, AMinusTwoStandsForTheErrorPriceFromItsRowOn) {
 
 TEST_F(ItemTablesTest, UseTypesOutOfRangeAndCountsAreHandled) {
     auto rows = UseRows();
-    rows[0].value[4] = 10;
-    rows[50].value[4] = 90;
+    testing_support::Writable(rows[0].value)[4] = 10;
+    testing_support::Writable(rows[50].value)[4] = 90;
     LoadRows<UseNumDataPacket>(rows);
     EXPECT_EQ(GameData::GetUseNumValue(58, 0), 999999999);
     EXPECT_EQ(GameData::GetUseNumValue(-1, 0), 999999999);
@@ -67,7 +68,7 @@ TEST_F(ItemTablesTest, UseTypesOutOfRangeAndCountsAreHandled) {
 TEST_F(ItemTablesTest, AShortUseTableFillsOnlyTheRowsItHas) {
     auto rows = UseRows();
     rows.resize(4);
-    rows[1].value[7] = -2;
+    testing_support::Writable(rows[1].value)[7] = -2;
     LoadRows<UseNumDataPacket>(rows);
     EXPECT_EQ(GameData::GetUseNumValue(7, 3), 999999999);
     EXPECT_EQ(GameData::GetUseNumValue(7, 20), 999999999);  // no row 20
@@ -83,7 +84,7 @@ IconDefineGameData Icon(int id, int icon, int no, const char* sprite) {
     row.id = id;
     row.icon = icon;
     row.no = no;
-    row.sprite = sprite;
+    row.sprite = testing_support::HeldText(sprite);
     return row;
 }
 
@@ -100,13 +101,13 @@ TEST_F(ItemTablesTest, IconsAreKeyedByKindAndNumberAndTheFirstRowWins) {
 
 TEST_F(ItemTablesTest, ADropCountsItsEntriesUpToTheFirstEmptyOne) {
     DropGameData drop;
-    drop.itemtype[0] = 3;
-    drop.itemtype[1] = 7;
-    drop.itemtype[3] = 5;
+    testing_support::Writable(drop.itemtype)[0] = 3;
+    testing_support::Writable(drop.itemtype)[1] = 7;
+    testing_support::Writable(drop.itemtype)[3] = 5;
     EXPECT_EQ(drop.GetItemCount(), 2);
-    std::fill(drop.itemtype.begin(), drop.itemtype.end(), 1);
+    for (auto& type : testing_support::Writable(drop.itemtype)) type = 1;
     EXPECT_EQ(drop.GetItemCount(), 20);
-    drop.itemtype[0] = 0;
+    testing_support::Writable(drop.itemtype)[0] = 0;
     EXPECT_EQ(drop.GetItemCount(), 0);
 }
 

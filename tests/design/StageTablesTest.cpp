@@ -3,6 +3,7 @@
 #include "design/MapEventDataPacket.h"
 #include "design/StageDataPacket.h"
 #include "design/TutorialDataPacket.h"
+#include "support/DesignValues.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ MapEventGameData Event(int group, int difficulty, int type, int include = 0) {
     row.group_id = group;
     row.difficulty = difficulty;
     row.event_type = type;
-    row.event_arg[0] = include;
+    testing_support::Writable(row.event_arg)[0] = include;
     return row;
 }
 
@@ -56,12 +57,12 @@ TEST_F(StageTablesTest, AMapEventIncludeCycleIsCut) {
 TEST_F(StageTablesTest, ARectangleOffTheBoardIsSkippedButOtherPositionsAreNotCells) {
     MapEventGameData inside = Event(1, 0, 1);
     inside.pos_type = 1;
-    inside.pos_arg = {0, 0, 5, 7};
+    inside.pos_arg = testing_support::Held({0, 0, 5, 7});
     MapEventGameData outside = inside;
-    outside.pos_arg = {0, 0, 6, 7};
+    outside.pos_arg = testing_support::Held({0, 0, 6, 7});
     MapEventGameData tag = Event(1, 0, 1);
     tag.pos_type = 3;
-    tag.pos_arg = {1001, -5, 99, 0};
+    tag.pos_arg = testing_support::Held({1001, -5, 99, 0});
     LogCapture log;
     auto table = LoadRows<MapEventDataPacket>({inside, outside, tag});
     EXPECT_EQ(table->GetMapEvent(1, 1).size(), 2u);
@@ -71,7 +72,7 @@ TEST_F(StageTablesTest, ARectangleOffTheBoardIsSkippedButOtherPositionsAreNotCel
 ChallengeGameData Challenge(int group, const char* name = "") {
     ChallengeGameData row;
     row.group = group;
-    row.name = name;
+    row.name = testing_support::HeldText(name);
     return row;
 }
 

@@ -8,6 +8,7 @@
 #include "design/SkillDataPacket.h"
 #include "design/StrFilterDataPacket.h"
 #include "design/UiStringDataPacket.h"
+#include "support/DesignValues.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ UiStringGameData Text(int id, int ui, int no, const char* text) {
     row.id = id;
     row.ui = ui;
     row.no = no;
-    row.text = text;
+    row.text = testing_support::HeldText(text);
     return row;
 }
 
@@ -184,7 +185,7 @@ RandomNameGameData Part(int group, int type, const char* name) {
     RandomNameGameData row;
     row.group = group;
     row.type = type;
-    row.name = name;
+    row.name = testing_support::HeldText(name);
     return row;
 }
 

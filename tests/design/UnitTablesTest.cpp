@@ -5,6 +5,7 @@
 #include "design/SkillDataPacket.h"
 #include "design/SkinDataPacket.h"
 #include "design/SpecialCaseDataPacket.h"
+#include "support/DesignValues.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST_F(UnitTablesTest, ASkillTakesItsReferencesValuesForItsEmptyFieldsOnly) {
     base.Name = "X";
     base.ColdDown = 5;
     base.HitTime = 0.5f;
-    base.Buff = {40};
+    base.Buff = testing_support::Held({40});
     SkillGameData derived = Skill(101, 100);
     derived.ColdDown = 2;
     auto table = LoadRows<SkillDataPacket>({base, derived});
@@ -81,7 +82,7 @@ TEST_F(UnitTablesTest, MultiStepSkillsListTheirStepsAndALoopEndsTheList) {
     auto step = [](int id, std::vector<std::int32_t> next) {
         SkillGameData skill = Skill(id);
         skill.Type = SkillGameData::FLAG_MULTISTEPS_NEW;
-        skill.ShiftSkill = std::move(next);
+        skill.ShiftSkill = testing_support::Held(next);
         return skill;
     };
     SkillGameData last = Skill(4);
@@ -173,8 +174,8 @@ TEST_F(UnitTablesTest, NodeFlagsReadAsTheirQueries) {
 TEST_F(UnitTablesTest, SpecialCasesKeepNegativeOffsets) {
     SpecialCaseGameData spc;
     spc.group = 3;
-    spc.posx = {-1, 0, 1};
-    spc.posy = {-2, 0, 7};
+    spc.posx = testing_support::Held({-1, 0, 1});
+    spc.posy = testing_support::Held({-2, 0, 7});
     auto table = LoadRows<SpecialCaseDataPacket>({spc});
     ASSERT_EQ(table->GetSPC(3).size(), 1u);
     EXPECT_EQ(table->GetSPC(3)[0]->posx[0], -1);

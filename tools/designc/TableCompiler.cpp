@@ -1,6 +1,7 @@
 #include "designc/TableCompiler.h"
 
 #include "designc/CsvFile.h"
+#include "design/DesignBlock.h"
 #include "design/DesignTableCodec.h"
 
 #include <charconv>
@@ -38,10 +39,10 @@ public:
     void Visit(const game::DesignField& f, std::int32_t&) override { Add(f, false); }
     void Visit(const game::DesignField& f, float&) override { Add(f, false); }
     void Visit(const game::DesignField& f, bool&) override { Add(f, false); }
-    void Visit(const game::DesignField& f, std::string&) override { Add(f, false); }
-    void Visit(const game::DesignField& f, std::vector<std::int32_t>&) override { Add(f, true); }
-    void Visit(const game::DesignField& f, std::vector<float>&) override { Add(f, true); }
-    void Visit(const game::DesignField& f, std::vector<std::string>&) override { Add(f, true); }
+    void Visit(const game::DesignField& f, game::DesignString&) override { Add(f, false); }
+    void Visit(const game::DesignField& f, game::DesignArray<std::int32_t>&) override { Add(f, true); }
+    void Visit(const game::DesignField& f, game::DesignArray<float>&) override { Add(f, true); }
+    void Visit(const game::DesignField& f, game::DesignArray<game::DesignString>&) override { Add(f, true); }
 };
 
 bool ParseInt(std::string_view text, std::int32_t& value) {
@@ -81,22 +82,32 @@ std::vector<std::string_view> SplitList(std::string_view cell) {
     return parts;
 }
 
-// Fills one row from the cells of one record.
+// Fills one row from the cells of one record; its texts and arrays go into
+// `block`, which outlives the rows until they are encoded.
 class RowFiller final : public game::DesignFieldVisitor {
 public:
     RowFiller(const std::vector<std::vector<int>>& cellOf, const std::vector<std::string>& cells,
-              const std::vector<std::string>& header, std::string where, std::vector<Diagnostic>& out)
-        : cellOf_(cellOf), cells_(cells), header_(header), where_(std::move(where)), out_(out) {}
+              const std::vector<std::string>& header, std::string where, std::vector<Diagnostic>& out,
+              game::DesignBlock& block)
+        : cellOf_(cellOf), cells_(cells), header_(header), where_(std::move(where)), out_(out), block_(block) {}
 
     bool failed = false;
 
     void Visit(const game::DesignField&, std::int32_t& v) override { Scalar(v); }
     void Visit(const game::DesignField&, float& v) override { Scalar(v); }
     void Visit(const game::DesignField&, bool& v) override { Scalar(v); }
-    void Visit(const game::DesignField&, std::string& v) override { Scalar(v); }
-    void Visit(const game::DesignField& f, std::vector<std::int32_t>& v) override { Array(f, v); }
-    void Visit(const game::DesignField& f, std::vector<float>& v) override { Array(f, v); }
-    void Visit(const game::DesignField& f, std::vector<std::string>& v) override { Array(f, v); }
+    void Visit(const game::DesignField&, game::DesignString& v) override {
+        std::string text;
+        Scalar(text);
+        v = block_.Store(text);
+    }
+    void Visit(const game::DesignField& f, game::DesignArray<std::int32_t>& v) override { v = Stored(f, v); }
+    void Visit(const game::DesignField& f, game::DesignArray<float>& v) override { v = Stored(f, v); }
+    void Visit(const game::DesignField& f, game::DesignArray<game::DesignString>& v) override {
+        std::vector<std::string> texts;
+        Array(f, texts);
+        v = block_.StoreStrings(texts);
+    }
 
 private:
     template <class T>
@@ -143,6 +154,12 @@ private:
         if (column >= 0) Parse(column, Cell(column), value);
     }
     template <class T>
+    game::DesignArray<T> Stored(const game::DesignField& f, const game::DesignArray<T>&) {
+        std::vector<T> values;
+        Array(f, values);
+        return block_.Store(values);
+    }
+    template <class T>
     void Array(const game::DesignField& f, std::vector<T>& value) {
         const auto& columns = cellOf_[field_++];
         if (f.arraySize > 0) {
@@ -166,6 +183,7 @@ private:
     const std::vector<std::string>& header_;
     std::string where_;
     std::vector<Diagnostic>& out_;
+    game::DesignBlock& block_;
     std::size_t field_ = 0;
 };
 
@@ -192,6 +210,7 @@ std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
 
     bool failed = false;
     std::vector<std::unique_ptr<game::DesignDataItem>> rows;
+    game::DesignBlock block;
     std::unordered_map<std::int32_t, std::string> firstRowOfId;
     std::int32_t nextAutoId = 1;
 
@@ -330,7 +349,7 @@ std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
                                                           "); the later row is the one the game finds"});
                 }
             }
-            RowFiller filler(cellOf, record.cells, names, where, diagnostics);
+            RowFiller filler(cellOf, record.cells, names, where, diagnostics, block);
             row->VisitFields(filler);
             if (rowFailed || filler.failed) {
                 failed = true;

@@ -1,6 +1,7 @@
 #include "battle/ai/SpecialCase.h"
 
 #include <cstddef>
+#include <span>
 
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
@@ -15,7 +16,7 @@ constexpr int SameTeam = 2;
 constexpr int OtherTeam = 3;
 
 // Rows authored with short lists: a missing entry counts as unused.
-int Entry(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+int Entry(std::span<const std::int32_t> list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
 bool RowMatches(const SpecialCaseGameData& row, const CharObject& actor, MapVector position)
 {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "battle/board/MapVector.h"
@@ -75,7 +76,7 @@ public:
 
 private:
     // The rows' arguments; a row that lacks an index reads 0.
-    static int Arg(const std::vector<std::int32_t>& args, std::size_t index);
+    static int Arg(std::span<const std::int32_t> args, std::size_t index);
     bool FiresAtTurn(const MapEventGameData& row) const;
     void WalkTurnRows(int kind);
     void UpdateFinalPostion(const MapEventGameData& row, MapVector& pos, int& team, int& tag) const;
@@ -86,6 +87,9 @@ private:
     bool ResetStage();
 
     std::vector<MapEventGameData> eventList_;
+    // The arguments that the script's copies of the rows were given in place
+    // of the shared ones.
+    DesignBlock ownArgs_;
     std::map<int, std::vector<TagRecord>> tagList_;
     std::array<int, CounterCount> counterList_{};
     std::int32_t currTurn_ = -1;

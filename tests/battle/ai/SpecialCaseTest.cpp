@@ -8,6 +8,7 @@
 #include "design/GameDefTypes.h"
 #include "design/MonsterDataPacket.h"
 #include "design/SpecialCaseDataPacket.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -25,12 +26,12 @@ SpecialCaseGameData Pattern(int id, int group, std::vector<Entry> entries)
     row.id = id;
     row.group = group;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        row.posx[i] = entries[i].x;
-        row.posy[i] = entries[i].y;
-        row.team[i] = entries[i].team;
-        row.chartype[i] = entries[i].chartype;
-        row.flag[i] = entries[i].flag;
-        row.value[i] = entries[i].value;
+        testing_support::Writable(row.posx)[i] = entries[i].x;
+        testing_support::Writable(row.posy)[i] = entries[i].y;
+        testing_support::Writable(row.team)[i] = entries[i].team;
+        testing_support::Writable(row.chartype)[i] = entries[i].chartype;
+        testing_support::Writable(row.flag)[i] = entries[i].flag;
+        testing_support::Writable(row.value)[i] = entries[i].value;
     }
     return row;
 }

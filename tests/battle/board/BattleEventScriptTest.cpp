@@ -4,6 +4,7 @@
 #include "DesignRows.h"
 #include "design/MapEventDataPacket.h"
 #include "design/MonsterDataPacket.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -17,11 +18,11 @@ MapEventGameData Row(int eventType, std::vector<int> eventArg, int actionType, s
     MapEventGameData row;
     row.group_id = Group;
     row.event_type = eventType;
-    row.event_arg = std::move(eventArg);
+    row.event_arg = testing_support::Held(eventArg);
     row.action_type = actionType;
-    row.action_arg = std::move(actionArg);
+    row.action_arg = testing_support::Held(actionArg);
     row.pos_type = posType;
-    row.pos_arg = std::move(posArg);
+    row.pos_arg = testing_support::Held(posArg);
     return row;
 }
 

@@ -11,6 +11,7 @@
 #include "design/MonsterDataPacket.h"
 #include "engine/core/Time.h"
 #include "support/TestSupport.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -42,11 +43,11 @@ MapEventGameData Row(int eventType, std::vector<int> eventArg, int actionType, s
     MapEventGameData row;
     row.group_id = Group;
     row.event_type = eventType;
-    row.event_arg = std::move(eventArg);
+    row.event_arg = testing_support::Held(eventArg);
     row.action_type = actionType;
-    row.action_arg = std::move(actionArg);
+    row.action_arg = testing_support::Held(actionArg);
     row.pos_type = posType;
-    row.pos_arg = std::move(posArg);
+    row.pos_arg = testing_support::Held(posArg);
     return row;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "support/TestSupport.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,7 @@ ModelGameData Row(int id)
 {
     ModelGameData row;
     row.id = id;
-    row.AssetName = "asset/model/m" + std::to_string(id);
+    row.AssetName = testing_support::HeldText("asset/model/m" + std::to_string(id));
     return row;
 }
 

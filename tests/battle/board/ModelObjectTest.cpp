@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -49,8 +50,8 @@ ModelGameData ModelRow(int id)
 {
     ModelGameData row;
     row.id = id;
-    row.AssetName = "asset/model/m" + std::to_string(id);
-    row.MaterialName = "asset/material/m" + std::to_string(id);
+    row.AssetName = testing_support::HeldText("asset/model/m" + std::to_string(id));
+    row.MaterialName = testing_support::HeldText("asset/material/m" + std::to_string(id));
     return row;
 }
 

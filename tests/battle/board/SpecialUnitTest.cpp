@@ -7,6 +7,7 @@
 #include "design/BuffDataPacket.h"
 #include "design/MonsterDataPacket.h"
 #include "design/SkillDataPacket.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ std::vector<SkillGameData> Skills()
     SkillGameData passive;
     passive.id = Passive;
     passive.Dollor = 30;
-    passive.Buff = {PickUpBuff};
+    passive.Buff = testing_support::Held<std::int32_t>({PickUpBuff});
     return {passive};
 }
 

@@ -6,6 +6,7 @@
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillSlot.h"
 #include "design/MonsterDataPacket.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,7 @@ protected:
         SkillGameData costly = Row(14);
         costly.NeedMp = 3;
         SkillGameData comboStart = Row(20);
-        comboStart.ChangeSkill = {21, 22};
+        comboStart.ChangeSkill = testing_support::Held({21, 22});
         SkillGameData comboNext = Row(21);
         comboNext.ChangeSkill = {};
         SkillGameData unknownClass = Row(30);

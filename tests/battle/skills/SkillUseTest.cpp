@@ -6,6 +6,7 @@
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillSlot.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(SkillUse, AUseWithAFollowUpRunsItBehindItselfAndRecordsItsCells)
 {
     SkillGameData first = Row(50);
     first.Mp = 1;
-    first.ShiftSkill = {0, 51, 52};
+    first.ShiftSkill = testing_support::Held({0, 51, 52});
     SkillGameData followUp = Row(51);
     followUp.UseRange = GRID_TYPE::SHIFT_TARGET;
     followUp.FireRange = GRID_TYPE::SHIFT_TARGET;
@@ -131,7 +132,7 @@ TEST_F(SkillUse, AUseWithAFollowUpRunsItBehindItselfAndRecordsItsCells)
 TEST_F(SkillUse, AComboStepAdvancesWithEachUseAndFallsBackAfterTheLast)
 {
     SkillGameData start = Row(70);
-    start.ChangeSkill = {71};
+    start.ChangeSkill = testing_support::Held({71});
     SkillGameData step = Row(71);
     LoadRows({start, step});
     SkillSlot& slot = *skills.SetOwnSkill(2, 70);
@@ -157,7 +158,7 @@ TEST_F(SkillUse, AHeroesAttackAndItsFollowUpWriteOneHistoryRecordWithTheHits)
     SkillGameData attack = Row(55);
     attack.DamageLogic = 1;
     attack.VAttackDamage = 30;
-    attack.ShiftSkill = {56};
+    attack.ShiftSkill = testing_support::Held({56});
     SkillGameData followUp = Row(56);
     followUp.UseRange = GRID_TYPE::SHIFT_TARGET;
     followUp.FireRange = GRID_TYPE::SHIFT_TARGET;

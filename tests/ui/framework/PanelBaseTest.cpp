@@ -3,6 +3,7 @@
 #include "design/DesignTestSupport.h"
 #include "design/UiStringDataPacket.h"
 #include "engine/core/Engine.h"
+#include "support/DesignValues.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST_F(PanelBaseTest, UIStringsComeFromTheCachedSectionOneBased) {
         game::UiStringGameData data;
         data.ui = section;
         data.no = number;
-        data.text = std::move(text);
+        data.text = testing_support::HeldText(text);
         return data;
     };
     auto table = design_test::LoadRows<game::UiStringDataPacket>(
