@@ -3,6 +3,7 @@
 #include <map>
 
 #include "DesignRows.h"
+#include "FakeModelAssets.h"
 #include "LogCapture.h"
 #include "battle/board/ModelAssets.h"
 #include "battle/board/ModelObject.h"
@@ -17,42 +18,8 @@
 namespace game {
 namespace {
 
-// Stands in for the asset manager: every template is an object with one model
-// child holding a skinned mesh; every material is a sprite material of the path.
-class FakeAssets : public ModelAssets {
-public:
-    FakeAssets() { SetInstance(this); }
-    ~FakeAssets() override { SetInstance(nullptr); }
-
-    engine::GameObject* InstantiateObject(const std::string& path, const std::string&, engine::Transform* parent) override
-    {
-        ++instances;
-        engine::GameObject* instance = engine::GameObject::Create(path, parent);
-        engine::GameObject* model = engine::GameObject::Create("model", &instance->GetTransform());
-        model->AddComponent<engine::SkinnedMeshRenderer>();
-        return instance;
-    }
-    std::shared_ptr<engine::Material> LoadMaterial(const std::string& path, const std::string& name) override
-    {
-        auto& material = shared[path + "#" + name];
-        if (!material && !name.ends_with("_mask")) {
-            material = std::make_shared<engine::Material>("Tactics/Sprite", name);
-        }
-        return material;
-    }
-
-    int instances = 0;
-    std::map<std::string, std::shared_ptr<engine::Material>> shared;
-};
-
-ModelGameData ModelRow(int id)
-{
-    ModelGameData row;
-    row.id = id;
-    row.AssetName = "asset/model/m" + std::to_string(id);
-    row.MaterialName = "asset/material/m" + std::to_string(id);
-    return row;
-}
+using testing::FakeAssets;
+using testing::ModelRow;
 
 class Models : public ::testing::Test {
 protected:
