@@ -4,6 +4,7 @@
 
 #include "battle/board/ChessIndicator.h"
 #include "battle/board/GridUnit.h"
+#include "battle/board/HPHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ArtLibrary.h"
@@ -11,6 +12,8 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateContext.h"
 #include "engine/templates/TemplateValues.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 
 namespace game {
 
@@ -104,6 +107,14 @@ void ReadChessIndicator(ChessIndicator& frame, const Json& p, engine::TemplateCo
     ReadObject(p, "hero_select2x2", x, frame.hero_select2x2);
 }
 
+void ReadHPHandler(HPHandler& bar, const Json& p, engine::TemplateContext& x)
+{
+    ReadComponent(p, "damageLabel", x, bar.damageLabel);
+    ReadComponent(p, "hpBar", x, bar.hpBar);
+    ReadComponent(p, "shieldBar", x, bar.shieldBar);
+    ReadComponent(p, "hpRoot", x, bar.hpRoot);
+}
+
 } // namespace
 
 void RegisterBoardComponents(engine::ComponentRegistry& registry)
@@ -113,6 +124,7 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry)
     }
     registry.Register<GridUnit>("GridUnit", ReadGridUnit);
     registry.Register<ChessIndicator>("ChessIndicator", ReadChessIndicator);
+    registry.Register<HPHandler>("HPHandler", ReadHPHandler);
 }
 
 void ApplyLayer(engine::GameObject& object, int layer)

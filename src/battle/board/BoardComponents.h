@@ -8,7 +8,8 @@ class GameObject;
 namespace game {
 
 // Registers the components that the board's templates name (the cell
-// highlight "GridUnit" and the unit frame "ChessIndicator"). The board calls
+// highlight "GridUnit", the unit frame "ChessIndicator" and the overhead
+// bar "HPHandler"). The board calls
 // it before it loads its first template; calling it again changes nothing.
 void RegisterBoardComponents(engine::ComponentRegistry& registry);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "DesignRows.h"
 #include "FakeModelAssets.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenManager.h"
 
 namespace game {
 namespace {
@@ -171,6 +174,77 @@ TEST_F(PieceVisual, TheFacingFollowsTheLocalPlayersTeam)
 
 namespace game {
 namespace {
+
+TEST_F(Models, ATwoStepFadeEndsAtItsLastAlphaAfterEveryDelayAndDuration)
+{
+    ModelObject piece;
+    piece.Set2DModel(7);
+    piece.SetFade(std::vector<glm::vec3>{{0.5f, 1.0f, 0.5f}, {0.0f, 1.0f, 0.25f}});
+    engine.StepFrames(20, 0.05);  // 1 s: the first fade is due
+    EXPECT_NEAR(piece.GetAlpha(), 1.0f, 0.05f);
+    engine.StepFrames(10, 0.05);  // 1.5 s: the first fade has ended
+    EXPECT_NEAR(piece.GetAlpha(), 0.5f, 1e-4f);
+    engine.StepFrames(20, 0.05);  // 2.5 s: the second is on its way
+    EXPECT_GT(piece.GetAlpha(), 0.0f);
+    engine.StepFrames(6, 0.05);  // 2.8 s
+    EXPECT_FLOAT_EQ(piece.GetAlpha(), 0.0f);
+    EXPECT_TRUE(piece.isInvisible());
+}
+
+TEST_F(Models, ANewFadeStopsTheRunningOneWhereItStands)
+{
+    ModelObject piece;
+    piece.Set2DModel(7);
+    piece.SetFade(0.0f, 0.0f, 1.0f);
+    engine.StepFrames(10, 0.05);
+    const float halfway = piece.GetAlpha();
+    piece.SetFade(1.0f, 10.0f, 1.0f);
+    engine.StepFrames(10, 0.05);
+    EXPECT_FLOAT_EQ(piece.GetAlpha(), halfway);
+}
+
+TEST_F(Models, ATimedMoveGlidesAndAnImmediateOneCompletesItFirst)
+{
+    ModelObject piece;
+    piece.SetModelPos({2.0f, 0.0f, 0.0f}, 1.0f);
+    engine.StepFrames(5, 0.05);
+    const float x = piece.root()->LocalPosition().x;
+    EXPECT_GT(x, 0.0f);
+    EXPECT_LT(x, 2.0f);
+    piece.SetModelPos({0.0f, 0.0f, 3.0f});
+    EXPECT_EQ(piece.root()->LocalPosition(), glm::vec3(0.0f, 0.0f, 3.0f));
+    engine.StepFrames(30, 0.05);
+    EXPECT_EQ(piece.root()->LocalPosition(), glm::vec3(0.0f, 0.0f, 3.0f)) << "the earlier move was completed and stopped";
+}
+
+TEST_F(Models, TheBorderBoneIsFoundBelowTheBorderModelElseTheRootIsGiven)
+{
+    ModelObject piece;
+    engine::Transform* bip = nullptr;
+    EXPECT_FALSE(piece.GetBorderBip(bip));
+    EXPECT_EQ(bip, piece.root());
+    piece.SetBorderModel(8);
+    EXPECT_FALSE(piece.GetBorderBip(bip)) << "a border without bone";
+    engine::GameObject* limb = engine::GameObject::Create("limb", &piece.Border()->GetTransform());
+    engine::GameObject* bone = engine::GameObject::Create("bip01", &limb->GetTransform());
+    EXPECT_TRUE(piece.GetBorderBip(bip));
+    EXPECT_EQ(bip, &bone->GetTransform());
+    piece.ClearBorderModel();
+    engine.StepFrames(1, 0.02);
+    EXPECT_FALSE(piece.GetBorderBip(bip));
+    EXPECT_EQ(bip, piece.root());
+}
+
+TEST_F(Models, APieceGoneWhileItFadesLeavesTheFadeNothingToCall)
+{
+    auto piece = std::make_unique<ModelObject>();
+    piece->Set2DModel(7);
+    piece->SetFade(0.0f, 0.0f, 1.0f);
+    piece->Set2DModel(20);  // the fade now runs on a material the piece no longer has
+    piece.reset();
+    engine.StepFrames(30, 0.05);
+    EXPECT_EQ(engine::TweenManager::Default().ActiveCount(), 0u) << "the fade ran out without reaching the piece";
+}
 
 class UnitModels : public ::testing::Test {
 protected:
