@@ -30,9 +30,11 @@ TEST_F(SequenceSkills, TheRegistryMakesTheClassThatARowsSkillLogicNames)
     for (const auto& [logic, type] : classes) {
         std::shared_ptr<SkillAction> use = SkillLogicRegistry::Create(logic, &caster);
         ASSERT_NE(use, nullptr) << logic;
-        EXPECT_EQ(std::type_index(typeid(*use)), type) << logic;
+        const SkillAction& made = *use;
+        EXPECT_EQ(std::type_index(typeid(made)), type) << logic;
         std::shared_ptr<SkillAction> copy = use->Clone();
-        EXPECT_EQ(std::type_index(typeid(*copy)), type) << "a copy for one use keeps the class of " << logic;
+        const SkillAction& copied = *copy;
+        EXPECT_EQ(std::type_index(typeid(copied)), type) << "a copy for one use keeps the class of " << logic;
     }
 }
 

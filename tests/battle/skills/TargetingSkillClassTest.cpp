@@ -31,7 +31,9 @@ TEST_F(TargetingSkills, TheRegistryMakesTheClassThatARowsSkillLogicNames)
     for (const auto& [logic, type] : classes) {
         std::shared_ptr<SkillAction> use = SkillLogicRegistry::Create(logic, &caster);
         ASSERT_NE(use, nullptr) << logic;
-        EXPECT_EQ(std::type_index(typeid(*use->Clone())), type) << logic;
+        std::shared_ptr<SkillAction> copy = use->Clone();
+        const SkillAction& copied = *copy;
+        EXPECT_EQ(std::type_index(typeid(copied)), type) << logic;
     }
 }
 
