@@ -312,6 +312,10 @@ public:
     bool CheckShoesEquip(int equipIndex) const;
     bool CheckUniqeEquip(int originID, int equipIndex) const;
     bool CheckInsteadSkill(int insteadIndex, int equipIndex) const;
+    // The skill a hero skill slot (index 1 or more) uses with the equipped
+    // weapons: a weapon may put another entry of the unit row's skill list in
+    // its place. skillID when no weapon does.
+    int ReplaceWeaponSkill(int index, int skillID) const;
     bool CheckEquipable(int weaponID, int equipIndex) const;
     bool CheckCraftWeapon(int weaponID) const;
     bool CheckBuyWeapon(int weaponID, int equipIndex) const;
