@@ -127,7 +127,6 @@ public:
     // and acts when it comes back. The model returns to its cell meanwhile.
     void ConfirmMove();
     void CancelMove();
-    bool CanActionMove(int addSpeed) const;
     // Shows the walk marks (unless end) and moves the model to the cell.
     void SetDragPos(MapVector pos, bool end, float time);
     // The last cell of the drawn path, else the unit's cell.

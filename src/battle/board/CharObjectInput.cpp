@@ -38,14 +38,6 @@ bool PlayerControl()
 
 } // namespace
 
-bool CharObject::CanActionMove(int addSpeed) const
-{
-    if (isDead() || isSoul() || addSpeed + moveSpeed() < 1) {
-        return false;
-    }
-    return !IsMagic(BuffGameData::FLAG_NO_MOVE);
-}
-
 bool CharObject::CheckMovePath(const std::vector<MapVector>& vecs, MapVector pos) const
 {
     return pos.isValid() && !Contains(vecs, pos) && ChessFactory::FindPosNode(mapMoveRange, pos) != nullptr;
