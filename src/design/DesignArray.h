@@ -68,9 +68,13 @@ public:
         return data_[size_ - 1];
     }
 
+    // Empties this row's view; the elements it showed are left alone.
+    constexpr void clear() { *this = DesignArray(); }
+
     constexpr operator std::span<const T>() const { return {data_, size_}; }
     // A copy that the caller owns (and may change).
     std::vector<T> ToVector() const { return std::vector<T>(begin(), end()); }
+    operator std::vector<T>() const { return ToVector(); }
 
     friend bool operator==(const DesignArray& a, const DesignArray& b) { return std::ranges::equal(a, b); }
     friend bool operator==(const DesignArray& a, const std::vector<T>& b) { return std::ranges::equal(a, b); }
