@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "battle/board/BattleTeam.h"
 #include "battle/board/Buff.h"
 #include "battle/board/CharRecord.h"
+#include "battle/board/ComputerPlayer.h"
 #include "battle/board/Damage.h"
 #include "battle/board/DamageGroup.h"
 #include "battle/board/UnitStats.h"
@@ -122,6 +124,18 @@ public:
     BaseObject::VoidDelegate onCharReborn;
     CharDelegata onAllyKillChar;
     CharDelegata onEnemyKillChar;
+
+    // The computer player of the unit's AI mode (none for a mode without one).
+    void SetAIMode(int mode, int aiIndex);
+    // One decision of the unit's computer player; false for a unit that the
+    // computer does not control, that has no player, is dead or is a soul.
+    bool Think();
+    ComputerPlayer* AIPlayer() const { return aiPlayer_.get(); }
+    // The cell arrays a simulated multi-step use picked; skill classes read
+    // the last cell when they compute a later step's range.
+    std::vector<std::vector<MapVector>> simulateSkillPosList;
+    // MapVector::down when nothing is picked.
+    MapVector simulateSkillPos() const;
 
     // Type and creator.
     std::uint32_t charType() const { return charType_; }
@@ -259,6 +273,8 @@ public:
     void EnablePassiveSkill();
     void DisablePassiveSkill();
     int passiveSkillID = 0;
+    // The two summoner skill ids; the slots follow at the next rebuild.
+    std::array<int, 2> equipSkill{};
     // Equipped rune ids (0 = none).
     std::array<int, 13> equipRune{};
 
@@ -369,6 +385,7 @@ private:
     bool needUpdateAbilityDirty_ = false;
     bool needFullHPDirty_ = false;
     bool needResetAbilityDirty_ = false;
+    std::unique_ptr<ComputerPlayer> aiPlayer_;
 };
 
 } // namespace game
