@@ -50,20 +50,30 @@ const SkillAction* AIUnit::AttackAction(const CharObject& unit)
 
 std::shared_ptr<SkillAction> AIUnit::Attack(CharObject& unit, const CharObject& target)
 {
-    const SkillSlot* slot = AttackSlot(unit);
+    SkillSlot* slot = AttackSlot(unit);
     const SkillAction* prototype = AttackAction(unit);
     if (slot == nullptr || prototype == nullptr) return nullptr;
+    // The footprint row by row; ties of distance are drawn even when the
+    // cells turn out to be out of range, as every client draws them.
     std::vector<MapNode> cells;
-    for (const MapNode& node : prototype->GetCastRange(unit.chessPosition, false)) {
-        if (target.IsOnPosition(node.position)) cells.emplace_back(node.position, unit.GetFinalDistance(node.position));
+    for (int dy = 0; dy < target.volume; ++dy) {
+        for (int dx = 0; dx < target.volume; ++dx) {
+            const MapVector cell(target.chessPosition.x + dx, target.chessPosition.y + dy);
+            cells.emplace_back(cell, unit.GetFinalDistance(cell));
+        }
     }
-    if (cells.empty()) return nullptr;
     Map::Sort(cells, true);
-    std::shared_ptr<SkillAction> action = slot->GetAction(AttackType::Attack);
-    if (action == nullptr) return nullptr;
-    action->SetActor(&unit);
-    action->SetPos(cells.front().position);
-    return action;
+    for (const MapNode& node : cells) {
+        if (!prototype->IsInCastRange(node.position)) continue;
+        std::shared_ptr<SkillAction> action = slot->GetAction(AttackType::Attack);
+        if (action == nullptr) return nullptr;
+        action->SetActor(&unit);
+        action->SetPos(node.position);
+        slot->DeductSkillCost();
+        unit.attackRangeDirty = true;
+        return action;
+    }
+    return nullptr;
 }
 
 void AIUnit::QueueAttack(CharObject& unit, CharObject& target, const std::shared_ptr<SkillAction>& action)
