@@ -59,8 +59,9 @@ public:
         row.Hp = 100;
         row.Speed = 2;
         row.aimode = aimode;
+        // The table holds five entries per row; unused ones are 0.
+        simAI.resize(row.SimAI.size(), 0);
         row.SimAI = std::move(simAI);
-        row.SimAI_Title = std::vector<std::string>(row.SimAI.size());
         for (std::size_t i = 0; i < row.SimAI.size(); ++i) row.SimAI_Title[i] = "title" + std::to_string(i);
         return row;
     }

@@ -58,7 +58,7 @@ TEST_F(ScriptedAITest, AStartCooldownOfTwoWaitsForTheSecondTurnStart)
     EXPECT_TRUE(ai.Think());
 }
 
-TEST_F(ScriptedAITest, ATowerStrikesHeroesFirstAndAMinionStrikesMinionsFirst)
+TEST(ScriptedAIOrder, ATowerStrikesHeroesFirstAndAMinionStrikesMinionsFirst)
 {
     struct Case {
         const char* what;
