@@ -10,11 +10,6 @@
 
 namespace game {
 
-bool AIUnit::CanActionMove(const CharObject& unit, int addSpeed)
-{
-    return !unit.isDead() && !unit.isSoul() && !unit.IsMagicNoMove() && unit.moveSpeed() + addSpeed >= 1;
-}
-
 bool AIUnit::CanActionAttack(const CharObject& unit, bool checkTarget)
 {
     const SkillSlot* slot = AttackSlot(unit);

@@ -19,8 +19,6 @@ class SkillSlot;
 // answers alike.
 class AIUnit {
 public:
-    // Alive, not a soul, not held in place, with a step left (counting `addSpeed`).
-    static bool CanActionMove(const CharObject& unit, int addSpeed);
     // The normal attack can be used now (with `checkTarget`: and reaches a target).
     static bool CanActionAttack(const CharObject& unit, bool checkTarget);
 

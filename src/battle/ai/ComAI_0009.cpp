@@ -86,7 +86,7 @@ bool ComAI_0009::ThinkWith(AINode& tree)
 {
     CharObject& unit = *Char();
     const int turn = BattleGlobal::Instance().CurSubTurnNumber();
-    const bool canMove = AIUnit::CanActionMove(unit, 0);
+    const bool canMove = unit.CanActionMove(0);
     tree.ClearTable();
     const int phase =
         BattleGlobal::Instance().CurTeamID() == unit.ownTeamID() ? AITable::MyPhase : AITable::OtherPhase;

@@ -55,7 +55,7 @@ bool ComAI_0010::Think()
     if (tree == nullptr) return false;
     CharObject& unit = *Char();
     const int turn = BattleGlobal::Instance().CurSubTurnNumber();
-    const bool canMove = moveCooldown_ <= 0 && AIUnit::CanActionMove(unit, 0);
+    const bool canMove = moveCooldown_ <= 0 && unit.CanActionMove(0);
     tree->ClearTable();
     if (canMove) {
         AITable::AddMove(tree, turn, &unit, 0);

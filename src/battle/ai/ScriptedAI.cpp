@@ -44,7 +44,7 @@ void ScriptedAI::Reset()
 
 bool ScriptedAI::CanMoveNow() const
 {
-    return !attackUsed_ && moveCooldown_ <= 0 && AIUnit::CanActionMove(*Char(), 0);
+    return !attackUsed_ && moveCooldown_ <= 0 && Char()->CanActionMove(0);
 }
 
 bool ScriptedAI::CanAttackNow() const { return attackCooldown_ <= 0 && AIUnit::CanActionAttack(*Char(), false); }

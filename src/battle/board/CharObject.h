@@ -138,11 +138,6 @@ public:
     // computer does not control, that has no player, is dead or is a soul.
     bool Think();
     ComputerPlayer* AIPlayer() const { return aiPlayer_.get(); }
-    // The cell arrays a simulated multi-step use picked; skill classes read
-    // the last cell when they compute a later step's range.
-    std::vector<std::vector<MapVector>> simulateSkillPosList;
-    // MapVector::down when nothing is picked.
-    MapVector simulateSkillPos() const;
 
     // Type and creator.
     std::uint32_t charType() const { return charType_; }

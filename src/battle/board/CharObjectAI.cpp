@@ -12,10 +12,4 @@ bool CharObject::Think()
     return aiPlayer_->Think();
 }
 
-MapVector CharObject::simulateSkillPos() const
-{
-    if (simulateSkillPosList.empty() || simulateSkillPosList.back().empty()) return MapVector::down;
-    return simulateSkillPosList.back().back();
-}
-
 } // namespace game
