@@ -88,6 +88,13 @@ public:
     int chessTag = -1;
     bool isAIControl = false;
     int activeSkillIndex = -1;
+    // The cells picked so far for the steps of a skill being aimed, one array
+    // per step: by the player's input, and by a computer player's simulation.
+    std::vector<std::vector<MapVector>> activeSkillPosList;
+    std::vector<std::vector<MapVector>> simulateSkillPosList;
+    // The last cell picked so far; MapVector::down when nothing is picked.
+    MapVector activeSkillPos() const { return LastPickedCell(activeSkillPosList); }
+    MapVector simulateSkillPos() const { return LastPickedCell(simulateSkillPosList); }
     // Direction and length of the last push or step, read when overlaps are resolved.
     MapVector kineticDir = MapVector::zero;
     int kineticPower = 0;
@@ -175,6 +182,11 @@ public:
     bool isActionAttacked() const { return stats_.remainAttackTime < 1; }
     void SetIsActionAttacked(bool attacked);
     bool isActionMoved() const { return stats_.remainMoveSpeed < 1; }
+    // Whether the unit could still take a step, given addSpeed more steps.
+    bool CanActionMove(int addSpeed) const
+    {
+        return !isDead() && !isSoul() && addSpeed + moveSpeed() >= 1 && !IsMagicNoMove();
+    }
     void SetIsActionMoved(bool moved);
     // Marked dead, or its life in turns ran out.
     bool isDead() const { return stats_.isMarkDead || IsRemoved(); }
@@ -300,6 +312,10 @@ public:
     bool CheckShoesEquip(int equipIndex) const;
     bool CheckUniqeEquip(int originID, int equipIndex) const;
     bool CheckInsteadSkill(int insteadIndex, int equipIndex) const;
+    // The skill a hero skill slot (index 1 or more) uses with the equipped
+    // weapons: a weapon may put another entry of the unit row's skill list in
+    // its place. skillID when no weapon does.
+    int ReplaceWeaponSkill(int index, int skillID) const;
     bool CheckEquipable(int weaponID, int equipIndex) const;
     bool CheckCraftWeapon(int weaponID) const;
     bool CheckBuyWeapon(int weaponID, int equipIndex) const;
@@ -348,6 +364,10 @@ protected:
     virtual void V_SetFinalAbility();
 
 private:
+    static MapVector LastPickedCell(const std::vector<std::vector<MapVector>>& picked)
+    {
+        return picked.empty() || picked.back().empty() ? MapVector::down : picked.back().back();
+    }
     void ShowText(const std::string& text, glm::vec4 colour, UITextType type) const;
     void PayKillMoney(CharObject* killer);
     void FindTransformID();
