@@ -17,9 +17,11 @@ TEST_F(StrikePatterns, EveryClassIsMadeForItsLogicNumber)
     for (int logic : {1031, 1711, 1911, 2031, 2032, 2221, 2411, 2412, 2631, 3511}) {
         std::shared_ptr<SkillAction> made = SkillLogicRegistry::Create(logic, &caster);
         ASSERT_NE(made, nullptr) << logic;
-        EXPECT_NE(typeid(*made), typeid(SkillAction)) << logic;
+        const SkillAction& prototype = *made;
+        EXPECT_NE(typeid(prototype), typeid(SkillAction)) << logic;
         std::shared_ptr<SkillAction> copy = made->Clone();
-        EXPECT_EQ(typeid(*copy), typeid(*made)) << "a use is a copy of the same class: " << logic;
+        const SkillAction& use = *copy;
+        EXPECT_EQ(typeid(use), typeid(prototype)) << "a use is a copy of the same class: " << logic;
     }
 }
 
