@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "battle/board/BattleTeam.h"
 #include "battle/board/Buff.h"
 #include "battle/board/CharRecord.h"
+#include "battle/board/ComputerPlayer.h"
 #include "battle/board/Damage.h"
 #include "battle/board/DamageGroup.h"
+#include "battle/board/MapNode.h"
 #include "battle/board/UnitStats.h"
 #include "design/BuffDataPacket.h"
 #include "design/GameDefTypes.h"
@@ -106,6 +109,41 @@ public:
     bool skillRangeDirty = false;
     bool hpUiDirty = false;
 
+    // Unit input on the board: the local player steers the focused hero with
+    // taps and drags handed over by the battle scene as board cells. The
+    // drawn move path starts with the unit's own cell; paths only run through
+    // the shown move range and end on a cell where the unit may stop.
+    std::vector<MapVector> pathRecord;
+    std::vector<MapNode> mapMoveRange;
+    bool focusThis = false;
+    void OnClick(MapVector pos);
+    void OnDragStart(MapVector pos);
+    void OnDrag(MapVector pos);
+    void OnDragEnd(MapVector pos);
+    void SetPathToNode(MapVector pos);
+    bool CheckMovePath(const std::vector<MapVector>& vecs, MapVector pos) const;
+    bool CheckMoveEnd(const std::vector<MapVector>& vectors) const;
+    // Cuts the list back to its last cell where the unit may stop.
+    void CalLastPath(std::vector<MapVector>& vectors) const;
+    // A computer-controlled unit's move applies at once; a player's is sent
+    // and acts when it comes back. The model returns to its cell meanwhile.
+    void ConfirmMove();
+    void CancelMove();
+    // Shows the walk marks (unless end) and moves the model to the cell.
+    void SetDragPos(MapVector pos, bool end, float time);
+    // The last cell of the drawn path, else the unit's cell.
+    MapVector dragPos() const;
+    virtual void StartFocusThis();
+    virtual void EndFocusThis(bool resetSkill);
+    // The per-frame refresh of the shown ranges while focused.
+    void UpdateGrid();
+    void ShowMoveRange(bool show);
+    void UpdateMoveRange();
+    void MarkMoveRangeDirty() { moveRangeDirty = true; }
+    void MarkAttackRangeDirty() { attackRangeDirty = true; }
+    void MarkSkillRangeDirty() { skillRangeDirty = true; }
+    void MarkSkillFireRangeDirty() { skillFireRangeDirty = true; }
+
     // The unit's events, raised synchronously in subscription order.
     CharDelegata onAttack;
     BaseObject::VoidDelegate onAttackBefore;
@@ -129,6 +167,13 @@ public:
     BaseObject::VoidDelegate onCharReborn;
     CharDelegata onAllyKillChar;
     CharDelegata onEnemyKillChar;
+
+    // The computer player of the unit's AI mode (none for a mode without one).
+    void SetAIMode(int mode, int aiIndex);
+    // One decision of the unit's computer player; false for a unit that the
+    // computer does not control, that has no player, is dead or is a soul.
+    bool Think();
+    ComputerPlayer* AIPlayer() const { return aiPlayer_.get(); }
 
     // Type and creator.
     std::uint32_t charType() const { return charType_; }
@@ -271,6 +316,8 @@ public:
     void EnablePassiveSkill();
     void DisablePassiveSkill();
     int passiveSkillID = 0;
+    // The two summoner skill ids; the slots follow at the next rebuild.
+    std::array<int, 2> equipSkill{};
     // Equipped rune ids (0 = none).
     std::array<int, 13> equipRune{};
 
@@ -389,6 +436,7 @@ private:
     bool needUpdateAbilityDirty_ = false;
     bool needFullHPDirty_ = false;
     bool needResetAbilityDirty_ = false;
+    std::unique_ptr<ComputerPlayer> aiPlayer_;
 };
 
 } // namespace game
