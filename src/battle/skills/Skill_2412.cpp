@@ -5,6 +5,22 @@
 
 namespace game {
 
+std::vector<MapNode> Skill_2412::V_CalcSkillUseRange(MapVector chessPos, bool /*isSimulate*/) const
+{
+    std::vector<MapNode> range = SkillAction::V_CalcSkillUseRange(chessPos, false);
+    const CharObject& caster = *actor();
+    if (caster.activeSkillPos() == MapVector::down) {
+        return range;
+    }
+    for (MapNode& node : range) {
+        if (node.position == caster.chessPosition) {
+            node.isSkillUseable = true;
+            break;
+        }
+    }
+    return range;
+}
+
 Task Skill_2412::V_ProcessEffect()
 {
     CharObject& caster = *actor();

@@ -11,6 +11,8 @@ public:
     explicit Skill_2412(CharObject* owner) : SkillAction(owner) {}
     std::shared_ptr<SkillAction> Clone() const override { return std::make_shared<Skill_2412>(*this); }
 
+    std::vector<MapNode> V_CalcSkillUseRange(MapVector chessPos, bool isSimulate) const override;
+
 protected:
     Task V_ProcessEffect() override;
 };

@@ -282,6 +282,19 @@ TEST_F(StrikePatterns, LungeKeepsTheCastersCellAndPounceLandsOnTheTarget)
     }
 }
 
+TEST_F(StrikePatterns, PounceMayLandOnTheCastersOwnCellOnlyInALaterStep)
+{
+    SkillSlot& slot = *skills.SetOwnSkill(1, 8109);
+    auto ownCellUsable = [&] {
+        const std::vector<MapNode> range = slot.actionData()->GetCastRange(caster.chessPosition, false);
+        return std::any_of(range.begin(), range.end(),
+                           [&](const MapNode& node) { return node.position == caster.chessPosition; });
+    };
+    EXPECT_FALSE(ownCellUsable()) << "the first step";
+    caster.activeSkillPosList = {{MapVector(2, 4)}};
+    EXPECT_TRUE(ownCellUsable()) << "once a step is chosen";
+}
+
 TEST_F(StrikePatterns, DrainingCutHealsTheCasterByTheHitBeforeItLands)
 {
     caster.Stats().hp = 50;
