@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "battle/board/MapVector.h"
 
@@ -13,6 +14,9 @@ class RecordManager;
 namespace QxRandom {
 class Random;
 }
+
+// The target cells of one skill use: one array per step of a chained skill.
+using SkillPosList = std::vector<std::vector<MapVector>>;
 
 // The phases of the battle scene's phase machine.
 enum class PhaseState {
@@ -80,6 +84,16 @@ public:
     virtual void stopBattle() = 0;
     // Resets the battle queue's serial counters and drops its tasks (a stage reset).
     virtual void ResetBattleQueue() = 0;
+
+    // A player's skill use becomes a battle command, sent unless an own
+    // command still awaits its echo; it acts when the command comes back.
+    virtual void SendSkillRequest(int senderID, int skillID, const SkillPosList& posList) = 0;
+    // Applies a skill use at once: a computer-controlled unit's, on every client.
+    virtual void ReceiveSkillResponse(int senderID, int skillID, const SkillPosList& posList) = 0;
+    // The unit the local player controls or is shown, or null.
+    virtual CharObject* CurrentPlayer() const = 0;
+    // Makes a unit the shown one and refreshes the battle panels.
+    virtual void UpdateCurrentPlayer(CharObject* player) = 0;
 
     // Whether a replay is watched; false outside a battle.
     static bool ReplayMode();

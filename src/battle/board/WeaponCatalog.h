@@ -17,7 +17,10 @@ struct WeaponRecord {
     std::vector<int> Units;
     int OriginalID = 0; // the id without its prefix
     int Hero = 0;       // the hero a unique weapon belongs to, 0 = any
+    // The hero-skill slot it changes (below 1: none) and the entry, from 1,
+    // of the monster row's skill list put there.
     int InsteadSkill = 0;
+    int InsteadSpot = 0;
     std::vector<int> Buff;
     int vTrueDamage = 0;
     int vHp = 0;

@@ -42,9 +42,9 @@ std::string SkillSlot::GetTip() const
 
 bool SkillSlot::Reload()
 {
-    // Weapons that put another skill in place of a hero skill are not on the
-    // unit yet; until they are, the slot's own id is the base id.
-    int id = orgSkillID_;
+    // An equipped weapon may put another skill of the unit's row in place of
+    // a hero skill; the normal attack and slots kept by id are never replaced.
+    int id = indexInChar > 0 ? owner_->ReplaceWeaponSkill(indexInChar, orgSkillID_) : orgSkillID_;
     const SkillGameData* row = GameData::Instance().GetSkillData(id);
     if (!row) {
         return skillData_ != nullptr;

@@ -39,6 +39,26 @@ public:
     void SetBattleResult(int winteam) override { result = winteam; }
     void stopBattle() override { ++stops; }
     void ResetBattleQueue() override { ++queueResets; }
+    void SendSkillRequest(int senderID, int skillID, const SkillPosList& posList) override
+    {
+        sentSkills.push_back({senderID, skillID, posList});
+    }
+    void ReceiveSkillResponse(int senderID, int skillID, const SkillPosList& posList) override
+    {
+        receivedSkills.push_back({senderID, skillID, posList});
+    }
+    CharObject* CurrentPlayer() const override { return currentPlayer; }
+    void UpdateCurrentPlayer(CharObject* player) override
+    {
+        currentPlayer = player;
+        ++currentPlayerUpdates;
+    }
+
+    struct SkillUse {
+        int senderID;
+        int skillID;
+        SkillPosList posList;
+    };
 
     struct ShakeCall {
         float time;
@@ -60,6 +80,10 @@ public:
     int queueResets = 0;
     std::vector<ShakeCall> shakes;
     std::vector<Kill> kills;
+    std::vector<SkillUse> sentSkills;
+    std::vector<SkillUse> receivedSkills;
+    CharObject* currentPlayer = nullptr;
+    int currentPlayerUpdates = 0;
 };
 
 // Stands in for the battle screens: records the floating texts.
@@ -79,8 +103,10 @@ public:
         texts.push_back({text, colour, type});
     }
     void MarkPanelDirty(const std::string& panelName) override { dirtyPanels.push_back(panelName); }
+    void SetSkillTip(const std::string& tip, bool) override { skillTips.push_back(tip); }
 
     std::vector<Text> texts;
+    std::vector<std::string> skillTips;
     std::vector<std::string> dirtyPanels;
 };
 
@@ -97,6 +123,7 @@ public:
     bool isMultiPlayer() const override { return multiPlayer; }
     int TestHeroID() const override { return testHeroID; }
     bool TestMode() const override { return testMode; }
+    bool UseFastSkill() const override { return fastSkill; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return battleName; }
 
@@ -118,6 +145,7 @@ public:
     bool multiPlayer = false;
     int testHeroID = 0;
     bool testMode = false;
+    bool fastSkill = false;
     int stageID = 1;
     std::string battleName = "arena";
 };
