@@ -93,6 +93,14 @@ public:
     // Set by the stage script; -1 when untagged.
     int chessTag = -1;
     bool isAIControl = false;
+    int activeSkillIndex = -1;
+    // The cells picked so far for the steps of a skill being aimed, one array
+    // per step: by the player's input, and by a computer player's simulation.
+    std::vector<std::vector<MapVector>> activeSkillPosList;
+    std::vector<std::vector<MapVector>> simulateSkillPosList;
+    // The last cell picked so far; MapVector::down when nothing is picked.
+    MapVector activeSkillPos() const { return LastPickedCell(activeSkillPosList); }
+    MapVector simulateSkillPos() const { return LastPickedCell(simulateSkillPosList); }
     // Direction and length of the last push or step, read when overlaps are resolved.
     MapVector kineticDir = MapVector::zero;
     int kineticPower = 0;
@@ -180,6 +188,11 @@ public:
     bool isActionAttacked() const { return stats_.remainAttackTime < 1; }
     void SetIsActionAttacked(bool attacked);
     bool isActionMoved() const { return stats_.remainMoveSpeed < 1; }
+    // Whether the unit could still take a step, given addSpeed more steps.
+    bool CanActionMove(int addSpeed) const
+    {
+        return !isDead() && !isSoul() && addSpeed + moveSpeed() >= 1 && !IsMagicNoMove();
+    }
     void SetIsActionMoved(bool moved);
     // Marked dead, or its life in turns ran out.
     bool isDead() const { return stats_.isMarkDead || IsRemoved(); }
@@ -305,6 +318,10 @@ public:
     bool CheckShoesEquip(int equipIndex) const;
     bool CheckUniqeEquip(int originID, int equipIndex) const;
     bool CheckInsteadSkill(int insteadIndex, int equipIndex) const;
+    // The skill a hero skill slot (index 1 or more) uses with the equipped
+    // weapons: a weapon may put another entry of the unit row's skill list in
+    // its place. skillID when no weapon does.
+    int ReplaceWeaponSkill(int index, int skillID) const;
     bool CheckEquipable(int weaponID, int equipIndex) const;
     bool CheckCraftWeapon(int weaponID) const;
     bool CheckBuyWeapon(int weaponID, int equipIndex) const;
@@ -368,30 +385,20 @@ public:
     // The passive skill in force: a rune may bring in another entry of the
     // monster row's passive list.
     int ReplaceRuneSkill(int pskillID) const;
-    // The skill in force for slot index: a weapon may bring in another entry
-    // of the monster row's skill list.
-    int ReplaceWeaponSkill(int index, int skillID) const;
     void SetOwnSkillParam(int index, std::any param);
     std::any GetOwnSkillParam(int index) const;
     void ChangeOwnSkill(int index, int change, bool renew, bool autoTurnedBack);
     // Summoner skills of the hero set-up (0 = none).
     std::array<int, 2> equipSkill{};
 
-    // The skill being aimed: the slot, one array of chosen cells per step
-    // (entry 0 the skill itself, entry j its j-th chained skill), and the
-    // cell or path marked but not confirmed.
-    int activeSkillIndex = -1;
+    // The skill being aimed (activeSkillIndex and activeSkillPosList above):
+    // the cell or path marked but not confirmed, and the ranges shown.
     std::vector<MapVector> checkSkill;
     std::vector<MapNode> mapSkillRange;
     std::vector<MapNode> mapSkillUseRange;
-    // The cells of the computer player's simulated skill use.
-    SkillPosList simulateSkillPosList;
-    const SkillPosList& activeSkillPosList() const { return activeSkillPosList_; }
     bool IsSkillActived() const { return activeSkillIndex >= 0; }
     // The slot of the step being aimed, or null.
     SkillSlotBase* activeSkillState();
-    MapVector activeSkillPos() const;
-    MapVector simulateSkillPos() const;
     // The cell the next step acts from: after a step that moves the unit,
     // that step's cell; else the unit's own.
     MapVector activeChessPos();
@@ -426,6 +433,10 @@ protected:
     virtual void V_SetFinalAbility();
 
 private:
+    static MapVector LastPickedCell(const std::vector<std::vector<MapVector>>& picked)
+    {
+        return picked.empty() || picked.back().empty() ? MapVector::down : picked.back().back();
+    }
     void ShowText(const std::string& text, glm::vec4 colour, UITextType type) const;
     void PayKillMoney(CharObject* killer);
     void FindTransformID();
@@ -443,7 +454,6 @@ private:
     UnitStats stats_;
     std::vector<BuffPtr> buffs_;
     std::unique_ptr<CharSkillSlots> skillSlots_;
-    SkillPosList activeSkillPosList_;
     bool isHeroTransform_ = false;
     std::uint32_t charType_ = 0;
     CharObject* creater_ = nullptr;

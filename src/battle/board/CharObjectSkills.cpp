@@ -10,7 +10,6 @@
 #include "battle/board/ChessFactory.h"
 #include "battle/board/MatchServices.h"
 #include "battle/board/SkillSlotBase.h"
-#include "battle/board/WeaponCatalog.h"
 #include "design/GameData.h"
 #include "design/RunesDataPacket.h"
 #include "design/SkillDataPacket.h"
@@ -129,24 +128,6 @@ int CharObject::ReplaceRuneSkill(int pskillID) const
     return pskillID;
 }
 
-int CharObject::ReplaceWeaponSkill(int index, int skillID) const
-{
-    for (int weaponID : equipWeapon) {
-        const WeaponRecord* weapon = weaponID != 0 ? WeaponCatalog::Find(weaponID) : nullptr;
-        if (!weapon || weapon->InsteadSkill != index || weapon->InsteadSpot <= 0) {
-            continue;
-        }
-        const MonsterGameData* row = GameData::Instance().GetMonsterData(dataID());
-        if (!row) {
-            return skillID;
-        }
-        if (const int replacement = ListEntry(row->Skill, weapon->InsteadSpot); replacement > 0) {
-            return replacement;
-        }
-    }
-    return skillID;
-}
-
 void CharObject::SetOwnSkillParam(int index, std::any param)
 {
     if (SkillSlotBase* slot = GetOwnSkill(index)) {
@@ -170,31 +151,15 @@ void CharObject::ChangeOwnSkill(int index, int change, bool renew, bool autoTurn
 SkillSlotBase* CharObject::activeSkillState()
 {
     SkillSlotBase* slot = activeSkillIndex >= 0 ? GetOwnSkill(activeSkillIndex) : nullptr;
-    if (!slot || activeSkillPosList_.empty()) {
+    if (!slot || activeSkillPosList.empty()) {
         return slot;
     }
     const SkillGameData* row = slot->skillData();
-    const std::size_t chosen = activeSkillPosList_.size();
+    const std::size_t chosen = activeSkillPosList.size();
     if (!row || row->ShiftSkill.size() < chosen) {
         return nullptr;
     }
     return GetSkillState(row->ShiftSkill[chosen - 1]);
-}
-
-MapVector CharObject::activeSkillPos() const
-{
-    if (activeSkillPosList_.empty() || activeSkillPosList_.back().empty()) {
-        return MapVector::error;
-    }
-    return activeSkillPosList_.back().back();
-}
-
-MapVector CharObject::simulateSkillPos() const
-{
-    if (simulateSkillPosList.empty() || simulateSkillPosList.back().empty()) {
-        return MapVector::error;
-    }
-    return simulateSkillPosList.back().back();
 }
 
 MapVector CharObject::activeChessPos()
@@ -204,14 +169,14 @@ MapVector CharObject::activeChessPos()
     if (!row) {
         return chessPosition;
     }
-    for (std::size_t c = activeSkillPosList_.size(); c >= 1 && row->ShiftSkill.size() >= c; --c) {
+    for (std::size_t c = activeSkillPosList.size(); c >= 1 && row->ShiftSkill.size() >= c; --c) {
         SkillSlotBase* step = GetSkillState(row->ShiftSkill[c - 1]);
         if (!step) {
             break;
         }
         if (step->skillData() && step->skillData()->IsSkillType(SkillGameData::FLAG_AFTERMOVE) &&
-            !activeSkillPosList_[c - 1].empty()) {
-            return activeSkillPosList_[c - 1].back();
+            !activeSkillPosList[c - 1].empty()) {
+            return activeSkillPosList[c - 1].back();
         }
     }
     return chessPosition;
@@ -237,7 +202,7 @@ void CharObject::PreUseSkillByIndex(int skillIdx)
     ClearSkillUseRange();
     ClearSkillFireRange();
     activeSkillIndex = skillIdx;
-    activeSkillPosList_.clear();
+    activeSkillPosList.clear();
     switch (slot->skillData()->UseRange) {
     case GRID_TYPE::LASTCASTER_POS:
         PreUseSkill2(slot->lastCasterPos);
@@ -263,9 +228,9 @@ void CharObject::PreUseSkill2(MapVector pos)
     }
     const SkillGameData& row = *slot->skillData();
     const bool multi = row.IsSkillType(SkillGameData::FLAG_MULTISTEPS_NEW) &&
-                       activeSkillPosList_.size() < row.ShiftSkill.size();
+                       activeSkillPosList.size() < row.ShiftSkill.size();
     if (multi) {
-        activeSkillPosList_.push_back({pos});
+        activeSkillPosList.push_back({pos});
         checkSkill.clear();
         const SkillSlotBase* step = activeSkillState();
         if (step && step->skillData() && step->skillData()->IsSkillType(SkillGameData::FLAG_DISPLACE)) {
@@ -279,7 +244,7 @@ void CharObject::PreUseSkill2(MapVector pos)
         if ((!fastSkill && !tutorial) || row.IsSkillType(SkillGameData::FLAG_DISPLACE)) {
             checkSkill = {pos};
         } else {
-            activeSkillPosList_.push_back({pos});
+            activeSkillPosList.push_back({pos});
             RequestSkill();
         }
     }
@@ -304,7 +269,7 @@ void CharObject::UpdateSkillRange(bool updateUseRange)
         return;
     }
     SkillSlotBase* step = slot;
-    const std::size_t chosen = activeSkillPosList_.size();
+    const std::size_t chosen = activeSkillPosList.size();
     if (chosen > 0) {
         const SkillGameData& row = *slot->skillData();
         if (!row.IsSkillType(SkillGameData::FLAG_MULTISTEPS_NEW) || row.ShiftSkill.size() < chosen) {
@@ -362,9 +327,9 @@ void CharObject::RequestSkill()
     }
     if (BattleSceneServices* scene = BattleSceneServices::Instance()) {
         if (isAIControl) {
-            scene->ReceiveSkillResponse(objID, slot->skillID(), activeSkillPosList_);
+            scene->ReceiveSkillResponse(objID, slot->skillID(), activeSkillPosList);
         } else {
-            scene->SendSkillRequest(objID, slot->skillID(), activeSkillPosList_);
+            scene->SendSkillRequest(objID, slot->skillID(), activeSkillPosList);
         }
     }
     CancelUseSkill(false);
@@ -404,7 +369,7 @@ bool CharObject::CheckOwnSkillCost(int skillID) const
 void CharObject::ClearSkillUseRange()
 {
     checkSkill.clear();
-    activeSkillPosList_.clear();
+    activeSkillPosList.clear();
     mapSkillRange.clear();
     mapSkillUseRange.clear();
 }

@@ -16,11 +16,10 @@ struct WeaponRecord {
     // The base ids of the components of a crafted weapon.
     std::vector<int> Units;
     int OriginalID = 0; // the id without its prefix
+    int PrefixID = 0;   // the prefix row, 0 for none
     int Hero = 0;       // the hero a unique weapon belongs to, 0 = any
-    // The hero-skill slot it changes (below 1: none) and the entry, from 1,
-    // of the monster row's skill list put there.
-    int InsteadSkill = 0;
-    int InsteadSpot = 0;
+    int InsteadSkill = 0; // the skill slot index whose skill it replaces, below 1 none
+    int InsteadSpot = 0;  // from 1: the entry of the unit row's skill list put in its place
     std::vector<int> Buff;
     int vTrueDamage = 0;
     int vHp = 0;

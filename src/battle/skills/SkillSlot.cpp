@@ -42,9 +42,11 @@ std::string SkillSlot::GetTip() const
 
 bool SkillSlot::Reload()
 {
-    // An equipped weapon may put another skill of the unit's row in place of
-    // a hero skill; the normal attack and slots kept by id are never replaced.
-    int id = indexInChar > 0 ? owner_->ReplaceWeaponSkill(indexInChar, orgSkillID_) : orgSkillID_;
+    int id = orgSkillID_;
+    // The normal attack and the slots kept by id are never replaced.
+    if (indexInChar >= 1) {
+        id = owner_->ReplaceWeaponSkill(indexInChar, id);
+    }
     const SkillGameData* row = GameData::Instance().GetSkillData(id);
     if (!row) {
         return skillData_ != nullptr;

@@ -309,7 +309,7 @@ TEST_F(SkillAiming, WithFastSkillOffTheFirstTapOnlyMarksTheTarget)
     ASSERT_TRUE(hero.IsSkillActived());
     hero.PreUseSkill2({2, 3});
     EXPECT_EQ(hero.checkSkill, std::vector<MapVector>{MapVector(2, 3)});
-    EXPECT_TRUE(hero.activeSkillPosList().empty());
+    EXPECT_TRUE(hero.activeSkillPosList.empty());
     EXPECT_TRUE(scene.sentSkills.empty());
 
     hero.activeSkillIndex = 1;
@@ -328,7 +328,7 @@ TEST_F(SkillAiming, WithFastSkillOnTheFirstTapSendsAndTheSlotStaysAimedWithNoCel
     EXPECT_EQ(scene.sentSkills[0].posList, SkillPosList{{MapVector(2, 3)}});
     EXPECT_TRUE(scene.receivedSkills.empty());
     EXPECT_EQ(hero.activeSkillIndex, 1);
-    EXPECT_TRUE(hero.activeSkillPosList().empty());
+    EXPECT_TRUE(hero.activeSkillPosList.empty());
     EXPECT_TRUE(hero.checkSkill.empty());
 }
 
@@ -372,7 +372,7 @@ TEST_F(SkillAiming, EachStepOfAChainedSkillGetsItsOwnCellsAndActsFromTheCellOfAM
     EXPECT_EQ(hero.activeChessPos(), MapVector(2, 2));
 
     hero.PreUseSkill2({3, 2});
-    ASSERT_EQ(hero.activeSkillPosList().size(), 1u);
+    ASSERT_EQ(hero.activeSkillPosList.size(), 1u);
     EXPECT_EQ(hero.activeSkillState(), hero.GetSkillState(ChainStep));
     EXPECT_EQ(hero.activeChessPos(), MapVector(3, 2)) << "the step after a move acts from the moved-to cell";
     EXPECT_EQ(hero.activeSkillPos(), MapVector(3, 2));
@@ -385,7 +385,7 @@ TEST_F(SkillAiming, EachStepOfAChainedSkillGetsItsOwnCellsAndActsFromTheCellOfAM
     }
 
     hero.PreUseSkill2({4, 2});
-    EXPECT_EQ(hero.activeSkillPosList().size(), 1u) << "the last step is marked, not appended";
+    EXPECT_EQ(hero.activeSkillPosList.size(), 1u) << "the last step is marked, not appended";
     EXPECT_EQ(hero.checkSkill, std::vector<MapVector>{MapVector(4, 2)});
 }
 
@@ -397,7 +397,7 @@ TEST_F(SkillAiming, CancellingReportsWhetherASkillWasAimed)
     EXPECT_TRUE(hero.CancelUseSkill(true));
     EXPECT_FALSE(hero.IsSkillActived());
     EXPECT_TRUE(hero.moveRangeDirty);
-    EXPECT_EQ(hero.activeSkillPos(), MapVector::error);
+    EXPECT_EQ(hero.activeSkillPos(), MapVector::down) << "(0, -1): nothing picked";
 }
 
 TEST_F(SkillAiming, ASkillThatCannotBeUsedIsNotAimedAndIsDroppedAtTheNextRefresh)
