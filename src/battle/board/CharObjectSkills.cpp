@@ -8,6 +8,7 @@
 #include "battle/board/BattleScreenServices.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
+#include "battle/board/Map.h"
 #include "battle/board/MatchServices.h"
 #include "battle/board/SkillSlotBase.h"
 #include "design/GameData.h"
@@ -372,9 +373,23 @@ void CharObject::ClearSkillUseRange()
     activeSkillPosList.clear();
     mapSkillRange.clear();
     mapSkillUseRange.clear();
+    Map& map = Map::Instance();
+    for (GridType type : {GridType::B, GridType::BFlash, GridType::MultiStep, GridType::MultiStepFlash}) {
+        map.CleanGridAdvanced(type);
+    }
+    map.CleanTransModel(0);
 }
 
-void CharObject::ClearSkillFireRange() {}
+void CharObject::ClearSkillFireRange()
+{
+    Map& map = Map::Instance();
+    for (GridType type :
+         {GridType::Skull, GridType::FriendRange, GridType::RFlash, GridType::ZoomRed, GridType::ZoomBlue}) {
+        map.CleanGridAdvanced(type);
+    }
+    map.CleanDragGrid();
+    map.CleanTransModel(1);
+}
 
 void CharObject::DoClearSkillUseRangeFunc()
 {
