@@ -112,6 +112,41 @@ public:
     bool skillRangeDirty = false;
     bool hpUiDirty = false;
 
+    // Unit input on the board: the local player steers the focused hero with
+    // taps and drags handed over by the battle scene as board cells. The
+    // drawn move path starts with the unit's own cell; paths only run through
+    // the shown move range and end on a cell where the unit may stop.
+    std::vector<MapVector> pathRecord;
+    std::vector<MapNode> mapMoveRange;
+    bool focusThis = false;
+    void OnClick(MapVector pos);
+    void OnDragStart(MapVector pos);
+    void OnDrag(MapVector pos);
+    void OnDragEnd(MapVector pos);
+    void SetPathToNode(MapVector pos);
+    bool CheckMovePath(const std::vector<MapVector>& vecs, MapVector pos) const;
+    bool CheckMoveEnd(const std::vector<MapVector>& vectors) const;
+    // Cuts the list back to its last cell where the unit may stop.
+    void CalLastPath(std::vector<MapVector>& vectors) const;
+    // A computer-controlled unit's move applies at once; a player's is sent
+    // and acts when it comes back. The model returns to its cell meanwhile.
+    void ConfirmMove();
+    void CancelMove();
+    // Shows the walk marks (unless end) and moves the model to the cell.
+    void SetDragPos(MapVector pos, bool end, float time);
+    // The last cell of the drawn path, else the unit's cell.
+    MapVector dragPos() const;
+    virtual void StartFocusThis();
+    virtual void EndFocusThis(bool resetSkill);
+    // The per-frame refresh of the shown ranges while focused.
+    void UpdateGrid();
+    void ShowMoveRange(bool show);
+    void UpdateMoveRange();
+    void MarkMoveRangeDirty() { moveRangeDirty = true; }
+    void MarkAttackRangeDirty() { attackRangeDirty = true; }
+    void MarkSkillRangeDirty() { skillRangeDirty = true; }
+    void MarkSkillFireRangeDirty() { skillFireRangeDirty = true; }
+
     // The unit's events, raised synchronously in subscription order.
     CharDelegata onAttack;
     BaseObject::VoidDelegate onAttackBefore;

@@ -9,7 +9,6 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
 #include "battle/board/Map.h"
-#include "battle/board/MatchServices.h"
 #include "battle/board/SkillSlotBase.h"
 #include "design/GameData.h"
 #include "design/RunesDataPacket.h"
@@ -202,6 +201,7 @@ void CharObject::PreUseSkillByIndex(int skillIdx)
     }
     ClearSkillUseRange();
     ClearSkillFireRange();
+    CancelMove();
     activeSkillIndex = skillIdx;
     activeSkillPosList.clear();
     switch (slot->skillData()->UseRange) {
@@ -239,9 +239,9 @@ void CharObject::PreUseSkill2(MapVector pos)
             checkSkill.push_back(activeChessPos());
         }
     } else {
-        const MatchServices* match = MatchServices::Instance();
-        const bool fastSkill = match && match->UseFastSkill();
-        const bool tutorial = match && match->isTutorial();
+        const BattleSceneServices* scene = BattleSceneServices::Instance();
+        const bool fastSkill = scene && scene->UseFastSkill();
+        const bool tutorial = scene && scene->IsTutorialMatch();
         if ((!fastSkill && !tutorial) || row.IsSkillType(SkillGameData::FLAG_DISPLACE)) {
             checkSkill = {pos};
         } else {
@@ -285,6 +285,7 @@ void CharObject::UpdateSkillRange(bool updateUseRange)
         }
     }
     if (updateUseRange) {
+        ShowMoveRange(false);
         skillSlots_->ShowSkillUseRange(*step, activeChessPos(), chosen > 0);
         if (isMyPlayerControl() && step->skillData()) {
             if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
@@ -302,7 +303,7 @@ void CharObject::UpdateSkillRange(bool updateUseRange)
 bool CharObject::CancelUseSkill(bool resetSkill)
 {
     BattleSceneServices* scene = BattleSceneServices::Instance();
-    if (scene && isMyPlayerControl() && scene->CurrentPlayer() == this) {
+    if (scene && isMyPlayerControl() && focusThis) {
         scene->UpdateCurrentPlayer(this);
     }
     if (activeSkillIndex < 0) {

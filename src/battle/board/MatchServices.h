@@ -44,9 +44,6 @@ public:
     // The client's test hero id and test mode (settings).
     virtual int TestHeroID() const = 0;
     virtual bool TestMode() const = 0;
-    // The client setting: a tap on a skill's target sends the skill at once
-    // instead of marking the cell for a second tap.
-    virtual bool UseFastSkill() const = 0;
 
     // The current stage id (0 outside a stage) and the battle's name.
     virtual int StageID() const = 0;

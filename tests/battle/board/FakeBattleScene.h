@@ -59,7 +59,29 @@ public:
         int skillID;
         SkillPosList posList;
     };
+    void SendMoveRequest(int objID, const std::vector<MapVector>& steps) override { sentMoves.push_back({objID, steps}); }
+    void ReceiveMoveResponse(int objID, const std::vector<MapVector>& steps) override
+    {
+        appliedMoves.push_back({objID, steps});
+    }
+    void SendAttackRequest(int objID, MapVector target) override { sentAttacks.push_back({objID, target}); }
+    void ReceiveAttackResponse(int objID, MapVector target) override { appliedAttacks.push_back({objID, target}); }
+    bool UseFastMove() const override { return fastMove; }
+    bool UseFastSkill() const override { return fastSkill; }
+    bool IsTutorialMatch() const override { return tutorial; }
+    bool TutorialBattleInput(MapVector pos) override { return pos == tutorialCell; }
+    void TutorialWalkConfirmed() override { ++tutorialWalks; }
+    void TutorialStepClear() override { ++tutorialSteps; }
+    void PlayTapEffect() override { ++tapEffects; }
 
+    struct Move {
+        int objID;
+        std::vector<MapVector> steps;
+    };
+    struct Attack {
+        int objID;
+        MapVector target;
+    };
     struct ShakeCall {
         float time;
         float strength;
@@ -84,6 +106,17 @@ public:
     std::vector<SkillUse> receivedSkills;
     CharObject* currentPlayer = nullptr;
     int currentPlayerUpdates = 0;
+    std::vector<Move> sentMoves;
+    std::vector<Move> appliedMoves;
+    std::vector<Attack> sentAttacks;
+    std::vector<Attack> appliedAttacks;
+    bool fastMove = false;
+    bool fastSkill = false;
+    bool tutorial = false;
+    MapVector tutorialCell = MapVector::error;
+    int tutorialWalks = 0;
+    int tutorialSteps = 0;
+    int tapEffects = 0;
 };
 
 // Stands in for the battle screens: records the floating texts.
@@ -123,7 +156,6 @@ public:
     bool isMultiPlayer() const override { return multiPlayer; }
     int TestHeroID() const override { return testHeroID; }
     bool TestMode() const override { return testMode; }
-    bool UseFastSkill() const override { return fastSkill; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return battleName; }
 
@@ -145,7 +177,6 @@ public:
     bool multiPlayer = false;
     int testHeroID = 0;
     bool testMode = false;
-    bool fastSkill = false;
     int stageID = 1;
     std::string battleName = "arena";
 };

@@ -319,7 +319,7 @@ TEST_F(SkillAiming, WithFastSkillOffTheFirstTapOnlyMarksTheTarget)
 
 TEST_F(SkillAiming, WithFastSkillOnTheFirstTapSendsAndTheSlotStaysAimedWithNoCells)
 {
-    match.fastSkill = true;
+    scene.fastSkill = true;
     hero.PreUseSkillByIndex(1);
     hero.PreUseSkill2({2, 3});
     ASSERT_EQ(scene.sentSkills.size(), 1u);
@@ -334,7 +334,7 @@ TEST_F(SkillAiming, WithFastSkillOnTheFirstTapSendsAndTheSlotStaysAimedWithNoCel
 
 TEST_F(SkillAiming, ADisplacingSkillIsOnlyMarkedEvenWithFastSkill)
 {
-    match.fastSkill = true;
+    scene.fastSkill = true;
     static_cast<UnitSkills*>(hero.SkillSlots())->SetOwnSkill(3, Dash);
     hero.PreUseSkillByIndex(3);
     hero.PreUseSkill2({3, 2});
@@ -357,7 +357,7 @@ TEST_F(SkillAiming, AComputerUnitsSkillIsAppliedAtOnceAndAnUnpayableOneNotAtAll)
 
 TEST_F(SkillAiming, ASkillOnTheOwnCellIsChosenAsSoonAsItIsAimed)
 {
-    match.fastSkill = true;
+    scene.fastSkill = true;
     static_cast<UnitSkills*>(hero.SkillSlots())->SetOwnSkill(3, OnSelf);
     hero.PreUseSkillByIndex(3);
     ASSERT_EQ(scene.sentSkills.size(), 1u);
