@@ -413,6 +413,25 @@ TEST_F(SkillAiming, ASkillThatCannotBeUsedIsNotAimedAndIsDroppedAtTheNextRefresh
     EXPECT_FALSE(hero.IsSkillActived());
 }
 
+TEST_F(SkillAiming, TheFocusedUnitsGridRefreshDropsAnUnusableSkillAndLosingFocusLeavesAiming)
+{
+    hero.StartFocusThis();
+    hero.PreUseSkillByIndex(1);
+    hero.UpdateGrid();
+    EXPECT_TRUE(hero.IsSkillActived());
+    EXPECT_FALSE(hero.skillRangeDirty);
+    hero.SetMana(0);
+    hero.skillRangeDirty = true;
+    hero.UpdateGrid();
+    EXPECT_FALSE(hero.IsSkillActived());
+
+    hero.SetMana(5);
+    hero.PreUseSkillByIndex(1);
+    hero.EndFocusThis(true);
+    EXPECT_FALSE(hero.IsSkillActived());
+    EXPECT_FALSE(hero.focusThis);
+}
+
 class AttackTables : public UnitSkillSlots {
 protected:
     static int Sum(const CellTable& table)
