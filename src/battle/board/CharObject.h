@@ -433,8 +433,6 @@ public:
     void SetOwnSkillParam(int index, std::any param);
     std::any GetOwnSkillParam(int index) const;
     void ChangeOwnSkill(int index, int change, bool renew, bool autoTurnedBack);
-    // Summoner skills of the hero set-up (0 = none).
-    std::array<int, 2> equipSkill{};
 
     // The skill being aimed (activeSkillIndex and activeSkillPosList above):
     // the cell or path marked but not confirmed, and the ranges shown.
