@@ -24,6 +24,7 @@ CharObject::CharObject(ChessFactory* factory, int objectID, int dataID, MapVecto
     : BaseObject(factory, objectID, pos), creater_(this)
 {
     SetDataID(dataID);
+    skillSlots_ = CharSkillSlots::Make(*this);
     name = TextFormat::Format("obj{0:D4}", dataID).text;
     const MonsterGameData* row = GameData::Instance().GetMonsterData(dataID);
     if (!row) {
@@ -34,7 +35,10 @@ CharObject::CharObject(ChessFactory* factory, int objectID, int dataID, MapVecto
     charType_ = static_cast<std::uint32_t>(row->chartype);
     volume = row->volume < 1 ? 1 : row->volume;
     weight = row->weight;
-    isAIControl = row->aimode > 0;
+    if (row->aimode > 0) {
+        SetAIMode(row->aimode, -1);
+        isAIControl = true;
+    }
     ClearCharAbility();
     if (isHero()) {
         hasStore = true;
