@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <ranges>
 #include <span>
@@ -51,6 +52,8 @@ public:
     constexpr const T* end() const { return data_ + size_; }
     constexpr const T* cbegin() const { return data_; }
     constexpr const T* cend() const { return data_ + size_; }
+    constexpr std::reverse_iterator<const T*> rbegin() const { return std::reverse_iterator<const T*>(end()); }
+    constexpr std::reverse_iterator<const T*> rend() const { return std::reverse_iterator<const T*>(begin()); }
     constexpr const T& operator[](std::size_t i) const {
         assert(i < size_);
         return data_[i];

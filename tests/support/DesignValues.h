@@ -17,10 +17,11 @@ inline game::DesignBlock& HeldDesignValues() {
     return block;
 }
 
-template <class T>
-game::DesignArray<T> Held(std::initializer_list<T> values) {
+// Not templates: a list of enum constants is taken as ints.
+inline game::DesignArray<std::int32_t> Held(std::initializer_list<std::int32_t> values) {
     return HeldDesignValues().Store(values);
 }
+inline game::DesignArray<float> Held(std::initializer_list<float> values) { return HeldDesignValues().Store(values); }
 template <class T>
 game::DesignArray<T> Held(const std::vector<T>& values) {
     return HeldDesignValues().Store(values);

@@ -9,6 +9,7 @@
 #include "battle/skills/SkillFixture.h"
 #include "design/MonsterDataPacket.h"
 #include "design/NodeaiDataPacket.h"
+#include "support/DesignValues.h"
 
 namespace game::testing {
 
@@ -54,15 +55,17 @@ public:
     {
         MonsterGameData row;
         row.id = id;
-        row.name = "unit" + std::to_string(id);
+        row.name = testing_support::HeldText("unit" + std::to_string(id));
         row.chartype = charType;
         row.Hp = 100;
         row.Speed = 2;
         row.aimode = aimode;
         // The table holds five entries per row; unused ones are 0.
         simAI.resize(row.SimAI.size(), 0);
-        row.SimAI = std::move(simAI);
-        for (std::size_t i = 0; i < row.SimAI.size(); ++i) row.SimAI_Title[i] = "title" + std::to_string(i);
+        row.SimAI = testing_support::Held(simAI);
+        std::vector<std::string> titles;
+        for (std::size_t i = 0; i < row.SimAI.size(); ++i) titles.push_back("title" + std::to_string(i));
+        row.SimAI_Title = testing_support::HeldDesignValues().StoreStrings(titles);
         return row;
     }
     void LoadMonsters(std::vector<MonsterGameData> rows) { monsters_.emplace(std::move(rows)); }

@@ -49,7 +49,7 @@ std::vector<SkillGameData> Skills()
     SkillGameData passive;
     passive.id = Passive;
     passive.Dollor = 30;
-    passive.Buff = testing_support::Held<std::int32_t>({PickUpBuff});
+    passive.Buff = testing_support::Held({PickUpBuff});
     return {passive};
 }
 

@@ -9,6 +9,7 @@
 #include "design/BuffDataPacket.h"
 #include "design/MonsterDataPacket.h"
 #include "design/RunesDataPacket.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -64,9 +65,9 @@ MonsterGameData MonsterRow(int id, int attack, std::vector<std::int32_t> skills,
     row.Speed = 1;
     row.AttackSkill = attack;
     skills.resize(9);
-    row.Skill = skills;
+    row.Skill = testing_support::Held(skills);
     passives.resize(3);
-    row.PSkill = passives;
+    row.PSkill = testing_support::Held(passives);
     return row;
 }
 
@@ -102,13 +103,13 @@ protected:
         skills.push_back(dash);
         SkillGameData chained = Row(Chained);
         chained.Type = SkillGameData::FLAG_MULTISTEPS_NEW;
-        chained.ShiftSkill = {ChainStep};
+        chained.ShiftSkill = testing_support::Held({ChainStep});
         skills.push_back(chained);
         SkillGameData onSelf = Row(OnSelf);
         onSelf.UseRange = GRID_TYPE::SELF;
         skills.push_back(onSelf);
-        skills[6].Buff = {PassiveBuff};
-        skills[7].Buff = {RunePassiveBuff};
+        skills[6].Buff = testing_support::Held({PassiveBuff});
+        skills[7].Buff = testing_support::Held({RunePassiveBuff});
         SkillGameData& step = skills[8];
         step.Type = SkillGameData::FLAG_AFTERMOVE;
         step.Tip = "then strike";
@@ -133,7 +134,7 @@ protected:
 
         RunesGameData noSpot;
         noSpot.id = NoSpotRune;
-        noSpot.Buff = {RuneBuff};
+        noSpot.Buff = testing_support::Held({RuneBuff});
         RunesGameData spotTwo;
         spotTwo.id = SpotTwoRune;
         spotTwo.InsteadSpot = 2;
