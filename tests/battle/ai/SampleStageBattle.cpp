@@ -56,7 +56,7 @@ void SampleStageBattle::GiveSlots()
                 if (id > 0) skills->SetOwnSkill(k + 4, id);
             }
         }
-        slots_.push_back(std::move(skills));
+        unit->SetSkillSlots(std::move(skills));
     }
 }
 
