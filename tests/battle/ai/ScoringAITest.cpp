@@ -174,7 +174,7 @@ TEST(ScoringAISkills, AMultiStepSkillIsRequestedWithItsFirstCellAndTheBestNextSt
     AIFixture board;
     SkillGameData first = AIFixture::Row(201);
     first.Type = SkillGameData::FLAG_MULTISTEPS_NEW;
-    first.ShiftSkill = {202};
+    first.ShiftSkill = testing_support::Held({202});
     first.FireRange = GRID_TYPE::SINGLE;
     first.VAttackDamage = 10;
     SkillGameData next = AIFixture::Row(202);
