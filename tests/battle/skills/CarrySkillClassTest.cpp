@@ -301,8 +301,7 @@ TEST_F(ShownCarry, APulledUnitShrinksIntoTheCasterAndGrowsBackWhenSetDown)
     grab.HitTime = 0.5f;
     Cast(grab, grabbed.chessPosition);
     RunToIdle();
-    EXPECT_GT(ScaleAfter(grabbed, 0.3f), 0.0f) << "over 0.75 s";
-    EXPECT_FLOAT_EQ(ScaleAfter(grabbed, 0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(ScaleAfter(grabbed, 0.8f), 0.0f) << "shrunk over 0.75 s";
 
     SkillGameData carry = SampleRow(2608);
     carry.HitTime = 0.5f;

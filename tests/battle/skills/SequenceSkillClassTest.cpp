@@ -328,6 +328,7 @@ TEST_F(SequenceSkills, EachClassPlaysItsEffectsStartAndHitAtItsOwnMoments)
         const char* phases;
     };
     const std::vector<Case> cases{
+        {"the plain skill: the hit after the row's 0.5 s", 2101, 1, {2, 3}, "S@1 H@9"},
         {"a jump: the hit once landed, after the 0.56 s leap", 2302, 6, {2, 4}, "S@1 H@10"},
         {"a travelling strike: 0.45 s over three cells", 2203, 7, {2, 5}, "S@1 H@9"},
         {"a framed logic without animation: 0.1 s apart", 3014, 0, {2, 2}, "S@1 H@3"},
