@@ -86,12 +86,12 @@ void BaseObject::SetRotate(MapVector dir)
     ModelObject::SetRotate(BattleGlobal::Instance().MyPlayerTeamID() != 2 ? -dir : dir);
 }
 
-void BaseObject::SetVisualPos(MapVector pos, float /*moveTime*/)
+void BaseObject::SetVisualPos(MapVector pos, float moveTime)
 {
     if (IsRemoved()) {
         return;
     }
-    SetModelPos(Map::MapToWorldPoint(pos, volume));
+    SetModelPos(Map::MapToWorldPoint(pos, volume), moveTime);
 }
 
 void BaseObject::SetChessPos(MapVector pos)

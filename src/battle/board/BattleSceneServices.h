@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "battle/board/MapVector.h"
 
@@ -71,6 +72,27 @@ public:
     virtual void OnCharMove(CharObject* obj, MapVector from, bool finalStep) = 0;
     // A unit killed another: the kill events of the other units.
     virtual void OnCharKilled(CharObject* killer, CharObject* dead) = 0;
+
+    // Moves and normal attacks of units. A player's becomes a battle command
+    // that acts only when it comes back; a computer-controlled unit's is
+    // applied at once, on every client. Steps omit the unit's own cell.
+    virtual void SendMoveRequest(int objID, const std::vector<MapVector>& steps) = 0;
+    virtual void ReceiveMoveResponse(int objID, const std::vector<MapVector>& steps) = 0;
+    virtual void SendAttackRequest(int objID, MapVector target) = 0;
+    virtual void ReceiveAttackResponse(int objID, MapVector target) = 0;
+    // The player's setting: releasing a drag sends the move at once instead
+    // of waiting for a tap on the path's end.
+    virtual bool UseFastMove() const = 0;
+    // In a tutorial match input counts only where the tutorial accepts it.
+    virtual bool IsTutorialMatch() const = 0;
+    virtual bool TutorialBattleInput(MapVector pos) = 0;
+    // A move confirmed by a tap on the path's end: the tutorial's walking
+    // step is cleared when it is the one shown.
+    virtual void TutorialWalkConfirmed() = 0;
+    // A move confirmed by releasing the drag: the tutorial's step is cleared.
+    virtual void TutorialStepClear() = 0;
+    // The tap effect where the touch meets the board.
+    virtual void PlayTapEffect() = 0;
 
     // The winning team once decided (0: neither side), -1 while undecided.
     virtual int CurBattleResult() const = 0;

@@ -13,6 +13,7 @@
 #include "battle/board/CharRecord.h"
 #include "battle/board/Damage.h"
 #include "battle/board/DamageGroup.h"
+#include "battle/board/MapNode.h"
 #include "battle/board/UnitStats.h"
 #include "design/BuffDataPacket.h"
 #include "design/GameDefTypes.h"
@@ -88,6 +89,13 @@ public:
     int chessTag = -1;
     bool isAIControl = false;
     int activeSkillIndex = -1;
+    // The cells picked so far for the steps of a skill being aimed, one array
+    // per step: by the player's input, and by a computer player's simulation.
+    std::vector<std::vector<MapVector>> activeSkillPosList;
+    std::vector<std::vector<MapVector>> simulateSkillPosList;
+    // The last cell picked so far; MapVector::down when nothing is picked.
+    MapVector activeSkillPos() const { return LastPickedCell(activeSkillPosList); }
+    MapVector simulateSkillPos() const { return LastPickedCell(simulateSkillPosList); }
     // Direction and length of the last push or step, read when overlaps are resolved.
     MapVector kineticDir = MapVector::zero;
     int kineticPower = 0;
@@ -98,6 +106,41 @@ public:
     bool skillFireRangeDirty = false;
     bool skillRangeDirty = false;
     bool hpUiDirty = false;
+
+    // Unit input on the board: the local player steers the focused hero with
+    // taps and drags handed over by the battle scene as board cells. The
+    // drawn move path starts with the unit's own cell; paths only run through
+    // the shown move range and end on a cell where the unit may stop.
+    std::vector<MapVector> pathRecord;
+    std::vector<MapNode> mapMoveRange;
+    bool focusThis = false;
+    void OnClick(MapVector pos);
+    void OnDragStart(MapVector pos);
+    void OnDrag(MapVector pos);
+    void OnDragEnd(MapVector pos);
+    void SetPathToNode(MapVector pos);
+    bool CheckMovePath(const std::vector<MapVector>& vecs, MapVector pos) const;
+    bool CheckMoveEnd(const std::vector<MapVector>& vectors) const;
+    // Cuts the list back to its last cell where the unit may stop.
+    void CalLastPath(std::vector<MapVector>& vectors) const;
+    // A computer-controlled unit's move applies at once; a player's is sent
+    // and acts when it comes back. The model returns to its cell meanwhile.
+    void ConfirmMove();
+    void CancelMove();
+    // Shows the walk marks (unless end) and moves the model to the cell.
+    void SetDragPos(MapVector pos, bool end, float time);
+    // The last cell of the drawn path, else the unit's cell.
+    MapVector dragPos() const;
+    virtual void StartFocusThis();
+    virtual void EndFocusThis(bool resetSkill);
+    // The per-frame refresh of the shown ranges while focused.
+    void UpdateGrid();
+    void ShowMoveRange(bool show);
+    void UpdateMoveRange();
+    void MarkMoveRangeDirty() { moveRangeDirty = true; }
+    void MarkAttackRangeDirty() { attackRangeDirty = true; }
+    void MarkSkillRangeDirty() { skillRangeDirty = true; }
+    void MarkSkillFireRangeDirty() { skillFireRangeDirty = true; }
 
     // The unit's events, raised synchronously in subscription order.
     CharDelegata onAttack;
@@ -175,6 +218,11 @@ public:
     bool isActionAttacked() const { return stats_.remainAttackTime < 1; }
     void SetIsActionAttacked(bool attacked);
     bool isActionMoved() const { return stats_.remainMoveSpeed < 1; }
+    // Whether the unit could still take a step, given addSpeed more steps.
+    bool CanActionMove(int addSpeed) const
+    {
+        return !isDead() && !isSoul() && addSpeed + moveSpeed() >= 1 && !IsMagicNoMove();
+    }
     void SetIsActionMoved(bool moved);
     // Marked dead, or its life in turns ran out.
     bool isDead() const { return stats_.isMarkDead || IsRemoved(); }
@@ -300,6 +348,10 @@ public:
     bool CheckShoesEquip(int equipIndex) const;
     bool CheckUniqeEquip(int originID, int equipIndex) const;
     bool CheckInsteadSkill(int insteadIndex, int equipIndex) const;
+    // The skill a hero skill slot (index 1 or more) uses with the equipped
+    // weapons: a weapon may put another entry of the unit row's skill list in
+    // its place. skillID when no weapon does.
+    int ReplaceWeaponSkill(int index, int skillID) const;
     bool CheckEquipable(int weaponID, int equipIndex) const;
     bool CheckCraftWeapon(int weaponID) const;
     bool CheckBuyWeapon(int weaponID, int equipIndex) const;
@@ -348,6 +400,10 @@ protected:
     virtual void V_SetFinalAbility();
 
 private:
+    static MapVector LastPickedCell(const std::vector<std::vector<MapVector>>& picked)
+    {
+        return picked.empty() || picked.back().empty() ? MapVector::down : picked.back().back();
+    }
     void ShowText(const std::string& text, glm::vec4 colour, UITextType type) const;
     void PayKillMoney(CharObject* killer);
     void FindTransformID();

@@ -6,6 +6,7 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/RecordManager.h"
 #include "battle/board/WeaponCatalog.h"
+#include "design/GameData.h"
 
 namespace game {
 
@@ -96,6 +97,25 @@ bool CharObject::RemoveEquipWeapon(int pos)
     equipWeapon[static_cast<std::size_t>(pos)] = 0;
     DoUpdateCharAbility();
     return true;
+}
+
+int CharObject::ReplaceWeaponSkill(int index, int skillID) const
+{
+    for (int weaponID : equipWeapon) {
+        const WeaponRecord* weapon = weaponID != 0 ? WeaponCatalog::Find(weaponID) : nullptr;
+        if (!weapon || weapon->InsteadSkill != index || weapon->InsteadSpot <= 0) {
+            continue;
+        }
+        const MonsterGameData* row = GameData::Instance().GetMonsterData(dataID());
+        if (!row) {
+            return skillID;
+        }
+        const auto spot = static_cast<std::size_t>(weapon->InsteadSpot - 1);
+        if (spot < row->Skill.size() && row->Skill[spot] > 0) {
+            return row->Skill[spot];
+        }
+    }
+    return skillID;
 }
 
 int CharObject::SetEquipWeapon(int weaponID, int pos)

@@ -9,6 +9,7 @@
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
 #include "core/QxCoroutineExecuter.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,7 @@ namespace game {
 class BaseObject;
 class BattlePlayer;
 class CharObject;
+class ChessIndicator;
 class SkinGameData;
 
 // The board of one battle: owns every object on it, hands out object ids,
@@ -72,6 +74,21 @@ public:
 
     // The parent of every board object's visual, made on first use ("ChessContainer").
     engine::Transform* GetContainer();
+
+    // The marks on units: the frame of the unit the local player controls,
+    // of the selected unit (blue for the local team, red for others), of the
+    // acting computer unit, and the walk marks over an object. Null, or a
+    // dead unit, hides the mark. Each is made on first use.
+    void SetControlUI(CharObject* unit);
+    void SetSelectUI(CharObject* unit);
+    void SetCurrentUI(CharObject* unit);
+    void SetWalkText(BaseObject* obj);
+    ChessIndicator* uiFocusFrame() const;
+    ChessIndicator* uiSelectFrame() const;
+    ChessIndicator* uiSelectFrameEnemy() const;
+    ChessIndicator* uiCurrentAIFrame() const;
+    engine::GameObject* uiMoveText() const;
+    engine::GameObject* uiMoveArrow() const;
 
     // The executor of every battle action, stepped once per battle-clock tick.
     QxCoroutineExecuter& processor() { return processor_; }
@@ -133,9 +150,23 @@ private:
     bool IsFreeLanding(const CharObject& obj, MapVector cell) const;
     void TakeOwnership(std::unique_ptr<CharObject> unit, bool preload);
     static std::map<int, CharCreator>& CharTypes();
+    ChessIndicator* Frame(engine::Ref<ChessIndicator>& frame, const char* resource);
+    engine::GameObject* Mark(engine::Ref<engine::GameObject>& mark, const char* resource);
+    void HangFrame(ChessIndicator& frame, CharObject& unit);
+    void HideFrame(ChessIndicator* frame);
+    // The shape and layer of a frame hung on a unit.
+    void ShowFrameOf(ChessIndicator& frame, const CharObject& unit);
 
     QxCoroutineExecuter processor_;
     engine::GameObject* container_ = nullptr;
+    engine::Ref<ChessIndicator> uiFocusFrame_;
+    engine::Ref<ChessIndicator> uiSelectFrame_;
+    engine::Ref<ChessIndicator> uiSelectFrameEnemy_;
+    engine::Ref<ChessIndicator> uiCurrentAIFrame_;
+    engine::Ref<engine::GameObject> uiMoveText_;
+    engine::Ref<engine::GameObject> uiMoveArrow_;
+    engine::Ref<engine::GameObject> uiMoveArrow4_;
+    engine::Ref<engine::GameObject> uiMoveArrow8_;
     // Every object made for this battle. Retired objects stay owned until the
     // board goes: battle actions still queued may name them, and an action
     // whose actor has lost its model only has to see that and end.

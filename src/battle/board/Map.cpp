@@ -5,6 +5,7 @@
 
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleSceneServices.h"
+#include "battle/board/GridPoolManager.h"
 #include "core/Log.h"
 #include "core/Random.h"
 
@@ -24,9 +25,56 @@ Map& Map::Instance()
     return *instance_;
 }
 
+Map::Map() : gridManager_(std::make_unique<GridPoolManager>()) {}
+
+Map::~Map() = default;
+
 void Map::Destory()
 {
+    if (instance_) {
+        instance_->gridManager_->Destroy();
+    }
     instance_.reset();
+}
+
+void Map::SetGridAdvanced(const std::vector<MapVector>& list, GridType color)
+{
+    gridManager_->SetGridAdvanced(MapToBitArray(list), color);
+}
+
+void Map::CleanGridAdvanced(GridType color)
+{
+    gridManager_->CleanGridAdvanced(color);
+}
+
+void Map::SetEndDrag(MapVector current)
+{
+    gridManager_->SetDragEndGrid(current);
+}
+
+void Map::CleanDragGrid()
+{
+    gridManager_->CleanDragGrid();
+}
+
+void Map::HideDragGrid(MapVector cur)
+{
+    gridManager_->HideDragGrid(cur);
+}
+
+void Map::SetPathGrid(const std::vector<MapVector>& path)
+{
+    gridManager_->SetPathGrid(path);
+}
+
+void Map::SetTransModel(MapVector pos, const CharObject& obj, int index)
+{
+    gridManager_->SetTransModel(pos, obj, index);
+}
+
+void Map::CleanTransModel(int index)
+{
+    gridManager_->ClearTransModel(index);
 }
 
 glm::vec3 Map::MapToWorldPoint(MapVector pos, int volume)

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "battle/board/GridType.h"
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
 #include "core/ServerBitArray.h"
@@ -15,6 +16,8 @@ namespace game {
 namespace QxRandom {
 class Random;
 }
+class CharObject;
+class GridPoolManager;
 
 // The board of the current battle: conversions between cells and the world
 // points where models and highlights stand, and the seeded ordering of
@@ -27,9 +30,26 @@ public:
     // One cell on the touch plane.
     static const glm::vec2 UNIT;
 
+    Map();
+    ~Map();
+    Map(const Map&) = delete;
+    Map& operator=(const Map&) = delete;
+
     static Map& Instance();
-    // Drops the map; the next Instance makes a fresh one.
+    // Drops the map with its highlight pool, whose ghost models are destroyed;
+    // the next Instance makes a fresh one.
     static void Destory();
+
+    GridPoolManager& GridManager() { return *gridManager_; }
+    // The cell highlights, forwarded to the pool.
+    void SetGridAdvanced(const std::vector<MapVector>& list, GridType color);
+    void CleanGridAdvanced(GridType color);
+    void SetEndDrag(MapVector current);
+    void CleanDragGrid();
+    void HideDragGrid(MapVector cur);
+    void SetPathGrid(const std::vector<MapVector>& path);
+    void SetTransModel(MapVector pos, const CharObject& obj, int index);
+    void CleanTransModel(int index);
 
     // The centre of the footprint's cell with the largest world x and z, where
     // the models of units of every size stand. The board covers world x -5..0
@@ -57,6 +77,7 @@ public:
 
 private:
     static std::unique_ptr<Map> instance_;
+    std::unique_ptr<GridPoolManager> gridManager_;
 };
 
 } // namespace game

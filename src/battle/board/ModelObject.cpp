@@ -325,12 +325,6 @@ void ModelObject::UpdateModelShow()
     }
 }
 
-void ModelObject::SetModelPos(glm::vec3 pos)
-{
-    if (rootObject_) {
-        rootObject_->GetTransform().SetLocalPosition(pos);
-    }
-}
 
 void ModelObject::SetRotate(MapVector dir)
 {
@@ -348,6 +342,7 @@ void ModelObject::RemoveAllModel()
         return;
     }
     destroyed_ = true;
+    StopTweens();
     mat2D_.reset();
     mat3D_.reset();
     mat3DMask_.reset();

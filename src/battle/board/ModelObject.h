@@ -3,11 +3,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "battle/board/MapVector.h"
+#include "engine/core/Ref.h"
 
 #include "battle/board/BattleEvent.h"
 
@@ -80,7 +82,28 @@ public:
     void UpdateModelShow();
     void SetShow2D(bool show2D);
 
-    void SetModelPos(glm::vec3 pos);
+    // Hangs the root under `parent` with an identity local pose.
+    void SetParent(engine::Transform* parent);
+    // Completes the root's tweens first; a moveTime of 0 places the root at
+    // once, any other starts a move of that many seconds (quartic ease-out).
+    void SetModelPos(glm::vec3 pos, float moveTime = 0.0f);
+    void SetScale(glm::vec3 scale);
+    // Completes and stops every tween of the root.
+    void KillTween();
+    // Tweens the alpha from its value when the tween starts, after a delay;
+    // a new fade stops the running ones without completing them.
+    void SetFade(float alpha, float delayTime, float fadeTime);
+    // Fades one after another: each (target alpha, delay, duration) starts
+    // after the one before it ended plus its own delay.
+    void SetFade(const std::vector<glm::vec3>& fadeComponent);
+    void SetActive(bool active);
+    // A model exists and is itself active.
+    bool IsModelActive() const;
+    // The border model's bone "bip01" (the board's frames hang on it) and
+    // true; otherwise the root and false.
+    bool GetBorderBip(engine::Transform*& bip);
+    // Completes the root's tweens and removes every model for good.
+    void DestroyAll();
     // The facing of the 3D model, as a target yaw in degrees that its
     // animation applies; (0, 0) changes nothing.
     virtual void SetRotate(MapVector dir);
@@ -122,6 +145,8 @@ private:
     void OnAnimStart(int animHash);
     void OnAnimEnd(int animHash);
     bool RootActive() const;
+    // Stops the tweens that call back into this piece, before it goes.
+    void StopTweens();
     void DrawShowTime();
     bool BuildModel(int kind, int id);
     void ClearModel(int kind);
@@ -144,6 +169,10 @@ private:
     bool isInvisible_ = false;
     float rotate_ = 0.0f;
     bool destroyed_ = false;
+    engine::Ref<engine::Transform> borderBip_;
+    // Tweens reach the piece through this, so a tween that outlives the
+    // piece (its material was swapped meanwhile) finds nothing to call.
+    std::shared_ptr<ModelObject*> self_ = std::make_shared<ModelObject*>(this);
 
     engine::Animator* animator2D_ = nullptr;
     engine::Animator* animator3D_ = nullptr;

@@ -16,8 +16,10 @@ struct WeaponRecord {
     // The base ids of the components of a crafted weapon.
     std::vector<int> Units;
     int OriginalID = 0; // the id without its prefix
+    int PrefixID = 0;   // the prefix row, 0 for none
     int Hero = 0;       // the hero a unique weapon belongs to, 0 = any
-    int InsteadSkill = 0;
+    int InsteadSkill = 0; // the skill slot index whose skill it replaces, below 1 none
+    int InsteadSpot = 0;  // from 1: the entry of the unit row's skill list put in its place
     std::vector<int> Buff;
     int vTrueDamage = 0;
     int vHp = 0;

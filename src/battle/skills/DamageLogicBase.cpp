@@ -88,13 +88,16 @@ float DamageLogicBase::DistanceDelay(const CharObject& target) const
     return skillData_->DistanceDelay * static_cast<float>(MapVector::MoveDistance(target.chessPosition, targetPos_));
 }
 
-DamageLogicBase::Chain DamageLogicBase::DelayedChain(CharObject* target, const std::shared_ptr<WyObjectAction>& action)
+DamageLogicBase::Chain DamageLogicBase::DelayedChain(CharObject* target, const std::shared_ptr<WyObjectAction>& action,
+                                                     RecordSharing sharing)
 {
     auto wait = std::make_shared<WaitAction>(target, DistanceDelay(*target));
     wait->recordID = recordID_;
     self_->AddChainAction(QxCoroutine{}, wait);
     action->executor = wait->executor;
-    action->recordID = recordID_;
+    if (sharing == RecordSharing::Share) {
+        action->recordID = recordID_;
+    }
     wait->executor.AddOrderedTask(action->Start());
     return wait->executor;
 }

@@ -53,9 +53,13 @@ protected:
     // chain unchanged when the caster cannot use it now.
     Chain DoShiftSkill(const Chain& chain, int skillID, MapVector pos, CharObject* shiftTarget,
                        CharObject* trigTarget);
+    // Whether the delayed action reports to the use's history record or
+    // keeps its own.
+    enum class RecordSharing { Share, KeepOwn };
     // The chain of a hit, heal or taunt that lands after the row's distance
     // delay: a wait of the unit on a new node of the caster, then the action.
-    Chain DelayedChain(CharObject* target, const std::shared_ptr<class WyObjectAction>& action);
+    Chain DelayedChain(CharObject* target, const std::shared_ptr<class WyObjectAction>& action,
+                       RecordSharing sharing = RecordSharing::Share);
     float DistanceDelay(const CharObject& target) const;
 
     CharObject* self_;

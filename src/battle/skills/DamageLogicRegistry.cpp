@@ -3,11 +3,13 @@
 #include "battle/skills/DamageLogic0001.h"
 #include "battle/skills/DamageLogic0002.h"
 #include "battle/skills/DamageLogic0003.h"
+#include "battle/skills/DamageLogic0006.h"
 #include "battle/skills/DamageLogic0014.h"
 #include "battle/skills/DamageLogic0015.h"
 #include "battle/skills/DamageLogic0016.h"
 #include "battle/skills/DamageLogic0018.h"
 #include "battle/skills/DamageLogic0020.h"
+#include "battle/skills/DamageLogic0021.h"
 
 namespace game {
 namespace {
@@ -24,8 +26,9 @@ const std::map<int, DamageLogicRegistry::Creator>& DamageLogicRegistry::Creators
 {
     static const std::map<int, Creator> creators{
         {1, Make<DamageLogic0001>()},  {2, Make<DamageLogic0002>()},  {3, Make<DamageLogic0003>()},
-        {14, Make<DamageLogic0014>()}, {15, Make<DamageLogic0015>()}, {16, Make<DamageLogic0016>()},
-        {18, Make<DamageLogic0018>()}, {20, Make<DamageLogic0020>()},
+        {6, Make<DamageLogic0006>()},  {14, Make<DamageLogic0014>()}, {15, Make<DamageLogic0015>()},
+        {16, Make<DamageLogic0016>()}, {18, Make<DamageLogic0018>()}, {20, Make<DamageLogic0020>()},
+        {21, Make<DamageLogic0021>()},
     };
     return creators;
 }

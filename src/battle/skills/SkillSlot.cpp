@@ -42,9 +42,11 @@ std::string SkillSlot::GetTip() const
 
 bool SkillSlot::Reload()
 {
-    // Weapons that put another skill in place of a hero skill are not on the
-    // unit yet; until they are, the slot's own id is the base id.
     int id = orgSkillID_;
+    // The normal attack and the slots kept by id are never replaced.
+    if (indexInChar >= 1) {
+        id = owner_->ReplaceWeaponSkill(indexInChar, id);
+    }
     const SkillGameData* row = GameData::Instance().GetSkillData(id);
     if (!row) {
         return skillData_ != nullptr;

@@ -39,7 +39,28 @@ public:
     void SetBattleResult(int winteam) override { result = winteam; }
     void stopBattle() override { ++stops; }
     void ResetBattleQueue() override { ++queueResets; }
+    void SendMoveRequest(int objID, const std::vector<MapVector>& steps) override { sentMoves.push_back({objID, steps}); }
+    void ReceiveMoveResponse(int objID, const std::vector<MapVector>& steps) override
+    {
+        appliedMoves.push_back({objID, steps});
+    }
+    void SendAttackRequest(int objID, MapVector target) override { sentAttacks.push_back({objID, target}); }
+    void ReceiveAttackResponse(int objID, MapVector target) override { appliedAttacks.push_back({objID, target}); }
+    bool UseFastMove() const override { return fastMove; }
+    bool IsTutorialMatch() const override { return tutorial; }
+    bool TutorialBattleInput(MapVector pos) override { return pos == tutorialCell; }
+    void TutorialWalkConfirmed() override { ++tutorialWalks; }
+    void TutorialStepClear() override { ++tutorialSteps; }
+    void PlayTapEffect() override { ++tapEffects; }
 
+    struct Move {
+        int objID;
+        std::vector<MapVector> steps;
+    };
+    struct Attack {
+        int objID;
+        MapVector target;
+    };
     struct ShakeCall {
         float time;
         float strength;
@@ -60,6 +81,16 @@ public:
     int queueResets = 0;
     std::vector<ShakeCall> shakes;
     std::vector<Kill> kills;
+    std::vector<Move> sentMoves;
+    std::vector<Move> appliedMoves;
+    std::vector<Attack> sentAttacks;
+    std::vector<Attack> appliedAttacks;
+    bool fastMove = false;
+    bool tutorial = false;
+    MapVector tutorialCell = MapVector::error;
+    int tutorialWalks = 0;
+    int tutorialSteps = 0;
+    int tapEffects = 0;
 };
 
 // Stands in for the battle screens: records the floating texts.

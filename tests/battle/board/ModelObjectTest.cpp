@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "DesignRows.h"
+#include "FakeModelAssets.h"
 #include "LogCapture.h"
 #include "battle/board/ModelAssets.h"
 #include "battle/board/ModelObject.h"
@@ -13,46 +16,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenManager.h"
 
 namespace game {
 namespace {
 
-// Stands in for the asset manager: every template is an object with one model
-// child holding a skinned mesh; every material is a sprite material of the path.
-class FakeAssets : public ModelAssets {
-public:
-    FakeAssets() { SetInstance(this); }
-    ~FakeAssets() override { SetInstance(nullptr); }
-
-    engine::GameObject* InstantiateObject(const std::string& path, const std::string&, engine::Transform* parent) override
-    {
-        ++instances;
-        engine::GameObject* instance = engine::GameObject::Create(path, parent);
-        engine::GameObject* model = engine::GameObject::Create("model", &instance->GetTransform());
-        model->AddComponent<engine::SkinnedMeshRenderer>();
-        return instance;
-    }
-    std::shared_ptr<engine::Material> LoadMaterial(const std::string& path, const std::string& name) override
-    {
-        auto& material = shared[path + "#" + name];
-        if (!material && !name.ends_with("_mask")) {
-            material = std::make_shared<engine::Material>("Tactics/Sprite", name);
-        }
-        return material;
-    }
-
-    int instances = 0;
-    std::map<std::string, std::shared_ptr<engine::Material>> shared;
-};
-
-ModelGameData ModelRow(int id)
-{
-    ModelGameData row;
-    row.id = id;
-    row.AssetName = "asset/model/m" + std::to_string(id);
-    row.MaterialName = "asset/material/m" + std::to_string(id);
-    return row;
-}
+using testing::FakeAssets;
+using testing::ModelRow;
 
 class Models : public ::testing::Test {
 protected:
@@ -204,6 +174,77 @@ TEST_F(PieceVisual, TheFacingFollowsTheLocalPlayersTeam)
 
 namespace game {
 namespace {
+
+TEST_F(Models, ATwoStepFadeEndsAtItsLastAlphaAfterEveryDelayAndDuration)
+{
+    ModelObject piece;
+    piece.Set2DModel(7);
+    piece.SetFade(std::vector<glm::vec3>{{0.5f, 1.0f, 0.5f}, {0.0f, 1.0f, 0.25f}});
+    engine.StepFrames(20, 0.05);  // 1 s: the first fade is due
+    EXPECT_NEAR(piece.GetAlpha(), 1.0f, 0.05f);
+    engine.StepFrames(10, 0.05);  // 1.5 s: the first fade has ended
+    EXPECT_NEAR(piece.GetAlpha(), 0.5f, 1e-4f);
+    engine.StepFrames(20, 0.05);  // 2.5 s: the second is on its way
+    EXPECT_GT(piece.GetAlpha(), 0.0f);
+    engine.StepFrames(6, 0.05);  // 2.8 s
+    EXPECT_FLOAT_EQ(piece.GetAlpha(), 0.0f);
+    EXPECT_TRUE(piece.isInvisible());
+}
+
+TEST_F(Models, ANewFadeStopsTheRunningOneWhereItStands)
+{
+    ModelObject piece;
+    piece.Set2DModel(7);
+    piece.SetFade(0.0f, 0.0f, 1.0f);
+    engine.StepFrames(10, 0.05);
+    const float halfway = piece.GetAlpha();
+    piece.SetFade(1.0f, 10.0f, 1.0f);
+    engine.StepFrames(10, 0.05);
+    EXPECT_FLOAT_EQ(piece.GetAlpha(), halfway);
+}
+
+TEST_F(Models, ATimedMoveGlidesAndAnImmediateOneCompletesItFirst)
+{
+    ModelObject piece;
+    piece.SetModelPos({2.0f, 0.0f, 0.0f}, 1.0f);
+    engine.StepFrames(5, 0.05);
+    const float x = piece.root()->LocalPosition().x;
+    EXPECT_GT(x, 0.0f);
+    EXPECT_LT(x, 2.0f);
+    piece.SetModelPos({0.0f, 0.0f, 3.0f});
+    EXPECT_EQ(piece.root()->LocalPosition(), glm::vec3(0.0f, 0.0f, 3.0f));
+    engine.StepFrames(30, 0.05);
+    EXPECT_EQ(piece.root()->LocalPosition(), glm::vec3(0.0f, 0.0f, 3.0f)) << "the earlier move was completed and stopped";
+}
+
+TEST_F(Models, TheBorderBoneIsFoundBelowTheBorderModelElseTheRootIsGiven)
+{
+    ModelObject piece;
+    engine::Transform* bip = nullptr;
+    EXPECT_FALSE(piece.GetBorderBip(bip));
+    EXPECT_EQ(bip, piece.root());
+    piece.SetBorderModel(8);
+    EXPECT_FALSE(piece.GetBorderBip(bip)) << "a border without bone";
+    engine::GameObject* limb = engine::GameObject::Create("limb", &piece.Border()->GetTransform());
+    engine::GameObject* bone = engine::GameObject::Create("bip01", &limb->GetTransform());
+    EXPECT_TRUE(piece.GetBorderBip(bip));
+    EXPECT_EQ(bip, &bone->GetTransform());
+    piece.ClearBorderModel();
+    engine.StepFrames(1, 0.02);
+    EXPECT_FALSE(piece.GetBorderBip(bip));
+    EXPECT_EQ(bip, piece.root());
+}
+
+TEST_F(Models, APieceGoneWhileItFadesLeavesTheFadeNothingToCall)
+{
+    auto piece = std::make_unique<ModelObject>();
+    piece->Set2DModel(7);
+    piece->SetFade(0.0f, 0.0f, 1.0f);
+    piece->Set2DModel(20);  // the fade now runs on a material the piece no longer has
+    piece.reset();
+    engine.StepFrames(30, 0.05);
+    EXPECT_EQ(engine::TweenManager::Default().ActiveCount(), 0u) << "the fade ran out without reaching the piece";
+}
 
 class UnitModels : public ::testing::Test {
 protected:

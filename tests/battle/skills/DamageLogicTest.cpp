@@ -2,6 +2,9 @@
 // skill use on the board.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "SampleWeapons.h"
 #include "SkillFixture.h"
 #include "battle/skills/DamageLogicRegistry.h"
 #include "battle/skills/SkillAction.h"
@@ -46,10 +49,10 @@ private:
 
 TEST_F(DamageLogics, EveryNumberWithoutAClassOfItsOwnGetsTheBaseLogic)
 {
-    for (int id : {1, 2, 3, 14, 18, 20}) {
+    for (int id : {1, 2, 3, 6, 14, 15, 16, 18, 20, 21}) {
         EXPECT_TRUE(DamageLogicRegistry::IsRegistered(id)) << id;
     }
-    for (int id : {0, 4, 99}) {
+    for (int id : {0, 4, 5, 19, 99}) {
         EXPECT_FALSE(DamageLogicRegistry::IsRegistered(id)) << id;
         EXPECT_NE(DamageLogicRegistry::Create(id, &caster), nullptr) << id;
     }
@@ -249,6 +252,95 @@ TEST_F(DamageLogics, TwentyCutsTheNamedSlotsCooldownAndClearsItsUses)
         RunToIdle();
         EXPECT_EQ(slot.cooldownTurns(), c.cooldownLeft) << "cut " << c.cut;
         EXPECT_EQ(slot.usedTimes(), 0) << "cut " << c.cut;
+        x += 1;
+    }
+}
+
+TEST_F(DamageLogics, SixMakesEveryTauntedUnitThatReachesTheCasterStrikeIt)
+{
+    caster.SetCharType(TARGET_TYPE::HERO);
+    struct Case {
+        const char* what;
+        MapVector at;
+        int attackSkill; // 0: no normal attack
+        bool strikes;
+    };
+    const std::vector<Case> cases{
+        {"a swordsman next to the caster", {2, 3}, 2101, true},
+        {"an archer on a diagonal", {3, 3}, 2201, true},
+        {"a swordsman on a diagonal cannot reach", {1, 1}, 2101, false},
+        {"a unit without a normal attack", {1, 2}, 0, false},
+    };
+    std::vector<CharObject*> enemies;
+    for (const Case& c : cases) {
+        CharObject& enemy = Unit(c.at, 2);
+        enemy.Stats().physicalDamage = 10;
+        enemy.Stats().remainAttackTime = 1;
+        if (c.attackSkill != 0) {
+            ASSERT_NE(Skills(enemy).SetOwnSkill(0, c.attackSkill), nullptr) << c.what;
+        }
+        enemies.push_back(&enemy);
+    }
+    Cast(SampleRow(2604), caster.chessPosition); // Challenge: taunts every enemy within two cells
+    RunToIdle();
+
+    int strikes = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const bool struck = enemies[i]->GetAttackTime() == 0;
+        EXPECT_EQ(struck, cases[i].strikes) << cases[i].what;
+        strikes += cases[i].strikes ? 1 : 0;
+    }
+    EXPECT_EQ(caster.hpBase(), 100 - 10 * strikes) << "each forced attack is a full normal attack on the caster";
+}
+
+TEST_F(DamageLogics, SixLeavesAUnitAloneThatMayNotAimItsAttackAtTheCaster)
+{
+    caster.SetCharType(TARGET_TYPE::HERO);
+    caster.Stats().charFlag = MonsterGameData::FLAG_CANT_BE_ATTACKED;
+    CharObject& enemy = Unit({2, 3}, 2);
+    enemy.Stats().physicalDamage = 10;
+    enemy.Stats().remainAttackTime = 1;
+    ASSERT_NE(Skills(enemy).SetOwnSkill(0, 2101), nullptr);
+    Cast(SampleRow(2604), caster.chessPosition);
+    RunToIdle();
+    EXPECT_EQ(enemy.GetAttackTime(), 1) << "nothing was paid";
+    EXPECT_EQ(caster.hpBase(), 100);
+}
+
+TEST_F(DamageLogics, TwentyOneChangesTheFirstEquippedWeaponWhenItIsTheNamedOne)
+{
+    testing::SampleWeapons weapons;
+    weapons.AddPrefixed(5013, 100000);
+    weapons.AddPrefixed(5052, 100000);
+    weapons.Remove(5052); // the warded cloak exists only with the prefix
+    weapons.AddPrefixed(5013, 200000); // a prefix the new weapon has no variant of
+    struct Case {
+        const char* what;
+        std::array<int, 6> equipped;
+        int newWeapon; // the row's new weapon id
+        std::array<int, 6> after;
+    };
+    const std::vector<Case> cases{
+        {"the knight's blade becomes the tower shield", {5013, 5001}, 5055, {5055, 5001}},
+        {"an empty first slot is skipped", {0, 5013}, 5055, {0, 5055}},
+        {"a later slot is never looked at", {5001, 5013}, 5055, {5001, 5013}},
+        {"no weapon at all", {}, 5055, {}},
+        {"a prefixed blade is the same base weapon", {105013}, 5055, {5055}},
+        {"a new id missing from the catalogue takes the old prefix", {105013}, 5052, {105052}},
+        {"a missing new id without prefix changes nothing", {5013}, 4999, {5013}},
+        {"a missing new id whose prefixed variant is missing too", {205013}, 4999, {205013}},
+    };
+    int x = 0;
+    for (const Case& c : cases) {
+        CharObject& ally = Unit({x, 3}, 1);
+        ally.equipWeapon = c.equipped;
+        SkillGameData row = SampleRow(3023); // Armory Swap: 5013 into 5055
+        row.SkillParam2 = c.newWeapon;
+        row.UseRange = GRID_TYPE::NONE;
+        row.AffectTarget = TARGET_TYPE::MINION;
+        Cast(row, ally.chessPosition);
+        RunToIdle();
+        EXPECT_EQ(ally.equipWeapon, c.after) << c.what;
         x += 1;
     }
 }

@@ -1,0 +1,299 @@
+#include <algorithm>
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/BattleScreenServices.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
+#include "battle/board/GridType.h"
+#include "battle/board/Map.h"
+#include "design/BuffDataPacket.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDragMoveTime = 0.3f;
+
+std::vector<MapVector> Cells(const std::vector<MapNode>& nodes)
+{
+    std::vector<MapVector> cells;
+    cells.reserve(nodes.size());
+    for (const MapNode& node : nodes) {
+        cells.push_back(node.position);
+    }
+    return cells;
+}
+
+bool Contains(const std::vector<MapVector>& cells, MapVector pos)
+{
+    return std::find(cells.begin(), cells.end(), pos) != cells.end();
+}
+
+bool PlayerControl()
+{
+    const BattleSceneServices* scene = BattleSceneServices::Instance();
+    return scene && scene->isPlayerControl();
+}
+
+} // namespace
+
+bool CharObject::CheckMovePath(const std::vector<MapVector>& vecs, MapVector pos) const
+{
+    return pos.isValid() && !Contains(vecs, pos) && ChessFactory::FindPosNode(mapMoveRange, pos) != nullptr;
+}
+
+bool CharObject::CheckMoveEnd(const std::vector<MapVector>& vectors) const
+{
+    if (vectors.empty()) {
+        return false;
+    }
+    const MapNode* node = ChessFactory::FindPosNode(mapMoveRange, vectors.back());
+    return node && !node->isPassOnly;
+}
+
+void CharObject::CalLastPath(std::vector<MapVector>& vectors) const
+{
+    for (std::size_t x = vectors.size(); x-- > 1;) {
+        if (CheckMoveEnd({vectors[x]})) {
+            vectors.resize(x + 1);
+            return;
+        }
+    }
+    vectors.clear();
+}
+
+MapVector CharObject::dragPos() const
+{
+    return pathRecord.empty() ? chessPosition : pathRecord.back();
+}
+
+void CharObject::SetDragPos(MapVector pos, bool end, float time)
+{
+    if (!end && chessFactory_) {
+        chessFactory_->SetWalkText(this);
+    }
+    SetVisualPos(pos, time);
+    MarkAttackRangeDirty();
+}
+
+void CharObject::SetPathToNode(MapVector pos)
+{
+    const auto found = std::find_if(mapMoveRange.begin(), mapMoveRange.end(),
+                                    [pos](const MapNode& node) { return node.position == pos; });
+    if (found == mapMoveRange.end()) {
+        CancelMove();
+        return;
+    }
+    const auto path = GetFinalPath(mapMoveRange, static_cast<int>(found - mapMoveRange.begin()), false);
+    if (!path || path->size() < 2) {
+        CancelMove();
+        return;
+    }
+    pathRecord = Cells(*path);
+    Map::Instance().SetPathGrid(pathRecord);
+}
+
+void CharObject::ConfirmMove()
+{
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    // A path of the unit's own cell alone goes nowhere: nothing is sent.
+    if (scene && pathRecord.size() >= 2) {
+        const std::vector<MapVector> steps(pathRecord.begin() + 1, pathRecord.end());
+        if (isAIControl) {
+            scene->ReceiveMoveResponse(objID, steps);
+        } else {
+            scene->SendMoveRequest(objID, steps);
+        }
+    }
+    CancelMove();
+}
+
+void CharObject::CancelMove()
+{
+    pathRecord.clear();
+    Map::Instance().CleanDragGrid();
+    if (chessFactory_) {
+        chessFactory_->SetWalkText(nullptr);
+    }
+    SetVisualPos(chessPosition, 0.0f);
+    MarkAttackRangeDirty();
+}
+
+void CharObject::OnClick(MapVector pos)
+{
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    bool occupied = false;
+    if (chessFactory_) {
+        for (const CharObject* unit : chessFactory_->GetCharObjsByPos(pos)) {
+            if (!unit->isDead() && !unit->IsStatusHideInfo() && !unit->IsInvisible(ownTeamID(), true)) {
+                occupied = true;
+            }
+        }
+    }
+    if (scene && scene->isPlayerControl()) {
+        if (!pathRecord.empty()) {
+            if (pos == pathRecord.back()) {
+                if (scene->IsTutorialMatch()) {
+                    if (!scene->TutorialBattleInput(pos)) {
+                        return;
+                    }
+                    scene->TutorialWalkConfirmed();
+                }
+                ConfirmMove();
+                return;
+            }
+            occupied = true;
+        }
+        SetPathToNode(pos);
+        OnDragEnd(pos);
+        if (occupied || !pathRecord.empty()) {
+            return;
+        }
+    }
+    if (!occupied && scene) {
+        scene->PlayTapEffect();
+    }
+}
+
+void CharObject::OnDragStart(MapVector pos)
+{
+    if (!PlayerControl() || !CanActionMove(0)) {
+        return;
+    }
+    if (pos == chessPosition) {
+        pathRecord = {pos};
+        return;
+    }
+    const auto found = std::find(pathRecord.begin(), pathRecord.end(), pos);
+    if (found != pathRecord.end() && found != pathRecord.begin()) {
+        pathRecord.erase(found + 1, pathRecord.end());
+        Map::Instance().SetPathGrid(pathRecord);
+        SetDragPos(pos, false, kDragMoveTime);
+        return;
+    }
+    CancelMove();
+}
+
+void CharObject::OnDrag(MapVector pos)
+{
+    if (!PlayerControl() || pathRecord.empty()) {
+        return;
+    }
+    const MapVector last = pathRecord.back();
+    if (pathRecord.size() >= 2 && pos == pathRecord[pathRecord.size() - 2]) {
+        pathRecord.pop_back();
+        Map::Instance().SetPathGrid(pathRecord);
+    } else if (CheckMovePath(pathRecord, pos)) {
+        const int steps = static_cast<int>(pathRecord.size());
+        if ((moveSpeed() >= steps || IsMagicNoMoveLimit()) && MapVector::MoveDistance(last, pos) == 1) {
+            pathRecord.push_back(pos);
+            Map::Instance().SetPathGrid(pathRecord);
+        } else {
+            SetPathToNode(pos);
+        }
+    }
+    if (!pathRecord.empty() && pathRecord.back() != last) {
+        SetDragPos(pathRecord.back(), false, kDragMoveTime);
+    }
+}
+
+void CharObject::OnDragEnd(MapVector pos)
+{
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (!scene || !scene->isPlayerControl()) {
+        return;
+    }
+    const bool fastMove = scene->UseFastMove();
+    while (pathRecord.size() >= 2) {
+        if (CheckMoveEnd(pathRecord)) {
+            if (scene->IsTutorialMatch()) {
+                if (scene->TutorialBattleInput(pos)) {
+                    ConfirmMove();
+                    scene->TutorialStepClear();
+                    return;
+                }
+            } else if (fastMove) {
+                ConfirmMove();
+                return;
+            }
+            // The move waits for a tap on its marked end.
+            Map::Instance().SetEndDrag(pathRecord.back());
+            SetDragPos(pathRecord.back(), false, kDragMoveTime);
+            return;
+        }
+        if (fastMove) {
+            break;
+        }
+        CalLastPath(pathRecord);
+        Map::Instance().SetPathGrid(pathRecord);
+    }
+    CancelMove();
+}
+
+void CharObject::StartFocusThis()
+{
+    focusThis = true;
+    if (!isMyPlayerControl()) {
+        if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
+            screens->MarkPanelDirty("Panel_battle_main");
+            screens->MarkPanelDirty("Panel_battle_info");
+        }
+    }
+    MarkMoveRangeDirty();
+    MarkAttackRangeDirty();
+    MarkSkillRangeDirty();
+}
+
+void CharObject::EndFocusThis(bool /*resetSkill*/)
+{
+    if (focusThis) {
+        ShowMoveRange(false);
+        CancelMove();
+    }
+    focusThis = false;
+}
+
+void CharObject::UpdateGrid()
+{
+    if (!focusThis || isDead()) {
+        return;
+    }
+    if (moveRangeDirty) {
+        moveRangeDirty = false;
+        UpdateMoveRange();
+    }
+}
+
+void CharObject::ShowMoveRange(bool show)
+{
+    if (show && chessFactory_) {
+        mapMoveRange = chessFactory_->FindMovePosition(*this, moveSpeed());
+        Map::Instance().SetGridAdvanced(Cells(mapMoveRange), GridType::G);
+        return;
+    }
+    mapMoveRange.clear();
+    Map::Instance().CleanGridAdvanced(GridType::G);
+}
+
+void CharObject::UpdateMoveRange()
+{
+    if (!BattleGlobal::Instance().IsMyControl()) {
+        return;
+    }
+    const bool canMove = CanActionMove(0);
+    ShowMoveRange(canMove);
+    if (pathRecord.empty()) {
+        return;
+    }
+    const int steps = static_cast<int>(pathRecord.size()) - 1;
+    bool keep = canMove && (moveSpeed() >= steps || IsMagicNoMoveLimit());
+    for (MapVector cell : pathRecord) {
+        keep = keep && ChessFactory::FindPosNode(mapMoveRange, cell) != nullptr;
+    }
+    if (!keep) {
+        CancelMove();
+    }
+}
+
+} // namespace game
