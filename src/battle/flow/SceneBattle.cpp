@@ -133,6 +133,12 @@ bool SceneBattle::IsSinglePlayer() const
     return !match || !match->isMultiPlayer();
 }
 
+bool SceneBattle::IsTutorialMatch() const
+{
+    const MatchServices* match = MatchServices::Instance();
+    return match && match->isTutorial();
+}
+
 bool SceneBattle::CanUseBattleStore() const
 {
     return _curState == PhaseState::Hero ||

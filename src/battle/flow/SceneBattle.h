@@ -116,6 +116,14 @@ public:
     void SetBattleResult(int winteam) override;
     void stopBattle() override;
     void ResetBattleQueue() override { queue_.ResetQueue(); }
+    // A headless scene has no settings, taps or tutorial overlay: drags
+    // wait for a tap on the path's end and every cell takes input.
+    bool UseFastMove() const override { return false; }
+    bool IsTutorialMatch() const override;
+    bool TutorialBattleInput(MapVector) override { return true; }
+    void TutorialWalkConfirmed() override {}
+    void TutorialStepClear() override {}
+    void PlayTapEffect() override {}
 
     // --- NetBattleQueueHost (the rest comes from BattleGlobalQueueHost)
     bool HasBattleScene() const override { return true; }
@@ -143,8 +151,10 @@ public:
 
     // --- unit actions: each is sent as the local player's pass and applied
     // when it comes back. False when nothing was sent.
-    bool SendMoveRequest(int senderID, const std::vector<MapVector>& path);
-    bool SendAttackRequest(int senderID, MapVector attackPos);
+    void SendMoveRequest(int senderID, const std::vector<MapVector>& path) override { PostMove(senderID, path); }
+    void SendAttackRequest(int senderID, MapVector attackPos) override { PostAttack(senderID, attackPos); }
+    bool PostMove(int senderID, const std::vector<MapVector>& path);
+    bool PostAttack(int senderID, MapVector attackPos);
     bool SendSkillRequest(int senderID, int skillID, const std::vector<std::vector<MapVector>>& posList);
     bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex);
     bool SendThrowWeapon(int senderID, int equipIndex);
@@ -152,8 +162,10 @@ public:
     // The one place where a unit action is applied, for passes and for the
     // computer's decisions alike. Each re-checks the command against the
     // board and answers whether it was carried out.
-    bool ReceiveMoveResponse(int senderID, const std::vector<MapVector>& path);
-    bool ReceiveAttackResponse(int senderID, MapVector attackPos);
+    void ReceiveMoveResponse(int senderID, const std::vector<MapVector>& path) override { ApplyMove(senderID, path); }
+    void ReceiveAttackResponse(int senderID, MapVector attackPos) override { ApplyAttack(senderID, attackPos); }
+    bool ApplyMove(int senderID, const std::vector<MapVector>& path);
+    bool ApplyAttack(int senderID, MapVector attackPos);
     bool ReceiveSkillResponse(int senderID, int skillID, const std::vector<std::vector<MapVector>>& posList);
     bool ReceiveBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex);
     bool ReceiveThrowWeapon(int senderID, int equipIndex);

@@ -162,7 +162,7 @@ void SceneBattle::OnThrowWeapon(std::uint32_t playerID, const ThrowWeaponPass& p
 
 void SceneBattle::SendUnitPass(std::shared_ptr<FlashBaseRequest> request) { queue_.AddSendQueue(std::move(request)); }
 
-bool SceneBattle::SendMoveRequest(int senderID, const std::vector<MapVector>& path)
+bool SceneBattle::PostMove(int senderID, const std::vector<MapVector>& path)
 {
     if (queue_.isSending() || isNotMainPlayer())
         return false;
@@ -170,7 +170,7 @@ bool SceneBattle::SendMoveRequest(int senderID, const std::vector<MapVector>& pa
     return true;
 }
 
-bool SceneBattle::SendAttackRequest(int senderID, MapVector attackPos)
+bool SceneBattle::PostAttack(int senderID, MapVector attackPos)
 {
     if (queue_.isSending() || isNotMainPlayer())
         return false;
@@ -207,7 +207,7 @@ bool SceneBattle::SendThrowWeapon(int senderID, int equipIndex)
 
 // ---- applying
 
-bool SceneBattle::ReceiveMoveResponse(int senderID, const std::vector<MapVector>& path)
+bool SceneBattle::ApplyMove(int senderID, const std::vector<MapVector>& path)
 {
     CharObject* unit = BattleUnit(senderID);
     if (!unit)
@@ -225,7 +225,7 @@ bool SceneBattle::ReceiveMoveResponse(int senderID, const std::vector<MapVector>
     return true;
 }
 
-bool SceneBattle::ReceiveAttackResponse(int senderID, MapVector attackPos)
+bool SceneBattle::ApplyAttack(int senderID, MapVector attackPos)
 {
     CharObject* unit = BattleUnit(senderID);
     if (!unit)
@@ -321,15 +321,15 @@ bool SceneBattle::RequestMove(CharObject& unit, const std::vector<MapVector>& pa
 {
     const std::vector<MapVector> steps(path.empty() ? path.begin() : path.begin() + 1, path.end());
     if (!unit.isAIControl && unit.isMyPlayerControl())
-        return SendMoveRequest(unit.objID, steps);
-    return unit.isAIControl && ReceiveMoveResponse(unit.objID, steps);
+        return PostMove(unit.objID, steps);
+    return unit.isAIControl && ApplyMove(unit.objID, steps);
 }
 
 bool SceneBattle::RequestAttack(CharObject& unit, MapVector cell)
 {
     if (!unit.isAIControl && unit.isMyPlayerControl())
-        return IsInAttackRange(unit, cell) && SendAttackRequest(unit.objID, cell);
-    return unit.isAIControl && ReceiveAttackResponse(unit.objID, cell);
+        return IsInAttackRange(unit, cell) && PostAttack(unit.objID, cell);
+    return unit.isAIControl && ApplyAttack(unit.objID, cell);
 }
 
 bool SceneBattle::RequestSkill(CharObject& unit, int skillID, const std::vector<std::vector<MapVector>>& cells)
