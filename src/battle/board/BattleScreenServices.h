@@ -25,6 +25,8 @@ public:
     virtual void AddText(MapVector pos, int volume, const std::string& text, glm::vec4 colour, UITextType type) = 0;
     // Redraws a panel once in the next frame when it is loaded.
     virtual void MarkPanelDirty(const std::string& panelName) = 0;
+    // The tip of the skill being aimed on the main battle panel, when it is open.
+    virtual void SetSkillTip(const std::string& tip, bool show) = 0;
 
     static constexpr glm::vec4 Yellow{1.0f, 0.92f, 0.016f, 1.0f};
     static constexpr glm::vec4 Blue{0.0f, 0.0f, 1.0f, 1.0f};

@@ -13,6 +13,7 @@
 #include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/UnitSkills.h"
+#include "core/QxWaitForCoroutine.h"
 #include "design/GameDefTypes.h"
 #include "design/SkillDataPacket.h"
 
@@ -196,6 +197,20 @@ Task SkillAction::ProcessDamageLogic()
     }
     Task process = logic->ProcessLogic(std::move(hitCells), affectObj_);
     co_yield std::move(process);
+}
+
+Task SkillAction::ProcessDamageLogicToEnd()
+{
+    // The logic hangs its waits on the use's node, behind the running use;
+    // a node of its own lets this use wait for them here instead.
+    const QxCoroutine useNode = executor;
+    executor = useNode.NewParalleledTask();
+    const QxCoroutine logicNode = executor;
+    Task process = ProcessDamageLogic();
+    co_yield std::move(process);
+    executor = useNode;
+    QxWaitForCoroutine chains(logicNode);
+    co_yield std::move(chains);
 }
 
 void SkillAction::V_Complete()

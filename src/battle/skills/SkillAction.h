@@ -131,6 +131,10 @@ protected:
     std::shared_ptr<SkillPrepareData> GetPrepareData() const;
     Task WaitForSkillAnimComplete();
     Task ProcessDamageLogic();
+    // The damage logic with every hit, heal and follow-up it chains: the
+    // task ends when the last of them has, so the next step of a class can
+    // see what the logic did.
+    Task ProcessDamageLogicToEnd();
     void SkillRecord();
     // The action whose fire range this one uses (RefFireRange followed).
     const SkillAction& ReferencedAction() const;
