@@ -1,6 +1,5 @@
 #include "battle/flow/SceneBattle.h"
 
-#include "battle/ai/BaseAI.h"
 #include "battle/ai/ComAIFactory.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleTime.h"
@@ -8,6 +7,7 @@
 #include "battle/board/MatchServices.h"
 #include "battle/flow/BattleExitServices.h"
 #include "battle/flow/ManagerReplay.h"
+#include "battle/skills/MoveAction.h"
 #include "battle/skills/UnitSkills.h"
 #include "core/Log.h"
 #include "design/GameData.h"
@@ -28,6 +28,11 @@ SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Opt
       RandNum_(options.randSeed),
       uploadSender_(&sender)
 {
+    // The layers below are filled here, explicitly: units get their skill
+    // slots, computer players and move actions from the installed makers.
+    UnitSkills::Install();
+    ComAIFactory::Install();
+    MoveAction::Install();
     instance_ = this;
     BattleSceneServices::SetInstance(this);
     AIRequestServices::SetInstance(this);
@@ -42,9 +47,6 @@ SceneBattle::~SceneBattle()
         BattleSceneServices::SetInstance(nullptr);
     if (AIRequestServices::Instance() == this)
         AIRequestServices::SetInstance(nullptr);
-    // The computer players and skill slots name units: they go before the board.
-    ai_.clear();
-    skills_.clear();
     chessFactory_.RemoveAll();
 }
 
@@ -60,8 +62,6 @@ void SceneBattle::StartBattle()
     global.OnEventStartTurn();
     global.OnEventEndTurn();
     chessFactory_.Update();
-    for (CharObject* unit : std::vector<CharObject*>(chessFactory_.CharList()))
-        SkillsOf(*unit);
     // Every human player's hero waits for its set-up pass, on watchers too:
     // a replay applies the recorded set-up before the first turn, as the
     // battle did.
@@ -99,10 +99,6 @@ void SceneBattle::OnSceneUpdate()
     if (_curState <= PhaseState::SetCamera)
         return;
     chessFactory_.Update();
-    // Units that appeared this frame get their skill slots before anything
-    // may ask them to act.
-    for (CharObject* unit : std::vector<CharObject*>(chessFactory_.CharList()))
-        SkillsOf(*unit);
     if (BattleTime::Update())
         chessFactory_.processor().Update();
 }
@@ -144,8 +140,6 @@ bool SceneBattle::CanUseBattleStore() const
     return _curState == PhaseState::Hero ||
            (_curState == PhaseState::HeroAfterTurn && BattleGlobal::Instance().IsCurTeamShouldTurned());
 }
-
-void SceneBattle::UpdateCurrentPlayer(CharObject* hero) { CurrentPlayer = hero; }
 
 bool SceneBattle::IsInputOpen() const
 {
@@ -223,15 +217,6 @@ void SceneBattle::OnTeamStartTurn(int teamID)
         if (!object->IsRemoved())
             object->OnTeamStartTurn(teamID);
     }
-    // Cooldowns count every team's turn; computer players start afresh.
-    for (CharObject* unit : std::vector<CharObject*>(chessFactory_.CharList())) {
-        if (unit->IsRemoved())
-            continue;
-        if (UnitSkills* skills = SkillsOf(*unit))
-            skills->OnTeamStartTurn(teamID);
-        if (BaseAI* ai = AIOf(*unit))
-            ai->Reset();
-    }
 }
 
 void SceneBattle::OnTeamEndTurn(int teamID)
@@ -239,12 +224,6 @@ void SceneBattle::OnTeamEndTurn(int teamID)
     for (BaseObject* object : std::vector<BaseObject*>(chessFactory_.ObjList())) {
         if (!object->IsRemoved())
             object->OnTeamEndTurn(teamID);
-    }
-    for (CharObject* unit : std::vector<CharObject*>(chessFactory_.CharList())) {
-        if (!unit->IsRemoved()) {
-            if (UnitSkills* skills = SkillsOf(*unit))
-                skills->OnTeamEndTurn(teamID);
-        }
     }
 }
 
@@ -256,63 +235,12 @@ void SceneBattle::OnRebornTurn(int teamID)
     }
 }
 
-BaseAI* SceneBattle::AIOf(CharObject& unit)
-{
-    const auto made = aiMade_.find(unit.objID);
-    if (made != aiMade_.end()) {
-        const auto found = ai_.find(unit.objID);
-        return found == ai_.end() ? nullptr : found->second.get();
-    }
-    aiMade_[unit.objID] = true;
-    if (!unit.isAIControl)
-        return nullptr;
-    const MonsterGameData* row = GameData::Instance().GetMonsterData(unit.dataID());
-    if (!row || row->aimode <= 0)
-        return nullptr;
-    std::unique_ptr<BaseAI> ai = ComAIFactory::CreateAiObj(row->aimode, &unit, -1);
-    BaseAI* raw = ai.get();
-    if (ai)
-        ai_[unit.objID] = std::move(ai);
-    return raw;
-}
-
-UnitSkills* SceneBattle::SkillsOf(CharObject& unit)
-{
-    if (UnitSkills* own = UnitSkills::Of(unit))
-        return own;
-    auto skills = std::make_unique<UnitSkills>(&unit);
-    if (const MonsterGameData* row = GameData::Instance().GetMonsterData(unit.dataID())) {
-        if (row->AttackSkill > 0)
-            skills->SetOwnSkill(0, row->AttackSkill);
-        int index = 1;
-        for (std::int32_t skill : row->Skill) {
-            if (index > 3)
-                break;
-            if (skill > 0)
-                skills->SetOwnSkill(index++, skill);
-        }
-        for (std::size_t i = 0; i < row->SSkill.size() && i < 2; ++i) {
-            if (row->SSkill[i] > 0)
-                skills->SetOwnSkill(4 + static_cast<int>(i), row->SSkill[i]);
-        }
-    }
-    UnitSkills* raw = skills.get();
-    skills_[unit.objID] = std::move(skills);
-    return raw;
-}
+UnitSkills* SceneBattle::SkillsOf(const CharObject& unit) { return UnitSkills::Of(unit); }
 
 int SceneBattle::AiThinkTurn(const CharObject& unit) const
 {
     const auto found = aiThinkTurn_.find(unit.objID);
     return found == aiThinkTurn_.end() ? -1 : found->second;
-}
-
-bool SceneBattle::ThinkUnit(CharObject& unit)
-{
-    if (!unit.isAIControl || unit.isDead() || unit.isSoul())
-        return false;
-    BaseAI* ai = AIOf(unit);
-    return ai && ai->Think();
 }
 
 CharObject* SceneBattle::BattleUnit(int unitID) const

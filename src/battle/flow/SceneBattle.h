@@ -21,7 +21,6 @@
 
 namespace game {
 
-class BaseAI;
 class BattleExitServices;
 class FightPassSender;
 class UnitSkills;
@@ -95,9 +94,9 @@ public:
 
     // Input and selection: the hero the local player controls, the unit
     // selected last, and whether the board takes commands now.
-    CharObject* CurrentPlayer = nullptr;
+    CharObject* CurrentPlayer() const override { return currentPlayer_; }
+    void UpdateCurrentPlayer(CharObject* hero) override { currentPlayer_ = hero; }
     CharObject* CurrentEnemy = nullptr;
-    void UpdateCurrentPlayer(CharObject* hero);
     // The board takes a command of the local player: the hero phase, no own
     // pass awaiting its echo, no battle action running.
     bool IsInputOpen() const;
@@ -119,6 +118,7 @@ public:
     // A headless scene has no settings, taps or tutorial overlay: drags
     // wait for a tap on the path's end and every cell takes input.
     bool UseFastMove() const override { return false; }
+    bool UseFastSkill() const override { return false; }
     bool IsTutorialMatch() const override;
     bool TutorialBattleInput(MapVector) override { return true; }
     void TutorialWalkConfirmed() override {}
@@ -155,7 +155,11 @@ public:
     void SendAttackRequest(int senderID, MapVector attackPos) override { PostAttack(senderID, attackPos); }
     bool PostMove(int senderID, const std::vector<MapVector>& path);
     bool PostAttack(int senderID, MapVector attackPos);
-    bool SendSkillRequest(int senderID, int skillID, const std::vector<std::vector<MapVector>>& posList);
+    void SendSkillRequest(int senderID, int skillID, const SkillPosList& posList) override
+    {
+        PostSkill(senderID, skillID, posList);
+    }
+    bool PostSkill(int senderID, int skillID, const SkillPosList& posList);
     bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex);
     bool SendThrowWeapon(int senderID, int equipIndex);
 
@@ -166,7 +170,11 @@ public:
     void ReceiveAttackResponse(int senderID, MapVector attackPos) override { ApplyAttack(senderID, attackPos); }
     bool ApplyMove(int senderID, const std::vector<MapVector>& path);
     bool ApplyAttack(int senderID, MapVector attackPos);
-    bool ReceiveSkillResponse(int senderID, int skillID, const std::vector<std::vector<MapVector>>& posList);
+    void ReceiveSkillResponse(int senderID, int skillID, const SkillPosList& posList) override
+    {
+        ApplySkill(senderID, skillID, posList);
+    }
+    bool ApplySkill(int senderID, int skillID, const SkillPosList& posList);
     bool ReceiveBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex);
     bool ReceiveThrowWeapon(int senderID, int equipIndex);
 
@@ -203,10 +211,8 @@ public:
     // The hero set-up passes still awaited before the first turn.
     const std::vector<int>& HeroesToSet() const { return heroesToSet_; }
 
-    // The computer player of a unit, made from its row's AI mode on first use.
-    BaseAI* AIOf(CharObject& unit);
-    // The skill slots of a unit, filled from its row on first use.
-    UnitSkills* SkillsOf(CharObject& unit);
+    // The skill slots of a unit.
+    static UnitSkills* SkillsOf(const CharObject& unit);
     // The sync turn in which a computer unit last finished thinking.
     int AiThinkTurn(const CharObject& unit) const;
 
@@ -230,7 +236,6 @@ private:
     // Own sync missing: queues it and answers true (the step stops there).
     bool SendOwnSyncIfMissing(bool syncAll);
     bool CurTeamHasPlayer() const;
-    bool ThinkUnit(CharObject& unit);
 
     // A unit of the board that the pass may command, or null with a warning
     // that every client logs alike.
@@ -267,10 +272,8 @@ private:
     std::vector<int> heroesToSet_;
     std::vector<CheckRecord> checkRecords_;
     FightPassSender* uploadSender_;
-    std::map<int, std::unique_ptr<BaseAI>> ai_;
-    std::map<int, bool> aiMade_;
+    CharObject* currentPlayer_ = nullptr;
     std::map<int, int> aiThinkTurn_;
-    std::map<int, std::unique_ptr<UnitSkills>> skills_;
 
     static SceneBattle* instance_;
 };

@@ -16,7 +16,6 @@
 #include "battle/flow/SurrenderPass.h"
 #include "battle/flow/SwitchPass.h"
 #include "battle/flow/UnitCommandOwnership.h"
-#include "battle/skills/UnitSkills.h"
 #include "core/Log.h"
 #include "net/FlashBaseRequest.h"
 
@@ -62,13 +61,8 @@ void SceneBattle::OnHeroSet(std::uint32_t playerID, const HeroSetPass& pass)
     if (!UnitCommandOwnership::MayCommand(HeroSetPass::Type, playerID, pass.unitID, unit->ownPlayerID()))
         return;
     std::erase(heroesToSet_, static_cast<int>(pass.unitID));
-    if (pass.skills) {
-        UnitSkills* skills = SkillsOf(*unit);
-        for (std::size_t i = 0; i < HeroSetPass::SkillCount; ++i) {
-            if ((*pass.skills)[i] != 0)
-                skills->SetOwnSkill(4 + static_cast<int>(i), (*pass.skills)[i]);
-        }
-    }
+    for (std::size_t i = 0; i < HeroSetPass::SkillCount; ++i)
+        unit->equipSkill[i] = pass.skills ? (*pass.skills)[i] : 0;
     if (!unit->isDefaultEquip) {
         for (std::size_t i = 0; i < CharObject::StoreSlots; ++i)
             unit->storeWeapon[i] = CharObject::BattleStoreItem{pass.weapons ? (*pass.weapons)[i] : 0, false};

@@ -243,7 +243,7 @@ bool SceneBattle::LocalComAction(std::uint32_t curType)
     const int team = global.CurTeamID();
     if (_curActiveAI) {
         CharObject* unit = _curActiveAI;
-        if (ThinkUnit(*unit)) {
+        if (unit->Think()) {
             ++_curAiActionCount;
             _curLogicDelay = -1;
             return true;
@@ -297,7 +297,7 @@ bool SceneBattle::LocalPlayerAction(std::uint32_t curType)
             return timeUp;
         return global.IsCurTeamSync() || timeUp;
     }
-    if (!CurrentPlayer || CurrentPlayer->isDead())
+    if (!currentPlayer_ || currentPlayer_->isDead())
         UpdateCurrentPlayer(chessFactory_.FindNextPlayer(global.MyPlayerID(), curType));
     return global.IsMyPlayerSync() || me->isServerSyncTurn() || timeUp;
 }
@@ -321,7 +321,7 @@ bool SceneBattle::LocalHeroAction()
     }
     order.push_back(heroes.front());
     for (CharObject* hero : order) {
-        if (ThinkUnit(*hero))
+        if (hero->Think())
             return true;
     }
     return false;

@@ -127,21 +127,21 @@ void SceneBattle::OnMove(std::uint32_t playerID, const MovePass& pass)
     CharObject* unit = CommandedUnit(MovePass::Type, playerID, pass.unitID);
     // Tutorial moves follow the lesson's script, not the unit's reach.
     if (unit && (IsTutorial() || IsPathWalkable(*unit, pass.path)))
-        ReceiveMoveResponse(pass.unitID, pass.path);
+        ApplyMove(pass.unitID, pass.path);
 }
 
 void SceneBattle::OnAttackNew(std::uint32_t playerID, const AttackNewPass& pass)
 {
     CharObject* unit = CommandedUnit(AttackNewPass::Type, playerID, pass.unitID);
     if (unit && IsInAttackRange(*unit, pass.target))
-        ReceiveAttackResponse(pass.unitID, pass.target);
+        ApplyAttack(pass.unitID, pass.target);
 }
 
 void SceneBattle::OnSkill(std::uint32_t playerID, const SkillPass& pass)
 {
     CharObject* unit = CommandedUnit(SkillPass::Type, playerID, pass.unitID);
     if (unit && IsInSkillRange(*unit, pass.skillID, pass.targets))
-        ReceiveSkillResponse(pass.unitID, pass.skillID, pass.targets);
+        ApplySkill(pass.unitID, pass.skillID, pass.targets);
 }
 
 void SceneBattle::OnBuyWeapon(std::uint32_t playerID, const BuyWeaponPass& pass)
@@ -178,7 +178,7 @@ bool SceneBattle::PostAttack(int senderID, MapVector attackPos)
     return true;
 }
 
-bool SceneBattle::SendSkillRequest(int senderID, int skillID, const std::vector<std::vector<MapVector>>& posList)
+bool SceneBattle::PostSkill(int senderID, int skillID, const std::vector<std::vector<MapVector>>& posList)
 {
     if (queue_.isSending() || isNotMainPlayer())
         return false;
@@ -244,7 +244,7 @@ bool SceneBattle::ApplyAttack(int senderID, MapVector attackPos)
     return true;
 }
 
-bool SceneBattle::ReceiveSkillResponse(int senderID, int skillID, const std::vector<std::vector<MapVector>>& posList)
+bool SceneBattle::ApplySkill(int senderID, int skillID, const std::vector<std::vector<MapVector>>& posList)
 {
     CharObject* unit = BattleUnit(senderID);
     if (!unit || posList.empty())
@@ -335,8 +335,8 @@ bool SceneBattle::RequestAttack(CharObject& unit, MapVector cell)
 bool SceneBattle::RequestSkill(CharObject& unit, int skillID, const std::vector<std::vector<MapVector>>& cells)
 {
     if (!unit.isAIControl && unit.isMyPlayerControl())
-        return IsInSkillRange(unit, skillID, cells) && SendSkillRequest(unit.objID, skillID, cells);
-    return unit.isAIControl && ReceiveSkillResponse(unit.objID, skillID, cells);
+        return IsInSkillRange(unit, skillID, cells) && PostSkill(unit.objID, skillID, cells);
+    return unit.isAIControl && ApplySkill(unit.objID, skillID, cells);
 }
 
 } // namespace game

@@ -111,13 +111,13 @@ TEST_F(ChainedSkillTest, AChainedSkillWithoutASlotCastsNothingAndCostsNothing)
     mine.SetMana(30);
     scene->SkillsOf(mine)->SetOwnSkill(1, Blast);
     const Cells target{{2, 3}};
-    EXPECT_FALSE(scene->ReceiveSkillResponse(mine.objID, Blast, {target, target, target}));
+    EXPECT_FALSE(scene->ApplySkill(mine.objID, Blast, {target, target, target}));
     EXPECT_EQ(mine.Mana(), 30);
     EXPECT_EQ(scene->SkillsOf(mine)->GetOwnSkill(1)->usedTimes(), 0);
     EXPECT_TRUE(scene->chessFactory().processor().isIdle());
 
     // With the slots its lists name, the skill is paid and cast.
-    EXPECT_TRUE(scene->ReceiveSkillResponse(mine.objID, Blast, {target, target}));
+    EXPECT_TRUE(scene->ApplySkill(mine.objID, Blast, {target, target}));
     EXPECT_EQ(mine.Mana(), 20);
     EXPECT_FALSE(scene->chessFactory().processor().isIdle());
 }

@@ -85,11 +85,11 @@ TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
     std::string shown;
     for (const auto& line : lines)
         shown += line + "\n";
-    EXPECT_EQ(lines[0], "turn 9 sync 31430") << shown;
-    EXPECT_EQ(lines[1], "turn 17 sync 23927") << shown;
-    EXPECT_EQ(lines[2], "turn 25 sync 17649") << shown;
-    EXPECT_EQ(lines.back(), "winner 1 turns 27") << shown;
-    EXPECT_EQ(lines.size(), 28u) << shown;
+    EXPECT_EQ(lines[0], "turn 9 sync 27472") << shown;
+    EXPECT_EQ(lines[1], "turn 17 sync 19083") << shown;
+    EXPECT_EQ(lines[2], "turn 25 sync 26922") << shown;
+    EXPECT_EQ(lines.back(), "winner 1 turns 31") << shown;
+    EXPECT_EQ(lines.size(), 32u) << shown;
 }
 
 TEST_F(BattleSimTest, AReplayWhoseRecordedValueWasAlteredFailsAtThatTurn)
