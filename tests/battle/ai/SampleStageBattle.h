@@ -49,7 +49,6 @@ public:
 private:
     void TeamTurn();
 
-    std::vector<std::unique_ptr<UnitSkills>> slots_;
     std::vector<std::string> decisions_;
     int attacks_ = 0;
 };
