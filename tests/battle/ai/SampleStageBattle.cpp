@@ -64,6 +64,23 @@ void SampleStageBattle::GiveSlots()
     }
 }
 
+void SampleStageBattle::PlaceLocalHero()
+{
+    // The hero the local player would bring, where the stage leaves room for
+    // it, when the stage's own script placed none.
+    for (const CharObject* unit : factory.CharList()) {
+        if (unit->isHero() && unit->ownTeamID() == 1) return;
+    }
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 2; x < MapVector::MAP_WIDTH; ++x) {
+            if (!factory.GetCharObjsByPos(MapVector(x, y)).empty()) continue;
+            factory.PreloadPlayerObject(LocalHero, MapVector(x, y), BattleGlobal::Instance().MyPlayer());
+            factory.Update();
+            return;
+        }
+    }
+}
+
 void SampleStageBattle::RunFrames(int limit)
 {
     for (int frame = 0; frame < limit; ++frame) {
@@ -188,6 +205,7 @@ void SampleStageBattle::Play(int subTurns)
     global.OnEventStartTurn();
     global.OnEventEndTurn();
     factory.Update();
+    PlaceLocalHero();
     GiveSlots();
     global.OnEventNextTurn();
     for (int i = 0; i < subTurns && !global.IsEventResulted(); ++i) TeamTurn();

@@ -44,6 +44,9 @@ public:
     // One hero phase: the computer heroes asked in a drawn order.
     void HeroPhase();
     void GiveSlots();
+    void PlaceLocalHero();
+
+    static constexpr int LocalHero = 602;
     void RunFrames(int limit);
 
 private:
