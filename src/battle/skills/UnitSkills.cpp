@@ -212,7 +212,10 @@ void UnitSkills::ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVe
     const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
     shownFireRange_.clear();
     if (action && !cells.empty()) {
-        shownFireRange_ = action->ShowSkillFireRange(owner_->activeChessPos(), cells);
+        // Seen from where the unit will act: the end of a move path being
+        // drawn, else the cell the step acts from.
+        const MapVector from = owner_->pathRecord.empty() ? owner_->activeChessPos() : owner_->pathRecord.back();
+        shownFireRange_ = action->ShowSkillFireRange(from, cells);
     }
 }
 
