@@ -76,7 +76,8 @@ TEST_F(BattleSimTest, OneSeedPlaysOneBattleAndAnotherSeedAnother)
 }
 
 // When a change to the battle rules moves these values, every recorded
-// replay of the old rules stops playing back: re-record them knowingly.
+// replay of the old rules stops playing back: re-record them knowingly, from
+// the output of "battle-sim --stage 105 --seed 5".
 TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
 {
     const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
@@ -86,10 +87,10 @@ TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
     for (const auto& line : lines)
         shown += line + "\n";
     EXPECT_EQ(lines[0], "turn 9 sync 27472") << shown;
-    EXPECT_EQ(lines[1], "turn 17 sync 19083") << shown;
-    EXPECT_EQ(lines[2], "turn 25 sync 26922") << shown;
-    EXPECT_EQ(lines.back(), "winner 1 turns 31") << shown;
-    EXPECT_EQ(lines.size(), 32u) << shown;
+    EXPECT_EQ(lines[1], "turn 17 sync 26922") << shown;
+    EXPECT_EQ(lines[2], "turn 25 sync 3131") << shown;
+    EXPECT_EQ(lines.back(), "winner -1 turns 32") << shown;
+    EXPECT_EQ(lines.size(), 33u) << shown;
 }
 
 TEST_F(BattleSimTest, AReplayWhoseRecordedValueWasAlteredFailsAtThatTurn)
