@@ -42,7 +42,7 @@ public:
     // fixed-size array field.
     static constexpr DesignArray Zeros(std::size_t count) {
         assert(count <= kMaxZeros);
-        return DesignArray(kZeros, static_cast<std::uint32_t>(count));
+        return DesignArray(kZeros, static_cast<std::uint32_t>(count), Viewed{});
     }
 
     constexpr const T* data() const { return data_; }
@@ -90,7 +90,9 @@ public:
 
 private:
     friend class DesignBlock;
-    constexpr DesignArray(const T* data, std::uint32_t size) : data_(data), size_(size) {}
+    // The tag keeps a braced list of numbers from ever choosing this constructor.
+    struct Viewed {};
+    constexpr DesignArray(const T* data, std::uint32_t size, Viewed) : data_(data), size_(size) {}
 
     static constexpr T kZeros[kMaxZeros] = {};
 

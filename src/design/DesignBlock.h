@@ -47,7 +47,7 @@ public:
         if (values.empty()) return {};
         T* out = Allocate<T>(values.size());
         std::copy(values.begin(), values.end(), out);
-        return DesignArray<T>(out, static_cast<std::uint32_t>(values.size()));
+        return View<T>(out, values.size());
     }
     template <class T>
     DesignArray<T> Store(std::initializer_list<T> values) {
@@ -74,7 +74,7 @@ public:
     }
     template <class T>
     static DesignArray<T> View(const T* data, std::size_t count) {
-        return DesignArray<T>(data, static_cast<std::uint32_t>(count));
+        return DesignArray<T>(data, static_cast<std::uint32_t>(count), typename DesignArray<T>::Viewed{});
     }
     // `text` must be followed by a NUL (as Allocate'd and filled by the caller).
     static DesignString ViewText(const char* text, std::size_t size) {

@@ -7,6 +7,7 @@
 #include "battle/flow/MovePass.h"
 #include "battle/flow/SkillPass.h"
 #include "battle/flow/SurrenderPass.h"
+#include "support/DesignValues.h"
 
 namespace game::testing {
 namespace {
@@ -96,7 +97,7 @@ protected:
         blast.id = Blast;
         blast.Type = 0;
         blast.NeedMp = 10;
-        blast.ShiftSkill = {MeleeAttack, Missing};
+        blast.ShiftSkill = testing_support::Held({MeleeAttack, Missing});
         chained.emplace(std::vector<SkillGameData>{MeleeRow(), blast});
     }
 
