@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenManager.h"
 
 namespace game {
 
@@ -164,6 +165,7 @@ bool ModelObject::BuildModel(int kind, int id)
         animatorBorder_ = animator;
         break;
     }
+    FindModelPoints(kind, *model);
     UpdateModelShow();
     return true;
 }
@@ -193,6 +195,10 @@ bool ModelObject::SetMonModel(int id, bool isEnemy)
 void ModelObject::ClearModel(int kind)
 {
     engine::GameObject*& model = kind == TYPE_2D ? model2D_ : (kind == TYPE_3D ? model3D_ : border_);
+    if (model && kind == TYPE_3D) {
+        // A turn still running must not reach the next 3D model.
+        engine::TweenManager::Default().KillTarget(model, false);
+    }
     if (model) {
         engine::GameObject* instance = model->Parent();
         if (instance && instance != rootObject_) {
@@ -333,7 +339,11 @@ void ModelObject::SetRotate(MapVector dir)
     }
     const float degrees =
         std::atan2(static_cast<float>(-dir.y), static_cast<float>(-dir.x)) * 57.29578f;
-    rotate_ = -(degrees + 90.0f);
+    const float yaw = -(degrees + 90.0f);
+    if (yaw != rotate_) {
+        rotate_ = yaw;
+        turnTriggered_ = false;
+    }
 }
 
 void ModelObject::RemoveAllModel()
