@@ -70,6 +70,7 @@ void CharObject::SpawnChar(bool preload)
         MarkResetCharAbility();
     }
     BaseObject::SpawnChar(preload);
+    SetHpBar();
 }
 
 void CharObject::SetAllModel()

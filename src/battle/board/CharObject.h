@@ -22,6 +22,7 @@
 namespace game {
 
 class BattlePlayer;
+class HPHandler;
 class MoveActionBase;
 class SkillGameData;
 
@@ -141,6 +142,15 @@ public:
     void MarkAttackRangeDirty() { attackRangeDirty = true; }
     void MarkSkillRangeDirty() { skillRangeDirty = true; }
     void MarkSkillFireRangeDirty() { skillFireRangeDirty = true; }
+
+    // The overhead bar: requested from the battle screen when the unit is
+    // first shown, anchored above its model and coloured by side once; it is
+    // redrawn after a frame in which the hit points or shields changed.
+    void SetHpBar();
+    void UpdateHpBar();
+    HPHandler* hpBar() const;
+    engine::GameObject* hpAnchor() const;
+    void V_UpdateAfter() override;
 
     // The unit's events, raised synchronously in subscription order.
     CharDelegata onAttack;
@@ -417,6 +427,8 @@ private:
     void SetConverAbility();
 
     UnitStats stats_;
+    engine::Ref<HPHandler> hpBar_;
+    engine::Ref<engine::GameObject> hpAnchor_;
     std::vector<BuffPtr> buffs_;
     bool isHeroTransform_ = false;
     std::uint32_t charType_ = 0;
