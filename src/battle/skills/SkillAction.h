@@ -82,6 +82,24 @@ public:
     std::vector<CharObject*> GetCastTarget(MapVector chessPos, const std::vector<MapNode>& targetList,
                                            bool shuffle) const;
 
+    // Range displays on the board's cell highlights, for the prototype of
+    // the slot being aimed. They paint and clear only the colours they name.
+    struct UseRangeShown {
+        // The nodes of a use that moves the user along a path, else empty.
+        std::vector<MapNode> moveRange;
+        std::vector<MapVector> usable;
+        std::vector<MapVector> all;
+    };
+    // The use range seen from chessPos. For a normal attack changeColor shows
+    // another unit's range; for a skill it marks a later step of a
+    // multi-step skill. Returns what was shown, which the user keeps.
+    UseRangeShown ShowSkillUseRange(MapVector chessPos, bool changeColor) const;
+    // The fire range for the aimed cell pos, seen from the cell the user will
+    // act from (the end of the path being drawn, or its active cell).
+    void ShowSkillFireRange(MapVector fromPos, MapVector pos) const;
+    // For a path of cells, the last one aimed.
+    void ShowSkillFireRange(MapVector fromPos, const std::vector<MapVector>& poss) const;
+
     virtual bool IsAffectTarget(const CharObject& obj) const;
     virtual bool IsCastTarget(const CharObject& obj, bool isBuffTarget) const;
     virtual std::vector<MapNode> V_CalcSkillUseRange(MapVector chessPos, bool isSimulate) const;
