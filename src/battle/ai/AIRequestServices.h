@@ -30,6 +30,8 @@ public:
     virtual bool RequestSkill(CharObject& unit, int skillID, const std::vector<std::vector<MapVector>>& cells) = 0;
     // Shows an emote beside the unit (`stringId` is the emote id minus 1).
     virtual bool ReceiveChat(std::uint32_t send, int stringId, int objID) = 0;
+    // A tower's attack on `target` joins the attacks the battle screen shows.
+    virtual void ShowTowerAttack(CharObject& /*tower*/, CharObject& /*target*/) {}
 
 private:
     static AIRequestServices* instance_;

@@ -14,6 +14,7 @@ BaseAI::~BaseAI() = default;
 
 int BaseAI::RandNext(int bound)
 {
+    if (bound < 1) return 0;
     QxRandom::Random* random = BattleSceneServices::BattleRandom();
     if (random == nullptr) {
         // Outside a battle nothing may be decided; answering alike keeps any

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/ai/AINode.h"
+#include "battle/board/ComputerPlayer.h"
 #include "battle/board/MapVector.h"
 
 namespace game {
@@ -17,21 +18,21 @@ class CharObject;
 // every client and in replays and stay in step only by deciding alike: every
 // draw comes from the battle's seeded generator, every list is walked in its
 // stored order.
-class BaseAI {
+class BaseAI : public ComputerPlayer {
 public:
     // `aiIndex` picks an entry of the unit row's AI groups for the players
     // that have several (-1: drawn); the others ignore it.
     BaseAI(CharObject* obj, int aiIndex);
-    virtual ~BaseAI();
+    ~BaseAI() override;
     BaseAI(const BaseAI&) = delete;
     BaseAI& operator=(const BaseAI&) = delete;
 
     // Takes at most one decision and carries it out. True only when the unit
     // took the request: a refused request counts as no decision, so the
     // battle moves on to the next unit instead of asking this one forever.
-    virtual bool Think() { return false; }
+    bool Think() override { return false; }
     // Every team's turn start.
-    virtual void Reset() {}
+    void Reset() override {}
 
     CharObject* Char() const { return char_; }
     AINode* AI() const { return ai_.get(); }
@@ -42,11 +43,12 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
 
+    // [0, bound) from the battle's generator; 0 without a draw when bound < 1.
+    // The only source of chance for every computer decision.
+    static int RandNext(int bound);
+
 protected:
     void SetAI(std::unique_ptr<AINode> root) { ai_ = std::move(root); }
-
-    // [0, bound) from the battle's generator; 0 without a draw when bound < 1.
-    static int RandNext(int bound);
 
     // The requests of a decision; each answers whether the unit took it.
     // `path` starts with the unit's own cell.

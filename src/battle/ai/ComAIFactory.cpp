@@ -1,18 +1,39 @@
 #include "battle/ai/ComAIFactory.h"
 
 #include "battle/ai/BaseAI.h"
+#include "battle/ai/ComAI_0004.h"
+#include "battle/ai/ComAI_0005.h"
+#include "battle/ai/ComAI_0006.h"
+#include "battle/ai/ComAI_0007.h"
+#include "battle/ai/ComAI_0009.h"
+#include "battle/ai/ComAI_0010.h"
+#include "battle/ai/ComAI_0011.h"
+#include "battle/ai/ComAI_0099.h"
+#include "battle/ai/SkillSimulation.h"
+#include "battle/board/ChessFactory.h"
+#include "battle/skills/SkillAction.h"
 #include "core/Log.h"
 
 namespace game {
+
+namespace {
+
+template <class Player>
+ComAIFactory::Creator Make()
+{
+    return [](CharObject* unit, int aiIndex) { return std::make_unique<Player>(unit, aiIndex); };
+}
+
+} // namespace
 
 const std::map<int, ComAIFactory::Creator>& ComAIFactory::Modes()
 {
     // Filled on first use; the table is fixed for the program's life, so every
     // client maps a mode to the same class.
-    static const std::map<int, Creator> modes = [] {
-        std::map<int, Creator> table;
-        return table;
-    }();
+    static const std::map<int, Creator> modes{
+        {4, Make<ComAI_0004>()},  {5, Make<ComAI_0005>()},  {6, Make<ComAI_0006>()},  {7, Make<ComAI_0007>()},
+        {9, Make<ComAI_0009>()},  {10, Make<ComAI_0010>()}, {11, Make<ComAI_0011>()}, {99, Make<ComAI_0099>()},
+    };
     return modes;
 }
 
@@ -27,6 +48,14 @@ std::unique_ptr<BaseAI> ComAIFactory::CreateAiObj(int mode, CharObject* unit, in
         return nullptr;
     }
     return found->second(unit, aiIndex);
+}
+
+void ComAIFactory::Install()
+{
+    ChessFactory::SetAiCreator([](int mode, CharObject* unit, int aiIndex) -> std::unique_ptr<ComputerPlayer> {
+        return CreateAiObj(mode, unit, aiIndex);
+    });
+    SkillAction::SetTotalDamageEstimate(&SkillSimulation::EstimateTotalDamage);
 }
 
 } // namespace game

@@ -18,6 +18,10 @@ public:
     // mode without a class, so that the unit never acts.
     static std::unique_ptr<BaseAI> CreateAiObj(int mode, CharObject* unit, int aiIndex);
     static bool HasMode(int mode);
+    // Makes the board give every computer-controlled unit its player, and
+    // lets the range displays ask what a skill would deal. The game calls it
+    // once at start.
+    static void Install();
 
 private:
     static const std::map<int, Creator>& Modes();

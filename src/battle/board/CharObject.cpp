@@ -34,7 +34,10 @@ CharObject::CharObject(ChessFactory* factory, int objectID, int dataID, MapVecto
     charType_ = static_cast<std::uint32_t>(row->chartype);
     volume = row->volume < 1 ? 1 : row->volume;
     weight = row->weight;
-    isAIControl = row->aimode > 0;
+    if (row->aimode > 0) {
+        SetAIMode(row->aimode, -1);
+        isAIControl = true;
+    }
     ClearCharAbility();
     if (isHero()) {
         hasStore = true;

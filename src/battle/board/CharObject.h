@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "battle/board/BattleTeam.h"
 #include "battle/board/Buff.h"
 #include "battle/board/CharRecord.h"
+#include "battle/board/ComputerPlayer.h"
 #include "battle/board/Damage.h"
 #include "battle/board/DamageGroup.h"
 #include "battle/board/MapNode.h"
@@ -176,6 +178,13 @@ public:
     CharDelegata onAllyKillChar;
     CharDelegata onEnemyKillChar;
 
+    // The computer player of the unit's AI mode (none for a mode without one).
+    void SetAIMode(int mode, int aiIndex);
+    // One decision of the unit's computer player; false for a unit that the
+    // computer does not control, that has no player, is dead or is a soul.
+    bool Think();
+    ComputerPlayer* AIPlayer() const { return aiPlayer_.get(); }
+
     // Type and creator.
     std::uint32_t charType() const { return charType_; }
     void SetCharType(std::uint32_t type) { charType_ = type; }
@@ -317,6 +326,8 @@ public:
     void EnablePassiveSkill();
     void DisablePassiveSkill();
     int passiveSkillID = 0;
+    // The two summoner skill ids; the slots follow at the next rebuild.
+    std::array<int, 2> equipSkill{};
     // Equipped rune ids (0 = none).
     std::array<int, 13> equipRune{};
 
@@ -437,6 +448,7 @@ private:
     bool needUpdateAbilityDirty_ = false;
     bool needFullHPDirty_ = false;
     bool needResetAbilityDirty_ = false;
+    std::unique_ptr<ComputerPlayer> aiPlayer_;
 };
 
 } // namespace game

@@ -57,6 +57,8 @@ void CharObject::OnTeamStartTurn(int teamid)
         BaseObject::OnTeamStartTurn(teamid);
         onEnemyTurnStart.Raise();
     }
+    // Last, so the player's cool-downs see the turn's refills.
+    if (aiPlayer_) aiPlayer_->Reset();
 }
 
 void CharObject::OnTeamEndTurn(int teamid)

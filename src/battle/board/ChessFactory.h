@@ -22,6 +22,7 @@ class BaseObject;
 class BattlePlayer;
 class CharObject;
 class ChessIndicator;
+class ComputerPlayer;
 class SkinGameData;
 
 // The board of one battle: owns every object on it, hands out object ids,
@@ -40,6 +41,12 @@ public:
     static void RegisterCharType(int logicID, CharCreator creator);
     static std::unique_ptr<CharObject> _CreateCharObj(int logicID, ChessFactory* factory, int objectID, int dataID,
                                                       MapVector pos);
+
+    // Computer players by AI mode, made by the layer that owns them and
+    // installed at start; without one no unit gets a player.
+    using AiCreator = std::function<std::unique_ptr<ComputerPlayer>(int mode, CharObject* unit, int aiIndex)>;
+    static void SetAiCreator(AiCreator creator);
+    static std::unique_ptr<ComputerPlayer> _CreateAiObj(int mode, CharObject* unit, int aiIndex);
 
     // Ids start at 1 and are never reused in a battle; a failed creation
     // uses its id up all the same.
@@ -150,6 +157,7 @@ private:
     bool IsFreeLanding(const CharObject& obj, MapVector cell) const;
     void TakeOwnership(std::unique_ptr<CharObject> unit, bool preload);
     static std::map<int, CharCreator>& CharTypes();
+    static AiCreator& AiCreatorSlot();
     ChessIndicator* Frame(engine::Ref<ChessIndicator>& frame, const char* resource);
     engine::GameObject* Mark(engine::Ref<engine::GameObject>& mark, const char* resource);
     void HangFrame(ChessIndicator& frame, CharObject& unit);

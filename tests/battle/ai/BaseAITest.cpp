@@ -9,45 +9,15 @@
 #include "battle/ai/ComAIFactory.h"
 #include "battle/board/BoardFixture.h"
 #include "battle/board/LogCapture.h"
+#include "FakeRequests.h"
 #include "core/Random.h"
 
 namespace game {
 namespace {
 
 using testing::BoardFixture;
+using testing::FakeRequests;
 using testing::LogCapture;
-
-// Stands in for the battle's receive handlers: takes or refuses every
-// request and keeps what it was handed.
-class FakeRequests : public AIRequestServices {
-public:
-    FakeRequests() { SetInstance(this); }
-    ~FakeRequests() override { SetInstance(nullptr); }
-
-    bool RequestMove(CharObject&, const std::vector<MapVector>& path) override
-    {
-        calls.push_back("move " + std::to_string(path.size()));
-        return accept;
-    }
-    bool RequestAttack(CharObject&, MapVector cell) override
-    {
-        calls.push_back("attack " + std::to_string(cell.x) + "," + std::to_string(cell.y));
-        return accept;
-    }
-    bool RequestSkill(CharObject&, int skillID, const std::vector<std::vector<MapVector>>& cells) override
-    {
-        calls.push_back("skill " + std::to_string(skillID) + " " + std::to_string(cells.size()));
-        return accept;
-    }
-    bool ReceiveChat(std::uint32_t send, int stringId, int objID) override
-    {
-        calls.push_back("chat " + std::to_string(send) + " " + std::to_string(stringId) + " " + std::to_string(objID));
-        return accept;
-    }
-
-    bool accept = true;
-    std::vector<std::string> calls;
-};
 
 // A player that takes the one decision it is given.
 class OneDecisionAI : public BaseAI {
@@ -92,11 +62,11 @@ TEST_F(BaseAITest, ADecisionCountsOnlyWhenTheUnitTakesTheRequest)
         std::string call;
     };
     const std::vector<Case> cases{
-        {"move", [](OneDecisionAI& ai) { return ai.RequestMove({MapVector(2, 3), MapVector(2, 4)}); }, "move 2"},
-        {"attack", [](OneDecisionAI& ai) { return ai.RequestAttack(MapVector(3, 3)); }, "attack 3,3"},
-        {"skill on a cell", [](OneDecisionAI& ai) { return ai.RequestSkill(41, MapVector(1, 1)); }, "skill 41 1"},
+        {"move", [](OneDecisionAI& ai) { return ai.RequestMove({MapVector(2, 3), MapVector(2, 4)}); }, "move " + std::to_string(unit.objID) + " 2,3 2,4"},
+        {"attack", [](OneDecisionAI& ai) { return ai.RequestAttack(MapVector(3, 3)); }, "attack " + std::to_string(unit.objID) + " 3,3"},
+        {"skill on a cell", [](OneDecisionAI& ai) { return ai.RequestSkill(41, MapVector(1, 1)); }, "skill " + std::to_string(unit.objID) + " 41 [1,1]"},
         {"skill in steps",
-         [](OneDecisionAI& ai) { return ai.RequestSkill(42, {{MapVector(1, 1)}, {MapVector(1, 2)}}); }, "skill 42 2"},
+         [](OneDecisionAI& ai) { return ai.RequestSkill(42, {{MapVector(1, 1)}, {MapVector(1, 2)}}); }, "skill " + std::to_string(unit.objID) + " 42 [1,1] [1,2]"},
         {"emote", [](OneDecisionAI& ai) { return ai.RequestEmote(5); },
          "chat " + std::to_string(unit.ownPlayerID()) + " 4 " + std::to_string(unit.objID)},
     };

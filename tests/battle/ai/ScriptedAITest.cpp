@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "AIFixture.h"
+#include "battle/ai/ComAI_0004.h"
+#include "battle/ai/ComAI_0005.h"
+#include "battle/ai/ComAI_0006.h"
+#include "battle/ai/ComAI_0007.h"
+#include "battle/ai/ComAI_0099.h"
+
+namespace game {
+namespace {
+
+using testing::AIFixture;
+
+class ScriptedAITest : public ::testing::Test, protected AIFixture {
+protected:
+    // Runs the board's actions to their end.
+    void RunToIdle()
+    {
+        for (int steps = 0; steps < 400 && !factory.processor().isIdle(); ++steps) Tick();
+    }
+    // The unit that the queued attack struck: its mana rose by the skill's gift.
+    const CharObject* Struck(std::initializer_list<const CharObject*> units)
+    {
+        std::vector<int> before;
+        for (const CharObject* unit : units) before.push_back(unit->Mana());
+        RunToIdle();
+        std::size_t i = 0;
+        for (const CharObject* unit : units) {
+            if (unit->Mana() != before[i++]) return unit;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ScriptedAITest, AUnitWithoutStartCooldownStrikesWhatIsInRangeAndThenRests)
+{
+    CharObject& minion = Fighter({2, 2}, 1);
+    CharObject& enemy = Fighter({2, 3}, 2);
+    ComAI_0007 ai(&minion, -1);
+    EXPECT_TRUE(ai.Think());
+    EXPECT_TRUE(ai.AttackUsed());
+    EXPECT_EQ(Struck({&enemy}), &enemy);
+    EXPECT_FALSE(ai.Think()) << "an attack forbids a move in the same turn";
+    EXPECT_TRUE(requests.calls.empty());
+}
+
+TEST_F(ScriptedAITest, AStartCooldownOfTwoWaitsForTheSecondTurnStart)
+{
+    CharObject& minion = Fighter({2, 2}, 1);
+    Fighter({2, 3}, 2);
+    ComAI_0004 ai(&minion, -1);
+    EXPECT_EQ(ai.Title(), minion.name);
+    EXPECT_FALSE(ai.Think());
+    ai.Reset();
+    EXPECT_FALSE(ai.Think());
+    ai.Reset();
+    EXPECT_TRUE(ai.Think());
+}
+
+TEST(ScriptedAIOrder, ATowerStrikesHeroesFirstAndAMinionStrikesMinionsFirst)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t deciderType;
+        bool heroStruck;
+    };
+    for (const Case& c : {Case{"tower", TARGET_TYPE::TOWER, true}, Case{"minion", TARGET_TYPE::MINION, false}}) {
+        AIFixture board;
+        CharObject& decider = board.Fighter({2, 3}, 1, 0, c.deciderType);
+        CharObject& hero = board.Fighter({2, 4}, 2, 0, TARGET_TYPE::HERO);
+        CharObject& minion = board.Fighter({2, 2}, 2);
+        ComAI_0004 ai(&decider, -1);
+        ai.Reset();
+        ai.Reset();
+        ASSERT_TRUE(ai.Think()) << c.what;
+        for (int steps = 0; steps < 400 && !board.factory.processor().isIdle(); ++steps) board.Tick();
+        EXPECT_EQ(hero.Mana() > 0, c.heroStruck) << c.what;
+        EXPECT_EQ(minion.Mana() > 0, !c.heroStruck) << c.what;
+        EXPECT_EQ(board.requests.shownTowerAttacks.size(), c.heroStruck ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(ScriptedAITest, ALaneUnitWalksStraightAheadTowardTheEnemyTowerAndStopsWhereItCanStrike)
+{
+    CharObject& minion = Fighter({2, 1}, 1);
+    Fighter({4, 6}, 2, 0, TARGET_TYPE::TOWER);
+    ComAI_0007 ai(&minion, -1);
+    DrawsSinceLastLook();
+    EXPECT_TRUE(ai.Think());
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"move 1 2,1 2,2 2,3"});
+    EXPECT_EQ(ai.MoveCooldown(), 1);
+    EXPECT_FALSE(ai.Think()) << "one move per turn";
+}
+
+TEST_F(ScriptedAITest, AWalkIsCutWhereTheAttackFirstReachesATarget)
+{
+    CharObject& minion = Fighter({2, 1}, 1);
+    minion.Stats().remainMoveSpeed = 3;
+    Fighter({2, 6}, 2, 0, TARGET_TYPE::HERO);
+    // Diagonal to the walker's cell, beside the first cell of its walk.
+    Fighter({3, 2}, 2);
+    ComAI_0005 ai(&minion, -1);
+    ai.Reset();
+    ai.Reset();
+    EXPECT_TRUE(ai.Think());
+    ASSERT_EQ(requests.calls.size(), 1u);
+    EXPECT_EQ(requests.calls.front(), "move 1 2,1 2,2");
+}
+
+TEST_F(ScriptedAITest, AMarchingUnitHeadsForTheMostAdvancedRowItCanReach)
+{
+    CharObject& minion = Fighter({1, 1}, 1);
+    ComAI_0099 ai(&minion, -1);
+    ai.Reset();
+    ai.Reset();
+    EXPECT_TRUE(ai.Think());
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"move 1 1,1 1,2 1,3"});
+}
+
+TEST_F(ScriptedAITest, AWalkerStrikesATowerInRangeAtOnceWithoutMoving)
+{
+    CharObject& minion = Fighter({2, 2}, 1);
+    CharObject& tower = Fighter({2, 3}, 2, 0, TARGET_TYPE::TOWER);
+    CharObject& hero = Fighter({1, 2}, 2, 0, TARGET_TYPE::HERO);
+    ComAI_0006 ai(&minion, -1);
+    ai.Reset();
+    ai.Reset();
+    EXPECT_TRUE(ai.Think());
+    EXPECT_TRUE(requests.calls.empty());
+    EXPECT_EQ(Struck({&tower, &hero}), &tower);
+}
+
+TEST_F(ScriptedAITest, EquallyNearCellsAreDrawnWithOneDrawEvenWhenOnlyOneIsFound)
+{
+    CharObject& minion = Fighter({0, 0}, 1);
+    minion.Stats().remainMoveSpeed = 1;
+    Fighter({0, 7}, 2, 0, TARGET_TYPE::HERO);
+    ComAI_0005 ai(&minion, -1);
+    ai.Reset();
+    ai.Reset();
+    DrawsSinceLastLook();
+    EXPECT_TRUE(ai.Think());
+    EXPECT_EQ(requests.calls, std::vector<std::string>{"move 1 0,0 0,1"});
+    EXPECT_EQ(DrawsSinceLastLook(), 1) << "Next(1) still draws; a walk of one step has no ties";
+}
+
+} // namespace
+} // namespace game
