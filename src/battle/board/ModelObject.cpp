@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/board/ModelAssets.h"
+#include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/ModelDataPacket.h"
@@ -54,6 +55,12 @@ ModelObject::ModelObject()
     : rootObject_(engine::Engine::Exists() ? engine::GameObject::Create("Chess") : nullptr),
       showTime_(std::numeric_limits<double>::max())
 {
+    std::weak_ptr<ModelObject*> self = self_;
+    performanceListener_ = ClientPrefs::onPerformanceChange().Add([self](bool on) {
+        if (auto piece = self.lock()) {
+            (*piece)->OnPerformanceChange(on);
+        }
+    });
 }
 
 ModelObject::~ModelObject()
@@ -166,6 +173,7 @@ bool ModelObject::BuildModel(int kind, int id)
         break;
     }
     FindModelPoints(kind, *model);
+    AddModelEffects(kind, id);
     UpdateModelShow();
     return true;
 }
@@ -353,6 +361,7 @@ void ModelObject::RemoveAllModel()
     }
     destroyed_ = true;
     StopTweens();
+    StopListening();
     mat2D_.reset();
     mat3D_.reset();
     mat3DMask_.reset();

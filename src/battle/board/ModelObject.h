@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,6 +132,12 @@ public:
     void SwitchChecker();
     // The anchor of an effect position; the root for Root and unknown values.
     engine::Transform* GetEffectHP(EffectPositionType pos) const;
+    // An effect of the effect table on an anchor, kept with the piece and
+    // shown unless the high-performance setting is on; null when none was made.
+    engine::GameObject* SetModelEffect(int effectID, EffectPositionType pos);
+    // Effects are switched in place when the setting changes; nothing is rebuilt.
+    void OnPerformanceChange(bool highPerformanceModeOn);
+    std::size_t EffectCount() const { return effects_.size(); }
 
     // The animation machine. A looping request becomes the piece's resting
     // animation (the lock); one-shot requests play once over it and the
@@ -170,6 +177,8 @@ private:
     bool RootActive() const;
     // The marker bones and effect anchors of a model just built.
     void FindModelPoints(int kind, engine::GameObject& model);
+    void AddModelEffects(int kind, int id);
+    void StopListening();
     // Stops the tweens that call back into this piece, before it goes.
     void StopTweens();
     void DrawShowTime();
@@ -206,6 +215,9 @@ private:
     engine::Ref<engine::Transform> head3D_;
     engine::Ref<engine::Transform> weaponR3D_;
     engine::Ref<engine::Transform> weaponL3D_;
+    // Effects destroyed with their model stay listed and are skipped.
+    std::vector<engine::Ref<engine::GameObject>> effects_;
+    std::uint64_t performanceListener_ = 0;
     // Tweens reach the piece through this, so a tween that outlives the
     // piece (its material was swapped meanwhile) finds nothing to call.
     std::shared_ptr<ModelObject*> self_ = std::make_shared<ModelObject*>(this);

@@ -1,6 +1,10 @@
 #include <functional>
 
+#include "battle/board/ModelEffects.h"
 #include "battle/board/ModelObject.h"
+#include "core/ClientPrefs.h"
+#include "design/GameData.h"
+#include "design/ModelDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -68,6 +72,62 @@ engine::Transform* ModelObject::GetEffectHP(EffectPositionType pos) const
         return weaponR3D_.Get();
     default:
         return root();
+    }
+}
+
+engine::GameObject* ModelObject::SetModelEffect(int effectID, EffectPositionType pos)
+{
+    ModelEffects* factory = ModelEffects::Instance();
+    engine::Transform* anchor = GetEffectHP(pos);
+    engine::GameObject* effect = factory && anchor ? factory->CreateEffect(effectID, anchor) : nullptr;
+    if (!effect) {
+        return nullptr;
+    }
+    if (!ClientPrefs::HighPerformanceMode()) {
+        effect->SetActive(true);
+    }
+    effects_.push_back(effect);
+    return effect;
+}
+
+void ModelObject::OnPerformanceChange(bool highPerformanceModeOn)
+{
+    for (const engine::Ref<engine::GameObject>& effect : effects_) {
+        if (effect.IsAlive()) {
+            effect->SetActive(!highPerformanceModeOn);
+        }
+    }
+}
+
+void ModelObject::AddModelEffects(int kind, int id)
+{
+    if (kind == TYPE_BORDER) {
+        return;
+    }
+    const ModelGameData* row = GameData::Instance().GetModelData(id);
+    if (!row) {
+        return;
+    }
+    const bool is2D = kind == TYPE_2D;
+    using Pos = EffectPositionType;
+    const std::pair<int, Pos> effects[] = {
+        {row->ffBody, is2D ? Pos::Default_2D : Pos::Default_3D},
+        {row->ffHead, is2D ? Pos::Head_2D : Pos::Head_3D},
+        {row->ffLHand, is2D ? Pos::LeftHand_2D : Pos::LeftHand_3D},
+        {row->ffRHand, is2D ? Pos::RightHand_2D : Pos::RightHand_3D},
+    };
+    for (const auto& [effectID, pos] : effects) {
+        if (effectID > 0) {
+            SetModelEffect(effectID, pos);
+        }
+    }
+}
+
+void ModelObject::StopListening()
+{
+    if (performanceListener_ != 0) {
+        ClientPrefs::onPerformanceChange().Remove(performanceListener_);
+        performanceListener_ = 0;
     }
 }
 
