@@ -1,10 +1,38 @@
 #include "battle/skills/SkillClassTables.h"
 
+#include "battle/skills/Skill_1031.h"
+#include "battle/skills/Skill_1711.h"
+#include "battle/skills/Skill_1911.h"
+#include "battle/skills/Skill_2031.h"
+#include "battle/skills/Skill_2032.h"
+#include "battle/skills/Skill_2221.h"
+#include "battle/skills/Skill_2411.h"
+#include "battle/skills/Skill_2412.h"
+#include "battle/skills/Skill_2631.h"
+#include "battle/skills/Skill_3511.h"
+
 namespace game {
+
+namespace {
+template <class C>
+std::shared_ptr<SkillAction> Make(CharObject* owner)
+{
+    return std::make_shared<C>(owner);
+}
+} // namespace
 
 void AddPatternSkillClasses(std::map<int, SkillLogicRegistry::Creator>& table)
 {
-    (void)table;
+    table[1031] = Make<Skill_1031>;
+    table[1711] = Make<Skill_1711>;
+    table[1911] = Make<Skill_1911>;
+    table[2031] = Make<Skill_2031>;
+    table[2032] = Make<Skill_2032>;
+    table[2221] = Make<Skill_2221>;
+    table[2411] = Make<Skill_2411>;
+    table[2412] = Make<Skill_2412>;
+    table[2631] = Make<Skill_2631>;
+    table[3511] = Make<Skill_3511>;
 }
 
 } // namespace game

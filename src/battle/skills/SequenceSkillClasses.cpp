@@ -8,8 +8,14 @@
 #include "battle/skills/Skill_0310.h"
 #include "battle/skills/Skill_0311.h"
 #include "battle/skills/Skill_0521.h"
+#include "battle/skills/Skill_0611.h"
 #include "battle/skills/Skill_0631.h"
 #include "battle/skills/Skill_0711.h"
+#include "battle/skills/Skill_0731.h"
+#include "battle/skills/Skill_0732.h"
+#include "battle/skills/Skill_0733.h"
+#include "battle/skills/Skill_0735.h"
+#include "battle/skills/Skill_0736.h"
 #include "battle/skills/Skill_0911.h"
 #include "battle/skills/Skill_0931.h"
 #include "battle/skills/Skill_10001.h"
@@ -36,8 +42,14 @@ void AddSequenceSkillClasses(std::map<int, SkillLogicRegistry::Creator>& table)
     table[310] = Make<Skill_0310>();
     table[311] = Make<Skill_0311>();
     table[521] = Make<Skill_0521>();
+    table[611] = Make<Skill_0611>();
     table[631] = Make<Skill_0631>();
     table[711] = Make<Skill_0711>();
+    table[731] = Make<Skill_0731>();
+    table[732] = Make<Skill_0732>();
+    table[733] = Make<Skill_0733>();
+    table[735] = Make<Skill_0735>();
+    table[736] = Make<Skill_0736>();
     table[911] = Make<Skill_0911>();
     table[931] = Make<Skill_0931>();
     table[10001] = Make<Skill_10001>();

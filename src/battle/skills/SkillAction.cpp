@@ -2,13 +2,18 @@
 
 #include "battle/board/BattleSceneServices.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/RecordManager.h"
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/DamageLogicBase.h"
 #include "battle/skills/DamageLogicRegistry.h"
 #include "battle/skills/SkillDamageGroup.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillFxUtility.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/UnitSkills.h"
+#include "core/QxWaitForCoroutine.h"
 #include "design/GameDefTypes.h"
 #include "design/SkillDataPacket.h"
 
@@ -125,18 +130,48 @@ Task SkillAction::Action()
 
 Task SkillAction::V_ProcessEffect()
 {
+    const int effect = skillData_->SkillEffect;
+    const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
+    SkillFx::Play(effect, SkillFx::Start, prepared.get());
     Task wait = WaitForSkillAnimComplete();
     co_yield std::move(wait);
+    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+}
+
+std::shared_ptr<SkillPrepareData> SkillAction::GetPrepareData() const
+{
+    const CharObject& caster = *actor();
+    auto data = std::make_shared<SkillPrepareData>();
+    data->ownPlayerID = caster.ownPlayerID();
+    data->ownTeamID = caster.ownTeamID();
+    data->caster = SkillFxUtility::GetHardPoints(caster);
+    data->position = Map::MapToWorldPoint(targetPos_, 1);
+    data->positions = SkillFxUtility::GetPositions(affectPos_);
+    data->targets = SkillFxUtility::GetTargets(affectObj_);
+    for (const MapNode& node : affectPos_) {
+        if (node.isSkillUseable) {
+            data->hurtPositions.push_back(Map::MapToWorldPoint(node.position, 1));
+        }
+    }
+    data->direction = SkillFxUtility::GetDirection(data->caster.position, data->position);
+    data->audioPlayer = &SkillFx::PlaySound;
+    data->audioPlayer1 = &SkillFx::PlaySound;
+    return data;
 }
 
 Task SkillAction::WaitForSkillAnimComplete()
 {
     float wait = skillData_->HitTime;
-    const CharObject& caster = *actor();
+    CharObject& caster = *actor();
     // Computer minions strike three times as fast, so their turns keep pace.
     const float speed = hurtType_ == AttackType::Attack && caster.isNomalUnit() && caster.isAIControl ? 3.0f : 1.0f;
-    if (skillData_->Action != 0 && skillData_->HitTime == 0.0f) {
-        wait = 0.3f;
+    if (skillData_->Action != 0) {
+        // The model only shows the use; the wait below decides when it lands.
+        caster.SetRotate(MapVector(targetPos_.x - caster.chessPosition.x, targetPos_.y - caster.chessPosition.y));
+        caster.SetAnim(skillData_->Action, false, speed, false);
+        if (skillData_->HitTime == 0.0f) {
+            wait = 0.3f;
+        }
     }
     WaitForBattleTime frames(wait / speed);
     co_yield std::move(frames);
@@ -162,6 +197,20 @@ Task SkillAction::ProcessDamageLogic()
     }
     Task process = logic->ProcessLogic(std::move(hitCells), affectObj_);
     co_yield std::move(process);
+}
+
+Task SkillAction::ProcessDamageLogicToEnd()
+{
+    // The logic hangs its waits on the use's node, behind the running use;
+    // a node of its own lets this use wait for them here instead.
+    const QxCoroutine useNode = executor;
+    executor = useNode.NewParalleledTask();
+    const QxCoroutine logicNode = executor;
+    Task process = ProcessDamageLogic();
+    co_yield std::move(process);
+    executor = useNode;
+    QxWaitForCoroutine chains(logicNode);
+    co_yield std::move(chains);
 }
 
 void SkillAction::V_Complete()

@@ -17,6 +17,7 @@ class CharObject;
 class DamageLogicBase;
 class SkillGameData;
 class SkillSlot;
+struct SkillPrepareData;
 
 // One use of a skill or of a normal attack. A slot keeps one prototype of
 // the class its row's SkillLogic names and hands out a copy per use; the copy
@@ -125,8 +126,15 @@ protected:
     virtual void V_CalcAttackDamage();
     virtual Task V_ProcessEffect();
 
+    // What the effect of this use plays with: the caster, the target cell,
+    // the affected cells and units, the facing, the sound player.
+    std::shared_ptr<SkillPrepareData> GetPrepareData() const;
     Task WaitForSkillAnimComplete();
     Task ProcessDamageLogic();
+    // The damage logic with every hit, heal and follow-up it chains: the
+    // task ends when the last of them has, so the next step of a class can
+    // see what the logic did.
+    Task ProcessDamageLogicToEnd();
     void SkillRecord();
     // The action whose fire range this one uses (RefFireRange followed).
     const SkillAction& ReferencedAction() const;

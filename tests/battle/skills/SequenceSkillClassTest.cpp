@@ -1,5 +1,6 @@
 // Skill classes that replace the course of one use once its cells and units
-// are known, each seen acting on a board from a sample skill row.
+// are known, each seen acting on a board from a sample skill row; and the
+// registry that makes every numbered class.
 #include <typeindex>
 
 #include "SkillClassFixture.h"
@@ -12,9 +13,20 @@
 #include "battle/skills/Skill_0018.h"
 #include "battle/skills/Skill_0211.h"
 #include "battle/skills/Skill_0221.h"
+#include "battle/skills/Skill_0310.h"
+#include "battle/skills/Skill_0311.h"
+#include "battle/skills/Skill_0521.h"
+#include "battle/skills/Skill_0611.h"
 #include "battle/skills/Skill_0631.h"
 #include "battle/skills/Skill_0711.h"
+#include "battle/skills/Skill_0731.h"
+#include "battle/skills/Skill_0732.h"
+#include "battle/skills/Skill_0733.h"
+#include "battle/skills/Skill_0735.h"
+#include "battle/skills/Skill_0736.h"
 #include "battle/skills/Skill_0911.h"
+#include "battle/skills/Skill_0931.h"
+#include "battle/skills/Skill_10001.h"
 
 namespace game {
 namespace {
@@ -24,8 +36,11 @@ using SequenceSkills = testing::SkillClassFixture;
 TEST_F(SequenceSkills, TheRegistryMakesTheClassThatARowsSkillLogicNames)
 {
     const std::vector<std::pair<int, std::type_index>> classes{
-        {0, typeid(Skill_0000)},   {16, typeid(Skill_0016)},  {18, typeid(Skill_0018)}, {211, typeid(Skill_0211)},
-        {221, typeid(Skill_0221)}, {631, typeid(Skill_0631)}, {711, typeid(Skill_0711)}, {911, typeid(Skill_0911)},
+        {0, typeid(Skill_0000)},   {16, typeid(Skill_0016)},  {18, typeid(Skill_0018)},    {211, typeid(Skill_0211)},
+        {221, typeid(Skill_0221)}, {310, typeid(Skill_0310)}, {311, typeid(Skill_0311)},   {521, typeid(Skill_0521)},
+        {611, typeid(Skill_0611)}, {631, typeid(Skill_0631)}, {711, typeid(Skill_0711)},   {731, typeid(Skill_0731)},
+        {732, typeid(Skill_0732)}, {733, typeid(Skill_0733)}, {735, typeid(Skill_0735)},   {736, typeid(Skill_0736)},
+        {911, typeid(Skill_0911)}, {931, typeid(Skill_0931)}, {10001, typeid(Skill_10001)},
     };
     for (const auto& [logic, type] : classes) {
         std::shared_ptr<SkillAction> use = SkillLogicRegistry::Create(logic, &caster);

@@ -1,16 +1,10 @@
 // Skill classes that choose their own cells or targets, each seen acting on
 // a board from a sample skill row.
 #include <algorithm>
-#include <typeindex>
 
 #include "SkillClassFixture.h"
 #include "battle/board/BoardPrinters.h"
 #include "battle/board/LogCapture.h"
-#include "battle/skills/Skill_0310.h"
-#include "battle/skills/Skill_0311.h"
-#include "battle/skills/Skill_0521.h"
-#include "battle/skills/Skill_0931.h"
-#include "battle/skills/Skill_10001.h"
 #include "battle/skills/UnitSkills.h"
 
 namespace game {
@@ -21,21 +15,6 @@ using Cells = std::vector<MapVector>;
 using TargetingSkills = testing::SkillClassFixture;
 using testing::Holds;
 using testing::Usable;
-
-TEST_F(TargetingSkills, TheRegistryMakesTheClassThatARowsSkillLogicNames)
-{
-    const std::vector<std::pair<int, std::type_index>> classes{
-        {310, typeid(Skill_0310)}, {311, typeid(Skill_0311)},   {521, typeid(Skill_0521)},
-        {931, typeid(Skill_0931)}, {10001, typeid(Skill_10001)},
-    };
-    for (const auto& [logic, type] : classes) {
-        std::shared_ptr<SkillAction> use = SkillLogicRegistry::Create(logic, &caster);
-        ASSERT_NE(use, nullptr) << logic;
-        std::shared_ptr<SkillAction> copy = use->Clone();
-        const SkillAction& copied = *copy;
-        EXPECT_EQ(std::type_index(typeid(copied)), type) << logic;
-    }
-}
 
 TEST_F(TargetingSkills, OneCellPerDirectionKeepsTheNearestUsableCellOfEachSignPair)
 {

@@ -1,0 +1,45 @@
+#include "battle/skills/PatternSkillSupport.h"
+
+#include "battle/board/BattleRecord.h"
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
+#include "battle/board/RecordManager.h"
+
+namespace game::PatternSkillSupport {
+
+BattleRecord* RecordOf(int recordID)
+{
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    return scene && recordID >= 1 ? scene->recordManager().GetRecord(recordID) : nullptr;
+}
+
+int HitAndRecord(CharObject& caster, CharObject& target, const DamageGroup& damage, int recordID)
+{
+    const int dealt = caster.DealDamage(&target, damage);
+    if (BattleRecord* record = RecordOf(recordID)) {
+        record->AddEvent(target, HistoryCType::Damage, dealt);
+    }
+    return dealt;
+}
+
+void ShowModelAt(CharObject& unit, MapVector cell, glm::vec3 offset)
+{
+    if (unit.IsRemoved() || unit.IsModelDestroyed()) {
+        return;
+    }
+    unit.SetModelPos(Map::MapToWorldPoint(cell, 1) + offset);
+}
+
+std::vector<glm::vec2> UsablePoints(const std::vector<MapNode>& nodes)
+{
+    std::vector<glm::vec2> points;
+    for (const MapNode& node : nodes) {
+        if (node.isSkillUseable) {
+            points.push_back(node.position.ToVector2());
+        }
+    }
+    return points;
+}
+
+} // namespace game::PatternSkillSupport

@@ -1,0 +1,32 @@
+#include "battle/skills/SkillFx.h"
+
+namespace game {
+
+SkillFx* SkillFx::instance_ = nullptr;
+
+SkillFx* SkillFx::Instance()
+{
+    return instance_;
+}
+
+void SkillFx::SetInstance(SkillFx* fx)
+{
+    instance_ = fx;
+}
+
+int SkillFx::Play(int identify, Condition condition, const SkillPrepareData* prepareData)
+{
+    if (identify <= 0 || !instance_) {
+        return -1;
+    }
+    return instance_->V_Play(identify, condition, prepareData);
+}
+
+void SkillFx::PlaySound(const std::string& name, float volume)
+{
+    if (instance_ && !name.empty()) {
+        instance_->V_PlaySound("asset/soundfx/" + name, volume);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#include "battle/skills/Skill_2411.h"
+
+#include "battle/board/CharObject.h"
+#include "battle/skills/PatternSkillSupport.h"
+
+namespace game {
+
+Task Skill_2411::V_ProcessEffect()
+{
+    PatternSkillSupport::ShowModelAt(*actor(), targetPos_, glm::vec3(0.0f, 1.0f, -0.5f));
+    Task effect = SkillAction::V_ProcessEffect();
+    co_yield std::move(effect);
+}
+
+} // namespace game
