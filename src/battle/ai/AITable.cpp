@@ -250,9 +250,14 @@ void AITable::AddSkillListAt(AINode* SkillNode, int turn, const SkillGameData& s
     if (SkillNode == nullptr || attacker == nullptr) return;
     const SkillDataPacket* skills = SkillDataPacket::Instance();
     const SkillGameData* next = skills != nullptr && depth < MaxSkillSteps ? skills->GetNextStepSkill(skillData.id) : nullptr;
-    std::shared_ptr<SkillAction> action =
-        SkillSimulation::FillActionData(SkillLogicRegistry::Create(skillData.SkillLogic, attacker), attacker,
-                                        glm::vec2(pos.x, pos.y), nullptr, nullptr, glm::vec2(0.0f, 0.0f));
+    // A fresh action of the skill's class: a copy of the slot's own when the
+    // skill is the slot's, so a class not built yet is reported once by the
+    // slot rather than at every simulated use.
+    std::shared_ptr<SkillAction> fresh = slot != nullptr && slot->skillData() == &skillData
+                                             ? slot->GetAction()
+                                             : SkillLogicRegistry::Create(skillData.SkillLogic, attacker);
+    std::shared_ptr<SkillAction> action = SkillSimulation::FillActionData(
+        std::move(fresh), attacker, glm::vec2(pos.x, pos.y), nullptr, nullptr, glm::vec2(0.0f, 0.0f));
     if (action == nullptr) return;
     action->SetHurtType(if_value == AttackSlotKind ? AttackType::Attack : AttackType::Skill);
     if (slot != nullptr) {

@@ -28,6 +28,7 @@ constexpr std::int32_t WrapSubtract(std::int32_t a, std::int32_t b)
 // of range (or NaN) gives the integer minimum, which is what the processors
 // of every client produce for it, instead of undefined behaviour.
 std::int32_t TruncateToInt32(float value);
+std::int32_t TruncateToInt32(double value);
 
 } // namespace BattleArithmetic
 

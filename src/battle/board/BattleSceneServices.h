@@ -15,6 +15,9 @@ namespace QxRandom {
 class Random;
 }
 
+// The target cells of one skill use: one array per step of a chained skill.
+using SkillPosList = std::vector<std::vector<MapVector>>;
+
 // The phases of the battle scene's phase machine.
 enum class PhaseState {
     Gameover = 0,
@@ -83,6 +86,9 @@ public:
     // The player's setting: releasing a drag sends the move at once instead
     // of waiting for a tap on the path's end.
     virtual bool UseFastMove() const = 0;
+    // The player's setting: a tap on a skill's target sends the skill at once
+    // instead of marking the cell for a second tap.
+    virtual bool UseFastSkill() const = 0;
     // In a tutorial match input counts only where the tutorial accepts it.
     virtual bool IsTutorialMatch() const = 0;
     virtual bool TutorialBattleInput(MapVector pos) = 0;
@@ -102,6 +108,16 @@ public:
     virtual void stopBattle() = 0;
     // Resets the battle queue's serial counters and drops its tasks (a stage reset).
     virtual void ResetBattleQueue() = 0;
+
+    // A player's skill use becomes a battle command, sent unless an own
+    // command still awaits its echo; it acts when the command comes back.
+    virtual void SendSkillRequest(int senderID, int skillID, const SkillPosList& posList) = 0;
+    // Applies a skill use at once: a computer-controlled unit's, on every client.
+    virtual void ReceiveSkillResponse(int senderID, int skillID, const SkillPosList& posList) = 0;
+    // The unit the local player controls or is shown, or null.
+    virtual CharObject* CurrentPlayer() const = 0;
+    // Makes a unit the shown one and refreshes the battle panels.
+    virtual void UpdateCurrentPlayer(CharObject* player) = 0;
 
     // Whether a replay is watched; false outside a battle.
     static bool ReplayMode();

@@ -31,6 +31,8 @@ public:
     // A new overhead bar for a unit from the board screen's bar template,
     // placed under its bar container; null when the screen is not loaded.
     virtual HPHandler* RequestHP() = 0;
+    // The tip of the skill being aimed on the main battle panel, when it is open.
+    virtual void SetSkillTip(const std::string& tip, bool show) = 0;
 
     static constexpr glm::vec4 Yellow{1.0f, 0.92f, 0.016f, 1.0f};
     static constexpr glm::vec4 Blue{0.0f, 0.0f, 1.0f, 1.0f};

@@ -24,6 +24,7 @@ CharObject::CharObject(ChessFactory* factory, int objectID, int dataID, MapVecto
     : BaseObject(factory, objectID, pos), creater_(this)
 {
     SetDataID(dataID);
+    skillSlots_ = CharSkillSlots::Make(*this);
     name = TextFormat::Format("obj{0:D4}", dataID).text;
     const MonsterGameData* row = GameData::Instance().GetMonsterData(dataID);
     if (!row) {

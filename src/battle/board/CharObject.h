@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -8,9 +9,11 @@
 
 #include "battle/board/AbilityType.h"
 #include "battle/board/BaseObject.h"
+#include "battle/board/BattleSceneServices.h"
 #include "battle/board/BattleScreenServices.h"
 #include "battle/board/BattleTeam.h"
 #include "battle/board/Buff.h"
+#include "battle/board/CharSkillSlots.h"
 #include "battle/board/CharRecord.h"
 #include "battle/board/ComputerPlayer.h"
 #include "battle/board/Damage.h"
@@ -27,6 +30,7 @@ class BattlePlayer;
 class HPHandler;
 class MoveActionBase;
 class SkillGameData;
+class SkillSlotBase;
 
 // The battle unit: every hero, monster, minion, tower, trap, summoned unit and
 // dead body on the board. Its stats are rebuilt, never patched: whatever
@@ -416,6 +420,67 @@ public:
     // A dead unit marked for rebirth comes back on its tag's cell.
     void Reborn();
 
+    // Skill slots: 0 the normal attack, 1..3 hero skills, 4 and 5 summoner
+    // skills, and slots kept by skill id. The skills layer keeps them.
+    CharSkillSlots* SkillSlots() const { return skillSlots_.get(); }
+    void SetSkillSlots(std::unique_ptr<CharSkillSlots> slots) { skillSlots_ = std::move(slots); }
+    SkillSlotBase* GetOwnSkill(int index) const;
+    SkillSlotBase* GetAttackSkill() const { return GetOwnSkill(0); }
+    SkillSlotBase* GetHeroSkill(int index) const { return index >= 0 && index < 3 ? GetOwnSkill(index + 1) : nullptr; }
+    SkillSlotBase* GetSummonerSkill(int index) const
+    {
+        return index >= 0 && index < 2 ? GetOwnSkill(index + 4) : nullptr;
+    }
+    // The first of the six slots whose skill in force is skillID, or null.
+    SkillSlotBase* GetOwnSkillState(int skillID) const;
+    SkillSlotBase* GetSkillState(int skillID);
+    // The slot step of the stats rebuild; the first rebuild also chooses the
+    // passive skill and gives its buffs and the runes' buffs.
+    virtual void V_ReloadSkill();
+    // The passive skill in force: a rune may bring in another entry of the
+    // monster row's passive list.
+    int ReplaceRuneSkill(int pskillID) const;
+    void SetOwnSkillParam(int index, std::any param);
+    std::any GetOwnSkillParam(int index) const;
+    void ChangeOwnSkill(int index, int change, bool renew, bool autoTurnedBack);
+
+    // The skill being aimed (activeSkillIndex and activeSkillPosList above):
+    // the cell or path marked but not confirmed, and the ranges shown.
+    std::vector<MapVector> checkSkill;
+    std::vector<MapNode> mapSkillRange;
+    std::vector<MapNode> mapSkillUseRange;
+    bool IsSkillActived() const { return activeSkillIndex >= 0; }
+    // The slot of the step being aimed, or null.
+    SkillSlotBase* activeSkillState();
+    // The cell the next step acts from: after a step that moves the unit,
+    // that step's cell; else the unit's own.
+    MapVector activeChessPos();
+    void PreUseSkillByID(int skillID);
+    void PreUseSkillByIndex(int skillIdx);
+    // Chooses or marks a target cell for the skill being aimed.
+    void PreUseSkill2(MapVector pos);
+    void ShowSkillRange(bool isShowSkillRange, int skillIdx);
+    void UpdateSkillRange(bool updateUseRange);
+    // Leaves aiming (resetSkill) or only drops the chosen cells; true when a
+    // skill was being aimed.
+    bool CancelUseSkill(bool resetSkill);
+    // Sends the aimed skill with the chosen cells; the slot stays aimed.
+    void RequestSkill();
+    void RequestSkill(int skillID, MapVector pos);
+    void RequestSkill(int skillID, const std::vector<MapVector>& poss);
+    void RequestSkill(int skillID, const SkillPosList& poss);
+    bool CheckOwnSkillCost(int skillID) const;
+    void ClearSkillUseRange();
+    void ClearSkillFireRange();
+    void DoClearSkillUseRangeFunc();
+
+    // The damage the unit can deal per cell this turn without moving and with
+    // its full move allowance, read by the computer players.
+    void CacuAttackTable();
+    void ClearAttackTable();
+    // One skill's damage from one cell, set (not added) on every cell it hits.
+    void ai_AddSkillList(const SkillGameData& skillData, MapVector pos, CellTable& table, double c);
+
 protected:
     // The percent step of the rebuild.
     virtual void V_SetFinalAbility();
@@ -437,10 +502,13 @@ private:
     void SetBuffAbility();
     void SetConverAbility();
 
+    void AddSkillsToAttackTables(const std::vector<MapNode>& reach, double moveShare, double stayShare);
+
     UnitStats stats_;
     engine::Ref<HPHandler> hpBar_;
     engine::Ref<engine::GameObject> hpAnchor_;
     std::vector<BuffPtr> buffs_;
+    std::unique_ptr<CharSkillSlots> skillSlots_;
     bool isHeroTransform_ = false;
     std::uint32_t charType_ = 0;
     CharObject* creater_ = nullptr;

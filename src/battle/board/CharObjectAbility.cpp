@@ -51,6 +51,7 @@ void CharObject::DoUpdateCharAbility()
     ResetDataAbility();
     SetRunesAbility();
     SetWeaponAbility();
+    V_ReloadSkill();
     SetTransformState();
     SetBuffAbility();
     V_SetFinalAbility();
@@ -94,6 +95,8 @@ void CharObject::DoUpdateCharAbility()
     GreaterRecordData(RecordType::LifeSteal, stats_.lifeSteal);
     GreaterRecordData(RecordType::AttackRefiect, stats_.attackReflect);
     GreaterRecordData(RecordType::TrueDamage, stats_.trueDamage);
+
+    CacuAttackTable();
 
     if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
         screens->MarkPanelDirty("Panel_battle_main");

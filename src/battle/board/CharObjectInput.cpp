@@ -245,11 +245,13 @@ void CharObject::StartFocusThis()
     MarkSkillRangeDirty();
 }
 
-void CharObject::EndFocusThis(bool /*resetSkill*/)
+void CharObject::EndFocusThis(bool resetSkill)
 {
     if (focusThis) {
         ShowMoveRange(false);
-        CancelMove();
+        if (!CancelUseSkill(resetSkill)) {
+            CancelMove();
+        }
     }
     focusThis = false;
 }
@@ -257,6 +259,17 @@ void CharObject::EndFocusThis(bool /*resetSkill*/)
 void CharObject::UpdateGrid()
 {
     if (!focusThis || isDead()) {
+        return;
+    }
+    if (IsSkillActived()) {
+        if (skillRangeDirty || skillFireRangeDirty) {
+            const bool updateUseRange = skillRangeDirty;
+            skillFireRangeDirty = false;
+            moveRangeDirty = false;
+            attackRangeDirty = false;
+            UpdateSkillRange(updateUseRange);
+            skillRangeDirty = false;
+        }
         return;
     }
     if (moveRangeDirty) {

@@ -34,6 +34,9 @@ std::int32_t ClampedSum(std::int32_t value, std::int32_t change)
 
 void CharObject::OnTeamStartTurn(int teamid)
 {
+    if (skillSlots_) {
+        skillSlots_->OnTeamStartTurn(teamid);
+    }
     if (teamid == ownTeamID()) {
         if (isHero()) {
             if (const StageGameData* stage = BattleGlobal::Instance().CurStageData()) {
@@ -67,6 +70,9 @@ void CharObject::OnTeamEndTurn(int teamid)
         for (CharObject* unit : std::vector<CharObject*>(chessFactory_->CharList())) {
             CheckSight(*unit);
         }
+    }
+    if (skillSlots_) {
+        skillSlots_->OnTeamEndTurn(teamid);
     }
     if (teamid == ownTeamID()) {
         stats_.remainMoveSpeed = 0;
@@ -120,6 +126,7 @@ void CharObject::SetPos(MapVector pos)
     if (chessFactory_) {
         chessFactory_->CheckCharOverLap(*this);
     }
+    CacuAttackTable();
 }
 
 void CharObject::SetPassPos(MapVector pos, bool checkOverlap)

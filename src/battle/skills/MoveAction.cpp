@@ -11,6 +11,7 @@
 #include "battle/skills/MoveActionThrow.h"
 #include "battle/skills/MoveBounceAction.h"
 #include "battle/skills/MoveCastSkillAction.h"
+#include "battle/skills/MoveTweens.h"
 #include "core/QxBreakCoroutine.h"
 
 namespace game {
@@ -129,6 +130,8 @@ void MoveAction::OnMoveStart()
         moveTime *= 0.5f;
         animSpeed_ = 2.0f;
     }
+    Unit().SetAnim(animType, true, animSpeed_, false);
+    MoveTweens::CompleteAll(Unit());
 }
 
 bool MoveAction::MoveCheck() const
@@ -148,8 +151,12 @@ bool MoveAction::MoveCheck() const
 
 Task MoveAction::MoveAnim()
 {
+    CharObject& unit = Unit();
+    const MapVector cell = path_[static_cast<std::size_t>(index)];
+    unit.SetVisualPos(cell, moveTime);
     WaitForBattleTime wait(moveTime);
     co_yield std::move(wait);
+    unit.SetVisualPos(cell, 0.0f);
 }
 
 Task MoveAction::AfterOneStep()
@@ -207,6 +214,9 @@ void MoveAction::OnMoveEnd()
     if (!animOnly) {
         Unit().AddRecordData(RecordType::TotalMove, index);
     }
+    // Playing the move's looping animation once more returns the model to
+    // its resting animation.
+    Unit().SetAnim(animType, false, 1.0f, false);
 }
 
 } // namespace game

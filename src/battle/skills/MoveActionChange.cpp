@@ -1,8 +1,11 @@
 #include "battle/skills/MoveActionChange.h"
 
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/MoveTweens.h"
 #include "core/Log.h"
+#include "engine/tween/Ease.h"
 
 namespace game {
 namespace {
@@ -28,11 +31,25 @@ Task MoveActionChange::MoveAnim()
         Log::Error("MoveActionChange Target is NULL!!!");
         co_return;
     }
-    unit.chessPosition = ParkingCell;
-    target_->chessPosition = ParkingCell;
+    const MapVector otherCell = path_.front();
+    const glm::vec3 ownWorld = Map::MapToWorldPoint(ownCell, unit.volume);
+    const glm::vec3 otherWorld = Map::MapToWorldPoint(otherCell, unit.volume);
+    for (CharObject* swapped : {&unit, target_}) {
+        swapped->BorderActive(false);
+        MoveTweens::CompleteAll(*swapped);
+        swapped->chessPosition = ParkingCell;
+    }
+    MoveTweens::LeapAcross(*target_, ownWorld, 0.25f, ownCell.y < otherCell.y);
+    MoveTweens::LeapAcross(unit, otherWorld, 0.25f, otherCell.y < ownCell.y);
+    MoveTweens::ScaleThereAndBack(*target_, 1.5f, 0.28f, engine::Ease::OutCubic);
+    MoveTweens::ScaleThereAndBack(unit, 1.5f, 0.28f, engine::Ease::OutCubic);
     WaitForBattleTime wait(SwapTime);
     co_yield std::move(wait);
+    unit.SetVisualPos(otherCell, 0.0f);
+    unit.BorderActive(true);
+    target_->SetVisualPos(ownCell, 0.0f);
     target_->SetPos(ownCell);
+    target_->BorderActive(true);
 }
 
 } // namespace game

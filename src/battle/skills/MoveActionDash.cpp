@@ -1,7 +1,10 @@
 #include "battle/skills/MoveActionDash.h"
 
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/MoveTweens.h"
+#include "engine/tween/Ease.h"
 
 namespace game {
 
@@ -14,7 +17,12 @@ MoveActionDash::MoveActionDash(CharObject* unit) : MoveAction(unit)
 Task MoveActionDash::MoveAnim()
 {
     const float share = static_cast<float>(index + 1) / static_cast<float>(path_.size());
-    WaitForBattleTime wait(moveTime * share * share);
+    const float seconds = moveTime * share * share;
+    CharObject& unit = Unit();
+    MoveTweens::CompleteAll(unit);
+    MoveTweens::MoveTo(unit, Map::MapToWorldPoint(path_[static_cast<std::size_t>(index)], unit.volume), seconds,
+                       engine::Ease::Linear);
+    WaitForBattleTime wait(seconds);
     co_yield std::move(wait);
 }
 

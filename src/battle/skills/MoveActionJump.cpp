@@ -1,7 +1,10 @@
 #include "battle/skills/MoveActionJump.h"
 
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/MoveTweens.h"
+#include "engine/tween/Ease.h"
 
 namespace game {
 
@@ -13,8 +16,17 @@ MoveActionJump::MoveActionJump(CharObject* unit) : MoveAction(unit)
 
 Task MoveActionJump::MoveAnim()
 {
+    CharObject& unit = Unit();
+    const MapVector cell = path_.front();
+    unit.BorderActive(false);
+    MoveTweens::CompleteAll(unit);
+    MoveTweens::LeapAcross(unit, Map::MapToWorldPoint(cell, unit.volume), 0.25f, cell.y < unit.chessPosition.y);
+    MoveTweens::RiseAndFall(unit, 1.0f, 0.28f, engine::Ease::OutCubic);
+    MoveTweens::ScaleThereAndBack(unit, 1.5f, 0.28f, engine::Ease::OutCubic);
     WaitForBattleTime wait(LeapTime);
     co_yield std::move(wait);
+    unit.SetVisualPos(cell, 0.0f);
+    unit.BorderActive(true);
 }
 
 } // namespace game

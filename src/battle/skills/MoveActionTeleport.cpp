@@ -2,6 +2,7 @@
 
 #include "battle/board/CharObject.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/MoveTweens.h"
 
 namespace game {
 
@@ -13,8 +14,15 @@ MoveActionTeleport::MoveActionTeleport(CharObject* unit) : MoveAction(unit)
 
 Task MoveActionTeleport::MoveAnim()
 {
+    CharObject& unit = Unit();
+    unit.BorderActive(false);
+    MoveTweens::CompleteAll(unit);
+    // Only the model leaves the board; the unit's cell changes after the wait.
+    unit.SetVisualPos(MapVector(10, 10), 0.0f);
     WaitForBattleTime wait(moveTime);
     co_yield std::move(wait);
+    unit.SetVisualPos(path_[static_cast<std::size_t>(index)], 0.0f);
+    unit.BorderActive(true);
 }
 
 } // namespace game

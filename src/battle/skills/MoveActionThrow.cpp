@@ -1,7 +1,10 @@
 #include "battle/skills/MoveActionThrow.h"
 
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/MoveTweens.h"
+#include "engine/tween/Ease.h"
 
 namespace game {
 
@@ -13,8 +16,15 @@ MoveActionThrow::MoveActionThrow(CharObject* unit) : MoveAction(unit)
 
 Task MoveActionThrow::MoveAnim()
 {
+    CharObject& unit = Unit();
+    const MapVector cell = path_[static_cast<std::size_t>(index)];
+    const glm::vec3 world = Map::MapToWorldPoint(cell, unit.volume);
+    MoveTweens::CompleteAll(unit);
+    MoveTweens::MoveAcross(unit, world, moveTime, engine::Ease::Linear, engine::Ease::Linear);
+    MoveTweens::RiseAndFall(unit, 0.5f, moveTime / 2.0f, engine::Ease::Linear);
     WaitForBattleTime wait(moveTime);
     co_yield std::move(wait);
+    unit.SetVisualPos(cell, 0.0f);
 }
 
 } // namespace game

@@ -1,7 +1,10 @@
 #include "battle/skills/MoveBounceAction.h"
 
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/MoveTweens.h"
+#include "engine/tween/Ease.h"
 
 namespace game {
 
@@ -13,6 +16,12 @@ MoveBounceAction::MoveBounceAction(CharObject* unit) : MoveAction(unit)
 
 Task MoveBounceAction::MoveAnim()
 {
+    CharObject& unit = Unit();
+    unit.SetAnim(KnockbackAnim, false, 1.0f, false);
+    MoveTweens::CompleteAll(unit);
+    MoveTweens::MoveTo(unit, Map::MapToWorldPoint(path_[static_cast<std::size_t>(index)], unit.volume), moveTime,
+                       engine::Ease::OutQuart);
+    MoveTweens::ScaleThereAndBack(unit, 1.5f, moveTime / 2.0f, engine::Ease::OutQuint);
     WaitForBattleTime wait(moveTime);
     co_yield std::move(wait);
 }

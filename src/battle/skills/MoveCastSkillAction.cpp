@@ -1,10 +1,13 @@
 #include "battle/skills/MoveCastSkillAction.h"
 
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/MoveTweens.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/UnitSkills.h"
+#include "engine/tween/Ease.h"
 
 namespace game {
 
@@ -22,6 +25,10 @@ void MoveCastSkillAction::SetCastSkill(int skillID)
 
 Task MoveCastSkillAction::MoveAnim()
 {
+    CharObject& unit = Unit();
+    MoveTweens::CompleteAll(unit);
+    MoveTweens::MoveTo(unit, Map::MapToWorldPoint(path_[static_cast<std::size_t>(index)], unit.volume), moveTime,
+                       engine::Ease::Linear);
     WaitForBattleTime wait(moveTime);
     co_yield std::move(wait);
 }

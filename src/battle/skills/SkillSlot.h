@@ -6,6 +6,7 @@
 
 #include "battle/board/AttackType.h"
 #include "battle/board/MapVector.h"
+#include "battle/board/SkillSlotBase.h"
 #include "core/PtInt32.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class UnitSkills;
 // One skill of one unit as the battle sees it: the skill in force (after a
 // weapon's replacement and a combo's change), the prototype action every use
 // copies, this turn's uses and the team turns it still cools down.
-class SkillSlot {
+class SkillSlot : public SkillSlotBase {
 public:
     SkillSlot(int id, CharObject* owner);
 
@@ -26,20 +27,13 @@ public:
     // slot that stands alone.
     UnitSkills* unitSkills = nullptr;
 
-    // 0 the normal attack, 1..3 hero skills, 4 and 5 summoner skills; -1 for a
-    // slot kept by skill id.
-    int indexInChar = -1;
-    // Free value that skill classes keep on the slot; the slot never reads it.
-    std::any skillParam;
-    MapVector lastTargetPos;
-    MapVector lastCasterPos;
     MapVector curTargetPos;
     MapVector curCasterPos;
 
     CharObject* owner() const { return owner_; }
     int orgSkillID() const { return orgSkillID_; }
-    int skillID() const { return skillID_; }
-    const SkillGameData* skillData() const { return skillData_; }
+    int skillID() const override { return skillID_; }
+    const SkillGameData* skillData() const override { return skillData_; }
     const std::shared_ptr<SkillAction>& actionData() const { return actionData_; }
     int changeSkill() const { return changeSkill_; }
     bool IsAutoTurnedBack() const { return isAutoTurnedBack_; }
@@ -59,7 +53,7 @@ public:
     std::shared_ptr<SkillAction> GetAction() const;
     std::shared_ptr<SkillAction> GetAction(AttackType type) const;
 
-    bool CanUseSkill() const;
+    bool CanUseSkill() const override;
     // Pays for one use: right before the use is queued, once per use.
     void DeductSkillCost();
 

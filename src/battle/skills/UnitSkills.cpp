@@ -1,50 +1,56 @@
 #include "battle/skills/UnitSkills.h"
 
-#include "battle/board/CharObject.h"
+#include <set>
 
-#include <map>
+#include "battle/board/CharObject.h"
+#include "battle/skills/SkillAction.h"
+#include "battle/skills/SkillLogicRegistry.h"
+#include "design/GameData.h"
+#include "design/MonsterDataPacket.h"
+#include "design/SkillDataPacket.h"
 
 namespace game {
-namespace {
 
-std::map<const CharObject*, UnitSkills*>& Registered()
+void UnitSkills::Install()
 {
-    static std::map<const CharObject*, UnitSkills*> registered;
-    return registered;
+    CharSkillSlots::SetMaker([](CharObject& unit) { return std::make_unique<UnitSkills>(&unit); });
 }
 
-} // namespace
-
-UnitSkills::UnitSkills(CharObject* owner) : owner_(owner)
-{
-    Registered()[owner] = this;
-}
-
-UnitSkills::~UnitSkills()
-{
-    const auto found = Registered().find(owner_);
-    if (found != Registered().end() && found->second == this) {
-        Registered().erase(found);
-    }
-}
+UnitSkills::UnitSkills(CharObject* owner) : owner_(owner) {}
 
 UnitSkills* UnitSkills::Of(const CharObject& unit)
 {
-    const auto found = Registered().find(&unit);
-    return found == Registered().end() ? nullptr : found->second;
+    return dynamic_cast<UnitSkills*>(unit.SkillSlots());
 }
 
 template <class F>
 void UnitSkills::ForEachSlot(F&& f)
 {
-    for (auto& slot : slots_) {
-        if (slot) {
+    std::set<const SkillSlot*> visited;
+    auto visit = [&](const SlotPtr& slot) {
+        if (slot && visited.insert(slot.get()).second) {
             f(*slot);
         }
+    };
+    for (const SlotPtr& slot : slots_) {
+        visit(slot);
     }
-    for (auto& [id, slot] : slotsByID_) {
-        f(*slot);
+    for (const auto& [id, slot] : slotsByID_) {
+        visit(slot);
     }
+    for (const auto& [form, slots] : formSlots_) {
+        for (const SlotPtr& slot : slots) {
+            visit(slot);
+        }
+    }
+}
+
+UnitSkills::SlotPtr UnitSkills::MakeSlot(int skillID, int index)
+{
+    auto slot = std::make_shared<SkillSlot>(skillID, owner_);
+    slot->indexInChar = index;
+    slot->unitSkills = this;
+    return slot->Reload() ? slot : nullptr;
 }
 
 SkillSlot* UnitSkills::SetOwnSkill(int index, int skillID)
@@ -52,15 +58,9 @@ SkillSlot* UnitSkills::SetOwnSkill(int index, int skillID)
     if (index < 0 || index >= SlotCount) {
         return nullptr;
     }
-    auto slot = std::make_unique<SkillSlot>(skillID, owner_);
-    slot->indexInChar = index;
-    slot->unitSkills = this;
-    if (!slot->Reload()) {
-        slots_[static_cast<std::size_t>(index)].reset();
-        return nullptr;
-    }
-    slots_[static_cast<std::size_t>(index)] = std::move(slot);
-    return slots_[static_cast<std::size_t>(index)].get();
+    SlotPtr& slot = slots_[static_cast<std::size_t>(index)];
+    slot = MakeSlot(skillID, index);
+    return slot.get();
 }
 
 SkillSlot* UnitSkills::GetOwnSkill(int index) const
@@ -73,9 +73,8 @@ SkillSlot* UnitSkills::GetSkillState(int skillID)
     if (const auto found = slotsByID_.find(skillID); found != slotsByID_.end()) {
         return found->second.get();
     }
-    auto slot = std::make_unique<SkillSlot>(skillID, owner_);
-    slot->unitSkills = this;
-    if (!slot->Reload()) {
+    SlotPtr slot = MakeSlot(skillID, -1);
+    if (!slot) {
         return nullptr;
     }
     return slotsByID_.emplace(skillID, std::move(slot)).first->second.get();
@@ -89,6 +88,63 @@ SkillSlot* UnitSkills::GetOwnSkillState(int skillID) const
         }
     }
     return nullptr;
+}
+
+const std::array<UnitSkills::SlotPtr, UnitSkills::HeroSlotCount>* UnitSkills::FormSlots(int formID) const
+{
+    const auto found = formSlots_.find(formID);
+    return found == formSlots_.end() ? nullptr : &found->second;
+}
+
+void UnitSkills::ReloadSkill(bool changingForm)
+{
+    const int form = owner_->dataID();
+    const MonsterGameData* row = GameData::Instance().GetMonsterData(form);
+    if (!row) {
+        return;
+    }
+    auto entry = [](const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; };
+    const auto cached = changingForm ? formSlots_.find(form) : formSlots_.end();
+    for (std::size_t i = 0; i < HeroSlotCount; ++i) {
+        SlotPtr& slot = slots_[i + 1];
+        if (slot && !changingForm) {
+            slot->Reload();
+        } else if (cached != formSlots_.end()) {
+            if (cached->second[i]) {
+                slot = cached->second[i];
+            }
+        } else if (entry(row->Skill, i) > 0) {
+            if (SlotPtr made = MakeSlot(entry(row->Skill, i), static_cast<int>(i) + 1)) {
+                slot = std::move(made);
+            }
+        }
+    }
+    for (std::size_t j = 0; j < 2; ++j) {
+        SlotPtr& slot = slots_[j + 4];
+        const int summonerSkill = owner_->equipSkill[j];
+        if (slot) {
+            slot->Reload();
+        } else if (summonerSkill > 0) {
+            slot = MakeSlot(summonerSkill, static_cast<int>(j) + 4);
+        }
+    }
+    SlotPtr& attack = slots_[0];
+    if ((!attack || changingForm) && row->AttackSkill > 0) {
+        if (SlotPtr made = MakeSlot(row->AttackSkill, 0)) {
+            attack = std::move(made);
+        }
+    } else if (attack) {
+        attack->Reload();
+    }
+    if (formSlots_.find(form) == formSlots_.end()) {
+        std::array<SlotPtr, HeroSlotCount> kept;
+        for (std::size_t k = 0; k < HeroSlotCount; ++k) {
+            if (entry(row->Skill, k) > 0) {
+                kept[k] = MakeSlot(entry(row->Skill, k), static_cast<int>(k) + 1);
+            }
+        }
+        formSlots_.emplace(form, std::move(kept));
+    }
 }
 
 void UnitSkills::ChangeOwnSkill(int index, int change, bool renew, bool autoTurnedBack)
@@ -132,6 +188,44 @@ void UnitSkills::OnTeamStartTurn(int teamID)
 void UnitSkills::OnTeamEndTurn(int /*teamID*/)
 {
     ForEachSlot([](SkillSlot& slot) { slot.OnTurnEnd(); });
+}
+
+void UnitSkills::ShowSkillUseRange(SkillSlotBase& step, MapVector chessPos, bool /*changeColor*/)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
+    if (!action) {
+        owner_->mapSkillRange.clear();
+        owner_->mapSkillUseRange.clear();
+        return;
+    }
+    owner_->mapSkillRange = action->GetAttackRange(chessPos);
+    owner_->mapSkillUseRange = action->GetCastRange(chessPos, false);
+}
+
+void UnitSkills::ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVector>& cells)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
+    shownFireRange_.clear();
+    if (action && !cells.empty()) {
+        shownFireRange_ = action->GetSkillFireRange(owner_->activeChessPos(), cells.back());
+    }
+}
+
+std::vector<MapVector> UnitSkills::SkillHitCells(const SkillGameData& skillData, MapVector pos)
+{
+    std::vector<MapVector> cells;
+    std::shared_ptr<SkillAction> action = SkillLogicRegistry::Create(skillData.SkillLogic, owner_);
+    if (!action) {
+        return cells;
+    }
+    action->SetSkillData(&skillData);
+    action->SetPos(pos);
+    for (const MapNode& target : action->GetAttackRange(pos)) {
+        for (const MapNode& hit : action->GetSkillFireRange(pos, target.position)) {
+            cells.push_back(hit.position);
+        }
+    }
+    return cells;
 }
 
 } // namespace game

@@ -40,6 +40,26 @@ public:
     void SetBattleResult(int winteam) override { result = winteam; }
     void stopBattle() override { ++stops; }
     void ResetBattleQueue() override { ++queueResets; }
+    void SendSkillRequest(int senderID, int skillID, const SkillPosList& posList) override
+    {
+        sentSkills.push_back({senderID, skillID, posList});
+    }
+    void ReceiveSkillResponse(int senderID, int skillID, const SkillPosList& posList) override
+    {
+        receivedSkills.push_back({senderID, skillID, posList});
+    }
+    CharObject* CurrentPlayer() const override { return currentPlayer; }
+    void UpdateCurrentPlayer(CharObject* player) override
+    {
+        currentPlayer = player;
+        ++currentPlayerUpdates;
+    }
+
+    struct SkillUse {
+        int senderID;
+        int skillID;
+        SkillPosList posList;
+    };
     void SendMoveRequest(int objID, const std::vector<MapVector>& steps) override { sentMoves.push_back({objID, steps}); }
     void ReceiveMoveResponse(int objID, const std::vector<MapVector>& steps) override
     {
@@ -48,6 +68,7 @@ public:
     void SendAttackRequest(int objID, MapVector target) override { sentAttacks.push_back({objID, target}); }
     void ReceiveAttackResponse(int objID, MapVector target) override { appliedAttacks.push_back({objID, target}); }
     bool UseFastMove() const override { return fastMove; }
+    bool UseFastSkill() const override { return fastSkill; }
     bool IsTutorialMatch() const override { return tutorial; }
     bool TutorialBattleInput(MapVector pos) override { return pos == tutorialCell; }
     void TutorialWalkConfirmed() override { ++tutorialWalks; }
@@ -82,11 +103,16 @@ public:
     int queueResets = 0;
     std::vector<ShakeCall> shakes;
     std::vector<Kill> kills;
+    std::vector<SkillUse> sentSkills;
+    std::vector<SkillUse> receivedSkills;
+    CharObject* currentPlayer = nullptr;
+    int currentPlayerUpdates = 0;
     std::vector<Move> sentMoves;
     std::vector<Move> appliedMoves;
     std::vector<Attack> sentAttacks;
     std::vector<Attack> appliedAttacks;
     bool fastMove = false;
+    bool fastSkill = false;
     bool tutorial = false;
     MapVector tutorialCell = MapVector::error;
     int tutorialWalks = 0;
@@ -113,10 +139,11 @@ public:
     void MarkPanelDirty(const std::string& panelName) override { dirtyPanels.push_back(panelName); }
     // The bar tests install their own maker; by default the screen is not loaded.
     HPHandler* RequestHP() override { return makeBar ? makeBar() : nullptr; }
+    void SetSkillTip(const std::string& tip, bool) override { skillTips.push_back(tip); }
 
     std::function<HPHandler*()> makeBar;
-
     std::vector<Text> texts;
+    std::vector<std::string> skillTips;
     std::vector<std::string> dirtyPanels;
 };
 

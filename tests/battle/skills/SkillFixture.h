@@ -42,11 +42,11 @@ public:
     // A copy of a sample skill row; the test fails when it is missing.
     static SkillGameData SampleRow(int id);
 
-    // The slots of a unit, kept for the fixture's lifetime.
+    // Fresh slots for a unit, which keeps them.
     UnitSkills& Skills(CharObject& unit)
     {
-        skills_.push_back(std::make_unique<UnitSkills>(&unit));
-        return *skills_.back();
+        unit.SetSkillSlots(std::make_unique<UnitSkills>(&unit));
+        return *UnitSkills::Of(unit);
     }
 
     CharObject& Unit(MapVector pos, int team = 1, int volume = 1, int dataID = 0)
@@ -82,7 +82,6 @@ private:
     int seed_;
     std::optional<QxRandom::Random> lastSeen_;
     std::optional<DesignRows<SkillDataPacket>> skillRows_;
-    std::vector<std::unique_ptr<UnitSkills>> skills_;
 };
 
 } // namespace game::testing
