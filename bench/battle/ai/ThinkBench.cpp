@@ -52,10 +52,10 @@ public:
         unit.Stats().remainMoveSpeed = 3;
         unit.Stats().attackTime = 1;
         unit.Stats().remainAttackTime = 1;
-        auto skills = std::make_unique<UnitSkills>(&unit);
+        unit.SetSkillSlots(std::make_unique<UnitSkills>(&unit));
+        UnitSkills* skills = UnitSkills::Of(unit);
         skills->SetOwnSkill(0, row->AttackSkill);
         for (int k = 0; k < 3; ++k) skills->SetOwnSkill(k + 1, row->Skill[static_cast<std::size_t>(k)]);
-        slots_.push_back(std::move(skills));
         return unit;
     }
 
@@ -69,9 +69,6 @@ public:
     }
 
     testing::FakeRequests requests;
-
-private:
-    std::vector<std::unique_ptr<UnitSkills>> slots_;
 };
 
 void LoadOnce()

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/board/CharObject.h"
+#include "battle/board/EffectObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/MoveActionChange.h"
 #include "battle/skills/MoveActionDash.h"
@@ -132,6 +134,10 @@ void MoveAction::OnMoveStart()
     }
     Unit().SetAnim(animType, true, animSpeed_, false);
     MoveTweens::CompleteAll(Unit());
+    if (!Unit().IsHiddenFromLocalTeam()) {
+        endPointEffect_ =
+            EffectObject::PlayEffect(EndPointEffect, Map::MapToWorldPoint(path_.back(), Unit().volume));
+    }
 }
 
 bool MoveAction::MoveCheck() const
@@ -217,6 +223,10 @@ void MoveAction::OnMoveEnd()
     // Playing the move's looping animation once more returns the model to
     // its resting animation.
     Unit().SetAnim(animType, false, 1.0f, false);
+    if (endPointEffect_) {
+        endPointEffect_->Destroy();
+        endPointEffect_.reset();
+    }
 }
 
 } // namespace game

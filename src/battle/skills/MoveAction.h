@@ -10,6 +10,8 @@
 
 namespace game {
 
+class EffectObject;
+
 // A move of a unit along a path, one step per cell: each step waits its time
 // in battle frames, then changes the unit's board cell, then runs the step
 // hook. A move checks before every step that it may go on; one cut short
@@ -18,6 +20,8 @@ namespace game {
 class MoveAction : public MoveActionBase {
 public:
     static constexpr int WalkAnim = 11;
+    // The effect row that marks where a move ends.
+    static constexpr int EndPointEffect = 4;
 
     explicit MoveAction(CharObject* unit);
     ~MoveAction() override;
@@ -69,6 +73,8 @@ protected:
     bool forceMove_ = false;
     bool isWeightMove_ = false;
     float animSpeed_ = 1.0f;
+    // The marker on the destination while the move lasts.
+    std::shared_ptr<EffectObject> endPointEffect_;
 
 private:
     void CalPathValid();

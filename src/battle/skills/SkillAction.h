@@ -88,18 +88,19 @@ public:
     struct UseRangeShown {
         // The nodes of a use that moves the user along a path, else empty.
         std::vector<MapNode> moveRange;
-        std::vector<MapVector> usable;
-        std::vector<MapVector> all;
+        std::vector<MapNode> usable;
+        std::vector<MapNode> all;
     };
     // The use range seen from chessPos. For a normal attack changeColor shows
     // another unit's range; for a skill it marks a later step of a
     // multi-step skill. Returns what was shown, which the user keeps.
     UseRangeShown ShowSkillUseRange(MapVector chessPos, bool changeColor) const;
     // The fire range for the aimed cell pos, seen from the cell the user will
-    // act from (the end of the path being drawn, or its active cell).
-    void ShowSkillFireRange(MapVector fromPos, MapVector pos) const;
+    // act from (the end of the path being drawn, or its active cell). Returns
+    // the range shown, with its kill marks.
+    std::vector<MapNode> ShowSkillFireRange(MapVector fromPos, MapVector pos) const;
     // For a path of cells, the last one aimed.
-    void ShowSkillFireRange(MapVector fromPos, const std::vector<MapVector>& poss) const;
+    std::vector<MapNode> ShowSkillFireRange(MapVector fromPos, const std::vector<MapVector>& poss) const;
 
     virtual bool IsAffectTarget(const CharObject& obj) const;
     virtual bool IsCastTarget(const CharObject& obj, bool isBuffTarget) const;

@@ -12,13 +12,13 @@ namespace {
 
 // Only board cells reach the highlight table: a range may reach past the
 // edges, and an off-board cell would otherwise light a cell of another row.
-void Paint(const std::vector<MapVector>& cells, GridType color)
+void Paint(const std::vector<MapNode>& nodes, GridType color)
 {
     std::vector<MapVector> onBoard;
-    onBoard.reserve(cells.size());
-    for (MapVector cell : cells) {
-        if (cell.isValid()) {
-            onBoard.push_back(cell);
+    onBoard.reserve(nodes.size());
+    for (const MapNode& node : nodes) {
+        if (node.position.isValid()) {
+            onBoard.push_back(node.position);
         }
     }
     Map::Instance().SetGridAdvanced(onBoard, color);
@@ -37,14 +37,14 @@ SkillAction::UseRangeShown SkillAction::ShowSkillUseRange(MapVector chessPos, bo
 {
     const std::vector<MapNode> range = V_CalcSkillUseRange(chessPos, false);
     UseRangeShown shown;
-    std::vector<MapVector> kills;
+    shown.all = range;
+    std::vector<MapNode> kills;
     for (const MapNode& node : range) {
-        shown.all.push_back(node.position);
         if (node.isSkillUseable) {
-            shown.usable.push_back(node.position);
+            shown.usable.push_back(node);
         }
         if (node.isSkillSkull) {
-            kills.push_back(node.position);
+            kills.push_back(node);
         }
     }
 
@@ -85,7 +85,7 @@ SkillAction::UseRangeShown SkillAction::ShowSkillUseRange(MapVector chessPos, bo
     return shown;
 }
 
-void SkillAction::ShowSkillFireRange(MapVector fromPos, MapVector pos) const
+std::vector<MapNode> SkillAction::ShowSkillFireRange(MapVector fromPos, MapVector pos) const
 {
     const SkillAction& referenced = ReferencedAction();
     const SkillGameData& row = *referenced.skillData_;
@@ -98,29 +98,28 @@ void SkillAction::ShowSkillFireRange(MapVector fromPos, MapVector pos) const
             node.isSkillSkull = killable;
         }
     }
-    std::vector<MapVector> cells;
-    std::vector<MapVector> kills;
+    std::vector<MapNode> kills;
     for (const MapNode& node : range) {
-        cells.push_back(node.position);
         if (node.isSkillSkull) {
-            kills.push_back(node.position);
+            kills.push_back(node);
         }
     }
     Paint(kills, GridType::Skull);
-    Paint({pos}, row.LockColor == 1 ? GridType::ZoomBlue : GridType::ZoomRed);
-    Paint(cells, row.DamageColor == 1 ? GridType::FriendRange : GridType::RFlash);
+    Paint({MapNode(pos, 0)}, row.LockColor == 1 ? GridType::ZoomBlue : GridType::ZoomRed);
+    Paint(range, row.DamageColor == 1 ? GridType::FriendRange : GridType::RFlash);
+    return range;
 }
 
-void SkillAction::ShowSkillFireRange(MapVector fromPos, const std::vector<MapVector>& poss) const
+std::vector<MapNode> SkillAction::ShowSkillFireRange(MapVector fromPos, const std::vector<MapVector>& poss) const
 {
     if (poss.empty()) {
-        return;
+        return {};
     }
     if (skillData_->IsSkillType(SkillGameData::FLAG_DISPLACE)) {
         Map::Instance().SetPathGrid(poss);
         Map::Instance().SetTransModel(poss.back(), *actor(), 1);
     }
-    ShowSkillFireRange(fromPos, poss.back());
+    return ShowSkillFireRange(fromPos, poss.back());
 }
 
 } // namespace game

@@ -190,7 +190,7 @@ void UnitSkills::OnTeamEndTurn(int /*teamID*/)
     ForEachSlot([](SkillSlot& slot) { slot.OnTurnEnd(); });
 }
 
-void UnitSkills::ShowSkillUseRange(SkillSlotBase& step, MapVector chessPos, bool /*changeColor*/)
+void UnitSkills::ShowSkillUseRange(SkillSlotBase& step, MapVector chessPos, bool changeColor)
 {
     const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
     if (!action) {
@@ -198,8 +198,13 @@ void UnitSkills::ShowSkillUseRange(SkillSlotBase& step, MapVector chessPos, bool
         owner_->mapSkillUseRange.clear();
         return;
     }
-    owner_->mapSkillRange = action->GetAttackRange(chessPos);
-    owner_->mapSkillUseRange = action->GetCastRange(chessPos, false);
+    SkillAction::UseRangeShown shown = action->ShowSkillUseRange(chessPos, changeColor);
+    if (action->SkillData()->IsSkillType(SkillGameData::FLAG_DISPLACE)) {
+        owner_->mapMoveRange = std::move(shown.moveRange);
+    }
+    // Taps choose among the usable cells; the rest of the range only explains.
+    owner_->mapSkillRange = std::move(shown.usable);
+    owner_->mapSkillUseRange = std::move(shown.all);
 }
 
 void UnitSkills::ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVector>& cells)
@@ -207,7 +212,7 @@ void UnitSkills::ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVe
     const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
     shownFireRange_.clear();
     if (action && !cells.empty()) {
-        shownFireRange_ = action->GetSkillFireRange(owner_->activeChessPos(), cells.back());
+        shownFireRange_ = action->ShowSkillFireRange(owner_->activeChessPos(), cells);
     }
 }
 

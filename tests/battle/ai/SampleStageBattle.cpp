@@ -27,6 +27,7 @@ SampleStageBattle::SampleStageBattle(int seed, int stageID, int subTurnLimit) : 
 {
     ComAIFactory::Install();
     MoveAction::Install();
+    UnitSkills::Install();
     AIRequestServices::SetInstance(this);
     if (const StageGameData* row = GameData::Instance().GetStageData(stageID)) stage = *row;
     stage.turn = subTurnLimit;
@@ -39,15 +40,19 @@ SampleStageBattle::~SampleStageBattle()
 {
     AIRequestServices::SetInstance(nullptr);
     ChessFactory::SetAiCreator(nullptr);
+    CharSkillSlots::SetMaker(nullptr);
 }
 
 void SampleStageBattle::GiveSlots()
 {
     for (CharObject* unit : factory.CharList()) {
-        if (UnitSkills::Of(*unit) != nullptr) continue;
         // Every unit plays for the computer, the local player's heroes too.
         if (unit->AIPlayer() != nullptr) unit->isAIControl = true;
-        auto skills = std::make_unique<UnitSkills>(unit);
+        // Units get their slots from the maker the harness installs; one made
+        // before it gets them here.
+        if (UnitSkills::Of(*unit) != nullptr) continue;
+        unit->SetSkillSlots(std::make_unique<UnitSkills>(unit));
+        UnitSkills* skills = UnitSkills::Of(*unit);
         if (const MonsterGameData* row = GameData::Instance().GetMonsterData(unit->OwnDataID())) {
             skills->SetOwnSkill(0, row->AttackSkill);
             for (int k = 0; k < 3 && k < static_cast<int>(row->Skill.size()); ++k) skills->SetOwnSkill(k + 1, row->Skill[k]);
@@ -56,7 +61,23 @@ void SampleStageBattle::GiveSlots()
                 if (id > 0) skills->SetOwnSkill(k + 4, id);
             }
         }
-        slots_.push_back(std::move(skills));
+    }
+}
+
+void SampleStageBattle::PlaceLocalHero()
+{
+    // The hero the local player would bring, where the stage leaves room for
+    // it, when the stage's own script placed none.
+    for (const CharObject* unit : factory.CharList()) {
+        if (unit->isHero() && unit->ownTeamID() == 1) return;
+    }
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 2; x < MapVector::MAP_WIDTH; ++x) {
+            if (!factory.GetCharObjsByPos(MapVector(x, y)).empty()) continue;
+            factory.PreloadPlayerObject(LocalHero, MapVector(x, y), BattleGlobal::Instance().MyPlayer());
+            factory.Update();
+            return;
+        }
     }
 }
 
@@ -184,6 +205,7 @@ void SampleStageBattle::Play(int subTurns)
     global.OnEventStartTurn();
     global.OnEventEndTurn();
     factory.Update();
+    PlaceLocalHero();
     GiveSlots();
     global.OnEventNextTurn();
     for (int i = 0; i < subTurns && !global.IsEventResulted(); ++i) TeamTurn();

@@ -44,12 +44,14 @@ public:
     // One hero phase: the computer heroes asked in a drawn order.
     void HeroPhase();
     void GiveSlots();
+    void PlaceLocalHero();
+
+    static constexpr int LocalHero = 602;
     void RunFrames(int limit);
 
 private:
     void TeamTurn();
 
-    std::vector<std::unique_ptr<UnitSkills>> slots_;
     std::vector<std::string> decisions_;
     int attacks_ = 0;
 };

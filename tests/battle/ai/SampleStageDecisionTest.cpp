@@ -57,3 +57,36 @@ TEST_F(SampleStageDecisions, TheComputerPlayersCloseInAndStrike)
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+// Every sample stage with computer players of its own, fought twice.
+class EverySampleStage : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { SampleStageBattle::LoadSampleData(); }
+    static void TearDownTestSuite() { testing::SkillFixture::UnloadSampleData(); }
+};
+
+TEST_P(EverySampleStage, IsFoughtAlikeTwiceAndItsUnitsAct)
+{
+    std::vector<std::string> first;
+    for (int run = 0; run < 2; ++run) {
+        SampleStageBattle battle(5, GetParam(), 20);
+        battle.Play(6);
+        if (run == 0) {
+            first = battle.Decisions();
+            const auto acted = std::count_if(first.begin(), first.end(), [](const std::string& line) {
+                return line.rfind("move ", 0) == 0 || line.rfind("attack ", 0) == 0 || line.rfind("skill ", 0) == 0;
+            });
+            EXPECT_GT(acted, 3) << "stage " << GetParam();
+        } else {
+            EXPECT_EQ(battle.Decisions(), first) << "stage " << GetParam();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, EverySampleStage, ::testing::Values(3, 101, 102, 103, 104, 105, 106, 107, 108, 109));
+
+} // namespace
+} // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SkillFixture.h"
+#include "battle/board/EffectObject.h"
 #include "battle/board/Map.h"
 #include "battle/skills/MoveAction.h"
 #include "battle/skills/MoveActionChange.h"
@@ -15,6 +16,31 @@ namespace game {
 namespace {
 
 constexpr float BattleFrame = 0.0625f;
+
+// Records the effects played and whether each still shows.
+class RecordingEffects : public EffectObject::Player {
+public:
+    struct Played : EffectObject {
+        int id = 0;
+        glm::vec3 at{0.0f};
+        bool destroyed = false;
+        void Destroy() override { destroyed = true; }
+    };
+
+    RecordingEffects() { EffectObject::SetPlayer(this); }
+    ~RecordingEffects() override { EffectObject::SetPlayer(nullptr); }
+
+    std::shared_ptr<EffectObject> PlayEffect(int effectID, glm::vec3 pos, engine::Transform*) override
+    {
+        auto effect = std::make_shared<Played>();
+        effect->id = effectID;
+        effect->at = pos;
+        played.push_back(effect);
+        return effect;
+    }
+
+    std::vector<std::shared_ptr<Played>> played;
+};
 
 class MoveTweenDisplay : public ::testing::Test, protected testing::SkillFixture {
 protected:
@@ -134,6 +160,26 @@ TEST_F(MoveTweenDisplay, TheBoardChangesInBattleFramesWhateverTheDisplayFramesDo
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[1] - changes[0], 4);
     EXPECT_EQ(changes[2] - changes[1], 4);
+}
+
+TEST_F(MoveTweenDisplay, TheDestinationIsMarkedWhileTheMoveLastsForUnitsTheLocalTeamSees)
+{
+    RecordingEffects effects;
+    CharObject& walker = Placed({2, 2});
+    Move(walker, {{2, 3}, {2, 4}}, MoveType::Normal);
+    Frame();
+    ASSERT_EQ(effects.played.size(), 1u);
+    EXPECT_EQ(effects.played[0]->id, MoveAction::EndPointEffect);
+    EXPECT_EQ(effects.played[0]->at, World({2, 4}));
+    EXPECT_FALSE(effects.played[0]->destroyed);
+    RunToIdle();
+    EXPECT_TRUE(effects.played[0]->destroyed);
+
+    CharObject& sneak = Placed({5, 5}, 2);
+    sneak.Stats().magicStates = BuffGameData::FLAG_INVISIBLE;
+    Move(sneak, {{5, 6}}, MoveType::Normal);
+    RunToIdle();
+    EXPECT_EQ(effects.played.size(), 1u) << "an enemy the local team cannot see gives its way away to no one";
 }
 
 } // namespace

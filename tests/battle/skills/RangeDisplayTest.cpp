@@ -121,7 +121,8 @@ TEST_F(RangeDisplays, ASkillShowsItsRangeAndUsableCellsInTheColoursOfItsStep)
     const auto action = Action(2, AttackType::Skill);
     const auto shown = action->ShowSkillUseRange(user.chessPosition, false);
     EXPECT_EQ(shown.all.size(), 8u);
-    EXPECT_EQ(shown.usable, (Cells{{2, 4}}));
+    ASSERT_EQ(shown.usable.size(), 1u);
+    EXPECT_EQ(shown.usable[0].position, MapVector(2, 4));
     EXPECT_EQ(Lit(GridType::B).size(), 8u);
     EXPECT_EQ(Lit(GridType::BFlash), (Cells{{2, 4}}));
     EXPECT_TRUE(shown.moveRange.empty()) << "the skill moves nobody";
@@ -153,6 +154,19 @@ TEST_F(RangeDisplays, TheFireRangeSkullsOnlyForThePlainHit)
         EXPECT_EQ(Lit(c.aimed), (Cells{{2, 4}})) << "skill " << c.skill;
         EXPECT_EQ(Lit(c.range), (Cells{{2, 3}, {1, 4}, {2, 4}, {3, 4}, {2, 5}})) << "skill " << c.skill;
     }
+}
+
+TEST_F(RangeDisplays, TheUserKeepsTheUsableCellsToTapAndTheWholeRangeToExplain)
+{
+    Unit({2, 4}, 2);
+    UnitSkills& skills = Skills(user);
+    SkillSlot* slot = skills.SetOwnSkill(1, 2);
+    ASSERT_NE(slot, nullptr);
+    skills.ShowSkillUseRange(*slot, user.chessPosition, false);
+    ASSERT_EQ(user.mapSkillRange.size(), 1u);
+    EXPECT_EQ(user.mapSkillRange[0].position, MapVector(2, 4));
+    EXPECT_EQ(user.mapSkillUseRange.size(), 8u);
+    EXPECT_EQ(Lit(GridType::BFlash), (Cells{{2, 4}})) << "and the board shows them";
 }
 
 } // namespace

@@ -379,8 +379,8 @@ TEST_F(SkillAiming, EachStepOfAChainedSkillGetsItsOwnCellsAndActsFromTheCellOfAM
 
     hero.UpdateSkillRange(true);
     EXPECT_EQ(screens_.skillTips, std::vector<std::string>{"then strike"});
-    EXPECT_EQ(hero.mapSkillRange.size(), 4u) << "the use range around the step's cell";
-    for (const MapNode& node : hero.mapSkillRange) {
+    EXPECT_EQ(hero.mapSkillUseRange.size(), 4u) << "the use range around the step's cell";
+    for (const MapNode& node : hero.mapSkillUseRange) {
         EXPECT_EQ(MapVector::MoveDistance(node.position, {3, 2}), 1) << node.ToString();
     }
 
