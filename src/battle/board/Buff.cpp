@@ -3,15 +3,31 @@
 #include "battle/board/BattleArithmetic.h"
 #include "battle/board/CharObject.h"
 #include "core/Log.h"
+#include "battle/board/CharSkillSlots.h"
+#include "battle/board/SkillSlotBase.h"
 #include "design/BuffDataPacket.h"
 #include "design/GameData.h"
+#include "design/GameDefTypes.h"
+#include "design/SkillDataPacket.h"
 
 namespace game {
 
 namespace {
 
 // Tags of the buff's handlers on its owner's events.
-enum HandlerTag { ShieldTag = 1, BlockTag = 2 };
+enum HandlerTag { ShieldTag = 1, BlockTag = 2, TriggerTag = 3 };
+
+// Subscribes or unsubscribes one handler of a buff on one event.
+template <class Event, class F>
+void Attach(Event& event, bool on, const void* buff, F&& call)
+{
+    using Handler = typename Event::Handler;
+    if (on) {
+        event.Subscribe(Handler::Of(buff, TriggerTag, std::forward<F>(call)));
+    } else {
+        event.Unsubscribe(Handler::Of(buff, TriggerTag, {}));
+    }
+}
 
 } // namespace
 
@@ -31,6 +47,9 @@ Buff::Buff(int id, CharObject* owner, CharObject* caster)
         isBuffDie_ = true;
         Log::Error("no buff data for {0}", id);
         return;
+    }
+    if (buffData_->TriggerSkill > 0 && owner_) {
+        trigSkillSlot_ = owner_->GetSkillState(buffData_->TriggerSkill);
     }
     buffFlag_ = buffData_->Flag;
     buffGroup_ = buffData_->Group;
@@ -56,6 +75,7 @@ void Buff::SetEvent()
         CharObject::DamageDelegate::Handler::Of(this, ShieldTag, [self](Damage& d) { self->ShieldCast(d); }));
     owner_->onBeforeDamage.Subscribe(
         CharObject::DamageDelegate::Handler::Of(this, BlockTag, [self](Damage& d) { self->BlockSkillDamage(d); }));
+    HookTrigger(true);
 }
 
 void Buff::RemoveEvent()
@@ -66,12 +86,191 @@ void Buff::RemoveEvent()
     hooked_ = false;
     owner_->onBeforeDamage.Unsubscribe(CharObject::DamageDelegate::Handler::Of(this, ShieldTag, {}));
     owner_->onBeforeDamage.Unsubscribe(CharObject::DamageDelegate::Handler::Of(this, BlockTag, {}));
+    HookTrigger(false);
+}
+
+void Buff::HookTrigger(bool on)
+{
+    if (!buffData_) {
+        return;
+    }
+    // While hooked the handlers hold the buff (see SetEvent); unhooking
+    // needs no reference.
+    std::shared_ptr<Buff> self = on ? shared_from_this() : nullptr;
+    CharObject& o = *owner_;
+    auto bySelf = [self] { self->InnerTrigSkill(self->owner_->chessPosition, self->owner_); };
+    switch (buffData_->TriggerTime) {
+    case BUFF_TRIGGER::EVERYMOVE:
+        Attach(o.onSelfMove, on, this, [self](MapVector from) { self->InnerTrigSkill(from, self->owner_); });
+        break;
+    case BUFF_TRIGGER::MY_TURN_START:
+        Attach(o.onMyTurnStart, on, this, bySelf);
+        break;
+    case BUFF_TRIGGER::ENEMY_TURN_START:
+        Attach(o.onEnemyTurnStart, on, this, bySelf);
+        break;
+    case BUFF_TRIGGER::ANY_TURN_START:
+        Attach(o.onTurnStart, on, this, bySelf);
+        break;
+    case BUFF_TRIGGER::MY_TURN_END:
+        Attach(o.onMyTurnEnd, on, this, bySelf);
+        break;
+    case BUFF_TRIGGER::ENEMY_TURN_END:
+        Attach(o.onEnemyTurnEnd, on, this, bySelf);
+        break;
+    case BUFF_TRIGGER::ANY_TURN_END:
+        Attach(o.onTurnEnd, on, this, bySelf);
+        break;
+    case BUFF_TRIGGER::NORMAL_ATTACK:
+        Attach(o.onAttack, on, this,
+               [self](CharObject* hit) { self->InnerTrigSkill(self->owner_->chessPosition, hit); });
+        break;
+    case BUFF_TRIGGER::ON_ATTACKED:
+        Attach(o.onAfterDamage, on, this, [self](CharObject* attacker, Damage& d) {
+            if (self->PassesSkillFilter(d.skillID())) {
+                self->InnerTrigSkill(self->owner_->chessPosition, attacker);
+            }
+        });
+        break;
+    case BUFF_TRIGGER::SELF_DIE:
+        Attach(o.onDieAfter, on, this, [self](CharObject* killer) {
+            self->InnerTrigSkill(killer ? killer->chessPosition : self->owner_->chessPosition, self->owner_);
+        });
+        break;
+    case BUFF_TRIGGER::TARGET_DIE:
+        Attach(o.onKillChar, on, this,
+               [self](CharObject* victim, Damage&) { self->InnerTrigSkill(victim->chessPosition, self->owner_); });
+        break;
+    case BUFF_TRIGGER::USE_SKILL:
+        Attach(o.onUseSkill, on, this, [self](int skillID) {
+            if (self->PassesSkillFilter(skillID)) {
+                self->InnerTrigSkill(self->owner_->chessPosition, self->owner_);
+            }
+        });
+        break;
+    case BUFF_TRIGGER::AFTER_DAMAGE:
+        Attach(o.onAttackAfter, on, this, [self](Damage& d) {
+            if (d.damageVal() > 0 && self->PassesSkillFilter(d.skillID())) {
+                self->InnerTrigSkill(self->owner_->chessPosition, self->owner_);
+            }
+        });
+        break;
+    case BUFF_TRIGGER::COLLIDE_SKILL:
+        Attach(o.onCollideChar, on, this, [self](CharObject* obj) { self->TrigSkillOnCollide(obj); });
+        break;
+    case BUFF_TRIGGER::KILL_BY_ATTACK:
+        Attach(o.onKillChar, on, this, [self](CharObject* victim, Damage& d) {
+            if (d.attackType() == AttackType::Attack) {
+                self->InnerTrigSkill(victim->chessPosition, self->owner_);
+            }
+        });
+        break;
+    case BUFF_TRIGGER::KILL_BY_SKILL:
+        Attach(o.onKillChar, on, this, [self](CharObject* victim, Damage& d) {
+            if (d.attackType() == AttackType::Skill && self->PassesSkillFilter(d.skillID())) {
+                self->InnerTrigSkill(victim->chessPosition, self->owner_);
+            }
+        });
+        break;
+    case BUFF_TRIGGER::MY_REBORN_TURN:
+        Attach(o.onMyRebornTurn, on, this, bySelf);
+        break;
+    case BUFF_TRIGGER::SELF_DIE_BEFORE:
+        Attach(o.onDieBefore, on, this, bySelf);
+        break;
+    case BUFF_TRIGGER::ON_ALLY_KILL:
+        Attach(o.onAllyKillChar, on, this, [bySelf](CharObject*) { bySelf(); });
+        break;
+    case BUFF_TRIGGER::ON_ENEMY_KILL:
+        Attach(o.onEnemyKillChar, on, this, [bySelf](CharObject*) { bySelf(); });
+        break;
+    case BUFF_TRIGGER::MOVEEND:
+        Attach(o.onSelfMoveEnd, on, this, [self](MapVector) { self->TrigSkillOnMoveEnd(); });
+        break;
+    default:
+        break;
+    }
+}
+
+bool Buff::PassesSkillFilter(int skillID) const
+{
+    const SkillGameData* skill = GameData::Instance().GetSkillData(skillID);
+    if (!skill) {
+        return false;
+    }
+    const int wanted = buffData_->TriggerArg;
+    return wanted == 0 || wanted == skillID || wanted == skill->refID;
+}
+
+CharObject* Buff::TriggerActor() const
+{
+    return buffData_->TrigSkillCaster == BUFF_TRIG_SKILL_CASTER::BUFF_OWNER ? owner_ : caster_;
+}
+
+void Buff::InnerTrigSkill(MapVector trigPos, CharObject* trigTarget)
+{
+    CharSkillSlots* slots = owner_->SkillSlots();
+    if (!trigSkillSlot_ || !slots || !trigSkillSlot_->CanUseSkill()) {
+        return;
+    }
+    CharObject* actor = TriggerActor();
+    if (!actor) {
+        return;
+    }
+    WyObjectActionPtr action = slots->TakeTriggerAction(*trigSkillSlot_, *actor, trigPos, trigTarget, owner_);
+    if (!action) {
+        return;
+    }
+    owner_->AddExclusiveAction(action);
+    if (trigTarget) {
+        trigTarget->AddReferenceAction(action);
+    }
+}
+
+void Buff::TrigSkillOnCollide(CharObject* obj)
+{
+    CharSkillSlots* slots = owner_->SkillSlots();
+    CharObject* actor = TriggerActor();
+    if (!obj || !trigSkillSlot_ || !slots || !actor || !trigSkillSlot_->CanUseSkill()) {
+        return;
+    }
+    SkillSlotBase* actorSlot = actor->GetSkillState(buffData_->TriggerSkill);
+    if (!actorSlot || !actor->SkillSlots()->IsCastTarget(*actorSlot, *obj, true)) {
+        return;
+    }
+    WyObjectActionPtr action = slots->TakeTriggerAction(*trigSkillSlot_, *actor, owner_->chessPosition, obj, owner_);
+    if (!action) {
+        return;
+    }
+    owner_->AddExclusiveAction(action);
+    obj->AddReferenceAction(action);
+}
+
+void Buff::TrigSkillOnMoveEnd()
+{
+    CharSkillSlots* slots = owner_->SkillSlots();
+    CharObject* actor = TriggerActor();
+    if (!trigSkillSlot_ || !slots || !actor) {
+        return;
+    }
+    SkillSlotBase* actorSlot = actor->GetSkillState(buffData_->TriggerSkill);
+    if (!actorSlot || !actor->SkillSlots()->IsCastPosition(*actorSlot, owner_->chessPosition)) {
+        return;
+    }
+    WyObjectActionPtr action =
+        slots->TakeTriggerAction(*trigSkillSlot_, *actor, owner_->chessPosition, owner_, owner_);
+    if (action) {
+        owner_->AddExclusiveAction(action);
+    }
 }
 
 void Buff::BuffActive()
 {
     if (isBuffDie_) {
         return;
+    }
+    if (buffData_->TriggerTime == BUFF_TRIGGER::INSTANT) {
+        InnerTrigSkill(owner_->chessPosition, owner_);
     }
 }
 
@@ -81,6 +280,9 @@ void Buff::BuffDie(bool reborn)
         return;
     }
     isBuffDie_ = true;
+    if (buffData_ && buffData_->TriggerTime == BUFF_TRIGGER::WHEN_BUFF_DIE) {
+        InnerTrigSkill(owner_->chessPosition, owner_);
+    }
     RemoveEvent();
     owner_->MarkUpdateCharAbility();
 }

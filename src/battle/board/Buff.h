@@ -10,6 +10,8 @@ namespace game {
 
 class BuffGameData;
 class CharObject;
+class SkillSlotBase;
+struct MapVector;
 
 // A timed or lasting effect on one unit: stat changes per stack, a shield, a
 // skill-damage block and the status bits of its row. Only the unit's AddBuff
@@ -57,8 +59,22 @@ public:
     void ShieldCast(Damage& d);
     void BlockSkillDamage(Damage& d);
 
+    // The owner's slot of the row's trigger skill, or null.
+    SkillSlotBase* trigSkillSlot() const { return trigSkillSlot_; }
+    // Fires the trigger skill at a cell for the unit that set it off: the
+    // owner's slot pays, the owner waits for the skill and so does trigTarget.
+    void InnerTrigSkill(MapVector trigPos, CharObject* trigTarget);
+    void TrigSkillOnCollide(CharObject* obj);
+    void TrigSkillOnMoveEnd();
+    // The skill filter of the trigger kinds that name a skill.
+    bool PassesSkillFilter(int skillID) const;
+
 private:
     Buff(int id, CharObject* owner, CharObject* caster);
+    // Subscribes (on) or unsubscribes the trigger handler of the row's kind.
+    void HookTrigger(bool on);
+    // The unit that casts the trigger skill: the owner or the caster.
+    CharObject* TriggerActor() const;
 
     CharObject* owner_;
     CharObject* caster_;
@@ -73,6 +89,7 @@ private:
     bool isBuffDie_ = false;
     bool hooked_ = false;
     AbilityVector abilityAdd_{};
+    SkillSlotBase* trigSkillSlot_ = nullptr;
 };
 
 using BuffPtr = std::shared_ptr<Buff>;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/board/MapVector.h"
+#include "battle/board/WyObjectAction.h"
 
 namespace game {
 
@@ -65,6 +66,15 @@ public:
     // Every cell a skill row would hit used from pos at any target of its use
     // range: the cells are as the ranges give them and may lie off the board.
     virtual std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) = 0;
+
+    // A triggered use of one of this unit's slots (a buff's trigger skill):
+    // the slot pays, and a copy of its action is given with actor, target
+    // cell, trigger and shift targets set; null when the slot has no action.
+    virtual WyObjectActionPtr TakeTriggerAction(SkillSlotBase& slot, CharObject& actor, MapVector target,
+                                                CharObject* trigTarget, CharObject* shiftTarget) = 0;
+    // Whether a slot's skill may be cast on a unit, or at a cell.
+    virtual bool IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget) = 0;
+    virtual bool IsCastPosition(SkillSlotBase& slot, MapVector pos) = 0;
 
 private:
     static Maker& InstalledMaker();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "battle/board/BattleEvent.h"
 #include "battle/board/DamageGroup.h"
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
@@ -25,6 +28,21 @@ int HitAndRecord(CharObject& caster, CharObject& target, const DamageGroup& dama
 void ShowModelAt(CharObject& unit, MapVector cell, glm::vec3 offset = glm::vec3(0.0f));
 // The cells of nodes marked usable, as points.
 std::vector<glm::vec2> UsablePoints(const std::vector<MapNode>& nodes);
+
+// Handlers of board events that outlive the use which subscribed them: the
+// handler holds the use, named by its address and a tag of its class, until
+// it is unsubscribed by the same two.
+template <class... Args, class F>
+void SubscribeKept(BattleEvent<Args...>& event, const std::shared_ptr<const void>& use, int tag, F call)
+{
+    event.Subscribe(EventHandler<Args...>::Of(use.get(), tag, [use, call](Args... args) { call(args...); }));
+}
+
+template <class... Args>
+void Unsubscribe(BattleEvent<Args...>& event, const void* use, int tag)
+{
+    event.Unsubscribe(EventHandler<Args...>::Of(use, tag, {}));
+}
 
 } // namespace PatternSkillSupport
 

@@ -212,7 +212,10 @@ void UnitSkills::ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVe
     const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
     shownFireRange_.clear();
     if (action && !cells.empty()) {
-        shownFireRange_ = action->ShowSkillFireRange(owner_->activeChessPos(), cells);
+        // Seen from where the unit will act: the end of a move path being
+        // drawn, else the cell the step acts from.
+        const MapVector from = owner_->pathRecord.empty() ? owner_->activeChessPos() : owner_->pathRecord.back();
+        shownFireRange_ = action->ShowSkillFireRange(from, cells);
     }
 }
 
@@ -256,6 +259,39 @@ std::vector<MapVector> UnitSkills::SkillHitCells(const SkillGameData& skillData,
         }
     }
     return cells;
+}
+
+std::shared_ptr<SkillAction> UnitSkills::UseTrigSkill(CharObject& unit, std::shared_ptr<SkillAction> action,
+                                                      MapVector target, CharObject* trigTarget,
+                                                      CharObject* shiftTarget)
+{
+    if (action) {
+        action->SetActor(&unit);
+        action->SetPos(target);
+        action->SetTriggerTarget(trigTarget);
+        action->SetShiftTarget(shiftTarget);
+    }
+    return action;
+}
+
+WyObjectActionPtr UnitSkills::TakeTriggerAction(SkillSlotBase& slot, CharObject& actor, MapVector target,
+                                                CharObject* trigTarget, CharObject* shiftTarget)
+{
+    auto& own = static_cast<SkillSlot&>(slot);
+    own.DeductSkillCost();
+    return UseTrigSkill(actor, own.GetAction(), target, trigTarget, shiftTarget);
+}
+
+bool UnitSkills::IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();
+    return action && action->IsCastTarget(obj, isBuffTarget);
+}
+
+bool UnitSkills::IsCastPosition(SkillSlotBase& slot, MapVector pos)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();
+    return action && action->IsCastPosition(pos);
 }
 
 } // namespace game

@@ -65,6 +65,15 @@ public:
     // The cells hit at the last marked cell, as last shown.
     const std::vector<MapNode>& shownFireRange() const { return shownFireRange_; }
     std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) override;
+    WyObjectActionPtr TakeTriggerAction(SkillSlotBase& slot, CharObject& actor, MapVector target,
+                                        CharObject* trigTarget, CharObject* shiftTarget) override;
+    bool IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget) override;
+    bool IsCastPosition(SkillSlotBase& slot, MapVector pos) override;
+    // Makes unit the action's actor with its target cell, trigger and shift
+    // targets; the same action.
+    static std::shared_ptr<SkillAction> UseTrigSkill(CharObject& unit, std::shared_ptr<SkillAction> action,
+                                                     MapVector target, CharObject* trigTarget,
+                                                     CharObject* shiftTarget);
 
 private:
     using SlotPtr = std::shared_ptr<SkillSlot>;

@@ -191,3 +191,70 @@ TEST(SkillSimulationTest, DamageComesFromTheReferencedRowAndAMissingReferenceDea
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+class PurchasesAndEmotes : public ::testing::Test, protected AIFixture {
+protected:
+    static std::vector<NodeaiGameData> WeaponRows(int count)
+    {
+        std::vector<NodeaiGameData> rows;
+        for (int w = 1; w <= count; ++w) {
+            rows.push_back(Node(100, 100, NodeaiGameData::FLAG_ROOT, 7000 + w));
+            rows.push_back(Node(103, 10, 0, 7000 + w));
+        }
+        return rows;
+    }
+    int Turn() const { return BattleGlobal::Instance().CurSubTurnNumber(); }
+
+    CharObject& hero = Fighter({2, 3}, 1, 0, TARGET_TYPE::HERO);
+};
+
+TEST_F(PurchasesAndEmotes, EveryWantedWeaponDrawsOnceAndOnlyTheFirstTwelveRowsCount)
+{
+    struct Case {
+        int rows;
+        int equipped;
+        int draws;
+    };
+    for (const Case& c : {Case{2, 0, 2}, Case{2, 7001, 1}, Case{14, 0, 12}}) {
+        LoadNodes(WeaponRows(c.rows));
+        hero.equipWeapon[0] = c.equipped;
+        AINode root(Group);
+        DrawsSinceLastLook();
+        const AITable::WantedWeapon wanted = AITable::GetMostWantWeapon(root, Turn(), &hero, 0);
+        EXPECT_EQ(DrawsSinceLastLook(), c.draws) << c.rows << " rows, equipped " << c.equipped;
+        ASSERT_NE(wanted.best, nullptr);
+        EXPECT_NE(wanted.best->DataParm, c.equipped);
+    }
+}
+
+TEST_F(PurchasesAndEmotes, AWeaponThatCannotBeBoughtIsWantedButNeverBecomesACandidate)
+{
+    // No weapon records: nothing can be bought.
+    LoadNodes(WeaponRows(2));
+    AINode root(Group);
+    EXPECT_NE(AITable::GetMostWantWeapon(root, Turn(), &hero, 0).best, nullptr);
+    AINode buy(Group);
+    AITable::AddBuyWeapon(&buy, Turn(), &hero, 0);
+    EXPECT_TRUE(buy.AISubNode() == nullptr || buy.AISubNode()->empty());
+}
+
+TEST_F(PurchasesAndEmotes, EmotesUsedThisTurnAreNoCandidatesAndIdsShareBitsModuloThirtyTwo)
+{
+    LoadNodes({Node(300, 100, 0, 5), Node(310, 10, 0, 5), Node(300, 100, 0, 37), Node(310, 10, 0, 37)});
+    struct Case {
+        int used;
+        int draws;
+    };
+    for (const Case& c : {Case{0, 2}, Case{1 << 5, 0}, Case{1 << 6, 2}}) {
+        AINode root(Group);
+        DrawsSinceLastLook();
+        AITable::AddUseEmote(&root, Turn(), &hero, c.used, 0);
+        EXPECT_EQ(DrawsSinceLastLook(), c.draws) << c.used;
+    }
+}
+
+} // namespace
+} // namespace game

@@ -165,3 +165,36 @@ TEST(ScoringAITriggers, ATriggerIsTestedByItsChanceAndItsTreeStaysUntilADecision
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST(ScoringAISkills, AMultiStepSkillIsRequestedWithItsFirstCellAndTheBestNextStepCell)
+{
+    AIFixture board;
+    SkillGameData first = AIFixture::Row(201);
+    first.Type = SkillGameData::FLAG_MULTISTEPS_NEW;
+    first.ShiftSkill = {202};
+    first.FireRange = GRID_TYPE::SINGLE;
+    first.VAttackDamage = 10;
+    SkillGameData next = AIFixture::Row(202);
+    next.FireRange = GRID_TYPE::SINGLE;
+    next.VAttackDamage = 10;
+    SkillGameData attack = AIFixture::Row(AIFixture::AttackSkillID);
+    board.LoadRows({attack, first, next});
+    board.LoadMonsters({AIFixture::Monster(AIFixture::HeroRowID, TARGET_TYPE::HERO, 0)});
+    board.LoadNodes({AIFixture::Node(AttackRule, 100, Root, 1), AIFixture::Node(202, 100, 0, 1)});
+    CharObject& hero = board.Fighter({2, 3}, 1, AIFixture::HeroRowID, TARGET_TYPE::HERO);
+    hero.Stats().remainMoveSpeed = 0;
+    UnitSkills::Of(hero)->SetOwnSkill(1, 201);
+    board.Fighter({2, 4}, 2);
+    board.Fighter({1, 3}, 2).Stats().hp = 20;
+    ComAI_0009 ai(&hero, -1);
+    EXPECT_TRUE(ai.Think());
+    // Both cells are in reach of each step; the weaker target is worth more.
+    EXPECT_EQ(board.requests.calls,
+              std::vector<std::string>{"skill " + std::to_string(hero.objID) + " 201 [1,3] [1,3]"});
+}
+
+} // namespace
+} // namespace game

@@ -7,6 +7,7 @@
 #include "SampleWeapons.h"
 #include "SkillFixture.h"
 #include "battle/skills/DamageLogicRegistry.h"
+#include "battle/skills/NormalAttack.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillSlot.h"
 
@@ -291,6 +292,24 @@ TEST_F(DamageLogics, SixMakesEveryTauntedUnitThatReachesTheCasterStrikeIt)
         strikes += cases[i].strikes ? 1 : 0;
     }
     EXPECT_EQ(caster.hpBase(), 100 - 10 * strikes) << "each forced attack is a full normal attack on the caster";
+}
+
+TEST_F(DamageLogics, ATauntedUnitStrikesTheNearestReachableCellOfABigCasterDrawingForTies)
+{
+    CharObject& big = Unit({2, 2}, 1, 2); // covers (2, 2) to (3, 3)
+    CharObject& enemy = Unit({1, 2}, 2);
+    SkillSlot& attack = *Skills(enemy).SetOwnSkill(0, 2201); // the longbow reaches diagonals only
+    DrawsSinceLastLook();
+    const std::optional<MapVector> cell = NormalAttack::AimCell(*attack.actionData(), enemy, big);
+    EXPECT_EQ(DrawsSinceLastLook(), 1) << "(2, 3) and (3, 2) are equally near: one draw orders them";
+    ASSERT_TRUE(cell.has_value());
+    EXPECT_EQ(*cell, MapVector(2, 3)) << "of the two, only (2, 3) lies on a diagonal";
+
+    CharObject& small = Unit({0, 3}, 1);
+    EXPECT_EQ(NormalAttack::AimCell(*attack.actionData(), enemy, small), MapVector(0, 3));
+    EXPECT_EQ(DrawsSinceLastLook(), 0) << "a one-cell target needs no draw";
+    CharObject& far = Unit({5, 7}, 1);
+    EXPECT_FALSE(NormalAttack::AimCell(*attack.actionData(), enemy, far).has_value());
 }
 
 TEST_F(DamageLogics, SixLeavesAUnitAloneThatMayNotAimItsAttackAtTheCaster)

@@ -22,7 +22,10 @@ protected:
     // Puts the sample skill into the caster's slot and queues one use at the cell.
     std::shared_ptr<SkillAction> Use(int skillID, MapVector at, int slotIndex = 1)
     {
-        SkillSlot* slot = skills.SetOwnSkill(slotIndex, skillID);
+        SkillSlot* slot = skills.GetOwnSkill(slotIndex);
+        if (!slot || slot->orgSkillID() != skillID) {
+            slot = skills.SetOwnSkill(slotIndex, skillID);
+        }
         EXPECT_NE(slot, nullptr) << "sample skill " << skillID;
         if (!slot) {
             return nullptr;

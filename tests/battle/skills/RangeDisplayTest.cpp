@@ -169,5 +169,31 @@ TEST_F(RangeDisplays, TheUserKeepsTheUsableCellsToTapAndTheWholeRangeToExplain)
     EXPECT_EQ(Lit(GridType::BFlash), (Cells{{2, 4}})) << "and the board shows them";
 }
 
+TEST_F(RangeDisplays, TheFireRangeIsSeenFromTheEndOfTheMovePathBeingDrawn)
+{
+    SkillGameData line = Row(5);
+    line.UseRange = GRID_TYPE::ALL;
+    line.FireRange = GRID_TYPE::LINE;
+    line.DamageDistance = 2;
+    LoadRows({line});
+    UnitSkills& skills = Skills(user);
+    SkillSlot* slot = skills.SetOwnSkill(1, 5);
+    ASSERT_NE(slot, nullptr);
+    const auto cellsOf = [](const std::vector<MapNode>& nodes) {
+        Cells cells;
+        for (const MapNode& node : nodes) {
+            cells.push_back(node.position);
+        }
+        return cells;
+    };
+
+    skills.ShowSkillFireRange(*slot, {{0, 4}});
+    EXPECT_EQ(cellsOf(skills.shownFireRange()), (Cells{{0, 4}})) << "from the unit's cell the line leaves the board";
+    user.pathRecord = {{2, 2}, {1, 2}, {0, 2}};
+    skills.ShowSkillFireRange(*slot, {{0, 4}});
+    EXPECT_EQ(cellsOf(skills.shownFireRange()), (Cells{{0, 4}, {0, 5}})) << "from the path's end, straight up";
+    EXPECT_EQ(Lit(GridType::RFlash), (Cells{{0, 4}, {0, 5}}));
+}
+
 } // namespace
 } // namespace game

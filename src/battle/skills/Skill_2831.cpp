@@ -1,0 +1,15 @@
+#include "battle/skills/Skill_2831.h"
+
+#include "battle/skills/SkillSlot.h"
+
+namespace game {
+
+Task Skill_2831::Action()
+{
+    if (slot) {
+        slot->skillParam = targetPos_;
+    }
+    return SkillAction::Action();
+}
+
+} // namespace game
