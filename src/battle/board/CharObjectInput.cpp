@@ -386,7 +386,13 @@ void CharObject::OnDragEnd(MapVector pos)
 void CharObject::StartFocusThis()
 {
     focusThis = true;
-    if (!isMyPlayerControl()) {
+    const BattlePlayer* me = BattleGlobal::Instance().MyPlayer();
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (me && GetBattlePlayer() == me) {
+        if (scene) {
+            scene->UpdateCurrentPlayer(this);
+        }
+    } else {
         if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
             screens->MarkPanelDirty("Panel_battle_main");
             screens->MarkPanelDirty("Panel_battle_info");
