@@ -10,6 +10,8 @@
 #include "battle/skills/SkillAction.h"
 #include "core/ClientPrefs.h"
 #include "engine/core/Engine.h"
+#include "engine/system/PreferencesStore.h"
+#include "support/TestSupport.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,9 @@ class RangeDisplays : public ::testing::Test, protected testing::SkillFixture {
 protected:
     RangeDisplays()
     {
+        // The always-show setting lives in a store of the test's own.
+        prefs_ = engine::PreferencesStore::Open(prefsDir_.path() / "prefs.sqlite");
+        ClientPrefs::Attach(prefs_.get(), nullptr);
         SkillGameData attack = Row(1);
         attack.DamageLogic = 1;
         SkillGameData skill = Row(2);
@@ -40,7 +45,7 @@ protected:
     ~RangeDisplays() override
     {
         SkillAction::SetTotalDamageEstimate(nullptr);
-        ClientPrefs::SetAlwaysShowAttack(false);
+        ClientPrefs::Attach(nullptr, nullptr);
         Map::Destory();
     }
 
@@ -67,6 +72,8 @@ protected:
         return cells;
     }
 
+    testing_support::TempDir prefsDir_;
+    std::unique_ptr<engine::PreferencesStore> prefs_;
     engine::Engine engine;
     CharObject& user = Unit({2, 2}, 1);
 };
