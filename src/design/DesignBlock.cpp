@@ -19,15 +19,9 @@ void DesignBlock::Reserve(std::size_t bytes) {
     chunks_.push_back(std::move(chunk));
 }
 
-void* DesignBlock::AllocateBytes(std::size_t bytes, std::size_t align) {
-    auto aligned = [&] {
-        const auto address = reinterpret_cast<std::uintptr_t>(at_);
-        return at_ + ((align - address % align) % align);
-    };
-    if (!at_ || aligned() + bytes > end_) Reserve(std::max(bytes + align - 1, kGrowthChunk));
-    std::byte* out = aligned();
-    at_ = out + bytes;
-    return out;
+void* DesignBlock::AllocateInNewChunk(std::size_t bytes, std::size_t align) {
+    Reserve(std::max(bytes + align - 1, kGrowthChunk));
+    return AllocateBytes(bytes, align);
 }
 
 DesignString DesignBlock::Store(std::string_view text) {

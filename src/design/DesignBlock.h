@@ -97,7 +97,18 @@ public:
     std::size_t Capacity() const { return capacity_; }
 
 private:
-    void* AllocateBytes(std::size_t bytes, std::size_t align);
+    // Inline: decoding takes room once per text and array.
+    void* AllocateBytes(std::size_t bytes, std::size_t align) {
+        assert(align > 0 && (align & (align - 1)) == 0);
+        const auto address = reinterpret_cast<std::uintptr_t>(at_);
+        const std::uintptr_t aligned = (address + align - 1) & ~static_cast<std::uintptr_t>(align - 1);
+        if (at_ && aligned + bytes <= reinterpret_cast<std::uintptr_t>(end_)) {
+            at_ = reinterpret_cast<std::byte*>(aligned + bytes);
+            return reinterpret_cast<void*>(aligned);
+        }
+        return AllocateInNewChunk(bytes, align);
+    }
+    void* AllocateInNewChunk(std::size_t bytes, std::size_t align);
 
     struct Chunk {
         std::unique_ptr<std::byte[]> bytes;

@@ -140,11 +140,9 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
         Titem prototype;
         return LayoutOf(prototype);
     }();
-    if (!reader.ReadHeader(Ttable::ClassName, layout.schema, error)) return nullptr;
-    // Sized first, so that all texts and arrays of the table take one allocation.
-    const std::optional<std::size_t> blockBytes = reader.MeasureBlock(layout, error);
-    if (!blockBytes) return nullptr;
-    table->Block.Reserve(*blockBytes);
+    if (!reader.ReadHeader(Ttable::ClassName, layout, error)) return nullptr;
+    // Sized by the header, so that all texts and arrays of the table take one allocation.
+    table->Block.Reserve(reader.BlockBytes());
     table->DataList.reserve(reader.RowCount());
     std::string field;
     for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {

@@ -51,26 +51,54 @@ public:
 class RowEncoder final : public DesignFieldVisitor {
 public:
     explicit RowEncoder(Output& out) : out_(out) {}
+    DesignBlockSizes sizes;
+
     void Visit(const DesignField&, std::int32_t& v) override { out_.I32(v); }
     void Visit(const DesignField&, float& v) override { out_.F32(v); }
     void Visit(const DesignField&, bool& v) override { out_.U8(v ? 1 : 0); }
-    void Visit(const DesignField&, DesignString& v) override { out_.String(v); }
+    void Visit(const DesignField&, DesignString& v) override { Text(v); }
     void Visit(const DesignField&, DesignArray<std::int32_t>& v) override {
-        out_.U32(static_cast<std::uint32_t>(v.size()));
+        Count(v.size());
         for (auto e : v) out_.I32(e);
     }
     void Visit(const DesignField&, DesignArray<float>& v) override {
-        out_.U32(static_cast<std::uint32_t>(v.size()));
+        Count(v.size());
         for (auto e : v) out_.F32(e);
     }
     void Visit(const DesignField&, DesignArray<DesignString>& v) override {
         out_.U32(static_cast<std::uint32_t>(v.size()));
-        for (auto& e : v) out_.String(e);
+        if (!v.empty()) {
+            ++sizes.textArrays;
+            sizes.textArrayElements += static_cast<std::uint32_t>(v.size());
+        }
+        for (auto& e : v) Text(e);
     }
 
 private:
+    void Text(std::string_view text) {
+        out_.String(text);
+        if (!text.empty()) sizes.textBytes += static_cast<std::uint32_t>(DesignBlock::BytesForString(text.size()));
+    }
+    void Count(std::size_t size) {
+        out_.U32(static_cast<std::uint32_t>(size));
+        if (size > 0) {
+            ++sizes.arrays;
+            sizes.arrayWords += static_cast<std::uint32_t>(size);
+        }
+    }
+
     Output& out_;
 };
+
+// The layout part of the header: field count, then name, kind and size of each.
+void WriteLayout(Output& out, const DesignSchema& schema) {
+    out.U32(static_cast<std::uint32_t>(schema.size()));
+    for (const auto& field : schema) {
+        out.ShortString(field.name);
+        out.U8(static_cast<std::uint8_t>(field.type));
+        out.U32(field.arraySize);
+    }
+}
 
 } // namespace
 
@@ -87,19 +115,19 @@ std::vector<std::uint8_t> DesignTableCodec::Encode(std::string_view tableClass, 
     out.U16(kFormatVersion);
     out.U16(0);
     out.ShortString(tableClass);
-    const DesignSchema schema = SchemaOf(prototype);
-    out.U32(static_cast<std::uint32_t>(schema.size()));
-    for (const auto& field : schema) {
-        out.ShortString(field.name);
-        out.U8(static_cast<std::uint8_t>(field.type));
-        out.U32(field.arraySize);
-    }
+    WriteLayout(out, SchemaOf(prototype));
     out.U32(static_cast<std::uint32_t>(rows.size()));
-    RowEncoder encoder(out);
+    // The rows first, so that the sizes they add up to can go before them.
+    Output body;
+    RowEncoder encoder(body);
     for (DesignDataItem* row : rows) {
-        out.I32(row->id);
+        body.I32(row->id);
         row->VisitFields(encoder);
     }
+    for (std::uint32_t size : {encoder.sizes.textBytes, encoder.sizes.arrays, encoder.sizes.arrayWords,
+                               encoder.sizes.textArrays, encoder.sizes.textArrayElements})
+        out.U32(size);
+    out.bytes.insert(out.bytes.end(), body.bytes.begin(), body.bytes.end());
     return std::move(out.bytes);
 }
 
@@ -130,7 +158,11 @@ std::uint32_t LoadU32(const std::uint8_t* p) {
 // `count` four-byte little-endian ints or floats into `out`.
 void LoadWords(const std::uint8_t* p, std::size_t count, void* out) {
     if constexpr (std::endian::native == std::endian::little) {
-        if (count > 0) std::memcpy(out, p, count * 4);
+        // A single field is most steps: a fixed-size copy needs no call.
+        if (count == 1)
+            std::memcpy(out, p, 4);
+        else if (count > 0)
+            std::memcpy(out, p, count * 4);
     } else {
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t word = LoadU32(p + 4 * i);
@@ -147,7 +179,10 @@ constexpr const char* kLongArray = "holds an array longer than the asset";
 } // namespace
 
 DesignRowLayout LayoutOf(DesignDataItem& prototype) {
-    DesignRowLayout layout{SchemaOf(prototype), {}};
+    DesignRowLayout layout{SchemaOf(prototype), {}, {}};
+    Output layoutBytes;
+    WriteLayout(layoutBytes, layout.schema);
+    layout.layoutBytes = std::move(layoutBytes.bytes);
     OffsetVisitor visitor(prototype);
     prototype.VisitFields(visitor);
     for (std::size_t i = 0; i < layout.schema.size(); ++i) {
@@ -167,7 +202,12 @@ DesignRowLayout LayoutOf(DesignDataItem& prototype) {
     return layout;
 }
 
-bool DesignTableReader::ReadHeader(std::string_view tableClass, const DesignSchema& expected, std::string* error) {
+bool DesignTableReader::ReadHeader(std::string_view tableClass, const DesignRowLayout& layout, std::string* error) {
+    return ReadHeader(tableClass, layout.schema, error, layout.layoutBytes);
+}
+
+bool DesignTableReader::ReadHeader(std::string_view tableClass, const DesignSchema& expected, std::string* error,
+                                   std::span<const std::uint8_t> expectedBytes) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -193,6 +233,13 @@ bool DesignTableReader::ReadHeader(std::string_view tableClass, const DesignSche
     if (!shortString(name)) return fail("has a truncated header");
     if (name != tableClass) return fail("holds table '" + std::string(name) + "'");
 
+    // An asset made by this build carries exactly the layout bytes this
+    // build writes: one comparison instead of one per field.
+    if (!expectedBytes.empty() && left() >= expectedBytes.size() &&
+        std::memcmp(begin + at_, expectedBytes.data(), expectedBytes.size()) == 0) {
+        at_ += expectedBytes.size();
+        return ReadRowCount(error);
+    }
     // Each stored field takes at least 7 bytes; the layout is compared in
     // place, and only a truncated layout outranks a difference.
     if (left() < 4) return fail("has a truncated layout");
@@ -220,74 +267,40 @@ bool DesignTableReader::ReadHeader(std::string_view tableClass, const DesignSche
         return fail("was made for another row layout (field '" + expected[firstDifference].name + "' differs)");
     if (firstDifference != SIZE_MAX)
         return fail("was made for another row layout (extra field '" + std::string(extraField) + "')");
+    return ReadRowCount(error);
+}
+
+bool DesignTableReader::ReadRowCount(std::string* error) {
+    auto left = [&] { return bytes_.size() - at_; };
+    auto fail = [&](const char* why) {
+        if (error) *error = why;
+        return false;
+    };
+    constexpr std::size_t kSizesBytes = 5 * 4;
+    if (left() < 4 + kSizesBytes) return fail("has a truncated row count");
+    rowCount_ = LoadU32(bytes_.data() + at_);
+    std::uint32_t sizes[5];
+    for (int i = 0; i < 5; ++i) sizes[i] = LoadU32(bytes_.data() + at_ + 4 + 4 * i);
+    at_ += 4 + kSizesBytes;
     // Every row takes at least its id.
-    if (left() < 4) return fail("has a truncated row count");
-    rowCount_ = LoadU32(begin + at_);
-    at_ += 4;
     if (rowCount_ > left() / 4) return fail("has a truncated row count");
+    sizes_ = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[4]};
+    // Each text byte, array and element is stored in the rows too: sizes past
+    // the rows are damage, refused before a block is reserved for them. (Sizes
+    // that are too small only cost the block another chunk.)
+    const std::size_t rowBytes = left();
+    if (sizes_.textBytes > rowBytes || sizes_.arrays > rowBytes / 4 || sizes_.arrayWords > rowBytes / 4 ||
+        sizes_.textArrays > rowBytes / 4 || sizes_.textArrayElements > rowBytes / 4)
+        return fail("has block sizes larger than its rows");
     return true;
 }
 
-std::optional<std::size_t> DesignTableReader::MeasureBlock(const DesignRowLayout& layout, std::string* error) const {
-    const std::uint8_t* p = bytes_.data() + at_;
-    const std::uint8_t* const end = bytes_.data() + bytes_.size();
-    auto left = [&] { return static_cast<std::size_t>(end - p); };
-    std::uint32_t row = 0;
-    auto broken = [&](const char* why) {
-        if (error) *error = "row " + std::to_string(row) + " " + why;
-        return std::nullopt;
-    };
-    auto count = [&](std::uint32_t& n) {
-        if (left() < 4) return false;
-        n = LoadU32(p);
-        p += 4;
-        return true;
-    };
-    std::size_t bytes = 0;
-    for (; row < rowCount_; ++row) {
-        if (left() < 4) return broken(kCut);
-        p += 4;
-        for (const DesignRowLayout::Step& step : layout.steps) {
-            std::uint32_t n = 0;
-            switch (step.type) {
-            case DesignFieldType::Int:
-            case DesignFieldType::Float:
-                if (left() / 4 < step.count) return broken(kCut);
-                p += 4 * static_cast<std::size_t>(step.count);
-                break;
-            case DesignFieldType::Bool:
-                if (left() < 1) return broken(kCut);
-                p += 1;
-                break;
-            case DesignFieldType::String:
-                if (!count(n)) return broken(kCut);
-                if (n > left()) return broken(kLongArray);
-                p += n;
-                if (n > 0) bytes += DesignBlock::BytesForString(n);
-                break;
-            case DesignFieldType::IntArray:
-            case DesignFieldType::FloatArray:
-                if (!count(n)) return broken(kCut);
-                if (n > left() / 4) return broken(kLongArray);
-                p += 4 * static_cast<std::size_t>(n);
-                if (n > 0) bytes += DesignBlock::BytesForArray<std::int32_t>(n);
-                break;
-            case DesignFieldType::StringArray:
-                if (!count(n)) return broken(kCut);
-                if (n > left() / 4) return broken(kLongArray);
-                if (n > 0) bytes += DesignBlock::BytesForArray<DesignString>(n);
-                for (std::uint32_t k = 0; k < n; ++k) {
-                    std::uint32_t length = 0;
-                    if (!count(length)) return broken(kCut);
-                    if (length > left()) return broken(kLongArray);
-                    p += length;
-                    if (length > 0) bytes += DesignBlock::BytesForString(length);
-                }
-                break;
-            }
-        }
-    }
-    return bytes;
+std::size_t DesignTableReader::BlockBytes() const {
+    return static_cast<std::size_t>(sizes_.textBytes) +
+           static_cast<std::size_t>(sizes_.arrayWords) * sizeof(std::int32_t) +
+           static_cast<std::size_t>(sizes_.arrays) * (alignof(std::int32_t) - 1) +
+           static_cast<std::size_t>(sizes_.textArrayElements) * sizeof(DesignString) +
+           static_cast<std::size_t>(sizes_.textArrays) * (alignof(DesignString) - 1);
 }
 
 DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layout,

@@ -41,16 +41,29 @@ struct DesignRowLayout {
     };
     DesignSchema schema;
     std::vector<Step> steps;
+    // The layout as a table asset stores it.
+    std::vector<std::uint8_t> layoutBytes;
 };
 
 DesignRowLayout LayoutOf(DesignDataItem& prototype);
+
+// What the texts and arrays of a table's rows add up to, stored in the
+// header of its asset so that the table reserves its block once.
+struct DesignBlockSizes {
+    std::uint32_t textBytes = 0;          // the characters of every non-empty text, each with its NUL
+    std::uint32_t arrays = 0;             // non-empty int and float arrays
+    std::uint32_t arrayWords = 0;         // their elements
+    std::uint32_t textArrays = 0;         // non-empty text arrays
+    std::uint32_t textArrayElements = 0;  // their elements
+};
 
 // Table assets: a header naming the table class, the row layout, then the
 // rows (docs/bundle-format.md gives the bytes).
 class DesignTableCodec {
 public:
     static constexpr char kMagic[4] = {'T', 'Q', 'X', 'T'};
-    static constexpr std::uint16_t kFormatVersion = 1;
+    // 2: the header gives the sizes of the rows' texts and arrays.
+    static constexpr std::uint16_t kFormatVersion = 2;
 
     // `prototype` gives the layout (any row of the class will do).
     static std::vector<std::uint8_t> Encode(std::string_view tableClass, DesignDataItem& prototype,
@@ -65,13 +78,16 @@ public:
 
     // Checks magic, version, class name and layout (`expected`, SchemaOf the
     // row class); on success RowCount() is known.
-    bool ReadHeader(std::string_view tableClass, const DesignSchema& expected, std::string* error);
+    // `expectedBytes`, where given, is the stored form of `expected`: an
+    // asset that holds it is accepted at once.
+    bool ReadHeader(std::string_view tableClass, const DesignSchema& expected, std::string* error,
+                    std::span<const std::uint8_t> expectedBytes = {});
+    bool ReadHeader(std::string_view tableClass, const DesignRowLayout& layout, std::string* error);
     std::uint32_t RowCount() const { return rowCount_; }
 
-    // The bytes of a DesignBlock that the rows' texts and arrays take, found
-    // by walking every row once without decoding it; none when the asset is
-    // damaged (`error` says where). Call after ReadHeader, before ReadRow.
-    std::optional<std::size_t> MeasureBlock(const DesignRowLayout& layout, std::string* error) const;
+    // The bytes of a DesignBlock that the rows' texts and arrays take, as
+    // the header gives them (checked against the asset's size).
+    std::size_t BlockBytes() const;
 
     enum class RowResult { Ok, ShortArray, Broken };
     // Reads the next row into `row`, a row of the class `layout` was taken
@@ -84,9 +100,12 @@ public:
     bool AtEnd() const { return at_ == bytes_.size(); }
 
 private:
+    bool ReadRowCount(std::string* error);
+
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
     std::uint32_t rowCount_ = 0;
+    DesignBlockSizes sizes_;
 };
 
 } // namespace game

@@ -35,7 +35,7 @@ const std::string kNone = "none";
 std::string GameData::GetUIString(PanelUiDefine uiType, int strID, std::string_view str1, std::string_view str2,
                                   std::string_view str3) {
     const auto* table = UiStringDataPacket::Instance();
-    const std::string* text = table ? table->GetString(static_cast<int>(uiType), strID) : nullptr;
+    const DesignString* text = table ? table->GetString(static_cast<int>(uiType), strID) : nullptr;
     if (!text || text->empty()) return {};
     const std::array<std::string, 3> args{std::string(str1), std::string(str2), std::string(str3)};
     return DesignText::Format(*text, args);

@@ -36,7 +36,7 @@ std::optional<DesignRowFault> UiStringDataPacket::CheckRow(const UiStringGameDat
     return std::nullopt;
 }
 
-const std::string* UiStringDataPacket::GetString(int uiType, int strID) const {
+const DesignString* UiStringDataPacket::GetString(int uiType, int strID) const {
     if (strID <= 0) return nullptr;
     auto found = uiList_.find(uiType);
     if (found == uiList_.end() || static_cast<std::size_t>(strID) > found->second.texts.size()) return nullptr;
@@ -44,7 +44,7 @@ const std::string* UiStringDataPacket::GetString(int uiType, int strID) const {
     return &found->second.texts[strID - 1];
 }
 
-const std::vector<std::string>* UiStringDataPacket::GetStrings(int uiType) const {
+const std::vector<DesignString>* UiStringDataPacket::GetStrings(int uiType) const {
     auto found = uiList_.find(uiType);
     return found == uiList_.end() ? nullptr : &found->second.texts;
 }

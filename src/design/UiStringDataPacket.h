@@ -29,9 +29,9 @@ public:
     static constexpr std::int32_t MAX_STRING_NO = 4096;
 
     // The text numbered `strID` of the section, or none.
-    const std::string* GetString(int uiType, int strID) const;
+    const DesignString* GetString(int uiType, int strID) const;
     // The section's whole array (text n at position n - 1), or none.
-    const std::vector<std::string>* GetStrings(int uiType) const;
+    const std::vector<DesignString>* GetStrings(int uiType) const;
 
 protected:
     void OnInit() override;
@@ -39,7 +39,8 @@ protected:
 
 private:
     struct Section {
-        std::vector<std::string> texts;
+        // Views of the rows' texts: no copies of them.
+        std::vector<DesignString> texts;
         std::vector<bool> filled;
     };
     std::unordered_map<std::int32_t, Section> uiList_;

@@ -140,9 +140,9 @@ TEST(DesignBlock, DecodedRowsOutliveTheAssetBytes) {
     EXPECT_TRUE(table->Block.Holds(back.residentBuff.data(), 2 * sizeof(std::int32_t)));
 }
 
-// One allocation per table: the block is measured before the rows are read,
-// and the rows fit in what was measured.
-TEST(DesignBlock, ADecodedTableTakesExactlyTheRoomItMeasured) {
+// One allocation per table: the header gives the room the rows' texts and
+// arrays take, and the rows fit in it.
+TEST(DesignBlock, ADecodedTableTakesExactlyTheRoomItsHeaderGives) {
     std::vector<game::MonsterGameData> units(3);
     for (int i = 0; i < 3; ++i) {
         units[i].id = i + 1;
@@ -154,16 +154,43 @@ TEST(DesignBlock, ADecodedTableTakesExactlyTheRoomItMeasured) {
     const game::DesignRowLayout layout = game::LayoutOf(prototype);
     game::DesignTableReader reader(bytes);
     std::string error;
-    ASSERT_TRUE(reader.ReadHeader(game::MonsterDataPacket::ClassName, layout.schema, &error)) << error;
-    const std::optional<std::size_t> measured = reader.MeasureBlock(layout, &error);
-    ASSERT_TRUE(measured) << error;
-    EXPECT_GE(*measured, 3 * (DesignBlock::BytesForString(6) + DesignBlock::BytesForArray<DesignString>(5)));
+    ASSERT_TRUE(reader.ReadHeader(game::MonsterDataPacket::ClassName, layout, &error)) << error;
+    EXPECT_GE(reader.BlockBytes(), 3 * (DesignBlock::BytesForString(6) + DesignBlock::BytesForArray<DesignString>(5) +
+                                        DesignBlock::BytesForString(1) + DesignBlock::BytesForString(2) +
+                                        DesignBlock::BytesForString(3)));
 
     auto table = game::MonsterDataPacket::Decode(bytes, &error);
     ASSERT_TRUE(table) << error;
-    EXPECT_EQ(table->Block.Capacity(), *measured);
+    EXPECT_EQ(table->Block.Capacity(), reader.BlockBytes());
     EXPECT_EQ(table->DataList[2].name, "unit 2");
     EXPECT_EQ(table->DataList[2].SimAI_Title[3], "ccc");
+}
+
+// Sizes in the header are only a reservation: too small costs another chunk,
+// too large for the asset is damage.
+TEST(DesignBlock, HeaderSizesThatLieNeitherBreakRowsNorReserveWithoutBound) {
+    game::MonsterGameData unit;
+    unit.id = 5;
+    unit.name = "Wisp";
+    unit.residentBuff = testing_support::Held({1, 2, 3});
+    auto bytes = design_test::EncodeRows<game::MonsterDataPacket>({unit});
+    game::MonsterGameData prototype;
+    const game::DesignRowLayout layout = game::LayoutOf(prototype);
+    const std::size_t sizesAt = 8 + 2 + game::MonsterDataPacket::ClassName.size() + layout.layoutBytes.size() + 4;
+
+    auto tooSmall = bytes;
+    std::fill(tooSmall.begin() + static_cast<std::ptrdiff_t>(sizesAt),
+              tooSmall.begin() + static_cast<std::ptrdiff_t>(sizesAt + 20), 0);
+    std::string error;
+    auto table = game::MonsterDataPacket::Decode(tooSmall, &error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(table->DataList[0].name, "Wisp");
+    EXPECT_EQ(table->DataList[0].residentBuff, (std::vector<std::int32_t>{1, 2, 3}));
+
+    auto tooLarge = bytes;
+    for (std::size_t i = 0; i < 4; ++i) tooLarge[sizesAt + i] = 0xFF;
+    EXPECT_FALSE(game::MonsterDataPacket::Decode(tooLarge, &error));
+    EXPECT_EQ(error, "has block sizes larger than its rows");
 }
 
 // Carried values are written into the table's own block; the rows a test

@@ -25,11 +25,13 @@ TEST(DesignTableCodec, AStringTableHasTheDocumentedBytes) {
     row.id = 7;
     row.text = "Hi";
     const std::vector<std::uint8_t> expected = {
-        'T', 'Q', 'X', 'T', 1, 0, 0, 0,                                                      // magic, version
+        'T', 'Q', 'X', 'T', 2, 0, 0, 0,                                                      // magic, version
         16, 0, 'S', 't', 'r', 'i', 'n', 'g', 'D', 'a', 't', 'a', 'P', 'a', 'c', 'k', 'e', 't', // class
         1, 0, 0, 0,                                                                          // one field
         4, 0, 't', 'e', 'x', 't', 4, 0, 0, 0, 0,                                             // text: string
         1, 0, 0, 0,                                                                          // one row
+        3, 0, 0, 0,                                                                          // text bytes: "Hi" + NUL
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                                      // no arrays
         7, 0, 0, 0, 2, 0, 0, 0, 'H', 'i',                                                    // id 7, "Hi"
     };
     EXPECT_EQ(EncodeRows<StringDataPacket>({row}), expected);

@@ -46,7 +46,7 @@ UiStringGameData Text(int id, int ui, int no, const char* text) {
 TEST_F(TextLookupsTest, ASectionIsSizedByItsLargestNumberAndGapsAreNone) {
     auto table = LoadRows<UiStringDataPacket>({Text(1, 5, 3, "C"), Text(2, 5, 1, "A")});
     ASSERT_NE(table->GetStrings(5), nullptr);
-    EXPECT_EQ(*table->GetStrings(5), (std::vector<std::string>{"A", "", "C"}));
+    EXPECT_EQ(*table->GetStrings(5), (std::vector<game::DesignString>{"A", "", "C"}));
     EXPECT_EQ(table->GetString(5, 2), nullptr);
     EXPECT_EQ(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 2), "");
     EXPECT_EQ(table->GetString(5, 4), nullptr);
