@@ -82,6 +82,12 @@ TEST(DesignTableCodec, AnAssetOfAnotherTableOrLayoutIsRefused) {
     bytes[32] = 'T';
     EXPECT_FALSE(StringDataPacket::Decode(bytes, &error));
     EXPECT_NE(error.find("another row layout (field 'text' differs)"), std::string::npos) << error;
+
+    // An asset from before the header gave its block sizes.
+    bytes = EncodeRows<StringDataPacket>({});
+    bytes[4] = 1;
+    EXPECT_FALSE(StringDataPacket::Decode(bytes, &error));
+    EXPECT_EQ(error, "has format version 1, this build reads 2");
 }
 
 TEST(DesignTableCodec, EveryCutOfAnAssetIsRefusedWithoutReadingPastIt) {

@@ -5,6 +5,7 @@
 #include "SkillFixture.h"
 #include "battle/board/BattleGlobal.h"
 #include "design/MonsterDataPacket.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -31,8 +32,8 @@ protected:
         row.Hp = 100;
         row.Speed = 2;
         row.AttackSkill = Attack;
-        row.Skill = {Dash, 0, 0, 0, 0, 0, 0, 0, 0};
-        row.PSkill = {0, 0, 0};
+        row.Skill = testing_support::Held({Dash, 0, 0, 0, 0, 0, 0, 0, 0});
+        row.PSkill = testing_support::Held({0, 0, 0});
         monsters.emplace(std::vector<MonsterGameData>{row});
 
         scene.phase = PhaseState::Hero;
