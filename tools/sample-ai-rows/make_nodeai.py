@@ -13,6 +13,7 @@ Run from the repository root: tools/sample-ai-rows/make_nodeai.py
 """
 
 ROOT = 2
+ABS = 8
 rows = []
 
 
@@ -24,22 +25,22 @@ def row(group, flag, type_, v=0, p=0, parm=0, imp=0):
 # at the cell, 5 death at the cell, 6 random, 13 special-case group 1 (beside
 # an own tower).
 # Attack facts: 202/203/204 damage to a minion/tower/hero, 205/206/207 kills,
-# 201 mana cost, 217 danger where the user stands, 218 death there, 221 random.
+# 217 danger where the user stands, 218 death there, 221 random.
 PROFILES = {
     1: ({1: 10, 2: 20, 3: 30, 4: -20, 5: -150, 6: 5, 13: 40}, 130,
-        {202: 40, 203: 70, 204: 120, 205: 80, 206: 400, 207: 300, 201: -10, 217: -10, 218: -150}),  # Bold
+        {202: 40, 203: 70, 204: 120, 205: 80, 206: 400, 207: 300, 217: -10, 218: -150}),  # Bold
     2: ({1: 5, 2: 10, 3: 10, 4: -80, 5: -400, 6: 5, 13: 60}, 100,
-        {202: 50, 203: 40, 204: 90, 205: 90, 206: 300, 207: 250, 201: -10, 217: -40, 218: -400}),  # Careful
+        {202: 50, 203: 40, 204: 90, 205: 90, 206: 300, 207: 250, 217: -40, 218: -400}),  # Careful
     3: ({1: 30, 2: 10, 3: 5, 4: -20, 5: -100, 6: 5, 13: 40}, 140,
-        {202: 90, 203: 90, 204: 80, 205: 160, 206: 500, 207: 200, 201: -10, 217: -10, 218: -100}),  # Greedy
+        {202: 90, 203: 90, 204: 80, 205: 160, 206: 500, 207: 200, 217: -10, 218: -100}),  # Greedy
     4: ({1: 5, 2: 10, 3: 40, 4: -20, 5: -120, 6: 5, 13: 40}, 150,
-        {202: 20, 203: 30, 204: 150, 205: 40, 206: 200, 207: 400, 201: -10, 217: -10, 218: -120}),  # Hunter
+        {202: 20, 203: 30, 204: 150, 205: 40, 206: 200, 207: 400, 217: -10, 218: -120}),  # Hunter
     5: ({1: 20, 2: 10, 3: 10, 4: -40, 5: -150, 6: 5, 13: 40}, 120,
-        {202: 60, 203: 50, 204: 100, 205: 100, 206: 200, 207: 250, 201: -10, 217: -20, 218: -150}),  # Skirmisher
+        {202: 60, 203: 50, 204: 100, 205: 100, 206: 200, 207: 250, 217: -20, 218: -150}),  # Skirmisher
     6: ({1: 5, 2: 5, 3: 20, 4: -60, 5: -200, 6: 5, 13: 40}, 120,
-        {202: 40, 203: 40, 204: 110, 205: 80, 206: 200, 207: 250, 201: -10, 217: -30, 218: -200}),  # Sniper
+        {202: 40, 203: 40, 204: 110, 205: 80, 206: 200, 207: 250, 217: -30, 218: -200}),  # Sniper
     7: ({1: 10, 2: 20, 3: 30, 4: -10, 5: -100, 6: 5, 13: 40}, 160,
-        {202: 60, 203: 60, 204: 140, 205: 80, 206: 200, 207: 300, 201: -10, 217: -5, 218: -100}),  # Warden
+        {202: 60, 203: 60, 204: 140, 205: 80, 206: 200, 207: 300, 217: -5, 218: -100}),  # Warden
 }
 ATTACK, HERO_SKILLS = 4, (1, 2, 3)
 
@@ -50,8 +51,9 @@ for group, (move, candidate, attack) in PROFILES.items():
         row(group, 0, t, p=(1 if t == 13 else 0), imp=imp)
     for kind in (ATTACK,) + HERO_SKILLS:
         # Skills weigh a little less than what they deal: their cost and
-        # cool-down are part of the choice.
-        row(group, ROOT, 200, v=kind, imp=candidate if kind == ATTACK else candidate - 20)
+        # cool-down are part of the choice. A use that is worth nothing counts
+        # as 0, so a wide skill's many poor cells never drag a move down.
+        row(group, ROOT | ABS, 200, v=kind, imp=candidate if kind == ATTACK else candidate - 20)
         for t, imp in attack.items():
             row(group, 0, t, v=kind, imp=imp)
         if kind == ATTACK:

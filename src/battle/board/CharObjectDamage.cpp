@@ -7,6 +7,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleSceneServices.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/PayRebornOffer.h"
 #include "battle/board/RecordManager.h"
 #include "design/SkillDataPacket.h"
 #include "core/TextFormat.h"
@@ -149,10 +150,11 @@ int CharObject::Hurt(CharObject* attacker, const DamageGroup& g)
         SetIsSoul(true);
         return x;
     }
-    if (IsValidPayReborn()) {
-        // The paid revival is offered by the battle flow's action; the unit
-        // waits as a soul until it is paid or refused.
+    if (PayRebornOffer::Available() && IsValidPayReborn()) {
+        // The unit waits as a soul until the revival is paid or refused;
+        // every other action of it waits for the answer.
         SetIsSoul(true);
+        AddExclusiveAction(PayRebornOffer::Make(*this, attacker, d));
         return x;
     }
     attacker->OnKillChar(this, d);

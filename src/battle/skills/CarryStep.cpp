@@ -8,6 +8,8 @@
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/UnitSkills.h"
 #include "core/QxWaitForCoroutine.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/ObjectTweens.h"
 
 namespace game {
 
@@ -91,6 +93,13 @@ std::vector<MapNode> CarryStep::ReleaseRange(const SkillAction& use, std::vector
         nodes.push_back(node);
     }
     return nodes;
+}
+
+void CarryStep::ScaleModel(CharObject& unit, float scale, float seconds)
+{
+    if (engine::Transform* root = unit.root()) {
+        engine::ObjectTweens::Scale(*root, glm::vec3(scale), seconds);
+    }
 }
 
 void CarryStep::AddAffected(const SkillAction& use, CharObject& unit, std::vector<CharObject*>& affected)

@@ -44,6 +44,10 @@ public:
     static std::vector<MapNode> ReleaseRange(const SkillAction& use, std::vector<MapNode> nodes, MapVector chessPos,
                                              bool isSimulate, bool dropOnward);
 
+    // Shows the unit's model shrinking into the caster (0) or growing back
+    // (1) over the time; nothing for a unit without a model.
+    static void ScaleModel(CharObject& unit, float scale, float seconds);
+
     // Appends a unit the use's damage logic is to treat as well, once.
     static void AddAffected(const SkillAction& use, CharObject& unit, std::vector<CharObject*>& affected);
 };

@@ -4,6 +4,8 @@
 
 #include "battle/board/CharObject.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/SkillSteps.h"
 #include "design/SkillDataPacket.h"
 
@@ -17,16 +19,21 @@ void Skill_0221::V_OnSkillStart()
 
 Task Skill_0221::Action()
 {
+    const int effect = skillData_->SkillEffect;
+    const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
     // The effect flies 0.15 s per cell of straight-line distance; without an
     // effect there is nothing to wait for.
-    const bool hasEffect = skillData_->SkillEffect >= 1;
-    const MapVector offset = targetPos_ - actor()->chessPosition;
-    const float travel = std::sqrt(static_cast<float>(offset.x * offset.x + offset.y * offset.y)) * 0.15f;
+    if (prepared) {
+        const MapVector offset = targetPos_ - actor()->chessPosition;
+        prepared->globalDuration = std::sqrt(static_cast<float>(offset.x * offset.x + offset.y * offset.y)) * 0.15f;
+    }
+    SkillFx::Play(effect, SkillFx::Start, prepared.get());
     SkillSteps::Animate(*this);
-    if (hasEffect) {
-        WaitForBattleTime flight(travel);
+    if (prepared) {
+        WaitForBattleTime flight(prepared->globalDuration);
         co_yield std::move(flight);
     }
+    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
     SkillSteps::Strike(*this, hurtList_, hurtDmg_, true);
     WaitForBattleTime pause(0.2f);
     co_yield std::move(pause);

@@ -1,7 +1,10 @@
 #include "battle/skills/Skill_0311.h"
 
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/SkillSteps.h"
+#include "design/SkillDataPacket.h"
 
 namespace game {
 
@@ -9,6 +12,9 @@ Task Skill_0311::V_ProcessEffect()
 {
     // Two battle frames for the beam's start to show, then the caster's
     // animation; the caster is not turned and there is no hit-time wait.
+    const int effect = skillData_->SkillEffect;
+    const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
+    SkillFx::Play(effect, SkillFx::Start, prepared.get());
     co_yield nullptr;
     co_yield nullptr;
     SkillSteps::Animate(*this);
@@ -17,6 +23,7 @@ Task Skill_0311::V_ProcessEffect()
     }
     WaitForBattleTime beam(0.4f);
     co_yield std::move(beam);
+    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
 }
 
 } // namespace game

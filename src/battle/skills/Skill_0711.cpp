@@ -1,16 +1,23 @@
 #include "battle/skills/Skill_0711.h"
 
 #include "battle/skills/MoveAction.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/SkillSteps.h"
+#include "design/SkillDataPacket.h"
 
 namespace game {
 
 Task Skill_0711::Action()
 {
+    const int effect = skillData_->SkillEffect;
+    const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
+    SkillFx::Play(effect, SkillFx::Start, prepared.get());
     SkillSteps::Animate(*this);
     std::shared_ptr<MoveAction> jump = SkillSteps::MakeJump(*this);
     RoutinePtr leap = jump->Start();
     co_yield std::move(leap);
+    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
     SkillSteps::Strike(*this, hurtList_, hurtDmg_, false);
     Task logic = ProcessDamageLogic();
     co_yield std::move(logic);

@@ -24,6 +24,7 @@ Task Skill_0733::V_ProcessEffect()
     for (auto unit = held->rbegin(); unit != held->rend(); ++unit) {
         CarryStep::StartMove(*this, **unit, MoveType::Dash, skillData_->HitTime, targetPos_, ANIM_DEF::KNOCKBACK,
                              false);
+        CarryStep::ScaleModel(**unit, 1.0f, skillData_->HitTime * 1.5f);
         CarryStep::AddAffected(*this, **unit, affectObj_);
     }
     // Battle frames, like every wait that decides when the next action runs.

@@ -1,6 +1,8 @@
 #include "battle/skills/Skill_0911.h"
 
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/SkillSteps.h"
 #include "design/SkillDataPacket.h"
 
@@ -8,6 +10,9 @@ namespace game {
 
 Task Skill_0911::Action()
 {
+    const int effect = skillData_->SkillEffect;
+    const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
+    SkillFx::Play(effect, SkillFx::Start, prepared.get());
     if (skillData_->Action != 0) {
         SkillSteps::Animate(*this);
         WaitForBattleTime animation(skillData_->HitTime);
@@ -15,6 +20,7 @@ Task Skill_0911::Action()
     }
     WaitForBattleTime beforeHit(0.1f);
     co_yield std::move(beforeHit);
+    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
     Task logic = ProcessDamageLogic();
     co_yield std::move(logic);
     WaitForBattleTime afterHit(0.1f);

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/MoveAction.h"
 #include "battle/skills/SkillSteps.h"
 #include "design/SkillDataPacket.h"
@@ -52,6 +55,9 @@ void Skill_0931::V_CalcAttackPos()
 
 Task Skill_0931::Action()
 {
+    const int effect = skillData_->SkillEffect;
+    const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
+    SkillFx::Play(effect, SkillFx::Start, prepared.get());
     SkillSteps::Animate(*this);
     WaitForBattleTime animation(skillData_->HitTime);
     co_yield std::move(animation);
@@ -60,7 +66,16 @@ Task Skill_0931::Action()
     for (CharObject* unit : all) {
         affectObj_ = {unit};
         const MapVector before = unit->chessPosition;
-        Task logic = ProcessDamageLogic();
+        if (prepared) {
+            HardPoints points;
+            points.position = Map::MapToWorldPoint(before, 1);
+            points.root = unit->root();
+            prepared->targets = {points};
+        }
+        SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+        // To its end, hits that land later included, so that a target that
+        // falls is seen fallen below.
+        Task logic = ProcessDamageLogicToEnd();
         co_yield std::move(logic);
         WaitForBattleTime pause(0.1f);
         co_yield std::move(pause);

@@ -6,6 +6,8 @@
 #include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/PatternSkillSupport.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "design/GameDefTypes.h"
 #include "design/SkillDataPacket.h"
 
@@ -34,6 +36,11 @@ void Skill_1031::V_CalcAttackPos()
 
 Task Skill_1031::Action()
 {
+    const int effect = skillData_->SkillEffect;
+    {
+        const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
+        SkillFx::Play(effect, SkillFx::Start, prepared.get());
+    }
     Task anim = WaitForSkillAnimComplete();
     co_yield std::move(anim);
 
@@ -58,6 +65,9 @@ Task Skill_1031::Action()
                 }
             }
         }
+        // Each lane shows its own hit, on its own cells and units.
+        const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
+        SkillFx::Play(effect, SkillFx::Hit, prepared.get());
         Task logic = ProcessDamageLogicToEnd();
         co_yield std::move(logic);
         WaitForBattleTime pause(0.05f);

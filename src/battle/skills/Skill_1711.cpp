@@ -6,6 +6,8 @@
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/MoveAction.h"
 #include "battle/skills/PatternSkillSupport.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "design/SkillDataPacket.h"
 
 namespace game {
@@ -47,9 +49,14 @@ void Skill_1711::V_CalcAttackPos()
 Task Skill_1711::Action()
 {
     CharObject& caster = *actor();
+    const int effect = skillData_->SkillEffect;
+    const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
+    SkillFx::Play(effect, SkillFx::Start, prepared.get());
     if (skillData_->Action != 0) {
         caster.SetAnim(skillData_->Action, false, 1.0f, true);
     }
+    // One hit effect for all the units, before the first is struck.
+    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
     MapVector stepInto = MapVector::down;
     const std::vector<CharObject*> all = affectObj_;
     for (CharObject* unit : hurtList_) {

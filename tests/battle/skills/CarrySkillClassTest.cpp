@@ -8,6 +8,9 @@
 #include "battle/skills/Skill_0736.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/UnitSkills.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace game {
 namespace {
@@ -272,6 +275,40 @@ TEST_F(CarrySkills, TheFlyTimeIsMeasuredOnTheUnmirroredBoardWhoeverWatches)
     ASSERT_TRUE(BattleGlobal::Instance().IsUpsideDown());
     caster.volume = 2;
     EXPECT_FLOAT_EQ(Skill_0736::FlyTime(caster, {5, 7}), 0.05f * std::sqrt(2.0f * 2.0f + 4.0f * 4.0f));
+}
+
+// Models exist only while an engine runs; it must stand before the units.
+struct RunningEngine {
+    engine::Engine engine;
+};
+
+class ShownCarry : protected RunningEngine, public testing::SkillClassFixture {
+protected:
+    float ScaleAfter(CharObject& unit, float seconds)
+    {
+        engine::TweenManager::Default().Update(seconds, seconds);
+        return unit.root()->LocalScale().x;
+    }
+    UnitSkills& skills = Skills(caster);
+};
+
+TEST_F(ShownCarry, APulledUnitShrinksIntoTheCasterAndGrowsBackWhenSetDown)
+{
+    skills.SetOwnSkill(1, 2603);
+    CharObject& grabbed = Unit({2, 3}, 2);
+    ASSERT_NE(grabbed.root(), nullptr);
+    SkillGameData grab = EnemyRow(2603);
+    grab.HitTime = 0.5f;
+    Cast(grab, grabbed.chessPosition);
+    RunToIdle();
+    EXPECT_FLOAT_EQ(ScaleAfter(grabbed, 0.8f), 0.0f) << "shrunk over 0.75 s";
+
+    SkillGameData carry = SampleRow(2608);
+    carry.HitTime = 0.5f;
+    Cast(carry, {4, 2});
+    RunToIdle();
+    EXPECT_FLOAT_EQ(ScaleAfter(grabbed, 0.8f), 1.0f);
+    engine::TweenManager::Default().KillAll();
 }
 
 } // namespace

@@ -318,5 +318,47 @@ TEST_F(SequenceSkills, AFramedDamageLogicPausesATenthOfASecondBeforeAndAfterItsH
     }
 }
 
+TEST_F(SequenceSkills, EachClassPlaysItsEffectsStartAndHitAtItsOwnMoments)
+{
+    struct Case {
+        const char* what;
+        int row;
+        int action;
+        MapVector target;
+        const char* phases;
+    };
+    const std::vector<Case> cases{
+        {"the plain skill: the hit after the row's 0.5 s", 2101, 1, {2, 3}, "S@1 H@9"},
+        {"a jump: the hit once landed, after the 0.56 s leap", 2302, 6, {2, 4}, "S@1 H@10"},
+        {"a travelling strike: 0.45 s over three cells", 2203, 7, {2, 5}, "S@1 H@9"},
+        {"a framed logic without animation: 0.1 s apart", 3014, 0, {2, 2}, "S@1 H@3"},
+        {"a framed logic with animation: the 0.5 s hit time first", 3014, 6, {2, 2}, "S@1 H@11"},
+        {"a beam with a target: two frames, then 0.4 s", 2202, 6, {2, 5}, "S@1 H@10"},
+        {"a beam with nobody hit plays no hit", 2202, 6, {4, 6}, "S@1"},
+        {"one target after the other: a hit each, 0.1 s apart", 2703, 7, {2, 3}, "S@1 H@9 H@12"},
+    };
+    for (const Case& c : cases) {
+        caster.SetChessPos({2, 2});
+        std::vector<CharObject*> targets{&Unit({2, 5}, 2), &Unit({2, 3}, 2)};
+        SkillGameData row = EnemyRow(c.row);
+        row.Action = c.action;
+        row.HitTime = 0.5f;
+        row.FireRange = row.SkillLogic == 931 ? row.FireRange : GRID_TYPE::SINGLE;
+        row.UseRange = row.SkillLogic == 931 ? GRID_TYPE::SQUARE : row.UseRange;
+        row.Distance = row.SkillLogic == 931 ? 3 : row.Distance;
+        row.MaxAffectNum = 2;
+        row.Buff.clear();
+        testing::EffectLog fx;
+        Cast(row, c.target);
+        for (fx.step = 1; fx.step <= 100 && !factory.processor().isIdle(); ++fx.step) {
+            Tick();
+        }
+        EXPECT_EQ(fx.Phases(), c.phases) << c.what;
+        for (CharObject* unit : targets) {
+            unit->Destroy();
+        }
+    }
+}
+
 } // namespace
 } // namespace game

@@ -8,6 +8,7 @@
 
 #include "SkillFixture.h"
 #include "battle/skills/SkillAction.h"
+#include "battle/skills/SkillFx.h"
 #include "battle/skills/SkillLogicRegistry.h"
 
 namespace game::testing {
@@ -28,6 +29,30 @@ inline bool Holds(const std::vector<MapNode>& nodes, MapVector cell)
 {
     return std::any_of(nodes.begin(), nodes.end(), [cell](const MapNode& node) { return node.position == cell; });
 }
+
+// The effect phases a use plays, each with the processor step it came in.
+class EffectLog : public SkillFx {
+public:
+    EffectLog() { SetInstance(this); }
+    ~EffectLog() override { SetInstance(nullptr); }
+    EffectLog(const EffectLog&) = delete;
+    EffectLog& operator=(const EffectLog&) = delete;
+
+    // "S@1 H@9": Start in step 1, Hit in step 9.
+    std::string Phases() const { return phases_.empty() ? phases_ : phases_.substr(1); }
+    int step = 0;
+
+protected:
+    int V_Play(int /*identify*/, Condition condition, const SkillPrepareData* /*data*/) override
+    {
+        phases_ += (condition == Start ? " S@" : " H@") + std::to_string(step);
+        return 1;
+    }
+    void V_PlaySound(const std::string& /*path*/, float /*volume*/) override {}
+
+private:
+    std::string phases_;
+};
 
 // A board with the sample design data and a caster on team 1 at (2, 2);
 // uses of numbered skill classes are made by the registry from rows that

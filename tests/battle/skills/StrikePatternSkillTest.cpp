@@ -4,6 +4,8 @@
 #include "battle/board/BattleRecord.h"
 #include "battle/board/RecordManager.h"
 #include "battle/skills/Skill_2031.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/SkillLogicRegistry.h"
 #include "battle/skills/UnitSkills.h"
 
@@ -11,6 +13,29 @@ namespace game {
 namespace {
 
 using StrikePatterns = testing::PatternSkillFixture;
+
+// Notes every effect playback with the cells and units it was given.
+class NotedFx : public SkillFx {
+public:
+    NotedFx() { SetInstance(this); }
+    ~NotedFx() override { SetInstance(nullptr); }
+
+    struct Playback {
+        int identify;
+        Condition condition;
+        std::size_t cells;
+        std::size_t units;
+    };
+    std::vector<Playback> plays;
+
+protected:
+    int V_Play(int identify, Condition condition, const SkillPrepareData* data) override
+    {
+        plays.push_back({identify, condition, data ? data->positions.size() : 0, data ? data->targets.size() : 0});
+        return static_cast<int>(plays.size());
+    }
+    void V_PlaySound(const std::string&, float) override {}
+};
 
 TEST_F(StrikePatterns, EveryClassIsMadeForItsLogicNumber)
 {
@@ -58,6 +83,26 @@ TEST_F(StrikePatterns, LaneVolleySweepsLanesParallelToTheStrikeInLaneOrder)
             enemy->Dead(nullptr, 0);
         }
         RunToIdle();
+    }
+}
+
+TEST_F(StrikePatterns, LaneVolleyShowsOneHitPerLaneOnThatLanesCells)
+{
+    NotedFx fx;
+    caster.SetPos({2, 0});
+    Unit({1, 5}, 2);
+    Unit({3, 4}, 2);
+    Use(8101, {2, 4});
+    RunToIdle();
+    ASSERT_EQ(fx.plays.size(), 4u) << "the start, then the three lanes of the 3 x 3 area";
+    EXPECT_EQ(fx.plays[0].condition, SkillFx::Start);
+    EXPECT_EQ(fx.plays[0].cells, 9u);
+    const std::vector<std::size_t> unitsPerLane{1, 0, 1};
+    for (std::size_t lane = 0; lane < 3; ++lane) {
+        EXPECT_EQ(fx.plays[lane + 1].condition, SkillFx::Hit);
+        EXPECT_EQ(fx.plays[lane + 1].identify, 2);
+        EXPECT_EQ(fx.plays[lane + 1].cells, 3u) << "lane " << lane;
+        EXPECT_EQ(fx.plays[lane + 1].units, unitsPerLane[lane]) << "lane " << lane;
     }
 }
 
@@ -303,6 +348,29 @@ TEST_F(StrikePatterns, DrainingCutHealsTheCasterByTheHitBeforeItLands)
     RunToIdle();
     EXPECT_EQ(caster.hpBase(), 75);
     EXPECT_EQ(enemy.hpBase(), 75);
+}
+
+TEST_F(StrikePatterns, CleavingRushAndBeamShowTheirStartAndOneHit)
+{
+    struct Case {
+        int skillID;
+        std::size_t units;
+    };
+    for (const Case& c : {Case{8102, 2}, Case{8111, 1}}) {
+        NotedFx fx;
+        caster.SetPos({2, 1});
+        CharObject& first = Unit({2, 3}, 2);
+        CharObject& second = Unit({1, 3}, 2);
+        Use(c.skillID, {2, 3});
+        RunToIdle();
+        ASSERT_EQ(fx.plays.size(), 2u) << c.skillID;
+        EXPECT_EQ(fx.plays[0].condition, SkillFx::Start);
+        EXPECT_EQ(fx.plays[1].condition, SkillFx::Hit);
+        EXPECT_EQ(fx.plays[1].units, c.units) << c.skillID;
+        first.Dead(nullptr, 0);
+        second.Dead(nullptr, 0);
+        RunToIdle();
+    }
 }
 
 TEST_F(StrikePatterns, BeamWaitsForItsGestureBeforeTheDamage)
