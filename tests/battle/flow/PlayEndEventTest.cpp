@@ -132,7 +132,9 @@ TEST_F(PlayEnd, ModeNamesFollowTheFightTypeUnlessTheStageIsPractice)
 TEST_F(PlayEnd, InvalidTextFromAPeerIsReplacedNotThrownOn)
 {
     context.guildName = std::string("bad\xff", 4);
-    EXPECT_NO_THROW(nlohmann::json::parse(PlayEndEvent::Text(Facts(2), context)));
+    nlohmann::json parsed;
+    EXPECT_NO_THROW(parsed = nlohmann::json::parse(PlayEndEvent::Text(Facts(2), context)));
+    EXPECT_EQ(parsed["L_PGID"], "bad\xEF\xBF\xBD") << "the replacement character";
 }
 
 } // namespace
