@@ -2,6 +2,7 @@
 
 #include "battle/board/BoardFixture.h"
 #include "battle/board/DesignRows.h"
+#include "battle/board/LogCapture.h"
 #include "battle/flow/BattleReportFacts.h"
 #include "design/MonsterDataPacket.h"
 
