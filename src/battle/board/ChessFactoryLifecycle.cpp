@@ -16,18 +16,23 @@
 
 namespace game {
 
+namespace {
+
+template <class Unit>
+ChessFactory::CharCreator UnitClass()
+{
+    return [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
+        return std::make_unique<Unit>(factory, objectID, dataID, pos);
+    };
+}
+
+} // namespace
+
 std::map<int, ChessFactory::CharCreator>& ChessFactory::CharTypes()
 {
-    static std::map<int, CharCreator> types{
-        {0, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) {
-             return std::make_unique<CharObject>(factory, objectID, dataID, pos);
-         }},
-        {10, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
-             return std::make_unique<Hero0010>(factory, objectID, dataID, pos);
-         }},
-        {6607, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
-             return std::make_unique<Mon_6607>(factory, objectID, dataID, pos);
-         }}};
+    static std::map<int, CharCreator> types{{0, UnitClass<CharObject>()},
+                                            {10, UnitClass<Hero0010>()},
+                                            {6607, UnitClass<Mon_6607>()}};
     return types;
 }
 
