@@ -1,0 +1,251 @@
+#include "battle/flow/SceneBattle.h"
+
+#include "battle/ai/ComAIFactory.h"
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/BattleTime.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/MatchServices.h"
+#include "battle/flow/BattleExitServices.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/skills/MoveAction.h"
+#include "battle/skills/UnitSkills.h"
+#include "core/Log.h"
+#include "design/GameData.h"
+#include "design/MonsterDataPacket.h"
+#include "design/StageDataPacket.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+SceneBattle* SceneBattle::instance_ = nullptr;
+
+SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Options options)
+    : BattleGlobalQueueHost(BattleGlobal::Instance()),
+      decoder_(*this),
+      queue_(*this, sender, decoder_),
+      exits_(exits),
+      options_(options),
+      RandNum_(options.randSeed),
+      uploadSender_(&sender)
+{
+    // The layers below are filled here, explicitly: units get their skill
+    // slots, computer players and move actions from the installed makers.
+    UnitSkills::Install();
+    ComAIFactory::Install();
+    MoveAction::Install();
+    instance_ = this;
+    BattleSceneServices::SetInstance(this);
+    AIRequestServices::SetInstance(this);
+}
+
+SceneBattle::~SceneBattle()
+{
+    _curState = PhaseState::Gameover;
+    if (instance_ == this)
+        instance_ = nullptr;
+    if (BattleSceneServices::Instance() == this)
+        BattleSceneServices::SetInstance(nullptr);
+    if (AIRequestServices::Instance() == this)
+        AIRequestServices::SetInstance(nullptr);
+    chessFactory_.RemoveAll();
+}
+
+SceneBattle* SceneBattle::Instance() { return instance_; }
+
+void SceneBattle::StartBattle()
+{
+    BattleGlobal& global = BattleGlobal::Instance();
+    BattleTime::Reset();
+    // The stage's opening events place the units; the towers show at once.
+    _curState = PhaseState::SetCamera;
+    global.OnEventNextTurn();
+    global.OnEventStartTurn();
+    global.OnEventEndTurn();
+    chessFactory_.Update();
+    // Every human player's hero waits for its set-up pass, on watchers too:
+    // a replay applies the recorded set-up before the first turn, as the
+    // battle did.
+    heroesToSet_.clear();
+    for (const CharObject* unit : chessFactory_.CharList()) {
+        if (unit->isHero() && !unit->isAIControl && unit->ownPlayerID() != 0)
+            heroesToSet_.push_back(unit->objID);
+    }
+    _curState = PhaseState::SetHero;
+    loopEnded_ = false;
+}
+
+void SceneBattle::StepHeroSetting()
+{
+    if (_curState != PhaseState::SetHero || !heroesToSet_.empty() || !isReadyForTurn())
+        return;
+    _curState = PhaseState::Start;
+    BattleTime::Reset();
+    BattleGlobal::Instance().OnEventNextTurn();
+    loopRunning_ = true;
+}
+
+void SceneBattle::Frame()
+{
+    if (!isGameReady())
+        return;
+    queue_.Update();
+    StepHeroSetting();
+    StepBattleControl();
+    OnSceneUpdate();
+}
+
+void SceneBattle::OnSceneUpdate()
+{
+    if (_curState <= PhaseState::SetCamera)
+        return;
+    chessFactory_.Update();
+    if (BattleTime::Update())
+        chessFactory_.processor().Update();
+}
+
+int SceneBattle::MyWinType() const
+{
+    if (_resultWinTeam == BattleGlobal::Instance().MyPlayerTeamID())
+        return WIN_TYPE_WIN;
+    return _resultWinTeam != 0 ? WIN_TYPE_LOSE : WIN_TYPE_DRAW;
+}
+
+bool SceneBattle::isReadyForTurn() const
+{
+    return const_cast<ChessFactory&>(chessFactory_).processor().isIdle();
+}
+
+bool SceneBattle::isReadyForSend() const { return isReadyForTurn() && !queue_.isRunning(); }
+
+bool SceneBattle::isReadyForControl() const { return !queue_.isSending(); }
+
+bool SceneBattle::IsReplayMode() const { return ManagerReplay::Instance().ReplayMode; }
+
+bool SceneBattle::isNotMainPlayer() const { return IsReplayMode() || options_.viewMode; }
+
+bool SceneBattle::IsSinglePlayer() const
+{
+    const MatchServices* match = MatchServices::Instance();
+    return !match || !match->isMultiPlayer();
+}
+
+bool SceneBattle::IsTutorialMatch() const
+{
+    const MatchServices* match = MatchServices::Instance();
+    return match && match->isTutorial();
+}
+
+bool SceneBattle::CanUseBattleStore() const
+{
+    return _curState == PhaseState::Hero ||
+           (_curState == PhaseState::HeroAfterTurn && BattleGlobal::Instance().IsCurTeamShouldTurned());
+}
+
+bool SceneBattle::IsInputOpen() const
+{
+    return !isNotMainPlayer() && _curState == PhaseState::Hero && !_nextStateDirty && isReadyForControl() &&
+           isReadyForTurn();
+}
+
+void SceneBattle::OnBoardTouched()
+{
+    if (BattlePlayer* me = BattleGlobal::Instance().MyPlayer())
+        me->UpdateActionState();
+}
+
+void SceneBattle::OnCharMove(CharObject* obj, MapVector from, bool finalStep)
+{
+    chessFactory_.ReportCharMove(obj, from, finalStep);
+}
+
+void SceneBattle::OnCharKilled(CharObject* killer, CharObject* dead) { chessFactory_.ReportCharKilled(killer, dead); }
+
+void SceneBattle::SetBattleResult(int winteam)
+{
+    _resultWinTeam = winteam;
+    _nextStateDirty = true;
+}
+
+void SceneBattle::stopBattle()
+{
+    if (_curState != PhaseState::GameResult && !isNotMainPlayer())
+        SendBattleEnd(_resultWinTeam);
+}
+
+void SceneBattle::SendBattleNG()
+{
+    // The check runs at every step of HeroBeforeSync until it passes: one
+    // report is enough.
+    if (battleNGSent_)
+        return;
+    battleNGSent_ = true;
+    loopRunning_ = false;
+    loopEnded_ = true;
+    if (!exits_)
+        return;
+    if (!isNotMainPlayer())
+        exits_->ReportBattleNG();
+    exits_->SwitchLobby();
+}
+
+int SceneBattle::GetTurnRemainSeconds() const
+{
+    const MatchServices* match = MatchServices::Instance();
+    const bool watcherOrTutorial = isNotMainPlayer() || (match && match->isTutorial());
+    return timer_.GetTurnRemainSeconds(engine::Time::TickCount(), watcherOrTutorial, isPlayerAction());
+}
+
+float SceneBattle::GetTurnRemainSecondsF() const
+{
+    const MatchServices* match = MatchServices::Instance();
+    const bool watcherOrTutorial = isNotMainPlayer() || (match && match->isTutorial());
+    return timer_.GetTurnRemainSecondsF(engine::Time::TickCount(), watcherOrTutorial, _curState == PhaseState::Hero);
+}
+
+void SceneBattle::SetTurnRemainSeconds(int seconds) { timer_.SetTurnRemainSeconds(engine::Time::TickCount(), seconds); }
+
+void SceneBattle::SetHeroTimer()
+{
+    BattleGlobal& global = BattleGlobal::Instance();
+    const StageGameData* stage = global.CurStageData();
+    timer_.StartHeroTimer(engine::Time::TickCount(), stage ? stage->time : 0, global.IsCurTeamRopeBurn(true));
+}
+
+void SceneBattle::OnTeamStartTurn(int teamID)
+{
+    for (BaseObject* object : std::vector<BaseObject*>(chessFactory_.ObjList())) {
+        if (!object->IsRemoved())
+            object->OnTeamStartTurn(teamID);
+    }
+}
+
+void SceneBattle::OnTeamEndTurn(int teamID)
+{
+    for (BaseObject* object : std::vector<BaseObject*>(chessFactory_.ObjList())) {
+        if (!object->IsRemoved())
+            object->OnTeamEndTurn(teamID);
+    }
+}
+
+void SceneBattle::OnRebornTurn(int teamID)
+{
+    for (CharObject* unit : std::vector<CharObject*>(chessFactory_.CharList())) {
+        if (!unit->IsRemoved())
+            unit->OnRebornTurn(teamID);
+    }
+}
+
+UnitSkills* SceneBattle::SkillsOf(const CharObject& unit) { return UnitSkills::Of(unit); }
+
+int SceneBattle::AiThinkTurn(const CharObject& unit) const
+{
+    const auto found = aiThinkTurn_.find(unit.objID);
+    return found == aiThinkTurn_.end() ? -1 : found->second;
+}
+
+CharObject* SceneBattle::BattleUnit(int unitID) const
+{
+    return dynamic_cast<CharObject*>(chessFactory_.GetObjectByID(unitID));
+}
+
+} // namespace game

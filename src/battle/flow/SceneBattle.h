@@ -1,0 +1,281 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ai/AIRequestServices.h"
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/ChessFactory.h"
+#include "battle/board/MapVector.h"
+#include "battle/board/RecordManager.h"
+#include "battle/flow/BattleGlobalQueueHost.h"
+#include "battle/flow/FightPassDecoder.h"
+#include "battle/flow/FightPassHandler.h"
+#include "battle/flow/NetBattleQueue.h"
+#include "battle/flow/ReplayBattleSetup.h"
+#include "battle/flow/TurnTimer.h"
+#include "core/Random.h"
+
+namespace game {
+
+class BattleExitServices;
+class FightPassSender;
+class UnitSkills;
+
+// The scene of a running battle without its window: it owns the board, the
+// battle's shared seeded generator and the battle queue, applies every fight
+// pass to the board, and drives the battle through its phase machine, team
+// turn after team turn, until the result. The window and the battle screens
+// sit on top of it; nothing here draws.
+//
+// The owner calls Frame() once per frame after engine::Time::BeginFrame. Its
+// order is the order every client keeps: the battle queue applies what
+// arrived, the phase loop takes at most one step, then the board and the
+// battle clock advance.
+class SceneBattle : public BattleSceneServices,
+                    public BattleGlobalQueueHost,
+                    public FightPassHandler,
+                    public AIRequestServices {
+public:
+    static constexpr int WIN_TYPE_WIN = 2;
+    static constexpr int WIN_TYPE_LOSE = 1;
+    static constexpr int WIN_TYPE_DRAW = 0;
+    // The computer-step masks of the phase machine.
+    static constexpr std::uint32_t NormalUnitMask = 36;
+    static constexpr std::uint32_t TowerMask = 8;
+    static constexpr std::uint32_t HeroMask = 2;
+
+    struct Options {
+        std::int32_t randSeed = 0;
+        // A watched live battle: sends nothing, like a replay.
+        bool viewMode = false;
+        // What the replay file written at the battle's end records.
+        ReplayBattleSetup replaySetup;
+    };
+
+    // `sender` carries own passes to the game server; a solo battle loops
+    // them back and never uses it. `exits` is told of a failed battle.
+    SceneBattle(FightPassSender& sender, BattleExitServices* exits, Options options);
+    ~SceneBattle() override;
+    SceneBattle(const SceneBattle&) = delete;
+    SceneBattle& operator=(const SceneBattle&) = delete;
+
+    // The scene of the running battle, or null.
+    static SceneBattle* Instance();
+
+    // Enters the battle: the stage script places the units, and the phase
+    // loop starts at the first team turn. The match and BattleGlobal must
+    // already hold the battle's players.
+    void StartBattle();
+    // One frame of the battle.
+    void Frame();
+
+    // --- properties
+    PhaseState CurState() const { return _curState; }
+    int CurBattleState() const override { return static_cast<int>(_curState); }
+    int CurBattleResult() const override { return _resultWinTeam; }
+    int MyWinType() const;
+    bool isGameReady() const { return _curState > PhaseState::Gameover; }
+    bool isGameResult() const { return _curState == PhaseState::GameResult; }
+    bool isPlayerAction() const { return _curState == PhaseState::Hero || _curState == PhaseState::HeroAfterTurn; }
+    bool isReadyForTurn() const;
+    bool isReadyForSend() const;
+    bool isReadyForControl() const;
+    // A client that only looks on: a replay or a watched battle.
+    bool isNotMainPlayer() const;
+    bool CanUseBattleStore() const;
+    // The phase loop has run out: the battle is over on this client.
+    bool IsBattleOver() const { return loopEnded_; }
+    NetBattleQueue& Queue() { return queue_; }
+    std::int32_t RandSeed() const { return options_.randSeed; }
+
+    // Input and selection: the hero the local player controls, the unit
+    // selected last, and whether the board takes commands now.
+    CharObject* CurrentPlayer() const override { return currentPlayer_; }
+    void UpdateCurrentPlayer(CharObject* hero) override { currentPlayer_ = hero; }
+    CharObject* CurrentEnemy = nullptr;
+    // The board takes a command of the local player: the hero phase, no own
+    // pass awaiting its echo, no battle action running.
+    bool IsInputOpen() const;
+    // A touch on the board: the player acted this turn (no rope burn).
+    void OnBoardTouched();
+
+    // --- BattleSceneServices
+    ChessFactory& chessFactory() override { return chessFactory_; }
+    RecordManager& recordManager() override { return recordManager_; }
+    QxRandom::Random& RandNum() override { return RandNum_; }
+    void SendBattleNG() override;
+    void Shake(float, float) override {}
+    bool IsReplayMode() const override;
+    void OnCharMove(CharObject* obj, MapVector from, bool finalStep) override;
+    void OnCharKilled(CharObject* killer, CharObject* dead) override;
+    void SetBattleResult(int winteam) override;
+    void stopBattle() override;
+    void ResetBattleQueue() override { queue_.ResetQueue(); }
+    // A headless scene has no settings, taps or tutorial overlay: drags
+    // wait for a tap on the path's end and every cell takes input.
+    bool UseFastMove() const override { return false; }
+    bool UseFastSkill() const override { return false; }
+    bool IsTutorialMatch() const override;
+    bool TutorialBattleInput(MapVector) override { return true; }
+    void TutorialWalkConfirmed() override {}
+    void TutorialStepClear() override {}
+    void PlayTapEffect() override {}
+
+    // --- NetBattleQueueHost (the rest comes from BattleGlobalQueueHost)
+    bool HasBattleScene() const override { return true; }
+    bool IsWatcher() const override { return isNotMainPlayer(); }
+    bool IsSinglePlayer() const override;
+    bool IsMultiPlayer() const override { return !IsSinglePlayer(); }
+    bool IsReadyForRecv() const override { return isReadyForTurn(); }
+
+    // --- turn timers
+    int GetTurnRemainSeconds() const;
+    float GetTurnRemainSecondsF() const;
+    void SetTurnRemainSeconds(int seconds);
+    const TurnTimer& Timer() const { return timer_; }
+
+    // --- set-up, sync, computer turns, surrender and end
+    void SendHeroInfo(int unitID, const std::vector<int>& skill, const std::vector<int>& weapon,
+                      const std::vector<int>& rune);
+    void SendPlayerSyncTurn(bool syncAll);
+    void SendAiThink();
+    void SendSurrender(int objID);
+    void SendBattleEnd(int winteam);
+    bool LocalComAction(std::uint32_t curType);
+    bool LocalPlayerAction(std::uint32_t curType);
+    bool LocalHeroAction();
+
+    // --- unit actions: each is sent as the local player's pass and applied
+    // when it comes back. False when nothing was sent.
+    void SendMoveRequest(int senderID, const std::vector<MapVector>& path) override { PostMove(senderID, path); }
+    void SendAttackRequest(int senderID, MapVector attackPos) override { PostAttack(senderID, attackPos); }
+    bool PostMove(int senderID, const std::vector<MapVector>& path);
+    bool PostAttack(int senderID, MapVector attackPos);
+    void SendSkillRequest(int senderID, int skillID, const SkillPosList& posList) override
+    {
+        PostSkill(senderID, skillID, posList);
+    }
+    bool PostSkill(int senderID, int skillID, const SkillPosList& posList);
+    bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex);
+    bool SendThrowWeapon(int senderID, int equipIndex);
+
+    // The one place where a unit action is applied, for passes and for the
+    // computer's decisions alike. Each re-checks the command against the
+    // board and answers whether it was carried out.
+    void ReceiveMoveResponse(int senderID, const std::vector<MapVector>& path) override { ApplyMove(senderID, path); }
+    void ReceiveAttackResponse(int senderID, MapVector attackPos) override { ApplyAttack(senderID, attackPos); }
+    bool ApplyMove(int senderID, const std::vector<MapVector>& path);
+    bool ApplyAttack(int senderID, MapVector attackPos);
+    void ReceiveSkillResponse(int senderID, int skillID, const SkillPosList& posList) override
+    {
+        ApplySkill(senderID, skillID, posList);
+    }
+    bool ApplySkill(int senderID, int skillID, const SkillPosList& posList);
+    bool ReceiveBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex);
+    bool ReceiveThrowWeapon(int senderID, int equipIndex);
+
+    // --- FightPassHandler
+    void OnHeroSet(std::uint32_t playerID, const HeroSetPass& pass) override;
+    void OnSwitch(std::uint32_t playerID, const SwitchPass& pass) override;
+    void OnAIThink(std::uint32_t playerID, const AIThinkPass& pass) override;
+    void OnPlayerState(std::uint32_t playerID, const PlayerStatePass& pass) override;
+    void OnSurrender(std::uint32_t playerID, const SurrenderPass& pass) override;
+    void OnBattleEnd(std::uint32_t playerID, const BattleEndPass& pass) override;
+    void OnMove(std::uint32_t playerID, const MovePass& pass) override;
+    void OnSkill(std::uint32_t playerID, const SkillPass& pass) override;
+    void OnBuyWeapon(std::uint32_t playerID, const BuyWeaponPass& pass) override;
+    void OnAttackNew(std::uint32_t playerID, const AttackNewPass& pass) override;
+    void OnThrowWeapon(std::uint32_t playerID, const ThrowWeaponPass& pass) override;
+
+    // --- AIRequestServices: a computer-controlled unit's decision is applied
+    // at once on every client; a decision for the local player's own unit
+    // (a stand-in playing for the human) goes out as that player's pass.
+    bool RequestMove(CharObject& unit, const std::vector<MapVector>& path) override;
+    bool RequestAttack(CharObject& unit, MapVector cell) override;
+    bool RequestSkill(CharObject& unit, int skillID, const std::vector<std::vector<MapVector>>& cells) override;
+    bool ReceiveChat(std::uint32_t send, int stringId, int objID) override;
+
+    // One check value of a full turn sync: the value this client drew and
+    // the one the synced player reported (the same on a player's client).
+    struct CheckRecord {
+        int turn = 0;
+        std::int32_t value = 0;
+        std::int32_t reported = 0;
+    };
+    const std::vector<CheckRecord>& CheckRecords() const { return checkRecords_; }
+
+    // The hero set-up passes still awaited before the first turn.
+    const std::vector<int>& HeroesToSet() const { return heroesToSet_; }
+
+    // The skill slots of a unit.
+    static UnitSkills* SkillsOf(const CharObject& unit);
+    // The sync turn in which a computer unit last finished thinking.
+    int AiThinkTurn(const CharObject& unit) const;
+
+    // The phase machine's own steps, public for the tutorial loop and tests.
+    void NextState();
+    void BattleStateLogic();
+    void OnTeamStartTurn(int teamID);
+    void OnTeamEndTurn(int teamID);
+    void OnRebornTurn(int teamID);
+
+private:
+    void StepBattleControl();
+    void StepHeroSetting();
+    void OnSceneUpdate();
+    void EndLoop();
+    void SetHeroTimer();
+    void StepHeroBeforeSync();
+    void StepHeroAfterTurn();
+    void StepHeroAfterSync();
+    void StepHero();
+    // Own sync missing: queues it and answers true (the step stops there).
+    bool SendOwnSyncIfMissing(bool syncAll);
+    bool CurTeamHasPlayer() const;
+
+    // A unit of the board that the pass may command, or null with a warning
+    // that every client logs alike.
+    CharObject* CommandedUnit(FightPassType type, std::uint32_t playerID, int unitID);
+    CharObject* BattleUnit(int unitID) const;
+    bool IsPathWalkable(CharObject& unit, const std::vector<MapVector>& path);
+    bool IsInAttackRange(CharObject& unit, MapVector cell);
+    bool IsInSkillRange(CharObject& unit, int skillID, const std::vector<std::vector<MapVector>>& posList);
+    void SendUnitPass(std::shared_ptr<FlashBaseRequest> request);
+
+    FightPassDecoder decoder_;
+    NetBattleQueue queue_;
+    BattleExitServices* exits_;
+    Options options_;
+    ChessFactory chessFactory_;
+    RecordManager recordManager_;
+    QxRandom::Random RandNum_;
+    TurnTimer timer_;
+
+    PhaseState _curState = PhaseState::Gameover;
+    bool _nextStateDirty = false;
+    float _curLogicDelay = -1.0f;
+    int _resultWinTeam = -1;
+    int AIThinkCount = 0;
+    // Real time (unscaled) before which no computer-think pass is sent.
+    double aiCooldownEnd_ = 0.0;
+    CharObject* _curActiveAI = nullptr;
+    int _curAiActionCount = 0;
+    double delayEnd_ = -1.0;
+    bool loopRunning_ = false;
+    bool loopEnded_ = false;
+    bool battleNGSent_ = false;
+
+    std::vector<int> heroesToSet_;
+    std::vector<CheckRecord> checkRecords_;
+    FightPassSender* uploadSender_;
+    CharObject* currentPlayer_ = nullptr;
+    std::map<int, int> aiThinkTurn_;
+
+    static SceneBattle* instance_;
+};
+
+} // namespace game

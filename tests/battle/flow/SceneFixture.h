@@ -1,0 +1,113 @@
+#pragma once
+
+#include "QueueFixture.h"
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/DesignRows.h"
+#include "battle/board/FakeBattleScene.h"
+#include "battle/flow/BattleExitServices.h"
+#include "battle/flow/SceneBattle.h"
+#include "battle/skills/UnitSkills.h"
+#include "design/SkillDataPacket.h"
+#include "design/StageDataPacket.h"
+
+#include <memory>
+
+namespace game::testing {
+
+class TestExits : public BattleExitServices {
+public:
+    void ReportBattleNG() override { ++reports; }
+    void SwitchLobby() override { ++lobbySwitches; }
+    int reports = 0;
+    int lobbySwitches = 0;
+};
+
+// A battle scene of two players (the local player 1 on team 1, player 2 on
+// team 2) over an empty board, with one melee skill row to attack with.
+class SceneTest : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t Me = 1;
+    static constexpr std::uint32_t Other = 2;
+    static constexpr int MeleeAttack = 900;
+
+    explicit SceneTest(bool multiPlayer = true, bool viewMode = false)
+    {
+        engine::Time::Reset();
+        ManagerReplay::Instance().ClearReplayData();
+        match.AddPlayer(Me, 1);
+        match.AddPlayer(Other, 2);
+        match.multiPlayer = multiPlayer;
+        stage.turn = 20;
+        stage.time = 60;
+        BattleGlobal::Instance().EnterBattle(match.players, 0, &stage);
+        SceneBattle::Options options;
+        options.randSeed = 4321;
+        options.viewMode = viewMode;
+        scene = std::make_unique<SceneBattle>(sender, &exits, options);
+    }
+    ~SceneTest() override
+    {
+        scene.reset();
+        BattleGlobal::Instance().ClearBattle();
+        ManagerReplay::Instance().ClearReplayData();
+    }
+
+    static SkillGameData MeleeRow()
+    {
+        SkillGameData row;
+        row.id = MeleeAttack;
+        row.UseRange = GRID_TYPE::PLUS;
+        row.Distance = 1;
+        row.MiniDistance = 1;
+        row.Target = TARGET_TYPE::HERO | TARGET_TYPE::MINION;
+        row.Team = TEAM_TYPE::ENEMY;
+        row.FireRange = GRID_TYPE::NONE;
+        row.AffectTarget = TARGET_TYPE::HERO | TARGET_TYPE::MINION;
+        row.AffectTeam = TEAM_TYPE::ENEMY;
+        row.Type = SkillGameData::FLAG_NORMALATTACK;
+        return row;
+    }
+
+    // A hero of a player (0: a computer unit of the team), with three move
+    // steps and the melee attack.
+    CharObject& Hero(MapVector pos, std::uint32_t owner, int team)
+    {
+        ChessFactory& board = scene->chessFactory();
+        auto unit = std::make_unique<CharObject>(&board, board.NextObjectID(), 0, pos);
+        unit->SetCharType(TARGET_TYPE::HERO);
+        unit->SetOwnTeamID(team);
+        if (owner != 0)
+            unit->SetBattlePlayer(BattleGlobal::Instance().GetBattlePlayer(owner, 0));
+        else
+            unit->isAIControl = true;
+        unit->Stats().hp = 100;
+        unit->Stats().maxHp = 100;
+        unit->Stats().moveSpeed = 3;
+        unit->Stats().remainMoveSpeed = 3;
+        unit->Stats().attackTime = 1;
+        unit->Stats().remainAttackTime = 1;
+        CharObject& placed = *board.AddCharObject(std::move(unit));
+        scene->SkillsOf(placed)->SetOwnSkill(0, MeleeAttack);
+        return placed;
+    }
+
+    // Steps the board's processor until it is idle.
+    void RunActions()
+    {
+        for (int step = 0; step < 500 && !scene->chessFactory().processor().isIdle(); ++step)
+            scene->chessFactory().processor().Update();
+    }
+
+    std::vector<std::string> Warnings() const { return log.Lines(engine::LogType::Warning); }
+
+    FakeMatch match;
+    StageGameData stage;
+    TestSender sender;
+    TestExits exits;
+    testing_support::LogCapture log;
+    DesignRows<SkillDataPacket> skills{{MeleeRow()}};
+    std::unique_ptr<SceneBattle> scene;
+};
+
+} // namespace game::testing

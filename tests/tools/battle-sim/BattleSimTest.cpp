@@ -1,0 +1,176 @@
+// Whole solo battles of the sample stages, played headless through the real
+// battle queue, and their replays played back as a watcher.
+
+#include "battle-sim/BattleSim.h"
+#include "battle/flow/ReplayFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::sim::BattleOutcome;
+using game::sim::BattleSim;
+
+constexpr int SampleStage = 105;
+
+class BattleSimTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        ASSERT_TRUE(BattleSim::LoadDesignData(testing_support::resourceDir(), error)) << error;
+    }
+
+    static std::set<int> PassTypes(const std::vector<std::uint8_t>& replay)
+    {
+        game::ReplayFile file;
+        std::string error;
+        EXPECT_TRUE(game::ReplayFile::Read(replay, file, error)) << error;
+        std::set<int> types;
+        for (const auto& frame : file.Frames) {
+            if (frame.size() >= 12)
+                types.insert(frame[10] | (frame[11] << 8));
+        }
+        return types;
+    }
+};
+
+TEST_F(BattleSimTest, ARecordedBattlePlaysBackToTheSameLinesAtEveryTurn)
+{
+    for (int stage : {2, 3, 101, SampleStage}) {
+        const BattleOutcome live = BattleSim::RunStage(stage, 5);
+        ASSERT_TRUE(live.finished) << "stage " << stage << ": " << live.error;
+        ASSERT_FALSE(live.replay.empty()) << "stage " << stage;
+        const BattleOutcome replay = BattleSim::PlayReplay(live.replay);
+        ASSERT_TRUE(replay.finished) << "stage " << stage << ": " << replay.error;
+        EXPECT_EQ(replay.Lines(), live.Lines()) << "stage " << stage;
+        EXPECT_FALSE(replay.FirstMismatch().has_value()) << "stage " << stage;
+    }
+}
+
+TEST_F(BattleSimTest, TheBattleCarriesThePlayersOwnPasses)
+{
+    const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
+    const std::set<int> types = PassTypes(live.replay);
+    for (int type : {1, 2, 3, 4, 12, 13})
+        EXPECT_TRUE(types.contains(type)) << "pass type " << type;
+}
+
+TEST_F(BattleSimTest, OneSeedPlaysOneBattleAndAnotherSeedAnother)
+{
+    const BattleOutcome first = BattleSim::RunStage(SampleStage, 11);
+    const BattleOutcome second = BattleSim::RunStage(SampleStage, 11);
+    const BattleOutcome other = BattleSim::RunStage(SampleStage, 12);
+    EXPECT_EQ(first.Lines(), second.Lines());
+    EXPECT_EQ(first.replay, second.replay) << "the same passes in the same bytes";
+    EXPECT_NE(first.Lines(), other.Lines());
+    EXPECT_NE(first.replay, other.replay);
+}
+
+// When a change to the battle rules moves these values, every recorded
+// replay of the old rules stops playing back: re-record them knowingly, from
+// the output of "battle-sim --stage 105 --seed 5".
+TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
+{
+    const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
+    const std::vector<std::string> lines = live.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    std::string shown;
+    for (const auto& line : lines)
+        shown += line + "\n";
+    EXPECT_EQ(lines[0], "turn 9 sync 27472") << shown;
+    EXPECT_EQ(lines[1], "turn 17 sync 26922") << shown;
+    EXPECT_EQ(lines[2], "turn 25 sync 3131") << shown;
+    EXPECT_EQ(lines.back(), "winner -1 turns 32") << shown;
+    EXPECT_EQ(lines.size(), 33u) << shown;
+}
+
+TEST_F(BattleSimTest, AReplayWhoseRecordedValueWasAlteredFailsAtThatTurn)
+{
+    const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
+    game::ReplayFile file;
+    std::string error;
+    ASSERT_TRUE(game::ReplayFile::Read(live.replay, file, error)) << error;
+    // The third full sync of the player: u16 turn and u16 flags after the
+    // 12-byte head, then the i32 check value.
+    int fullSyncs = 0;
+    int alteredTurn = -1;
+    for (auto& frame : file.Frames) {
+        const int type = frame[10] | (frame[11] << 8);
+        if (type != 2 || frame.size() < 20 || (frame[14] | frame[15]) == 0)
+            continue;
+        if (++fullSyncs == 3) {
+            alteredTurn = frame[12] | (frame[13] << 8);
+            frame[16] ^= 1;
+            break;
+        }
+    }
+    ASSERT_GT(alteredTurn, 0);
+    const BattleOutcome replay = BattleSim::PlayReplay(game::ReplayFile::Write(file.Setup, file.Frames));
+    const auto mismatch = replay.FirstMismatch();
+    ASSERT_TRUE(mismatch.has_value());
+    EXPECT_EQ(mismatch->turn, alteredTurn);
+}
+
+TEST_F(BattleSimTest, ADamagedReplayIsRefusedWithAnError)
+{
+    const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
+    const std::vector<std::uint8_t> truncated(live.replay.begin(), live.replay.begin() + 9);
+    const BattleOutcome replay = BattleSim::PlayReplay(truncated);
+    EXPECT_FALSE(replay.finished);
+    EXPECT_FALSE(replay.error.empty());
+}
+
+TEST_F(BattleSimTest, ReplayCheckAgreesWithBattleSimAndNamesTheFirstDifferingTurn)
+{
+    testing_support::TempDir dir;
+    const std::string bin = TACTICS_BIN_DIR;
+    const auto replayFile = dir.path() / "battle.rep";
+    const auto liveLines = dir.path() / "live.txt";
+    const auto replayLines = dir.path() / "replay.txt";
+    const auto errors = dir.path() / "errors.txt";
+    auto run = [](const std::string& command) { return std::system(command.c_str()); };
+    ASSERT_EQ(run(bin + "/battle-sim --stage 105 --seed 5 --record " + replayFile.string() + " >" +
+                  liveLines.string() + " 2>/dev/null"),
+              0);
+    ASSERT_EQ(run(bin + "/replay-check " + replayFile.string() + " >" + replayLines.string() + " 2>/dev/null"), 0);
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read(replayLines), read(liveLines));
+    EXPECT_NE(read(liveLines).find("winner "), std::string::npos);
+
+    // The first full sync's check value, altered in place.
+    std::vector<std::uint8_t> bytes;
+    {
+        const std::string text = read(replayFile);
+        bytes.assign(text.begin(), text.end());
+    }
+    game::ReplayFile file;
+    std::string error;
+    ASSERT_TRUE(game::ReplayFile::Read(bytes, file, error)) << error;
+    for (auto& frame : file.Frames) {
+        if ((frame[10] | (frame[11] << 8)) == 2 && frame.size() >= 20 && (frame[14] | frame[15]) != 0) {
+            frame[16] ^= 1;
+            break;
+        }
+    }
+    {
+        const auto altered = game::ReplayFile::Write(file.Setup, file.Frames);
+        std::ofstream out(replayFile, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(altered.data()), static_cast<std::streamsize>(altered.size()));
+    }
+    EXPECT_NE(run(bin + "/replay-check " + replayFile.string() + " >/dev/null 2>" + errors.string()), 0);
+    EXPECT_NE(read(errors).find("replay-check: turn 9:"), std::string::npos) << read(errors);
+}
+
+} // namespace

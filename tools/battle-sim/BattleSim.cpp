@@ -1,0 +1,224 @@
+#include "battle-sim/BattleSim.h"
+
+#include "battle-sim/HumanStandIn.h"
+#include "battle-sim/SimMatch.h"
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/BattleTime.h"
+#include "battle/flow/FightPassSender.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/NetBattleQueue.h"
+#include "design/DesignAssetSource.h"
+#include "design/GameData.h"
+#include "design/GameDataInternal.h"
+#include "design/SkinDataPacket.h"
+#include "design/StageDataPacket.h"
+#include "engine/core/Time.h"
+
+#include <fmt/format.h>
+
+namespace game::sim {
+
+namespace {
+
+// A solo battle has no server: nothing goes out.
+class NoServer : public FightPassSender {
+public:
+    bool IsConnected() const override { return false; }
+    void Send(std::shared_ptr<FlashBaseRequest>) override {}
+};
+
+// The stand-in's generator must never be the battle's: a different seed.
+constexpr std::int32_t StandInSeedSalt = 0x5EED;
+
+struct BattleRun {
+    SimMatch match;
+    NoServer server;
+};
+
+// The heroes the player brings: a stage's preset units (by their skins),
+// else the first two heroes of the design data.
+std::vector<int> StageHeroes(const StageGameData& stage)
+{
+    std::vector<int> heroes;
+    const SkinDataPacket* skins = SkinDataPacket::Instance();
+    for (int unit : stage.default_hero) {
+        if (!skins || heroes.size() >= ReplayPlayer::MaxHeroes)
+            break;
+        for (const SkinGameData& skin : skins->DataList) {
+            if (skin.MonsterID == unit && skin.IndexInHero == 0) {
+                heroes.push_back(skin.HeroID);
+                break;
+            }
+        }
+    }
+    if (heroes.empty())
+        heroes = {1, 2};
+    return heroes;
+}
+
+void ResetClocks()
+{
+    engine::Time::Reset();
+    BattleTime::Reset();
+}
+
+template <class PerFrame>
+BattleOutcome Play(SceneBattle& scene, PerFrame&& perFrame)
+{
+    BattleOutcome outcome;
+    std::int64_t frame = 0;
+    for (; frame < BattleSim::FrameLimit; ++frame) {
+        engine::Time::BeginFrame(BattleSim::FrameSeconds);
+        scene.Frame();
+        perFrame();
+        if (scene.IsBattleOver() && !scene.Queue().isRunning() && !scene.Queue().isSending())
+            break;
+    }
+    outcome.frames = frame;
+    outcome.finished = scene.IsBattleOver();
+    if (!outcome.finished)
+        outcome.error = fmt::format("the battle did not end within {0} frames (state {1})", BattleSim::FrameLimit,
+                                    scene.CurBattleState());
+    outcome.checks = scene.CheckRecords();
+    outcome.winner = scene.CurBattleResult();
+    outcome.subTurns = BattleGlobal::Instance().CurSubTurnNumber();
+    return outcome;
+}
+
+} // namespace
+
+std::vector<std::string> BattleOutcome::Lines() const
+{
+    std::vector<std::string> lines;
+    for (const auto& check : checks)
+        lines.push_back(fmt::format("turn {0} sync {1}", check.turn, check.value));
+    lines.push_back(fmt::format("winner {0} turns {1}", winner, subTurns));
+    return lines;
+}
+
+std::optional<SceneBattle::CheckRecord> BattleOutcome::FirstMismatch() const
+{
+    for (const auto& check : checks) {
+        if (check.value != check.reported)
+            return check;
+    }
+    return std::nullopt;
+}
+
+bool BattleSim::LoadDesignData(const std::filesystem::path& resources, std::string& error)
+{
+    static bool loaded = false;
+    if (loaded)
+        return true;
+    if (!std::filesystem::exists(resources / "asset" / "design" / "en.bundle")) {
+        error = fmt::format("no design data under {0}; build the resources first", resources.string());
+        return false;
+    }
+    DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(resources));
+    GameDataInternal::Instance().LoadDesignDataFromAsset("en");
+    GameData::Instance().LoadDesignDataFromBundle("en");
+    loaded = true;
+    return true;
+}
+
+BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed)
+{
+    const StageGameData* stage = GameData::Instance().GetStageData(stageID);
+    if (!stage) {
+        BattleOutcome outcome;
+        outcome.error = fmt::format("no stage {0} in the design data", stageID);
+        return outcome;
+    }
+    ResetClocks();
+    ManagerReplay::Instance().ClearReplayData();
+    BattleRun run;
+    MatchPlayerView player;
+    player.PlayerID = 1;
+    player.PlayerName = "stand-in";
+    player.TeamID = 1;
+    for (int hero : StageHeroes(*stage)) {
+        player.HeroID.push_back(hero);
+        player.SkinIndex.push_back(0);
+    }
+    run.match.players = {player};
+    run.match.stageID = stageID;
+    BattleGlobal::Instance().EnterBattle(run.match.players, 0, stage);
+
+    SceneBattle::Options options;
+    options.randSeed = seed;
+    options.replaySetup.FightType = 1;
+    options.replaySetup.StageID = stageID;
+    options.replaySetup.RandSeed = seed;
+    options.replaySetup.AITeam = 2;
+    options.replaySetup.SelfIndex = 0;
+    ReplayPlayer recorded;
+    recorded.PlayerID = player.PlayerID;
+    recorded.PlayerName = player.PlayerName;
+    recorded.TeamID = player.TeamID;
+    for (std::size_t i = 0; i < player.HeroID.size(); ++i)
+        recorded.HeroID[i] = player.HeroID[i];
+    options.replaySetup.PlayerList = {recorded};
+
+    BattleOutcome outcome;
+    {
+        SceneBattle scene(run.server, nullptr, options);
+        HumanStandIn standIn(scene, seed ^ StandInSeedSalt);
+        scene.StartBattle();
+        outcome = Play(scene, [&standIn] { standIn.Step(); });
+    }
+    outcome.replay = ManagerReplay::Instance().ReplayData;
+    BattleGlobal::Instance().ClearBattle();
+    ManagerReplay::Instance().ClearReplayData();
+    return outcome;
+}
+
+BattleOutcome BattleSim::PlayReplay(std::span<const std::uint8_t> replayFile)
+{
+    BattleOutcome outcome;
+    ResetClocks();
+    ManagerReplay& replay = ManagerReplay::Instance();
+    replay.ClearReplayData();
+    replay.ReplayData.assign(replayFile.begin(), replayFile.end());
+    ReplayBattleSetup setup;
+    if (!NetBattleQueue::LoadReplayLog(setup)) {
+        replay.ClearReplayData();
+        outcome.error = "the replay file cannot be read";
+        return outcome;
+    }
+    const StageGameData* stage = GameData::Instance().GetStageData(setup.StageID);
+    if (!stage) {
+        replay.ClearReplayData();
+        outcome.error = fmt::format("the replay names stage {0}, which the design data lacks", setup.StageID);
+        return outcome;
+    }
+    BattleRun run;
+    for (const ReplayPlayer& recorded : setup.PlayerList) {
+        MatchPlayerView player;
+        player.PlayerID = recorded.PlayerID;
+        player.PlayerName = recorded.PlayerName;
+        player.TeamID = recorded.TeamID;
+        for (int i = 0; i < recorded.WrittenHeroCount(); ++i) {
+            player.HeroID.push_back(recorded.HeroID[static_cast<std::size_t>(i)]);
+            player.SkinIndex.push_back(recorded.SkinIndex[static_cast<std::size_t>(i)]);
+        }
+        run.match.players.push_back(player);
+    }
+    run.match.selfIndex = setup.SelfIndex;
+    run.match.stageID = setup.StageID;
+    BattleGlobal::Instance().EnterBattle(run.match.players, setup.SelfIndex, stage);
+
+    SceneBattle::Options options;
+    options.randSeed = setup.RandSeed;
+    options.replaySetup = setup;
+    {
+        SceneBattle scene(run.server, nullptr, options);
+        scene.StartBattle();
+        scene.Queue().ProcessBattleLog(false);
+        outcome = Play(scene, [] {});
+    }
+    BattleGlobal::Instance().ClearBattle();
+    replay.ClearReplayData();
+    return outcome;
+}
+
+} // namespace game::sim

@@ -1,0 +1,59 @@
+// replay-check FILE [--resources DIR]
+//
+// Plays a replay file headless, prints the same lines as battle-sim, and
+// fails at the first turn whose check value differs from the recorded one.
+
+#include "battle-sim/BattleSim.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::string file;
+    std::filesystem::path resources = TACTICS_DEFAULT_RESOURCE_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--resources" && i + 1 < argc) {
+            resources = argv[++i];
+        } else if (file.empty() && !arg.starts_with("--")) {
+            file = argv[i];
+        } else {
+            file.clear();
+            break;
+        }
+    }
+    if (file.empty()) {
+        std::fprintf(stderr, "usage: replay-check FILE [--resources DIR]\n");
+        return 2;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "replay-check: cannot read %s\n", file.c_str());
+        return 1;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    if (!game::sim::BattleSim::LoadDesignData(resources, error)) {
+        std::fprintf(stderr, "replay-check: %s\n", error.c_str());
+        return 1;
+    }
+    const game::sim::BattleOutcome outcome = game::sim::BattleSim::PlayReplay(bytes);
+    for (const std::string& line : outcome.Lines())
+        std::printf("%s\n", line.c_str());
+    if (const auto mismatch = outcome.FirstMismatch()) {
+        std::fprintf(stderr, "replay-check: turn %d: check value %d differs from the recorded %d\n", mismatch->turn,
+                     mismatch->value, mismatch->reported);
+        return 1;
+    }
+    if (!outcome.finished) {
+        std::fprintf(stderr, "replay-check: %s\n", outcome.error.c_str());
+        return 1;
+    }
+    return 0;
+}
