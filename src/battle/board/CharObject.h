@@ -27,6 +27,7 @@
 namespace game {
 
 class BattlePlayer;
+class HPHandler;
 class MoveActionBase;
 class SkillGameData;
 class SkillSlotBase;
@@ -143,10 +144,28 @@ public:
     void UpdateGrid();
     void ShowMoveRange(bool show);
     void UpdateMoveRange();
+    // The normal attack (slot 0): usable now, and with checkTarget castable
+    // at some cell from the unit's own.
+    bool CanActionAttack(bool checkTarget) const;
+    // A computer-controlled unit's attack applies at once; a player's is sent.
+    void RequestAttack(MapVector target);
+    void ShowAttackRange(bool show);
+    void UpdateAttackRange();
+    // The attack range in the enemy colours, for a long-pressed or selected unit.
+    void ShowOtherAttackRange(bool show);
     void MarkMoveRangeDirty() { moveRangeDirty = true; }
     void MarkAttackRangeDirty() { attackRangeDirty = true; }
     void MarkSkillRangeDirty() { skillRangeDirty = true; }
     void MarkSkillFireRangeDirty() { skillFireRangeDirty = true; }
+
+    // The overhead bar: requested from the battle screen when the unit is
+    // first shown, anchored above its model and coloured by side once; it is
+    // redrawn after a frame in which the hit points or shields changed.
+    void SetHpBar();
+    void UpdateHpBar();
+    HPHandler* hpBar() const;
+    engine::GameObject* hpAnchor() const;
+    void V_UpdateAfter() override;
 
     // The unit's events, raised synchronously in subscription order.
     CharDelegata onAttack;
@@ -464,6 +483,18 @@ public:
     void ClearSkillFireRange();
     void DoClearSkillUseRangeFunc();
 
+    // Normal attacks: slot 0 can be used now (and, with checkTarget, has a
+    // usable cell from the unit's cell).
+    bool CanActionAttack(bool checkTarget) const;
+    // A normal attack on a cell, paid on slot 0; a cell that is no cast
+    // position shows "Miss!!" and is still attacked. Null without slot 0.
+    virtual WyObjectActionPtr Attack(MapVector pos);
+    // A normal attack on the nearest cell of the target in reach (ties drawn
+    // from the battle's generator), or null when none is.
+    WyObjectActionPtr Attack(const CharObject& target);
+    // The same cell choice, forced: no miss check, no range refresh.
+    WyObjectActionPtr TauntAttack(const CharObject& target);
+
     // The damage the unit can deal per cell this turn without moving and with
     // its full move allowance, read by the computer players.
     void CacuAttackTable();
@@ -492,9 +523,24 @@ private:
     void SetBuffAbility();
     void SetConverAbility();
 
+    // The first cell of the target's footprint in the attack's reach.
+    bool FindAttackCell(const CharObject& target, MapVector& cell);
     void AddSkillsToAttackTables(const std::vector<MapNode>& reach, double moveShare, double stayShare);
 
     UnitStats stats_;
+    engine::Ref<HPHandler> hpBar_;
+    // Unit input while a skill is aimed; false when the tap was used up
+    // without a tap effect.
+    bool ClickAimedSkill(MapVector pos);
+    void DragStartAimedSkill(MapVector pos);
+    void DragAimedSkill(MapVector pos);
+    void DragEndAimedSkill();
+    // The aimed step moves the unit along a drawn path.
+    bool IsDisplacingStep();
+    // Outside tutorials a displacing step takes drags and drag ends; with no
+    // step aimed, aiming ends.
+    bool AimedStepTakesDrag();
+    engine::Ref<engine::GameObject> hpAnchor_;
     std::vector<BuffPtr> buffs_;
     std::unique_ptr<CharSkillSlots> skillSlots_;
     bool isHeroTransform_ = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/board/AttackType.h"
 #include "battle/board/MapVector.h"
 #include "battle/board/WyObjectAction.h"
 
@@ -54,6 +55,15 @@ public:
     // The cells hit at the last of the marked cells.
     virtual void ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVector>& cells) = 0;
 
+    // The normal attack's part of unit input, through a slot's prototype action.
+    // Whether the action can be cast at some cell seen from `from`.
+    virtual bool HasCastRange(SkillSlotBase& step, MapVector from) = 0;
+    virtual bool IsCastTarget(SkillSlotBase& step, const CharObject& target) = 0;
+    virtual bool IsInCastRange(SkillSlotBase& step, MapVector target) = 0;
+    // Paints the action's use range seen from `from`; changeColor paints it
+    // in the colours of another unit's range.
+    virtual void ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool changeColor) = 0;
+
     // Every cell a skill row would hit used from pos at any target of its use
     // range: the cells are as the ranges give them and may lie off the board.
     virtual std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) = 0;
@@ -63,9 +73,17 @@ public:
     // cell, trigger and shift targets set; null when the slot has no action.
     virtual WyObjectActionPtr TakeTriggerAction(SkillSlotBase& slot, CharObject& actor, MapVector target,
                                                 CharObject* trigTarget, CharObject* shiftTarget) = 0;
-    // Whether a slot's skill may be cast on a unit, or at a cell.
+    // A use of one of this unit's slots at a cell: the slot pays, and a copy
+    // of its action is given with the attack type and target cell set; null
+    // when the slot has no action.
+    virtual WyObjectActionPtr TakeAction(SkillSlotBase& slot, AttackType type, MapVector target) = 0;
+    // Whether a slot's skill may be cast on a unit, or at a cell; whether a
+    // cell is a usable cell of its use range from the unit's cell; whether its
+    // use range around a cell has a usable cell at all.
     virtual bool IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget) = 0;
     virtual bool IsCastPosition(SkillSlotBase& slot, MapVector pos) = 0;
+    virtual bool IsInCastRange(SkillSlotBase& slot, MapVector pos) = 0;
+    virtual bool HasCastRange(SkillSlotBase& slot, MapVector from) = 0;
 
 private:
     static Maker& InstalledMaker();

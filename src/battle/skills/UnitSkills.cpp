@@ -219,6 +219,31 @@ void UnitSkills::ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVe
     }
 }
 
+bool UnitSkills::HasCastRange(SkillSlotBase& step, MapVector from)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
+    return action && !action->GetCastRange(from, false).empty();
+}
+
+bool UnitSkills::IsCastTarget(SkillSlotBase& step, const CharObject& target)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
+    return action && action->IsCastTarget(target, false);
+}
+
+bool UnitSkills::IsInCastRange(SkillSlotBase& step, MapVector target)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
+    return action && action->IsInCastRange(target);
+}
+
+void UnitSkills::ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool changeColor)
+{
+    if (const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData()) {
+        action->ShowSkillUseRange(from, changeColor);
+    }
+}
+
 std::vector<MapVector> UnitSkills::SkillHitCells(const SkillGameData& skillData, MapVector pos)
 {
     std::vector<MapVector> cells;
@@ -255,6 +280,30 @@ WyObjectActionPtr UnitSkills::TakeTriggerAction(SkillSlotBase& slot, CharObject&
     auto& own = static_cast<SkillSlot&>(slot);
     own.DeductSkillCost();
     return UseTrigSkill(actor, own.GetAction(), target, trigTarget, shiftTarget);
+}
+
+WyObjectActionPtr UnitSkills::TakeAction(SkillSlotBase& slot, AttackType type, MapVector target)
+{
+    auto& own = static_cast<SkillSlot&>(slot);
+    std::shared_ptr<SkillAction> action = own.GetAction(type);
+    if (!action) {
+        return nullptr;
+    }
+    action->SetPos(target);
+    own.DeductSkillCost();
+    return action;
+}
+
+bool UnitSkills::IsInCastRange(SkillSlotBase& slot, MapVector pos)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();
+    return action && action->IsInCastRange(pos);
+}
+
+bool UnitSkills::HasCastRange(SkillSlotBase& slot, MapVector from)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();
+    return action && !action->GetCastRange(from, false).empty();
 }
 
 bool UnitSkills::IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget)

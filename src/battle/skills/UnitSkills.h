@@ -58,13 +58,20 @@ public:
 
     void ShowSkillUseRange(SkillSlotBase& step, MapVector chessPos, bool changeColor) override;
     void ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVector>& cells) override;
+    bool HasCastRange(SkillSlotBase& step, MapVector from) override;
+    bool IsCastTarget(SkillSlotBase& step, const CharObject& target) override;
+    bool IsInCastRange(SkillSlotBase& step, MapVector target) override;
+    void ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool changeColor) override;
     // The cells hit at the last marked cell, as last shown.
     const std::vector<MapNode>& shownFireRange() const { return shownFireRange_; }
     std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) override;
     WyObjectActionPtr TakeTriggerAction(SkillSlotBase& slot, CharObject& actor, MapVector target,
                                         CharObject* trigTarget, CharObject* shiftTarget) override;
+    WyObjectActionPtr TakeAction(SkillSlotBase& slot, AttackType type, MapVector target) override;
     bool IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget) override;
     bool IsCastPosition(SkillSlotBase& slot, MapVector pos) override;
+    bool IsInCastRange(SkillSlotBase& slot, MapVector pos) override;
+    bool HasCastRange(SkillSlotBase& slot, MapVector from) override;
     // Makes unit the action's actor with its target cell, trigger and shift
     // targets; the same action.
     static std::shared_ptr<SkillAction> UseTrigSkill(CharObject& unit, std::shared_ptr<SkillAction> action,

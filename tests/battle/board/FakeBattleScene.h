@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     {
         receivedSkills.push_back({senderID, skillID, posList});
     }
+    bool isTutorialTowerControl() const override { return tutorialTowerControl; }
+    void ShowAttackRangeOf(CharObject* unit) override { shownAttackRanges.push_back(unit); }
     CharObject* CurrentPlayer() const override { return currentPlayer; }
     void UpdateCurrentPlayer(CharObject* player) override
     {
@@ -105,6 +108,8 @@ public:
     std::vector<SkillUse> sentSkills;
     std::vector<SkillUse> receivedSkills;
     CharObject* currentPlayer = nullptr;
+    bool tutorialTowerControl = false;
+    std::vector<CharObject*> shownAttackRanges;
     int currentPlayerUpdates = 0;
     std::vector<Move> sentMoves;
     std::vector<Move> appliedMoves;
@@ -136,8 +141,11 @@ public:
         texts.push_back({text, colour, type});
     }
     void MarkPanelDirty(const std::string& panelName) override { dirtyPanels.push_back(panelName); }
+    // The bar tests install their own maker; by default the screen is not loaded.
+    HPHandler* RequestHP() override { return makeBar ? makeBar() : nullptr; }
     void SetSkillTip(const std::string& tip, bool) override { skillTips.push_back(tip); }
 
+    std::function<HPHandler*()> makeBar;
     std::vector<Text> texts;
     std::vector<std::string> skillTips;
     std::vector<std::string> dirtyPanels;
