@@ -144,6 +144,9 @@ public:
     void UpdateGrid();
     void ShowMoveRange(bool show);
     void UpdateMoveRange();
+    // The normal attack (slot 0): usable now, and with checkTarget castable
+    // at some cell from the unit's own.
+    bool CanActionAttack(bool checkTarget) const;
     // A computer-controlled unit's attack applies at once; a player's is sent.
     void RequestAttack(MapVector target);
     void ShowAttackRange(bool show);

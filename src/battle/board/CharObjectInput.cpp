@@ -159,7 +159,7 @@ void CharObject::OnClick(MapVector pos)
         } else if (SkillSlotBase* attack = CanActionAttack(false) ? GetAttackSkill() : nullptr) {
             const BattlePlayer* me = BattleGlobal::Instance().MyPlayer();
             for (CharObject* unit : units) {
-                if (SkillSlots()->IsCastTarget(*attack, *unit, false)) {
+                if (SkillSlots()->IsCastTarget(*attack, *unit)) {
                     if (scene->IsTutorialMatch() && !scene->TutorialBattleInput(pos)) {
                         return;
                     }
@@ -476,6 +476,15 @@ void CharObject::UpdateMoveRange()
     if (!keep) {
         CancelMove();
     }
+}
+
+bool CharObject::CanActionAttack(bool checkTarget) const
+{
+    SkillSlotBase* attack = GetAttackSkill();
+    if (!attack || !attack->CanUseSkill()) {
+        return false;
+    }
+    return !checkTarget || (SkillSlots() && SkillSlots()->HasCastRange(*attack, chessPosition));
 }
 
 void CharObject::RequestAttack(MapVector target)
