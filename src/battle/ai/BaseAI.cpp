@@ -62,7 +62,18 @@ bool BaseAI::RequestSkill(int skillID, const std::vector<std::vector<MapVector>>
 
 bool BaseAI::RequestBuyWeapon(int weaponID, int equipIndex)
 {
-    return Taken(char_->BuyWeapon(weaponID, 0, equipIndex).status != CharObject::BuyStatus::Refused, "weapon purchase");
+    // The unit's shop checks that the slot bought from offers the weapon, so
+    // the purchase names the slot that does (the first one otherwise, which
+    // the shop then refuses alike on every client).
+    int shopIndex = 0;
+    for (std::size_t i = 0; i < char_->storeWeapon.size(); ++i) {
+        if (char_->storeWeapon[i].weaponID == weaponID && !char_->storeWeapon[i].isBuy) {
+            shopIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    return Taken(char_->BuyWeapon(weaponID, shopIndex, equipIndex).status != CharObject::BuyStatus::Refused,
+                 "weapon purchase");
 }
 
 bool BaseAI::RequestEmote(int emoteID)

@@ -8,9 +8,12 @@
 
 namespace game {
 
+class HPHandler;
+
 enum class UITextType { Normal = 0, Damage = 1, Skill = 2 };
 
-// What the units need of the battle screens: floating texts over their cells.
+// What the units need of the battle screens: floating texts over their cells
+// and the overhead bars.
 // The battle screens implement it and register it while a battle is shown;
 // without one, nothing is shown and the battle runs the same.
 class BattleScreenServices {
@@ -25,6 +28,9 @@ public:
     virtual void AddText(MapVector pos, int volume, const std::string& text, glm::vec4 colour, UITextType type) = 0;
     // Redraws a panel once in the next frame when it is loaded.
     virtual void MarkPanelDirty(const std::string& panelName) = 0;
+    // A new overhead bar for a unit from the board screen's bar template,
+    // placed under its bar container; null when the screen is not loaded.
+    virtual HPHandler* RequestHP() = 0;
     // The tip of the skill being aimed on the main battle panel, when it is open.
     virtual void SetSkillTip(const std::string& tip, bool show) = 0;
 

@@ -74,6 +74,7 @@ void CharObject::SpawnChar(bool preload)
         MarkResetCharAbility();
     }
     BaseObject::SpawnChar(preload);
+    SetHpBar();
 }
 
 void CharObject::SetAllModel()

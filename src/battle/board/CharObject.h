@@ -27,6 +27,7 @@
 namespace game {
 
 class BattlePlayer;
+class HPHandler;
 class MoveActionBase;
 class SkillGameData;
 class SkillSlotBase;
@@ -143,10 +144,28 @@ public:
     void UpdateGrid();
     void ShowMoveRange(bool show);
     void UpdateMoveRange();
+    // The normal attack (slot 0): usable now, and with checkTarget castable
+    // at some cell from the unit's own.
+    bool CanActionAttack(bool checkTarget) const;
+    // A computer-controlled unit's attack applies at once; a player's is sent.
+    void RequestAttack(MapVector target);
+    void ShowAttackRange(bool show);
+    void UpdateAttackRange();
+    // The attack range in the enemy colours, for a long-pressed or selected unit.
+    void ShowOtherAttackRange(bool show);
     void MarkMoveRangeDirty() { moveRangeDirty = true; }
     void MarkAttackRangeDirty() { attackRangeDirty = true; }
     void MarkSkillRangeDirty() { skillRangeDirty = true; }
     void MarkSkillFireRangeDirty() { skillFireRangeDirty = true; }
+
+    // The overhead bar: requested from the battle screen when the unit is
+    // first shown, anchored above its model and coloured by side once; it is
+    // redrawn after a frame in which the hit points or shields changed.
+    void SetHpBar();
+    void UpdateHpBar();
+    HPHandler* hpBar() const;
+    engine::GameObject* hpAnchor() const;
+    void V_UpdateAfter() override;
 
     // The unit's events, raised synchronously in subscription order.
     CharDelegata onAttack;
@@ -495,6 +514,19 @@ private:
     void AddSkillsToAttackTables(const std::vector<MapNode>& reach, double moveShare, double stayShare);
 
     UnitStats stats_;
+    engine::Ref<HPHandler> hpBar_;
+    // Unit input while a skill is aimed; false when the tap was used up
+    // without a tap effect.
+    bool ClickAimedSkill(MapVector pos);
+    void DragStartAimedSkill(MapVector pos);
+    void DragAimedSkill(MapVector pos);
+    void DragEndAimedSkill();
+    // The aimed step moves the unit along a drawn path.
+    bool IsDisplacingStep();
+    // Outside tutorials a displacing step takes drags and drag ends; with no
+    // step aimed, aiming ends.
+    bool AimedStepTakesDrag();
+    engine::Ref<engine::GameObject> hpAnchor_;
     std::vector<BuffPtr> buffs_;
     std::unique_ptr<CharSkillSlots> skillSlots_;
     bool isHeroTransform_ = false;

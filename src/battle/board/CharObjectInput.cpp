@@ -6,7 +6,11 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
 #include "battle/board/GridType.h"
+#include "battle/board/CharSkillSlots.h"
 #include "battle/board/Map.h"
+#include "battle/board/SkillSlotBase.h"
+#include "battle/board/BattlePlayer.h"
+#include "design/SkillDataPacket.h"
 #include "design/BuffDataPacket.h"
 
 namespace game {
@@ -123,15 +127,21 @@ void CharObject::CancelMove()
 void CharObject::OnClick(MapVector pos)
 {
     BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (!scene) {
+        return;
+    }
     bool occupied = false;
-    if (chessFactory_) {
-        for (const CharObject* unit : chessFactory_->GetCharObjsByPos(pos)) {
-            if (!unit->isDead() && !unit->IsStatusHideInfo() && !unit->IsInvisible(ownTeamID(), true)) {
-                occupied = true;
-            }
+    const std::vector<CharObject*> units = chessFactory_ ? chessFactory_->GetCharObjsByPos(pos) : std::vector<CharObject*>{};
+    for (const CharObject* unit : units) {
+        if (!unit->isDead() && !unit->IsStatusHideInfo() && !unit->IsInvisible(ownTeamID(), true)) {
+            occupied = true;
         }
     }
-    if (scene && scene->isPlayerControl()) {
+    if (IsSkillActived()) {
+        if (!ClickAimedSkill(pos)) {
+            return;
+        }
+    } else if (scene->isPlayerControl()) {
         if (!pathRecord.empty()) {
             if (pos == pathRecord.back()) {
                 if (scene->IsTutorialMatch()) {
@@ -144,6 +154,22 @@ void CharObject::OnClick(MapVector pos)
                 return;
             }
             occupied = true;
+        } else if (SkillSlotBase* attack = CanActionAttack(false) ? GetAttackSkill() : nullptr) {
+            const BattlePlayer* me = BattleGlobal::Instance().MyPlayer();
+            for (CharObject* unit : units) {
+                if (SkillSlots()->IsCastTarget(*attack, *unit)) {
+                    if (scene->IsTutorialMatch() && !scene->TutorialBattleInput(pos)) {
+                        return;
+                    }
+                    CancelMove();
+                    RequestAttack(pos);
+                    return;
+                }
+                // Selecting another own hero is the battle scene's business.
+                if (me && unit->GetBattlePlayer() == me && unit != scene->CurrentPlayer() && !unit->isAIControl) {
+                    return;
+                }
+            }
         }
         SetPathToNode(pos);
         OnDragEnd(pos);
@@ -151,13 +177,131 @@ void CharObject::OnClick(MapVector pos)
             return;
         }
     }
-    if (!occupied && scene) {
+    if (!occupied) {
         scene->PlayTapEffect();
     }
 }
 
+bool CharObject::ClickAimedSkill(MapVector pos)
+{
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (scene->IsTutorialMatch() && !scene->TutorialBattleInput(pos)) {
+        return false;
+    }
+    if (ChessFactory::FindPosNode(mapSkillRange, pos)) {
+        if (Contains(checkSkill, pos)) {
+            activeSkillPosList.push_back(checkSkill);
+            RequestSkill();
+            return false;
+        }
+        if (!activeSkillState()) {
+            CancelUseSkill(true);
+            return false;
+        }
+        if (IsDisplacingStep() && pos != activeChessPos()) {
+            return false;
+        }
+        PreUseSkill2(pos);
+        return true;
+    }
+    if (ChessFactory::FindPosNode(mapSkillUseRange, pos)) {
+        SkillSlotBase* step = activeSkillState();
+        BattleScreenServices* screens = BattleScreenServices::Instance();
+        if (screens && step && step->skillData()) {
+            screens->SetSkillTip(step->skillData()->Tip, true);
+        }
+        return true;
+    }
+    CancelUseSkill(true);
+    return true;
+}
+
+bool CharObject::IsDisplacingStep()
+{
+    SkillSlotBase* step = activeSkillState();
+    return step && step->skillData() && step->skillData()->IsSkillType(SkillGameData::FLAG_DISPLACE);
+}
+
+bool CharObject::AimedStepTakesDrag()
+{
+    const BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (!scene || scene->IsTutorialMatch()) {
+        return false;
+    }
+    if (!activeSkillState()) {
+        CancelUseSkill(true);
+        return false;
+    }
+    return IsDisplacingStep();
+}
+
+void CharObject::DragStartAimedSkill(MapVector pos)
+{
+    if (!AimedStepTakesDrag()) {
+        return;
+    }
+    if (pos == activeChessPos()) {
+        checkSkill = {pos};
+        MarkSkillFireRangeDirty();
+        return;
+    }
+    const auto found = std::find(checkSkill.begin(), checkSkill.end(), pos);
+    if (found == checkSkill.end() || found == checkSkill.begin() || found + 1 == checkSkill.end()) {
+        return;
+    }
+    checkSkill.erase(found + 1, checkSkill.end());
+    MarkSkillFireRangeDirty();
+}
+
+void CharObject::DragAimedSkill(MapVector pos)
+{
+    if (!ChessFactory::FindPosNode(mapSkillRange, pos)) {
+        return;
+    }
+    SkillSlotBase* step = activeSkillState();
+    if (!step) {
+        CancelUseSkill(true);
+        return;
+    }
+    if (!IsDisplacingStep()) {
+        return;
+    }
+    if (checkSkill.size() >= 2 && pos == checkSkill[checkSkill.size() - 2]) {
+        checkSkill.pop_back();
+        MarkSkillFireRangeDirty();
+        return;
+    }
+    const SkillGameData& row = *step->skillData();
+    const bool withinLength = row.IsSkillType(SkillGameData::FLAG_NOLENGTHLIMIT) ||
+                              static_cast<int>(checkSkill.size()) <= moveSpeed() + row.SkillParam1;
+    if (CheckMovePath(checkSkill, pos) && withinLength && !checkSkill.empty() &&
+        MapVector::MoveDistance(checkSkill.back(), pos) == 1) {
+        checkSkill.push_back(pos);
+        MarkSkillFireRangeDirty();
+    }
+}
+
+void CharObject::DragEndAimedSkill()
+{
+    if (!AimedStepTakesDrag()) {
+        return;
+    }
+    while (!CheckMoveEnd(checkSkill)) {
+        CalLastPath(checkSkill);
+        if (checkSkill.empty()) {
+            CancelUseSkill(false);
+            return;
+        }
+    }
+    MarkSkillFireRangeDirty();
+}
+
 void CharObject::OnDragStart(MapVector pos)
 {
+    if (IsSkillActived()) {
+        DragStartAimedSkill(pos);
+        return;
+    }
     if (!PlayerControl() || !CanActionMove(0)) {
         return;
     }
@@ -177,6 +321,10 @@ void CharObject::OnDragStart(MapVector pos)
 
 void CharObject::OnDrag(MapVector pos)
 {
+    if (IsSkillActived()) {
+        DragAimedSkill(pos);
+        return;
+    }
     if (!PlayerControl() || pathRecord.empty()) {
         return;
     }
@@ -200,6 +348,10 @@ void CharObject::OnDrag(MapVector pos)
 
 void CharObject::OnDragEnd(MapVector pos)
 {
+    if (IsSkillActived()) {
+        DragEndAimedSkill();
+        return;
+    }
     BattleSceneServices* scene = BattleSceneServices::Instance();
     if (!scene || !scene->isPlayerControl()) {
         return;
@@ -234,7 +386,13 @@ void CharObject::OnDragEnd(MapVector pos)
 void CharObject::StartFocusThis()
 {
     focusThis = true;
-    if (!isMyPlayerControl()) {
+    const BattlePlayer* me = BattleGlobal::Instance().MyPlayer();
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (me && GetBattlePlayer() == me) {
+        if (scene) {
+            scene->UpdateCurrentPlayer(this);
+        }
+    } else {
         if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
             screens->MarkPanelDirty("Panel_battle_main");
             screens->MarkPanelDirty("Panel_battle_info");
@@ -249,6 +407,7 @@ void CharObject::EndFocusThis(bool resetSkill)
 {
     if (focusThis) {
         ShowMoveRange(false);
+        ShowAttackRange(false);
         if (!CancelUseSkill(resetSkill)) {
             CancelMove();
         }
@@ -271,6 +430,10 @@ void CharObject::UpdateGrid()
             skillRangeDirty = false;
         }
         return;
+    }
+    if (attackRangeDirty) {
+        attackRangeDirty = false;
+        UpdateAttackRange();
     }
     if (moveRangeDirty) {
         moveRangeDirty = false;
@@ -307,6 +470,61 @@ void CharObject::UpdateMoveRange()
     if (!keep) {
         CancelMove();
     }
+}
+
+bool CharObject::CanActionAttack(bool checkTarget) const
+{
+    SkillSlotBase* attack = GetAttackSkill();
+    if (!attack || !attack->CanUseSkill()) {
+        return false;
+    }
+    return !checkTarget || (SkillSlots() && SkillSlots()->HasCastRange(*attack, chessPosition));
+}
+
+void CharObject::RequestAttack(MapVector target)
+{
+    SkillSlotBase* attack = CanActionAttack(false) ? GetAttackSkill() : nullptr;
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (!attack || !scene || !SkillSlots()->IsInCastRange(*attack, target)) {
+        return;
+    }
+    if (isAIControl) {
+        scene->ReceiveAttackResponse(objID, target);
+    } else {
+        scene->SendAttackRequest(objID, target);
+    }
+}
+
+void CharObject::ShowAttackRange(bool show)
+{
+    if (show) {
+        if (SkillSlotBase* attack = GetAttackSkill()) {
+            SkillSlots()->ShowAttackUseRange(*attack, dragPos(), false);
+        }
+        return;
+    }
+    Map& map = Map::Instance();
+    map.CleanGridAdvanced(GridType::R);
+    map.CleanGridAdvanced(GridType::ZoomRed);
+    map.CleanGridAdvanced(GridType::Skull);
+}
+
+void CharObject::UpdateAttackRange()
+{
+    if (BattleGlobal::Instance().IsMyControl()) {
+        ShowAttackRange(CanActionAttack(false));
+    }
+}
+
+void CharObject::ShowOtherAttackRange(bool show)
+{
+    if (show) {
+        if (SkillSlotBase* attack = GetAttackSkill()) {
+            SkillSlots()->ShowAttackUseRange(*attack, chessPosition, true);
+        }
+        return;
+    }
+    Map::Instance().CleanGridAdvanced(GridType::EnemyAttack);
 }
 
 } // namespace game

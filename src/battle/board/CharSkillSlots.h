@@ -54,6 +54,15 @@ public:
     // The cells hit at the last of the marked cells.
     virtual void ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVector>& cells) = 0;
 
+    // The normal attack's part of unit input, through a slot's prototype action.
+    // Whether the action can be cast at some cell seen from `from`.
+    virtual bool HasCastRange(SkillSlotBase& step, MapVector from) = 0;
+    virtual bool IsCastTarget(SkillSlotBase& step, const CharObject& target) = 0;
+    virtual bool IsInCastRange(SkillSlotBase& step, MapVector target) = 0;
+    // Paints the action's use range seen from `from`; changeColor paints it
+    // in the colours of another unit's range.
+    virtual void ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool changeColor) = 0;
+
     // Every cell a skill row would hit used from pos at any target of its use
     // range: the cells are as the ranges give them and may lie off the board.
     virtual std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) = 0;

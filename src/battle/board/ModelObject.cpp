@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/board/ModelAssets.h"
+#include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/ModelDataPacket.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenManager.h"
 
 namespace game {
 
@@ -53,6 +55,12 @@ ModelObject::ModelObject()
     : rootObject_(engine::Engine::Exists() ? engine::GameObject::Create("Chess") : nullptr),
       showTime_(std::numeric_limits<double>::max())
 {
+    std::weak_ptr<ModelObject*> self = self_;
+    performanceListener_ = ClientPrefs::onPerformanceChange().Add([self](bool on) {
+        if (auto piece = self.lock()) {
+            (*piece)->OnPerformanceChange(on);
+        }
+    });
 }
 
 ModelObject::~ModelObject()
@@ -164,6 +172,8 @@ bool ModelObject::BuildModel(int kind, int id)
         animatorBorder_ = animator;
         break;
     }
+    FindModelPoints(kind, *model);
+    AddModelEffects(kind, id);
     UpdateModelShow();
     return true;
 }
@@ -193,6 +203,10 @@ bool ModelObject::SetMonModel(int id, bool isEnemy)
 void ModelObject::ClearModel(int kind)
 {
     engine::GameObject*& model = kind == TYPE_2D ? model2D_ : (kind == TYPE_3D ? model3D_ : border_);
+    if (model && kind == TYPE_3D) {
+        // A turn still running must not reach the next 3D model.
+        engine::TweenManager::Default().KillTarget(model, false);
+    }
     if (model) {
         engine::GameObject* instance = model->Parent();
         if (instance && instance != rootObject_) {
@@ -333,7 +347,11 @@ void ModelObject::SetRotate(MapVector dir)
     }
     const float degrees =
         std::atan2(static_cast<float>(-dir.y), static_cast<float>(-dir.x)) * 57.29578f;
-    rotate_ = -(degrees + 90.0f);
+    const float yaw = -(degrees + 90.0f);
+    if (yaw != rotate_) {
+        rotate_ = yaw;
+        turnTriggered_ = false;
+    }
 }
 
 void ModelObject::RemoveAllModel()
@@ -343,6 +361,7 @@ void ModelObject::RemoveAllModel()
     }
     destroyed_ = true;
     StopTweens();
+    StopListening();
     mat2D_.reset();
     mat3D_.reset();
     mat3DMask_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,19 @@ public:
     static constexpr int TYPE_3D = 1;
     static constexpr int TYPE_2D = 2;
     static constexpr int TYPE_BORDER = 4;
+
+    // Where a model effect is attached.
+    enum class EffectPositionType : int {
+        Root = 0,
+        Default_2D = 1,
+        Default_3D = 2,
+        Head_2D = 3,
+        Head_3D = 4,
+        LeftHand_2D = 5,
+        LeftHand_3D = 6,
+        RightHand_2D = 7,
+        RightHand_3D = 8,
+    };
 
     // One animation request: a type (1 idle, 2 attack, 3 hit, 4 knockback,
     // 5 into, 6-9 skills, 10 show, 11 walk, 12 die), looping or once.
@@ -108,6 +122,22 @@ public:
     // animation applies; (0, 0) changes nothing.
     virtual void SetRotate(MapVector dir);
     float TargetYaw() const { return rotate_; }
+    // Turns the 3D model to a yaw now: at once for time 0, else over that
+    // many seconds (quartic ease-out).
+    void SetRotation(float rotate, float time);
+    // Follows the 3D animation's two marker bones along their local x: the
+    // "switch" marker swaps the 3D material for its mask, the "turn" marker
+    // turns the model to its target yaw; each with a dead band between -0.7
+    // and -0.3 so that a marker resting near a threshold does not flicker.
+    void SwitchChecker();
+    // The anchor of an effect position; the root for Root and unknown values.
+    engine::Transform* GetEffectHP(EffectPositionType pos) const;
+    // An effect of the effect table on an anchor, kept with the piece and
+    // shown unless the high-performance setting is on; null when none was made.
+    engine::GameObject* SetModelEffect(int effectID, EffectPositionType pos);
+    // Effects are switched in place when the setting changes; nothing is rebuilt.
+    void OnPerformanceChange(bool highPerformanceModeOn);
+    std::size_t EffectCount() const { return effects_.size(); }
 
     // The animation machine. A looping request becomes the piece's resting
     // animation (the lock); one-shot requests play once over it and the
@@ -145,6 +175,10 @@ private:
     void OnAnimStart(int animHash);
     void OnAnimEnd(int animHash);
     bool RootActive() const;
+    // The marker bones and effect anchors of a model just built.
+    void FindModelPoints(int kind, engine::GameObject& model);
+    void AddModelEffects(int kind, int id);
+    void StopListening();
     // Stops the tweens that call back into this piece, before it goes.
     void StopTweens();
     void DrawShowTime();
@@ -170,6 +204,20 @@ private:
     float rotate_ = 0.0f;
     bool destroyed_ = false;
     engine::Ref<engine::Transform> borderBip_;
+    engine::Ref<engine::Transform> switchF_;
+    engine::Ref<engine::Transform> turnF_;
+    bool switchTriggered_ = true;
+    bool turnTriggered_ = false;
+    float yaw3D_ = 0.0f;
+    engine::Ref<engine::Transform> head2D_;
+    engine::Ref<engine::Transform> weaponR2D_;
+    engine::Ref<engine::Transform> weaponL2D_;
+    engine::Ref<engine::Transform> head3D_;
+    engine::Ref<engine::Transform> weaponR3D_;
+    engine::Ref<engine::Transform> weaponL3D_;
+    // Effects destroyed with their model stay listed and are skipped.
+    std::vector<engine::Ref<engine::GameObject>> effects_;
+    std::uint64_t performanceListener_ = 0;
     // Tweens reach the piece through this, so a tween that outlives the
     // piece (its material was swapped meanwhile) finds nothing to call.
     std::shared_ptr<ModelObject*> self_ = std::make_shared<ModelObject*>(this);

@@ -5,6 +5,7 @@
 #include "battle/board/ModelObject.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Time.h"
@@ -160,6 +161,9 @@ void ModelObject::Set3DAnim(int hash, float speed, bool firstTry)
         return;
     }
     if (currentAnimator_ != animator3D_ || animator3D_->GetCurrentAnimatorStateInfo(0).shortNameHash != hash) {
+        switchTriggered_ = true;
+        turnTriggered_ = false;
+        SetRotation(0.0f, 0.0f);
         SetMasked(false);
     }
     animator3D_->SetSpeed(hash == DieHash() ? speed * 1.25f : speed);
@@ -268,6 +272,33 @@ void ModelObject::V_UpdateAfter()
     const engine::AnimatorStateInfo state = currentAnimator_->GetCurrentAnimatorStateInfo(0);
     if (state.shortNameHash != GetAnimHash(animLock_) && state.normalizedTime >= 1.0f) {
         EndAnimState(state.shortNameHash);
+    }
+    SwitchChecker();
+}
+
+void ModelObject::SwitchChecker()
+{
+    constexpr float kOut = -0.7f;
+    constexpr float kBack = -0.3f;
+    if (engine::Transform* marker = switchF_.Get()) {
+        const float x = marker->LocalPosition().x;
+        if (!switchTriggered_ && x <= kOut) {
+            switchTriggered_ = true;
+            SetMasked(false);
+        } else if (switchTriggered_ && x >= kBack) {
+            switchTriggered_ = false;
+            SetMasked(true);
+        }
+    }
+    if (engine::Transform* marker = turnF_.Get()) {
+        const float x = marker->LocalPosition().x;
+        if (!turnTriggered_ && x <= kOut) {
+            turnTriggered_ = true;
+            SetRotation(rotate_, 0.2f);
+        } else if (turnTriggered_ && x >= kBack) {
+            turnTriggered_ = false;
+            SetRotation(0.0f, 0.2f);
+        }
     }
 }
 

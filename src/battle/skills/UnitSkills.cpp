@@ -219,6 +219,31 @@ void UnitSkills::ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVe
     }
 }
 
+bool UnitSkills::HasCastRange(SkillSlotBase& step, MapVector from)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
+    return action && !action->GetCastRange(from, false).empty();
+}
+
+bool UnitSkills::IsCastTarget(SkillSlotBase& step, const CharObject& target)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
+    return action && action->IsCastTarget(target, false);
+}
+
+bool UnitSkills::IsInCastRange(SkillSlotBase& step, MapVector target)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData();
+    return action && action->IsInCastRange(target);
+}
+
+void UnitSkills::ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool changeColor)
+{
+    if (const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(step).actionData()) {
+        action->ShowSkillUseRange(from, changeColor);
+    }
+}
+
 std::vector<MapVector> UnitSkills::SkillHitCells(const SkillGameData& skillData, MapVector pos)
 {
     std::vector<MapVector> cells;

@@ -58,6 +58,10 @@ public:
 
     void ShowSkillUseRange(SkillSlotBase& step, MapVector chessPos, bool changeColor) override;
     void ShowSkillFireRange(SkillSlotBase& step, const std::vector<MapVector>& cells) override;
+    bool HasCastRange(SkillSlotBase& step, MapVector from) override;
+    bool IsCastTarget(SkillSlotBase& step, const CharObject& target) override;
+    bool IsInCastRange(SkillSlotBase& step, MapVector target) override;
+    void ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool changeColor) override;
     // The cells hit at the last marked cell, as last shown.
     const std::vector<MapNode>& shownFireRange() const { return shownFireRange_; }
     std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) override;

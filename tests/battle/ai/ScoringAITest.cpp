@@ -6,6 +6,7 @@
 #include "battle/ai/ComAI_0009.h"
 #include "battle/ai/ComAI_0010.h"
 #include "battle/ai/ComAI_0011.h"
+#include "battle/board/WeaponCatalog.h"
 #include "design/AIStateDataPacket.h"
 
 namespace game {
@@ -194,6 +195,47 @@ TEST(ScoringAISkills, AMultiStepSkillIsRequestedWithItsFirstCellAndTheBestNextSt
     // Both cells are in reach of each step; the weaker target is worth more.
     EXPECT_EQ(board.requests.calls,
               std::vector<std::string>{"skill " + std::to_string(hero.objID) + " 201 [1,3] [1,3]"});
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// Stands in for the player data model's weapon records.
+class OneWeapon : public WeaponCatalog {
+public:
+    explicit OneWeapon(int id)
+    {
+        record.id = id;
+        record.OriginalID = id;
+        record.Price = 100;
+        SetInstance(this);
+    }
+    ~OneWeapon() override { SetInstance(nullptr); }
+    const WeaponRecord* GetItem(int id) const override { return id == record.id ? &record : nullptr; }
+    WeaponRecord record;
+};
+
+TEST(ScoringAIPurchases, AHeroThatCannotActBuysTheWantedWeaponFromTheShopSlotOfferingIt)
+{
+    constexpr int Sword = 7002;
+    AIFixture board;
+    OneWeapon weapons(Sword);
+    board.LoadMonsters({AIFixture::Monster(AIFixture::HeroRowID, TARGET_TYPE::HERO, 0)});
+    board.LoadNodes({AIFixture::Node(100, 100, Root, Sword), AIFixture::Node(101, 10, 0, Sword)});
+    CharObject& hero = board.Fighter({2, 3}, 1, AIFixture::HeroRowID, TARGET_TYPE::HERO);
+    hero.Stats().remainMoveSpeed = 0;
+    hero.hasStore = true;
+    hero.storeWeapon[0].weaponID = 7001;
+    hero.storeWeapon[2].weaponID = Sword;
+    hero.SetMoney(150);
+    ComAI_0009 ai(&hero, -1);
+    EXPECT_TRUE(ai.Think());
+    EXPECT_EQ(hero.GetEquipWeapon(Sword), 0);
+    EXPECT_TRUE(hero.storeWeapon[2].isBuy);
+    EXPECT_FALSE(ai.Think()) << "bought: no longer wanted";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,8 +137,11 @@ public:
         texts.push_back({text, colour, type});
     }
     void MarkPanelDirty(const std::string& panelName) override { dirtyPanels.push_back(panelName); }
+    // The bar tests install their own maker; by default the screen is not loaded.
+    HPHandler* RequestHP() override { return makeBar ? makeBar() : nullptr; }
     void SetSkillTip(const std::string& tip, bool) override { skillTips.push_back(tip); }
 
+    std::function<HPHandler*()> makeBar;
     std::vector<Text> texts;
     std::vector<std::string> skillTips;
     std::vector<std::string> dirtyPanels;

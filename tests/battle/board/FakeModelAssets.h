@@ -14,7 +14,8 @@
 namespace game::testing {
 
 // Stands in for the asset manager: every template is an object with one model
-// child holding a skinned mesh; every material is a sprite material of the path.
+// child holding a skinned mesh and, below it, the three effect anchors; every
+// material is a sprite material of the path.
 class FakeAssets : public ModelAssets {
 public:
     FakeAssets() { SetInstance(this); }
@@ -26,6 +27,10 @@ public:
         engine::GameObject* instance = engine::GameObject::Create(path, parent);
         engine::GameObject* model = engine::GameObject::Create("model", &instance->GetTransform());
         model->AddComponent<engine::SkinnedMeshRenderer>();
+        engine::GameObject* body = engine::GameObject::Create("body", &model->GetTransform());
+        for (const char* anchor : {"HP_head", "HP_weapon_L", "HP_weapon_R"}) {
+            engine::GameObject::Create(anchor, &body->GetTransform());
+        }
         return instance;
     }
     std::shared_ptr<engine::Material> LoadMaterial(const std::string& path, const std::string& name) override

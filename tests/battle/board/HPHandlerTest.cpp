@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "BoardFixture.h"
+#include "battle/board/BattleGlobal.h"
 #include "battle/board/HPHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,21 +13,22 @@ namespace game {
 namespace {
 
 // A bar put together as its template does: a frame with the two fills and the label.
+HPHandler* MakeBar()
+{
+    engine::GameObject* object = engine::GameObject::Create("HP");
+    HPHandler* bar = object->AddComponent<HPHandler>();
+    bar->hpRoot = object->AddComponent<engine::UISprite>();
+    bar->hpRoot->SetDimensions(101, 14);
+    bar->shieldBar = engine::GameObject::Create("shield", &object->GetTransform())->AddComponent<engine::UISprite>();
+    bar->hpBar = engine::GameObject::Create("hp", &object->GetTransform())->AddComponent<engine::UISprite>();
+    bar->damageLabel = engine::GameObject::Create("num", &object->GetTransform())->AddComponent<engine::UILabel>();
+    return bar;
+}
+
 class OverheadBar : public ::testing::Test {
 protected:
-    OverheadBar()
-    {
-        engine::GameObject* object = engine::GameObject::Create("HP");
-        bar = object->AddComponent<HPHandler>();
-        bar->hpRoot = object->AddComponent<engine::UISprite>();
-        bar->hpRoot->SetDimensions(101, 14);
-        bar->shieldBar = engine::GameObject::Create("shield", &object->GetTransform())->AddComponent<engine::UISprite>();
-        bar->hpBar = engine::GameObject::Create("hp", &object->GetTransform())->AddComponent<engine::UISprite>();
-        bar->damageLabel = engine::GameObject::Create("num", &object->GetTransform())->AddComponent<engine::UILabel>();
-    }
-
     engine::Engine engine;
-    HPHandler* bar = nullptr;
+    HPHandler* bar = MakeBar();
 };
 
 TEST_F(OverheadBar, TheShieldShowsAsThePartOfTheBarPastTheHitPoints)
@@ -101,6 +104,85 @@ TEST_F(OverheadBar, HidingAndDestroyingActOnTheBarsObject)
     bar->Destroy();
     engine.StepFrames(1, 0.02);
     EXPECT_FALSE(object);
+}
+
+
+// Units on the board with the battle screen handing out bars.
+class UnitBars : public ::testing::Test {
+protected:
+    UnitBars() { screens.makeBar = [] { return MakeBar(); }; }
+
+    engine::Engine engine;
+    testing::BoardFixture board;
+    testing::FakeBattleScreens screens;
+};
+
+TEST_F(UnitBars, AUnitShownOnTheBoardGetsOneBarAnchoredAboveItsModel)
+{
+    CharObject& ally = board.Unit({1, 1}, 1, 2);
+    ally.SetHpBar();
+    HPHandler* bar = ally.hpBar();
+    ASSERT_NE(bar, nullptr);
+    ally.SetHpBar();
+    EXPECT_EQ(ally.hpBar(), bar) << "a unit keeps its one bar";
+    ASSERT_NE(ally.hpAnchor(), nullptr);
+    EXPECT_EQ(ally.hpAnchor()->GetTransform().Parent(), ally.root());
+    EXPECT_EQ(ally.hpAnchor()->GetTransform().LocalPosition(), glm::vec3(0.0f, 0.0f, 0.5f));
+    EXPECT_EQ(ally.hpAnchor()->GetTransform().LocalScale(), glm::vec3(0.0f));
+    EXPECT_EQ(bar->hpRoot->rightAnchor.absolute, 151) << "two cells wide";
+    EXPECT_EQ(bar->hpBar->SpriteName(), "battle_butn_back_slide") << "an ally that is not the own hero";
+
+    CharObject& enemy = board.Unit({4, 6}, 2);
+    enemy.SetHpBar();
+    EXPECT_EQ(enemy.hpBar()->hpBar->SpriteName(), "battle_top_back_slide");
+}
+
+TEST_F(UnitBars, TheOwnHeroIsMarkedAsTheLocalPlayers)
+{
+    CharObject& hero = board.Unit({1, 1});
+    hero.SetCharType(TARGET_TYPE::HERO);
+    hero.SetBattlePlayer(BattleGlobal::Instance().MyPlayer());
+    hero.SetHpBar();
+    EXPECT_EQ(hero.hpBar()->hpBar->SpriteName(), "battle_butn_back_slide_w");
+}
+
+TEST_F(UnitBars, ADirtyBarIsRedrawnAfterTheFrameAndHiddenForTheDead)
+{
+    CharObject& unit = board.Unit({1, 1});
+    unit.SetHpBar();
+    unit.Stats().maxHp = 200;
+    unit.Stats().hp = 100;
+    unit.Stats().shield = 30;
+    unit.Stats().remainPShield = 20;
+    unit.MarkHpDirty();
+    unit.V_UpdateAfter();
+    EXPECT_FALSE(unit.hpUiDirty);
+    EXPECT_FLOAT_EQ(unit.hpBar()->hpBar->FillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(unit.hpBar()->shieldBar->FillAmount(), 0.75f);
+    EXPECT_EQ(unit.hpBar()->damageLabel->Text(), "100");
+    EXPECT_EQ(screens.dirtyPanels, (std::vector<std::string>{"Panel_battle_main", "Panel_battle_info"}));
+
+    unit.SetIsDead(true);
+    unit.MarkHpDirty();
+    unit.V_UpdateAfter();
+    EXPECT_FALSE(unit.hpBar()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(UnitBars, WithoutTheScreenOrWithHiddenHitPointsNoBarIsMade)
+{
+    screens.makeBar = nullptr;
+    CharObject& unit = board.Unit({1, 1});
+    unit.SetHpBar();
+    EXPECT_EQ(unit.hpBar(), nullptr);
+    unit.MarkHpDirty();
+    unit.V_UpdateAfter();
+    EXPECT_FALSE(unit.hpUiDirty);
+
+    screens.makeBar = [] { return MakeBar(); };
+    CharObject& hidden = board.Unit({3, 3});
+    hidden.Stats().charFlag = MonsterGameData::FLAG_HIDE_HP;
+    hidden.SetHpBar();
+    EXPECT_EQ(hidden.hpBar(), nullptr);
 }
 
 } // namespace

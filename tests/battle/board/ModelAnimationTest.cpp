@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "DesignRows.h"
@@ -29,7 +30,11 @@ public:
     engine::GameObject* InstantiateObject(const std::string& path, const std::string&, engine::Transform* parent) override
     {
         engine::GameObject* instance = engine::GameObject::Create(path, parent);
-        engine::GameObject::Create("model", &instance->GetTransform());
+        engine::GameObject* model = engine::GameObject::Create("model", &instance->GetTransform());
+        if (path.ends_with("m1")) {
+            engine::GameObject::Create("switch", &model->GetTransform());
+            engine::GameObject::Create("turn", &model->GetTransform());
+        }
         auto base = std::make_shared<engine::AnimatorController>("base");
         std::vector<std::shared_ptr<engine::AnimationClip>> placeholders;
         for (const char* state : kStates) {
@@ -149,6 +154,45 @@ TEST_F(Animation, AnInactivePieceKeepsTheLockForWhenItIsShown)
     piece.root()->GetGameObject().SetActive(true);
     Frames(1, 0.05);
     EXPECT_EQ(piece.AnimPlaying().type, 11);
+}
+
+// The 3D figure turns to its target yaw only while its animation holds the
+// "turn" marker out, and looks ahead again when the marker comes back.
+TEST_F(Animation, TheTurnMarkerTurnsTheThreeDModelWithADeadBand)
+{
+    engine::Transform& turn = *piece.Model3D()->GetTransform().Find("turn");
+    auto yawIs = [this](float degrees) {
+        const glm::quat expected = engine::Transform::EulerToRotation({0.0f, degrees, 0.0f});
+        return std::abs(glm::dot(piece.Model3D()->GetTransform().LocalRotation(), expected)) > 0.9999f;
+    };
+    piece.SetRotate({1, 0});
+    EXPECT_FLOAT_EQ(piece.TargetYaw(), -270.0f);
+    piece.SetAnim(2, false, 1.0f, false);
+    EXPECT_TRUE(yawIs(0.0f)) << "nothing turns at once";
+
+    turn.SetLocalPosition({-0.8f, 0.0f, 0.0f});
+    Frames(8, 0.05);
+    EXPECT_TRUE(yawIs(-270.0f));
+
+    turn.SetLocalPosition({-0.5f, 0.0f, 0.0f});
+    Frames(8, 0.05);
+    EXPECT_TRUE(yawIs(-270.0f)) << "inside the dead band nothing changes";
+
+    turn.SetLocalPosition({-0.2f, 0.0f, 0.0f});
+    Frames(8, 0.05);
+    EXPECT_TRUE(yawIs(0.0f));
+}
+
+TEST_F(Animation, ANewThreeDStateLooksAheadAgainAtOnce)
+{
+    engine::Transform& turn = *piece.Model3D()->GetTransform().Find("turn");
+    piece.SetRotate({0, -1});
+    piece.SetAnim(2, false, 1.0f, false);
+    turn.SetLocalPosition({-0.9f, 0.0f, 0.0f});
+    Frames(8, 0.05);
+    piece.SetAnim(3, false, 1.0f, false);
+    const glm::quat ahead = engine::Transform::EulerToRotation({0.0f, 0.0f, 0.0f});
+    EXPECT_GT(std::abs(glm::dot(piece.Model3D()->GetTransform().LocalRotation(), ahead)), 0.9999f);
 }
 
 } // namespace

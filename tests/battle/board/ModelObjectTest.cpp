@@ -175,6 +175,33 @@ TEST_F(PieceVisual, TheFacingFollowsTheLocalPlayersTeam)
 namespace game {
 namespace {
 
+TEST_F(Models, EffectsHangOnTheAnchorsOfTheModelTheyNameElseOnTheRoot)
+{
+    using Pos = ModelObject::EffectPositionType;
+    ModelObject piece;
+    EXPECT_EQ(piece.GetEffectHP(Pos::Default_2D), nullptr);
+    EXPECT_EQ(piece.GetEffectHP(Pos::Head_3D), nullptr);
+    piece.Set2DModel(7);
+    piece.Set3DModel(8);
+    EXPECT_EQ(piece.GetEffectHP(Pos::Default_2D), &piece.Model2D()->GetTransform());
+    EXPECT_EQ(piece.GetEffectHP(Pos::Default_3D), &piece.Model3D()->GetTransform());
+    struct Case {
+        Pos pos;
+        bool in2D;
+        const char* name;
+    };
+    for (const Case& c : {Case{Pos::Head_2D, true, "HP_head"}, Case{Pos::LeftHand_2D, true, "HP_weapon_L"},
+                          Case{Pos::RightHand_2D, true, "HP_weapon_R"}, Case{Pos::Head_3D, false, "HP_head"},
+                          Case{Pos::LeftHand_3D, false, "HP_weapon_L"}, Case{Pos::RightHand_3D, false, "HP_weapon_R"}}) {
+        engine::Transform* anchor = piece.GetEffectHP(c.pos);
+        ASSERT_NE(anchor, nullptr) << c.name;
+        EXPECT_EQ(anchor->GetGameObject().Name(), c.name);
+        EXPECT_TRUE(anchor->IsChildOf((c.in2D ? piece.Model2D() : piece.Model3D())->GetTransform()));
+    }
+    EXPECT_EQ(piece.GetEffectHP(Pos::Root), piece.root());
+    EXPECT_EQ(piece.GetEffectHP(static_cast<Pos>(42)), piece.root());
+}
+
 TEST_F(Models, ATwoStepFadeEndsAtItsLastAlphaAfterEveryDelayAndDuration)
 {
     ModelObject piece;

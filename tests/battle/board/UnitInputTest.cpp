@@ -219,5 +219,20 @@ TEST_F(UnitInput, ANewMoveRangeDropsAPathThatNoLongerFits)
     EXPECT_FALSE(hero.focusThis);
 }
 
+TEST_F(UnitInput, FocusMakesTheLocalPlayersUnitTheShownOneAndOtherUnitsRedrawThePanels)
+{
+    testing::FakeBattleScreens screens;
+    hero.StartFocusThis();
+    EXPECT_EQ(board.scene.currentPlayer, nullptr) << "a computer player's unit";
+    EXPECT_EQ(screens.dirtyPanels, (std::vector<std::string>{"Panel_battle_main", "Panel_battle_info"}));
+
+    CharObject& own = board.Unit({4, 4});
+    own.SetBattlePlayer(BattleGlobal::Instance().MyPlayer());
+    own.StartFocusThis();
+    EXPECT_EQ(board.scene.currentPlayer, &own);
+    EXPECT_TRUE(own.focusThis);
+    EXPECT_TRUE(own.moveRangeDirty && own.attackRangeDirty && own.skillRangeDirty);
+}
+
 } // namespace
 } // namespace game
