@@ -114,6 +114,10 @@ public:
     virtual void SendSkillRequest(int senderID, int skillID, const SkillPosList& posList) = 0;
     // Applies a skill use at once: a computer-controlled unit's, on every client.
     virtual void ReceiveSkillResponse(int senderID, int skillID, const SkillPosList& posList) = 0;
+    // A tutorial holds the towers that strike passing units.
+    virtual bool isTutorialTowerControl() const = 0;
+    // Adds a unit to the units whose attack range the scene shows.
+    virtual void ShowAttackRangeOf(CharObject* unit) = 0;
     // The unit the local player controls or is shown, or null.
     virtual CharObject* CurrentPlayer() const = 0;
     // Makes a unit the shown one and refreshes the battle panels.

@@ -483,6 +483,18 @@ public:
     void ClearSkillFireRange();
     void DoClearSkillUseRangeFunc();
 
+    // Normal attacks: slot 0 can be used now (and, with checkTarget, has a
+    // usable cell from the unit's cell).
+    bool CanActionAttack(bool checkTarget) const;
+    // A normal attack on a cell, paid on slot 0; a cell that is no cast
+    // position shows "Miss!!" and is still attacked. Null without slot 0.
+    virtual WyObjectActionPtr Attack(MapVector pos);
+    // A normal attack on the nearest cell of the target in reach (ties drawn
+    // from the battle's generator), or null when none is.
+    WyObjectActionPtr Attack(const CharObject& target);
+    // The same cell choice, forced: no miss check, no range refresh.
+    WyObjectActionPtr TauntAttack(const CharObject& target);
+
     // The damage the unit can deal per cell this turn without moving and with
     // its full move allowance, read by the computer players.
     void CacuAttackTable();
@@ -511,6 +523,8 @@ private:
     void SetBuffAbility();
     void SetConverAbility();
 
+    // The first cell of the target's footprint in the attack's reach.
+    bool FindAttackCell(const CharObject& target, MapVector& cell);
     void AddSkillsToAttackTables(const std::vector<MapNode>& reach, double moveShare, double stayShare);
 
     UnitStats stats_;

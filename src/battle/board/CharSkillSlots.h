@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/board/AttackType.h"
 #include "battle/board/MapVector.h"
 #include "battle/board/WyObjectAction.h"
 
@@ -72,9 +73,17 @@ public:
     // cell, trigger and shift targets set; null when the slot has no action.
     virtual WyObjectActionPtr TakeTriggerAction(SkillSlotBase& slot, CharObject& actor, MapVector target,
                                                 CharObject* trigTarget, CharObject* shiftTarget) = 0;
-    // Whether a slot's skill may be cast on a unit, or at a cell.
+    // A use of one of this unit's slots at a cell: the slot pays, and a copy
+    // of its action is given with the attack type and target cell set; null
+    // when the slot has no action.
+    virtual WyObjectActionPtr TakeAction(SkillSlotBase& slot, AttackType type, MapVector target) = 0;
+    // Whether a slot's skill may be cast on a unit, or at a cell; whether a
+    // cell is a usable cell of its use range from the unit's cell; whether its
+    // use range around a cell has a usable cell at all.
     virtual bool IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget) = 0;
     virtual bool IsCastPosition(SkillSlotBase& slot, MapVector pos) = 0;
+    virtual bool IsInCastRange(SkillSlotBase& slot, MapVector pos) = 0;
+    virtual bool HasCastRange(SkillSlotBase& slot, MapVector from) = 0;
 
 private:
     static Maker& InstalledMaker();

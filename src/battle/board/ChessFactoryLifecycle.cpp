@@ -8,6 +8,8 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
 #include "battle/board/Hero0010.h"
+#include "battle/board/Mon_2101.h"
+#include "battle/board/Mon_2111.h"
 #include "battle/board/Mon_6607.h"
 #include "core/Log.h"
 #include "design/GameData.h"
@@ -16,18 +18,25 @@
 
 namespace game {
 
+namespace {
+
+template <class Unit>
+ChessFactory::CharCreator UnitClass()
+{
+    return [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
+        return std::make_unique<Unit>(factory, objectID, dataID, pos);
+    };
+}
+
+} // namespace
+
 std::map<int, ChessFactory::CharCreator>& ChessFactory::CharTypes()
 {
-    static std::map<int, CharCreator> types{
-        {0, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) {
-             return std::make_unique<CharObject>(factory, objectID, dataID, pos);
-         }},
-        {10, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
-             return std::make_unique<Hero0010>(factory, objectID, dataID, pos);
-         }},
-        {6607, [](ChessFactory* factory, int objectID, int dataID, MapVector pos) -> std::unique_ptr<CharObject> {
-             return std::make_unique<Mon_6607>(factory, objectID, dataID, pos);
-         }}};
+    static std::map<int, CharCreator> types{{0, UnitClass<CharObject>()},
+                                            {10, UnitClass<Hero0010>()},
+                                            {2101, UnitClass<Mon_2101>()},
+                                            {2111, UnitClass<Mon_2111>()},
+                                            {6607, UnitClass<Mon_6607>()}};
     return types;
 }
 

@@ -282,6 +282,30 @@ WyObjectActionPtr UnitSkills::TakeTriggerAction(SkillSlotBase& slot, CharObject&
     return UseTrigSkill(actor, own.GetAction(), target, trigTarget, shiftTarget);
 }
 
+WyObjectActionPtr UnitSkills::TakeAction(SkillSlotBase& slot, AttackType type, MapVector target)
+{
+    auto& own = static_cast<SkillSlot&>(slot);
+    std::shared_ptr<SkillAction> action = own.GetAction(type);
+    if (!action) {
+        return nullptr;
+    }
+    action->SetPos(target);
+    own.DeductSkillCost();
+    return action;
+}
+
+bool UnitSkills::IsInCastRange(SkillSlotBase& slot, MapVector pos)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();
+    return action && action->IsInCastRange(pos);
+}
+
+bool UnitSkills::HasCastRange(SkillSlotBase& slot, MapVector from)
+{
+    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();
+    return action && !action->GetCastRange(from, false).empty();
+}
+
 bool UnitSkills::IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget)
 {
     const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();

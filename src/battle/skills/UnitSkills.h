@@ -67,8 +67,11 @@ public:
     std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) override;
     WyObjectActionPtr TakeTriggerAction(SkillSlotBase& slot, CharObject& actor, MapVector target,
                                         CharObject* trigTarget, CharObject* shiftTarget) override;
+    WyObjectActionPtr TakeAction(SkillSlotBase& slot, AttackType type, MapVector target) override;
     bool IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget) override;
     bool IsCastPosition(SkillSlotBase& slot, MapVector pos) override;
+    bool IsInCastRange(SkillSlotBase& slot, MapVector pos) override;
+    bool HasCastRange(SkillSlotBase& slot, MapVector from) override;
     // Makes unit the action's actor with its target cell, trigger and shift
     // targets; the same action.
     static std::shared_ptr<SkillAction> UseTrigSkill(CharObject& unit, std::shared_ptr<SkillAction> action,

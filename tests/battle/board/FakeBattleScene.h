@@ -48,6 +48,8 @@ public:
     {
         receivedSkills.push_back({senderID, skillID, posList});
     }
+    bool isTutorialTowerControl() const override { return tutorialTowerControl; }
+    void ShowAttackRangeOf(CharObject* unit) override { shownAttackRanges.push_back(unit); }
     CharObject* CurrentPlayer() const override { return currentPlayer; }
     void UpdateCurrentPlayer(CharObject* player) override
     {
@@ -106,6 +108,8 @@ public:
     std::vector<SkillUse> sentSkills;
     std::vector<SkillUse> receivedSkills;
     CharObject* currentPlayer = nullptr;
+    bool tutorialTowerControl = false;
+    std::vector<CharObject*> shownAttackRanges;
     int currentPlayerUpdates = 0;
     std::vector<Move> sentMoves;
     std::vector<Move> appliedMoves;
