@@ -88,6 +88,8 @@ void SceneBattle::Frame()
 {
     if (!isGameReady())
         return;
+    if (exits_)
+        exits_->Update();
     queue_.Update();
     StepHeroSetting();
     StepBattleControl();
