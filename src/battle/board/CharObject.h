@@ -483,9 +483,6 @@ public:
     void ClearSkillFireRange();
     void DoClearSkillUseRangeFunc();
 
-    // Normal attacks: slot 0 can be used now (and, with checkTarget, has a
-    // usable cell from the unit's cell).
-    bool CanActionAttack(bool checkTarget) const;
     // A normal attack on a cell, paid on slot 0; a cell that is no cast
     // position shows "Miss!!" and is still attacked. Null without slot 0.
     virtual WyObjectActionPtr Attack(MapVector pos);

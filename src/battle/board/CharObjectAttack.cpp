@@ -7,15 +7,6 @@
 
 namespace game {
 
-bool CharObject::CanActionAttack(bool checkTarget) const
-{
-    SkillSlotBase* slot = GetAttackSkill();
-    if (!slot || !slot->CanUseSkill()) {
-        return false;
-    }
-    return !checkTarget || skillSlots_->HasCastRange(*slot, chessPosition);
-}
-
 WyObjectActionPtr CharObject::Attack(MapVector pos)
 {
     SkillSlotBase* slot = GetAttackSkill();

@@ -77,13 +77,10 @@ public:
     // of its action is given with the attack type and target cell set; null
     // when the slot has no action.
     virtual WyObjectActionPtr TakeAction(SkillSlotBase& slot, AttackType type, MapVector target) = 0;
-    // Whether a slot's skill may be cast on a unit, or at a cell; whether a
-    // cell is a usable cell of its use range from the unit's cell; whether its
-    // use range around a cell has a usable cell at all.
+    // Whether a slot's skill may be cast on a unit (as a buff's target or
+    // not), or at a cell.
     virtual bool IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget) = 0;
     virtual bool IsCastPosition(SkillSlotBase& slot, MapVector pos) = 0;
-    virtual bool IsInCastRange(SkillSlotBase& slot, MapVector pos) = 0;
-    virtual bool HasCastRange(SkillSlotBase& slot, MapVector from) = 0;
 
 private:
     static Maker& InstalledMaker();

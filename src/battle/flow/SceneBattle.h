@@ -124,6 +124,10 @@ public:
     void TutorialWalkConfirmed() override {}
     void TutorialStepClear() override {}
     void PlayTapEffect() override {}
+    bool isTutorialTowerControl() const override { return false; }
+    void ShowAttackRangeOf(CharObject* unit) override { showAttackRange.push_back(unit); }
+    // The units whose attack range is shown: towers that struck a passer.
+    std::vector<CharObject*> showAttackRange;
 
     // --- NetBattleQueueHost (the rest comes from BattleGlobalQueueHost)
     bool HasBattleScene() const override { return true; }

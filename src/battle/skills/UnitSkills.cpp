@@ -294,18 +294,6 @@ WyObjectActionPtr UnitSkills::TakeAction(SkillSlotBase& slot, AttackType type, M
     return action;
 }
 
-bool UnitSkills::IsInCastRange(SkillSlotBase& slot, MapVector pos)
-{
-    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();
-    return action && action->IsInCastRange(pos);
-}
-
-bool UnitSkills::HasCastRange(SkillSlotBase& slot, MapVector from)
-{
-    const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();
-    return action && !action->GetCastRange(from, false).empty();
-}
-
 bool UnitSkills::IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget)
 {
     const std::shared_ptr<SkillAction>& action = static_cast<SkillSlot&>(slot).actionData();

@@ -70,8 +70,6 @@ public:
     WyObjectActionPtr TakeAction(SkillSlotBase& slot, AttackType type, MapVector target) override;
     bool IsCastTarget(SkillSlotBase& slot, const CharObject& obj, bool isBuffTarget) override;
     bool IsCastPosition(SkillSlotBase& slot, MapVector pos) override;
-    bool IsInCastRange(SkillSlotBase& slot, MapVector pos) override;
-    bool HasCastRange(SkillSlotBase& slot, MapVector from) override;
     // Makes unit the action's actor with its target cell, trigger and shift
     // targets; the same action.
     static std::shared_ptr<SkillAction> UseTrigSkill(CharObject& unit, std::shared_ptr<SkillAction> action,
