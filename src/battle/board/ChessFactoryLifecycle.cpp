@@ -8,6 +8,8 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
 #include "battle/board/Hero0010.h"
+#include "battle/board/Mon_2101.h"
+#include "battle/board/Mon_2111.h"
 #include "battle/board/Mon_6607.h"
 #include "core/Log.h"
 #include "design/GameData.h"
@@ -32,6 +34,8 @@ std::map<int, ChessFactory::CharCreator>& ChessFactory::CharTypes()
 {
     static std::map<int, CharCreator> types{{0, UnitClass<CharObject>()},
                                             {10, UnitClass<Hero0010>()},
+                                            {2101, UnitClass<Mon_2101>()},
+                                            {2111, UnitClass<Mon_2111>()},
                                             {6607, UnitClass<Mon_6607>()}};
     return types;
 }

@@ -5,6 +5,8 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/Map.h"
 #include "battle/board/RecordManager.h"
+#include "battle/skills/MoveTweens.h"
+#include "engine/tween/Ease.h"
 
 namespace game::PatternSkillSupport {
 
@@ -23,12 +25,10 @@ int HitAndRecord(CharObject& caster, CharObject& target, const DamageGroup& dama
     return dealt;
 }
 
-void ShowModelAt(CharObject& unit, MapVector cell, glm::vec3 offset)
+void TweenModelTo(CharObject& unit, MapVector cell, float seconds, glm::vec3 offset)
 {
-    if (unit.IsRemoved() || unit.IsModelDestroyed()) {
-        return;
-    }
-    unit.SetModelPos(Map::MapToWorldPoint(cell, 1) + offset);
+    MoveTweens::CompleteAll(unit);
+    MoveTweens::MoveTo(unit, Map::MapToWorldPoint(cell, 1) + offset, seconds, engine::Ease::OutQuart);
 }
 
 std::vector<glm::vec2> UsablePoints(const std::vector<MapNode>& nodes)

@@ -23,9 +23,10 @@ namespace PatternSkillSupport {
 BattleRecord* RecordOf(int recordID);
 // The caster deals the use's hit to the unit and the record notes it.
 int HitAndRecord(CharObject& caster, CharObject& target, const DamageGroup& damage, int recordID);
-// Shows the unit's model at a cell (a one-cell footprint) plus an offset.
-// The board cell is set apart, at once, by whoever decides the move.
-void ShowModelAt(CharObject& unit, MapVector cell, glm::vec3 offset = glm::vec3(0.0f));
+// Tweens the unit's model to a cell (a one-cell footprint) plus an offset,
+// easing out, after completing whatever tween ran on it. The board cell is
+// set apart, at once, by whoever decides the move.
+void TweenModelTo(CharObject& unit, MapVector cell, float seconds, glm::vec3 offset = glm::vec3(0.0f));
 // The cells of nodes marked usable, as points.
 std::vector<glm::vec2> UsablePoints(const std::vector<MapNode>& nodes);
 

@@ -82,7 +82,7 @@ void Skill_2211::ActiveTrap(CharObject* trap, const std::vector<CharObject*>& un
         return;
     }
     CharObject* pulled = pool[static_cast<std::size_t>(random->Next(0, static_cast<int>(pool.size())))];
-    PatternSkillSupport::ShowModelAt(*pulled, trapCell);
+    PatternSkillSupport::TweenModelTo(*pulled, trapCell, 0.5f);
     pulled->SetPos(trapCell);
 }
 

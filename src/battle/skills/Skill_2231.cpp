@@ -23,7 +23,7 @@ Task Skill_2231::Action()
     co_yield std::move(windUp);
 
     const MapVector left = caster.chessPosition;
-    PatternSkillSupport::ShowModelAt(caster, targetPos_);
+    PatternSkillSupport::TweenModelTo(caster, targetPos_, 0.5f);
     caster.SetPos(targetPos_);
     const std::vector<CharObject*> struck = hurtList_;
     for (auto it = struck.rbegin(); it != struck.rend(); ++it) {
@@ -62,7 +62,7 @@ void Skill_2231::DisplaceBack(int skillID)
     }
     CharObject& caster = *actor();
     targetPos_ = mark_->chessPosition;
-    PatternSkillSupport::ShowModelAt(caster, targetPos_);
+    PatternSkillSupport::TweenModelTo(caster, targetPos_, 0.5f);
     caster.SetPos(targetPos_);
 }
 

@@ -2,12 +2,13 @@
 
 #include "battle/board/CharObject.h"
 #include "battle/skills/PatternSkillSupport.h"
+#include "design/SkillDataPacket.h"
 
 namespace game {
 
 Task Skill_2411::V_ProcessEffect()
 {
-    PatternSkillSupport::ShowModelAt(*actor(), targetPos_, glm::vec3(0.0f, 1.0f, -0.5f));
+    PatternSkillSupport::TweenModelTo(*actor(), targetPos_, skillData_->HitTime, glm::vec3(0.0f, 1.0f, -0.5f));
     Task effect = SkillAction::V_ProcessEffect();
     co_yield std::move(effect);
 }

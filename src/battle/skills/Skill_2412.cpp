@@ -2,6 +2,7 @@
 
 #include "battle/board/CharObject.h"
 #include "battle/skills/PatternSkillSupport.h"
+#include "design/SkillDataPacket.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ std::vector<MapNode> Skill_2412::V_CalcSkillUseRange(MapVector chessPos, bool /*
 Task Skill_2412::V_ProcessEffect()
 {
     CharObject& caster = *actor();
-    PatternSkillSupport::ShowModelAt(caster, targetPos_);
+    PatternSkillSupport::TweenModelTo(caster, targetPos_, skillData_->HitTime);
     caster.SetPos(targetPos_);
     Task effect = SkillAction::V_ProcessEffect();
     co_yield std::move(effect);

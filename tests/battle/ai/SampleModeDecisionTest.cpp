@@ -55,7 +55,8 @@ TEST_F(SampleModeDecisions, EachModeDecidesFromItsSampleRows)
         // Lane walkers and chasers head for the tower or the hero, two steps.
         {1113, {"move 4 2,5 2,4 2,3", "think 4 acted", "think 4 done"}},
         {1301, {"move 4 2,5 2,4 2,3", "think 4 acted", "think 4 done"}},
-        {1302, {"move 4 2,5 2,4 2,3", "think 4 acted", "think 4 done"}},
+        // The walker heads for the tower it may strike, the nearest cells drawn.
+        {1302, {"move 4 2,5 2,4 1,4", "think 4 acted", "think 4 done"}},
         // One step a turn.
         {1303, {"move 4 2,5 2,4", "think 4 acted", "think 4 done"}},
         // Team 2 marches toward row 0.
@@ -63,7 +64,7 @@ TEST_F(SampleModeDecisions, EachModeDecidesFromItsSampleRows)
         // The archer shoots the soldier in its reach and stays out of harm.
         {1305, {"attack 4 4,3", "think 4 acted", "think 4 done"}},
         // The hunter sweeps, then closes in.
-        {1306, {"skill 4 3018 1,1", "think 4 acted", "move 4 2,5 2,4", "think 4 acted", "think 4 done"}},
+        {1306, {"skill 4 3018 1,1", "think 4 acted", "move 4 2,5 2,4 2,3", "think 4 acted", "think 4 done"}},
         // The warden steps up, sweeps, leaps beside the hero and strikes the soldier.
         {2121, {"move 4 2,5 2,4", "think 4 acted", "skill 4 3018 3,3", "think 4 acted", "skill 4 3016 1,1",
                 "think 4 acted", "attack 4 4,3", "think 4 acted"}},

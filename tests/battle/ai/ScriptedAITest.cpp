@@ -147,3 +147,21 @@ TEST_F(ScriptedAITest, EquallyNearCellsAreDrawnWithOneDrawEvenWhenOnlyOneIsFound
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST(ScriptedAIRefusals, ARefusedWalkIsNoDecisionAndIsNotAskedForAgainThisTurn)
+{
+    AIFixture board;
+    CharObject& minion = board.Fighter({2, 1}, 1);
+    board.Fighter({4, 6}, 2, 0, TARGET_TYPE::TOWER);
+    board.requests.accept = false;
+    ComAI_0007 ai(&minion, -1);
+    EXPECT_FALSE(ai.Think()) << "the battle moves on to the next unit";
+    EXPECT_FALSE(ai.Think());
+    EXPECT_EQ(board.requests.calls.size(), 1u) << "one walk asked for, once";
+}
+
+} // namespace
+} // namespace game

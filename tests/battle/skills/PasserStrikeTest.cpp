@@ -36,14 +36,6 @@ class PasserStrikes : public ::testing::Test, private InstalledSlots, protected 
 protected:
     PasserStrikes()
     {
-        // Not yet in the factory's own table: the sample stages' recorded
-        // computer decisions were taken with these units as plain ones.
-        ChessFactory::RegisterCharType(2101, [](ChessFactory* f, int id, int data, MapVector pos) {
-            return std::unique_ptr<CharObject>(std::make_unique<Mon_2101>(f, id, data, pos));
-        });
-        ChessFactory::RegisterCharType(2111, [](ChessFactory* f, int id, int data, MapVector pos) {
-            return std::unique_ptr<CharObject>(std::make_unique<Mon_2111>(f, id, data, pos));
-        });
         LoadRows({SkillFixture::Row(StrikeSkill)});
         monsters_.emplace(std::vector<MonsterGameData>{UnitRow(TowerRow, 2101, TARGET_TYPE::TOWER),
                                                        UnitRow(SceneryRow, 2111, TARGET_TYPE::MINION),

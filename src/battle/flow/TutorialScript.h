@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "battle/board/BattleSceneServices.h"
+#include "battle/board/MapVector.h"
+#include "battle/flow/TutorialStep.h"
+
+namespace game {
+
+class TutorialOverlay;
+struct TutorialState;
+
+// The step scripts of the lessons and the check of the player's board input
+// against the open step. Lessons are the stages 61 to 63; any other stage has
+// no steps and accepts no input.
+class TutorialScript {
+public:
+    static constexpr int FirstLessonStage = 61;
+    static constexpr int LastLessonStage = 63;
+
+    // One run of the stage's step script in a phase: every row of the sub-turn
+    // and phase is checked, in table order. enemyTurn ticks the scripted turn
+    // of the enemy hero where the lesson has one.
+    static void MessageLogic(int stageID, int subTurn, PhaseState phase, TutorialState& state,
+                             TutorialOverlay& overlay, const std::function<void()>& enemyTurn = {});
+
+    // Whether the open step accepts an input on the cell. A step that waits
+    // for a target is reported to the overlay at once; a walking step with
+    // noClear only when the move is confirmed.
+    static bool TutorialBattleInput(int stageID, int subTurn, MapVector cell, const TutorialState& state,
+                                    TutorialOverlay& overlay);
+
+    // Posting a step opens it and has the overlay redraw.
+    static void Post(TutorialStep step, TutorialState& state, TutorialOverlay& overlay);
+};
+
+} // namespace game
