@@ -225,7 +225,7 @@ void AITable::AddAttack(AINode* AttackNode, int turn, CharObject* attacker, MapV
         AINode* node = AttackNode->AddSubNode(turn, AttackSkill, kind, 0, flag, value, 1.0f, 0, 0, 0);
         if (node != nullptr) AddSkillList(node, turn, *slot->skillData(), attacker, pos, kind, 0, flag, slot);
     };
-    if (AIUnit::CanActionAttack(*attacker, false)) {
+    if (attacker->CanActionAttack(false)) {
         candidate(AIUnit::AttackSlot(*attacker), AttackSlotKind, static_cast<float>(attacker->GetAttackTime()));
     }
     for (int k = 0; k < 3; ++k) {
@@ -401,7 +401,7 @@ void AITable::AddSkillStatusList(AINode* SkillPosNode, int turn, CharObject* att
     for (int k = 1; k <= 6; ++k) {
         bool used = false;
         if (k <= 3) used = spent(AIUnit::HeroSkill(*attacker, k - 1));
-        if (k == AttackSlotKind) used = !AIUnit::CanActionAttack(*attacker, false);
+        if (k == AttackSlotKind) used = !attacker->CanActionAttack(false);
         if (k >= 5) used = spent(AIUnit::SummonerSkill(*attacker, k - 5));
         AddWhen(used, SkillPosNode, turn, AttackUsed, dParm, k, flag);
     }

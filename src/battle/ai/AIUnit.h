@@ -13,28 +13,17 @@ class CharObject;
 class SkillAction;
 class SkillSlot;
 
-// What the computer players ask of a unit and its skill slots: whether it
-// can move or attack now, its slots by kind, and its normal attack queued
-// on another unit. Every answer reads battle state only, so every client
-// answers alike.
+// What the computer players ask of a unit's skill slots: the slots by kind,
+// and where the normal attack reaches. Every answer reads battle state only,
+// so every client answers alike.
 class AIUnit {
 public:
-    // The normal attack can be used now (with `checkTarget`: and reaches a target).
-    static bool CanActionAttack(const CharObject& unit, bool checkTarget);
-
     static SkillSlot* AttackSlot(const CharObject& unit);
     // Hero skills 0..2 and summoner skills 0..1; null when the slot is empty.
     static SkillSlot* HeroSkill(const CharObject& unit, int index);
     static SkillSlot* SummonerSkill(const CharObject& unit, int index);
     // The prototype of the normal attack, for range questions; null without one.
     static const SkillAction* AttackAction(const CharObject& unit);
-
-    // The normal attack on the nearest cell of the target's footprint inside
-    // its cast range from the unit's cell, ties drawn from the battle's
-    // generator; null when no cell is in range.
-    static std::shared_ptr<SkillAction> Attack(CharObject& unit, const CharObject& target);
-    // Queues an attack on the unit; the target's own actions wait for it.
-    static void QueueAttack(CharObject& unit, CharObject& target, const std::shared_ptr<SkillAction>& action);
 
     // Whether the attack from `from` (not simulated) would have a target.
     static bool AttackReachesFrom(const CharObject& unit, MapVector from);

@@ -47,7 +47,7 @@ bool ScriptedAI::CanMoveNow() const
     return !attackUsed_ && moveCooldown_ <= 0 && Char()->CanActionMove(0);
 }
 
-bool ScriptedAI::CanAttackNow() const { return attackCooldown_ <= 0 && AIUnit::CanActionAttack(*Char(), false); }
+bool ScriptedAI::CanAttackNow() const { return attackCooldown_ <= 0 && Char()->CanActionAttack(false); }
 
 std::vector<const CharObject*> ScriptedAI::Enemies(WalkTarget kind) const
 {
@@ -84,9 +84,10 @@ void ScriptedAI::SortByAttackOrder(std::vector<CharObject*>& targets) const
 
 bool ScriptedAI::StrikeAt(CharObject& target)
 {
-    std::shared_ptr<SkillAction> action = AIUnit::Attack(*Char(), target);
+    const WyObjectActionPtr action = Char()->Attack(target);
     if (action == nullptr) return false;
-    AIUnit::QueueAttack(*Char(), target, action);
+    Char()->AddExclusiveAction(action);
+    target.AddReferenceAction(action);
     return true;
 }
 

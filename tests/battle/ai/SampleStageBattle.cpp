@@ -108,7 +108,7 @@ bool SampleStageBattle::RequestAttack(CharObject& unit, MapVector cell)
 {
     SkillSlot* slot = AIUnit::AttackSlot(unit);
     const SkillAction* attack = AIUnit::AttackAction(unit);
-    if (slot == nullptr || attack == nullptr || !AIUnit::CanActionAttack(unit, false) || !attack->IsInCastRange(cell)) {
+    if (slot == nullptr || attack == nullptr || !unit.CanActionAttack(false) || !attack->IsInCastRange(cell)) {
         return false;
     }
     auto action = slot->GetAction(AttackType::Attack);
