@@ -165,3 +165,38 @@ TEST(ScriptedAIRefusals, ARefusedWalkIsNoDecisionAndIsNotAskedForAgainThisTurn)
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST(ScriptedAILanes, ALaneUnitKeepsToItsColumnUntilTheMiddleOnEitherSide)
+{
+    struct Case {
+        const char* what;
+        int team;
+        MapVector from;
+        MapVector tower;
+        std::string walk;
+    };
+    const std::vector<Case> cases{
+        {"team 1 in row 1 walks its column, though the tower is off to the side", 1, {1, 1}, {5, 7},
+         "move 1 1,1 1,2 1,3"},
+        {"team 2 in row 6 walks its column down", 2, {4, 6}, {0, 0}, "move 1 4,6 4,5 4,4"},
+        {"team 1 past the middle may leave its column", 1, {1, 5}, {5, 7}, "move 1 1,5 2,5 3,5"},
+    };
+    for (const Case& c : cases) {
+        AIFixture board;
+        CharObject& minion = board.Fighter(c.from, c.team);
+        board.Fighter(c.tower, 3 - c.team, 0, TARGET_TYPE::TOWER);
+        ComAI_0007 ai(&minion, -1);
+        EXPECT_TRUE(ai.Think()) << c.what;
+        ASSERT_EQ(board.requests.calls.size(), 1u) << c.what;
+        // The drawn walk may differ in its middle; its end is the point.
+        EXPECT_EQ(board.requests.calls.front().substr(board.requests.calls.front().rfind(' ')),
+                  c.walk.substr(c.walk.rfind(' ')))
+            << c.what << ": " << board.requests.calls.front();
+    }
+}
+
+} // namespace
+} // namespace game
