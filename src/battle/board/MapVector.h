@@ -8,6 +8,8 @@
 
 namespace game {
 
+class BaseObject;
+
 // A cell of the 6 x 8 board, or a step between cells. x is the column (0..5),
 // y the row (0..7). A unit's position is the corner of its footprint with the
 // smallest x and y.
@@ -42,6 +44,11 @@ struct MapVector {
     static int MoveDistance(MapVector a, MapVector b);
     static int LineDistance(MapVector a, MapVector b);
     static MapVector LineDirection(MapVector from, MapVector to);
+    // From a unit's footprint to a cell: 0 on an axis where the cell lies
+    // within the footprint's span.
+    static MapVector LineDirection(const BaseObject& fromObj, MapVector to);
+    // From one unit to another: 0 on an axis where the footprints overlap.
+    static MapVector LineDirection(const BaseObject& from, const BaseObject& to);
 
     // The cell's bit index: rows are 8 bits apart, so board cells use 0..61.
     constexpr int GetHashCode() const { return x | (y << 3); }

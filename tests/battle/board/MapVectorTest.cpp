@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BoardFixture.h"
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
 
@@ -70,6 +71,36 @@ TEST(MapNode, ComparesByDistanceOnly)
     EXPECT_EQ(MapNode(0, 0, 1).CompareTo(MapNode(5, 5, 2)), -1);
     EXPECT_EQ(MapNode(0, 0, 2).CompareTo(MapNode(5, 5, 2)), 0);
     EXPECT_EQ(MapNode(0, 0, 3).CompareTo(MapNode(5, 5, 2)), 1);
+}
+
+class FootprintDirections : public ::testing::Test, protected testing::BoardFixture {};
+
+TEST_F(FootprintDirections, ACellWithinAFootprintsSpanGivesNoDirectionOnThatAxis)
+{
+    CharObject& big = Unit({2, 2}, 1, 2);
+    struct Case {
+        MapVector to;
+        MapVector direction;
+    };
+    for (const Case& c : {Case{{1, 2}, {-1, 0}}, Case{{4, 3}, {1, 0}}, Case{{3, 3}, {0, 0}}, Case{{2, 4}, {0, 1}},
+                          Case{{3, 1}, {0, -1}}, Case{{0, 5}, {-1, 1}}}) {
+        EXPECT_EQ(MapVector::LineDirection(big, c.to), c.direction) << c.to.ToString();
+    }
+}
+
+TEST_F(FootprintDirections, UnitsWhoseFootprintsOverlapOnAnAxisGiveNoDirectionOnIt)
+{
+    CharObject& big = Unit({2, 2}, 1, 2);
+    struct Case {
+        MapVector at;
+        int volume;
+        MapVector fromBig;
+    };
+    for (const Case& c : {Case{{4, 2}, 1, {1, 0}}, Case{{3, 2}, 1, {0, 0}}, Case{{1, 2}, 1, {-1, 0}},
+                          Case{{1, 4}, 1, {-1, 1}}, Case{{0, 0}, 2, {-1, -1}}, Case{{1, 1}, 2, {0, 0}}}) {
+        CharObject& other = Unit(c.at, 2, c.volume);
+        EXPECT_EQ(MapVector::LineDirection(big, other), c.fromBig) << c.at.ToString() << " volume " << c.volume;
+    }
 }
 
 } // namespace
