@@ -10,6 +10,8 @@
 
 namespace game {
 
+class BattleSceneServices;
+
 class CharObject;
 class StageGameData;
 
@@ -81,6 +83,9 @@ private:
     void UpdateFinalPostion(const MapEventGameData& row, MapVector& pos, int& team, int& tag) const;
     bool SpawnMonsters(const MapEventGameData& row, int team);
     bool SpawnHeroes(const MapEventGameData& row, int team);
+    // The local player's hero becomes the shown one, another side's hero the
+    // shown enemy.
+    static void ShowSpawnedHero(BattleSceneServices& scene, CharObject* hero);
     void DecideByTowers();
     bool ChangeCounter(int index, int value, bool add);
     bool ResetStage();

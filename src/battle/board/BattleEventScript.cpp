@@ -316,8 +316,28 @@ bool BattleEventManager::SpawnMonsters(const MapEventGameData& row, int team)
                 }
             }
         }
+        const CharObject* shown = scene->CurrentEnemyUnit();
+        if (!shown || !shown->isHero()) {
+            const int localTeam = BattleGlobal::Instance().MyPlayerTeamID();
+            if (unit->ownTeamID() != localTeam && (unit->isHero() || unit->IsType(TARGET_TYPE::MINION)) &&
+                !unit->IsInvisible(localTeam, true) && !unit->IsStatusHideInfo()) {
+                scene->UpdateCurrentEnemy(unit);
+            }
+        }
     }
     return false;
+}
+
+void BattleEventManager::ShowSpawnedHero(BattleSceneServices& scene, CharObject* hero)
+{
+    if (!hero) {
+        return;
+    }
+    if (hero->isMyPlayerControl()) {
+        scene.UpdateCurrentPlayer(hero);
+    } else if (hero->ownTeamID() != BattleGlobal::Instance().MyPlayerTeamID()) {
+        scene.UpdateCurrentEnemy(hero);
+    }
 }
 
 bool BattleEventManager::SpawnHeroes(const MapEventGameData& row, int team)
@@ -336,6 +356,7 @@ bool BattleEventManager::SpawnHeroes(const MapEventGameData& row, int team)
     MapVector pos = MapVector::zero;
     int tag = 0;
     bool made = false;
+    CharObject* last = nullptr;
     for (const MatchPlayerView& player : match->PlayerList()) {
         if (player.TeamID != team) {
             continue;
@@ -351,23 +372,27 @@ bool BattleEventManager::SpawnHeroes(const MapEventGameData& row, int team)
             UpdateFinalPostion(row, pos, team, tag);
             const int skin = i < player.SkinIndex.size() ? player.SkinIndex[i] : 0;
             if (CharObject* hero = board.PreloadPlayerObject(player.HeroID[i], skin, pos, owner)) {
-                hero->chessTag = tag;
+                last = hero;
+                last->chessTag = tag;
                 made = true;
             }
         }
         if (defaultHero > 0 && !made) {
             UpdateFinalPostion(row, pos, team, tag);
             if (CharObject* hero = board.PreloadPlayerObject(defaultHero, pos, owner)) {
-                hero->chessTag = tag;
+                last = hero;
+                last->chessTag = tag;
                 made = true;
             }
         }
+        ShowSpawnedHero(*scene, last);
     }
     if (!made) {
         if (match->TestMode() && defaultHero > 0) {
             UpdateFinalPostion(row, pos, team, tag);
             if (CharObject* hero = board.PreloadComObject(defaultHero, pos, team)) {
                 hero->chessTag = tag;
+                scene->UpdateCurrentEnemy(hero);
             }
         } else {
             Log::Error("BattleEventManager: no hero created.");

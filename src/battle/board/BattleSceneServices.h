@@ -122,6 +122,10 @@ public:
     virtual CharObject* CurrentPlayer() const = 0;
     // Makes a unit the shown one and refreshes the battle panels.
     virtual void UpdateCurrentPlayer(CharObject* player) = 0;
+    // The enemy unit the battle screens show, or null; showing one shows its
+    // attack range too.
+    virtual CharObject* CurrentEnemyUnit() const = 0;
+    virtual void UpdateCurrentEnemy(CharObject* enemy) = 0;
 
     // Whether a replay is watched; false outside a battle.
     static bool ReplayMode();

@@ -97,6 +97,8 @@ public:
     CharObject* CurrentPlayer() const override { return currentPlayer_; }
     void UpdateCurrentPlayer(CharObject* hero) override { currentPlayer_ = hero; }
     CharObject* CurrentEnemy = nullptr;
+    CharObject* CurrentEnemyUnit() const override { return CurrentEnemy; }
+    void UpdateCurrentEnemy(CharObject* enemy) override { CurrentEnemy = enemy; }
     // The board takes a command of the local player: the hero phase, no own
     // pass awaiting its echo, no battle action running.
     bool IsInputOpen() const;

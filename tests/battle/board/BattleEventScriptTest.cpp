@@ -236,3 +236,19 @@ TEST_F(StageScript, AResetOutsideTheStartPhaseDoesNothing)
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageScript, ASpawnedEnemyBecomesTheShownEnemyAndAnAllyDoesNot)
+{
+    Load({Row(1, {0, 0, 0}, 1, {Minion, 2, 1}, 1, {3, 3, 3, 3}), Row(1, {0, 0, 0}, 1, {Minion, 1, 1}, 1, {1, 1, 1, 1})});
+    global().OnEventNextTurn();
+    global().OnEventStartTurn();
+    const std::vector<CharObject*> enemies = factory.GetCharObjsByPos({3, 3});
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(scene.currentEnemy, enemies.front());
+}
+
+} // namespace
+} // namespace game

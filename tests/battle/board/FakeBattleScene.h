@@ -50,6 +50,8 @@ public:
     }
     bool isTutorialTowerControl() const override { return tutorialTowerControl; }
     void ShowAttackRangeOf(CharObject* unit) override { shownAttackRanges.push_back(unit); }
+    CharObject* CurrentEnemyUnit() const override { return currentEnemy; }
+    void UpdateCurrentEnemy(CharObject* enemy) override { currentEnemy = enemy; }
     CharObject* CurrentPlayer() const override { return currentPlayer; }
     void UpdateCurrentPlayer(CharObject* player) override
     {
@@ -108,6 +110,7 @@ public:
     std::vector<SkillUse> sentSkills;
     std::vector<SkillUse> receivedSkills;
     CharObject* currentPlayer = nullptr;
+    CharObject* currentEnemy = nullptr;
     bool tutorialTowerControl = false;
     std::vector<CharObject*> shownAttackRanges;
     int currentPlayerUpdates = 0;
