@@ -8,6 +8,7 @@
 
 #include "battle/board/MapNode.h"
 #include "battle/board/MapVector.h"
+#include "battle/board/WyObjectAction.h"
 #include "core/QxCoroutineExecuter.h"
 #include "engine/core/Ref.h"
 
@@ -47,6 +48,11 @@ public:
     using AiCreator = std::function<std::unique_ptr<ComputerPlayer>(int mode, CharObject* unit, int aiIndex)>;
     static void SetAiCreator(AiCreator creator);
     static std::unique_ptr<ComputerPlayer> _CreateAiObj(int mode, CharObject* unit, int aiIndex);
+    // The skill-action classes by a skill row's logic number, installed by
+    // the skills layer; a logic without a class, or no table, gives null.
+    using SkillCreator = std::function<WyObjectActionPtr(int logicID, CharObject* owner)>;
+    static void SetSkillCreator(SkillCreator creator);
+    static WyObjectActionPtr _CreateSkillObj(int logicID, CharObject* owner);
 
     // Ids start at 1 and are never reused in a battle; a failed creation
     // uses its id up all the same.
@@ -158,6 +164,7 @@ private:
     void TakeOwnership(std::unique_ptr<CharObject> unit, bool preload);
     static std::map<int, CharCreator>& CharTypes();
     static AiCreator& AiCreatorSlot();
+    static SkillCreator& SkillCreatorSlot();
     ChessIndicator* Frame(engine::Ref<ChessIndicator>& frame, const char* resource);
     engine::GameObject* Mark(engine::Ref<engine::GameObject>& mark, const char* resource);
     void HangFrame(ChessIndicator& frame, CharObject& unit);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillLogicRegistry.h"
 #include "design/GameData.h"
@@ -14,6 +15,8 @@ namespace game {
 void UnitSkills::Install()
 {
     CharSkillSlots::SetMaker([](CharObject& unit) { return std::make_unique<UnitSkills>(&unit); });
+    ChessFactory::SetSkillCreator(
+        [](int logicID, CharObject* owner) -> WyObjectActionPtr { return SkillLogicRegistry::Create(logicID, owner); });
 }
 
 UnitSkills::UnitSkills(CharObject* owner) : owner_(owner) {}

@@ -22,7 +22,8 @@ public:
     static constexpr int SlotCount = 6;
     static constexpr int HeroSlotCount = 3;
 
-    // Gives every unit made from now on its slots.
+    // Gives every unit made from now on its slots, and the board its table
+    // of skill-action classes.
     static void Install();
 
     explicit UnitSkills(CharObject* owner);

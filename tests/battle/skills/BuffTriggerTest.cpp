@@ -13,7 +13,11 @@ enum { TriggerSkill = 80, ReferringSkill = 81, OtherSkill = 82, EnemyOnlySkill =
 // Every unit made while it lives holds the real skills layer's slots.
 struct InstalledSlots {
     InstalledSlots() { UnitSkills::Install(); }
-    ~InstalledSlots() { CharSkillSlots::SetMaker(nullptr); }
+    ~InstalledSlots()
+    {
+        CharSkillSlots::SetMaker(nullptr);
+        ChessFactory::SetSkillCreator(nullptr);
+    }
 };
 
 // Buffs whose trigger skill is a skill slot of the real skills layer.

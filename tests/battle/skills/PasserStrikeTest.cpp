@@ -15,7 +15,11 @@ enum { TowerRow = 900, SceneryRow = 901, WalkerRow = 902, StrikeSkill = 90 };
 
 struct InstalledSlots {
     InstalledSlots() { UnitSkills::Install(); }
-    ~InstalledSlots() { CharSkillSlots::SetMaker(nullptr); }
+    ~InstalledSlots()
+    {
+        CharSkillSlots::SetMaker(nullptr);
+        ChessFactory::SetSkillCreator(nullptr);
+    }
 };
 
 MonsterGameData UnitRow(int id, int logic, int type)

@@ -147,7 +147,11 @@ protected:
         weapon.InsteadSkill = 2;
         weapon.InsteadSpot = 4;
     }
-    ~UnitSkillSlots() override { CharSkillSlots::SetMaker(nullptr); }
+    ~UnitSkillSlots() override
+    {
+        CharSkillSlots::SetMaker(nullptr);
+        ChessFactory::SetSkillCreator(nullptr);
+    }
 
     CharObject& Hero(MapVector pos, int team = 1, int row = HeroRow)
     {
@@ -190,6 +194,15 @@ TEST_F(UnitSkillSlots, TheFirstRebuildFillsTheSixSlotsFromTheMonsterRowAndTheSum
     const SkillSlotBase* strike = hero.GetHeroSkill(0);
     hero.ForceUpdateCharAbility();
     EXPECT_EQ(hero.GetHeroSkill(0), strike) << "a later rebuild reloads the same slot";
+}
+
+TEST_F(UnitSkillSlots, TheBoardMakesSkillActionsOfTheInstalledClassesForTheirUnit)
+{
+    CharObject& hero = Hero({2, 2});
+    const WyObjectActionPtr action = ChessFactory::_CreateSkillObj(0, &hero);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->actor(), &hero);
+    EXPECT_EQ(ChessFactory::_CreateSkillObj(987654, &hero), nullptr) << "a logic without a class";
 }
 
 TEST_F(UnitSkillSlots, SlotsByIdAreMadeOnceAndNeverForASkillWithoutARow)
