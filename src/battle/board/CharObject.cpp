@@ -51,6 +51,9 @@ CharObject::CharObject(ChessFactory* factory, int objectID, int dataID, MapVecto
 
 void CharObject::SpawnChar(bool preload)
 {
+    if (IsHiddenFromLocalTeam() && !IsStatusFadeOut()) {
+        SetAlpha(0.0f);
+    }
     if (isHero()) {
         if (const StageGameData* stage = BattleGlobal::Instance().CurStageData()) {
             stats_.turnMana = stage->mana;

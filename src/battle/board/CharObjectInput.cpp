@@ -10,6 +10,8 @@
 #include "battle/board/Map.h"
 #include "battle/board/SkillSlotBase.h"
 #include "battle/board/BattlePlayer.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
 #include "design/SkillDataPacket.h"
 #include "design/BuffDataPacket.h"
 
@@ -207,8 +209,12 @@ bool CharObject::ClickAimedSkill(MapVector pos)
     if (ChessFactory::FindPosNode(mapSkillUseRange, pos)) {
         SkillSlotBase* step = activeSkillState();
         BattleScreenServices* screens = BattleScreenServices::Instance();
-        if (screens && step && step->skillData()) {
-            screens->SetSkillTip(step->skillData()->Tip, true);
+        if (screens) {
+            // The tap lies where the skill can be used from but not aimed at.
+            screens->SetBigTip(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, 131));
+            if (step && step->skillData()) {
+                screens->SetSkillTip(step->skillData()->Tip, true);
+            }
         }
         return true;
     }

@@ -147,10 +147,12 @@ public:
     // The bar tests install their own maker; by default the screen is not loaded.
     HPHandler* RequestHP() override { return makeBar ? makeBar() : nullptr; }
     void SetSkillTip(const std::string& tip, bool) override { skillTips.push_back(tip); }
+    void SetBigTip(const std::string& content) override { bigTips.push_back(content); }
 
     std::function<HPHandler*()> makeBar;
     std::vector<Text> texts;
     std::vector<std::string> skillTips;
+    std::vector<std::string> bigTips;
     std::vector<std::string> dirtyPanels;
 };
 

@@ -320,5 +320,24 @@ TEST_F(UnitModels, AUnitWithoutADesignIdDiesAsSoonAsItsModelIsSet)
     EXPECT_TRUE(log.HasErrorEndingWith("No id"));
 }
 
+TEST_F(UnitModels, AnInvisibleEnemyAppearsFullyTransparentUnlessItFadesOutByItself)
+{
+    struct Case {
+        int team;
+        std::int32_t flags;
+        float alpha;
+        const char* why;
+    };
+    for (const Case& c : {Case{2, 0, 0.0f, "an invisible enemy"}, Case{1, 0, 1.0f, "an invisible ally is seen"},
+                          Case{2, MonsterGameData::FLAG_FADE_OUT, 1.0f, "the unit fades out by itself"}}) {
+        CharObject& unit = board.Unit({c.team == 1 ? 1 : 4, 4}, c.team, 1, 1);
+        unit.Stats().charFlag = MonsterGameData::FLAG_INVISIBLE | c.flags;
+        unit.SetAllModel();
+        unit.SpawnChar(false);
+        EXPECT_FLOAT_EQ(unit.GetAlpha(), c.alpha) << c.why;
+        unit.Destroy();
+    }
+}
+
 } // namespace
 } // namespace game

@@ -132,5 +132,17 @@ TEST_F(UnitAttackInput, ADisplacingSkillsPathIsDrawnFromItsStartCellAndCutBackTo
     EXPECT_TRUE(hero.skillFireRangeDirty);
 }
 
+TEST_F(UnitAttackInput, ATapWhereTheAimedSkillCanBeUsedFromButNotAimedAtShowsTheTips)
+{
+    hero.PreUseSkillByIndex(1);
+    ASSERT_TRUE(hero.IsSkillActived());
+    hero.mapSkillRange.clear();
+    hero.mapSkillUseRange = {MapNode({0, 5}, 3)};
+    hero.OnClick({0, 5});
+    EXPECT_TRUE(hero.IsSkillActived()) << "aiming goes on";
+    EXPECT_EQ(screens.bigTips.size(), 1u);
+    EXPECT_EQ(scene.tapEffects, 1);
+}
+
 } // namespace
 } // namespace game
