@@ -1,6 +1,7 @@
 // The damage logics that move units, on the sample skill rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "SkillFixture.h"
@@ -103,6 +104,30 @@ TEST_F(MovingLogics, ABounceLandsOnAFreeNeighbourDrawnFromTheBattleGenerator)
     EXPECT_NE(target.chessPosition, MapVector(2, 3));
     EXPECT_LE(MapVector::LineDistance(target.chessPosition, {2, 3}), 1);
     EXPECT_NE(target.chessPosition, caster.chessPosition);
+}
+
+TEST_F(MovingLogics, ABounceWithNoFreeCellAroundSendsTheUnitToItsFirstCandidateKeptOnTheBoard)
+{
+    CharObject& target = Unit({0, 0}, 2);
+    const std::vector<CharObject*> around{&Unit({1, 0}, 2), &Unit({0, 1}, 2), &Unit({1, 1}, 2)};
+    SkillGameData row = SampleRow(3020);
+    row.SkillParam1 = 3; // bounce
+    row.FireRange = GRID_TYPE::SINGLE;
+    row.DamageDistance = 0;
+    row.DamageMiniDistance = 0;
+    CastToEnd(row, target.chessPosition);
+    // Every candidate is off the board or taken; the first one is clamped
+    // onto the board and the overlap rule moves whoever stood there.
+    std::vector<MapVector> cells{target.chessPosition, caster.chessPosition};
+    for (const CharObject* unit : around) {
+        cells.push_back(unit->chessPosition);
+    }
+    for (MapVector cell : cells) {
+        EXPECT_TRUE(cell.x >= 0 && cell.x < 6 && cell.y >= 0 && cell.y < 8) << ::testing::PrintToString(cell);
+    }
+    EXPECT_NE(target.chessPosition, MapVector(0, 0));
+    std::sort(cells.begin(), cells.end(), [](MapVector a, MapVector b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end()) << "no two units share a cell";
 }
 
 TEST_F(MovingLogics, AUnitThatCannotBeMovedStaysButTakesTheRowsBuffs)

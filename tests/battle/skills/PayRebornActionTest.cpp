@@ -336,6 +336,30 @@ TEST_F(PaidRevival, ATowerGetsItsOwnBuffAndTheSidesTowerCounter)
     EXPECT_EQ(services.heroCount, 0);
 }
 
+TEST_F(PaidRevival, WhileBothTowersOfTheSideStandNothingIsOfferedAndAfterOneFallsItIs)
+{
+    CharObject* towers[2] = {&Unit({0, 0}, 1, 1, 2101), &Unit({5, 0}, 1, 1, 2101)};
+    for (int i = 0; i < 2; ++i) {
+        towers[i]->SetCharType(TARGET_TYPE::TOWER);
+        towers[i]->SetBattlePlayer(BattleGlobal::Instance().MyPlayer());
+        towers[i]->chessTag = 1001 + i;
+    }
+    services.answers = {Ack::Yes};
+
+    LethalHit(*towers[1]);
+    Settle();
+    EXPECT_TRUE(towers[1]->isDead()) << "the other tower still stands";
+    EXPECT_TRUE(services.boxes.empty());
+
+    LethalHit(hero);
+    EXPECT_TRUE(hero.isSoul()) << "one tower of two is left";
+    Settle();
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, PriceQuestion(GameData::GetUseNumValue(26, 1), "Alden"));
+    EXPECT_EQ(services.requests.size(), 1u);
+    EXPECT_TRUE(hero.ContainBuff(PayRebornAction::ReviveBuff, 0));
+}
+
 TEST_F(PaidRevival, AReplaySpendsTheRecordedRevivesAndThenLetsTheUnitDie)
 {
     services.watcher = true;

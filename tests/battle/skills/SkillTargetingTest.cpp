@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "SkillFixture.h"
@@ -111,6 +112,57 @@ TEST_F(SkillTargeting, AGroundAreaOverItsLimitDropsCellsByDrawAndTheUnitsOnDropp
     EXPECT_EQ(hit.size(), 3u);
     const bool enemyCellKept = std::find(hit.begin(), hit.end(), enemy.chessPosition) != hit.end();
     EXPECT_EQ(affected, enemyCellKept ? Units{&enemy} : Units{});
+}
+
+TEST_F(SkillTargeting, ARunOfCellsAtOneDistanceCostsOneDrawLessThanItsLength)
+{
+    SkillGameData row = Row(1);
+    row.FireRange = GRID_TYPE::PLUS;
+    row.DamageMiniDistance = 0;
+    struct Case {
+        MapVector aim;
+        int reach;
+        int draws;
+    };
+    // Gaps from the caster at (2,2): (0,7) alone gives 7; with its board
+    // neighbours 7, 6, 6; (2,4) gives 2, 1 and three cells at 3.
+    for (const Case& c : {Case{{0, 7}, 0, 0}, Case{{0, 7}, 1, 1}, Case{{2, 4}, 1, 2}}) {
+        row.DamageDistance = c.reach;
+        const auto use = Use(row);
+        DrawsSinceLastLook();
+        const std::vector<MapNode> area = use->FindAffectPos(c.aim);
+        EXPECT_EQ(DrawsSinceLastLook(), c.draws) << ::testing::PrintToString(c.aim) << " reach " << c.reach;
+        EXPECT_TRUE(std::is_sorted(area.begin(), area.end(),
+                                   [](const MapNode& a, const MapNode& b) { return a.distance < b.distance; }))
+            << ::testing::PrintToString(c.aim);
+    }
+}
+
+TEST_F(SkillTargeting, CodesWithoutAShapeOfTheirOwnOfferTheUsersFootprintAndHitTheTargetCellAlone)
+{
+    CharObject& big = Unit({3, 4}, 1, 2);
+    auto use = std::make_shared<SkillAction>(&big);
+    SkillGameData row = Row(1);
+    use->SetSkillData(&row);
+    const Cells footprint{{3, 4}, {4, 4}, {3, 5}, {4, 5}};
+    for (const int code : {GRID_TYPE::TRIGGER_POS, GRID_TYPE::SHIFTSKILL_POS, GRID_TYPE::TRIGGER_TARGET,
+                           GRID_TYPE::SHIFT_TARGET, GRID_TYPE::SELF, GRID_TYPE::NONE}) {
+        row.UseRange = code;
+        Cells offered;
+        for (const MapNode& node : use->V_CalcSkillUseRange(big.chessPosition, false)) {
+            offered.push_back(node.position);
+        }
+        EXPECT_TRUE(std::is_permutation(offered.begin(), offered.end(), footprint.begin(), footprint.end()))
+            << "use range " << code;
+    }
+    for (const int code : {GRID_TYPE::LASTCASTER_POS, GRID_TYPE::LASTTARGET_POS, GRID_TYPE::TRIGGER_POS,
+                           GRID_TYPE::SHIFTSKILL_POS, GRID_TYPE::NONE, 10, 12}) {
+        row.DamageMiniDistance = 0;
+        row.DamageDistance = 2;
+        const std::vector<MapNode> hit = use->FindAffectPos({1, 1}, code, 2, 0);
+        ASSERT_EQ(hit.size(), 1u) << "fire range " << code;
+        EXPECT_EQ(hit[0].position, MapVector(1, 1)) << "fire range " << code;
+    }
 }
 
 TEST_F(SkillTargeting, AVisibleUnaffectedUnitKeepsAGroundAreaOffItsCellButAnInvisibleOneDoesNot)
