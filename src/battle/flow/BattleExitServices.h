@@ -13,6 +13,8 @@ public:
     // sub-type 45). Watchers never report.
     virtual void ReportBattleNG() = 0;
     virtual void SwitchLobby() = 0;
+    // One frame: a switch that waits for the report's answer goes on here.
+    virtual void Update() {}
 };
 
 } // namespace game

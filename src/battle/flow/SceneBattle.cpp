@@ -88,6 +88,8 @@ void SceneBattle::Frame()
 {
     if (!isGameReady())
         return;
+    if (exits_)
+        exits_->Update();
     queue_.Update();
     StepHeroSetting();
     StepBattleControl();
@@ -101,6 +103,8 @@ void SceneBattle::OnSceneUpdate()
     chessFactory_.Update();
     if (BattleTime::Update())
         chessFactory_.processor().Update();
+    // The flashed attack ranges are the window's to draw; they never pile up.
+    showAttackRange.clear();
 }
 
 int SceneBattle::MyWinType() const

@@ -89,6 +89,8 @@ public:
     bool CanUseBattleStore() const;
     // The phase loop has run out: the battle is over on this client.
     bool IsBattleOver() const { return loopEnded_; }
+    // The clients fell out of step: the battle was given up.
+    bool IsBattleFailed() const { return battleNGSent_; }
     NetBattleQueue& Queue() { return queue_; }
     std::int32_t RandSeed() const { return options_.randSeed; }
 

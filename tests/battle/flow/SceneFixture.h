@@ -2,6 +2,7 @@
 
 #include "QueueFixture.h"
 #include "battle/board/BattleGlobal.h"
+#include "battle/board/BattleTime.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/DesignRows.h"
 #include "battle/board/FakeBattleScene.h"

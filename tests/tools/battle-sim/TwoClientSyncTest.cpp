@@ -1,0 +1,290 @@
+// Two headless clients of one PvP battle, each in a process of its own,
+// playing through the development server: they agree on every turn sync,
+// and a client whose battle generator was drawn once more is caught at the
+// next full sync by both.
+
+#include "battle-sim/HumanStandIn.h"
+#include "battle-sim/SimMatch.h"
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/BattleTime.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/NetBattleExitServices.h"
+#include "battle/flow/NetManagerFightPassSender.h"
+#include "battle/flow/SceneBattle.h"
+#include "battle-sim/BattleSim.h"
+#include "design/GameData.h"
+#include "design/StageDataPacket.h"
+#include "devserver/DevServer.h"
+#include "engine/core/Time.h"
+#include "net/CallBackSimpleCommand1.h"
+#include "net/FlashAsyncRequest.h"
+#include "net/FlashAsyncResponse.h"
+#include "net/FlashResponseBase.h"
+#include "net/NetConnectionEvents.h"
+#include "net/NetManager.h"
+#include "support/LogCapture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace game::sim {
+namespace {
+
+constexpr int Stage = 105;
+constexpr int PvPFight = 1;
+// Short frames: the stepped clock runs far ahead of the loopback socket,
+// and a turn's timer must not run out while a relayed pass is on its way.
+constexpr double FrameSeconds = 1.0 / 300.0;
+
+struct ClientEvents : NetConnectionEvents {
+    void OnNetConneted() override { connected = true; }
+    void OnNetDisconnected(int) override {}
+    // Passes that arrive before this client's battle scene exists wait for
+    // it: the other client may already be playing.
+    void OnNetMessage(FlashResponseBase& message) override
+    {
+        if (message.prt() != 7)
+            return;
+        if (queue)
+            queue->AddRecvQueue(message.GetBuffer());
+        else
+            early.push_back(message.GetBuffer());
+    }
+    void Attach(NetBattleQueue& battleQueue)
+    {
+        queue = &battleQueue;
+        for (auto& frame : early)
+            queue->AddRecvQueue(std::move(frame));
+        early.clear();
+    }
+    bool connected = false;
+    NetBattleQueue* queue = nullptr;
+    std::vector<std::vector<std::uint8_t>> early;
+};
+
+// Runs in the child process: one client's whole battle. The report file
+// gets the check lines, then what the client saw of a failed battle.
+int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& report, int entered, int go)
+{
+    testing_support::LogCapture log;
+    std::string error;
+    if (!BattleSim::LoadDesignData(testing_support::resourceDir(), error))
+        return 10;
+    engine::Time::Reset();
+    BattleTime::Reset();
+    ManagerReplay::Instance().ClearReplayData();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto frame = [] { engine::Time::BeginFrame(FrameSeconds); };
+    // Frames without time while the connection is made: the socket's own
+    // time-outs count game time, which would otherwise run out long before
+    // the loopback answers.
+    auto still = [] { engine::Time::BeginFrame(0.0); };
+
+    NetManager& manager = NetManager::Instance();
+    ClientEvents events;
+    manager.SetEvents(&events);
+    manager.Connect("127.0.0.1", port);
+    while (!events.connected) {
+        still();
+        manager.Update();
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "client %d: no connection\n", index);
+            return 11;
+        }
+    }
+    manager.ProcessReceive();
+    auto entry = std::make_shared<FlashAsyncRequest>(devserver::DevServerLogic::StageEntryRequest);
+    entry->WriteInt32(Stage);
+    entry->WriteInt32(PvPFight);
+    manager.SendAsync(entry);
+    while (!entry->isDone()) {
+        still();
+        manager.Update();
+        if (std::chrono::steady_clock::now() > deadline)
+            return 12;
+    }
+    if (!entry->response())
+        return 13;
+    FlashAsyncResponse& answer = *entry->response();
+    answer.ReadUInt8();
+    answer.ReadUInt32();
+    const std::int32_t seed = answer.ReadInt32();
+    const std::uint16_t nameLength = answer.ReadUInt16();
+    std::string battleName;
+    for (std::uint16_t i = 0; i < nameLength; ++i)
+        battleName.push_back(static_cast<char>(answer.ReadUInt8()));
+
+    // The battle starts once both players are in it, as the game server
+    // starts a match: a pass sent before the other joined would miss it.
+    const char mark = 'e';
+    if (write(entered, &mark, 1) != 1)
+        return 16;
+    for (;;) {
+        still();
+        manager.Update();
+        pollfd ready{go, POLLIN, 0};
+        if (poll(&ready, 1, 0) == 1)
+            break;
+        if (std::chrono::steady_clock::now() > deadline)
+            return 17;
+    }
+
+    SimMatch match;
+    for (int player = 0; player < 2; ++player) {
+        MatchPlayerView view;
+        view.PlayerID = devserver::DevServerLogic::FirstPlayerId + static_cast<std::uint32_t>(player);
+        view.PlayerName = "client " + std::to_string(player);
+        view.TeamID = player + 1;
+        view.HeroID = {player + 1};
+        view.SkinIndex = {0};
+        match.players.push_back(view);
+    }
+    match.selfIndex = index;
+    match.multiPlayer = true;
+    match.stageID = Stage;
+    match.battleName = battleName;
+    BattleGlobal::Instance().EnterBattle(match.players, index, GameData::Instance().GetStageData(Stage));
+
+    NetManagerFightPassSender sender(manager);
+    bool lobby = false;
+    NetBattleExitServices exits([&lobby] { lobby = true; });
+    SceneBattle::Options options;
+    options.randSeed = seed;
+    SceneBattle scene(sender, &exits, options);
+    events.Attach(scene.Queue());
+    HumanStandIn standIn(scene, seed ^ (index + 1));
+    scene.StartBattle();
+    bool drawn = false;
+    // A failed battle goes on until the lobby takes over, after the report's answer.
+    while (!lobby && !(scene.IsBattleOver() && !scene.IsBattleFailed() && !scene.Queue().isRunning() &&
+                       !scene.Queue().isSending())) {
+        frame();
+        manager.Update();
+        scene.Frame();
+        standIn.Step();
+        if (extraDraw && !drawn && scene.CurState() == PhaseState::Hero) {
+            scene.RandNum().Next();
+            drawn = true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "client %d: stuck in state %d, sub-turn %d, team %d, sending %d, heroes to set %zu\n",
+                         index, scene.CurBattleState(), BattleGlobal::Instance().CurSubTurnNumber(),
+                         BattleGlobal::Instance().CurTeamID(), scene.Queue().isSending() ? 1 : 0,
+                         scene.HeroesToSet().size());
+            return 14;
+        }
+    }
+    std::ofstream out(report);
+    for (const auto& check : scene.CheckRecords())
+        out << "turn " << check.turn << " sync " << check.value << "\n";
+    out << "winner " << scene.CurBattleResult() << " turns " << BattleGlobal::Instance().CurSubTurnNumber() << "\n";
+    bool caught = false;
+    for (const std::string& line : log.Lines(engine::LogType::Error))
+        caught = caught || line.find("out of sync! " + battleName) != std::string::npos;
+    out << "caught " << caught << "\n";
+    out << "reported " << (exits.Report() && exits.Report()->isDone() && exits.Report()->response()) << "\n";
+    out << "lobby " << lobby << "\n";
+    return out ? 0 : 15;
+}
+
+class TwoClientSync : public ::testing::Test {
+protected:
+    // The two clients' reports, or empty when a client failed.
+    std::vector<std::string> Play(int cheater)
+    {
+        devserver::DevServer server{devserver::DevServer::Options{}};
+        std::string error;
+        EXPECT_TRUE(server.Start(error)) << error;
+        pid_t children[2] = {-1, -1};
+        int entered[2];
+        int go[2][2];
+        EXPECT_EQ(pipe(entered), 0);
+        for (auto& pair : go)
+            EXPECT_EQ(pipe(pair), 0);
+        for (int index = 0; index < 2; ++index) {
+            const pid_t child = fork();
+            if (child == 0)
+                _exit(RunClient(server.Port(), index, index == cheater, Report(index), entered[1], go[index][0]));
+            children[index] = child;
+            // The server numbers players in the order they connect.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (index == 0 && server.Logic().PlayerId(1) == 0 && std::chrono::steady_clock::now() < until)
+                server.Poll();
+        }
+        int status[2] = {-1, -1};
+        bool done[2] = {false, false};
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        int joined = 0;
+        while (!(done[0] && done[1]) && std::chrono::steady_clock::now() < until) {
+            server.Poll();
+            pollfd mark{entered[0], POLLIN, 0};
+            char byte = 0;
+            if (joined < 2 && poll(&mark, 1, 0) == 1 && read(entered[0], &byte, 1) == 1 && ++joined == 2) {
+                for (auto& pair : go)
+                    EXPECT_EQ(write(pair[1], "g", 1), 1);
+            }
+            for (int index = 0; index < 2; ++index) {
+                if (!done[index] && waitpid(children[index], &status[index], WNOHANG) == children[index])
+                    done[index] = true;
+            }
+        }
+        close(entered[0]);
+        close(entered[1]);
+        for (auto& pair : go) {
+            close(pair[0]);
+            close(pair[1]);
+        }
+        std::vector<std::string> reports;
+        for (int index = 0; index < 2; ++index) {
+            if (!done[index]) {
+                kill(children[index], SIGKILL);
+                waitpid(children[index], nullptr, 0);
+                ADD_FAILURE() << "client " << index << " did not finish";
+                continue;
+            }
+            EXPECT_TRUE(WIFEXITED(status[index]) && WEXITSTATUS(status[index]) == 0)
+                << "client " << index << " exit " << WEXITSTATUS(status[index]);
+            std::ifstream in(Report(index));
+            reports.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }
+        return reports;
+    }
+
+    std::filesystem::path Report(int index) const { return dir.path() / ("client" + std::to_string(index)); }
+
+    testing_support::TempDir dir;
+};
+
+TEST_F(TwoClientSync, BothClientsReportTheSameCheckValueAtEverySync)
+{
+    const auto reports = Play(-1);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_NE(reports[0].find("turn 9 sync "), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("caught 0"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("lobby 0"), std::string::npos) << "the battle ran to its end: " << reports[0];
+}
+
+TEST_F(TwoClientSync, AnExtraDrawOnOneClientIsCaughtAtTheNextFullSyncByBoth)
+{
+    const auto reports = Play(1);
+    ASSERT_EQ(reports.size(), 2u);
+    for (const std::string& report : reports) {
+        // Drawn in the first hero phase, caught at the second full sync.
+        EXPECT_NE(report.find("turn 17 sync "), std::string::npos) << report;
+        EXPECT_EQ(report.find("turn 25 sync "), std::string::npos) << report;
+        EXPECT_NE(report.find("caught 1"), std::string::npos) << report;
+        EXPECT_NE(report.find("reported 1"), std::string::npos) << report;
+        EXPECT_NE(report.find("lobby 1"), std::string::npos) << report;
+    }
+}
+
+} // namespace
+} // namespace game::sim
