@@ -41,12 +41,12 @@ void SetMaterialFloat(engine::Material* material, const char* property, float va
     }
 }
 
-void DestroyObject(engine::GameObject*& object)
+void DestroyObject(engine::Ref<engine::GameObject>& object)
 {
     if (object) {
-        engine::Object::Destroy(object);
-        object = nullptr;
+        engine::Object::Destroy(object.Get());
     }
+    object = nullptr;
 }
 
 } // namespace
@@ -202,20 +202,20 @@ bool ModelObject::SetMonModel(int id, bool isEnemy)
 
 void ModelObject::ClearModel(int kind)
 {
-    engine::GameObject*& model = kind == TYPE_2D ? model2D_ : (kind == TYPE_3D ? model3D_ : border_);
+    engine::Ref<engine::GameObject>& model = kind == TYPE_2D ? model2D_ : (kind == TYPE_3D ? model3D_ : border_);
     if (model && kind == TYPE_3D) {
         // A turn still running must not reach the next 3D model.
-        engine::TweenManager::Default().KillTarget(model, false);
+        engine::TweenManager::Default().KillTarget(model.Get(), false);
     }
     if (model) {
         engine::GameObject* instance = model->Parent();
-        if (instance && instance != rootObject_) {
+        if (instance && instance != rootObject_.Get()) {
             engine::Object::Destroy(instance);
         } else {
-            engine::Object::Destroy(model);
+            engine::Object::Destroy(model.Get());
         }
-        model = nullptr;
     }
+    model = nullptr;
     switch (kind) {
     case TYPE_2D:
         mesh2D_ = nullptr;

@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "battle/board/MapVector.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 #include "battle/board/BattleEvent.h"
@@ -66,9 +67,9 @@ public:
 
     // The root's transform; null once the models are removed.
     engine::Transform* root() const;
-    engine::GameObject* Model2D() const { return model2D_; }
-    engine::GameObject* Model3D() const { return model3D_; }
-    engine::GameObject* Border() const { return border_; }
+    engine::GameObject* Model2D() const { return model2D_.Get(); }
+    engine::GameObject* Model3D() const { return model3D_.Get(); }
+    engine::GameObject* Border() const { return border_.Get(); }
     bool isInvisible() const { return isInvisible_; }
 
     // Builders of one model from a model row; false when nothing was built
@@ -185,10 +186,11 @@ private:
     bool BuildModel(int kind, int id);
     void ClearModel(int kind);
 
-    engine::GameObject* rootObject_ = nullptr;
-    engine::GameObject* model2D_ = nullptr;
-    engine::GameObject* model3D_ = nullptr;
-    engine::GameObject* border_ = nullptr;
+    // Weak: a scene unload can free these objects before the piece goes.
+    engine::Ref<engine::GameObject> rootObject_;
+    engine::Ref<engine::GameObject> model2D_;
+    engine::Ref<engine::GameObject> model3D_;
+    engine::Ref<engine::GameObject> border_;
     engine::SkinnedMeshRenderer* mesh2D_ = nullptr;
     engine::SkinnedMeshRenderer* mesh3D_ = nullptr;
     std::shared_ptr<engine::Material> mat2D_;

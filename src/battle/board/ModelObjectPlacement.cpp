@@ -137,7 +137,7 @@ void ModelObject::SetRotation(float rotate, float time)
         return;
     }
     engine::TweenManager& tweens = engine::TweenManager::Default();
-    tweens.KillTarget(model3D_, false);
+    tweens.KillTarget(model3D_.Get(), false);
     if (time == 0.0f) {
         yaw3D_ = rotate;
         model3D_->GetTransform().SetLocalEulerAngles({0.0f, rotate, 0.0f});
@@ -161,7 +161,7 @@ void ModelObject::SetRotation(float rotate, float time)
             },
             rotate, time)
         ->SetEase(engine::TweenEase(engine::Ease::OutQuart))
-        .SetTarget(model3D_);
+        .SetTarget(model3D_.Get());
 }
 
 void ModelObject::SetParent(engine::Transform* parent)
@@ -250,7 +250,7 @@ void ModelObject::SetActive(bool active)
 
 bool ModelObject::IsModelActive() const
 {
-    for (const engine::GameObject* model : {model3D_, model2D_, border_}) {
+    for (const engine::GameObject* model : {model3D_.Get(), model2D_.Get(), border_.Get()}) {
         if (model && model->ActiveSelf()) {
             return true;
         }
@@ -290,7 +290,7 @@ void ModelObject::StopTweens()
         tweens.KillTarget(&rootObject_->GetTransform(), false);
     }
     if (model3D_) {
-        tweens.KillTarget(model3D_, false);
+        tweens.KillTarget(model3D_.Get(), false);
     }
 }
 

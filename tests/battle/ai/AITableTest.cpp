@@ -140,6 +140,8 @@ TEST_F(AITableTest, ASkillUsedOnTheOwnCellHasThatCellAsItsOnlyTarget)
     SkillGameData self = Row(101);
     self.UseRange = -3;
     LoadRows({Row(AttackSkillID), self});
+    // The actor's slots still point into the tables loaded before; take the new rows.
+    Skills(actor).ReloadAll();
     LoadNodes({Node(AttackRule, 100, Root), Node(221, 10)});
     AINode node(Group);
     DrawsSinceLastLook();
