@@ -8,6 +8,7 @@
 #include "battle/board/FakeBattleScene.h"
 #include "battle/flow/BattleExitServices.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/skills/SkillFixture.h"
 #include "battle/skills/UnitSkills.h"
 #include "design/SkillDataPacket.h"
 #include "design/StageDataPacket.h"
@@ -56,16 +57,7 @@ protected:
 
     static SkillGameData MeleeRow()
     {
-        SkillGameData row;
-        row.id = MeleeAttack;
-        row.UseRange = GRID_TYPE::PLUS;
-        row.Distance = 1;
-        row.MiniDistance = 1;
-        row.Target = TARGET_TYPE::HERO | TARGET_TYPE::MINION;
-        row.Team = TEAM_TYPE::ENEMY;
-        row.FireRange = GRID_TYPE::NONE;
-        row.AffectTarget = TARGET_TYPE::HERO | TARGET_TYPE::MINION;
-        row.AffectTeam = TEAM_TYPE::ENEMY;
+        SkillGameData row = SkillFixture::Row(MeleeAttack);
         row.Type = SkillGameData::FLAG_NORMALATTACK;
         return row;
     }
