@@ -5,7 +5,6 @@
 #include "battle/board/BattleTime.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/MatchServices.h"
-#include "battle/flow/BattleExitServices.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/skills/MoveAction.h"
 #include "battle/skills/UnitSkills.h"
@@ -36,10 +35,13 @@ SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Opt
     instance_ = this;
     BattleSceneServices::SetInstance(this);
     AIRequestServices::SetInstance(this);
+    InstallSwitchHook();
 }
 
 SceneBattle::~SceneBattle()
 {
+    RemoveSwitchHook();
+    coroutineWorker_.Clear();
     _curState = PhaseState::Gameover;
     if (instance_ == this)
         instance_ = nullptr;
@@ -88,11 +90,10 @@ void SceneBattle::Frame()
 {
     if (!isGameReady())
         return;
-    if (exits_)
-        exits_->Update();
     queue_.Update();
     StepHeroSetting();
     StepBattleControl();
+    coroutineWorker_.Update();
     OnSceneUpdate();
 }
 
@@ -168,28 +169,6 @@ void SceneBattle::SetBattleResult(int winteam)
 {
     _resultWinTeam = winteam;
     _nextStateDirty = true;
-}
-
-void SceneBattle::stopBattle()
-{
-    if (_curState != PhaseState::GameResult && !isNotMainPlayer())
-        SendBattleEnd(_resultWinTeam);
-}
-
-void SceneBattle::SendBattleNG()
-{
-    // The check runs at every step of HeroBeforeSync until it passes: one
-    // report is enough.
-    if (battleNGSent_)
-        return;
-    battleNGSent_ = true;
-    loopRunning_ = false;
-    loopEnded_ = true;
-    if (!exits_)
-        return;
-    if (!isNotMainPlayer())
-        exits_->ReportBattleNG();
-    exits_->SwitchLobby();
 }
 
 int SceneBattle::GetTurnRemainSeconds() const

@@ -58,6 +58,7 @@ void SceneBattle::EndLoop()
 {
     loopRunning_ = false;
     loopEnded_ = true;
+    OnLoopEnded();
 }
 
 void SceneBattle::NextState()
