@@ -10,6 +10,7 @@
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/BattleReportServices.h"
 #include "battle/flow/SceneBattle.h"
+#include "scenes/SceneBase.h"
 #include "scenes/SceneSwitchHooks.h"
 
 namespace game {
@@ -78,8 +79,11 @@ void SceneBattle::clearBattle()
 {
     _curState = PhaseState::Gameover;
     loopRunning_ = false;
-    // Tasks first: nothing of them may touch the units removed below.
+    // Tasks first: nothing of them may touch the units removed below. On an
+    // engine scene the loading chain and the hero set-up run on its executor.
     coroutineWorker_.Clear();
+    if (scene_)
+        scene_->CoroutineWorker().Clear();
     chessFactory_.processor().Clear();
     queue_.ResetQueue();
     Map::Destory();
