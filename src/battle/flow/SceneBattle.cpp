@@ -7,6 +7,7 @@
 #include "battle/board/MatchServices.h"
 #include "battle/flow/BattleExitServices.h"
 #include "battle/flow/ManagerReplay.h"
+#include "battle/flow/TutorialState.h"
 #include "battle/skills/MoveAction.h"
 #include "battle/skills/UnitSkills.h"
 #include "core/Log.h"
@@ -41,6 +42,7 @@ SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Opt
 SceneBattle::~SceneBattle()
 {
     _curState = PhaseState::Gameover;
+    TutorialState::Instance().OnBattleEnd();
     if (instance_ == this)
         instance_ = nullptr;
     if (BattleSceneServices::Instance() == this)
@@ -55,6 +57,7 @@ SceneBattle* SceneBattle::Instance() { return instance_; }
 void SceneBattle::StartBattle()
 {
     BattleGlobal& global = BattleGlobal::Instance();
+    TutorialState::Instance().OnBattleStart();
     BattleTime::Reset();
     // The stage's opening events place the units; the towers show at once.
     _curState = PhaseState::SetCamera;
@@ -93,6 +96,7 @@ void SceneBattle::Frame()
     queue_.Update();
     StepHeroSetting();
     StepBattleControl();
+    StepTutorialControl();
     OnSceneUpdate();
 }
 
@@ -172,6 +176,9 @@ void SceneBattle::SetBattleResult(int winteam)
 
 void SceneBattle::stopBattle()
 {
+    // A lesson ends on its loop alone: it reports no battle end.
+    if (IsTutorialMatch())
+        return;
     if (_curState != PhaseState::GameResult && !isNotMainPlayer())
         SendBattleEnd(_resultWinTeam);
 }

@@ -5,6 +5,7 @@
 #include "battle/board/BattleTeam.h"
 #include "battle/board/CharObject.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/TutorialState.h"
 #include "core/Log.h"
 #include "engine/core/Time.h"
 
@@ -58,6 +59,7 @@ void SceneBattle::EndLoop()
 {
     loopRunning_ = false;
     loopEnded_ = true;
+    TutorialState::Instance().OnBattleEnd();
 }
 
 void SceneBattle::NextState()
