@@ -118,6 +118,9 @@ void SceneBattle::StartTutorialBattle()
 
 void SceneBattle::TutorialControl()
 {
+    // The lesson's loop replaces the normal one; both stepping one phase
+    // machine would run every phase twice.
+    loopRunning_ = false;
     tutorial_.loopRunning = true;
     tutorial_.checkEnd = true;
     tutorial_.waitEnd = -1.0;

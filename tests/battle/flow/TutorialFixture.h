@@ -98,10 +98,12 @@ protected:
         ClientPrefs::Attach(nullptr, nullptr);
     }
 
-    // The first lesson puts the player in team 1, the later ones in team 2.
-    void Enter(int stageID)
+    // The first lesson puts the player in team 1, the second and third in
+    // team 2.
+    void Enter(int stageID, int playerTeam = 0)
     {
-        const int playerTeam = stageID == 61 ? 1 : 2;
+        if (playerTeam == 0)
+            playerTeam = stageID == 62 || stageID == 63 ? 2 : 1;
         match.tutorial = true;
         match.stageID = stageID;
         match.AddPlayer(TutorialSetup::LocalPlayerID, playerTeam);

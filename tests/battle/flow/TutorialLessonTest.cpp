@@ -123,6 +123,31 @@ TEST_F(LessonTest, AnOpenStepHoldsThePhaseMachineAfterOneMoveForAFlagSetBeforeIt
     ASSERT_TRUE(RunUntil([&] { return scene->CurState() == PhaseState::Hero; }));
 }
 
+TEST_F(LessonTest, AScriptedMoveOfAUnitOffItsCellIsSkippedAndTheTurnCountsOnToItsEnd)
+{
+    Enter(61);
+    ASSERT_TRUE(TapThrough({S::T1QuestInfo, S::T1WalkInfo, S::T1WalkArea, S::T1NormalAtk01}));
+    ASSERT_TRUE(WaitOpen(S::T1EndTurn));
+    overlay.Tap();
+    ASSERT_TRUE(EndOwnTurn());
+    ASSERT_TRUE(RunUntil([&] { return scene->enemyHeroActionCount() == 10; }));
+    ASSERT_TRUE(scene->ApplyMove(EnemyHero, {{1, 4}}));
+    ASSERT_TRUE(RunUntil([] { return BattleGlobal::Instance().CurSubTurnNumber() == 3; }));
+    EXPECT_EQ(Unit(EnemyHero)->chessPosition, (MapVector{1, 4}));
+    EXPECT_EQ(scene->enemyHeroActionCount(), 0);
+}
+
+TEST_F(LessonTest, AStageWithABoardButNoStepScriptPlaysWithoutStepsAndRefusesEveryInput)
+{
+    Enter(65);
+    EXPECT_EQ(Unit(PlayerHero)->chessPosition, (MapVector{2, 7}));
+    ASSERT_TRUE(RunUntil([&] { return scene->CurState() == PhaseState::Hero && BattleGlobal::Instance().IsMyTurn(); }));
+    EXPECT_TRUE(overlay.posted.empty());
+    EXPECT_FALSE(scene->TutorialBattleInput({2, 6}));
+    EXPECT_FALSE(State().tutorialMessageOn);
+    ASSERT_TRUE(EndOwnTurn()) << "the player's turn ends on the player's own word";
+}
+
 TEST_F(LessonTest, TheSecondLessonsMinionsAndEnemyHeroFollowTheirScriptsThroughItsSteps)
 {
     Enter(62);
