@@ -1,5 +1,6 @@
 #include "battle-sim/BattleSim.h"
 
+#include "battle-sim/DesignWeaponCatalog.h"
 #include "battle-sim/HumanStandIn.h"
 #include "battle-sim/SimMatch.h"
 #include "battle/board/BattleGlobal.h"
@@ -33,6 +34,7 @@ constexpr std::int32_t StandInSeedSalt = 0x5EED;
 struct BattleRun {
     SimMatch match;
     NoServer server;
+    DesignWeaponCatalog weapons;
 };
 
 // The heroes the player brings: a stage's preset units (by their skins),

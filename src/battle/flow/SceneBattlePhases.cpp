@@ -27,7 +27,8 @@ double CooldownSeconds(int minMs, int maxMs) { return QxRandom::Random::Randrang
 
 void SceneBattle::StepBattleControl()
 {
-    if (!loopRunning_)
+    // A lesson's own loop takes the phase machine's steps.
+    if (!loopRunning_ || IsTutorialMatch())
         return;
     if (_curState <= PhaseState::SetCamera) {
         EndLoop();

@@ -100,7 +100,6 @@ void SceneBattle::SetTutorialHero()
 
 void SceneBattle::StartTutorialBattle()
 {
-    TutorialState::Instance().OnBattleStart();
     BattleTime::Reset();
     _curState = PhaseState::SetCamera;
     loadTutorialHero();

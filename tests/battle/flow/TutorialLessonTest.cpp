@@ -253,9 +253,7 @@ TEST_F(LessonTest, TheTowerSwitchOfALessonLeftMidTurnDoesNotReachTheNextBattle)
 
     TutorialState::Instance().isTutorialTowerControl = true;
     match.tutorial = false;
-    SceneBattle::Options options;
-    scene = std::make_unique<SceneBattle>(sender, nullptr, options);
-    scene->StartBattle();
+    scene = std::make_unique<SceneBattle>(sender, nullptr, SceneBattle::Options{});
     EXPECT_FALSE(scene->isTutorialTowerControl()) << "a battle starts with armed towers";
 }
 
