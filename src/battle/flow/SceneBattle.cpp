@@ -6,6 +6,7 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/MatchServices.h"
 #include "battle/flow/ManagerReplay.h"
+#include "battle/flow/TutorialState.h"
 #include "battle/skills/MoveAction.h"
 #include "battle/skills/UnitSkills.h"
 #include "core/Log.h"
@@ -35,6 +36,7 @@ SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Opt
     instance_ = this;
     BattleSceneServices::SetInstance(this);
     AIRequestServices::SetInstance(this);
+    TutorialState::Instance().OnBattleStart();
     InstallSwitchHook();
 }
 
@@ -43,6 +45,7 @@ SceneBattle::~SceneBattle()
     RemoveSwitchHook();
     coroutineWorker_.Clear();
     _curState = PhaseState::Gameover;
+    TutorialState::Instance().OnBattleEnd();
     if (instance_ == this)
         instance_ = nullptr;
     if (BattleSceneServices::Instance() == this)
@@ -85,6 +88,7 @@ void SceneBattle::Frame()
     queue_.Update();
     StepHeroSetting();
     StepBattleControl();
+    StepTutorialControl();
     coroutineWorker_.Update();
     OnSceneUpdate();
 }

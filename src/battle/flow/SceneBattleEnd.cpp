@@ -20,7 +20,8 @@ void SceneBattle::stopBattle()
     // The script decides once, but a hero challenge's surrender may stop a
     // battle that the script has just decided: a second end pass would
     // write the replay again from nothing but itself.
-    if (battleEndSent_ || _curState == PhaseState::GameResult || isNotMainPlayer())
+    // A lesson ends on its loop alone: it reports no battle end.
+    if (battleEndSent_ || _curState == PhaseState::GameResult || isNotMainPlayer() || IsTutorialMatch())
         return;
     battleEndSent_ = true;
     SendBattleEnd(_resultWinTeam);

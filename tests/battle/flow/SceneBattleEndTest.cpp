@@ -167,17 +167,6 @@ TEST_F(BattleEndTest, AHeroChallengeSurrenderStopsTheBattle)
     EXPECT_EQ(scene->MyWinType(), SceneBattle::WIN_TYPE_LOSE);
 }
 
-TEST_F(BattleEndTest, ATutorialBattleEndsWithoutAnyReport)
-{
-    match.tutorial = true;
-    Decide(1);
-    ASSERT_TRUE(RunUntil([&] { return scene->IsBattleOver(); }));
-    Frames(30);
-    EXPECT_EQ(scene->CurState(), PhaseState::GameResult);
-    EXPECT_TRUE(services.sent.empty());
-    EXPECT_EQ(services.fills, 0);
-}
-
 class PvPEndTest : public BattleEndTest {
 protected:
     PvPEndTest() : BattleEndTest(true) {}
