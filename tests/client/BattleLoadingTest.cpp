@@ -9,6 +9,8 @@
 #include "battle/flow/SceneBattleHost.h"
 #include "client/ClientApp.h"
 #include "core/ClientPrefs.h"
+#include "core/Random.h"
+#include "design/AudioDataPacket.h"
 #include "design/GameData.h"
 #include "design/SkinDataPacket.h"
 #include "design/StageDataPacket.h"
@@ -17,11 +19,15 @@
 #include "engine/render/Camera.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneServices.h"
 #include "ui/framework/PanelManager.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -166,6 +172,54 @@ TEST_F(BattleLoadingTest, TheIntroCameraPlaysItsAnimationToTheEndBeforeTheHeroes
     EXPECT_FALSE(intro->Enabled()) << "and was stopped at its end";
     EXPECT_GE(intro->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.99f);
     EXPECT_TRUE(PanelManager::Instance()->PanelIsActive("Panel_battle_main"));
+}
+
+
+// Records the music the battle asks for; everything else does nothing.
+class MusicRecorder final : public IGameServices {
+public:
+    void SwitchLogin(std::optional<LoginReason>) override {}
+    void EnterInitialLoginState() override {}
+    void ApplyPlayerSetup() override {}
+    void StartCrashReporting() override {}
+    void ShowNoticeBoard(const std::string&) override {}
+    void PlayBgm(const std::string& clipName) override { played.push_back(clipName); }
+    void StartTestBattle() override {}
+    std::vector<std::string> played;
+};
+
+TEST(BattleMusicTest, AStageWithoutItsOwnMusicPicksAnyBattleMusicButThePlayersSetting)
+{
+    GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
+    const StageGameData* row = GameData::Instance().GetStageData(3);
+    ASSERT_NE(row, nullptr);
+    StageGameData stage = *row;
+    stage.music = 0;
+    testing::FakeMatch match;
+    match.AddPlayer(1, 1);
+    BattleGlobal::Instance().EnterBattle(match.players, 0, &stage);
+    auto music = std::make_shared<MusicRecorder>();
+    SceneServices::InstallGame(music);
+    const std::int32_t setting = ClientPrefs::StageAudio();
+    ClientPrefs::SetStageAudio(3);
+    {
+        OfflineFightPassSender server;
+        SceneBattle scene(server, nullptr, {});
+        for (int i = 0; i < 200; ++i)
+            scene.LoadAudioBgm();
+        EXPECT_EQ(scene.RandNum().State(), QxRandom::Random(0).State())
+            << "the choice never draws from the battle's generator";
+    }
+    ClientPrefs::SetStageAudio(setting);
+    SceneServices::InstallGame(nullptr);
+    BattleGlobal::Instance().ClearBattle();
+
+    ASSERT_EQ(music->played.size(), 200u);
+    std::set<std::string> chosen(music->played.begin(), music->played.end());
+    EXPECT_EQ(chosen.count(std::string(GameData::Instance().GetAudioData(3)->sename)), 0u);
+    EXPECT_GT(chosen.size(), 2u) << "the others are all candidates";
+    for (const std::string& clip : chosen)
+        EXPECT_TRUE(clip.starts_with("asset/music/")) << clip;
 }
 
 } // namespace
