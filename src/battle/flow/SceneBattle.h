@@ -355,6 +355,8 @@ public:
     Task SetMultiPlayerHero();
     Task SetTestHero();
     Task startBattle();
+    // Starts the phase loop: Frame() takes its steps from then on.
+    void BattleControl();
     void SendLoadingPass(int percent);
     void LoadAudioBgm();
     // The loading percentage of a solo battle's local player.
