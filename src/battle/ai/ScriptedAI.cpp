@@ -159,11 +159,15 @@ std::optional<std::vector<MapNode>> ScriptedAI::PathToDrawn(const std::vector<Ma
 
 bool ScriptedAI::Walk(const std::vector<MapNode>& path)
 {
+    moveCooldown_ = 1;
+    // The own cell drawn as the destination is a stay: nothing is asked of
+    // the battle (a move to the own cell is refused there), yet it counts as
+    // the turn's move, so the next question goes on to an attack or to the
+    // next unit alike on every client.
+    if (path.size() < 2) return true;
     std::vector<MapVector> cells;
     cells.reserve(path.size());
     for (const MapNode& node : path) cells.push_back(node.position);
-    // Spent even when the walk goes nowhere, as a walk to the own cell is.
-    moveCooldown_ = 1;
     return RequestMove(cells);
 }
 

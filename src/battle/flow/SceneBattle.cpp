@@ -95,13 +95,30 @@ void SceneBattle::Frame()
 
 void SceneBattle::OnSceneUpdate()
 {
-    if (_curState <= PhaseState::SetCamera)
+    if (_curState <= PhaseState::SetCamera) {
+        AdvanceSetUpActions();
         return;
+    }
     chessFactory_.Update();
     if (BattleTime::Update())
         chessFactory_.processor().Update();
     // The flashed attack ranges are the window's to draw; they never pile up.
     showAttackRange.clear();
+}
+
+void SceneBattle::AdvanceSetUpActions()
+{
+    // Units the opening places onto one another (two spawns drawn to one
+    // cell, a unit under a tower) are pushed apart by board actions, and the
+    // set-up waits for an idle board before it applies the set-up passes and
+    // starts the first turn: those actions must run while the set-up waits.
+    // The clock only steps while work is queued, and the first turn resets it.
+    if (_curState != PhaseState::SetHero && _curState != PhaseState::SetCamera)
+        return;
+    if (chessFactory_.processor().isIdle())
+        return;
+    if (BattleTime::Update())
+        chessFactory_.processor().Update();
 }
 
 int SceneBattle::MyWinType() const

@@ -289,6 +289,7 @@ private:
     void StepBattleControl();
     void StepHeroSetting();
     void OnSceneUpdate();
+    void AdvanceSetUpActions();
     void EndLoop();
     // The phase loop has run out: hands over to the end of the battle.
     void OnLoopEnded();

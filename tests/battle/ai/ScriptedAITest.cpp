@@ -6,6 +6,7 @@
 #include "battle/ai/ComAI_0006.h"
 #include "battle/ai/ComAI_0007.h"
 #include "battle/ai/ComAI_0099.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -161,6 +162,49 @@ TEST(ScriptedAIRefusals, ARefusedWalkIsNoDecisionAndIsNotAskedForAgainThisTurn)
     EXPECT_FALSE(ai.Think()) << "the battle moves on to the next unit";
     EXPECT_FALSE(ai.Think());
     EXPECT_EQ(board.requests.calls.size(), 1u) << "one walk asked for, once";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// Drawing the own cell as the destination is a stay: the battle is asked for
+// no move (it would refuse one to the unit's own cell), the stay counts as
+// the turn's move, and the next question passes on to the next unit.
+TEST(ScriptedAIStays, AStayOnTheOwnCellAsksForNoMoveAndCountsAsTheTurnsMove)
+{
+    struct Case {
+        const char* what;
+        int aimode;
+    };
+    for (const Case& c : {Case{"a lane unit beside the tower it cannot strike", 4},
+                          Case{"a marching unit already on its most advanced row", 99}}) {
+        AIFixture board;
+        testing_support::LogCapture log;
+        std::unique_ptr<BaseAI> ai;
+        if (c.aimode == 4) {
+            CharObject& slinger = board.Fighter({2, 2}, 1);
+            slinger.Stats().remainMoveSpeed = 1;
+            slinger.Stats().remainAttackTime = 0;
+            board.Fighter({2, 3}, 2, 0, TARGET_TYPE::TOWER);
+            ai = std::make_unique<ComAI_0004>(&slinger, -1);
+        } else {
+            // The ally beside it may only be passed; the row ahead is the last.
+            CharObject& charger = board.Fighter({0, 7}, 1);
+            charger.Stats().remainMoveSpeed = 1;
+            board.Fighter({1, 7}, 1);
+            ai = std::make_unique<ComAI_0099>(&charger, -1);
+        }
+        ai->Reset();
+        ai->Reset();
+        EXPECT_TRUE(ai->Think()) << c.what;
+        EXPECT_TRUE(board.requests.calls.empty()) << c.what << ": " << ::testing::PrintToString(board.requests.calls);
+        EXPECT_TRUE(log.Lines(engine::LogType::Warning).empty()) << c.what;
+        EXPECT_FALSE(ai->Think()) << c.what << ": the stay was the turn's move";
+        EXPECT_TRUE(board.requests.calls.empty()) << c.what;
+    }
 }
 
 } // namespace
