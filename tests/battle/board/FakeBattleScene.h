@@ -167,6 +167,7 @@ public:
     bool isPVPMode() const override { return pvp; }
     bool isTutorial() const override { return tutorial; }
     bool isMultiPlayer() const override { return multiPlayer; }
+    bool isHeroChallengeMode() const override { return heroChallenge; }
     int TestHeroID() const override { return testHeroID; }
     bool TestMode() const override { return testMode; }
     int StageID() const override { return stageID; }
@@ -188,6 +189,7 @@ public:
     bool pvp = false;
     bool tutorial = false;
     bool multiPlayer = false;
+    bool heroChallenge = false;
     int testHeroID = 0;
     bool testMode = false;
     int stageID = 1;
