@@ -24,6 +24,8 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 
+#include <glm/vec3.hpp>
+
 namespace engine {
 class Animator;
 class Camera;
@@ -128,7 +130,8 @@ public:
     RecordManager& recordManager() override { return recordManager_; }
     QxRandom::Random& RandNum() override { return RandNum_; }
     void SendBattleNG() override;
-    void Shake(float, float) override {}
+    // The UI camera and the battle cameras shake (nothing without a scene).
+    void Shake(float time, float strenght) override;
     bool IsReplayMode() const override;
     void OnCharMove(CharObject* obj, MapVector from, bool finalStep) override;
     void OnCharKilled(CharObject* killer, CharObject* dead) override;
@@ -413,6 +416,8 @@ private:
     bool IsControlAllowed() const;
     bool _showEnemyRange = false;
     bool _focusCharStarted = false;
+    // The hero whose focus runs (its id: units outlive no battle).
+    int focusedHeroID_ = 0;
     SceneBase* scene_ = nullptr;
     int selfLoading_ = 0;
     int mapStageID_ = 0;
@@ -420,6 +425,9 @@ private:
     engine::Ref<engine::GameObject> mapObject_;
     engine::Ref<engine::Camera> backCamera_;
     engine::Ref<engine::Camera> frontCamera_;
+    // Where the map placed its cameras: the shakes return them there.
+    glm::vec3 backRest_{0.0f};
+    glm::vec3 frontRest_{0.0f};
     engine::Ref<engine::GameObject> mapGrid_;
     engine::Ref<engine::Animator> introAnimator_;
 
