@@ -16,7 +16,9 @@
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneSwitchHooks.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -99,7 +101,14 @@ bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
         ManagerReplay::Instance().ReplayLog.clear();
         return false;
     }
-    const std::string& name = ManagerReplay::Instance().ReplayHeader.ReplayID;
+    // The switch clears a running battle (the replay watched again), and
+    // its queue's log with it: the frames to play are set aside until then.
+    ManagerReplay& replay = ManagerReplay::Instance();
+    std::vector<std::vector<std::uint8_t>> frames = std::move(replay.ReplayLog);
+    SwitchTo(SceneNameDefine::MAIN_SCENE_BATTLE);
+    replay.ReplayLog = std::move(frames);
+    replay.ReplayMode = true;
+    const std::string& name = replay.ReplayHeader.ReplayID;
     match_.reset();
     match_ = std::make_unique<ReplayMatch>(setup, name.empty() ? std::string("replay") : name);
     BattleGlobal::Instance().EnterBattle(match_->PlayerList(), setup.SelfIndex, stage);
@@ -109,7 +118,6 @@ bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
     launch.options.randSeed = setup.RandSeed;
     launch.options.replaySetup = setup;
     SceneBattleHost::Prepare(launch);
-    SwitchTo(SceneNameDefine::MAIN_SCENE_BATTLE);
     return true;
 }
 
