@@ -24,9 +24,6 @@ namespace game {
 
 namespace {
 
-// The skill popups and the developer inputs watch the logs as team 1.
-constexpr int BattleLogTeam = 1;
-
 void SwitchTo(std::string_view sceneName)
 {
     if (SceneController* controller = SceneController::Instance())
@@ -79,6 +76,8 @@ bool ReplayBattleLauncher::PlayBattleLog(std::string_view name, int team)
 #ifdef TACTICS_DEVELOPMENT
 bool ReplayBattleLauncher::PlayTypedBattleLog(std::string_view typedName)
 {
+    // As the skill popups watch the logs: as team 1.
+    constexpr int BattleLogTeam = 1;
     ReplayBattleSetup setup;
     if (!NetBattleQueue::LoadTypedBattleLog(typedName, BattleLogTeam, setup)) {
         ManagerReplay::Instance().ReplayMode = false;
