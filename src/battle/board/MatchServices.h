@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     virtual int SelfIndex() const = 0;
     virtual bool isPVPMode() const = 0;
     virtual bool isTutorial() const = 0;
+    // The match is a weapon hunt.
+    virtual bool isWeaponHuntMode() const = 0;
     // A match of several human players: no paid revivals.
     virtual bool isMultiPlayer() const = 0;
 
@@ -48,6 +51,11 @@ public:
     // The current stage id (0 outside a stage) and the battle's name.
     virtual int StageID() const = 0;
     virtual std::string BattleName() const = 0;
+
+    // The object ids of the heroes whose equipment set-up has not arrived
+    // yet: the stage script adds the heroes it spawns that need one, and the
+    // battle flow removes a hero when its set-up is applied.
+    virtual std::set<int>& PlayerHeroSetting() = 0;
 
 private:
     static MatchServices* instance_;

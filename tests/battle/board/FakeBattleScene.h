@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
     void SendBattleNG() override { ++battleNGReports; }
     void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
     bool IsReplayMode() const override { return replay; }
+    bool isNotMainPlayer() const override { return replay || watching; }
     void OnCharKilled(CharObject* killer, CharObject* dead) override
     {
         kills.push_back({killer, dead});
@@ -102,6 +104,7 @@ public:
     PhaseState phase = PhaseState::Start;
     int battleNGReports = 0;
     bool replay = false;
+    bool watching = false;
     int result = -1;
     int stops = 0;
     int queueResets = 0;
@@ -166,11 +169,13 @@ public:
     int SelfIndex() const override { return selfIndex; }
     bool isPVPMode() const override { return pvp; }
     bool isTutorial() const override { return tutorial; }
+    bool isWeaponHuntMode() const override { return weaponHunt; }
     bool isMultiPlayer() const override { return multiPlayer; }
     int TestHeroID() const override { return testHeroID; }
     bool TestMode() const override { return testMode; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return battleName; }
+    std::set<int>& PlayerHeroSetting() override { return heroesToSet; }
 
     MatchPlayerView& AddPlayer(std::uint32_t id, int team, std::uint32_t npc = 0)
     {
@@ -187,11 +192,13 @@ public:
     int selfIndex = 0;
     bool pvp = false;
     bool tutorial = false;
+    bool weaponHunt = false;
     bool multiPlayer = false;
     int testHeroID = 0;
     bool testMode = false;
     int stageID = 1;
     std::string battleName = "arena";
+    std::set<int> heroesToSet;
 };
 
 } // namespace game::testing
