@@ -1,5 +1,9 @@
 #include "client/ClientApp.h"
 
+#include "battle/flow/BattleComponents.h"
+#include "battle/flow/SceneBattleHost.h"
+#include "battle/flow/TestBattleLauncher.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,8 +16,10 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "scenes/SceneBase.h"
+#include "scenes/SceneController.h"
 #include "scenes/SceneInit.h"
 #include "scenes/SceneNameDefine.h"
+#include "scenes/SceneServices.h"
 #include "scenes/ScenePrelogin.h"
 #include "scenes/SceneStage.h"
 #include "scenes/SceneTemp.h"
@@ -54,6 +60,7 @@ ClientApp::~ClientApp() {
     engine_.Scenes().SceneLoaded().Remove(loadedListener_);
     SceneServices::InstallGlobal(nullptr);
     SceneServices::InstallPanels(nullptr);
+    SceneServices::InstallTestBattle(nullptr);
     engine::TweenManager::Default().KillAll();
 }
 
@@ -67,15 +74,23 @@ engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
 
 void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
+    RegisterBattleComponents(engine::ComponentRegistry::Shared());
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_INIT), BuildMainScene<SceneInit>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), BuildMainScene<SceneTemp>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_PRELOGIN), BuildMainScene<ScenePrelogin>);
-    for (std::string_view name : {SceneNameDefine::MAIN_SCENE_LOGIN, SceneNameDefine::MAIN_SCENE_LOBBY,
-                                  SceneNameDefine::MAIN_SCENE_BATTLE}) {
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), BuildMainScene<SceneBattleHost>);
+    for (std::string_view name : {SceneNameDefine::MAIN_SCENE_LOGIN, SceneNameDefine::MAIN_SCENE_LOBBY}) {
         scenes.RegisterScene(std::string(name), BuildMainScene<SceneStage>);
     }
+#ifdef TACTICS_DEVELOPMENT
+    SceneServices::InstallTestBattle([] {
+        // The question and the switch run on the scene the button is on.
+        if (SceneBase* scene = SceneController::Instance()->CurScene())
+            scene->CoroutineWorker() + RoutinePtr(TestBattleLauncher::Instance().coTestFight());
+    });
+#endif
 }
 
 void ClientApp::Boot() {

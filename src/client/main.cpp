@@ -1,8 +1,12 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
+//          [--test-battle]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // draws N frames (default 240) offscreen. The screenshot is the last frame.
+// --test-battle presses the pre-login screen's test battle button and plays
+// the training stage.
 #include "client/ClientApp.h"
+#include "client/TestBattleAutoStart.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SdlEventFeeder.h"
@@ -24,6 +28,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     std::string server;
+    bool testBattle = false;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -47,6 +52,10 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--server" && hasValue) {
             // Kept for the sign-in screens; nothing connects before them.
             options.server = argv[++i];
+#ifdef TACTICS_DEVELOPMENT
+        } else if (arg == "--test-battle") {
+            options.testBattle = true;
+#endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
             return false;
@@ -73,10 +82,16 @@ int main(int argc, char** argv) {
     renderer.Attach(engine);
     engine::AudioSystem::Get().Attach(engine);
 
+#ifdef TACTICS_DEVELOPMENT
+    game::TestBattleAutoStart autoStart;
+#endif
     int drawn = 0;
     bool saved = options.screenshot.empty();
     renderer.BeforePresent().Add([&] {
         ++drawn;
+#ifdef TACTICS_DEVELOPMENT
+        if (options.testBattle) autoStart.Step();
+#endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
         if (last) engine.Quit();

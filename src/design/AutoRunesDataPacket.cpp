@@ -3,7 +3,7 @@
 namespace game {
 
 void AutoRunesGameData::VisitFields(DesignFieldVisitor& v) {
-    v.Visit({.name = "Parameters", .column = "Parameter", .arraySize = 20}, Parameters);
+    v.Visit({.name = "Parameters", .column = "Parameter"}, Parameters);
 }
 
 } // namespace game

@@ -14,7 +14,7 @@ class AutoRunesGameData : public DesignDataItem {
 public:
     static constexpr std::int32_t MAX_PARAM_NUM = 20;
 
-    DesignArray<std::int32_t> Parameters = DesignArray<std::int32_t>::Zeros(20);
+    DesignFixedArray<std::int32_t, 20> Parameters;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -4,9 +4,9 @@ namespace game {
 
 void AutoWeaponGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "EquipCase"}, EquipCase);
-    v.Visit({.name = "Equip", .arraySize = 5}, Equip);
-    v.Visit({.name = "AtkParameters", .column = "AtkParameter", .arraySize = 15}, AtkParameters);
-    v.Visit({.name = "DefParameters", .column = "DefParameter", .arraySize = 15}, DefParameters);
+    v.Visit({.name = "Equip"}, Equip);
+    v.Visit({.name = "AtkParameters", .column = "AtkParameter"}, AtkParameters);
+    v.Visit({.name = "DefParameters", .column = "DefParameter"}, DefParameters);
 }
 
 } // namespace game

@@ -16,9 +16,9 @@ public:
     static constexpr std::int32_t MAX_EQUIP_NUM = 5;
 
     DesignString EquipCase;
-    DesignArray<std::int32_t> Equip = DesignArray<std::int32_t>::Zeros(5);
-    DesignArray<std::int32_t> AtkParameters = DesignArray<std::int32_t>::Zeros(15);
-    DesignArray<std::int32_t> DefParameters = DesignArray<std::int32_t>::Zeros(15);
+    DesignFixedArray<std::int32_t, 5> Equip;
+    DesignFixedArray<std::int32_t, 15> AtkParameters;
+    DesignFixedArray<std::int32_t, 15> DefParameters;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

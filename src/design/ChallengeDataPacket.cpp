@@ -10,12 +10,12 @@ void ChallengeGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "comment"}, comment);
     v.Visit({.name = "heros"}, heros);
     v.Visit({.name = "flag"}, flag);
-    v.Visit({.name = "CostType", .arraySize = 2}, CostType);
-    v.Visit({.name = "CostID", .arraySize = 2}, CostID);
-    v.Visit({.name = "CostCount", .arraySize = 2}, CostCount);
-    v.Visit({.name = "r_type", .column = "r_type_", .arraySize = 5}, r_type);
-    v.Visit({.name = "r_id", .column = "r_id_", .arraySize = 5}, r_id);
-    v.Visit({.name = "r_num", .column = "r_num_", .arraySize = 5}, r_num);
+    v.Visit({.name = "CostType"}, CostType);
+    v.Visit({.name = "CostID"}, CostID);
+    v.Visit({.name = "CostCount"}, CostCount);
+    v.Visit({.name = "r_type", .column = "r_type_"}, r_type);
+    v.Visit({.name = "r_id", .column = "r_id_"}, r_id);
+    v.Visit({.name = "r_num", .column = "r_num_"}, r_num);
     v.Visit({.name = "spr_type"}, spr_type);
     v.Visit({.name = "spr_id"}, spr_id);
     v.Visit({.name = "spr_num"}, spr_num);

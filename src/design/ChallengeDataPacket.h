@@ -22,12 +22,12 @@ public:
     DesignString comment;
     std::int32_t heros = 0;
     std::int32_t flag = 0;
-    DesignArray<std::int32_t> CostType = DesignArray<std::int32_t>::Zeros(2);
-    DesignArray<std::int32_t> CostID = DesignArray<std::int32_t>::Zeros(2);
-    DesignArray<std::int32_t> CostCount = DesignArray<std::int32_t>::Zeros(2);
-    DesignArray<std::int32_t> r_type = DesignArray<std::int32_t>::Zeros(5);
-    DesignArray<std::int32_t> r_id = DesignArray<std::int32_t>::Zeros(5);
-    DesignArray<std::int32_t> r_num = DesignArray<std::int32_t>::Zeros(5);
+    DesignFixedArray<std::int32_t, 2> CostType;
+    DesignFixedArray<std::int32_t, 2> CostID;
+    DesignFixedArray<std::int32_t, 2> CostCount;
+    DesignFixedArray<std::int32_t, 5> r_type;
+    DesignFixedArray<std::int32_t, 5> r_id;
+    DesignFixedArray<std::int32_t, 5> r_num;
     std::int32_t spr_type = 0;
     std::int32_t spr_id = 0;
     std::int32_t spr_num = 0;

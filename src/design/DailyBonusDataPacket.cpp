@@ -8,9 +8,9 @@ void DailyBonusData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "icontpye"}, icontpye);
     v.Visit({.name = "iconid"}, iconid);
     v.Visit({.name = "day"}, day);
-    v.Visit({.name = "rewardtype", .arraySize = 5}, rewardtype);
-    v.Visit({.name = "rewardid", .arraySize = 5}, rewardid);
-    v.Visit({.name = "rewardnum", .arraySize = 5}, rewardnum);
+    v.Visit({.name = "rewardtype"}, rewardtype);
+    v.Visit({.name = "rewardid"}, rewardid);
+    v.Visit({.name = "rewardnum"}, rewardnum);
 }
 
 } // namespace game

@@ -20,9 +20,9 @@ public:
     std::int32_t icontpye = 0;
     std::int32_t iconid = 0;
     std::int32_t day = 0;
-    DesignArray<std::int32_t> rewardtype = DesignArray<std::int32_t>::Zeros(5);
-    DesignArray<std::int32_t> rewardid = DesignArray<std::int32_t>::Zeros(5);
-    DesignArray<std::int32_t> rewardnum = DesignArray<std::int32_t>::Zeros(5);
+    DesignFixedArray<std::int32_t, 5> rewardtype;
+    DesignFixedArray<std::int32_t, 5> rewardid;
+    DesignFixedArray<std::int32_t, 5> rewardnum;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

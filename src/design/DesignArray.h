@@ -31,19 +31,7 @@ public:
     using const_reference = const T&;
     using reference = const T&;
 
-    // The most elements a fixed-size array field has; the zeros that
-    // default rows show are shared up to this size.
-    static constexpr std::size_t kMaxZeros = 64;
-
     constexpr DesignArray() = default;
-
-    // `count` default values (0, 0.0, the empty text), shared by every row
-    // that has not been given its own: what a default row shows in a
-    // fixed-size array field.
-    static constexpr DesignArray Zeros(std::size_t count) {
-        assert(count <= kMaxZeros);
-        return DesignArray(kZeros, static_cast<std::uint32_t>(count), Viewed{});
-    }
 
     constexpr const T* data() const { return data_; }
     constexpr std::size_t size() const { return size_; }
@@ -94,9 +82,10 @@ private:
     struct Viewed {};
     constexpr DesignArray(const T* data, std::uint32_t size, Viewed) : data_(data), size_(size) {}
 
-    static constexpr T kZeros[kMaxZeros] = {};
+    // An empty array still points somewhere valid.
+    static constexpr T kNone[1] = {};
 
-    const T* data_ = kZeros;
+    const T* data_ = kNone;
     std::uint32_t size_ = 0;
 };
 

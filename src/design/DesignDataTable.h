@@ -144,20 +144,12 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
     // Sized by the header, so that all texts and arrays of the table take one allocation.
     table->Block.Reserve(reader.BlockBytes());
     table->DataList.reserve(reader.RowCount());
-    std::string field;
     for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
         // Decoded in place: a skipped row is taken off again.
         Titem& row = table->DataList.emplace_back();
-        switch (reader.ReadRow(row, layout, table->Block, &field, error)) {
-        case DesignTableReader::RowResult::Broken:
+        if (!reader.ReadRow(row, layout, table->Block, error)) {
             if (error) *error = "row " + std::to_string(i) + " " + *error;
             return nullptr;
-        case DesignTableReader::RowResult::ShortArray:
-            LogSkippedRow(row.id, field, "has the wrong number of elements");
-            table->DataList.pop_back();
-            continue;
-        case DesignTableReader::RowResult::Ok:
-            break;
         }
         // Through the base: the checks are protected in the table classes.
         if (auto fault = static_cast<const DesignDataTable*>(table.get())->CheckRow(row)) {

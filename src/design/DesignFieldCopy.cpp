@@ -26,6 +26,10 @@ public:
     void Visit(const DesignField& f, DesignArray<std::int32_t>& v) override { refs.push_back({f.name, &v}); }
     void Visit(const DesignField& f, DesignArray<float>& v) override { refs.push_back({f.name, &v}); }
     void Visit(const DesignField& f, DesignArray<DesignString>& v) override { refs.push_back({f.name, &v}); }
+    // A fixed-size array is never empty: it always holds its size.
+    void VisitFixed(const DesignField&, std::span<std::int32_t>) override {}
+    void VisitFixed(const DesignField&, std::span<float>) override {}
+    void VisitFixed(const DesignField&, std::span<DesignString>) override {}
 };
 
 template <class T>

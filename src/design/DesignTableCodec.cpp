@@ -23,6 +23,9 @@ public:
     void Visit(const DesignField& f, DesignArray<std::int32_t>&) override { Add(f, DesignFieldType::IntArray); }
     void Visit(const DesignField& f, DesignArray<float>&) override { Add(f, DesignFieldType::FloatArray); }
     void Visit(const DesignField& f, DesignArray<DesignString>&) override { Add(f, DesignFieldType::StringArray); }
+    void VisitFixed(const DesignField& f, std::span<std::int32_t>) override { Add(f, DesignFieldType::IntArray); }
+    void VisitFixed(const DesignField& f, std::span<float>) override { Add(f, DesignFieldType::FloatArray); }
+    void VisitFixed(const DesignField& f, std::span<DesignString>) override { Add(f, DesignFieldType::StringArray); }
 };
 
 class Output {
@@ -71,6 +74,16 @@ public:
             ++sizes.textArrays;
             sizes.textArrayElements += static_cast<std::uint32_t>(v.size());
         }
+        for (auto& e : v) Text(e);
+    }
+    // The size is in the layout, so only the elements are stored.
+    void VisitFixed(const DesignField&, std::span<std::int32_t> v) override {
+        for (auto e : v) out_.I32(e);
+    }
+    void VisitFixed(const DesignField&, std::span<float> v) override {
+        for (auto e : v) out_.F32(e);
+    }
+    void VisitFixed(const DesignField&, std::span<DesignString> v) override {
         for (auto& e : v) Text(e);
     }
 
@@ -145,6 +158,9 @@ public:
     void Visit(const DesignField&, DesignArray<std::int32_t>& v) override { Add(&v); }
     void Visit(const DesignField&, DesignArray<float>& v) override { Add(&v); }
     void Visit(const DesignField&, DesignArray<DesignString>& v) override { Add(&v); }
+    void VisitFixed(const DesignField&, std::span<std::int32_t> v) override { Add(v.data()); }
+    void VisitFixed(const DesignField&, std::span<float> v) override { Add(v.data()); }
+    void VisitFixed(const DesignField&, std::span<DesignString> v) override { Add(v.data()); }
 
 private:
     const char* row_;
@@ -171,6 +187,25 @@ void LoadWords(const std::uint8_t* p, std::size_t count, void* out) {
     }
 }
 
+// An int or float array of any length at `p` (its count first) into `out`,
+// its elements kept in `block`; false when the count claims more than `room`.
+template <class T>
+bool WordArray(DesignArray<T>& out, const std::uint8_t*& p, std::size_t room, DesignBlock& block) {
+    static_assert(sizeof(T) == 4);
+    const std::uint32_t n = LoadU32(p);
+    p += 4;
+    if (n > (room - 4) / 4) return false;
+    if (n == 0) {
+        out = DesignArray<T>();
+        return true;
+    }
+    T* elements = block.Allocate<T>(n);
+    LoadWords(p, n, elements);
+    out = DesignBlock::View<T>(elements, n);
+    p += 4 * static_cast<std::size_t>(n);
+    return true;
+}
+
 constexpr const char* kCut = "ends in the middle of a row";
 // A count beyond the bytes left is damage, refused before anything is
 // allocated for it.
@@ -179,26 +214,59 @@ constexpr const char* kLongArray = "holds an array longer than the asset";
 } // namespace
 
 DesignRowLayout LayoutOf(DesignDataItem& prototype) {
-    DesignRowLayout layout{SchemaOf(prototype), {}, {}};
+    using Kind = DesignRowLayout::StepKind;
+    DesignRowLayout layout{SchemaOf(prototype), {}, 4, {}};
     Output layoutBytes;
     WriteLayout(layoutBytes, layout.schema);
     layout.layoutBytes = std::move(layoutBytes.bytes);
     OffsetVisitor visitor(prototype);
     prototype.VisitFields(visitor);
     for (std::size_t i = 0; i < layout.schema.size(); ++i) {
-        DesignFieldType type = layout.schema[i].type;
+        const DesignSchemaField& field = layout.schema[i];
+        const bool fixed = field.arraySize > 0;
+        const std::uint32_t count = fixed ? field.arraySize : 1;
+        Kind kind = Kind::Words;
+        std::uint32_t width = 4;  // of one element in the row
+        switch (field.type) {
         // Ints and floats are both four little-endian bytes in the asset.
-        if (type == DesignFieldType::Float) type = DesignFieldType::Int;
+        case DesignFieldType::Int:
+        case DesignFieldType::Float: break;
+        case DesignFieldType::Bool: kind = Kind::Bool; break;
+        case DesignFieldType::String:
+            kind = Kind::Texts;
+            width = sizeof(DesignString);
+            break;
+        case DesignFieldType::IntArray: kind = fixed ? Kind::Words : Kind::IntArray; break;
+        case DesignFieldType::FloatArray: kind = fixed ? Kind::Words : Kind::FloatArray; break;
+        case DesignFieldType::StringArray:
+            kind = fixed ? Kind::Texts : Kind::TextArray;
+            width = sizeof(DesignString);
+            break;
+        }
         const auto offset = static_cast<std::uint32_t>(visitor.offsets[i]);
-        if (type == DesignFieldType::Int && !layout.steps.empty()) {
+        if ((kind == Kind::Words || kind == Kind::Texts) && !layout.steps.empty()) {
             DesignRowLayout::Step& last = layout.steps.back();
-            if (last.type == DesignFieldType::Int && last.offset + 4 * last.count == offset) {
-                ++last.count;
+            if (last.kind == kind && last.offset + width * last.count == offset) {
+                last.count += count;
                 continue;
             }
         }
-        layout.steps.push_back({offset, type, 1, static_cast<std::uint32_t>(i)});
+        layout.steps.push_back({offset, kind, count, 0});
     }
+    // What each step and those after it take at the least, from the back.
+    std::uint32_t after = 0;
+    for (auto step = layout.steps.rbegin(); step != layout.steps.rend(); ++step) {
+        switch (step->kind) {
+        case Kind::Words:
+        case Kind::Texts: after += 4 * step->count; break;
+        case Kind::Bool: after += 1; break;
+        case Kind::IntArray:
+        case Kind::FloatArray:
+        case Kind::TextArray: after += 4; break;
+        }
+        step->fixedBytes = after;
+    }
+    layout.minRowBytes = 4 + after;
     return layout;
 }
 
@@ -303,15 +371,21 @@ std::size_t DesignTableReader::BlockBytes() const {
            static_cast<std::size_t>(sizes_.textArrays) * (alignof(DesignString) - 1);
 }
 
-DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layout,
-                                                        DesignBlock& block, std::string* field, std::string* error) {
+bool DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layout, DesignBlock& block,
+                                std::string* error) {
+    using Kind = DesignRowLayout::StepKind;
     const std::uint8_t* p = bytes_.data() + at_;
     const std::uint8_t* const end = bytes_.data() + bytes_.size();
-    auto left = [&] { return static_cast<std::size_t>(end - p); };
     auto broken = [&](const char* why) {
         if (error) *error = why;
-        return RowResult::Broken;
+        return false;
     };
+    // The checks keep this true at the start of every step: the bytes left
+    // hold at least the fixed part of this step and of every later one.
+    if (static_cast<std::size_t>(end - p) < layout.minRowBytes) return broken(kCut);
+    // What a length may take: the bytes left once the steps after it have
+    // their fixed part.
+    auto room = [&](std::uint32_t fixedAfter) { return static_cast<std::size_t>(end - p) - fixedAfter; };
     // The characters are copied into the block with the NUL that c_str() shows.
     auto text = [&](std::uint32_t n) {
         if (n == 0) return DesignString();
@@ -322,86 +396,63 @@ DesignTableReader::RowResult DesignTableReader::ReadRow(DesignDataItem& row, con
         return DesignBlock::ViewText(out, n);
     };
 
-    if (left() < 4) return broken(kCut);
     row.id = static_cast<std::int32_t>(LoadU32(p));
     p += 4;
-    const DesignSchemaField* wrongSize = nullptr;
-    auto checkSize = [&](const DesignRowLayout::Step& step, std::size_t size) {
-        const DesignSchemaField& f = layout.schema[step.field];
-        if (f.arraySize > 0 && size != f.arraySize && !wrongSize) wrongSize = &f;
-    };
     auto* const base = reinterpret_cast<char*>(&row);
-    for (const DesignRowLayout::Step& step : layout.steps) {
+    const DesignRowLayout::Step* const steps = layout.steps.data();
+    const std::size_t stepCount = layout.steps.size();
+    for (std::size_t s = 0; s < stepCount; ++s) {
+        const DesignRowLayout::Step& step = steps[s];
         void* const value = base + step.offset;
-        switch (step.type) {
-        case DesignFieldType::Int:
-        case DesignFieldType::Float:
-            if (left() / 4 < step.count) return broken(kCut);
+        const std::uint32_t fixedAfter = s + 1 < stepCount ? steps[s + 1].fixedBytes : 0;
+        switch (step.kind) {
+        case Kind::Words:
             LoadWords(p, step.count, value);
             p += 4 * static_cast<std::size_t>(step.count);
             break;
-        case DesignFieldType::Bool:
-            if (left() < 1) return broken(kCut);
+        case Kind::Bool:
             *static_cast<bool*>(value) = *p != 0;
             p += 1;
             break;
-        case DesignFieldType::String: {
-            if (left() < 4) return broken(kCut);
-            const std::uint32_t n = LoadU32(p);
-            p += 4;
-            if (n > left()) return broken(kLongArray);
-            *static_cast<DesignString*>(value) = text(n);
-            break;
-        }
-        case DesignFieldType::IntArray:
-        case DesignFieldType::FloatArray: {
-            if (left() < 4) return broken(kCut);
-            const std::uint32_t n = LoadU32(p);
-            p += 4;
-            if (n > left() / 4) return broken(kLongArray);
-            // Ints and floats are both four bytes: one path fills either.
-            static_assert(sizeof(float) == sizeof(std::int32_t) && alignof(float) == alignof(std::int32_t));
-            if (step.type == DesignFieldType::IntArray) {
-                auto& v = *static_cast<DesignArray<std::int32_t>*>(value);
-                std::int32_t* out = n ? block.Allocate<std::int32_t>(n) : nullptr;
-                if (n) LoadWords(p, n, out);
-                v = n ? DesignBlock::View<std::int32_t>(out, n) : DesignArray<std::int32_t>();
-            } else {
-                auto& v = *static_cast<DesignArray<float>*>(value);
-                float* out = n ? block.Allocate<float>(n) : nullptr;
-                if (n) LoadWords(p, n, out);
-                v = n ? DesignBlock::View<float>(out, n) : DesignArray<float>();
+        case Kind::Texts: {
+            auto* const texts = static_cast<DesignString*>(value);
+            // Each later text of the step still has its length to come.
+            for (std::uint32_t k = 0; k < step.count; ++k) {
+                const std::uint32_t n = LoadU32(p);
+                p += 4;
+                if (n > room(fixedAfter + 4 * (step.count - 1 - k))) return broken(kLongArray);
+                texts[k] = text(n);
             }
-            p += 4 * static_cast<std::size_t>(n);
-            checkSize(step, n);
             break;
         }
-        case DesignFieldType::StringArray: {
-            if (left() < 4) return broken(kCut);
+        case Kind::IntArray:
+            if (!WordArray(*static_cast<DesignArray<std::int32_t>*>(value), p, room(fixedAfter), block))
+                return broken(kLongArray);
+            break;
+        case Kind::FloatArray:
+            if (!WordArray(*static_cast<DesignArray<float>*>(value), p, room(fixedAfter), block))
+                return broken(kLongArray);
+            break;
+        case Kind::TextArray: {
             const std::uint32_t n = LoadU32(p);
             p += 4;
-            if (n > left() / 4) return broken(kLongArray);
+            if (n > room(fixedAfter) / 4) return broken(kLongArray);
             auto& v = *static_cast<DesignArray<DesignString>*>(value);
             DesignString* elements = n ? block.Allocate<DesignString>(n) : nullptr;
             for (std::uint32_t k = 0; k < n; ++k) {
-                if (left() < 4) return broken(kCut);
+                if (room(fixedAfter) < 4) return broken(kCut);
                 const std::uint32_t length = LoadU32(p);
                 p += 4;
-                if (length > left()) return broken(kLongArray);
+                if (length > room(fixedAfter)) return broken(kLongArray);
                 std::construct_at(elements + k, text(length));
             }
             v = n ? DesignBlock::View<DesignString>(elements, n) : DesignArray<DesignString>();
-            checkSize(step, n);
             break;
         }
         }
     }
     at_ = static_cast<std::size_t>(p - bytes_.data());
-    if (wrongSize) {
-        if (field) *field = wrongSize->name;
-        return RowResult::ShortArray;
-    }
-    return RowResult::Ok;
+    return true;
 }
 
 } // namespace game

@@ -28,19 +28,34 @@ using DesignSchema = std::vector<DesignSchemaField>;
 
 DesignSchema SchemaOf(DesignDataItem& row);
 
-// The layout of a row class together with the steps that decode a row of it
+// The layout of a row class together with the plan that decodes a row of it
 // straight into the row's fields. Every row of one class has its fields at the
-// same offsets, so the offsets taken from a prototype hold for all of them;
-// neighbouring int and float fields form one step, and no step is a virtual call.
+// same offsets, so the offsets taken from a prototype hold for all of them.
+// Neighbouring numbers (int and float fields and fixed-size arrays of them)
+// form one step, copied at once; neighbouring texts form one step too. No step
+// is a virtual call.
 struct DesignRowLayout {
+    enum class StepKind : std::uint8_t {
+        Words,      // `count` four-byte ints or floats
+        Bool,       // one byte
+        Texts,      // `count` texts, each a length and its characters
+        IntArray,   // a count, then that many ints, kept in the block
+        FloatArray, // a count, then that many floats, kept in the block
+        TextArray,  // a count, then that many texts, kept in the block
+    };
     struct Step {
         std::uint32_t offset = 0;      // of the first field, from the start of the row
-        DesignFieldType type = DesignFieldType::Int;
-        std::uint32_t count = 1;       // Int: neighbouring four-byte fields taken at once
-        std::uint32_t field = 0;       // index into `schema`
+        StepKind kind = StepKind::Words;
+        std::uint32_t count = 1;       // Words: four-byte values; Texts: texts
+        // The bytes that this and every later step take at the least (counts
+        // and lengths, numbers, truth values): a length is checked against
+        // what is left after them, so that the fixed steps need no check.
+        std::uint32_t fixedBytes = 0;
     };
     DesignSchema schema;
     std::vector<Step> steps;
+    // The bytes every row takes at the least, its id included.
+    std::uint32_t minRowBytes = 4;
     // The layout as a table asset stores it.
     std::vector<std::uint8_t> layoutBytes;
 };
@@ -51,11 +66,12 @@ DesignRowLayout LayoutOf(DesignDataItem& prototype);
 // header of its asset so that the table reserves its block once.
 struct DesignBlockSizes {
     std::uint32_t textBytes = 0;          // the characters of every non-empty text, each with its NUL
-    std::uint32_t arrays = 0;             // non-empty int and float arrays
+    std::uint32_t arrays = 0;             // non-empty int and float arrays of any length
     std::uint32_t arrayWords = 0;         // their elements
-    std::uint32_t textArrays = 0;         // non-empty text arrays
+    std::uint32_t textArrays = 0;         // non-empty text arrays of any length
     std::uint32_t textArrayElements = 0;  // their elements
 };
+// (Fixed-size arrays live in the rows: only their texts take block bytes.)
 
 // Table assets: a header naming the table class, the row layout, then the
 // rows (docs/bundle-format.md gives the bytes).
@@ -63,7 +79,8 @@ class DesignTableCodec {
 public:
     static constexpr char kMagic[4] = {'T', 'Q', 'X', 'T'};
     // 2: the header gives the sizes of the rows' texts and arrays.
-    static constexpr std::uint16_t kFormatVersion = 2;
+    // 3: fixed-size arrays are stored as their elements, without a count.
+    static constexpr std::uint16_t kFormatVersion = 3;
 
     // `prototype` gives the layout (any row of the class will do).
     static std::vector<std::uint8_t> Encode(std::string_view tableClass, DesignDataItem& prototype,
@@ -89,13 +106,11 @@ public:
     // the header gives them (checked against the asset's size).
     std::size_t BlockBytes() const;
 
-    enum class RowResult { Ok, ShortArray, Broken };
     // Reads the next row into `row`, a row of the class `layout` was taken
-    // from; its texts and arrays are copied into `block`. ShortArray: the row was read whole but a fixed-size array holds
-    // fewer (or more) elements than its size, `field` names it. Broken: the
-    // asset is damaged, `error` says where.
-    RowResult ReadRow(DesignDataItem& row, const DesignRowLayout& layout, DesignBlock& block, std::string* field,
-                      std::string* error);
+    // from; its texts and arrays of any length are copied into `block`.
+    // False: the asset is damaged, `error` says where. (A fixed-size array
+    // always holds its size: the layout gives no room for another count.)
+    bool ReadRow(DesignDataItem& row, const DesignRowLayout& layout, DesignBlock& block, std::string* error);
     // True when every byte was consumed.
     bool AtEnd() const { return at_ == bytes_.size(); }
 

@@ -6,9 +6,9 @@ void DropGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "name"}, name);
     v.Visit({.name = "icontype"}, icontype);
     v.Visit({.name = "iconid"}, iconid);
-    v.Visit({.name = "itemtype", .column = "type", .arraySize = 20}, itemtype);
-    v.Visit({.name = "itemid", .column = "item", .arraySize = 20}, itemid);
-    v.Visit({.name = "itemcount", .column = "count", .arraySize = 20}, itemcount);
+    v.Visit({.name = "itemtype", .column = "type"}, itemtype);
+    v.Visit({.name = "itemid", .column = "item"}, itemid);
+    v.Visit({.name = "itemcount", .column = "count"}, itemcount);
 }
 
 int DropGameData::GetItemCount() const {

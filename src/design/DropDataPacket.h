@@ -17,9 +17,9 @@ public:
     DesignString name;
     std::int32_t icontype = 0;
     std::int32_t iconid = 0;
-    DesignArray<std::int32_t> itemtype = DesignArray<std::int32_t>::Zeros(20);
-    DesignArray<std::int32_t> itemid = DesignArray<std::int32_t>::Zeros(20);
-    DesignArray<std::int32_t> itemcount = DesignArray<std::int32_t>::Zeros(20);
+    DesignFixedArray<std::int32_t, 20> itemtype;
+    DesignFixedArray<std::int32_t, 20> itemid;
+    DesignFixedArray<std::int32_t, 20> itemcount;
 
     // The number of used reward entries: the position of the first item type 0.
     int GetItemCount() const;

@@ -7,7 +7,7 @@ void HeroGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "Sort"}, Sort);
     v.Visit({.name = "chooseSound"}, chooseSound);
     v.Visit({.name = "HeroType"}, HeroType);
-    v.Visit({.name = "EquipCase", .arraySize = 3}, EquipCase);
+    v.Visit({.name = "EquipCase"}, EquipCase);
     v.Visit({.name = "EquipCasePic"}, EquipCasePic);
     v.Visit({.name = "Health"}, Health);
     v.Visit({.name = "AbilityPower"}, AbilityPower);

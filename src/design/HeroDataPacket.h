@@ -19,7 +19,7 @@ public:
     std::int32_t Sort = 0;
     std::int32_t chooseSound = 0;
     std::int32_t HeroType = 0;
-    DesignArray<std::int32_t> EquipCase = DesignArray<std::int32_t>::Zeros(3);
+    DesignFixedArray<std::int32_t, 3> EquipCase;
     DesignArray<std::int32_t> EquipCasePic;
     std::int32_t Health = 0;
     std::int32_t AbilityPower = 0;

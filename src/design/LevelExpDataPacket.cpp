@@ -3,7 +3,7 @@
 namespace game {
 
 void LevelExpGameData::VisitFields(DesignFieldVisitor& v) {
-    v.Visit({.name = "exp", .arraySize = 64}, exp);
+    v.Visit({.name = "exp"}, exp);
 }
 
 } // namespace game

@@ -14,7 +14,7 @@ class LevelExpGameData : public DesignDataItem {
 public:
     static constexpr std::int32_t MAX_EXP_NUM = 64;
 
-    DesignArray<std::int32_t> exp = DesignArray<std::int32_t>::Zeros(64);
+    DesignFixedArray<std::int32_t, 64> exp;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

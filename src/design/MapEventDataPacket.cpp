@@ -6,11 +6,11 @@ void MapEventGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "group_id", .isRequired = true}, group_id);
     v.Visit({.name = "difficulty"}, difficulty);
     v.Visit({.name = "event_type", .isRequired = true}, event_type);
-    v.Visit({.name = "event_arg", .arraySize = 3}, event_arg);
+    v.Visit({.name = "event_arg"}, event_arg);
     v.Visit({.name = "action_type"}, action_type);
-    v.Visit({.name = "action_arg", .arraySize = 3}, action_arg);
+    v.Visit({.name = "action_arg"}, action_arg);
     v.Visit({.name = "pos_type"}, pos_type);
-    v.Visit({.name = "pos_arg", .arraySize = 4}, pos_arg);
+    v.Visit({.name = "pos_arg"}, pos_arg);
 }
 
 namespace {

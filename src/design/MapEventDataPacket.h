@@ -16,11 +16,11 @@ public:
     std::int32_t group_id = 0;
     std::int32_t difficulty = 0;
     std::int32_t event_type = 0;
-    DesignArray<std::int32_t> event_arg = DesignArray<std::int32_t>::Zeros(3);
+    DesignFixedArray<std::int32_t, 3> event_arg;
     std::int32_t action_type = 0;
-    DesignArray<std::int32_t> action_arg = DesignArray<std::int32_t>::Zeros(3);
+    DesignFixedArray<std::int32_t, 3> action_arg;
     std::int32_t pos_type = 0;
-    DesignArray<std::int32_t> pos_arg = DesignArray<std::int32_t>::Zeros(4);
+    DesignFixedArray<std::int32_t, 4> pos_arg;
 
     // `event_type` of a row that includes the group `event_arg[0]`.
     static constexpr std::int32_t EVENT_INCLUDE = 99;

@@ -10,9 +10,9 @@ void ModelGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "ffLHand"}, ffLHand);
     v.Visit({.name = "ffRHand"}, ffRHand);
     v.Visit({.name = "Scale"}, Scale);
-    v.Visit({.name = "Pos", .column = "Pos_", .arraySize = 3}, Pos);
+    v.Visit({.name = "Pos", .column = "Pos_"}, Pos);
     v.Visit({.name = "UIScale"}, UIScale);
-    v.Visit({.name = "UIPos", .column = "UIPos_", .arraySize = 3}, UIPos);
+    v.Visit({.name = "UIPos", .column = "UIPos_"}, UIPos);
 }
 
 } // namespace game

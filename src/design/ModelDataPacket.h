@@ -19,9 +19,9 @@ public:
     std::int32_t ffLHand = 0;
     std::int32_t ffRHand = 0;
     float Scale = 0.0f;
-    DesignArray<float> Pos = DesignArray<float>::Zeros(3);
+    DesignFixedArray<float, 3> Pos;
     float UIScale = 0.0f;
-    DesignArray<float> UIPos = DesignArray<float>::Zeros(3);
+    DesignFixedArray<float, 3> UIPos;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

@@ -14,13 +14,13 @@ void MonsterGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "volume"}, volume);
     v.Visit({.name = "weight"}, weight);
     v.Visit({.name = "deadbody"}, deadbody);
-    v.Visit({.name = "charsound", .column = "charsound_", .arraySize = 7}, charsound);
+    v.Visit({.name = "charsound", .column = "charsound_"}, charsound);
     v.Visit({.name = "diesprite"}, diesprite);
     v.Visit({.name = "intofx"}, intofx);
     v.Visit({.name = "AttackSkill"}, AttackSkill);
-    v.Visit({.name = "PSkill", .column = "PSkill_", .arraySize = 3}, PSkill);
-    v.Visit({.name = "Skill", .column = "Skill_", .arraySize = 9}, Skill);
-    v.Visit({.name = "SSkill", .column = "SSkill_", .arraySize = 2}, SSkill);
+    v.Visit({.name = "PSkill", .column = "PSkill_"}, PSkill);
+    v.Visit({.name = "Skill", .column = "Skill_"}, Skill);
+    v.Visit({.name = "SSkill", .column = "SSkill_"}, SSkill);
     v.Visit({.name = "flag"}, flag);
     v.Visit({.name = "Hp"}, Hp);
     v.Visit({.name = "RealHurt"}, RealHurt);
@@ -38,8 +38,8 @@ void MonsterGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "income"}, income);
     v.Visit({.name = "residentBuff"}, residentBuff);
     v.Visit({.name = "aimode"}, aimode);
-    v.Visit({.name = "SimAI", .column = "SimAI_", .arraySize = 5}, SimAI);
-    v.Visit({.name = "SimAI_Title", .column = "SimAITitle_", .arraySize = 5}, SimAI_Title);
+    v.Visit({.name = "SimAI", .column = "SimAI_"}, SimAI);
+    v.Visit({.name = "SimAI_Title", .column = "SimAITitle_"}, SimAI_Title);
     v.Visit({.name = "deathmoney"}, deathmoney);
     v.Visit({.name = "killminionmoney"}, killminionmoney);
     v.Visit({.name = "killminionhprecover"}, killminionhprecover);

@@ -42,13 +42,13 @@ public:
     std::int32_t volume = 0;
     std::int32_t weight = 0;
     std::int32_t deadbody = 0;
-    DesignArray<std::int32_t> charsound = DesignArray<std::int32_t>::Zeros(7);
+    DesignFixedArray<std::int32_t, 7> charsound;
     std::int32_t diesprite = 0;
     std::int32_t intofx = 0;
     std::int32_t AttackSkill = 0;
-    DesignArray<std::int32_t> PSkill = DesignArray<std::int32_t>::Zeros(3);
-    DesignArray<std::int32_t> Skill = DesignArray<std::int32_t>::Zeros(9);
-    DesignArray<std::int32_t> SSkill = DesignArray<std::int32_t>::Zeros(2);
+    DesignFixedArray<std::int32_t, 3> PSkill;
+    DesignFixedArray<std::int32_t, 9> Skill;
+    DesignFixedArray<std::int32_t, 2> SSkill;
     std::int32_t flag = 0;
     std::int32_t Hp = 0;
     std::int32_t RealHurt = 0;
@@ -66,8 +66,8 @@ public:
     std::int32_t income = 0;
     DesignArray<std::int32_t> residentBuff;
     std::int32_t aimode = 0;
-    DesignArray<std::int32_t> SimAI = DesignArray<std::int32_t>::Zeros(5);
-    DesignArray<DesignString> SimAI_Title = DesignArray<DesignString>::Zeros(5);
+    DesignFixedArray<std::int32_t, 5> SimAI;
+    DesignFixedArray<DesignString, 5> SimAI_Title;
     std::int32_t deathmoney = 0;
     std::int32_t killminionmoney = 0;
     std::int32_t killminionhprecover = 0;

@@ -4,12 +4,12 @@ namespace game {
 
 void SpecialCaseGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "group", .isRequired = true}, group);
-    v.Visit({.name = "posx", .arraySize = 3}, posx);
-    v.Visit({.name = "posy", .arraySize = 3}, posy);
-    v.Visit({.name = "team", .arraySize = 3}, team);
-    v.Visit({.name = "chartype", .arraySize = 3}, chartype);
-    v.Visit({.name = "flag", .arraySize = 3}, flag);
-    v.Visit({.name = "value", .arraySize = 3}, value);
+    v.Visit({.name = "posx"}, posx);
+    v.Visit({.name = "posy"}, posy);
+    v.Visit({.name = "team"}, team);
+    v.Visit({.name = "chartype"}, chartype);
+    v.Visit({.name = "flag"}, flag);
+    v.Visit({.name = "value"}, value);
 }
 
 } // namespace game

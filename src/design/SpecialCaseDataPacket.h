@@ -16,12 +16,12 @@ public:
     static constexpr std::int32_t MAX_SPC_NUM = 3;
 
     std::int32_t group = 0;
-    DesignArray<std::int32_t> posx = DesignArray<std::int32_t>::Zeros(3);
-    DesignArray<std::int32_t> posy = DesignArray<std::int32_t>::Zeros(3);
-    DesignArray<std::int32_t> team = DesignArray<std::int32_t>::Zeros(3);
-    DesignArray<std::int32_t> chartype = DesignArray<std::int32_t>::Zeros(3);
-    DesignArray<std::int32_t> flag = DesignArray<std::int32_t>::Zeros(3);
-    DesignArray<std::int32_t> value = DesignArray<std::int32_t>::Zeros(3);
+    DesignFixedArray<std::int32_t, 3> posx;
+    DesignFixedArray<std::int32_t, 3> posy;
+    DesignFixedArray<std::int32_t, 3> team;
+    DesignFixedArray<std::int32_t, 3> chartype;
+    DesignFixedArray<std::int32_t, 3> flag;
+    DesignFixedArray<std::int32_t, 3> value;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

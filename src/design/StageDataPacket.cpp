@@ -12,7 +12,7 @@ void StageGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "music"}, music);
     v.Visit({.name = "sortid"}, sortid);
     v.Visit({.name = "needhero"}, needhero);
-    v.Visit({.name = "showboss", .column = "showboss_", .arraySize = 2, .startIndex = 1}, showboss);
+    v.Visit({.name = "showboss", .column = "showboss_", .startIndex = 1}, showboss);
     v.Visit({.name = "showboss_rank"}, showboss_rank);
     v.Visit({.name = "ifopen"}, ifopen);
     v.Visit({.name = "openvalue"}, openvalue);
@@ -35,9 +35,9 @@ void StageGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "r_lose_money"}, r_lose_money);
     v.Visit({.name = "r_energy"}, r_energy);
     v.Visit({.name = "r_lose_energy"}, r_lose_energy);
-    v.Visit({.name = "r_type", .column = "r_type_", .arraySize = 3, .startIndex = 1}, r_type);
-    v.Visit({.name = "r_id", .column = "r_id_", .arraySize = 3, .startIndex = 1}, r_id);
-    v.Visit({.name = "r_num", .column = "r_num_", .arraySize = 3, .startIndex = 1}, r_num);
+    v.Visit({.name = "r_type", .column = "r_type_", .startIndex = 1}, r_type);
+    v.Visit({.name = "r_id", .column = "r_id_", .startIndex = 1}, r_id);
+    v.Visit({.name = "r_num", .column = "r_num_", .startIndex = 1}, r_num);
     v.Visit({.name = "fr_type"}, fr_type);
     v.Visit({.name = "fr_id"}, fr_id);
     v.Visit({.name = "fr_num"}, fr_num);

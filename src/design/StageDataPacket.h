@@ -29,7 +29,7 @@ public:
     std::int32_t music = 0;
     std::int32_t sortid = 0;
     DesignArray<std::int32_t> needhero;
-    DesignArray<std::int32_t> showboss = DesignArray<std::int32_t>::Zeros(2);
+    DesignFixedArray<std::int32_t, 2> showboss;
     std::int32_t showboss_rank = 0;
     std::int32_t ifopen = 0;
     std::int32_t openvalue = 0;
@@ -52,9 +52,9 @@ public:
     std::int32_t r_lose_money = 0;
     std::int32_t r_energy = 0;
     std::int32_t r_lose_energy = 0;
-    DesignArray<std::int32_t> r_type = DesignArray<std::int32_t>::Zeros(3);
-    DesignArray<std::int32_t> r_id = DesignArray<std::int32_t>::Zeros(3);
-    DesignArray<std::int32_t> r_num = DesignArray<std::int32_t>::Zeros(3);
+    DesignFixedArray<std::int32_t, 3> r_type;
+    DesignFixedArray<std::int32_t, 3> r_id;
+    DesignFixedArray<std::int32_t, 3> r_num;
     std::int32_t fr_type = 0;
     std::int32_t fr_id = 0;
     std::int32_t fr_num = 0;

@@ -8,7 +8,7 @@ void TutorialGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "type", .isRequired = true}, type);
     v.Visit({.name = "cmd"}, cmd);
     v.Visit({.name = "ui"}, ui);
-    v.Visit({.name = "parm", .arraySize = 3}, parm);
+    v.Visit({.name = "parm"}, parm);
     v.Visit({.name = "text"}, text);
     v.Visit({.name = "direction"}, direction);
     v.Visit({.name = "posX"}, posX);

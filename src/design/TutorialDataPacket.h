@@ -18,7 +18,7 @@ public:
     std::int32_t type = 0;
     std::int32_t cmd = 0;
     DesignString ui;
-    DesignArray<std::int32_t> parm = DesignArray<std::int32_t>::Zeros(3);
+    DesignFixedArray<std::int32_t, 3> parm;
     DesignString text;
     float direction = 0.0f;
     float posX = 0.0f;

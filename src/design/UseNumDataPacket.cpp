@@ -6,7 +6,7 @@ namespace game {
 
 void UseNumGameData::VisitFields(DesignFieldVisitor& v) {
     v.Visit({.name = "num"}, num);
-    v.Visit({.name = "value", .column = "v", .arraySize = 58}, value);
+    v.Visit({.name = "value", .column = "v"}, value);
 }
 
 void UseNumDataPacket::OnInit() {
@@ -23,8 +23,7 @@ void UseNumDataPacket::OnInit() {
                 last[j] = value;
             } else if (value == -1 || value == -2) {
                 const std::int32_t fill = value == -1 ? last[j] : UseNumGameData::ERROR_GOLD_USE_NUM;
-                // Written in this table's own block: no other table shares it.
-                for (int p = k; p <= lastPosition; ++p) Block.Writable(DataList[p].value)[j] = fill;
+                for (int p = k; p <= lastPosition; ++p) DataList[p].value[j] = fill;
             }
         }
     }

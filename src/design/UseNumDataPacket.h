@@ -17,7 +17,7 @@ public:
     static constexpr std::int32_t ERROR_GOLD_USE_NUM = 999999999;
 
     std::int32_t num = 0;
-    DesignArray<std::int32_t> value = DesignArray<std::int32_t>::Zeros(58);
+    DesignFixedArray<std::int32_t, 58> value;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

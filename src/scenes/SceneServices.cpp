@@ -65,7 +65,18 @@ public:
     void StartCrashReporting() override { Log::Info("crash reporting is not configured"); }
     void ShowNoticeBoard(const std::string& title) override { Log::Info("notice board '{0}' is not available", title); }
     void PlayBgm(const std::string& clipName) override { Log::Info("no audio manager to play '{0}'", clipName); }
-    void StartTestBattle() override { Log::Warn("the test battle is not available yet"); }
+    void StartTestBattle() override {
+        if (TestBattle()) {
+            TestBattle()();
+            return;
+        }
+        Log::Warn("the test battle is not available yet");
+    }
+
+    static std::function<void()>& TestBattle() {
+        static std::function<void()> start;
+        return start;
+    }
 };
 
 template <class Interface, class Default>
@@ -99,5 +110,6 @@ IGameServices& SceneServices::Game() { return GameSlot().Get(); }
 void SceneServices::InstallGlobal(std::shared_ptr<ISceneGlobal> global) { GlobalSlot().installed = std::move(global); }
 void SceneServices::InstallPanels(std::shared_ptr<IScenePanels> panels) { PanelsSlot().installed = std::move(panels); }
 void SceneServices::InstallGame(std::shared_ptr<IGameServices> game) { GameSlot().installed = std::move(game); }
+void SceneServices::InstallTestBattle(std::function<void()> start) { DefaultGameServices::TestBattle() = std::move(start); }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "scenes/LoginReason.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,9 @@ public:
     static void InstallGlobal(std::shared_ptr<ISceneGlobal> global);
     static void InstallPanels(std::shared_ptr<IScenePanels> panels);
     static void InstallGame(std::shared_ptr<IGameServices> game);
+    // What the default game services' StartTestBattle runs: the battle layer
+    // installs the test battle in development builds (empty: none).
+    static void InstallTestBattle(std::function<void()> start);
 };
 
 } // namespace game

@@ -1,3 +1,4 @@
+#include "battle/flow/BattleComponents.h"
 #include "client/ClientApp.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Image.h"
@@ -59,6 +60,7 @@ class PanelSweepTest : public ::testing::TestWithParam<Resolution> {};
 TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     const Resolution resolution = GetParam();
     game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
+    game::RegisterBattleComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;

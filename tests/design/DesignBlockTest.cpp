@@ -62,8 +62,6 @@ TEST(DesignBlock, OnlyItsOwnArraysAreHeld) {
     const auto foreign = other.Store({4, 5});
     EXPECT_TRUE(block.Holds(own.data(), own.size() * sizeof(std::int32_t)));
     EXPECT_FALSE(block.Holds(foreign.data(), foreign.size() * sizeof(std::int32_t)));
-    const auto zeros = DesignArray<std::int32_t>::Zeros(3);
-    EXPECT_FALSE(block.Holds(zeros.data(), zeros.size() * sizeof(std::int32_t)));
     block.Writable(own)[1] = 9;
     EXPECT_EQ(own[1], 9);
 }
@@ -113,8 +111,6 @@ TEST(DesignArray, ReadsLikeAVectorAndCopiesOutOnRequest) {
     const std::span<const std::int32_t> span = buffs;
     EXPECT_EQ(span.data(), buffs.data());
     EXPECT_TRUE(DesignArray<std::int32_t>().empty());
-    EXPECT_EQ(DesignArray<std::int32_t>::Zeros(58).size(), 58u);
-    EXPECT_EQ(DesignArray<std::int32_t>::Zeros(58)[57], 0);
 }
 
 // The rows of a decoded table point into the table, not into the asset
@@ -141,7 +137,8 @@ TEST(DesignBlock, DecodedRowsOutliveTheAssetBytes) {
 }
 
 // One allocation per table: the header gives the room the rows' texts and
-// arrays take, and the rows fit in it.
+// arrays take, and the rows fit in it. A fixed-size array of texts lives in
+// the row: only its characters take room.
 TEST(DesignBlock, ADecodedTableTakesExactlyTheRoomItsHeaderGives) {
     std::vector<game::MonsterGameData> units(3);
     for (int i = 0; i < 3; ++i) {
@@ -155,9 +152,8 @@ TEST(DesignBlock, ADecodedTableTakesExactlyTheRoomItsHeaderGives) {
     game::DesignTableReader reader(bytes);
     std::string error;
     ASSERT_TRUE(reader.ReadHeader(game::MonsterDataPacket::ClassName, layout, &error)) << error;
-    EXPECT_GE(reader.BlockBytes(), 3 * (DesignBlock::BytesForString(6) + DesignBlock::BytesForArray<DesignString>(5) +
-                                        DesignBlock::BytesForString(1) + DesignBlock::BytesForString(2) +
-                                        DesignBlock::BytesForString(3)));
+    EXPECT_EQ(reader.BlockBytes(), 3 * (DesignBlock::BytesForString(6) + DesignBlock::BytesForString(1) +
+                                        DesignBlock::BytesForString(2) + DesignBlock::BytesForString(3)));
 
     auto table = game::MonsterDataPacket::Decode(bytes, &error);
     ASSERT_TRUE(table) << error;

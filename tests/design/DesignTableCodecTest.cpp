@@ -3,10 +3,13 @@
 #include "design/DesignTestSupport.h"
 #include "design/ModelDataPacket.h"
 #include "design/MonsterDataPacket.h"
+#include "design/SpecialCaseDataPacket.h"
 #include "design/StringDataPacket.h"
 #include "support/DesignValues.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +28,7 @@ TEST(DesignTableCodec, AStringTableHasTheDocumentedBytes) {
     row.id = 7;
     row.text = "Hi";
     const std::vector<std::uint8_t> expected = {
-        'T', 'Q', 'X', 'T', 2, 0, 0, 0,                                                      // magic, version
+        'T', 'Q', 'X', 'T', 3, 0, 0, 0,                                                      // magic, version
         16, 0, 'S', 't', 'r', 'i', 'n', 'g', 'D', 'a', 't', 'a', 'P', 'a', 'c', 'k', 'e', 't', // class
         1, 0, 0, 0,                                                                          // one field
         4, 0, 't', 'e', 'x', 't', 4, 0, 0, 0, 0,                                             // text: string
@@ -57,19 +60,58 @@ TEST(DesignTableCodec, RowsComeBackWithEveryKindOfField) {
     EXPECT_EQ(back.UIPos.size(), 3u);
 }
 
-TEST(DesignTableCodec, ARowWithAShortFixedArrayIsSkippedAndNamed) {
-    MonsterGameData good;
-    good.id = 1;
-    MonsterGameData shortSounds;
-    shortSounds.id = 2;
-    shortSounds.charsound = game::DesignArray<std::int32_t>::Zeros(3);
-    LogCapture log;
+// A fixed-size array is stored as its elements alone, its size being in the
+// layout: a group and six arrays of three are one run of 19 numbers.
+TEST(DesignTableCodec, FixedArraysAreStoredWithoutACount) {
+    game::SpecialCaseGameData row;
+    row.id = 9;
+    row.group = 4;
+    row.posx = {-1, 0, 1};
+    row.value = {100, 0, 7};
+    const std::vector<std::uint8_t> expected = {
+        'T', 'Q', 'X', 'T', 3, 0, 0, 0, // magic, version
+        21, 0, 'S', 'p', 'e', 'c', 'i', 'a', 'l', 'C', 'a', 's', 'e', 'D', 'a', 't', 'a', 'P', 'a', 'c', 'k', 'e', 't',
+        7, 0, 0, 0,                                              // seven fields
+        5, 0, 'g', 'r', 'o', 'u', 'p', 1, 0, 0, 0, 0,            // group: int
+        4, 0, 'p', 'o', 's', 'x', 5, 3, 0, 0, 0,                 // posx: three ints
+        4, 0, 'p', 'o', 's', 'y', 5, 3, 0, 0, 0,                 // posy
+        4, 0, 't', 'e', 'a', 'm', 5, 3, 0, 0, 0,                 // team
+        8, 0, 'c', 'h', 'a', 'r', 't', 'y', 'p', 'e', 5, 3, 0, 0, 0, // chartype
+        4, 0, 'f', 'l', 'a', 'g', 5, 3, 0, 0, 0,                 // flag
+        5, 0, 'v', 'a', 'l', 'u', 'e', 5, 3, 0, 0, 0,            // value
+        1, 0, 0, 0,                                              // one row
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // nothing for the block
+        9, 0, 0, 0, 4, 0, 0, 0,                                  // id 9, group 4
+        0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0,          // posx -1, 0, 1
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                      // posy
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                      // team
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                      // chartype
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                      // flag
+        100, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0,                    // value 100, 0, 7
+    };
+    const auto bytes = EncodeRows<game::SpecialCaseDataPacket>({row});
+    EXPECT_EQ(bytes, expected);
     std::string error;
-    auto table = MonsterDataPacket::Decode(EncodeRows<MonsterDataPacket>({good, shortSounds}), &error);
+    auto table = game::SpecialCaseDataPacket::Decode(bytes, &error);
     ASSERT_TRUE(table) << error;
-    ASSERT_EQ(table->DataList.size(), 1u);
-    EXPECT_EQ(table->DataList[0].id, 1);
-    EXPECT_TRUE(log.HasError("design data 'MonsterDataPacket' row id 2 skipped: field 'charsound'"));
+    EXPECT_EQ(table->DataList.at(0).posx, (std::vector<std::int32_t>{-1, 0, 1}));
+    EXPECT_EQ(table->DataList.at(0).value, (std::vector<std::int32_t>{100, 0, 7}));
+    EXPECT_EQ(table->Block.Capacity(), 0u);
+}
+
+// An asset whose fixed-size array has another size (an older build's, say)
+// cannot be read as this build's rows: it is refused by the field's name.
+TEST(DesignTableCodec, AFixedArrayOfAnotherSizeIsRefusedByName) {
+    auto bytes = EncodeRows<MonsterDataPacket>({MonsterGameData{}});
+    const std::string_view name = "charsound";
+    const auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    ASSERT_NE(at, bytes.end());
+    // After the name: the kind, then the size 7 as four bytes.
+    ASSERT_EQ(*(at + static_cast<std::ptrdiff_t>(name.size()) + 1), 7);
+    *(at + static_cast<std::ptrdiff_t>(name.size()) + 1) = 3;
+    std::string error;
+    EXPECT_FALSE(MonsterDataPacket::Decode(bytes, &error));
+    EXPECT_NE(error.find("another row layout (field 'charsound' differs)"), std::string::npos) << error;
 }
 
 TEST(DesignTableCodec, AnAssetOfAnotherTableOrLayoutIsRefused) {
@@ -83,11 +125,11 @@ TEST(DesignTableCodec, AnAssetOfAnotherTableOrLayoutIsRefused) {
     EXPECT_FALSE(StringDataPacket::Decode(bytes, &error));
     EXPECT_NE(error.find("another row layout (field 'text' differs)"), std::string::npos) << error;
 
-    // An asset from before the header gave its block sizes.
+    // An asset from before fixed-size arrays were stored without a count.
     bytes = EncodeRows<StringDataPacket>({});
-    bytes[4] = 1;
+    bytes[4] = 2;
     EXPECT_FALSE(StringDataPacket::Decode(bytes, &error));
-    EXPECT_EQ(error, "has format version 1, this build reads 2");
+    EXPECT_EQ(error, "has format version 2, this build reads 3");
 }
 
 TEST(DesignTableCodec, EveryCutOfAnAssetIsRefusedWithoutReadingPastIt) {

@@ -1,6 +1,7 @@
 // The sample design data as the build makes it (content/design/en): every
 // table loads without a fault, and the rows that battles link together exist.
 #include "design/AIStateDataPacket.h"
+#include "design/AudioDataPacket.h"
 #include "design/BuffDataPacket.h"
 #include "design/DesignAssetSource.h"
 #include "design/DesignTestSupport.h"
@@ -156,6 +157,42 @@ TEST_F(SampleDataTest, SkillsCoverEverySkillClassAndDamageLogic) {
     for (int id : {9, 15}) EXPECT_NE(data.GetSkillData(id), nullptr);
 }
 
+// The board searches a cast range without a facing, so the shapes that need
+// one aim nowhere there; a fire range that needs one must be seen along a
+// straight line from a cell off the caster's own.
+TEST_F(SampleDataTest, SkillRangesAimWhereTheBoardCanSearch) {
+    const std::set<int> facing = {1, 5, 11, 13};
+    for (const auto& skill : SkillDataPacket::Instance()->DataList) {
+        if (skill.SkillLogic == 611) continue;  // walks its own path for a use range
+        const std::string where = "skill " + std::to_string(skill.id);
+        EXPECT_FALSE(facing.count(skill.UseRange)) << where << " casts over range shape " << skill.UseRange;
+        if (skill.FireRange == 5 || skill.FireRange == 11 || skill.FireRange == 13) {
+            EXPECT_GE(skill.MiniDistance, 1) << where << " may aim at the caster's own cell";
+            EXPECT_GT(skill.UseRange, 0) << where;
+        }
+        if (skill.FireRange == 5 || skill.FireRange == 13) {
+            EXPECT_EQ(skill.UseRange, 2) << where << " may aim off the four straight lines";
+        }
+    }
+}
+
+// A heal restores what the row's damage fields add up to; a flat gift of
+// hit points alone heals nothing.
+TEST_F(SampleDataTest, HealsAndStrikesCarryAnAmount) {
+    for (const auto& skill : SkillDataPacket::Instance()->DataList) {
+        if (skill.DamageLogic != 1 && skill.DamageLogic != 2) continue;
+        const int amount = skill.RealHurt + skill.PRealHurt + skill.VAttackDamage + skill.PAttackDamage +
+                           skill.VMagicDamage + skill.PMagicDamage + skill.PHp + skill.PMaxHp + skill.PShield;
+        EXPECT_GT(amount, 0) << "skill " << skill.id << " (damage logic " << skill.DamageLogic << ")";
+    }
+    for (int id : {2102, 2103, 2104, 2403, 3023}) {
+        const SkillGameData* skill = data.GetSkillData(id);
+        ASSERT_NE(skill, nullptr) << id;
+        EXPECT_EQ(skill->AffectTarget & TARGET_TYPE::SPACE, 0) << "skill " << id << " strikes units, not ground";
+        EXPECT_NE(skill->AffectTarget, 0) << id;
+    }
+}
+
 TEST_F(SampleDataTest, TheBuffsTheBattleCodeNamesExist) {
     for (int id : {40, 41, 559, 1031, 1032}) EXPECT_NE(data.GetBuffData(id), nullptr) << id;
     EXPECT_TRUE(data.GetBuffData(559)->IsInvisible());
@@ -222,6 +259,14 @@ TEST_F(SampleDataTest, StagesAndTheirScriptsAreComplete) {
         if (row->action_type == 1 && data.GetMonsterData(row->action_arg[0])->chartype == TARGET_TYPE::TOWER)
             towers.insert(row->pos_arg[0]);
     EXPECT_EQ(towers, (std::set<int>{1001, 1002, 2001, 2002}));
+}
+
+TEST_F(SampleDataTest, TheRewardScreensHaveTheirSounds) {
+    for (int id : {30, 31, 32, 40}) {
+        const AudioGameData* audio = data.GetAudioData(id);
+        ASSERT_NE(audio, nullptr) << id;
+        EXPECT_FALSE(std::string_view(audio->sename).empty()) << id;
+    }
 }
 
 TEST_F(SampleDataTest, TheTextsTheBattleShowsExist) {

@@ -40,5 +40,10 @@ std::span<T> Writable(game::DesignArray<T>& array) {
     if (!block.Holds(array.data(), array.size() * sizeof(T))) array = block.Store(std::span<const T>(array));
     return block.Writable(array);
 }
+// A fixed-size array lives in its row, which the test owns.
+template <class T, std::size_t N>
+std::span<T> Writable(game::DesignFixedArray<T, N>& array) {
+    return array.Elements();
+}
 
 } // namespace testing_support

@@ -43,6 +43,9 @@ public:
     void Visit(const game::DesignField& f, game::DesignArray<std::int32_t>&) override { Add(f, true); }
     void Visit(const game::DesignField& f, game::DesignArray<float>&) override { Add(f, true); }
     void Visit(const game::DesignField& f, game::DesignArray<game::DesignString>&) override { Add(f, true); }
+    void VisitFixed(const game::DesignField& f, std::span<std::int32_t>) override { Add(f, true); }
+    void VisitFixed(const game::DesignField& f, std::span<float>) override { Add(f, true); }
+    void VisitFixed(const game::DesignField& f, std::span<game::DesignString>) override { Add(f, true); }
 };
 
 bool ParseInt(std::string_view text, std::int32_t& value) {
@@ -108,6 +111,13 @@ public:
         Array(f, texts);
         v = block_.StoreStrings(texts);
     }
+    void VisitFixed(const game::DesignField& f, std::span<std::int32_t> v) override { Fixed(f, v); }
+    void VisitFixed(const game::DesignField& f, std::span<float> v) override { Fixed(f, v); }
+    void VisitFixed(const game::DesignField& f, std::span<game::DesignString> v) override {
+        std::vector<std::string> texts;
+        Array(f, texts);
+        for (std::size_t k = 0; k < v.size(); ++k) v[k] = block_.Store(texts[k]);
+    }
 
 private:
     template <class T>
@@ -158,6 +168,12 @@ private:
         std::vector<T> values;
         Array(f, values);
         return block_.Store(values);
+    }
+    template <class T>
+    void Fixed(const game::DesignField& f, std::span<T> elements) {
+        std::vector<T> values;
+        Array(f, values);
+        std::copy(values.begin(), values.end(), elements.begin());
     }
     template <class T>
     void Array(const game::DesignField& f, std::vector<T>& value) {

@@ -94,9 +94,6 @@ private:
     void StartTutorial(int tutorialID);
 
     std::vector<MapEventGameData> eventList_;
-    // The arguments that the script's copies of the rows were given in place
-    // of the shared ones.
-    DesignBlock ownArgs_;
     std::map<int, std::vector<TagRecord>> tagList_;
     std::array<int, CounterCount> counterList_{};
     std::int32_t currTurn_ = -1;

@@ -69,11 +69,9 @@ BattleEventManager::BattleEventManager(const StageGameData& stage)
             continue;
         }
         const int n = Arg(row.event_arg, 2);
-        if (n != 0 && row.event_arg.size() >= 2) {
-            std::vector<std::int32_t> args = row.event_arg.ToVector();
-            args[0] = (n + 1) / 2;
-            args[1] = 2 - (n % 2);
-            row.event_arg = ownArgs_.Store(args);
+        if (n != 0) {
+            row.event_arg[0] = (n + 1) / 2;
+            row.event_arg[1] = 2 - (n % 2);
         }
     }
 }

@@ -59,29 +59,21 @@ SceneBattle* SceneBattle::Instance() { return instance_; }
 
 void SceneBattle::StartBattle()
 {
-    BattleGlobal& global = BattleGlobal::Instance();
     BattleTime::Reset();
     // The stage's opening events place the units; the towers show at once.
-    _curState = PhaseState::SetCamera;
-    global.OnEventNextTurn();
-    global.OnEventStartTurn();
-    global.OnEventEndTurn();
-    chessFactory_.Update();
     // Every human player's hero waits for its set-up pass, on watchers too:
     // a replay applies the recorded set-up before the first turn, as the
     // battle did.
-    heroesToSet_.clear();
-    for (const CharObject* unit : chessFactory_.CharList()) {
-        if (unit->isHero() && !unit->isAIControl && unit->ownPlayerID() != 0)
-            heroesToSet_.push_back(unit->objID);
-    }
+    _curState = PhaseState::SetCamera;
+    RunOpeningEvents();
     _curState = PhaseState::SetHero;
     loopEnded_ = false;
 }
 
 void SceneBattle::StepHeroSetting()
 {
-    if (_curState != PhaseState::SetHero || !heroesToSet_.empty() || !isReadyForTurn())
+    // On an engine scene the loading chain starts the battle.
+    if (scene_ || _curState != PhaseState::SetHero || !heroesToSet_.empty() || !isReadyForTurn())
         return;
     _curState = PhaseState::Start;
     BattleTime::Reset();

@@ -18,11 +18,21 @@
 #include "battle/flow/ReplayBattleSetup.h"
 #include "battle/flow/TurnTimer.h"
 #include "core/Random.h"
+#include "core/Task.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Animator;
+class Camera;
+class GameObject;
+} // namespace engine
 
 namespace game {
 
 class BattleExitServices;
 class FightPassSender;
+class SceneBase;
+struct PanelHeroEqParm;
 class UnitSkills;
 
 // The scene of a running battle without its window: it owns the board, the
@@ -284,6 +294,72 @@ private:
     std::map<int, int> aiThinkTurn_;
 
     static SceneBattle* instance_;
+
+    // --- loading, hero set-up, intro and board input on the engine scene
+    // that carries the battle (SceneBattleLoading*.cpp)
+public:
+    // Progress of every step of the loading chain.
+    static constexpr float ProgressStart = 0.1f;
+    static constexpr float ProgressPanels = 0.6f;
+    static constexpr float ProgressMap = 0.8f;
+    // Board input codes of onMap.
+    static constexpr int InputTap = 1;
+    static constexpr int InputDragStart = 3;
+    static constexpr int InputDrag = 4;
+    static constexpr int InputDragEnd = 5;
+    static constexpr int InputLongPress = 6;
+
+    // The engine scene whose executor, progress and panels the loading
+    // chain uses. A scene driven this way starts its phase loop from the
+    // chain, never from StartBattle.
+    // `overlay` parents the screens that stay above the others.
+    void AttachScene(SceneBase* scene, engine::GameObject* overlay);
+    SceneBase* Scene() const { return scene_; }
+    void OnSceneStart();
+    void OnSceneSwitched();
+    Task coSendLoadingPass();
+    Task coPreloadAssets();
+    Task coLoadMap();
+    Task loadHero();
+    Task loadTestHero();
+    Task coEnableScene();
+    Task CameraAnimator();
+    Task SetSinglePlayerHero();
+    Task SetMultiPlayerHero();
+    Task SetTestHero();
+    Task startBattle();
+    void SendLoadingPass(int percent);
+    void LoadAudioBgm();
+    // The loading percentage of a solo battle's local player.
+    int SelfLoading() const { return selfLoading_; }
+    // The stage whose map is shown (stage 2 shows one of 101 to 109).
+    int MapStageID() const { return mapStageID_; }
+    engine::GameObject* MapObject() const;
+    engine::Camera* FrontCamera() const;
+    engine::Camera* BackCamera() const;
+    // The parameter the preparation screen is opened with for a hero.
+    PanelHeroEqParm HeroEqParm(const CharObject& hero, bool withOpponents) const;
+
+    // A touch on the board (a cell and an input code) from the battle screen.
+    void onMap(MapVector grid, int type);
+    void OnMapLongPress(MapVector pos);
+    bool isDragging = false;
+
+private:
+    // Heroes of human players wait for their set-up pass, on watchers too.
+    void CollectHeroesToSet();
+    void RunOpeningEvents();
+    bool IsControlAllowed() const;
+    bool _showEnemyRange = false;
+    SceneBase* scene_ = nullptr;
+    int selfLoading_ = 0;
+    int mapStageID_ = 0;
+    engine::Ref<engine::GameObject> uiOverlay_;
+    engine::Ref<engine::GameObject> mapObject_;
+    engine::Ref<engine::Camera> backCamera_;
+    engine::Ref<engine::Camera> frontCamera_;
+    engine::Ref<engine::GameObject> mapGrid_;
+    engine::Ref<engine::Animator> introAnimator_;
 };
 
 } // namespace game

@@ -136,6 +136,11 @@ TEST_F(DamageLogics, TwoHealsByTheRowsDamageAndSkipsHealsBelowOnePoint)
         row.FireRange = GRID_TYPE::SINGLE;
         row.UseRange = GRID_TYPE::NONE;
         row.AffectTarget = TARGET_TYPE::MINION;
+        // The cases weigh the percentage and a flat hit-point gift alone,
+        // whatever flat heal the sample rows carry.
+        row.RealHurt = 0;
+        if (c.skill == 9)
+            row.VHp = 150;
         Cast(row, ally.chessPosition);
         RunToIdle();
         EXPECT_EQ(ally.hpBase(), c.hpAfter) << "skill " << c.skill << " from " << c.hpBefore;

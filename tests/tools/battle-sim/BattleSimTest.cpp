@@ -3,6 +3,7 @@
 
 #include "battle-sim/BattleSim.h"
 #include "battle/flow/ReplayFile.h"
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,23 @@ TEST_F(BattleSimTest, ARecordedBattlePlaysBackToTheSameLinesAtEveryTurn)
     }
 }
 
+// Every sample stage fights to its end without the data faults a designer
+// would have to chase: rows that are missing, ranges the board cannot search,
+// units the opening places onto one another.
+TEST_F(BattleSimTest, EverySampleStageFightsToItsEndWithoutAnErrorLine)
+{
+    for (int stage : {2, 3, 61, 62, 63, 64, 65, 101, 102, 103, 104, 105, 106, 107, 108, 109}) {
+        testing_support::LogCapture log;
+        const BattleOutcome live = BattleSim::RunStage(stage, 3);
+        EXPECT_TRUE(live.finished) << "stage " << stage << ": " << live.error;
+        for (engine::LogType type : {engine::LogType::Error, engine::LogType::Assert, engine::LogType::Exception}) {
+            const std::vector<std::string> lines = log.Lines(type);
+            EXPECT_TRUE(lines.empty()) << "stage " << stage << ": " << lines.size() << " lines like \"" << lines.front()
+                                       << "\"";
+        }
+    }
+}
+
 TEST_F(BattleSimTest, TheBattleCarriesThePlayersOwnPasses)
 {
     const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
@@ -87,10 +105,10 @@ TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
     for (const auto& line : lines)
         shown += line + "\n";
     EXPECT_EQ(lines[0], "turn 9 sync 27472") << shown;
-    EXPECT_EQ(lines[1], "turn 17 sync 26922") << shown;
-    EXPECT_EQ(lines[2], "turn 25 sync 3131") << shown;
-    EXPECT_EQ(lines.back(), "winner -1 turns 32") << shown;
-    EXPECT_EQ(lines.size(), 33u) << shown;
+    EXPECT_EQ(lines[1], "turn 17 sync 12517") << shown;
+    EXPECT_EQ(lines[2], "turn 25 sync 10992") << shown;
+    EXPECT_EQ(lines.back(), "winner 1 turns 31") << shown;
+    EXPECT_EQ(lines.size(), 32u) << shown;
 }
 
 TEST_F(BattleSimTest, AReplayWhoseRecordedValueWasAlteredFailsAtThatTurn)

@@ -1,0 +1,85 @@
+#include "battle/flow/SceneBattleHost.h"
+
+#include "battle/flow/HeroPrepareDefaultLoadout.h"
+#include "battle/flow/TemplateModelAssets.h"
+#include "core/Log.h"
+#include "engine/core/Time.h"
+
+#include <optional>
+
+namespace game {
+
+namespace {
+
+constexpr float BattleFixedStep = 0.02f;
+constexpr int BattleFrameRate = 30;
+
+std::optional<SceneBattleHost::Launch>& Pending()
+{
+    static std::optional<SceneBattleHost::Launch> launch;
+    return launch;
+}
+
+} // namespace
+
+SceneBattleHost::SceneBattleHost() : SceneBase(game::SceneType::Main) {}
+
+SceneBattleHost::~SceneBattleHost() = default;
+
+void SceneBattleHost::Prepare(const Launch& launch) { Pending() = launch; }
+
+bool SceneBattleHost::IsPrepared() { return Pending().has_value(); }
+
+void SceneBattleHost::OnSceneAwake()
+{
+    std::optional<Launch> launch = std::move(Pending());
+    Pending().reset();
+    if (!launch || !launch->sender) {
+        Log::Error("SceneBattleHost: the battle scene was opened without a battle to play");
+        return;
+    }
+    engine::Time::SetFixedDeltaTime(BattleFixedStep);
+    engine::Time::SetTargetFrameRate(BattleFrameRate);
+    models_ = std::make_unique<TemplateModelAssets>();
+    // The battle's shared generator is seeded here, with the battle's seed.
+    battle_ = std::make_unique<SceneBattle>(*launch->sender, launch->exits, launch->options);
+    preparer_ = std::make_unique<HeroPrepareDefaultLoadout>(*battle_);
+}
+
+void SceneBattleHost::OnSceneStart()
+{
+    if (!battle_) {
+        // Nothing to load: the switch must not wait for ever.
+        SetProgress(1.0f);
+        return;
+    }
+    // The UI camera is known from the start on; the overlay screens share it.
+    battle_->AttachScene(this, UICamera());
+    battle_->OnSceneStart();
+}
+
+void SceneBattleHost::OnSceneSwitched()
+{
+    if (battle_)
+        battle_->OnSceneSwitched();
+}
+
+void SceneBattleHost::OnSceneUpdate()
+{
+    if (!battle_)
+        return;
+    battle_->Frame();
+    // The frame over the hero the player controls follows it.
+    battle_->chessFactory().SetControlUI(battle_->CurrentPlayer());
+}
+
+void SceneBattleHost::OnSceneDestroy()
+{
+    // The chain's tasks name the battle: they go first.
+    CoroutineWorker().Clear();
+    preparer_.reset();
+    battle_.reset();
+    models_.reset();
+}
+
+} // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "battle/flow/SceneBattle.h"
+#include "scenes/SceneBase.h"
+
+#include <memory>
+
+namespace game {
+
+class BattleExitServices;
+class FightPassSender;
+class HeroPrepareDefaultLoadout;
+class TemplateModelAssets;
+
+// The engine scene "battle": it carries the battle scene, whose loading
+// chain runs on this scene's executor and reports through its progress, and
+// steps the battle once per frame after the chain's tasks. The battle to
+// play is prepared before the switch (Prepare); the match and BattleGlobal
+// already hold its players then.
+class SceneBattleHost final : public SceneBase {
+public:
+    struct Launch {
+        // Carries own passes to the game server; a solo battle loops them back.
+        FightPassSender* sender = nullptr;
+        BattleExitServices* exits = nullptr;
+        SceneBattle::Options options;
+    };
+
+    SceneBattleHost();
+    ~SceneBattleHost() override;
+
+    // The battle the next "battle" scene plays.
+    static void Prepare(const Launch& launch);
+    static bool IsPrepared();
+
+    SceneBattle* Battle() const { return battle_.get(); }
+
+protected:
+    void OnSceneAwake() override;
+    void OnSceneStart() override;
+    void OnSceneUpdate() override;
+    void OnSceneEnabled() override {}
+    void OnSceneDisabled() override {}
+    void OnSceneDestroy() override;
+    void OnSceneSwitched() override;
+
+private:
+    std::unique_ptr<TemplateModelAssets> models_;
+    std::unique_ptr<SceneBattle> battle_;
+    std::unique_ptr<HeroPrepareDefaultLoadout> preparer_;
+};
+
+} // namespace game

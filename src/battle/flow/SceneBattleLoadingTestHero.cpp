@@ -1,0 +1,56 @@
+// The set-up of a developer's test battle against the computer: on the
+// training stage the test hero is placed by the set-up itself, on any other
+// stage the stage's own events place the units.
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/MatchServices.h"
+#include "battle/flow/SceneBattle.h"
+#include "core/Log.h"
+#include "design/GameData.h"
+#include "design/StageDataPacket.h"
+
+namespace game {
+
+namespace {
+
+constexpr int TestStageWithoutEvents = 2;
+const MapVector TestHeroCell{3, 0};
+
+// The stored test hero, else (it names no unit) the stage's first preset hero.
+int TestHeroUnit(const MatchServices& match, const StageGameData* stage)
+{
+    const int stored = match.TestHeroID();
+    if (GameData::Instance().GetMonsterData(stored))
+        return stored;
+    const int preset = stage && !stage->default_hero.empty() ? stage->default_hero.front() : 0;
+    Log::Warn("SceneBattle: the test hero {0} names no unit; the stage's hero {1} is used", stored, preset);
+    return preset;
+}
+
+} // namespace
+
+Task SceneBattle::loadTestHero()
+{
+    const MatchServices* match = MatchServices::Instance();
+    BattleGlobal& global = BattleGlobal::Instance();
+    CharObject* hero = nullptr;
+    if (match && match->StageID() == TestStageWithoutEvents) {
+        const int unit = TestHeroUnit(*match, global.CurStageData());
+        hero = chessFactory_.PreloadPlayerObject(unit, TestHeroCell, global.MyPlayerID());
+        if (!hero)
+            Log::Error("SceneBattle: the test hero {0} cannot be placed", unit);
+    }
+    // The script's events of turn 0; the test hero then waits for its
+    // set-up with any hero the stage placed for the player.
+    RunOpeningEvents();
+    if (hero) {
+        // The opening events select the computer heroes they place; the
+        // test battle starts with its own hero shown and nothing selected.
+        UpdateCurrentPlayer(hero);
+        UpdateCurrentEnemy(nullptr);
+    }
+    co_return;
+}
+
+} // namespace game

@@ -1,0 +1,115 @@
+#include "battle/flow/TestBattleLauncher.h"
+
+#ifdef TACTICS_DEVELOPMENT
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/flow/FightPassSender.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/SceneBattleHost.h"
+#include "battle/flow/TestBattleMatch.h"
+#include "core/ClientPrefs.h"
+#include "core/Log.h"
+#include "core/QxCoroutine.h"
+#include "core/Random.h"
+#include "design/GameData.h"
+#include "design/SkinDataPacket.h"
+#include "design/StageDataPacket.h"
+#include "scenes/MsgboxAck.h"
+#include "scenes/SceneController.h"
+#include "scenes/SceneNameDefine.h"
+#include "scenes/SceneServices.h"
+
+#include <limits>
+#include <string>
+
+namespace game {
+
+namespace {
+
+// A battle against the computer has no server: its passes loop back.
+class NoServer final : public FightPassSender {
+public:
+    bool IsConnected() const override { return false; }
+    void Send(std::shared_ptr<FlashBaseRequest>) override {}
+};
+
+constexpr std::uint32_t TestPlayerID = 1;
+constexpr int TestPlayerTeam = 1;
+constexpr int ComputerTeam = 2;
+
+// The hero whose first skin is the unit, for the match entry; 0 for none.
+int HeroOfUnit(int unitID)
+{
+    const SkinDataPacket* skins = SkinDataPacket::Instance();
+    if (!skins)
+        return 0;
+    for (const SkinGameData& skin : skins->DataList) {
+        if (skin.MonsterID == unitID && skin.IndexInHero == 0)
+            return skin.HeroID;
+    }
+    return 0;
+}
+
+} // namespace
+
+TestBattleLauncher& TestBattleLauncher::Instance()
+{
+    static TestBattleLauncher launcher;
+    return launcher;
+}
+
+Task TestBattleLauncher::coTestFight()
+{
+    RoutinePtr question = SceneServices::Global().RequestMsgbox_Custom(UseStageEvents, "", "");
+    co_yield question;
+    const MsgboxAck ack = QxCoroutine::GetResult<MsgboxAck>(question, MsgboxAck::Close);
+    if (ack == MsgboxAck::Yes) {
+        StartOnStage(ClientPrefs::TestStage());
+    } else if (ack == MsgboxAck::No) {
+        StartOnStage(TrainingStage);
+    }
+}
+
+bool TestBattleLauncher::StartOnStage(int stageID)
+{
+    // Before sign-in only the start-up tables are loaded; the battle's own
+    // tables come with the bundle.
+    if (!GameData::Instance().GetStageData(stageID))
+        GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
+    const StageGameData* stage = GameData::Instance().GetStageData(stageID);
+    if (!stage) {
+        Log::Error("test battle: no stage {0} in the design data", stageID);
+        return false;
+    }
+    if (!loopBack_)
+        loopBack_ = std::make_unique<NoServer>();
+    match_.reset();
+    match_ = std::make_unique<TestBattleMatch>();
+    match_->stageID = stageID;
+    match_->testHeroID = ClientPrefs::TestHeroID();
+    MatchPlayerView player;
+    player.PlayerID = TestPlayerID;
+    player.PlayerName = "player1";
+    player.TeamID = TestPlayerTeam;
+    const int hero = HeroOfUnit(match_->testHeroID);
+    player.HeroID = {hero != 0 ? hero : match_->testHeroID};
+    player.SkinIndex = {0};
+    match_->players = {player};
+
+    ManagerReplay::Instance().ClearReplayData();
+    BattleGlobal::Instance().EnterBattle(match_->players, 0, stage);
+    SceneBattleHost::Launch launch;
+    launch.sender = loopBack_.get();
+    // No server hands out a seed: the program-wide generator picks one.
+    launch.options.randSeed = QxRandom::Random::Randrange(1, std::numeric_limits<std::int32_t>::max());
+    launch.options.replaySetup.StageID = stageID;
+    launch.options.replaySetup.RandSeed = launch.options.randSeed;
+    launch.options.replaySetup.AITeam = ComputerTeam;
+    SceneBattleHost::Prepare(launch);
+    SceneController::Instance()->SwitchScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), {}, true);
+    return true;
+}
+
+} // namespace game
+
+#endif // TACTICS_DEVELOPMENT

@@ -1,0 +1,180 @@
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
+#include "battle/board/MatchServices.h"
+#include "battle/flow/PanelBattleHud.h"
+#include "battle/flow/SceneBattle.h"
+#include "client/ClientApp.h"
+#include "client/TestBattleAutoStart.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UILabel.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneController.h"
+#include "scenes/SceneServices.h"
+#include "support/LogCapture.h"
+#include "ui/framework/PanelManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+
+#ifdef TACTICS_DEVELOPMENT
+
+// The client booted to the pre-login screen, its test battle button pressed
+// and the question answered with no: the training stage against the computer.
+class TestBattleTest : public ::testing::Test {
+protected:
+    TestBattleTest() : app(engine)
+    {
+        app.RegisterScenes();
+        app.Boot();
+    }
+    ~TestBattleTest() override { game::BattleGlobal::Instance().ClearBattle(); }
+
+    // Steps frames until the condition holds; false after `limit` frames.
+    bool RunUntil(const std::function<bool()>& condition, int limit = 900)
+    {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (condition())
+                return true;
+            engine.Frame(1.0 / 30.0);
+            autoStart.Step();
+            if (game::SceneBase* scene = game::SceneController::Instance()->CurScene();
+                scene && scene->SceneName() == "battle")
+                progress.push_back(scene->Progress());
+        }
+        return condition();
+    }
+
+    static game::SceneBattle* Battle() { return game::SceneBattle::Instance(); }
+
+    bool InHeroPhase() const { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }
+
+    engine::Engine engine;
+    game::ClientApp app;
+    game::TestBattleAutoStart autoStart;
+    std::vector<float> progress;
+};
+
+TEST_F(TestBattleTest, TheTrainingStageStartsWithTheTestHeroAloneAtItsCellAndNoSelectedEnemy)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); })) << "the test battle reaches the player's first turn";
+    EXPECT_TRUE(autoStart.Pressed());
+    EXPECT_TRUE(autoStart.Answered());
+
+    const game::MatchServices* match = game::MatchServices::Instance();
+    ASSERT_NE(match, nullptr);
+    EXPECT_TRUE(match->TestMode());
+    EXPECT_EQ(match->StageID(), 2);
+    EXPECT_GE(Battle()->MapStageID(), 101) << "the training stage shows a map of the first stages";
+    EXPECT_LE(Battle()->MapStageID(), 109);
+
+    std::vector<game::CharObject*> heroes =
+        Battle()->chessFactory().GetHeroByPID(game::BattleGlobal::Instance().MyPlayerID());
+    ASSERT_EQ(heroes.size(), 1u);
+    EXPECT_EQ(heroes[0]->chessPosition, (game::MapVector{3, 0}));
+    EXPECT_EQ(Battle()->CurrentPlayer(), heroes[0]);
+    EXPECT_EQ(Battle()->CurrentEnemy, nullptr);
+    EXPECT_TRUE(Battle()->HeroesToSet().empty()) << "the hero's set-up pass came back and was applied";
+
+    // The loading screen stayed up until the chain reached 1, through its steps.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    for (float step : {game::SceneBattle::ProgressStart, game::SceneBattle::ProgressPanels, 1.0f})
+        EXPECT_NE(std::find(progress.begin(), progress.end(), step), progress.end()) << step;
+    EXPECT_GE(Battle()->SelfLoading(), 80);
+    EXPECT_TRUE(RunUntil([] { return Battle()->SelfLoading() == 100; }, 30))
+        << "a solo battle keeps its loading percentage locally, finally 100";
+}
+
+TEST_F(TestBattleTest, TheBattleScreenShowsTheTurnTheTimerAndTheShownHero)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    game::PanelManager* panels = game::PanelManager::Instance();
+    auto* hud = panels->GetPanel<game::PanelBattleHud>(game::PanelBattleHud::PanelName);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->IsActive());
+    engine.Frame(1.0 / 30.0);
+    EXPECT_EQ(hud->turn->Text(), "Turn 1: your team");
+    EXPECT_EQ(hud->timer->Text(), std::to_string(Battle()->GetTurnRemainSeconds()) + " s");
+    const game::CharObject* hero = Battle()->CurrentPlayer();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hud->hero->Text(), "HP " + std::to_string(hero->hpBase()) + "/" + std::to_string(hero->maxHp()) +
+                                     "   Mana " + std::to_string(hero->Mana()) + "/" +
+                                     std::to_string(hero->maxMana()));
+}
+
+TEST_F(TestBattleTest, EndTurnSendsOneShortSyncAndWarnsOnASecondPress)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    testing_support::LogCapture log;
+    game::PanelBattleHud::EndTurn(*Battle());
+    game::PanelBattleHud::EndTurn(*Battle());
+    EXPECT_TRUE(RunUntil([] { return game::BattleGlobal::Instance().IsMyPlayerSync(); }, 10))
+        << "one sync went out and came back";
+    game::PanelBattleHud::EndTurn(*Battle());
+    EXPECT_THAT(log.Lines(engine::LogType::Warning), ElementsAre(EndsWith("over SendPlayerSyncTurn")));
+    EXPECT_TRUE(RunUntil([this] { return !InHeroPhase(); }, 300)) << "the turn passes to the computer";
+}
+
+TEST_F(TestBattleTest, ATouchOnTheBoardIsTheCellUnderItInEitherView)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    const engine::Camera* camera = Battle()->FrontCamera();
+    ASSERT_NE(camera, nullptr);
+    for (bool upsideDown : {true, false}) {
+        for (game::MapVector cell : {game::MapVector{0, 0}, game::MapVector{3, 0}, game::MapVector{5, 7},
+                                     game::MapVector{2, 5}}) {
+            SCOPED_TRACE(testing::Message() << "cell " << cell.x << "," << cell.y << " upside down " << upsideDown);
+            const glm::vec3 centre = game::Map::MapToWorldPoint(cell, 1, upsideDown);
+            const glm::vec3 screen = camera->WorldToScreenPoint(centre);
+            const auto found = game::PanelBattleHud::CellAtScreenPoint(*camera, {screen.x, screen.y}, upsideDown);
+            ASSERT_TRUE(found.has_value());
+            EXPECT_EQ(*found, cell);
+        }
+    }
+    // Far beside the board: the nearest edge cell.
+    const glm::vec3 beside = camera->WorldToScreenPoint(game::Map::MapToWorldPoint({0, 0}, 1, true) +
+                                                        glm::vec3(3.0f, 0.0f, 0.0f));
+    EXPECT_EQ(game::PanelBattleHud::CellAtScreenPoint(*camera, {beside.x, beside.y}, true), (game::MapVector{0, 0}));
+}
+
+TEST_F(TestBattleTest, ABoardTouchBeforeThePlayersTurnIsDropped)
+{
+    ASSERT_TRUE(RunUntil([this] { return Battle() && Battle()->CurState() == game::PhaseState::SetCamera; }));
+    game::CharObject* hero = Battle()->CurrentPlayer();
+    ASSERT_NE(hero, nullptr);
+    const game::MapVector before = hero->chessPosition;
+    for (int type : {game::SceneBattle::InputDragStart, game::SceneBattle::InputDrag, game::SceneBattle::InputTap})
+        Battle()->onMap({3, 1}, type);
+    EXPECT_FALSE(Battle()->isDragging);
+    EXPECT_FALSE(Battle()->Queue().isSending()) << "no command was built";
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    EXPECT_EQ(hero->chessPosition, before);
+}
+
+#else
+
+TEST(TestBattleTest, AReleaseBuildHasNoTestBattle)
+{
+    engine::Engine engine;
+    game::ClientApp app(engine);
+    app.RegisterScenes();
+    testing_support::LogCapture log;
+    game::SceneServices::Game().StartTestBattle();
+    EXPECT_THAT(log.Lines(engine::LogType::Warning), ElementsAre(EndsWith("the test battle is not available yet")));
+    EXPECT_EQ(game::SceneBattle::Instance(), nullptr);
+}
+
+#endif
+
+} // namespace
