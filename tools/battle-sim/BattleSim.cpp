@@ -1,5 +1,6 @@
 #include "battle-sim/BattleSim.h"
 
+#include "battle-sim/DesignWeaponCatalog.h"
 #include "battle-sim/HumanStandIn.h"
 #include "battle-sim/SimMatch.h"
 #include "battle/board/BattleGlobal.h"
@@ -12,6 +13,7 @@
 #include "design/GameDataInternal.h"
 #include "design/SkinDataPacket.h"
 #include "design/StageDataPacket.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/Time.h"
 
 #include <fmt/format.h>
@@ -33,6 +35,7 @@ constexpr std::int32_t StandInSeedSalt = 0x5EED;
 struct BattleRun {
     SimMatch match;
     NoServer server;
+    DesignWeaponCatalog weapons;
 };
 
 // The heroes the player brings: a stage's preset units (by their skins),
@@ -115,6 +118,8 @@ bool BattleSim::LoadDesignData(const std::filesystem::path& resources, std::stri
         return false;
     }
     DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(resources));
+    // The built-in battle logs are resources of the same build.
+    engine::ResourceStore::Shared().SetRoot(resources);
     GameDataInternal::Instance().LoadDesignDataFromAsset("en");
     GameData::Instance().LoadDesignDataFromBundle("en");
     loaded = true;
@@ -174,7 +179,6 @@ BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed)
 
 BattleOutcome BattleSim::PlayReplay(std::span<const std::uint8_t> replayFile)
 {
-    BattleOutcome outcome;
     ResetClocks();
     ManagerReplay& replay = ManagerReplay::Instance();
     replay.ClearReplayData();
@@ -182,9 +186,32 @@ BattleOutcome BattleSim::PlayReplay(std::span<const std::uint8_t> replayFile)
     ReplayBattleSetup setup;
     if (!NetBattleQueue::LoadReplayLog(setup)) {
         replay.ClearReplayData();
+        BattleOutcome outcome;
         outcome.error = "the replay file cannot be read";
         return outcome;
     }
+    return Watch(setup);
+}
+
+BattleOutcome BattleSim::PlayBattleLog(std::string_view name)
+{
+    ResetClocks();
+    ManagerReplay::Instance().ClearReplayData();
+    ReplayBattleSetup setup;
+    // The logs are played as team 1, as the skill popups play them.
+    if (!NetBattleQueue::LoadBattleLog(name, 1, setup)) {
+        ManagerReplay::Instance().ClearReplayData();
+        BattleOutcome outcome;
+        outcome.error = fmt::format("the built-in battle log \"{0}\" cannot be played", name);
+        return outcome;
+    }
+    return Watch(setup);
+}
+
+BattleOutcome BattleSim::Watch(const ReplayBattleSetup& setup)
+{
+    BattleOutcome outcome;
+    ManagerReplay& replay = ManagerReplay::Instance();
     const StageGameData* stage = GameData::Instance().GetStageData(setup.StageID);
     if (!stage) {
         replay.ClearReplayData();

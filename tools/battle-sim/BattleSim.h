@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/flow/SceneBattle.h"
@@ -46,6 +47,11 @@ public:
     static BattleOutcome RunStage(int stageID, std::int32_t seed);
     // Plays a replay file as a watcher.
     static BattleOutcome PlayReplay(std::span<const std::uint8_t> replayFile);
+    // Plays a built-in battle log of the resources as team 1, as a watcher.
+    static BattleOutcome PlayBattleLog(std::string_view name);
+
+private:
+    static BattleOutcome Watch(const ReplayBattleSetup& setup);
 };
 
 } // namespace game::sim

@@ -7,6 +7,7 @@
 
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/WeaponCatalog.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillSlot.h"
@@ -21,7 +22,16 @@ namespace {
 
 enum Kind { Shop, Skill, Attack, Move, AttackAfterMove, Throw };
 
+// One hero phase in this many lets a weapon go while there is still room.
+constexpr int ThrowOdds = 6;
+
 int Distance(MapVector a, MapVector b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+
+int PriceOf(int weaponID)
+{
+    const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+    return weapon ? weapon->Price : 0;
+}
 
 } // namespace
 
@@ -185,16 +195,30 @@ bool HumanStandIn::TryShop(CharObject& hero)
 {
     if (!FirstTry(hero, Shop))
         return false;
-    if (hero.CanBuyEquipWeapon() < 0) {
-        if (!FirstTry(hero, Throw) || random_.Next(4) != 0)
-            return false;
-        return scene_.SendThrowWeapon(hero.objID, random_.Next(6));
+    // Now and then a hero with a few weapons lets the cheapest one go, as a
+    // player making room for a better one would.
+    std::vector<int> held;
+    for (int i = 0; i < static_cast<int>(hero.equipWeapon.size()); ++i) {
+        if (hero.equipWeapon[static_cast<std::size_t>(i)] != 0)
+            held.push_back(i);
     }
+    const bool full = hero.CanBuyEquipWeapon() < 0;
+    if (held.size() >= 2 && FirstTry(hero, Throw) && (full || random_.Next(ThrowOdds) == 0)) {
+        const auto cheapest = std::min_element(held.begin(), held.end(), [&hero](int a, int b) {
+            return PriceOf(hero.equipWeapon[static_cast<std::size_t>(a)]) <
+                   PriceOf(hero.equipWeapon[static_cast<std::size_t>(b)]);
+        });
+        return scene_.SendThrowWeapon(hero.objID, *cheapest);
+    }
+    // What the hero's store offers and the hero can pay for; a consumable
+    // needs no free slot.
     std::vector<int> slots;
     for (int i = 0; i < CharObject::StoreSlots; ++i) {
         const CharObject::BattleStoreItem& item = hero.storeWeapon[static_cast<std::size_t>(i)];
-        if (item.weaponID > 0 && !item.isBuy && hero.CheckBuyWeapon(item.weaponID, -1))
-            slots.push_back(i);
+        const WeaponRecord* weapon = WeaponCatalog::Find(item.weaponID);
+        if (!weapon || item.isBuy || (full && !weapon->IsConsumable) || !hero.CheckBuyWeapon(item.weaponID, -1))
+            continue;
+        slots.push_back(i);
     }
     if (slots.empty())
         return false;

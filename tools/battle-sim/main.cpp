@@ -1,8 +1,11 @@
-// battle-sim --stage N --seed S [--record FILE] [--resources DIR]
+// battle-sim --stage N --seed S [--record FILE] [--battle-log FILE] [--quiet] [--resources DIR]
 //
 // Plays a solo battle of a sample stage headless and prints one line per
-// full turn sync, then the winner; --record writes the replay file.
+// full turn sync, then the winner; --record writes the replay file,
+// --battle-log the same battle in the layout of the built-in battle logs;
+// --quiet leaves the lines out (the build records logs with it).
 
+#include "battle-sim/BattleLogWriter.h"
 #include "battle-sim/BattleSim.h"
 
 #include <cstdio>
@@ -16,7 +19,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: battle-sim --stage N --seed S [--record FILE] [--resources DIR]\n");
+    std::fprintf(stderr, "usage: battle-sim --stage N --seed S [--record FILE] [--battle-log FILE] [--quiet] [--resources DIR]\n");
     return 2;
 }
 
@@ -54,9 +57,15 @@ int main(int argc, char** argv)
     long long seed = 0;
     bool hasSeed = false;
     std::string record;
+    std::string battleLog;
     std::filesystem::path resources = TACTICS_DEFAULT_RESOURCE_DIR;
+    bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--quiet") {
+            quiet = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return Usage();
         if (arg == "--stage") {
@@ -68,6 +77,8 @@ int main(int argc, char** argv)
             hasSeed = true;
         } else if (arg == "--record") {
             record = argv[++i];
+        } else if (arg == "--battle-log") {
+            battleLog = argv[++i];
         } else if (arg == "--resources") {
             resources = argv[++i];
         } else {
@@ -84,19 +95,30 @@ int main(int argc, char** argv)
     }
     const game::sim::BattleOutcome outcome =
         game::sim::BattleSim::RunStage(static_cast<int>(stage), static_cast<std::int32_t>(seed));
-    for (const std::string& line : outcome.Lines())
-        std::printf("%s\n", line.c_str());
+    if (!quiet) {
+        for (const std::string& line : outcome.Lines())
+            std::printf("%s\n", line.c_str());
+    }
     if (!outcome.finished) {
         std::fprintf(stderr, "battle-sim: %s\n", outcome.error.c_str());
         return 1;
     }
-    if (!record.empty()) {
-        if (outcome.replay.empty()) {
-            std::fprintf(stderr, "battle-sim: the battle wrote no replay\n");
+    if ((!record.empty() || !battleLog.empty()) && outcome.replay.empty()) {
+        std::fprintf(stderr, "battle-sim: the battle wrote no replay\n");
+        return 1;
+    }
+    if (!record.empty() && !WriteFile(record, outcome.replay)) {
+        std::fprintf(stderr, "battle-sim: cannot write %s\n", record.c_str());
+        return 1;
+    }
+    if (!battleLog.empty()) {
+        const std::vector<std::uint8_t> log = game::sim::BattleLogWriter::FromReplay(outcome.replay, error);
+        if (log.empty()) {
+            std::fprintf(stderr, "battle-sim: %s\n", error.c_str());
             return 1;
         }
-        if (!WriteFile(record, outcome.replay)) {
-            std::fprintf(stderr, "battle-sim: cannot write %s\n", record.c_str());
+        if (!WriteFile(battleLog, log)) {
+            std::fprintf(stderr, "battle-sim: cannot write %s\n", battleLog.c_str());
             return 1;
         }
     }

@@ -8,6 +8,7 @@
 #include "battle/board/MatchServices.h"
 #include "battle/flow/BattleExitServices.h"
 #include "battle/flow/ManagerReplay.h"
+#include "battle/flow/TutorialState.h"
 #include "battle/skills/MoveAction.h"
 #include "battle/skills/UnitSkills.h"
 #include "core/Log.h"
@@ -41,11 +42,13 @@ SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Opt
     instance_ = this;
     BattleSceneServices::SetInstance(this);
     AIRequestServices::SetInstance(this);
+    TutorialState::Instance().OnBattleStart();
 }
 
 SceneBattle::~SceneBattle()
 {
     _curState = PhaseState::Gameover;
+    TutorialState::Instance().OnBattleEnd();
     if (instance_ == this)
         instance_ = nullptr;
     if (BattleSceneServices::Instance() == this)
@@ -90,6 +93,7 @@ void SceneBattle::Frame()
     queue_.Update();
     StepHeroSetting();
     StepBattleControl();
+    StepTutorialControl();
     OnSceneUpdate();
 }
 
@@ -169,6 +173,9 @@ void SceneBattle::SetBattleResult(int winteam)
 
 void SceneBattle::stopBattle()
 {
+    // A lesson ends on its loop alone: it reports no battle end.
+    if (IsTutorialMatch())
+        return;
     if (_curState != PhaseState::GameResult && !isNotMainPlayer())
         SendBattleEnd(_resultWinTeam);
 }

@@ -17,6 +17,8 @@
 #include "battle/flow/NetBattleQueue.h"
 #include "battle/flow/ReplayBattleSetup.h"
 #include "battle/flow/TurnTimer.h"
+#include "battle/flow/TutorialBattleState.h"
+#include "battle/flow/TutorialTurn.h"
 #include "core/Random.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
@@ -33,6 +35,7 @@ class BattleExitServices;
 class FightPassSender;
 class SceneBase;
 struct PanelHeroEqParm;
+class TutorialOverlay;
 class UnitSkills;
 
 // The scene of a running battle without its window: it owns the board, the
@@ -134,11 +137,11 @@ public:
     bool UseFastMove() const override { return false; }
     bool UseFastSkill() const override { return false; }
     bool IsTutorialMatch() const override;
-    bool TutorialBattleInput(MapVector) override { return true; }
-    void TutorialWalkConfirmed() override {}
-    void TutorialStepClear() override {}
+    bool TutorialBattleInput(MapVector pos) override;
+    void TutorialWalkConfirmed() override;
+    void TutorialStepClear() override;
     void PlayTapEffect() override {}
-    bool isTutorialTowerControl() const override { return false; }
+    bool isTutorialTowerControl() const override;
     void ShowAttackRangeOf(CharObject* unit) override { showAttackRange.push_back(unit); }
     // The units whose attack range is shown: towers that struck a passer.
     std::vector<CharObject*> showAttackRange;
@@ -241,7 +244,31 @@ public:
     void OnTeamEndTurn(int teamID);
     void OnRebornTurn(int teamID);
 
+    // --- tutorial battles (SceneBattleTutorial.cpp): a lesson runs its own
+    // loop in place of the normal one, posts its steps to the overlay and
+    // plays the computer's side from fixed scripts.
+    void SetTutorialOverlay(TutorialOverlay* overlay) { tutorial_.overlay = overlay; }
+    // The loading steps: the lesson's board, then the hero's set-up pass.
+    void loadTutorialHero();
+    void SetTutorialHero();
+    // The whole entry of a headless lesson: board, set-up, first turn, loop.
+    void StartTutorialBattle();
+    // Starts the lesson's loop (one step per frame from Frame()).
+    void TutorialControl();
+    void TutorialStateLogic();
+    void TutorialMessageLogic();
+    void TutorialResetLogic();
+    void MessageOn();
+    // One tick of a scripted turn.
+    void RunTutorialTurn(TutorialTurn turn);
+    const TutorialUnits& TutorialBoardUnits() const { return tutorial_.units; }
+    int enemyHeroActionCount() const { return tutorial_.enemyHeroActionCount; }
+
 private:
+    void StepTutorialControl();
+    TutorialOverlay& Overlay();
+    TutorialBattleState tutorial_;
+
     void StepBattleControl();
     void StepHeroSetting();
     void OnSceneUpdate();

@@ -110,6 +110,13 @@ Task coPrepareHero(SceneBattle& scene, CharObject& hero, PanelHeroEqParm parm, c
         co_yield nullptr;
 }
 
+// A step of the chain that completes in one call.
+Task coRunStep(SceneBattle& scene, void (SceneBattle::*step)())
+{
+    (scene.*step)();
+    co_return;
+}
+
 } // namespace
 
 void SceneBattle::AttachScene(SceneBase* scene, engine::GameObject* overlay)
@@ -132,9 +139,7 @@ void SceneBattle::OnSceneStart()
     worker / RoutinePtr(coPreloadAssets());
     worker / RoutinePtr(coLoadMap());
     if (IsTutorialMatch()) {
-        // The tutorial lessons place their units with their own set-up,
-        // which this chain does not run yet: the lesson board stays empty.
-        Log::Warn("SceneBattle: the tutorial battle set-up is not connected to the loading chain");
+        worker / RoutinePtr(coRunStep(*this, &SceneBattle::loadTutorialHero));
     } else if (IsTestMatch()) {
         worker / RoutinePtr(loadTestHero());
     } else {
@@ -330,8 +335,10 @@ void SceneBattle::OnSceneSwitched()
     } else if (IsTestMatch()) {
         worker / RoutinePtr(SetTestHero());
     } else if (IsTutorialMatch()) {
-        // The tutorial's own hero set-up and loop are not connected yet.
-        Log::Warn("SceneBattle: the tutorial battle loop is not connected to the loading chain");
+        // A lesson runs its own loop in place of the phase loop.
+        worker / RoutinePtr(coRunStep(*this, &SceneBattle::SetTutorialHero));
+        worker / RoutinePtr(startBattle());
+        worker / RoutinePtr(coRunStep(*this, &SceneBattle::TutorialControl));
         return;
     } else if (IsSinglePlayer()) {
         worker / RoutinePtr(SetSinglePlayerHero());

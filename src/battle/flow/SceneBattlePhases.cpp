@@ -5,6 +5,7 @@
 #include "battle/board/BattleTeam.h"
 #include "battle/board/CharObject.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/TutorialState.h"
 #include "core/Log.h"
 #include "engine/core/Time.h"
 
@@ -26,7 +27,8 @@ double CooldownSeconds(int minMs, int maxMs) { return QxRandom::Random::Randrang
 
 void SceneBattle::StepBattleControl()
 {
-    if (!loopRunning_)
+    // A lesson's own loop takes the phase machine's steps.
+    if (!loopRunning_ || IsTutorialMatch())
         return;
     if (_curState <= PhaseState::SetCamera) {
         EndLoop();
@@ -58,6 +60,7 @@ void SceneBattle::EndLoop()
 {
     loopRunning_ = false;
     loopEnded_ = true;
+    TutorialState::Instance().OnBattleEnd();
 }
 
 void SceneBattle::NextState()

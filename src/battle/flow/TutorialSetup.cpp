@@ -129,4 +129,19 @@ TutorialUnits TutorialSetup::loadTutorialHero(int stageID, ChessFactory& board)
     return units;
 }
 
+void TutorialSetup::TutorialResetLogic_2(int subTurn, ChessFactory& board, TutorialUnits& units)
+{
+    constexpr int Spearman = 1113;
+    constexpr int Slinger = 1212;
+    constexpr int Monster = 2120;
+    if (subTurn == 1) {
+        units.enemyA = board.PreloadComObject(Spearman, {1, 1}, 1);
+        units.enemyB = board.PreloadComObject(Slinger, {3, 1}, 1);
+        units.MinionA = board.PreloadComObject(Spearman, {1, 6}, 2);
+        units.MinionB = board.PreloadComObject(Slinger, {4, 6}, 2);
+    } else if (subTurn == 4) {
+        board.PreloadComObject(Monster, {0, 4}, 2);
+    }
+}
+
 } // namespace game

@@ -12,6 +12,12 @@ struct TutorialUnits {
     // The towers of team 1 at (4, 0) and (1, 0).
     CharObject* tutEnemyTowerL = nullptr;
     CharObject* tutEnemyTowerR = nullptr;
+    // The second lesson's minions, placed by its reset script: the enemy's
+    // two and the player's two.
+    CharObject* enemyA = nullptr;
+    CharObject* enemyB = nullptr;
+    CharObject* MinionA = nullptr;
+    CharObject* MinionB = nullptr;
 };
 
 // The fixed board of a lesson. The order of placing fixes the unit ids the
@@ -29,6 +35,11 @@ public:
     // and left out.
     static TutorialUnits loadTutorialHero(int stageID, ChessFactory& board);
     static bool HasLessonBoard(int stageID);
+
+    // The second lesson's reset script, run at every team's turn start: its
+    // minions come in the first sub-turn, a monster in the fourth. Units of
+    // other stages and sub-turns are left as they are.
+    static void TutorialResetLogic_2(int subTurn, ChessFactory& board, TutorialUnits& units);
 };
 
 } // namespace game

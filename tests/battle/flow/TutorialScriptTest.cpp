@@ -123,7 +123,11 @@ TEST_F(TutorialLesson, AStepWhosePredecessorWasNotClearedInItsSubTurnIsNeverPost
 TEST_F(TutorialLesson, TheEnemyHerosScriptedTurnTicksInTheSecondSubTurn)
 {
     int ticks = 0;
-    const auto tick = [&ticks] { ++ticks; };
+    TutorialScriptHooks tick;
+    tick.enemyTurn = [&ticks](TutorialTurn turn) {
+        EXPECT_EQ(turn, TutorialTurn::T1sharkRound01);
+        ++ticks;
+    };
     TutorialScript::MessageLogic(Lesson1, 2, PhaseState::Hero, state, overlay, tick);
     TutorialScript::MessageLogic(Lesson1, 2, PhaseState::Hero, state, overlay, tick);
     TutorialScript::MessageLogic(Lesson1, 1, PhaseState::Hero, state, overlay, tick);

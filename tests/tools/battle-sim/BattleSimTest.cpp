@@ -78,7 +78,9 @@ TEST_F(BattleSimTest, TheBattleCarriesThePlayersOwnPasses)
 {
     const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
     const std::set<int> types = PassTypes(live.replay);
-    for (int type : {1, 2, 3, 4, 12, 13})
+    // Set-up, syncs, computer turns, moves, purchases, attacks, the end and a
+    // weapon let go.
+    for (int type : {1, 2, 3, 4, 11, 12, 13, 14})
         EXPECT_TRUE(types.contains(type)) << "pass type " << type;
 }
 
@@ -107,8 +109,8 @@ TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
     EXPECT_EQ(lines[0], "turn 9 sync 27472") << shown;
     EXPECT_EQ(lines[1], "turn 17 sync 12517") << shown;
     EXPECT_EQ(lines[2], "turn 25 sync 10992") << shown;
-    EXPECT_EQ(lines.back(), "winner 1 turns 31") << shown;
-    EXPECT_EQ(lines.size(), 32u) << shown;
+    EXPECT_EQ(lines.back(), "winner 1 turns 27") << shown;
+    EXPECT_EQ(lines.size(), 28u) << shown;
 }
 
 TEST_F(BattleSimTest, AReplayWhoseRecordedValueWasAlteredFailsAtThatTurn)
