@@ -8,6 +8,7 @@
 #include "client/TestBattleAutoStart.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -146,6 +147,28 @@ TEST_F(TestBattleTest, ATouchOnTheBoardIsTheCellUnderItInEitherView)
     const glm::vec3 beside = camera->WorldToScreenPoint(game::Map::MapToWorldPoint({0, 0}, 1, true) +
                                                         glm::vec3(3.0f, 0.0f, 0.0f));
     EXPECT_EQ(game::PanelBattleHud::CellAtScreenPoint(*camera, {beside.x, beside.y}, true), (game::MapVector{0, 0}));
+}
+
+TEST_F(TestBattleTest, TwoTapsOnACellInReachWalkTheHeroThere)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase() && Battle()->IsInputOpen(); }));
+    engine.Frame(1.0 / 30.0);
+    game::CharObject* hero = Battle()->CurrentPlayer();
+    ASSERT_NE(hero, nullptr);
+    const std::int32_t generator = Battle()->RandNum().State();
+    const game::MapVector target{3, 1};
+    const glm::vec3 screen = Battle()->FrontCamera()->WorldToScreenPoint(
+        game::Map::MapToWorldPoint(target, 1, game::BattleGlobal::Instance().IsUpsideDown()));
+    engine::UICamera* ui = engine::UICamera::Main();
+    ASSERT_NE(ui, nullptr);
+    for (int tap = 0; tap < 2; ++tap) {
+        ui->TouchDown(1, {screen.x, screen.y});
+        ui->TouchUp(1, {screen.x, screen.y});
+        engine.Frame(1.0 / 30.0);
+    }
+    EXPECT_TRUE(RunUntil([&] { return hero->chessPosition == target && Battle()->IsInputOpen(); }, 300))
+        << "the move went out as the player's pass, came back and was walked";
+    EXPECT_EQ(Battle()->RandNum().State(), generator) << "showing ranges and walking drew nothing";
 }
 
 TEST_F(TestBattleTest, ABoardTouchBeforeThePlayersTurnIsDropped)

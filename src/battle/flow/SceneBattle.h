@@ -355,6 +355,8 @@ public:
     Task SetMultiPlayerHero();
     Task SetTestHero();
     Task startBattle();
+    // Starts the phase loop: Frame() takes its steps from then on.
+    void BattleControl();
     void SendLoadingPass(int percent);
     void LoadAudioBgm();
     // The loading percentage of a solo battle's local player.
@@ -371,6 +373,9 @@ public:
     void onMap(MapVector grid, int type);
     void OnMapLongPress(MapVector pos);
     bool isDragging = false;
+    // Once per frame after Frame(): the shown hero's focus (its move, attack
+    // and skill ranges on the board) follows whether it may act now.
+    void UpdateHeroFocus();
 
 private:
     // Heroes of human players wait for their set-up pass, on watchers too.
@@ -378,6 +383,7 @@ private:
     void RunOpeningEvents();
     bool IsControlAllowed() const;
     bool _showEnemyRange = false;
+    bool _focusCharStarted = false;
     SceneBase* scene_ = nullptr;
     int selfLoading_ = 0;
     int mapStageID_ = 0;

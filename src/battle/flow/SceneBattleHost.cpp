@@ -69,8 +69,11 @@ void SceneBattleHost::OnSceneUpdate()
     if (!battle_)
         return;
     battle_->Frame();
-    // The frame over the hero the player controls follows it.
+    battle_->UpdateHeroFocus();
+    // The frames over the hero the player controls and over the selected
+    // unit follow them.
     battle_->chessFactory().SetControlUI(battle_->CurrentPlayer());
+    battle_->chessFactory().SetSelectUI(battle_->CurrentEnemy);
 }
 
 void SceneBattleHost::OnSceneDestroy()

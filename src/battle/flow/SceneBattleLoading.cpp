@@ -346,6 +346,7 @@ void SceneBattle::OnSceneSwitched()
         worker / RoutinePtr(SetMultiPlayerHero());
     }
     worker / RoutinePtr(startBattle());
+    worker / RoutinePtr(coRunStep(*this, &SceneBattle::BattleControl));
 }
 
 Task SceneBattle::CameraAnimator()
@@ -466,10 +467,13 @@ Task SceneBattle::startBattle()
     BattleGlobal::Instance().OnEventNextTurn();
     Panels().MarkPanelDirty(BattleMain);
     Panels().MarkPanelDirty("Panel_battle_info");
-    // The phase loop takes its steps in the scene's frames from now on.
+    co_return;
+}
+
+void SceneBattle::BattleControl()
+{
     loopEnded_ = false;
     loopRunning_ = true;
-    co_return;
 }
 
 } // namespace game

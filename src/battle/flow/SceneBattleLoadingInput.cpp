@@ -4,6 +4,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
 #include "battle/flow/SceneBattle.h"
+#include "core/Log.h"
 
 #include <vector>
 
@@ -49,6 +50,37 @@ void SceneBattle::onMap(MapVector grid, int type)
         break;
     default:
         break;
+    }
+}
+
+void SceneBattle::UpdateHeroFocus()
+{
+    CharObject* hero = currentPlayer_;
+    if (_curState <= PhaseState::SetCamera || !hero || isNotMainPlayer())
+        return;
+    // The ranges are this client's view alone; the battle's generator must
+    // stand where every other client's stands whatever they look at.
+    const QxRandom::Random before = RandNum_;
+    if (_curState != PhaseState::Hero || _nextStateDirty) {
+        if (_focusCharStarted) {
+            _focusCharStarted = false;
+            hero->EndFocusThis(true);
+        }
+        if (hero->activeSkillIndex > 0)
+            hero->CancelUseSkill(true);
+    } else if (isReadyForControl() && hero->IsActionDone()) {
+        if (!_focusCharStarted) {
+            hero->StartFocusThis();
+            _focusCharStarted = true;
+        }
+        hero->UpdateGrid();
+    } else if (_focusCharStarted) {
+        _focusCharStarted = false;
+        hero->EndFocusThis(false);
+    }
+    if (RandNum_.State() != before.State()) {
+        Log::Error("SceneBattle: the range display drew from the battle's generator; the draw is undone");
+        RandNum_ = before;
     }
 }
 

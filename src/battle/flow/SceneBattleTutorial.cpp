@@ -141,7 +141,8 @@ void SceneBattle::StepTutorialControl()
         // replay, no result screen; the overlay shows the lesson's last step.
         if (_curState <= PhaseState::SetCamera) {
             tutorial_.loopRunning = false;
-            EndLoop();
+            loopEnded_ = true;
+            TutorialState::Instance().OnBattleEnd();
             return;
         }
         tutorial_.checkEnd = false;

@@ -3,7 +3,7 @@
 #ifdef TACTICS_DEVELOPMENT
 
 #include "battle/board/BattleGlobal.h"
-#include "battle/flow/FightPassSender.h"
+#include "battle/flow/OfflineFightPassSender.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/SceneBattleHost.h"
 #include "battle/flow/TestBattleMatch.h"
@@ -25,13 +25,6 @@
 namespace game {
 
 namespace {
-
-// A battle against the computer has no server: its passes loop back.
-class NoServer final : public FightPassSender {
-public:
-    bool IsConnected() const override { return false; }
-    void Send(std::shared_ptr<FlashBaseRequest>) override {}
-};
 
 constexpr std::uint32_t TestPlayerID = 1;
 constexpr int TestPlayerTeam = 1;
@@ -82,7 +75,7 @@ bool TestBattleLauncher::StartOnStage(int stageID)
         return false;
     }
     if (!loopBack_)
-        loopBack_ = std::make_unique<NoServer>();
+        loopBack_ = std::make_unique<OfflineFightPassSender>();
     match_.reset();
     match_ = std::make_unique<TestBattleMatch>();
     match_->stageID = stageID;
