@@ -142,7 +142,7 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
     }();
     if (!reader.ReadHeader(Ttable::ClassName, layout, error)) return nullptr;
     // Sized by the header, so that all texts and arrays of the table take one allocation.
-    table->Block.Reserve(reader.BlockBytes());
+    reader.TakePools(table->Block);
     table->DataList.reserve(reader.RowCount());
     for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
         // Decoded in place: a skipped row is taken off again.

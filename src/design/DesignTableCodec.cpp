@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <type_traits>
+#include <unordered_map>
 
 namespace game {
 
@@ -51,29 +53,32 @@ public:
     }
 };
 
+// Writes rows whose texts and arrays of any length go to the table's pools:
+// a text is its place and length in the text pool (NUL-terminated there, and
+// stored once however many rows hold it), an array its place and count in
+// the word pool.
 class RowEncoder final : public DesignFieldVisitor {
 public:
     explicit RowEncoder(Output& out) : out_(out) {}
-    DesignBlockSizes sizes;
+    std::vector<std::uint8_t> textPool;
+    Output wordPool;
+    std::uint32_t textArrayElements = 0;
 
     void Visit(const DesignField&, std::int32_t& v) override { out_.I32(v); }
     void Visit(const DesignField&, float& v) override { out_.F32(v); }
     void Visit(const DesignField&, bool& v) override { out_.U8(v ? 1 : 0); }
     void Visit(const DesignField&, DesignString& v) override { Text(v); }
     void Visit(const DesignField&, DesignArray<std::int32_t>& v) override {
-        Count(v.size());
-        for (auto e : v) out_.I32(e);
+        Place(v.size());
+        for (auto e : v) wordPool.I32(e);
     }
     void Visit(const DesignField&, DesignArray<float>& v) override {
-        Count(v.size());
-        for (auto e : v) out_.F32(e);
+        Place(v.size());
+        for (auto e : v) wordPool.F32(e);
     }
     void Visit(const DesignField&, DesignArray<DesignString>& v) override {
         out_.U32(static_cast<std::uint32_t>(v.size()));
-        if (!v.empty()) {
-            ++sizes.textArrays;
-            sizes.textArrayElements += static_cast<std::uint32_t>(v.size());
-        }
+        textArrayElements += static_cast<std::uint32_t>(v.size());
         for (auto& e : v) Text(e);
     }
     // The size is in the layout, so only the elements are stored.
@@ -89,18 +94,25 @@ public:
 
 private:
     void Text(std::string_view text) {
-        out_.String(text);
-        if (!text.empty()) sizes.textBytes += static_cast<std::uint32_t>(DesignBlock::BytesForString(text.size()));
-    }
-    void Count(std::size_t size) {
-        out_.U32(static_cast<std::uint32_t>(size));
-        if (size > 0) {
-            ++sizes.arrays;
-            sizes.arrayWords += static_cast<std::uint32_t>(size);
+        std::uint32_t at = 0;
+        if (!text.empty()) {
+            auto [found, added] = placed_.try_emplace(std::string(text), static_cast<std::uint32_t>(textPool.size()));
+            if (added) {
+                textPool.insert(textPool.end(), text.begin(), text.end());
+                textPool.push_back(0);
+            }
+            at = found->second;
         }
+        out_.U32(at);
+        out_.U32(static_cast<std::uint32_t>(text.size()));
+    }
+    void Place(std::size_t count) {
+        out_.U32(static_cast<std::uint32_t>(wordPool.bytes.size() / 4));
+        out_.U32(static_cast<std::uint32_t>(count));
     }
 
     Output& out_;
+    std::unordered_map<std::string, std::uint32_t> placed_;
 };
 
 // The layout part of the header: field count, then name, kind and size of each.
@@ -130,16 +142,18 @@ std::vector<std::uint8_t> DesignTableCodec::Encode(std::string_view tableClass, 
     out.ShortString(tableClass);
     WriteLayout(out, SchemaOf(prototype));
     out.U32(static_cast<std::uint32_t>(rows.size()));
-    // The rows first, so that the sizes they add up to can go before them.
+    // The rows first, so that the pools they fill can go before them.
     Output body;
     RowEncoder encoder(body);
     for (DesignDataItem* row : rows) {
         body.I32(row->id);
         row->VisitFields(encoder);
     }
-    for (std::uint32_t size : {encoder.sizes.textBytes, encoder.sizes.arrays, encoder.sizes.arrayWords,
-                               encoder.sizes.textArrays, encoder.sizes.textArrayElements})
-        out.U32(size);
+    out.U32(static_cast<std::uint32_t>(encoder.textPool.size()));
+    out.U32(static_cast<std::uint32_t>(encoder.wordPool.bytes.size() / 4));
+    out.U32(encoder.textArrayElements);
+    out.bytes.insert(out.bytes.end(), encoder.textPool.begin(), encoder.textPool.end());
+    out.bytes.insert(out.bytes.end(), encoder.wordPool.bytes.begin(), encoder.wordPool.bytes.end());
     out.bytes.insert(out.bytes.end(), body.bytes.begin(), body.bytes.end());
     return std::move(out.bytes);
 }
@@ -187,29 +201,11 @@ void LoadWords(const std::uint8_t* p, std::size_t count, void* out) {
     }
 }
 
-// An int or float array of any length at `p` (its count first) into `out`,
-// its elements kept in `block`; false when the count claims more than `room`.
-template <class T>
-bool WordArray(DesignArray<T>& out, const std::uint8_t*& p, std::size_t room, DesignBlock& block) {
-    static_assert(sizeof(T) == 4);
-    const std::uint32_t n = LoadU32(p);
-    p += 4;
-    if (n > (room - 4) / 4) return false;
-    if (n == 0) {
-        out = DesignArray<T>();
-        return true;
-    }
-    T* elements = block.Allocate<T>(n);
-    LoadWords(p, n, elements);
-    out = DesignBlock::View<T>(elements, n);
-    p += 4 * static_cast<std::size_t>(n);
-    return true;
-}
-
 constexpr const char* kCut = "ends in the middle of a row";
 // A count beyond the bytes left is damage, refused before anything is
 // allocated for it.
 constexpr const char* kLongArray = "holds an array longer than the asset";
+constexpr const char* kOutsidePool = "holds a text or array outside its pool";
 
 } // namespace
 
@@ -257,11 +253,11 @@ DesignRowLayout LayoutOf(DesignDataItem& prototype) {
     std::uint32_t after = 0;
     for (auto step = layout.steps.rbegin(); step != layout.steps.rend(); ++step) {
         switch (step->kind) {
-        case Kind::Words:
-        case Kind::Texts: after += 4 * step->count; break;
+        case Kind::Words: after += 4 * step->count; break;
+        case Kind::Texts: after += 8 * step->count; break;
         case Kind::Bool: after += 1; break;
         case Kind::IntArray:
-        case Kind::FloatArray:
+        case Kind::FloatArray: after += 8; break;
         case Kind::TextArray: after += 4; break;
         }
         step->fixedBytes = after;
@@ -344,31 +340,48 @@ bool DesignTableReader::ReadRowCount(std::string* error) {
         if (error) *error = why;
         return false;
     };
-    constexpr std::size_t kSizesBytes = 5 * 4;
-    if (left() < 4 + kSizesBytes) return fail("has a truncated row count");
-    rowCount_ = LoadU32(bytes_.data() + at_);
-    std::uint32_t sizes[5];
-    for (int i = 0; i < 5; ++i) sizes[i] = LoadU32(bytes_.data() + at_ + 4 + 4 * i);
-    at_ += 4 + kSizesBytes;
-    // Every row takes at least its id.
+    if (left() < 16) return fail("has a truncated row count");
+    const std::uint8_t* const at = bytes_.data() + at_;
+    rowCount_ = LoadU32(at);
+    textPoolBytes_ = LoadU32(at + 4);
+    arrayWords_ = LoadU32(at + 8);
+    textArrayElements_ = LoadU32(at + 12);
+    at_ += 16;
+    // The pools are stored before the rows: pool sizes past the asset are
+    // damage, refused before a block is reserved for them. Every row takes
+    // at least its id, every element of a text array its place and length.
+    if (textPoolBytes_ > left() || arrayWords_ > (left() - textPoolBytes_) / 4)
+        return fail("has pools larger than the asset");
+    poolsAt_ = at_;
+    at_ += textPoolBytes_ + 4 * static_cast<std::size_t>(arrayWords_);
     if (rowCount_ > left() / 4) return fail("has a truncated row count");
-    sizes_ = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[4]};
-    // Each text byte, array and element is stored in the rows too: sizes past
-    // the rows are damage, refused before a block is reserved for them. (Sizes
-    // that are too small only cost the block another chunk.)
-    const std::size_t rowBytes = left();
-    if (sizes_.textBytes > rowBytes || sizes_.arrays > rowBytes / 4 || sizes_.arrayWords > rowBytes / 4 ||
-        sizes_.textArrays > rowBytes / 4 || sizes_.textArrayElements > rowBytes / 4)
-        return fail("has block sizes larger than its rows");
+    if (textArrayElements_ > left() / 8) return fail("has pools larger than the asset");
     return true;
 }
 
 std::size_t DesignTableReader::BlockBytes() const {
-    return static_cast<std::size_t>(sizes_.textBytes) +
-           static_cast<std::size_t>(sizes_.arrayWords) * sizeof(std::int32_t) +
-           static_cast<std::size_t>(sizes_.arrays) * (alignof(std::int32_t) - 1) +
-           static_cast<std::size_t>(sizes_.textArrayElements) * sizeof(DesignString) +
-           static_cast<std::size_t>(sizes_.textArrays) * (alignof(DesignString) - 1);
+    std::size_t bytes = textPoolBytes_;
+    if (arrayWords_ > 0) bytes += DesignBlock::BytesForArray<std::int32_t>(arrayWords_);
+    if (textArrayElements_ > 0) bytes += DesignBlock::BytesForArray<DesignString>(textArrayElements_);
+    return bytes;
+}
+
+void DesignTableReader::TakePools(DesignBlock& block) {
+    block.Reserve(BlockBytes());
+    const std::uint8_t* const pools = bytes_.data() + poolsAt_;
+    if (textPoolBytes_ > 0) {
+        char* texts = block.Allocate<char>(textPoolBytes_);
+        std::memcpy(texts, pools, textPoolBytes_);
+        textPool_ = texts;
+    }
+    if (arrayWords_ > 0) {
+        // Ints and floats are both four bytes: one pool holds either, and
+        // each array is only ever read as the one kind it was stored as.
+        static_assert(sizeof(float) == sizeof(std::int32_t) && alignof(float) == alignof(std::int32_t));
+        std::int32_t* words = block.Allocate<std::int32_t>(arrayWords_);
+        LoadWords(pools + textPoolBytes_, arrayWords_, words);
+        wordPool_ = reinterpret_cast<const std::byte*>(words);
+    }
 }
 
 bool DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layout, DesignBlock& block,
@@ -380,20 +393,37 @@ bool DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layo
         if (error) *error = why;
         return false;
     };
-    // The checks keep this true at the start of every step: the bytes left
-    // hold at least the fixed part of this step and of every later one.
+    // Every step but a text array has a fixed size, so one check covers the
+    // row; a text array's count is checked against what is left once the
+    // steps after it have their part.
     if (static_cast<std::size_t>(end - p) < layout.minRowBytes) return broken(kCut);
-    // What a length may take: the bytes left once the steps after it have
-    // their fixed part.
-    auto room = [&](std::uint32_t fixedAfter) { return static_cast<std::size_t>(end - p) - fixedAfter; };
-    // The characters are copied into the block with the NUL that c_str() shows.
-    auto text = [&](std::uint32_t n) {
-        if (n == 0) return DesignString();
-        char* out = block.Allocate<char>(n + 1);
-        std::memcpy(out, p, n);
-        out[n] = '\0';
-        p += n;
-        return DesignBlock::ViewText(out, n);
+    // A text is its place and length in the pool, where a NUL follows it.
+    const char* const textPool = textPool_;
+    const std::uint32_t textPoolBytes = textPoolBytes_;
+    auto text = [&](DesignString& out) {
+        const std::uint32_t at = LoadU32(p);
+        const std::uint32_t n = LoadU32(p + 4);
+        p += 8;
+        if (n == 0) {
+            out = DesignString();
+            return true;
+        }
+        if (n >= textPoolBytes || at >= textPoolBytes - n || textPool[at + n] != '\0') return false;
+        out = DesignBlock::ViewText(textPool + at, n);
+        return true;
+    };
+    auto words = [&](auto& out) {
+        using T = typename std::remove_reference_t<decltype(out)>::value_type;
+        const std::uint32_t at = LoadU32(p);
+        const std::uint32_t n = LoadU32(p + 4);
+        p += 8;
+        if (n == 0) {
+            out = DesignArray<T>();
+            return true;
+        }
+        if (n > arrayWords_ || at > arrayWords_ - n) return false;
+        out = DesignBlock::View<T>(reinterpret_cast<const T*>(wordPool_ + 4 * static_cast<std::size_t>(at)), n);
+        return true;
     };
 
     row.id = static_cast<std::int32_t>(LoadU32(p));
@@ -404,7 +434,6 @@ bool DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layo
     for (std::size_t s = 0; s < stepCount; ++s) {
         const DesignRowLayout::Step& step = steps[s];
         void* const value = base + step.offset;
-        const std::uint32_t fixedAfter = s + 1 < stepCount ? steps[s + 1].fixedBytes : 0;
         switch (step.kind) {
         case Kind::Words:
             LoadWords(p, step.count, value);
@@ -416,37 +445,33 @@ bool DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layo
             break;
         case Kind::Texts: {
             auto* const texts = static_cast<DesignString*>(value);
-            // Each later text of the step still has its length to come.
             for (std::uint32_t k = 0; k < step.count; ++k) {
-                const std::uint32_t n = LoadU32(p);
-                p += 4;
-                if (n > room(fixedAfter + 4 * (step.count - 1 - k))) return broken(kLongArray);
-                texts[k] = text(n);
+                if (!text(texts[k])) return broken(kOutsidePool);
             }
             break;
         }
         case Kind::IntArray:
-            if (!WordArray(*static_cast<DesignArray<std::int32_t>*>(value), p, room(fixedAfter), block))
-                return broken(kLongArray);
+            if (!words(*static_cast<DesignArray<std::int32_t>*>(value))) return broken(kOutsidePool);
             break;
         case Kind::FloatArray:
-            if (!WordArray(*static_cast<DesignArray<float>*>(value), p, room(fixedAfter), block))
-                return broken(kLongArray);
+            if (!words(*static_cast<DesignArray<float>*>(value))) return broken(kOutsidePool);
             break;
         case Kind::TextArray: {
             const std::uint32_t n = LoadU32(p);
             p += 4;
-            if (n > room(fixedAfter) / 4) return broken(kLongArray);
+            const std::uint32_t fixedAfter = s + 1 < stepCount ? steps[s + 1].fixedBytes : 0;
+            if (n > (static_cast<std::size_t>(end - p) - fixedAfter) / 8) return broken(kLongArray);
             auto& v = *static_cast<DesignArray<DesignString>*>(value);
-            DesignString* elements = n ? block.Allocate<DesignString>(n) : nullptr;
-            for (std::uint32_t k = 0; k < n; ++k) {
-                if (room(fixedAfter) < 4) return broken(kCut);
-                const std::uint32_t length = LoadU32(p);
-                p += 4;
-                if (length > room(fixedAfter)) return broken(kLongArray);
-                std::construct_at(elements + k, text(length));
+            if (n == 0) {
+                v = DesignArray<DesignString>();
+                break;
             }
-            v = n ? DesignBlock::View<DesignString>(elements, n) : DesignArray<DesignString>();
+            DesignString* elements = block.Allocate<DesignString>(n);
+            for (std::uint32_t k = 0; k < n; ++k) {
+                std::construct_at(elements + k);
+                if (!text(elements[k])) return broken(kOutsidePool);
+            }
+            v = DesignBlock::View<DesignString>(elements, n);
             break;
         }
         }

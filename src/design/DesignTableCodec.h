@@ -38,18 +38,18 @@ struct DesignRowLayout {
     enum class StepKind : std::uint8_t {
         Words,      // `count` four-byte ints or floats
         Bool,       // one byte
-        Texts,      // `count` texts, each a length and its characters
-        IntArray,   // a count, then that many ints, kept in the block
-        FloatArray, // a count, then that many floats, kept in the block
-        TextArray,  // a count, then that many texts, kept in the block
+        Texts,      // `count` texts, each its place and length in the text pool
+        IntArray,   // the place and count of its ints in the word pool
+        FloatArray, // the place and count of its floats in the word pool
+        TextArray,  // a count, then that many texts
     };
     struct Step {
         std::uint32_t offset = 0;      // of the first field, from the start of the row
         StepKind kind = StepKind::Words;
         std::uint32_t count = 1;       // Words: four-byte values; Texts: texts
-        // The bytes that this and every later step take at the least (counts
-        // and lengths, numbers, truth values): a length is checked against
-        // what is left after them, so that the fixed steps need no check.
+        // The bytes that this and every later step take at the least: only
+        // a text array's count is checked against what is left after them,
+        // every other step has its fixed size.
         std::uint32_t fixedBytes = 0;
     };
     DesignSchema schema;
@@ -62,25 +62,16 @@ struct DesignRowLayout {
 
 DesignRowLayout LayoutOf(DesignDataItem& prototype);
 
-// What the texts and arrays of a table's rows add up to, stored in the
-// header of its asset so that the table reserves its block once.
-struct DesignBlockSizes {
-    std::uint32_t textBytes = 0;          // the characters of every non-empty text, each with its NUL
-    std::uint32_t arrays = 0;             // non-empty int and float arrays of any length
-    std::uint32_t arrayWords = 0;         // their elements
-    std::uint32_t textArrays = 0;         // non-empty text arrays of any length
-    std::uint32_t textArrayElements = 0;  // their elements
-};
-// (Fixed-size arrays live in the rows: only their texts take block bytes.)
-
-// Table assets: a header naming the table class, the row layout, then the
-// rows (docs/bundle-format.md gives the bytes).
+// Table assets: a header naming the table class, the row layout, the pools
+// of the rows' texts and arrays of any length, then the rows
+// (docs/bundle-format.md gives the bytes).
 class DesignTableCodec {
 public:
     static constexpr char kMagic[4] = {'T', 'Q', 'X', 'T'};
     // 2: the header gives the sizes of the rows' texts and arrays.
     // 3: fixed-size arrays are stored as their elements, without a count.
-    static constexpr std::uint16_t kFormatVersion = 3;
+    // 4: texts and arrays of any length are places in pools before the rows.
+    static constexpr std::uint16_t kFormatVersion = 4;
 
     // `prototype` gives the layout (any row of the class will do).
     static std::vector<std::uint8_t> Encode(std::string_view tableClass, DesignDataItem& prototype,
@@ -105,11 +96,15 @@ public:
     // The bytes of a DesignBlock that the rows' texts and arrays take, as
     // the header gives them (checked against the asset's size).
     std::size_t BlockBytes() const;
+    // Reserves BlockBytes() in `block` and copies the pools into it, each
+    // with one copy: the rows' texts and arrays then point there.
+    void TakePools(DesignBlock& block);
 
     // Reads the next row into `row`, a row of the class `layout` was taken
-    // from; its texts and arrays of any length are copied into `block`.
-    // False: the asset is damaged, `error` says where. (A fixed-size array
-    // always holds its size: the layout gives no room for another count.)
+    // from, after TakePools(block); the elements of its text arrays are kept
+    // in `block`. False: the asset is damaged, `error` says where. (A
+    // fixed-size array always holds its size: the layout gives no room for
+    // another count.)
     bool ReadRow(DesignDataItem& row, const DesignRowLayout& layout, DesignBlock& block, std::string* error);
     // True when every byte was consumed.
     bool AtEnd() const { return at_ == bytes_.size(); }
@@ -120,7 +115,15 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
     std::uint32_t rowCount_ = 0;
-    DesignBlockSizes sizes_;
+    // The pools: the text bytes (each text followed by a NUL), the four-byte
+    // elements of the int and float arrays, and the elements of the text
+    // arrays, kept in the block as the rows are read.
+    std::uint32_t textPoolBytes_ = 0;
+    std::uint32_t arrayWords_ = 0;
+    std::uint32_t textArrayElements_ = 0;
+    std::size_t poolsAt_ = 0;
+    const char* textPool_ = nullptr;
+    const std::byte* wordPool_ = nullptr;
 };
 
 } // namespace game

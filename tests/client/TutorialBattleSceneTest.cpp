@@ -16,6 +16,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
+#include "ui/framework/PanelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,8 @@ TEST_F(TutorialBattleSceneTest, TheLoadingChainPlacesTheLessonSetsItsHeroUpAndRu
     EXPECT_EQ(enemy->OwnDataID(), 607);
     EXPECT_EQ(enemy->chessPosition, (game::MapVector{2, 4}));
     EXPECT_EQ(battle->CurrentPlayer(), hero);
+    EXPECT_TRUE(game::PanelManager::Instance()->PanelState("Panel_battle_tutorial_L1"))
+        << "the first step shows the first lesson's screen";
 
     game::TutorialState::Instance().ClearStep(TutorialStep::T1QuestInfo);
     ASSERT_TRUE(RunUntil([] { return IsOpen(TutorialStep::T1WalkInfo); }));

@@ -138,7 +138,8 @@ TEST(DesignBlock, DecodedRowsOutliveTheAssetBytes) {
 
 // One allocation per table: the header gives the room the rows' texts and
 // arrays take, and the rows fit in it. A fixed-size array of texts lives in
-// the row: only its characters take room.
+// the row: only its characters take room, and a text that several rows hold
+// takes it once.
 TEST(DesignBlock, ADecodedTableTakesExactlyTheRoomItsHeaderGives) {
     std::vector<game::MonsterGameData> units(3);
     for (int i = 0; i < 3; ++i) {
@@ -152,8 +153,8 @@ TEST(DesignBlock, ADecodedTableTakesExactlyTheRoomItsHeaderGives) {
     game::DesignTableReader reader(bytes);
     std::string error;
     ASSERT_TRUE(reader.ReadHeader(game::MonsterDataPacket::ClassName, layout, &error)) << error;
-    EXPECT_EQ(reader.BlockBytes(), 3 * (DesignBlock::BytesForString(6) + DesignBlock::BytesForString(1) +
-                                        DesignBlock::BytesForString(2) + DesignBlock::BytesForString(3)));
+    EXPECT_EQ(reader.BlockBytes(), 3 * DesignBlock::BytesForString(6) + DesignBlock::BytesForString(1) +
+                                       DesignBlock::BytesForString(2) + DesignBlock::BytesForString(3));
 
     auto table = game::MonsterDataPacket::Decode(bytes, &error);
     ASSERT_TRUE(table) << error;
@@ -162,31 +163,48 @@ TEST(DesignBlock, ADecodedTableTakesExactlyTheRoomItsHeaderGives) {
     EXPECT_EQ(table->DataList[2].SimAI_Title[3], "ccc");
 }
 
-// Sizes in the header are only a reservation: too small costs another chunk,
-// too large for the asset is damage.
-TEST(DesignBlock, HeaderSizesThatLieNeitherBreakRowsNorReserveWithoutBound) {
+// The pool sizes in the header frame the pools: sizes that lie are damage,
+// refused before anything is reserved for them. Only the room for the
+// elements of text arrays is a mere reservation: too small costs a chunk.
+TEST(DesignBlock, PoolSizesThatLieAreRefusedAndAShortReservationOnlyCostsAChunk) {
     game::MonsterGameData unit;
     unit.id = 5;
     unit.name = "Wisp";
     unit.residentBuff = testing_support::Held({1, 2, 3});
-    auto bytes = design_test::EncodeRows<game::MonsterDataPacket>({unit});
+    const auto bytes = design_test::EncodeRows<game::MonsterDataPacket>({unit});
     game::MonsterGameData prototype;
     const game::DesignRowLayout layout = game::LayoutOf(prototype);
     const std::size_t sizesAt = 8 + 2 + game::MonsterDataPacket::ClassName.size() + layout.layoutBytes.size() + 4;
-
-    auto tooSmall = bytes;
-    std::fill(tooSmall.begin() + static_cast<std::ptrdiff_t>(sizesAt),
-              tooSmall.begin() + static_cast<std::ptrdiff_t>(sizesAt + 20), 0);
+    auto setSize = [](std::vector<std::uint8_t>& asset, std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) asset[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
     std::string error;
-    auto table = game::MonsterDataPacket::Decode(tooSmall, &error);
-    ASSERT_TRUE(table) << error;
-    EXPECT_EQ(table->DataList[0].name, "Wisp");
-    EXPECT_EQ(table->DataList[0].residentBuff, (std::vector<std::int32_t>{1, 2, 3}));
+    for (std::size_t field : {0, 4}) {
+        auto tooLarge = bytes;
+        setSize(tooLarge, sizesAt + field, 0xFFFFFFFF);
+        EXPECT_FALSE(game::MonsterDataPacket::Decode(tooLarge, &error));
+        EXPECT_EQ(error, "has pools larger than the asset");
+        auto tooSmall = bytes;
+        setSize(tooSmall, sizesAt + field, 0);
+        EXPECT_FALSE(game::MonsterDataPacket::Decode(tooSmall, &error)) << "size at " << field;
+        EXPECT_FALSE(error.empty());
+    }
 
-    auto tooLarge = bytes;
-    for (std::size_t i = 0; i < 4; ++i) tooLarge[sizesAt + i] = 0xFF;
-    EXPECT_FALSE(game::MonsterDataPacket::Decode(tooLarge, &error));
-    EXPECT_EQ(error, "has block sizes larger than its rows");
+    design_test::NotesRow notes;
+    notes.id = 2;
+    notes.tags = testing_support::HeldTexts({"a", "b"});
+    auto tagged = design_test::EncodeRows<design_test::NotesTable>({notes});
+    game::DesignRowLayout notesLayout = [] {
+        design_test::NotesRow row;
+        return game::LayoutOf(row);
+    }();
+    const std::size_t elementsAt =
+        8 + 2 + design_test::NotesTable::ClassName.size() + notesLayout.layoutBytes.size() + 4 + 8;
+    ASSERT_EQ(tagged[elementsAt], 2);
+    tagged[elementsAt] = 0;
+    auto table = design_test::NotesTable::Decode(tagged, &error);
+    ASSERT_TRUE(table) << error;
+    EXPECT_EQ(table->DataList.at(0).tags[1], "b");
 }
 
 // Carried values are written into the table's own block; the rows a test

@@ -28,14 +28,15 @@ TEST(DesignTableCodec, AStringTableHasTheDocumentedBytes) {
     row.id = 7;
     row.text = "Hi";
     const std::vector<std::uint8_t> expected = {
-        'T', 'Q', 'X', 'T', 3, 0, 0, 0,                                                      // magic, version
+        'T', 'Q', 'X', 'T', 4, 0, 0, 0,                                                      // magic, version
         16, 0, 'S', 't', 'r', 'i', 'n', 'g', 'D', 'a', 't', 'a', 'P', 'a', 'c', 'k', 'e', 't', // class
         1, 0, 0, 0,                                                                          // one field
         4, 0, 't', 'e', 'x', 't', 4, 0, 0, 0, 0,                                             // text: string
         1, 0, 0, 0,                                                                          // one row
-        3, 0, 0, 0,                                                                          // text bytes: "Hi" + NUL
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                                      // no arrays
-        7, 0, 0, 0, 2, 0, 0, 0, 'H', 'i',                                                    // id 7, "Hi"
+        3, 0, 0, 0,                                                                          // text pool: "Hi" + NUL
+        0, 0, 0, 0, 0, 0, 0, 0,                                                              // no arrays
+        'H', 'i', 0,                                                                         // the text pool
+        7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0,                                                  // id 7, "Hi" at 0
     };
     EXPECT_EQ(EncodeRows<StringDataPacket>({row}), expected);
 }
@@ -69,7 +70,7 @@ TEST(DesignTableCodec, FixedArraysAreStoredWithoutACount) {
     row.posx = {-1, 0, 1};
     row.value = {100, 0, 7};
     const std::vector<std::uint8_t> expected = {
-        'T', 'Q', 'X', 'T', 3, 0, 0, 0, // magic, version
+        'T', 'Q', 'X', 'T', 4, 0, 0, 0, // magic, version
         21, 0, 'S', 'p', 'e', 'c', 'i', 'a', 'l', 'C', 'a', 's', 'e', 'D', 'a', 't', 'a', 'P', 'a', 'c', 'k', 'e', 't',
         7, 0, 0, 0,                                              // seven fields
         5, 0, 'g', 'r', 'o', 'u', 'p', 1, 0, 0, 0, 0,            // group: int
@@ -80,7 +81,7 @@ TEST(DesignTableCodec, FixedArraysAreStoredWithoutACount) {
         4, 0, 'f', 'l', 'a', 'g', 5, 3, 0, 0, 0,                 // flag
         5, 0, 'v', 'a', 'l', 'u', 'e', 5, 3, 0, 0, 0,            // value
         1, 0, 0, 0,                                              // one row
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // nothing for the block
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                      // empty pools
         9, 0, 0, 0, 4, 0, 0, 0,                                  // id 9, group 4
         0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1, 0, 0, 0,          // posx -1, 0, 1
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                      // posy
@@ -125,11 +126,11 @@ TEST(DesignTableCodec, AnAssetOfAnotherTableOrLayoutIsRefused) {
     EXPECT_FALSE(StringDataPacket::Decode(bytes, &error));
     EXPECT_NE(error.find("another row layout (field 'text' differs)"), std::string::npos) << error;
 
-    // An asset from before fixed-size arrays were stored without a count.
+    // An asset from before texts and arrays were kept in pools.
     bytes = EncodeRows<StringDataPacket>({});
-    bytes[4] = 2;
+    bytes[4] = 3;
     EXPECT_FALSE(StringDataPacket::Decode(bytes, &error));
-    EXPECT_EQ(error, "has format version 2, this build reads 3");
+    EXPECT_EQ(error, "has format version 3, this build reads 4");
 }
 
 TEST(DesignTableCodec, EveryCutOfAnAssetIsRefusedWithoutReadingPastIt) {
@@ -150,15 +151,76 @@ TEST(DesignTableCodec, EveryCutOfAnAssetIsRefusedWithoutReadingPastIt) {
     EXPECT_NE(error.find("bytes after its last row"), std::string::npos);
 }
 
-TEST(DesignTableCodec, AHugeCountIsRefusedBeforeAnythingIsAllocated) {
+TEST(DesignTableCodec, TextArraysFloatArraysAndTruthValuesComeBack) {
+    design_test::NotesRow row;
+    row.id = 3;
+    row.tags = testing_support::HeldTexts({"fire", "", "ice"});
+    row.title = "Notes";
+    row.weights = testing_support::Held({0.25f, -2.0f});
+    row.hidden = true;
+    row.captions = {"fire", "left"};
+    design_test::NotesRow plain;
+    plain.id = 4;
+    std::string error;
+    auto table = design_test::NotesTable::Decode(EncodeRows<design_test::NotesTable>({row, plain}), &error);
+    ASSERT_TRUE(table) << error;
+    const design_test::NotesRow& back = table->DataList.at(0);
+    ASSERT_EQ(back.tags.size(), 3u);
+    EXPECT_EQ(back.tags[0], "fire");
+    EXPECT_TRUE(back.tags[1].empty());
+    EXPECT_STREQ(back.tags[2].c_str(), "ice");
+    EXPECT_EQ(back.title, "Notes");
+    EXPECT_EQ(back.weights, (std::vector<float>{0.25f, -2.0f}));
+    EXPECT_TRUE(back.hidden);
+    EXPECT_EQ(back.captions[1], "left");
+    // A text that several rows hold is stored once.
+    EXPECT_EQ(back.captions[0].data(), back.tags[0].data());
+    const design_test::NotesRow& second = table->DataList.at(1);
+    EXPECT_TRUE(second.tags.empty());
+    EXPECT_TRUE(second.weights.empty());
+    EXPECT_FALSE(second.hidden);
+    EXPECT_TRUE(table->Block.Holds(back.tags.data(), 3 * sizeof(game::DesignString)));
+}
+
+// Places and counts that point past their pool, or counts longer than the
+// asset, are refused before anything is read or allocated for them.
+TEST(DesignTableCodec, PlacesOutsideThePoolsAndHugeCountsAreRefused) {
     StringGameData row;
     row.id = 1;
-    auto bytes = EncodeRows<StringDataPacket>({row});
-    // The string length of the only row.
-    const std::size_t at = bytes.size() - 4;
-    bytes[at] = bytes[at + 1] = bytes[at + 2] = bytes[at + 3] = 0xFF;
+    row.text = "abc";
+    const auto bytes = EncodeRows<StringDataPacket>({row});
+    struct Case {
+        const char* what;
+        std::size_t from_end;  // where the four bytes start, from the end
+        std::uint32_t value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a length past the pool", 4, 0xFFFFFFFF, "outside its pool"},
+        {"a length reaching the pool's end", 4, 4, "outside its pool"},
+        {"a place past the pool", 8, 0xFFFFFFFF, "outside its pool"},
+        {"a place past the pool's end", 8, 1, "outside its pool"},
+        {"a length whose text has no NUL after it", 4, 2, "outside its pool"},
+    };
+    for (const Case& c : cases) {
+        auto changed = bytes;
+        const std::size_t at = changed.size() - c.from_end;
+        for (int i = 0; i < 4; ++i) changed[at + i] = static_cast<std::uint8_t>(c.value >> (8 * i));
+        std::string error;
+        EXPECT_FALSE(StringDataPacket::Decode(changed, &error)) << c.what;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    }
+
+    design_test::NotesRow notes;
+    notes.id = 1;
+    notes.tags = testing_support::HeldTexts({"a"});
+    auto tagged = EncodeRows<design_test::NotesTable>({notes});
+    // The row: id, then the tag count.
+    const std::size_t countAt = tagged.size() - (4 + 8 + 8 + 8 + 1 + 16);
+    ASSERT_EQ(tagged[countAt], 1);
+    tagged[countAt] = tagged[countAt + 1] = tagged[countAt + 2] = tagged[countAt + 3] = 0xFF;
     std::string error;
-    EXPECT_FALSE(StringDataPacket::Decode(bytes, &error));
+    EXPECT_FALSE(design_test::NotesTable::Decode(tagged, &error));
     EXPECT_NE(error.find("longer than the asset"), std::string::npos) << error;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LogCapture.h"
+#include "design/DesignDataTable.h"
 #include "design/DesignTableCodec.h"
 
 #include <memory>
@@ -22,6 +23,30 @@ public:
 
 private:
     testing_support::LogCapture capture_;
+};
+
+// A row class with the kinds of field that no table of the game has yet:
+// texts and floats in arrays of any length, a truth value, fixed texts.
+class NotesRow : public game::DesignDataItem {
+public:
+    game::DesignArray<game::DesignString> tags;
+    game::DesignString title;
+    game::DesignArray<float> weights;
+    bool hidden = false;
+    game::DesignFixedArray<game::DesignString, 2> captions;
+
+    void VisitFields(game::DesignFieldVisitor& v) override {
+        v.Visit({.name = "tags"}, tags);
+        v.Visit({.name = "title"}, title);
+        v.Visit({.name = "weights"}, weights);
+        v.Visit({.name = "hidden"}, hidden);
+        v.Visit({.name = "captions"}, captions);
+    }
+};
+
+class NotesTable : public game::DesignDataTable<NotesTable, NotesRow> {
+public:
+    static constexpr std::string_view ClassName = "NotesTable";
 };
 
 // The table asset of `rows`, as the asset maker writes it.

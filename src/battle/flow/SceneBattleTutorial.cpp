@@ -9,6 +9,7 @@
 #include "battle/board/MatchServices.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TutorialOverlay.h"
+#include "battle/flow/TutorialPanelOverlay.h"
 #include "battle/flow/TutorialScript.h"
 #include "battle/flow/TutorialState.h"
 #include "battle/flow/TutorialTurnScript.h"
@@ -38,8 +39,8 @@ int TutorialStageID()
     return match ? match->StageID() : 0;
 }
 
-// Stands in while no battle screen is attached: the steps are still posted
-// and the phase machine waits on them, but nothing is drawn.
+// A headless scene without an overlay: the steps are still posted and the
+// phase machine waits on them, but nothing shows or clears them.
 class DetachedOverlay : public TutorialOverlay {
 public:
     void MarkDirty() override {}
@@ -68,7 +69,11 @@ TutorialOverlay& SceneBattle::Overlay()
     static DetachedOverlay detached;
     if (tutorial_.overlay)
         return *tutorial_.overlay;
-    return detached;
+    if (!scene_)
+        return detached;
+    if (!tutorial_.screenOverlay)
+        tutorial_.screenOverlay = std::make_unique<TutorialPanelOverlay>(TutorialStageID());
+    return *tutorial_.screenOverlay;
 }
 
 // ---- set-up

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "battle/flow/TutorialOverlay.h"
+
+namespace game {
+
+// The tutorial overlay as the battle screens hold it: the lesson's screen,
+// marked dirty and shown through the panel manager. Clearing a step is the
+// screen's own business; a loaded lesson screen takes the step protocol by
+// being a TutorialOverlay itself.
+class TutorialPanelOverlay final : public TutorialOverlay {
+public:
+    // The first lesson has a screen of its own.
+    static std::string PanelName(int stageID);
+
+    explicit TutorialPanelOverlay(int stageID) : name_(PanelName(stageID)) {}
+
+    void MarkDirty() override;
+    void Show() override;
+    void stepClear() override;
+
+private:
+    TutorialOverlay* Screen() const;
+    std::string name_;
+};
+
+} // namespace game
