@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,20 +20,17 @@ public:
     int SelfIndex() const override { return selfIndex; }
     bool isPVPMode() const override { return multiPlayer; }
     bool isTutorial() const override { return false; }
-    bool isWeaponHuntMode() const override { return false; }
     bool isMultiPlayer() const override { return multiPlayer; }
     int TestHeroID() const override { return 0; }
     bool TestMode() const override { return false; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return battleName; }
-    std::set<int>& PlayerHeroSetting() override { return heroesToSet; }
 
     std::vector<MatchPlayerView> players;
     int selfIndex = 0;
     bool multiPlayer = false;
     int stageID = 0;
     std::string battleName = "battle-sim";
-    std::set<int> heroesToSet;
 };
 
 } // namespace game::sim

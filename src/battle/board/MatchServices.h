@@ -39,8 +39,8 @@ public:
     virtual int SelfIndex() const = 0;
     virtual bool isPVPMode() const = 0;
     virtual bool isTutorial() const = 0;
-    // The match is a weapon hunt.
-    virtual bool isWeaponHuntMode() const = 0;
+    // The match is a weapon hunt; no match is one unless it says so.
+    virtual bool isWeaponHuntMode() const { return false; }
     // A match of several human players: no paid revivals.
     virtual bool isMultiPlayer() const = 0;
 
@@ -55,10 +55,11 @@ public:
     // The object ids of the heroes whose equipment set-up has not arrived
     // yet: the stage script adds the heroes it spawns that need one, and the
     // battle flow removes a hero when its set-up is applied.
-    virtual std::set<int>& PlayerHeroSetting() = 0;
+    std::set<int>& PlayerHeroSetting() { return playerHeroSetting_; }
 
 private:
     static MatchServices* instance_;
+    std::set<int> playerHeroSetting_;
 };
 
 } // namespace game

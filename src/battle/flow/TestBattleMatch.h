@@ -2,7 +2,6 @@
 
 #include "battle/board/MatchServices.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,18 +24,15 @@ public:
     int SelfIndex() const override { return 0; }
     bool isPVPMode() const override { return false; }
     bool isTutorial() const override { return false; }
-    bool isWeaponHuntMode() const override { return false; }
     bool isMultiPlayer() const override { return false; }
     int TestHeroID() const override { return testHeroID; }
     bool TestMode() const override { return true; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return "test"; }
-    std::set<int>& PlayerHeroSetting() override { return heroesToSet; }
 
     std::vector<MatchPlayerView> players;
     int testHeroID = 0;
     int stageID = 0;
-    std::set<int> heroesToSet;
 };
 
 } // namespace game

@@ -387,7 +387,7 @@ TEST_F(StageScript, SpawnedHeroesThatNeedTheirEquipmentAwaitTheirSetUp)
     ASSERT_EQ(heroes.size(), 2u);
     EXPECT_EQ(heroes[0]->skinIndex, 0);
     EXPECT_EQ(heroes[1]->skinIndex, 1);
-    EXPECT_EQ(match.heroesToSet, std::set<int>{heroes[0]->objID});
+    EXPECT_EQ(match.PlayerHeroSetting(), std::set<int>{heroes[0]->objID});
 }
 
 } // namespace

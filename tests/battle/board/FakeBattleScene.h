@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -175,7 +174,6 @@ public:
     bool TestMode() const override { return testMode; }
     int StageID() const override { return stageID; }
     std::string BattleName() const override { return battleName; }
-    std::set<int>& PlayerHeroSetting() override { return heroesToSet; }
 
     MatchPlayerView& AddPlayer(std::uint32_t id, int team, std::uint32_t npc = 0)
     {
@@ -198,7 +196,6 @@ public:
     bool testMode = false;
     int stageID = 1;
     std::string battleName = "arena";
-    std::set<int> heroesToSet;
 };
 
 } // namespace game::testing
