@@ -9,6 +9,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
+#include "scenes/SceneSwitchHooks.h"
 #include "scenes/ScopedColliderLock.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void SceneController::OnDestroy() {
 }
 
 RoutinePtr SceneController::SwitchScene(const std::string& sceneName, std::any value, bool showLoading) {
+    SceneSwitchHooks::BeforeSwitch(sceneName);
     RoutinePtr task = coSwitchScene(sceneName, std::move(value), showLoading);
     coroutineWorker_ / task;
     return std::make_shared<QxWaitForResult>(coroutineWorker_, task);

@@ -43,6 +43,7 @@ public:
     bool isPVPMode() const override { return false; }
     bool isTutorial() const override { return true; }
     bool isMultiPlayer() const override { return false; }
+    bool isHeroChallengeMode() const override { return false; }
     int TestHeroID() const override { return 0; }
     bool TestMode() const override { return false; }
     int StageID() const override { return 61; }

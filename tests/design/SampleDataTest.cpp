@@ -176,6 +176,17 @@ TEST_F(SampleDataTest, SkillRangesAimWhereTheBoardCanSearch) {
     }
 }
 
+// Units act in their own team's turn; a skill kept for the other teams'
+// turns (a reaction) would never be cast by the unit that owns it.
+TEST_F(SampleDataTest, UnitsCanCastTheirSkillsInTheirOwnTurn) {
+    for (const auto& unit : MonsterDataPacket::Instance()->DataList) {
+        for (int id : unit.Skill) {
+            const SkillGameData* skill = id > 0 ? data.GetSkillData(id) : nullptr;
+            if (skill) { EXPECT_NE(skill->Release, 2) << "unit " << unit.id << " skill " << id; }
+        }
+    }
+}
+
 // A heal restores what the row's damage fields add up to; a flat gift of
 // hit points alone heals nothing.
 TEST_F(SampleDataTest, HealsAndStrikesCarryAnAmount) {

@@ -98,13 +98,21 @@ bool HumanStandIn::TryAttack(CharObject& hero)
     SkillSlot* slot = skills ? skills->GetAttackSkill() : nullptr;
     if (!slot || !slot->CanUseSkill() || !slot->actionData())
         return false;
+    // The weakest enemy in reach, as a player finishing units off would;
+    // among equals the stand-in draws.
     std::vector<MapVector> targets;
+    int weakest = INT_MAX;
     for (const MapNode& node : slot->actionData()->GetCastRange(hero.chessPosition, false)) {
         for (const CharObject* other : scene_.chessFactory().GetCharObjsByPos(node.position)) {
-            if (!other->isDead() && !other->IsInTeam(hero) && slot->actionData()->IsCastTarget(*other, false)) {
-                targets.push_back(node.position);
-                break;
+            if (other->isDead() || other->IsInTeam(hero) || !slot->actionData()->IsCastTarget(*other, false))
+                continue;
+            if (other->hpBase() < weakest) {
+                weakest = other->hpBase();
+                targets.clear();
             }
+            if (other->hpBase() == weakest)
+                targets.push_back(node.position);
+            break;
         }
     }
     if (targets.empty())

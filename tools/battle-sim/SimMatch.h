@@ -21,6 +21,7 @@ public:
     bool isPVPMode() const override { return multiPlayer; }
     bool isTutorial() const override { return false; }
     bool isMultiPlayer() const override { return multiPlayer; }
+    bool isHeroChallengeMode() const override { return false; }
     int TestHeroID() const override { return 0; }
     bool TestMode() const override { return false; }
     int StageID() const override { return stageID; }

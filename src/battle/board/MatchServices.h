@@ -43,6 +43,8 @@ public:
     virtual bool isWeaponHuntMode() const { return false; }
     // A match of several human players: no paid revivals.
     virtual bool isMultiPlayer() const = 0;
+    // A hero challenge: a surrender ends the battle.
+    virtual bool isHeroChallengeMode() const = 0;
 
     // The client's test hero id and test mode (settings).
     virtual int TestHeroID() const = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Routine.h"
+
 namespace game {
 
 // How a battle is left when its clients have fallen out of step: the
@@ -10,11 +12,11 @@ public:
     virtual ~BattleExitServices() = default;
 
     // Tells the game server that the battle failed (simple command 329,
-    // sub-type 45). Watchers never report.
-    virtual void ReportBattleNG() = 0;
+    // sub-type 45). The answer to wait for before the lobby, or null when the
+    // report could not go out (another request is pending): the way back
+    // must not wait for an answer that never comes. Watchers never report.
+    virtual RoutinePtr ReportBattleNG() = 0;
     virtual void SwitchLobby() = 0;
-    // One frame: a switch that waits for the report's answer goes on here.
-    virtual void Update() {}
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 namespace game {
 
 class FlashAsyncRequest;
+struct BattleReportInput;
 
 // What the end-of-battle report needs beyond the result screen: the game
 // server, the analytics service and the replay upload.
@@ -21,6 +22,11 @@ public:
     virtual void TrackCustomizedEvent(const std::string& name, const std::string& text) = 0;
     // The header of the battle's replay, for fight types others can watch.
     virtual void SendReplayData() = 0;
+    // What the player data, the match and the stage rows add to a report
+    // whose battle facts are taken: the play-end context with the stage's
+    // tower count, whether the match is ranked or can be watched, the local
+    // player's standing and the result screen's mode.
+    virtual void FillReportInput(BattleReportInput& input) = 0;
 };
 
 } // namespace game

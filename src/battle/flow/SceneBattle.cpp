@@ -6,7 +6,6 @@
 #include "battle/board/BattleTime.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/MatchServices.h"
-#include "battle/flow/BattleExitServices.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/TutorialState.h"
 #include "battle/skills/MoveAction.h"
@@ -43,10 +42,13 @@ SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Opt
     BattleSceneServices::SetInstance(this);
     AIRequestServices::SetInstance(this);
     TutorialState::Instance().OnBattleStart();
+    InstallSwitchHook();
 }
 
 SceneBattle::~SceneBattle()
 {
+    RemoveSwitchHook();
+    coroutineWorker_.Clear();
     _curState = PhaseState::Gameover;
     TutorialState::Instance().OnBattleEnd();
     if (instance_ == this)
@@ -88,12 +90,11 @@ void SceneBattle::Frame()
 {
     if (!isGameReady())
         return;
-    if (exits_)
-        exits_->Update();
     queue_.Update();
     StepHeroSetting();
     StepBattleControl();
     StepTutorialControl();
+    coroutineWorker_.Update();
     OnSceneUpdate();
 }
 
@@ -169,31 +170,6 @@ void SceneBattle::SetBattleResult(int winteam)
 {
     _resultWinTeam = winteam;
     _nextStateDirty = true;
-}
-
-void SceneBattle::stopBattle()
-{
-    // A lesson ends on its loop alone: it reports no battle end.
-    if (IsTutorialMatch())
-        return;
-    if (_curState != PhaseState::GameResult && !isNotMainPlayer())
-        SendBattleEnd(_resultWinTeam);
-}
-
-void SceneBattle::SendBattleNG()
-{
-    // The check runs at every step of HeroBeforeSync until it passes: one
-    // report is enough.
-    if (battleNGSent_)
-        return;
-    battleNGSent_ = true;
-    loopRunning_ = false;
-    loopEnded_ = true;
-    if (!exits_)
-        return;
-    if (!isNotMainPlayer())
-        exits_->ReportBattleNG();
-    exits_->SwitchLobby();
 }
 
 int SceneBattle::GetTurnRemainSeconds() const

@@ -19,6 +19,7 @@
 #include "battle/flow/TurnTimer.h"
 #include "battle/flow/TutorialBattleState.h"
 #include "battle/flow/TutorialTurn.h"
+#include "core/QxCoroutineExecuter.h"
 #include "core/Random.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
@@ -32,6 +33,7 @@ class GameObject;
 namespace game {
 
 class BattleExitServices;
+class BattleReportServices;
 class FightPassSender;
 class SceneBase;
 struct PanelHeroEqParm;
@@ -237,6 +239,21 @@ public:
     // The sync turn in which a computer unit last finished thinking.
     int AiThinkTurn(const CharObject& unit) const;
 
+    // --- the end of the battle
+    // Where a player's end-of-battle report goes: the game server, the
+    // analytics service and the result screen. Headless tools leave it out
+    // and send no report.
+    void SetReportServices(BattleReportServices* services) { reportServices_ = services; }
+    // The scene's own tasks (the reports); stepped once per frame.
+    QxCoroutineExecuter& CoroutineWorker() { return coroutineWorker_; }
+    // A player's report once the phase loop has ended in GameResult.
+    Task reportBattle();
+    // The failed-battle report, then the way back to the lobby.
+    Task RecordNG();
+    // Leaves nothing of the battle running: no phase loop, no task, no board
+    // action, no pass left to send. Every main-scene switch calls it.
+    void clearBattle();
+
     // The phase machine's own steps, public for the tutorial loop and tests.
     void NextState();
     void BattleStateLogic();
@@ -273,6 +290,10 @@ private:
     void StepHeroSetting();
     void OnSceneUpdate();
     void EndLoop();
+    // The phase loop has run out: hands over to the end of the battle.
+    void OnLoopEnded();
+    void InstallSwitchHook();
+    void RemoveSwitchHook();
     void SetHeroTimer();
     void StepHeroBeforeSync();
     void StepHeroAfterTurn();
@@ -319,6 +340,13 @@ private:
     FightPassSender* uploadSender_;
     CharObject* currentPlayer_ = nullptr;
     std::map<int, int> aiThinkTurn_;
+
+    // The end of the battle.
+    BattleReportServices* reportServices_ = nullptr;
+    bool battleEndSent_ = false;
+    int switchHook_ = 0;
+    // Last: its tasks go before anything they use.
+    QxCoroutineExecuter coroutineWorker_;
 
     static SceneBattle* instance_;
 

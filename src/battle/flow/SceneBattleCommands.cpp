@@ -5,6 +5,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleTeam.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/MatchServices.h"
 #include "battle/flow/AIThinkPass.h"
 #include "battle/flow/BattleEndPass.h"
 #include "battle/flow/FightPassPayloadWriter.h"
@@ -153,6 +154,10 @@ void SceneBattle::OnSurrender(std::uint32_t playerID, const SurrenderPass& pass)
     if (!player)
         return;
     player->SetLose();
+    if (const MatchServices* match = MatchServices::Instance(); match && match->isHeroChallengeMode()) {
+        stopBattle();
+        return;
+    }
     const BattleTeam* team = player->ownTeam;
     const bool wholeTeam = !team || team->GetAlivePlayerCount() < 1;
     const std::vector<CharObject*> units =
@@ -183,12 +188,17 @@ void SceneBattle::OnBattleEnd(std::uint32_t playerID, const BattleEndPass& pass)
         Log::Warn("battle end from player {0} before this client decided the battle; ignored", playerID);
         return;
     }
+    const bool firstEnd = _curState != PhaseState::GameResult;
     _curState = PhaseState::GameResult;
     if (isNotMainPlayer())
         return;
-    NetBattleQueue::SaveReplayLog(options_.replaySetup);
+    // The first end pass writes the replay. Behind an own end pass the log
+    // holds nothing but the later pass: writing again would replace the
+    // battle's replay with that one frame.
+    if (firstEnd)
+        NetBattleQueue::SaveReplayLog(options_.replaySetup);
     if (own) {
-        if (IsSinglePlayer()) {
+        if (firstEnd && IsSinglePlayer()) {
             if (FightPassSender* sender = uploadSender_; sender && sender->IsConnected())
                 sender->Send(ManagerReplay::Instance().MakeBattleUploadRequest());
         }

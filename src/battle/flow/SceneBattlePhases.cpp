@@ -61,6 +61,7 @@ void SceneBattle::EndLoop()
     loopRunning_ = false;
     loopEnded_ = true;
     TutorialState::Instance().OnBattleEnd();
+    OnLoopEnded();
 }
 
 void SceneBattle::NextState()

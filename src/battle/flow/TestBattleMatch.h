@@ -25,6 +25,7 @@ public:
     bool isPVPMode() const override { return false; }
     bool isTutorial() const override { return false; }
     bool isMultiPlayer() const override { return false; }
+    bool isHeroChallengeMode() const override { return false; }
     int TestHeroID() const override { return testHeroID; }
     bool TestMode() const override { return true; }
     int StageID() const override { return stageID; }

@@ -24,6 +24,9 @@ protected:
         BattleGlobal& global = BattleGlobal::Instance();
         global.OnEventNextTurn();
         global.OnEventNextTurn();
+        // Team 2's own turn (sub-turn 2), where skills kept for the own turn
+        // may be cast.
+        global.SwitchToNextTeam();
         battle.factory.PreloadComObject(602, {2, 1}, 1);
         battle.factory.PreloadComObject(1113, {4, 3}, 1);
         battle.factory.PreloadComObject(2101, {0, 0}, 1);

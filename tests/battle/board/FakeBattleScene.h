@@ -170,6 +170,7 @@ public:
     bool isTutorial() const override { return tutorial; }
     bool isWeaponHuntMode() const override { return weaponHunt; }
     bool isMultiPlayer() const override { return multiPlayer; }
+    bool isHeroChallengeMode() const override { return heroChallenge; }
     int TestHeroID() const override { return testHeroID; }
     bool TestMode() const override { return testMode; }
     int StageID() const override { return stageID; }
@@ -192,6 +193,7 @@ public:
     bool tutorial = false;
     bool weaponHunt = false;
     bool multiPlayer = false;
+    bool heroChallenge = false;
     int testHeroID = 0;
     bool testMode = false;
     int stageID = 1;

@@ -1,6 +1,7 @@
 #include "battle/flow/BattleReport.h"
 
 #include "BattleReportFixture.h"
+#include "ReportServicesFixture.h"
 #include "battle/flow/BattleReportServices.h"
 #include "core/QxCoroutineExecuter.h"
 #include "net/FlashAsyncRequest.h"
@@ -16,57 +17,8 @@ namespace game {
 namespace {
 
 using testing::Bytes;
+using testing::FakeReportServices;
 using testing::Le;
-
-// Stands until the test answers the request or lets it fail.
-class PendingRequest final : public Routine {
-public:
-    explicit PendingRequest(std::shared_ptr<FlashAsyncRequest> request) : request_(std::move(request)) {}
-    bool Step() override { return !request_->isDone(); }
-
-private:
-    std::shared_ptr<FlashAsyncRequest> request_;
-};
-
-// The game server, the analytics service and the screens as the report sees
-// them: requests wait until the test answers them.
-class FakeReportServices : public BattleReportServices {
-public:
-    RoutinePtr SendAsync(std::shared_ptr<FlashAsyncRequest> request) override
-    {
-        sent.push_back(request);
-        log += "send " + std::to_string(request->Command() & 0x7FFF) + ";";
-        return std::make_shared<PendingRequest>(std::move(request));
-    }
-    void TrackCustomizedEvent(const std::string& name, const std::string& text) override
-    {
-        log += "event " + name + ";";
-        eventText = text;
-    }
-    void SendReplayData() override { log += "replay;"; }
-    void SetLastCompleteStage(int stageID) override { log += "last " + std::to_string(stageID) + ";"; }
-    void ReturnToGuildLegend() override { log += "guild;"; }
-    void ShowResultPanel(const BattleSubPram& param) override
-    {
-        shown = param;
-        log += "show;";
-    }
-    void RestoreSleepTimeout() override { log += "sleep;"; }
-    void OnPlayerWinRankMode() override { log += "ranked win;"; }
-
-    void Answer(std::size_t index, Bytes fields)
-    {
-        Bytes bytes{0x01, 0x80};
-        bytes.insert(bytes.end(), fields.begin(), fields.end());
-        sent.at(index)->SetResponse(std::make_shared<FlashAsyncResponse>(std::move(bytes)));
-    }
-    void Fail(std::size_t index) { sent.at(index)->SetResponse(nullptr); }
-
-    std::vector<std::shared_ptr<FlashAsyncRequest>> sent;
-    std::string log;
-    std::string eventText;
-    BattleSubPram shown;
-};
 
 class BattleReportFlow : public ::testing::Test, protected testing::BattleReportFixture {
 protected:

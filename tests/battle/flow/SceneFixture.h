@@ -17,12 +17,31 @@
 
 namespace game::testing {
 
+// The failed-battle report waits until the test answers it; a refused
+// report (another request pending) gives nothing to wait for.
 class TestExits : public BattleExitServices {
 public:
-    void ReportBattleNG() override { ++reports; }
+    class Answer final : public Routine {
+    public:
+        explicit Answer(const bool& answered) : answered_(answered) {}
+        bool Step() override { return !answered_; }
+
+    private:
+        const bool& answered_;
+    };
+
+    RoutinePtr ReportBattleNG() override
+    {
+        ++reports;
+        if (refuseReport)
+            return nullptr;
+        return std::make_shared<Answer>(answered);
+    }
     void SwitchLobby() override { ++lobbySwitches; }
     int reports = 0;
     int lobbySwitches = 0;
+    bool answered = false;
+    bool refuseReport = false;
 };
 
 // A battle scene of two players (the local player 1 on team 1, player 2 on

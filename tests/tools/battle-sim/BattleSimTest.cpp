@@ -78,9 +78,9 @@ TEST_F(BattleSimTest, TheBattleCarriesThePlayersOwnPasses)
 {
     const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
     const std::set<int> types = PassTypes(live.replay);
-    // Set-up, syncs, computer turns, moves, purchases, attacks, the end and a
-    // weapon let go.
-    for (int type : {1, 2, 3, 4, 11, 12, 13, 14})
+    // Set-up, syncs, computer turns, moves, skills, purchases, attacks, the
+    // end and a weapon let go.
+    for (int type : {1, 2, 3, 4, 8, 11, 12, 13, 14})
         EXPECT_TRUE(types.contains(type)) << "pass type " << type;
 }
 
@@ -107,10 +107,10 @@ TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
     for (const auto& line : lines)
         shown += line + "\n";
     EXPECT_EQ(lines[0], "turn 9 sync 27472") << shown;
-    EXPECT_EQ(lines[1], "turn 17 sync 12517") << shown;
-    EXPECT_EQ(lines[2], "turn 25 sync 10992") << shown;
-    EXPECT_EQ(lines.back(), "winner 1 turns 27") << shown;
-    EXPECT_EQ(lines.size(), 28u) << shown;
+    EXPECT_EQ(lines[1], "turn 17 sync 17451") << shown;
+    EXPECT_EQ(lines[2], "turn 25 sync 7969") << shown;
+    EXPECT_EQ(lines.back(), "winner 1 turns 17") << shown;
+    EXPECT_EQ(lines.size(), 18u) << shown;
 }
 
 TEST_F(BattleSimTest, AReplayWhoseRecordedValueWasAlteredFailsAtThatTurn)
