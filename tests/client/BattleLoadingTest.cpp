@@ -43,6 +43,8 @@ public:
     {
         shown.push_back(parm);
         active = true;
+        if (confirmAtOnce)
+            SceneBattle::Instance()->SendHeroInfo(parm.objID, {}, {}, {});
     }
     void Hide() override { active = false; }
     bool IsActive() const override { return active; }
@@ -51,6 +53,7 @@ public:
     std::vector<PanelHeroEqParm> shown;
     bool active = false;
     int waits = 0;
+    bool confirmAtOnce = false;
 };
 
 int HeroOfUnit(int unit)
@@ -174,6 +177,26 @@ TEST_F(BattleLoadingTest, TheIntroCameraPlaysItsAnimationToTheEndBeforeTheHeroes
     EXPECT_TRUE(PanelManager::Instance()->PanelIsActive("Panel_battle_main"));
 }
 
+
+TEST_F(BattleLoadingTest, ALongPressOnTheOtherHeroMovesTheFocusToIt)
+{
+    screen.confirmAtOnce = true;
+    Start(3, {HeroOfUnit(601), HeroOfUnit(607)});
+    ASSERT_TRUE(RunUntil([] { return InState(PhaseState::Hero) && Battle()->IsInputOpen(); }));
+    engine.Frame(1.0 / 30.0);
+    const std::vector<CharObject*> heroes = Battle()->chessFactory().GetHeroByPID(1);
+    ASSERT_EQ(heroes.size(), 2u);
+    CharObject* shown = Battle()->CurrentPlayer();
+    ASSERT_NE(shown, nullptr);
+    CharObject* other = shown == heroes[0] ? heroes[1] : heroes[0];
+    EXPECT_TRUE(shown->focusThis) << "the shown hero's ranges are up in its turn";
+
+    Battle()->onMap(other->chessPosition, SceneBattle::InputLongPress);
+    engine.Frame(1.0 / 30.0);
+    EXPECT_EQ(Battle()->CurrentPlayer(), other);
+    EXPECT_TRUE(other->focusThis);
+    EXPECT_FALSE(shown->focusThis);
+}
 
 // Records the music the battle asks for; everything else does nothing.
 class MusicRecorder final : public IGameServices {

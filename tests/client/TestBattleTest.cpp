@@ -1,20 +1,25 @@
+#include "battle/board/BattleEventManager.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/Map.h"
 #include "battle/board/MatchServices.h"
 #include "battle/flow/PanelBattleHud.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/TestBattleLauncher.h"
+#include "battle/flow/TestBattleReportServices.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelMsgboxPlaceholder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,6 +62,17 @@ protected:
     }
 
     static game::SceneBattle* Battle() { return game::SceneBattle::Instance(); }
+
+    static std::string CurrentSceneName()
+    {
+        const game::SceneBase* scene = game::SceneController::Instance()->CurScene();
+        return scene ? scene->SceneName() : std::string();
+    }
+
+    static void Click(engine::GameObject* object)
+    {
+        engine::UICamera::Notify(object, [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    }
 
     bool InHeroPhase() const { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }
 
@@ -183,6 +199,45 @@ TEST_F(TestBattleTest, ABoardTouchBeforeThePlayersTurnIsDropped)
     EXPECT_FALSE(Battle()->Queue().isSending()) << "no command was built";
     ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
     EXPECT_EQ(hero->chessPosition, before);
+}
+
+// The end of a test battle: its report finds no server and shows the local
+// result marked unconfirmed; leaving the result goes back to login with test
+// mode off.
+TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLoginWithTestModeOff)
+{
+    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }));
+    ASSERT_NE(game::MatchServices::Instance(), nullptr);
+    ASSERT_TRUE(game::MatchServices::Instance()->TestMode());
+
+    // As the stage script does when the local team wins.
+    game::BattleGlobal::Instance().EventManager()->SetResulted();
+    Battle()->SetBattleResult(game::BattleGlobal::Instance().MyPlayerTeamID());
+    Battle()->stopBattle();
+    const game::TestBattleReportServices* report = game::TestBattleLauncher::Instance().Report();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return report->Shown().has_value(); }, 300));
+    EXPECT_EQ(report->Shown()->winType, game::SceneBattle::WIN_TYPE_WIN);
+    EXPECT_TRUE(report->Shown()->isUnconfirmed) << "no server settled it";
+    EXPECT_EQ(report->Shown()->nBattleStageID, 2);
+
+    // The stand-in for the result screen names the result; its button leaves.
+    game::PanelMsgboxPlaceholder* box = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgboxPlaceholder>(
+                game::PanelMsgboxPlaceholder::PanelName);
+            return box && box->IsActive() && box->text && box->yes;
+        },
+        300));
+    EXPECT_EQ(box->text->Text(), game::TestBattleReportServices::ResultText(*report->Shown()));
+    EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
+    Click(box->yes.Get());
+
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
+    EXPECT_EQ(game::MatchServices::Instance(), nullptr) << "test mode is off";
+    EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
+    EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
 }
 
 #else

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -270,6 +271,41 @@ TEST_F(SampleDataTest, StagesAndTheirScriptsAreComplete) {
         if (row->action_type == 1 && data.GetMonsterData(row->action_arg[0])->chartype == TARGET_TYPE::TOWER)
             towers.insert(row->pos_arg[0]);
     EXPECT_EQ(towers, (std::set<int>{1001, 1002, 2001, 2002}));
+}
+
+// Units the opening places do not yet hold their cells for the placements
+// after them, so two of them drawn from shared cells could start on one cell
+// (and the board would have to push one away before the battle begins): each
+// opening spawn of a computer unit draws from cells no other one can take.
+TEST_F(SampleDataTest, TheOpeningPlacesEveryComputerUnitOnCellsOfItsOwn) {
+    for (int id : {2, 3, 64, 101, 102, 103, 104, 105, 106, 107, 108, 109}) {
+        SCOPED_TRACE("stage " + std::to_string(id));
+        const StageGameData* stage = data.GetStageData(id);
+        ASSERT_NE(stage, nullptr);
+        std::map<int, std::set<std::pair<int, int>>> tagCells;
+        std::set<std::pair<int, int>> taken;
+        for (const auto* row : MapEventDataPacket::Instance()->GetMapEvent(stage->event_group, stage->event_difficulty)) {
+            if (row->event_type != 1 || row->event_arg[0] != 0 || row->event_arg[2] != 0) continue;
+            if (row->action_type == 4 && row->pos_type == 1) {
+                for (int x = row->pos_arg[0]; x <= row->pos_arg[2]; ++x)
+                    for (int y = row->pos_arg[1]; y <= row->pos_arg[3]; ++y) tagCells[row->action_arg[0]].insert({x, y});
+            }
+            if (row->action_type != 1 || row->pos_type != 3) continue;
+            EXPECT_LE(row->action_arg[2], 1) << "row " << row->id << " places several units from one tag";
+            const MonsterGameData* unit = data.GetMonsterData(row->action_arg[0]);
+            ASSERT_NE(unit, nullptr);
+            std::set<std::pair<int, int>> covered;
+            for (const auto& [x, y] : tagCells[row->pos_arg[0]])
+                for (int dx = 0; dx < unit->volume; ++dx)
+                    for (int dy = 0; dy < unit->volume; ++dy) covered.insert({x + dx, y + dy});
+            for (const auto& cell : covered) {
+                if (taken.insert(cell).second) continue;
+                ADD_FAILURE() << "row " << row->id << " may place unit " << unit->id << " on (" << cell.first << ", "
+                              << cell.second << "), which another opening unit may take";
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(SampleDataTest, TheRewardScreensHaveTheirSounds) {

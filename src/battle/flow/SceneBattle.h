@@ -412,6 +412,8 @@ private:
     bool IsControlAllowed() const;
     bool _showEnemyRange = false;
     bool _focusCharStarted = false;
+    // The hero whose focus runs (its id: units outlive no battle).
+    int focusedHeroID_ = 0;
     SceneBase* scene_ = nullptr;
     int selfLoading_ = 0;
     int mapStageID_ = 0;

@@ -43,6 +43,7 @@ void SceneBattleHost::OnSceneAwake()
     models_ = std::make_unique<TemplateModelAssets>();
     // The battle's shared generator is seeded here, with the battle's seed.
     battle_ = std::make_unique<SceneBattle>(*launch->sender, launch->exits, launch->options);
+    battle_->SetReportServices(launch->report);
     preparer_ = std::make_unique<HeroPrepareDefaultLoadout>(*battle_);
 }
 

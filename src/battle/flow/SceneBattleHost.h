@@ -8,6 +8,7 @@
 namespace game {
 
 class BattleExitServices;
+class BattleReportServices;
 class FightPassSender;
 class HeroPrepareDefaultLoadout;
 class TemplateModelAssets;
@@ -23,6 +24,8 @@ public:
         // Carries own passes to the game server; a solo battle loops them back.
         FightPassSender* sender = nullptr;
         BattleExitServices* exits = nullptr;
+        // Where a player's end-of-battle report goes; none sends no report.
+        BattleReportServices* report = nullptr;
         SceneBattle::Options options;
     };
 

@@ -61,6 +61,17 @@ void SceneBattle::UpdateHeroFocus()
     // The ranges are this client's view alone; the battle's generator must
     // stand where every other client's stands whatever they look at.
     const QxRandom::Random before = RandNum_;
+    if (_focusCharStarted && focusedHeroID_ != hero->objID) {
+        // Another hero is shown now: the last one's ranges go.
+        if (CharObject* last = BattleUnit(focusedHeroID_))
+            last->EndFocusThis(true);
+        _focusCharStarted = false;
+    }
+    // A selected unit's range shows only while the board stands still.
+    if (CurrentEnemy && _showEnemyRange && !isReadyForTurn()) {
+        _showEnemyRange = false;
+        CurrentEnemy->ShowOtherAttackRange(false);
+    }
     if (_curState != PhaseState::Hero || _nextStateDirty) {
         if (_focusCharStarted) {
             _focusCharStarted = false;
@@ -72,6 +83,7 @@ void SceneBattle::UpdateHeroFocus()
         if (!_focusCharStarted) {
             hero->StartFocusThis();
             _focusCharStarted = true;
+            focusedHeroID_ = hero->objID;
         }
         hero->UpdateGrid();
     } else if (_focusCharStarted) {

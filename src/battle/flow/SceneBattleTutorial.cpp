@@ -328,8 +328,9 @@ void SceneBattle::RunTutorialTurn(TutorialTurn turn)
             }
             break;
         case Op::Move:
-            // A unit moved off its expected cell keeps it; the turn counts on.
-            if (unit && unit->chessPosition == action.from)
+            // A unit moved off its expected cell (or fallen) keeps it; the
+            // turn counts on.
+            if (unit && !unit->isDead() && unit->chessPosition == action.from)
                 ApplyMove(action.unitID, action.cells);
             break;
         case Op::Attack:

@@ -7,6 +7,7 @@
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/SceneBattleHost.h"
 #include "battle/flow/TestBattleMatch.h"
+#include "battle/flow/TestBattleReportServices.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
@@ -18,6 +19,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
+#include "scenes/SceneSwitchHooks.h"
 
 #include <limits>
 #include <string>
@@ -44,6 +46,16 @@ int HeroOfUnit(int unitID)
 }
 
 } // namespace
+
+TestBattleLauncher::TestBattleLauncher()
+{
+    switchHook_ = SceneSwitchHooks::Add([this](const std::string& sceneName) {
+        if (sceneName != SceneNameDefine::MAIN_SCENE_BATTLE)
+            match_.reset();
+    });
+}
+
+TestBattleLauncher::~TestBattleLauncher() { SceneSwitchHooks::Remove(switchHook_); }
 
 TestBattleLauncher& TestBattleLauncher::Instance()
 {
@@ -76,6 +88,8 @@ bool TestBattleLauncher::StartOnStage(int stageID)
     }
     if (!loopBack_)
         loopBack_ = std::make_unique<OfflineFightPassSender>();
+    if (!report_)
+        report_ = std::make_unique<TestBattleReportServices>();
     match_.reset();
     match_ = std::make_unique<TestBattleMatch>();
     match_->stageID = stageID;
@@ -93,6 +107,7 @@ bool TestBattleLauncher::StartOnStage(int stageID)
     BattleGlobal::Instance().EnterBattle(match_->players, 0, stage);
     SceneBattleHost::Launch launch;
     launch.sender = loopBack_.get();
+    launch.report = report_.get();
     // No server hands out a seed: the program-wide generator picks one.
     launch.options.randSeed = QxRandom::Random::Randrange(1, std::numeric_limits<std::int32_t>::max());
     launch.options.replaySetup.StageID = stageID;

@@ -10,6 +10,7 @@ namespace game {
 
 class FightPassSender;
 class TestBattleMatch;
+class TestBattleReportServices;
 
 // A developer's battle against the computer, from the login screen's test
 // button: it asks whether to play the stored test stage with its own events
@@ -30,10 +31,18 @@ public:
     // false (with a log line) when the stage has no row.
     bool StartOnStage(int stageID);
 
+    // The test match, while test mode is on: every switch to a scene other
+    // than the battle (the lobby, login) turns it off.
     const TestBattleMatch* Match() const { return match_.get(); }
+    const TestBattleReportServices* Report() const { return report_.get(); }
 
 private:
+    TestBattleLauncher();
+    ~TestBattleLauncher();
+
     std::unique_ptr<TestBattleMatch> match_;
+    std::unique_ptr<TestBattleReportServices> report_;
+    int switchHook_ = 0;
     std::unique_ptr<FightPassSender> loopBack_;
 };
 

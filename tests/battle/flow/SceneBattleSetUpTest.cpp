@@ -1,5 +1,8 @@
 #include "SceneFixture.h"
+#include "battle/flow/HeroPrepareScreen.h"
+#include "battle/flow/HeroSetPass.h"
 #include "battle/flow/PanelHeroEqParm.h"
+#include "core/QxCoroutineExecuter.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,67 @@ TEST_F(SetUpTest, ASoloOrTestBattleShowsNoOpponents)
     EXPECT_TRUE(parm.enemySkinIndex.empty());
     EXPECT_TRUE(parm.enemyName.empty());
     EXPECT_TRUE(parm.enemyRank.empty());
+}
+
+// A preparation screen the test confirms for the player.
+class WaitingPrepareScreen final : public HeroPrepareScreen {
+public:
+    WaitingPrepareScreen() { SetInstance(this); }
+    ~WaitingPrepareScreen() override { SetInstance(nullptr); }
+    void Show(const PanelHeroEqParm& parm) override
+    {
+        shown.push_back(parm);
+        active = true;
+    }
+    void Hide() override { active = false; }
+    bool IsActive() const override { return active; }
+    void ShowWaitOtherPlayers() override { ++waits; }
+
+    std::vector<PanelHeroEqParm> shown;
+    bool active = false;
+    int waits = 0;
+};
+
+HeroSetPass SetUpOf(const CharObject& hero)
+{
+    HeroSetPass pass;
+    pass.unitID = static_cast<std::uint16_t>(hero.objID);
+    return pass;
+}
+
+TEST_F(SetUpTest, AMultiPlayerSetUpWaitsForTheOtherPlayersAfterTheOwnHeroes)
+{
+    Name(1, 20, 1, 7);
+    CharObject& mine = Hero({2, 2}, Me, 1);
+    CharObject& theirs = Hero({2, 5}, Other, 2);
+    scene->StartBattle();
+    ASSERT_EQ(scene->HeroesToSet(), (std::vector<int>{mine.objID, theirs.objID}));
+    WaitingPrepareScreen screen;
+    QxCoroutineExecuter chain;
+    chain / RoutinePtr(scene->SetMultiPlayerHero());
+
+    chain.Update();
+    ASSERT_EQ(screen.shown.size(), 1u) << "only the local player's hero is prepared here";
+    EXPECT_EQ(screen.shown[0].objID, mine.objID);
+    EXPECT_EQ(screen.shown[0].enemyID, (std::vector<int>{20}));
+    EXPECT_EQ(scene->CurrentPlayer(), &mine);
+    EXPECT_EQ(scene->CurState(), PhaseState::SetHero);
+
+    scene->OnHeroSet(Me, SetUpOf(mine));
+    chain.Update();
+    EXPECT_EQ(screen.waits, 1) << "the screen now waits for the other players";
+    EXPECT_FALSE(chain.isIdle());
+
+    // A pass of the local player for another player's hero is refused.
+    scene->OnHeroSet(Me, SetUpOf(theirs));
+    chain.Update();
+    EXPECT_FALSE(chain.isIdle());
+
+    scene->OnHeroSet(Other, SetUpOf(theirs));
+    chain.Update();
+    EXPECT_TRUE(chain.isIdle()) << "every player's heroes are set";
+    EXPECT_FALSE(screen.active);
+    EXPECT_EQ(screen.shown.size(), 1u);
 }
 
 class InputTest : public SceneTest {

@@ -25,7 +25,7 @@ bool Contains(const std::vector<int>& values, FightPassType type)
 
 TEST_F(LessonTest, TheFirstLessonIsPlayedFromItsBoardToItsLastStepWithoutAnEndOfBattleRequest)
 {
-    Enter(61);
+    ASSERT_NO_FATAL_FAILURE(Enter(61));
     CharObject* hero = Unit(PlayerHero);
     CharObject* enemy = Unit(EnemyHero);
     ASSERT_NE(hero, nullptr);
@@ -100,7 +100,7 @@ TEST_F(LessonTest, TheFirstLessonIsPlayedFromItsBoardToItsLastStepWithoutAnEndOf
 
 TEST_F(LessonTest, ADecidedLessonEndsItsLoopWithoutABattleEndPassOrReplay)
 {
-    Enter(63);
+    ASSERT_NO_FATAL_FAILURE(Enter(63));
     ASSERT_TRUE(TapThrough({S::T3QuestInfo}));
     // The player's hero falls: the stage's script decides the lesson.
     Unit(PlayerHero)->Dead(nullptr, 1);
@@ -114,7 +114,7 @@ TEST_F(LessonTest, ADecidedLessonEndsItsLoopWithoutABattleEndPassOrReplay)
 
 TEST_F(LessonTest, AnOpenStepHoldsThePhaseMachineAfterOneMoveForAFlagSetBeforeIt)
 {
-    Enter(61);
+    ASSERT_NO_FATAL_FAILURE(Enter(61));
     ASSERT_TRUE(WaitOpen(S::T1QuestInfo));
     EXPECT_EQ(scene->CurState(), PhaseState::Start);
     RunFrames(200);
@@ -125,7 +125,7 @@ TEST_F(LessonTest, AnOpenStepHoldsThePhaseMachineAfterOneMoveForAFlagSetBeforeIt
 
 TEST_F(LessonTest, AScriptedMoveOfAUnitOffItsCellIsSkippedAndTheTurnCountsOnToItsEnd)
 {
-    Enter(61);
+    ASSERT_NO_FATAL_FAILURE(Enter(61));
     ASSERT_TRUE(TapThrough({S::T1QuestInfo, S::T1WalkInfo, S::T1WalkArea, S::T1NormalAtk01}));
     ASSERT_TRUE(WaitOpen(S::T1EndTurn));
     overlay.Tap();
@@ -139,7 +139,7 @@ TEST_F(LessonTest, AScriptedMoveOfAUnitOffItsCellIsSkippedAndTheTurnCountsOnToIt
 
 TEST_F(LessonTest, AStageWithABoardButNoStepScriptPlaysWithoutStepsAndRefusesEveryInput)
 {
-    Enter(65);
+    ASSERT_NO_FATAL_FAILURE(Enter(65));
     EXPECT_EQ(Unit(PlayerHero)->chessPosition, (MapVector{2, 7}));
     ASSERT_TRUE(RunUntil([&] { return scene->CurState() == PhaseState::Hero && BattleGlobal::Instance().IsMyTurn(); }));
     EXPECT_TRUE(overlay.posted.empty());
@@ -150,7 +150,7 @@ TEST_F(LessonTest, AStageWithABoardButNoStepScriptPlaysWithoutStepsAndRefusesEve
 
 TEST_F(LessonTest, TheSecondLessonsMinionsAndEnemyHeroFollowTheirScriptsThroughItsSteps)
 {
-    Enter(62);
+    ASSERT_NO_FATAL_FAILURE(Enter(62));
     EXPECT_EQ(Unit(PlayerHero)->chessPosition, (MapVector{3, 7}));
     EXPECT_EQ(Unit(EnemyHero)->chessPosition, (MapVector{2, 0}));
     ASSERT_TRUE(TapThrough({S::T2QuestInfo}));
@@ -202,7 +202,7 @@ TEST_F(LessonTest, TheSecondLessonsMinionsAndEnemyHeroFollowTheirScriptsThroughI
 
 TEST_F(LessonTest, TheThirdLessonsEnemyTurnHoldsTheTowersUntilTheTowerStepAndWaitsOnTheSummonerStep)
 {
-    Enter(63);
+    ASSERT_NO_FATAL_FAILURE(Enter(63));
     EXPECT_EQ(Unit(PlayerHero)->chessPosition, (MapVector{4, 3}));
     EXPECT_EQ(Unit(5)->chessPosition, (MapVector{1, 0})) << "unit 5 is the enemy's right tower";
     EXPECT_EQ(scene->TutorialBoardUnits().tutEnemyTowerR, Unit(5));
@@ -244,7 +244,7 @@ TEST_F(LessonTest, TheThirdLessonsEnemyTurnHoldsTheTowersUntilTheTowerStepAndWai
 
 TEST_F(LessonTest, TheTowerSwitchOfALessonLeftMidTurnDoesNotReachTheNextBattle)
 {
-    Enter(63);
+    ASSERT_NO_FATAL_FAILURE(Enter(63));
     ASSERT_TRUE(TapThrough({S::T3QuestInfo}));
     ASSERT_TRUE(RunUntil([&] { return scene->enemyHeroActionCount() > 30; }));
     ASSERT_TRUE(scene->isTutorialTowerControl());
