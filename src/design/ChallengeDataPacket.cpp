@@ -23,11 +23,11 @@ void ChallengeGameData::VisitFields(DesignFieldVisitor& v) {
 
 void ChallengeDataPacket::OnInit() {
     MaxDataId = -1;
-    groups_.Clear();
+    groups_.Build(DataList, &ChallengeGameData::group);
     std::fill(maxId_.begin(), maxId_.end(), 0);
     for (const auto& row : DataList) {
-        if (!groups_.Find(row.group)) maxGroupID_ = row.group;
-        groups_.Add(row.group, row);
+        // The group is new here when no earlier row had it.
+        if (maxId_[row.group] == 0) maxGroupID_ = row.group;
         ++maxId_[row.group];
     }
 }

@@ -42,7 +42,7 @@ public:
     static constexpr bool AutoId = false;
 
     // The rows of a group in table order (empty for a group without rows).
-    const std::vector<const ChallengeGameData*>& GetChallengeGroupData(int groupID) const {
+    const DesignRowGroup<ChallengeGameData>& GetChallengeGroupData(int groupID) const {
         return groups_.Get(groupID);
     }
     // The row at `index` of the group, or none.

@@ -34,7 +34,7 @@ public:
     static constexpr bool AutoId = true;
 
     // The rows of the bonus group in table order (empty for a group without rows).
-    const std::vector<const DailyBonusData*>& GetDailyBonus(int id) const { return groups_.Get(id); }
+    const DesignRowGroup<DailyBonusData>& GetDailyBonus(int id) const { return groups_.Get(id); }
 
 protected:
     void OnInit() override { BuildGroups(groups_, &DailyBonusData::group); }

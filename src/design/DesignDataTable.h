@@ -89,26 +89,41 @@ protected:
     // such a table has no id index and answers GetMaxID with -1.
     void BuildGroups(DesignGroupIndex<Titem>& groups, std::int32_t Titem::*key) {
         MaxDataId = -1;
-        groups.Build(DataList, key, [](const Titem&) { return true; });
+        groups.Build(DataList, key);
     }
 
     // Logs each row whose include (`include` gives the group it includes)
-    // would come back to a group being expanded, or go past the depth cap.
+    // would come back to a group being expanded, or go past the depth cap,
+    // in an expansion from any group. Only rows that include a group can
+    // loop, so the walk takes only those: a table without includes costs
+    // one pass over its rows.
     template <class Include>
     void ReportIncludeLoops(const DesignGroupIndex<Titem>& groups, const Include& include,
                             std::string_view field) const {
-        std::vector<const Titem*> ignored;
+        DesignGroupIndex<Titem> includes;
+        includes.Build(DataList, groups.Key(), [&](const Titem& row) { return include(row).has_value(); });
+        if (includes.Groups().empty()) return;
         std::vector<std::int32_t> path;
-        std::unordered_set<std::int32_t> reported;
-        for (const auto& entry : groups.Groups()) {
-            ExpandGroup(
-                groups, entry.first, [](const Titem&) { return true; }, include,
-                [&](const Titem& row) {
-                    if (reported.insert(row.id).second) LogSkippedLink(row.id, field);
-                },
-                ignored, path);
-            ignored.clear();
-        }
+        std::vector<std::int32_t> reported;
+        auto walk = [&](auto& self, std::int32_t key) -> void {
+            const auto* group = includes.Find(key);
+            if (!group) return;
+            path.push_back(key);
+            for (const Titem* row : *group) {
+                const std::int32_t included = *include(*row);
+                const bool loops = std::find(path.begin(), path.end(), included) != path.end();
+                if (loops || static_cast<int>(path.size()) >= kDesignLinkDepthCap) {
+                    if (std::find(reported.begin(), reported.end(), row->id) == reported.end()) {
+                        reported.push_back(row->id);
+                        LogSkippedLink(row->id, field);
+                    }
+                    continue;
+                }
+                self(self, included);
+            }
+            path.pop_back();
+        };
+        for (const auto& entry : includes.Groups()) walk(walk, entry.key);
     }
 
     static void LogSkippedRow(std::int32_t id, std::string_view field, std::string_view why) {

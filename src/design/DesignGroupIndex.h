@@ -1,63 +1,121 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 namespace game {
 
+// The rows of one group of a DesignGroupIndex, in table order: a view into
+// the index, valid as long as the index.
+template <class Titem>
+class DesignRowGroup {
+public:
+    using value_type = const Titem*;
+    using const_iterator = const Titem* const*;
+    using iterator = const_iterator;
+
+    constexpr DesignRowGroup() = default;
+    constexpr DesignRowGroup(const Titem* const* rows, std::size_t size) : rows_(rows), size_(size) {}
+
+    constexpr const Titem* const* begin() const { return rows_; }
+    constexpr const Titem* const* end() const { return rows_ + size_; }
+    constexpr std::size_t size() const { return size_; }
+    constexpr bool empty() const { return size_ == 0; }
+    constexpr const Titem* operator[](std::size_t i) const {
+        assert(i < size_);
+        return rows_[i];
+    }
+    constexpr const Titem* front() const { return (*this)[0]; }
+    constexpr const Titem* back() const { return (*this)[size_ - 1]; }
+    operator std::span<const Titem* const>() const { return {rows_, size_}; }
+
+private:
+    const Titem* const* rows_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // Rows grouped by a key, each group in table order: the index of the tables
-// whose rows are found by group rather than by id.
+// whose rows are found by group rather than by id. All groups share one
+// array of rows sorted by key, and the groups are ranges of it, so building
+// the index takes two allocations whatever the number of groups.
 template <class Titem>
 class DesignGroupIndex {
 public:
-    using Group = std::vector<const Titem*>;
+    using Group = DesignRowGroup<Titem>;
+    DesignGroupIndex() = default;
+    // The groups point into the index's own rows: a copy would point into
+    // the original's.
+    DesignGroupIndex(const DesignGroupIndex&) = delete;
+    DesignGroupIndex& operator=(const DesignGroupIndex&) = delete;
+    DesignGroupIndex(DesignGroupIndex&&) noexcept = default;
+    DesignGroupIndex& operator=(DesignGroupIndex&&) noexcept = default;
 
-    void Clear() { groups_.clear(); }
-    void Add(std::int32_t key, const Titem& row) { groups_[key].push_back(&row); }
+    struct Entry {
+        std::int32_t key = 0;
+        Group rows;
+    };
 
     // Replaces the groups by those of the `rows` that `take` accepts, keyed
-    // by `key`. Each group is allocated once, at its final size, instead of
-    // growing row by row.
+    // by `key`.
     template <class Rows, class Take>
     void Build(const Rows& rows, std::int32_t Titem::*key, const Take& take) {
+        key_ = key;
+        rows_.clear();
         groups_.clear();
-        std::vector<const Titem*> sorted;
-        sorted.reserve(std::size(rows));
+        rows_.reserve(std::size(rows));
         for (const Titem& row : rows) {
-            if (take(row)) sorted.push_back(&row);
+            if (take(row)) rows_.push_back(&row);
         }
-        // Stable: a group keeps the rows' order.
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [key](const Titem* a, const Titem* b) { return a->*key < b->*key; });
+        // The rows lie in table order in memory, so their addresses break
+        // ties: a total order, and each group keeps the table's order without
+        // the buffer a stable sort takes. Tables are mostly authored group by
+        // group, already in that order.
+        const auto inOrder = [key](const Titem* a, const Titem* b) {
+            return a->*key != b->*key ? a->*key < b->*key : std::less<const Titem*>{}(a, b);
+        };
+        if (!std::is_sorted(rows_.begin(), rows_.end(), inOrder)) std::sort(rows_.begin(), rows_.end(), inOrder);
         std::size_t count = 0;
-        for (std::size_t i = 0; i < sorted.size(); ++i) count += i == 0 || sorted[i]->*key != sorted[i - 1]->*key;
+        for (std::size_t i = 0; i < rows_.size(); ++i) count += i == 0 || rows_[i]->*key != rows_[i - 1]->*key;
         groups_.reserve(count);
-        for (auto first = sorted.begin(); first != sorted.end();) {
-            auto last = first;
-            while (last != sorted.end() && (*last)->*key == (*first)->*key) ++last;
-            groups_.emplace((*first)->*key, Group(first, last));
+        for (std::size_t first = 0; first < rows_.size();) {
+            std::size_t last = first + 1;
+            while (last < rows_.size() && rows_[last]->*key == rows_[first]->*key) ++last;
+            groups_.push_back({rows_[first]->*key, Group(rows_.data() + first, last - first)});
             first = last;
         }
+    }
+    template <class Rows>
+    void Build(const Rows& rows, std::int32_t Titem::*key) {
+        Build(rows, key, [](const Titem&) { return true; });
     }
 
     // The group's rows, or none when no row has the key.
     const Group* Find(std::int32_t key) const {
-        auto found = groups_.find(key);
-        return found == groups_.end() ? nullptr : &found->second;
+        auto found = std::lower_bound(groups_.begin(), groups_.end(), key,
+                                      [](const Entry& entry, std::int32_t k) { return entry.key < k; });
+        return found == groups_.end() || found->key != key ? nullptr : &found->rows;
     }
-    // The group's rows, or an empty list when no row has the key.
+    // The group's rows, or an empty group when no row has the key.
     const Group& Get(std::int32_t key) const {
         static const Group empty;
         const Group* group = Find(key);
         return group ? *group : empty;
     }
-    const std::unordered_map<std::int32_t, Group>& Groups() const { return groups_; }
+    // Every group, by key.
+    std::span<const Entry> Groups() const { return groups_; }
+    // The field that keys the groups.
+    std::int32_t Titem::*Key() const { return key_; }
 
 private:
-    std::unordered_map<std::int32_t, Group> groups_;
+    std::int32_t Titem::*key_ = nullptr;
+    std::vector<const Titem*> rows_;
+    std::vector<Entry> groups_;
 };
 
 // Appends the rows of group `key` that `take` accepts to `out`; a row for

@@ -22,7 +22,8 @@ std::optional<std::int32_t> IncludedGroup(const MapEventGameData& row) {
 
 void MapEventDataPacket::OnInit() {
     BuildGroups(groups_, &MapEventGameData::group_id);
-    ReportIncludeLoops(groups_, IncludedGroup, "event_arg");
+    // Through a lambda, so that the walk can inline the test.
+    ReportIncludeLoops(groups_, [](const MapEventGameData& row) { return IncludedGroup(row); }, "event_arg");
 }
 
 std::optional<DesignRowFault> MapEventDataPacket::CheckRow(const MapEventGameData& row) const {

@@ -24,7 +24,8 @@ bool TakeAll(const NodeaiGameData&) { return true; }
 
 void NodeaiDataPacket::OnInit() {
     BuildGroups(groups_, &NodeaiGameData::group);
-    ReportIncludeLoops(groups_, IncludedGroup, "if_value");
+    // Through a lambda, so that the walk can inline the test.
+    ReportIncludeLoops(groups_, [](const NodeaiGameData& row) { return IncludedGroup(row); }, "if_value");
 }
 
 std::vector<const NodeaiGameData*> NodeaiDataPacket::GetAITable(int id) const {

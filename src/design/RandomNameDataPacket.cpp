@@ -15,7 +15,7 @@ constexpr std::int32_t kFirstPart = 0;
 constexpr std::int32_t kSecondPart = 1;
 } // namespace
 
-void RandomNameDataPacket::CountParts(const std::vector<const RandomNameGameData*>& rows) const {
+void RandomNameDataPacket::CountParts(const DesignRowGroup<RandomNameGameData>& rows) const {
     frontNum_ = 0;
     behindNum_ = 0;
     for (const auto* row : rows) {
@@ -31,7 +31,7 @@ std::string RandomNameDataPacket::GetRandomName(int seed, int group) const {
     // inside the lists they index.
     QxRandom::Random random(seed);
     std::string first;
-    const std::vector<const RandomNameGameData*>* rows = nullptr;
+    const DesignRowGroup<RandomNameGameData>* rows = nullptr;
     if (group == -1) {
         int count = 0;
         for (const auto& row : DataList) count += !row.name.empty() && row.type == kFirstPart;

@@ -39,7 +39,7 @@ protected:
     void OnInit() override { BuildGroups(groups_, &RandomNameGameData::group); }
 
 private:
-    void CountParts(const std::vector<const RandomNameGameData*>& rows) const;
+    void CountParts(const DesignRowGroup<RandomNameGameData>& rows) const;
 
     DesignGroupIndex<RandomNameGameData> groups_;
     // Kept from the last draw, as the rename screen reads them.

@@ -1,6 +1,6 @@
 #include "design/SkillDataPacket.h"
 
-#include "design/DesignFieldCopy.h"
+#include "design/DesignFieldFiller.h"
 
 #include <unordered_set>
 
@@ -82,9 +82,13 @@ void SkillGameData::VisitFields(DesignFieldVisitor& v) {
 
 void SkillDataPacket::OnInit() {
     BuildIdIndex();
+    static const DesignFieldFiller filler = [] {
+        SkillGameData prototype;
+        return DesignFieldFiller(prototype, "refID");
+    }();
     for (auto& row : DataList) {
         if (row.refID != 0) {
-            if (SkillGameData* from = DataMap.Find(row.refID)) FillEmptyFields(row, *from, "refID");
+            if (const SkillGameData* from = DataMap.Find(row.refID)) filler.Fill(row, *from);
         }
         if (row.AffectTarget == 0) row.AffectTarget = row.Target;
     }

@@ -34,7 +34,7 @@ public:
 
     // The rows of a group (empty for a group without rows). Cells of a special
     // case are offsets from a unit, so negative `posx` and `posy` are valid.
-    const std::vector<const SpecialCaseGameData*>& GetSPC(int id) const { return groups_.Get(id); }
+    const DesignRowGroup<SpecialCaseGameData>& GetSPC(int id) const { return groups_.Get(id); }
 
 protected:
     void OnInit() override { BuildGroups(groups_, &SpecialCaseGameData::group); }

@@ -40,7 +40,7 @@ public:
     static constexpr bool AutoId = true;
 
     // The kept steps of a tutorial group in table order, or none.
-    const std::vector<const TutorialGameData*>* GetTutorial(int id) const { return groups_.Find(id); }
+    const DesignRowGroup<TutorialGameData>* GetTutorial(int id) const { return groups_.Find(id); }
 
 protected:
     void OnInit() override {

@@ -15,15 +15,21 @@ void UseNumDataPacket::OnInit() {
     // this row and every later one up to position 50.
     constexpr int kLastPosition = UseNumGameData::MAX_USE_NUM - 1;
     const int lastPosition = std::min<int>(kLastPosition, static_cast<int>(DataList.size()) - 1);
-    std::vector<std::int32_t> last(UseNumGameData::MAX_USETYPE_NUM, 0);
-    for (int k = 0; k < static_cast<int>(DataList.size()); ++k) {
-        for (int j = 0; j < UseNumGameData::MAX_USETYPE_NUM; ++j) {
+    // Once a column is filled, every later row up to that position holds
+    // the fill, which is carried on as its last value: a column is done in
+    // one pass over the rows.
+    const int rows = static_cast<int>(DataList.size());
+    for (int j = 0; j < UseNumGameData::MAX_USETYPE_NUM; ++j) {
+        std::int32_t last = 0;
+        for (int k = 0; k < rows; ++k) {
             const std::int32_t value = DataList[k].value[j];
             if (value >= 0) {
-                last[j] = value;
-            } else if (value == -1 || value == -2) {
-                const std::int32_t fill = value == -1 ? last[j] : UseNumGameData::ERROR_GOLD_USE_NUM;
+                last = value;
+            } else if ((value == -1 || value == -2) && k <= lastPosition) {
+                const std::int32_t fill = value == -1 ? last : UseNumGameData::ERROR_GOLD_USE_NUM;
                 for (int p = k; p <= lastPosition; ++p) DataList[p].value[j] = fill;
+                last = fill;
+                k = lastPosition;
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <functional>
 #include <vector>
 
@@ -185,6 +188,39 @@ TEST_F(TestBattleTest, TwoTapsOnACellInReachWalkTheHeroThere)
     EXPECT_TRUE(RunUntil([&] { return hero->chessPosition == target && Battle()->IsInputOpen(); }, 300))
         << "the move went out as the player's pass, came back and was walked";
     EXPECT_EQ(Battle()->RandNum().State(), generator) << "showing ranges and walking drew nothing";
+}
+
+TEST_F(TestBattleTest, AShakeMovesTheBattleCamerasAndReturnsThemToRest)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    engine::Transform& front = Battle()->FrontCamera()->GetTransform();
+    engine::Transform& back = Battle()->BackCamera()->GetTransform();
+    const glm::vec3 frontRest = front.LocalPosition();
+    const glm::vec3 backRest = back.LocalPosition();
+    const std::int32_t generator = Battle()->RandNum().State();
+    Battle()->Shake(1.0f, 1.0f);
+    float furthest = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        engine.Frame(1.0 / 30.0);
+        furthest = std::max(furthest, glm::length(front.LocalPosition() - frontRest));
+    }
+    EXPECT_GT(furthest, 0.01f) << "the first 0.7 s shake the camera";
+    EXPECT_LE(furthest, 0.1f * std::sqrt(3.0f) + 1e-4f) << "by at most a tenth of the strength";
+    for (int frame = 0; frame < 20; ++frame)
+        engine.Frame(1.0 / 30.0);
+    EXPECT_LT(glm::length(front.LocalPosition() - frontRest), 1e-4f) << "back at rest after 1 s";
+    EXPECT_LT(glm::length(back.LocalPosition() - backRest), 1e-4f);
+    EXPECT_EQ(Battle()->RandNum().State(), generator);
+}
+
+TEST_F(TestBattleTest, TheBoardShakesWhenThePlayersTimeRunsOut)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    engine::Transform& front = Battle()->FrontCamera()->GetTransform();
+    const glm::vec3 rest = front.LocalPosition();
+    ASSERT_TRUE(RunUntil([] { return Battle()->GetTurnRemainSeconds() == 1; }, 2400));
+    EXPECT_EQ(front.LocalPosition(), rest) << "no shake while time is left";
+    ASSERT_TRUE(RunUntil([&] { return front.LocalPosition() != rest; }, 60)) << "the shake at 0";
 }
 
 TEST_F(TestBattleTest, ABoardTouchBeforeThePlayersTurnIsDropped)

@@ -162,9 +162,14 @@ void PanelBattleHud::OnBoardInput(int type)
 void PanelBattleHud::Update()
 {
     PanelBase::Update();
-    const SceneBattle* scene = SceneBattle::Instance();
+    SceneBattle* scene = SceneBattle::Instance();
     if (!scene)
         return;
+    // The board shakes once when the player's time runs out.
+    const int remain = scene->isPlayerAction() ? scene->GetTurnRemainSeconds() : -1;
+    if (remain == 0 && lastRemain_ > 0)
+        scene->Shake(TimeOutShakeSeconds, 1.0f);
+    lastRemain_ = remain;
     if (engine::UILabel* label = turn.Get())
         label->SetText(TurnText(*scene));
     if (engine::UILabel* label = timer.Get())

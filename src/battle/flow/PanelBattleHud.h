@@ -56,7 +56,11 @@ protected:
     void Update() override;
 
 private:
+    static constexpr float TimeOutShakeSeconds = 0.5f;
+
     void OnBoardInput(int type);
+
+    int lastRemain_ = -1;
 };
 
 } // namespace game

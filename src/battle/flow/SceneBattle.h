@@ -24,6 +24,8 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 
+#include <glm/vec3.hpp>
+
 namespace engine {
 class Animator;
 class Camera;
@@ -127,7 +129,8 @@ public:
     RecordManager& recordManager() override { return recordManager_; }
     QxRandom::Random& RandNum() override { return RandNum_; }
     void SendBattleNG() override;
-    void Shake(float, float) override {}
+    // The UI camera and the battle cameras shake (nothing without a scene).
+    void Shake(float time, float strenght) override;
     bool IsReplayMode() const override;
     void OnCharMove(CharObject* obj, MapVector from, bool finalStep) override;
     void OnCharKilled(CharObject* killer, CharObject* dead) override;
@@ -421,6 +424,9 @@ private:
     engine::Ref<engine::GameObject> mapObject_;
     engine::Ref<engine::Camera> backCamera_;
     engine::Ref<engine::Camera> frontCamera_;
+    // Where the map placed its cameras: the shakes return them there.
+    glm::vec3 backRest_{0.0f};
+    glm::vec3 frontRest_{0.0f};
     engine::Ref<engine::GameObject> mapGrid_;
     engine::Ref<engine::Animator> introAnimator_;
 };

@@ -269,6 +269,7 @@ Task SceneBattle::coLoadMap()
         engine::Transform* cameras = map->GetTransform().Find("fbx_camera");
         if (engine::Camera* back = FirstChildCamera(cameras)) {
             backCamera_ = back;
+            backRest_ = back->GetTransform().LocalPosition();
             if (auto* animator = back->GetGameObject().GetComponentInParent<engine::Animator>()) {
                 animator->SetEnabled(false);
                 animator->Rebind();
@@ -279,6 +280,7 @@ Task SceneBattle::coLoadMap()
             front->GetGameObject().SetActive(true);
             if (engine::Camera* camera = FirstChildCamera(front)) {
                 frontCamera_ = camera;
+                frontRest_ = camera->GetTransform().LocalPosition();
                 camera->SetCullingMask(engine::LayerMask::GetMask({"Game"}));
             }
             if (engine::Transform* grid = front->Find("grid")) {
@@ -369,6 +371,9 @@ Task SceneBattle::CameraAnimator()
         if (engine::Animator* still = introAnimator_.Get())
             still->SetEnabled(false);
     }
+    // The intro leaves the back camera where the battle watches from.
+    if (engine::Camera* back = backCamera_.Get())
+        backRest_ = back->GetTransform().LocalPosition();
     // Only screens that were loaded are shown: the others have no template.
     if (Panels().PanelIsExist(Battlefield))
         Panels().SetPanelActive(Battlefield, true);

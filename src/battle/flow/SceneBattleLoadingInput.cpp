@@ -5,10 +5,43 @@
 #include "battle/board/CharObject.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "scenes/SceneBase.h"
 
 #include <vector>
 
 namespace game {
+
+namespace {
+
+constexpr float ShakePart = 0.7f;
+constexpr float ShakeStrengthScale = 0.1f;
+constexpr int ShakeVibrato = 10;
+constexpr float ShakeRandomness = 90.0f;
+
+// Shakes one camera about where it stands, then eases it back to its rest.
+void ShakeCamera(engine::Camera* camera, glm::vec3 rest, float time, float strength)
+{
+    if (!camera)
+        return;
+    engine::Transform& transform = camera->GetTransform();
+    engine::TweenManager::Default().KillTarget(&transform);
+    engine::Ref<engine::GameObject> object(&camera->GetGameObject());
+    const float back = time * (1.0f - ShakePart);
+    auto shake = engine::ObjectTweens::ShakePosition(transform, time * ShakePart, glm::vec3(strength * ShakeStrengthScale),
+                                                     ShakeVibrato, ShakeRandomness, true);
+    shake->OnComplete([object, rest, back] {
+        if (engine::GameObject* still = object.Get())
+            engine::ObjectTweens::LocalMove(still->GetTransform(), rest, back)->SetEase(engine::Ease::OutSine);
+    });
+}
+
+} // namespace
 
 bool SceneBattle::IsControlAllowed() const
 {
@@ -114,6 +147,15 @@ void SceneBattle::OnMapLongPress(MapVector pos)
         }
         return;
     }
+}
+
+void SceneBattle::Shake(float time, float strenght)
+{
+    if (!scene_)
+        return;
+    scene_->Shake(time, strenght);
+    ShakeCamera(frontCamera_.Get(), frontRest_, time, strenght);
+    ShakeCamera(backCamera_.Get(), backRest_, time, strenght);
 }
 
 } // namespace game
