@@ -16,14 +16,18 @@
 #include "design/StageDataPacket.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
+#include "support/LogCapture.h"
 #include "ui/framework/PanelManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -196,6 +200,27 @@ TEST_F(BattleLoadingTest, ALongPressOnTheOtherHeroMovesTheFocusToIt)
     EXPECT_EQ(Battle()->CurrentPlayer(), other);
     EXPECT_TRUE(other->focusThis);
     EXPECT_FALSE(shown->focusThis);
+}
+
+TEST_F(BattleLoadingTest, TheBattleSceneOpenedWithoutABattleSaysSoAndGoesBackToLogin)
+{
+    testing_support::LogCapture log;
+    std::vector<std::string> loaded;
+    engine.Scenes().SceneLoaded().Add(
+        [&loaded](engine::Scene& scene, engine::LoadSceneMode) { loaded.push_back(scene.Name()); });
+    SceneController::Instance()->SwitchScene("battle", {}, true);
+    ASSERT_TRUE(RunUntil([] {
+        SceneBase* scene = SceneController::Instance()->CurScene();
+        return scene && scene->SceneName() == "prelogin";
+    }, 900));
+    EXPECT_EQ(Battle(), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"splash", "battle", "temp", "prelogin"}));
+    const std::vector<std::string> errors = log.Lines(engine::LogType::Error);
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [](const std::string& line) {
+                               return line.find("without a battle to play") != std::string::npos;
+                           }),
+              errors.end());
 }
 
 // Records the music the battle asks for; everything else does nothing.

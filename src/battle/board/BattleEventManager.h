@@ -90,6 +90,8 @@ private:
     void DecideByTowers();
     bool ChangeCounter(int index, int value, bool add);
     bool ResetStage();
+    // Starts a tutorial beside the battle's actions, on the playing client only.
+    void StartTutorial(int tutorialID);
 
     std::vector<MapEventGameData> eventList_;
     std::map<int, std::vector<TagRecord>> tagList_;

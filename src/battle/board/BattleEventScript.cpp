@@ -8,6 +8,7 @@
 #include "battle/board/BattleSceneServices.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
+#include "battle/board/FunctionStateServices.h"
 #include "battle/board/MatchServices.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -22,6 +23,11 @@ enum EventKind { TurnStart = 1, TurnEnd = 2, MonsterDied = 3, PlayerUnitDied = 4
 enum ActionKind { SpawnMonster = 1, SpawnHero = 3, TagCells = 4, Winner = 5, Stop = 6, TowersDecide = 7,
                   TurnMoney = 8, CounterAdd = 9, CounterSet = 10, Reset = 11, Tutorial = 12 };
 enum PosKind { Rectangle = 1, Tag = 3 };
+
+// The weapon-hunt tutorial plays once per player, in weapon-hunt matches
+// only; UI tutorial 3 records that it was played.
+constexpr int WeaponHuntTutorial = 10012;
+constexpr int WeaponHuntUITutorial = 3;
 
 // Rule M: whether a change from old to new meets the threshold by the mode.
 bool MeetsThreshold(int oldValue, int newValue, int threshold, int mode)
@@ -219,8 +225,34 @@ bool BattleEventManager::DoEventAction(int index)
         return ChangeCounter(Arg(row.action_arg, 1), Arg(row.action_arg, 0), row.action_type == CounterAdd);
     case Reset:
         return ResetStage();
+    case Tutorial:
+        StartTutorial(Arg(row.action_arg, 0));
+        return false;
     default:
         return false;
+    }
+}
+
+void BattleEventManager::StartTutorial(int tutorialID)
+{
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (tutorialID < 1 || !scene || scene->isNotMainPlayer()) {
+        return;
+    }
+    if (tutorialID == WeaponHuntTutorial) {
+        const MatchServices* match = MatchServices::Instance();
+        FunctionStateServices* states = FunctionStateServices::Instance();
+        if ((states && states->CheckUITutorial(WeaponHuntUITutorial)) || !match || !match->isWeaponHuntMode()) {
+            return;
+        }
+        if (states) {
+            states->SetUITutorial(WeaponHuntUITutorial);
+        }
+    }
+    // The tutorial runs beside the battle's actions, not in a unit's queue:
+    // no unit waits for it.
+    if (WyObjectActionPtr action = ChessFactory::_CreateTutorialObj(tutorialID)) {
+        scene->chessFactory().processor().AddParalleledTask(action->Start());
     }
 }
 
@@ -343,7 +375,7 @@ void BattleEventManager::ShowSpawnedHero(BattleSceneServices& scene, CharObject*
 bool BattleEventManager::SpawnHeroes(const MapEventGameData& row, int team)
 {
     BattleSceneServices* scene = BattleSceneServices::Instance();
-    const MatchServices* match = MatchServices::Instance();
+    MatchServices* match = MatchServices::Instance();
     if (!scene || !match) {
         Log::Error("the stage script spawns heroes outside a battle");
         return false;
@@ -375,6 +407,9 @@ bool BattleEventManager::SpawnHeroes(const MapEventGameData& row, int team)
                 last = hero;
                 last->chessTag = tag;
                 made = true;
+                if (i < player.isNeedSetEquip.size() && player.isNeedSetEquip[i]) {
+                    match->PlayerHeroSetting().insert(hero->objID);
+                }
             }
         }
         if (defaultHero > 0 && !made) {

@@ -71,6 +71,8 @@ public:
     virtual void Shake(float time, float strength) = 0;
     // A replay is being watched: its viewer sees every unit.
     virtual bool IsReplayMode() const = 0;
+    // The client only looks on: it replays or watches another's battle.
+    virtual bool isNotMainPlayer() const { return IsReplayMode(); }
     // A unit changed cell: every living unit reacts, then the collisions.
     virtual void OnCharMove(CharObject* obj, MapVector from, bool finalStep) = 0;
     // A unit killed another: the kill events of the other units.

@@ -2,6 +2,8 @@
 
 #include "battle/board/BattleArithmetic.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/EffectObject.h"
+#include "engine/core/Transform.h"
 #include "core/Log.h"
 #include "battle/board/CharSkillSlots.h"
 #include "battle/board/SkillSlotBase.h"
@@ -269,6 +271,7 @@ void Buff::BuffActive()
     if (isBuffDie_) {
         return;
     }
+    ShowEffect();
     if (buffData_->TriggerTime == BUFF_TRIGGER::INSTANT) {
         InnerTrigSkill(owner_->chessPosition, owner_);
     }
@@ -284,7 +287,58 @@ void Buff::BuffDie(bool reborn)
         InnerTrigSkill(owner_->chessPosition, owner_);
     }
     RemoveEvent();
+    DestroyEffects();
     owner_->MarkUpdateCharAbility();
+}
+
+void Buff::ShowEffect()
+{
+    const int effectID = buffData_->BuffEffect;
+    if (effectID <= 0 || !effectList_.empty() || !owner_) {
+        return;
+    }
+    using Pos = ModelObject::EffectPositionType;
+    auto playOn = [this, effectID](Pos pos) {
+        if (engine::Transform* anchor = owner_->GetEffectHP(pos)) {
+            if (std::shared_ptr<EffectObject> effect = EffectObject::PlayEffect(effectID, glm::vec3(0.0f), anchor)) {
+                effectList_.push_back(std::move(effect));
+            }
+        }
+    };
+    if (buffData_->EffectPos == 0) {
+        playOn(Pos::Default_2D);
+    } else if (buffData_->isGroundEffect()) {
+        // On the ground where the unit stands; it stays there when the unit moves.
+        if (engine::Transform* root = owner_->root()) {
+            if (std::shared_ptr<EffectObject> effect = EffectObject::PlayEffect(effectID, root->Position())) {
+                effectList_.push_back(std::move(effect));
+            }
+        }
+    } else if (buffData_->isHeadEffect()) {
+        playOn(Pos::Head_2D);
+    } else {
+        if (buffData_->isWPLEffect()) {
+            playOn(Pos::LeftHand_2D);
+        }
+        if (buffData_->isWPREffect()) {
+            playOn(Pos::RightHand_2D);
+        }
+    }
+}
+
+void Buff::DestroyEffects()
+{
+    for (const std::shared_ptr<EffectObject>& effect : effectList_) {
+        effect->Destroy();
+    }
+    effectList_.clear();
+}
+
+void Buff::SetEffectShow(bool show)
+{
+    for (const std::shared_ptr<EffectObject>& effect : effectList_) {
+        effect->SetActive(show);
+    }
 }
 
 void Buff::OnTurnEnd()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "battle/board/AbilityType.h"
 #include "battle/board/Damage.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class BuffGameData;
 class CharObject;
+class EffectObject;
 class SkillSlotBase;
 struct MapVector;
 
@@ -41,7 +43,8 @@ public:
 
     void SetEvent();
     void RemoveEvent();
-    // Called after every addition.
+    // Called after every addition: shows the row's effect once, then fires
+    // the skill of the buffs that trigger on being set.
     void BuffActive();
     // Ends the buff. A death (reborn true) spares buffs that survive death.
     void BuffDie(bool reborn);
@@ -54,6 +57,10 @@ public:
     const AbilityVector& GetModifier() const { return abilityAdd_; }
     // Shield points left.
     int GetShield() const;
+
+    // Shows or hides the buff's effects that still play (the unit hides
+    // them while it is dead or hidden from the local team).
+    void SetEffectShow(bool show);
 
     // Damage handlers, each buff's shield before its block.
     void ShieldCast(Damage& d);
@@ -75,6 +82,9 @@ private:
     void HookTrigger(bool on);
     // The unit that casts the trigger skill: the owner or the caster.
     CharObject* TriggerActor() const;
+    // Plays the row's effect at the places of the owner's model it names.
+    void ShowEffect();
+    void DestroyEffects();
 
     CharObject* owner_;
     CharObject* caster_;
@@ -90,6 +100,8 @@ private:
     bool hooked_ = false;
     AbilityVector abilityAdd_{};
     SkillSlotBase* trigSkillSlot_ = nullptr;
+    // Visual only: nothing that decides the battle reads it.
+    std::vector<std::shared_ptr<EffectObject>> effectList_;
 };
 
 using BuffPtr = std::shared_ptr<Buff>;

@@ -321,6 +321,9 @@ public:
     // passive shield for the turn.
     void DoResetCharAbilityOnTurnStart();
     void MarkRangesDirty();
+    // The look that death, souls and hiding give the model: its tint, its
+    // fade and whether its buffs' effects show. Visual only.
+    void CheckInvisibleHide();
     // Truncates each element towards zero and adds it to its stat.
     void AddAbility(const AbilityVector& abilityAdd);
     void DoFullHP();
@@ -336,6 +339,8 @@ public:
     const std::vector<BuffPtr>& GetAllBuff() const { return buffs_; }
     // Live buffs; part of every unit's entry in the turn-switch sync frame.
     int GetBuffCount() const;
+    // Shows or hides the effects of every buff held.
+    void SetBuffEffectShow(bool show);
     void EnablePassiveSkill();
     void DisablePassiveSkill();
     int passiveSkillID = 0;

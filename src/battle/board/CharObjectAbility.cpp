@@ -6,6 +6,7 @@
 
 #include "battle/board/BattleArithmetic.h"
 #include "battle/board/BattleGlobal.h"
+#include "battle/board/BattleSceneServices.h"
 #include "battle/board/BattleScreenServices.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/WeaponCatalog.h"
@@ -81,6 +82,7 @@ void CharObject::DoUpdateCharAbility()
     }
     MarkRangesDirty();
     MarkHpDirty();
+    CheckInvisibleHide();
 
     GreaterRecordData(RecordType::PhysicalDamage, stats_.physicalDamage);
     GreaterRecordData(RecordType::PhysicalResist, stats_.physicalResist);
@@ -102,6 +104,44 @@ void CharObject::DoUpdateCharAbility()
         screens->MarkPanelDirty("Panel_battle_main");
         screens->MarkPanelDirty("Panel_battle_info");
     }
+}
+
+void CharObject::CheckInvisibleHide()
+{
+    constexpr glm::vec4 SoulTint{0.0f, 1.0f, 1.0f, 1.0f};
+    constexpr glm::vec4 NoTint{0.0f, 0.0f, 0.0f, 1.0f};
+    SetAddColor(isSoul() ? SoulTint : NoTint);
+    if (isHero() && isDead()) {
+        // A dead hero fades out once. A later rebuild while it is dead (money
+        // or buffs can still change) leaves it hidden instead of showing it
+        // again.
+        SetBuffEffectShow(false);
+        if (!isInvisible()) {
+            SetFade({{0.5f, 1.0f, 0.5f}, {0.0f, 1.0f, 0.25f}});
+        }
+        return;
+    }
+    float alpha = 0.5f;
+    float delay = 0.0f;
+    float fadeTime = 0.0f;
+    if (IsStatusInvisible() || IsMagicInvisible()) {
+        if (ownTeamID() == BattleGlobal::Instance().MyPlayerTeamID() || BattleSceneServices::ReplayMode()) {
+            // Its own side sees it half transparent.
+            fadeTime = 0.5f;
+        } else {
+            SetBuffEffectShow(false);
+            alpha = 0.0f;
+            if (!IsMagicInvisible()) {
+                delay = 1.0f;
+                fadeTime = 0.5f;
+            }
+        }
+    } else if (!isSoul()) {
+        SetBuffEffectShow(true);
+        alpha = 1.0f;
+        fadeTime = 0.5f;
+    }
+    SetFade(alpha, delay, fadeTime);
 }
 
 void CharObject::MarkRangesDirty()

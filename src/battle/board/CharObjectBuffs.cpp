@@ -47,6 +47,13 @@ BuffPtr CharObject::AddBuff(int buffID, CharObject* caster)
     return buff;
 }
 
+void CharObject::SetBuffEffectShow(bool show)
+{
+    for (const BuffPtr& buff : buffs_) {
+        buff->SetEffectShow(show);
+    }
+}
+
 void CharObject::RemoveAllBuff()
 {
     for (std::size_t i = buffs_.size(); i-- > 0;) {

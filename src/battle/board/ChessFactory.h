@@ -53,6 +53,12 @@ public:
     using SkillCreator = std::function<WyObjectActionPtr(int logicID, CharObject* owner)>;
     static void SetSkillCreator(SkillCreator creator);
     static WyObjectActionPtr _CreateSkillObj(int logicID, CharObject* owner);
+    // The action that plays a tutorial in the middle of a battle, made by the
+    // layer that owns it and installed at start; without one no tutorial
+    // plays.
+    using TutorialCreator = std::function<WyObjectActionPtr(int tutorialID)>;
+    static void SetTutorialCreator(TutorialCreator creator);
+    static WyObjectActionPtr _CreateTutorialObj(int tutorialID);
 
     // Ids start at 1 and are never reused in a battle; a failed creation
     // uses its id up all the same.
@@ -165,6 +171,7 @@ private:
     static std::map<int, CharCreator>& CharTypes();
     static AiCreator& AiCreatorSlot();
     static SkillCreator& SkillCreatorSlot();
+    static TutorialCreator& TutorialCreatorSlot();
     ChessIndicator* Frame(engine::Ref<ChessIndicator>& frame, const char* resource);
     engine::GameObject* Mark(engine::Ref<engine::GameObject>& mark, const char* resource);
     void HangFrame(ChessIndicator& frame, CharObject& unit);

@@ -25,4 +25,25 @@ WyObjectActionPtr ChessFactory::_CreateSkillObj(int logicID, CharObject* owner)
     return creator(logicID, owner);
 }
 
+ChessFactory::TutorialCreator& ChessFactory::TutorialCreatorSlot()
+{
+    static TutorialCreator creator;
+    return creator;
+}
+
+void ChessFactory::SetTutorialCreator(TutorialCreator creator)
+{
+    TutorialCreatorSlot() = std::move(creator);
+}
+
+WyObjectActionPtr ChessFactory::_CreateTutorialObj(int tutorialID)
+{
+    const TutorialCreator& creator = TutorialCreatorSlot();
+    if (!creator) {
+        Log::Warn("no tutorial player is installed; tutorial {0} is skipped", tutorialID);
+        return nullptr;
+    }
+    return creator(tutorialID);
+}
+
 } // namespace game

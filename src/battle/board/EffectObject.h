@@ -28,8 +28,11 @@ public:
     // null when nothing plays.
     static std::shared_ptr<EffectObject> PlayEffect(int effectID, glm::vec3 pos, engine::Transform* parent = nullptr);
 
-    // Ends the effect at once and destroys its object.
+    // Ends the effect at once and destroys its object; nothing for an effect
+    // that has already ended.
     virtual void Destroy() = 0;
+    // Shows or hides an effect that still plays.
+    virtual void SetActive(bool show) = 0;
 
 private:
     static Player* player_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     virtual int SelfIndex() const = 0;
     virtual bool isPVPMode() const = 0;
     virtual bool isTutorial() const = 0;
+    // The match is a weapon hunt; no match is one unless it says so.
+    virtual bool isWeaponHuntMode() const { return false; }
     // A match of several human players: no paid revivals.
     virtual bool isMultiPlayer() const = 0;
     // A hero challenge: a surrender ends the battle.
@@ -51,8 +54,14 @@ public:
     virtual int StageID() const = 0;
     virtual std::string BattleName() const = 0;
 
+    // The object ids of the heroes whose equipment set-up has not arrived
+    // yet: the stage script adds the heroes it spawns that need one, and the
+    // battle flow removes a hero when its set-up is applied.
+    std::set<int>& PlayerHeroSetting() { return playerHeroSetting_; }
+
 private:
     static MatchServices* instance_;
+    std::set<int> playerHeroSetting_;
 };
 
 } // namespace game

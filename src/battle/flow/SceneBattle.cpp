@@ -1,6 +1,7 @@
 #include "battle/flow/SceneBattle.h"
 
 #include "battle/ai/ComAIFactory.h"
+#include "battle/ai/TutorialAction.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleTime.h"
 #include "battle/board/CharObject.h"
@@ -33,6 +34,10 @@ SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Opt
     UnitSkills::Install();
     ComAIFactory::Install();
     MoveAction::Install();
+    // The stage script's tutorials are played by the computer-player layer's
+    // tutorial action.
+    ChessFactory::SetTutorialCreator(
+        [](int tutorialID) -> WyObjectActionPtr { return std::make_shared<TutorialAction>(tutorialID); });
     instance_ = this;
     BattleSceneServices::SetInstance(this);
     AIRequestServices::SetInstance(this);

@@ -102,7 +102,7 @@ public:
     bool isReadyForSend() const;
     bool isReadyForControl() const;
     // A client that only looks on: a replay or a watched battle.
-    bool isNotMainPlayer() const;
+    bool isNotMainPlayer() const override;
     bool CanUseBattleStore() const;
     // The phase loop has run out: the battle is over on this client.
     bool IsBattleOver() const { return loopEnded_; }

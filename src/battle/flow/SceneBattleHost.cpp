@@ -4,6 +4,7 @@
 #include "battle/flow/TemplateModelAssets.h"
 #include "core/Log.h"
 #include "engine/core/Time.h"
+#include "scenes/SceneServices.h"
 
 #include <optional>
 
@@ -61,8 +62,12 @@ void SceneBattleHost::OnSceneStart()
 
 void SceneBattleHost::OnSceneSwitched()
 {
-    if (battle_)
-        battle_->OnSceneSwitched();
+    if (!battle_) {
+        // An empty battle screen is a dead end: back to login.
+        SceneServices::Game().SwitchLogin(std::nullopt);
+        return;
+    }
+    battle_->OnSceneSwitched();
 }
 
 void SceneBattleHost::OnSceneUpdate()

@@ -3,14 +3,18 @@
 #include "BoardFixture.h"
 #include "DesignRows.h"
 #include "design/MapEventDataPacket.h"
+#include "battle/board/FunctionStateServices.h"
+#include "battle/board/WyObjectAction.h"
 #include "design/MonsterDataPacket.h"
+#include "design/SkinDataPacket.h"
 #include "support/DesignValues.h"
 
 namespace game {
 namespace {
 
 constexpr int Group = 5;
-enum { Minion = 1, Tower = 2 };
+enum { Minion = 1, Tower = 2, HeroUnit = 3 };
+enum { PlainTutorial = 7, WeaponHuntTutorial = 10012, WeaponHuntUITutorial = 3 };
 
 MapEventGameData Row(int eventType, std::vector<int> eventArg, int actionType, std::vector<int> actionArg,
                      int posType = 0, std::vector<int> posArg = {0, 0, 0, 0})
@@ -36,8 +40,51 @@ std::vector<MonsterGameData> Monsters()
     tower.id = Tower;
     tower.chartype = TARGET_TYPE::TOWER;
     tower.Hp = 300;
-    return {minion, tower};
+    MonsterGameData hero = minion;
+    hero.id = HeroUnit;
+    hero.chartype = TARGET_TYPE::HERO;
+    return {minion, tower, hero};
 }
+
+// Hero 50 wears unit 3 in its first two skins.
+std::vector<SkinGameData> Skins()
+{
+    std::vector<SkinGameData> skins(2);
+    for (int i = 0; i < 2; ++i) {
+        skins[i].id = 500 + i;
+        skins[i].HeroID = 50;
+        skins[i].IndexInHero = i;
+        skins[i].MonsterID = HeroUnit;
+    }
+    return skins;
+}
+
+// A tutorial that notes its id when it plays and ends in the same step.
+class NotedTutorial : public WyObjectAction {
+public:
+    NotedTutorial(std::vector<int>& played, int id) : played_(played), id_(id) {}
+
+protected:
+    Task Action() override
+    {
+        played_.push_back(id_);
+        co_return;
+    }
+
+private:
+    std::vector<int>& played_;
+    int id_;
+};
+
+// The player's UI tutorials, as the player data model keeps them.
+class FakeFunctionStates : public FunctionStateServices {
+public:
+    FakeFunctionStates() { SetInstance(this); }
+    ~FakeFunctionStates() override { SetInstance(nullptr); }
+    bool CheckUITutorial(int id) const override { return done.contains(id); }
+    void SetUITutorial(int id) override { done.insert(id); }
+    std::set<int> done;
+};
 
 // A battle whose stage runs the given rows.
 class StageScript : public ::testing::Test, protected testing::BoardFixture {
@@ -69,7 +116,36 @@ protected:
     }
 
     testing::DesignRows<MonsterDataPacket> monsters{Monsters()};
+    testing::DesignRows<SkinDataPacket> skins{Skins()};
     std::unique_ptr<testing::DesignRows<MapEventDataPacket>> events;
+};
+
+// A stage whose script starts tutorials, played by the tutorials its
+// battle installs.
+class StageTutorials : public StageScript {
+protected:
+    StageTutorials()
+    {
+        ChessFactory::SetTutorialCreator([this](int id) -> WyObjectActionPtr {
+            return std::make_shared<NotedTutorial>(played, id);
+        });
+    }
+    ~StageTutorials() override { ChessFactory::SetTutorialCreator(nullptr); }
+
+    // A set-up turn that starts the tutorial, then pays 5 of turn money: the
+    // tutorial row never stops the rows behind it. Returns the tutorials the
+    // board's action processor played.
+    std::vector<int> PlayedAtSetUp(int tutorialID)
+    {
+        Load({Row(1, {0, 0, 0}, 12, {tutorialID, 0, 0}), Row(1, {0, 0, 0}, 8, {5, 0, 0})});
+        global().OnEventNextTurn();
+        global().OnEventStartTurn();
+        EXPECT_EQ(script().GetTurnDollar(), 5);
+        factory.processor().Update();
+        return played;
+    }
+
+    std::vector<int> played;
 };
 
 TEST_F(StageScript, ARowForSubTurnThreeFiresOnlyAtTeamOnesStartInTurnTwo)
@@ -249,6 +325,69 @@ TEST_F(StageScript, ASpawnedEnemyBecomesTheShownEnemyAndAnAllyDoesNot)
     const std::vector<CharObject*> enemies = factory.GetCharObjsByPos({3, 3});
     ASSERT_EQ(enemies.size(), 1u);
     EXPECT_EQ(scene.currentEnemy, enemies.front());
+}
+
+TEST_F(StageTutorials, ATutorialPlaysBesideTheBattlesActionsOnThePlayingClientOnly)
+{
+    EXPECT_EQ(PlayedAtSetUp(PlainTutorial), std::vector<int>{PlainTutorial});
+    EXPECT_TRUE(factory.processor().isIdle());
+}
+
+TEST_F(StageTutorials, NoTutorialPlaysForAnIdBelowOneOrOnAClientThatOnlyLooksOn)
+{
+    EXPECT_TRUE(PlayedAtSetUp(0).empty());
+    scene.replay = true;
+    EXPECT_TRUE(PlayedAtSetUp(PlainTutorial).empty());
+    scene.replay = false;
+    scene.watching = true;
+    EXPECT_TRUE(PlayedAtSetUp(PlainTutorial).empty());
+}
+
+TEST_F(StageTutorials, TheWeaponHuntTutorialPlaysOnceAndOnlyInWeaponHuntMatches)
+{
+    FakeFunctionStates states;
+    EXPECT_TRUE(PlayedAtSetUp(WeaponHuntTutorial).empty());
+    EXPECT_TRUE(states.done.empty());
+
+    match.weaponHunt = true;
+    EXPECT_EQ(PlayedAtSetUp(WeaponHuntTutorial), std::vector<int>{WeaponHuntTutorial});
+    EXPECT_EQ(states.done, std::set<int>{WeaponHuntUITutorial});
+
+    played.clear();
+    EXPECT_TRUE(PlayedAtSetUp(WeaponHuntTutorial).empty());
+}
+
+TEST_F(StageTutorials, WithoutThePlayersStatesTheWeaponHuntTutorialCountsAsNotDone)
+{
+    match.weaponHunt = true;
+    EXPECT_EQ(PlayedAtSetUp(WeaponHuntTutorial), std::vector<int>{WeaponHuntTutorial});
+}
+
+TEST_F(StageScript, WithoutAnInstalledPlayerNoTutorialPlaysAndTheRowsGoOn)
+{
+    Load({Row(1, {0, 0, 0}, 12, {PlainTutorial, 0, 0}), Row(1, {0, 0, 0}, 8, {5, 0, 0})});
+    global().OnEventNextTurn();
+    global().OnEventStartTurn();
+    EXPECT_EQ(script().GetTurnDollar(), 5);
+    EXPECT_TRUE(factory.processor().isIdle());
+}
+
+TEST_F(StageScript, SpawnedHeroesThatNeedTheirEquipmentAwaitTheirSetUp)
+{
+    MatchPlayerView& local = match.players.front();
+    local.HeroID = {50, 0, 50};
+    local.SkinIndex = {0, 0, 1};
+    local.isNeedSetEquip = {true, true, false};
+    Load({Row(1, {0, 0, 0}, 3, {0, 1, 0}, 1, {2, 2, 2, 2})});
+    global().OnEventNextTurn();
+    global().OnEventStartTurn();
+    factory.Update();
+
+    const std::vector<CharObject*> heroes = factory.GetHeroByPID(101);
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0]->skinIndex, 0);
+    EXPECT_EQ(heroes[1]->skinIndex, 1);
+    EXPECT_EQ(match.PlayerHeroSetting(), std::set<int>{heroes[0]->objID});
 }
 
 } // namespace

@@ -27,6 +27,7 @@ public:
     void SendBattleNG() override { ++battleNGReports; }
     void Shake(float time, float strength) override { shakes.push_back({time, strength}); }
     bool IsReplayMode() const override { return replay; }
+    bool isNotMainPlayer() const override { return replay || watching; }
     void OnCharKilled(CharObject* killer, CharObject* dead) override
     {
         kills.push_back({killer, dead});
@@ -102,6 +103,7 @@ public:
     PhaseState phase = PhaseState::Start;
     int battleNGReports = 0;
     bool replay = false;
+    bool watching = false;
     int result = -1;
     int stops = 0;
     int queueResets = 0;
@@ -166,6 +168,7 @@ public:
     int SelfIndex() const override { return selfIndex; }
     bool isPVPMode() const override { return pvp; }
     bool isTutorial() const override { return tutorial; }
+    bool isWeaponHuntMode() const override { return weaponHunt; }
     bool isMultiPlayer() const override { return multiPlayer; }
     bool isHeroChallengeMode() const override { return heroChallenge; }
     int TestHeroID() const override { return testHeroID; }
@@ -188,6 +191,7 @@ public:
     int selfIndex = 0;
     bool pvp = false;
     bool tutorial = false;
+    bool weaponHunt = false;
     bool multiPlayer = false;
     bool heroChallenge = false;
     int testHeroID = 0;

@@ -25,6 +25,7 @@ public:
         glm::vec3 at{0.0f};
         bool destroyed = false;
         void Destroy() override { destroyed = true; }
+        void SetActive(bool) override {}
     };
 
     RecordingEffects() { EffectObject::SetPlayer(this); }
