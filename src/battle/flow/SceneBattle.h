@@ -35,6 +35,7 @@ class GameObject;
 namespace game {
 
 class BattleExitServices;
+class BattleReplayScreen;
 class BattleReportServices;
 class FightPassSender;
 class SceneBase;
@@ -429,6 +430,23 @@ private:
     glm::vec3 frontRest_{0.0f};
     engine::Ref<engine::GameObject> mapGrid_;
     engine::Ref<engine::Animator> introAnimator_;
+
+    // --- the end of a replay and of a watched battle (SceneBattleReplay.cpp)
+public:
+    // The replay control bar; without one, an engine scene's loaded bar
+    // "Panel_battle_replay" serves.
+    void SetReplayScreen(BattleReplayScreen* screen) { replayScreen_ = screen; }
+    // The phase loop of a replay has run out.
+    Task stopReplay();
+    // The phase loop of a watched live battle has run out: what this client
+    // recorded becomes the replay data.
+    Task stopView();
+
+private:
+    // Watch again (the replay data) or back to the lobby.
+    Task AskWatchAgain();
+    BattleReplayScreen* ReplayScreen() const;
+    BattleReplayScreen* replayScreen_ = nullptr;
 };
 
 } // namespace game

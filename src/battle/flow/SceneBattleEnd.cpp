@@ -29,9 +29,19 @@ void SceneBattle::stopBattle()
 
 void SceneBattle::OnLoopEnded()
 {
-    // Watchers end through their replay or view; a tutorial battle reports
-    // nothing; a failed battle leaves through its own report.
-    if (_curState != PhaseState::GameResult || isNotMainPlayer() || IsTutorialMatch() || battleNGSent_)
+    // A tutorial battle reports nothing; a failed battle leaves through its
+    // own report; watchers end through their replay or view.
+    if (IsTutorialMatch() || battleNGSent_)
+        return;
+    if (IsReplayMode()) {
+        coroutineWorker_ + RoutinePtr(stopReplay());
+        return;
+    }
+    if (options_.viewMode) {
+        coroutineWorker_ + RoutinePtr(stopView());
+        return;
+    }
+    if (_curState != PhaseState::GameResult)
         return;
     if (!reportServices_)
         return;

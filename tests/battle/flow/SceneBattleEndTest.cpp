@@ -303,10 +303,13 @@ TEST_F(WatcherEndTest, AWatcherAnnouncesNothingReportsNothingAndLeavesWithoutThe
     EXPECT_EQ(scene->CurState(), PhaseState::GameResult);
     EXPECT_TRUE(services.sent.empty());
 
+    // The watched battle's end has asked and left by then; the failure
+    // adds its own way out, still without a report.
+    const int switchesBefore = exits.lobbySwitches;
     scene->SendBattleNG();
     Frame();
     EXPECT_EQ(exits.reports, 0);
-    EXPECT_EQ(exits.lobbySwitches, 1);
+    EXPECT_EQ(exits.lobbySwitches, switchesBefore + 1);
 }
 
 } // namespace

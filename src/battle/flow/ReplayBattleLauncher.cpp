@@ -1,0 +1,123 @@
+#include "battle/flow/ReplayBattleLauncher.h"
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/NetBattleExitServices.h"
+#include "battle/flow/NetBattleQueue.h"
+#include "battle/flow/OfflineFightPassSender.h"
+#include "battle/flow/ReplayBattleSetup.h"
+#include "battle/flow/ReplayMatch.h"
+#include "battle/flow/SceneBattleHost.h"
+#include "core/ClientPrefs.h"
+#include "core/Log.h"
+#include "design/GameData.h"
+#include "design/StageDataPacket.h"
+#include "scenes/SceneController.h"
+#include "scenes/SceneNameDefine.h"
+#include "scenes/SceneSwitchHooks.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+void SwitchTo(std::string_view sceneName)
+{
+    if (SceneController* controller = SceneController::Instance())
+        controller->SwitchScene(std::string(sceneName), {}, true);
+}
+
+} // namespace
+
+ReplayBattleLauncher::ReplayBattleLauncher()
+    : silent_(std::make_unique<OfflineFightPassSender>()),
+      exits_(std::make_unique<NetBattleExitServices>([] {
+          ManagerReplay::Instance().ClearReplayData();
+          SwitchTo(SceneNameDefine::MAIN_SCENE_LOBBY);
+      }))
+{
+    switchHook_ = SceneSwitchHooks::Add([this](const std::string& sceneName) {
+        if (sceneName != SceneNameDefine::MAIN_SCENE_BATTLE)
+            match_.reset();
+    });
+}
+
+ReplayBattleLauncher::~ReplayBattleLauncher() { SceneSwitchHooks::Remove(switchHook_); }
+
+ReplayBattleLauncher& ReplayBattleLauncher::Instance()
+{
+    static ReplayBattleLauncher launcher;
+    return launcher;
+}
+
+bool ReplayBattleLauncher::SwitchReplay()
+{
+    ReplayBattleSetup setup;
+    if (!NetBattleQueue::LoadReplayLog(setup)) {
+        ManagerReplay::Instance().ReplayMode = false;
+        return false;
+    }
+    return Start(setup);
+}
+
+bool ReplayBattleLauncher::PlayBattleLog(std::string_view name, int team)
+{
+    ReplayBattleSetup setup;
+    if (!NetBattleQueue::LoadBattleLog(name, team, setup)) {
+        ManagerReplay::Instance().ReplayMode = false;
+        return false;
+    }
+    return Start(setup);
+}
+
+#ifdef TACTICS_DEVELOPMENT
+bool ReplayBattleLauncher::PlayTypedBattleLog(std::string_view typedName)
+{
+    // As the skill popups watch the logs: as team 1.
+    constexpr int BattleLogTeam = 1;
+    ReplayBattleSetup setup;
+    if (!NetBattleQueue::LoadTypedBattleLog(typedName, BattleLogTeam, setup)) {
+        ManagerReplay::Instance().ReplayMode = false;
+        return false;
+    }
+    return Start(setup);
+}
+#endif
+
+bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
+{
+    // Before sign-in only the start-up tables are loaded; the battle's own
+    // tables come with the bundle.
+    if (!GameData::Instance().GetStageData(setup.StageID))
+        GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
+    const StageGameData* stage = GameData::Instance().GetStageData(setup.StageID);
+    if (!stage) {
+        Log::Error("the replay names stage {0}, which the design data lacks; it is not played", setup.StageID);
+        ManagerReplay::Instance().ReplayMode = false;
+        ManagerReplay::Instance().ReplayLog.clear();
+        return false;
+    }
+    // The switch clears a running battle (the replay watched again), and
+    // its queue's log with it: the frames to play are set aside until then.
+    ManagerReplay& replay = ManagerReplay::Instance();
+    std::vector<std::vector<std::uint8_t>> frames = std::move(replay.ReplayLog);
+    SwitchTo(SceneNameDefine::MAIN_SCENE_BATTLE);
+    replay.ReplayLog = std::move(frames);
+    replay.ReplayMode = true;
+    const std::string& name = replay.ReplayHeader.ReplayID;
+    match_.reset();
+    match_ = std::make_unique<ReplayMatch>(setup, name.empty() ? std::string("replay") : name);
+    BattleGlobal::Instance().EnterBattle(match_->PlayerList(), setup.SelfIndex, stage);
+    SceneBattleHost::Launch launch;
+    launch.sender = silent_.get();
+    launch.exits = exits_.get();
+    launch.options.randSeed = setup.RandSeed;
+    launch.options.replaySetup = setup;
+    SceneBattleHost::Prepare(launch);
+    return true;
+}
+
+} // namespace game

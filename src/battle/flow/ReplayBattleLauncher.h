@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace game {
+
+class BattleExitServices;
+class FightPassSender;
+class ReplayMatch;
+struct ReplayBattleSetup;
+
+// Starts a recorded battle in the battle scene: the replay data (the battle
+// just written, or one downloaded from the server) or a built-in battle log.
+// It rebuilds the recorded match, enters replay mode and queues the switch
+// to the battle scene; the replay's match lives until the client leaves the
+// battle scene for another.
+class ReplayBattleLauncher {
+public:
+    static ReplayBattleLauncher& Instance();
+
+    // The switch to a replay of the replay data. False (with a log line,
+    // and out of replay mode) when the data cannot be played.
+    bool SwitchReplay();
+    // A built-in battle log of the resources, watched as `team`.
+    bool PlayBattleLog(std::string_view name, int team);
+#ifdef TACTICS_DEVELOPMENT
+    // A log name typed into a developer input, watched as team 1.
+    bool PlayTypedBattleLog(std::string_view typedName);
+#endif
+
+    const ReplayMatch* Match() const { return match_.get(); }
+
+private:
+    ReplayBattleLauncher();
+    ~ReplayBattleLauncher();
+
+    bool Start(const ReplayBattleSetup& setup);
+
+    std::unique_ptr<ReplayMatch> match_;
+    std::unique_ptr<FightPassSender> silent_;
+    std::unique_ptr<BattleExitServices> exits_;
+    int switchHook_ = 0;
+};
+
+} // namespace game
