@@ -32,7 +32,7 @@ void ChallengeDataPacket::OnInit() {
     }
 }
 
-std::optional<DesignRowFault> ChallengeDataPacket::CheckRow(const ChallengeGameData& row) const {
+std::optional<DesignRowFault> ChallengeDataPacket::CheckRow(const ChallengeGameData& row) {
     // The group indexes the per-group row counts.
     if (row.group < 0 || row.group >= ChallengeGameData::MAX_CHALLENGEDATA_GROUP)
         return DesignRowFault{"group", "is " + std::to_string(row.group) + ", outside 0 to 100"};

@@ -55,7 +55,9 @@ public:
 
 protected:
     void OnInit() override;
-    std::optional<DesignRowFault> CheckRow(const ChallengeGameData& row) const override;
+    // Bound at compile time by the decoder, which is a friend for it.
+    friend DesignDataTable;
+    static std::optional<DesignRowFault> CheckRow(const ChallengeGameData& row);
 
 private:
     DesignGroupIndex<ChallengeGameData> groups_;

@@ -73,8 +73,11 @@ public:
 protected:
     // Builds the index; the default is the id map.
     virtual void OnInit() { BuildIdIndex(); }
-    // Range checks of the values the code relies on; none by default.
-    virtual std::optional<DesignRowFault> CheckRow(const Titem&) const { return std::nullopt; }
+    // Range checks of the values the code relies on; none by default. A
+    // table class hides this with its own (a friend of this class, so that
+    // Decode binds it at compile time and a table without checks costs no
+    // call per row).
+    static std::optional<DesignRowFault> CheckRow(const Titem&) { return std::nullopt; }
 
     void BuildIdIndex() {
         MaxDataId = 0;
@@ -158,20 +161,23 @@ std::shared_ptr<Ttable> DesignDataTable<Ttable, Titem>::Decode(std::span<const s
     if (!reader.ReadHeader(Ttable::ClassName, layout, error)) return nullptr;
     // Sized by the header, so that all texts and arrays of the table take one allocation.
     reader.TakePools(table->Block);
-    table->DataList.reserve(reader.RowCount());
-    for (std::uint32_t i = 0; i < reader.RowCount(); ++i) {
-        // Decoded in place: a skipped row is taken off again.
-        Titem& row = table->DataList.emplace_back();
-        if (!reader.ReadRow(row, layout, table->Block, error)) {
-            if (error) *error = "row " + std::to_string(i) + " " + *error;
+    // Decoded in place, all rows in one call; skipped rows are taken out
+    // afterwards, the others keeping their order.
+    const std::uint32_t rowCount = reader.RowCount();
+    table->DataList.resize(rowCount);
+    if (rowCount > 0) {
+        std::uint32_t failedRow = 0;
+        if (!reader.ReadRows(table->DataList.front(), sizeof(Titem), rowCount, layout, table->Block, error,
+                             &failedRow)) {
+            if (error) *error = "row " + std::to_string(failedRow) + " " + *error;
             return nullptr;
         }
-        // Through the base: the checks are protected in the table classes.
-        if (auto fault = static_cast<const DesignDataTable*>(table.get())->CheckRow(row)) {
-            LogSkippedRow(row.id, fault->field, fault->why);
-            table->DataList.pop_back();
-        }
     }
+    std::erase_if(table->DataList, [](const Titem& row) {
+        auto fault = Ttable::CheckRow(row);
+        if (fault) LogSkippedRow(row.id, fault->field, fault->why);
+        return fault.has_value();
+    });
     if (!reader.AtEnd()) {
         if (error) *error = "has bytes after its last row";
         return nullptr;

@@ -384,19 +384,18 @@ void DesignTableReader::TakePools(DesignBlock& block) {
     }
 }
 
-bool DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layout, DesignBlock& block,
-                                std::string* error) {
+bool DesignTableReader::ReadRows(DesignDataItem& first, std::size_t stride, std::uint32_t count,
+                                 const DesignRowLayout& layout, DesignBlock& block, std::string* error,
+                                 std::uint32_t* failedRow) {
     using Kind = DesignRowLayout::StepKind;
     const std::uint8_t* p = bytes_.data() + at_;
     const std::uint8_t* const end = bytes_.data() + bytes_.size();
+    std::uint32_t r = 0;
     auto broken = [&](const char* why) {
         if (error) *error = why;
+        if (failedRow) *failedRow = r;
         return false;
     };
-    // Every step but a text array has a fixed size, so one check covers the
-    // row; a text array's count is checked against what is left once the
-    // steps after it have their part.
-    if (static_cast<std::size_t>(end - p) < layout.minRowBytes) return broken(kCut);
     // A text is its place and length in the pool, where a NUL follows it.
     const char* const textPool = textPool_;
     const std::uint32_t textPoolBytes = textPoolBytes_;
@@ -426,54 +425,63 @@ bool DesignTableReader::ReadRow(DesignDataItem& row, const DesignRowLayout& layo
         return true;
     };
 
-    row.id = static_cast<std::int32_t>(LoadU32(p));
-    p += 4;
-    auto* const base = reinterpret_cast<char*>(&row);
     const DesignRowLayout::Step* const steps = layout.steps.data();
     const std::size_t stepCount = layout.steps.size();
-    for (std::size_t s = 0; s < stepCount; ++s) {
-        const DesignRowLayout::Step& step = steps[s];
-        void* const value = base + step.offset;
-        switch (step.kind) {
-        case Kind::Words:
-            LoadWords(p, step.count, value);
-            p += 4 * static_cast<std::size_t>(step.count);
-            break;
-        case Kind::Bool:
-            *static_cast<bool*>(value) = *p != 0;
-            p += 1;
-            break;
-        case Kind::Texts: {
-            auto* const texts = static_cast<DesignString*>(value);
-            for (std::uint32_t k = 0; k < step.count; ++k) {
-                if (!text(texts[k])) return broken(kOutsidePool);
-            }
-            break;
-        }
-        case Kind::IntArray:
-            if (!words(*static_cast<DesignArray<std::int32_t>*>(value))) return broken(kOutsidePool);
-            break;
-        case Kind::FloatArray:
-            if (!words(*static_cast<DesignArray<float>*>(value))) return broken(kOutsidePool);
-            break;
-        case Kind::TextArray: {
-            const std::uint32_t n = LoadU32(p);
-            p += 4;
-            const std::uint32_t fixedAfter = s + 1 < stepCount ? steps[s + 1].fixedBytes : 0;
-            if (n > (static_cast<std::size_t>(end - p) - fixedAfter) / 8) return broken(kLongArray);
-            auto& v = *static_cast<DesignArray<DesignString>*>(value);
-            if (n == 0) {
-                v = DesignArray<DesignString>();
+    // Every row of the class lies `stride` bytes after the one before, and
+    // has its fields at the layout's offsets from its start.
+    auto* const firstBase = reinterpret_cast<char*>(&first);
+    for (; r < count; ++r) {
+        // Every step but a text array has a fixed size, so one check covers the
+        // row; a text array's count is checked against what is left once the
+        // steps after it have their part.
+        if (static_cast<std::size_t>(end - p) < layout.minRowBytes) return broken(kCut);
+        auto* const base = firstBase + stride * r;
+        reinterpret_cast<DesignDataItem*>(base)->id = static_cast<std::int32_t>(LoadU32(p));
+        p += 4;
+        for (std::size_t s = 0; s < stepCount; ++s) {
+            const DesignRowLayout::Step& step = steps[s];
+            void* const value = base + step.offset;
+            switch (step.kind) {
+            case Kind::Words:
+                LoadWords(p, step.count, value);
+                p += 4 * static_cast<std::size_t>(step.count);
+                break;
+            case Kind::Bool:
+                *static_cast<bool*>(value) = *p != 0;
+                p += 1;
+                break;
+            case Kind::Texts: {
+                auto* const texts = static_cast<DesignString*>(value);
+                for (std::uint32_t k = 0; k < step.count; ++k) {
+                    if (!text(texts[k])) return broken(kOutsidePool);
+                }
                 break;
             }
-            DesignString* elements = block.Allocate<DesignString>(n);
-            for (std::uint32_t k = 0; k < n; ++k) {
-                std::construct_at(elements + k);
-                if (!text(elements[k])) return broken(kOutsidePool);
+            case Kind::IntArray:
+                if (!words(*static_cast<DesignArray<std::int32_t>*>(value))) return broken(kOutsidePool);
+                break;
+            case Kind::FloatArray:
+                if (!words(*static_cast<DesignArray<float>*>(value))) return broken(kOutsidePool);
+                break;
+            case Kind::TextArray: {
+                const std::uint32_t n = LoadU32(p);
+                p += 4;
+                const std::uint32_t fixedAfter = s + 1 < stepCount ? steps[s + 1].fixedBytes : 0;
+                if (n > (static_cast<std::size_t>(end - p) - fixedAfter) / 8) return broken(kLongArray);
+                auto& v = *static_cast<DesignArray<DesignString>*>(value);
+                if (n == 0) {
+                    v = DesignArray<DesignString>();
+                    break;
+                }
+                DesignString* elements = block.Allocate<DesignString>(n);
+                for (std::uint32_t k = 0; k < n; ++k) {
+                    std::construct_at(elements + k);
+                    if (!text(elements[k])) return broken(kOutsidePool);
+                }
+                v = DesignBlock::View<DesignString>(elements, n);
+                break;
             }
-            v = DesignBlock::View<DesignString>(elements, n);
-            break;
-        }
+            }
         }
     }
     at_ = static_cast<std::size_t>(p - bytes_.data());

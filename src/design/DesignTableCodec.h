@@ -100,12 +100,16 @@ public:
     // with one copy: the rows' texts and arrays then point there.
     void TakePools(DesignBlock& block);
 
-    // Reads the next row into `row`, a row of the class `layout` was taken
-    // from, after TakePools(block); the elements of its text arrays are kept
-    // in `block`. False: the asset is damaged, `error` says where. (A
+    // Reads the next `count` rows, after TakePools(block), into the rows
+    // that start at `first` and lie `stride` bytes apart (an array of one row
+    // class, the class `layout` was taken from); the elements of their text
+    // arrays are kept in `block`. All rows in one call: the layout's steps
+    // are walked without a call per row. False: the asset is damaged,
+    // `error` says why and `failedRow` (where given) which row. (A
     // fixed-size array always holds its size: the layout gives no room for
     // another count.)
-    bool ReadRow(DesignDataItem& row, const DesignRowLayout& layout, DesignBlock& block, std::string* error);
+    bool ReadRows(DesignDataItem& first, std::size_t stride, std::uint32_t count, const DesignRowLayout& layout,
+                  DesignBlock& block, std::string* error, std::uint32_t* failedRow = nullptr);
     // True when every byte was consumed.
     bool AtEnd() const { return at_ == bytes_.size(); }
 

@@ -22,7 +22,7 @@ void IconDefineDataPacket::OnInit() {
     for (auto row = DataList.rbegin(); row != DataList.rend(); ++row) iconList_.Set(IconKey(row->icon, row->no), &*row);
 }
 
-std::optional<DesignRowFault> IconDefineDataPacket::CheckRow(const IconDefineGameData& row) const {
+std::optional<DesignRowFault> IconDefineDataPacket::CheckRow(const IconDefineGameData& row) {
     if (row.icon < 0 || row.icon > 0xff)
         return DesignRowFault{"icon", "is " + std::to_string(row.icon) + ", outside 0 to 255"};
     if (row.no < 0 || row.no > kMaxIconNumber)

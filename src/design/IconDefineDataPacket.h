@@ -59,7 +59,9 @@ public:
 
 protected:
     void OnInit() override;
-    std::optional<DesignRowFault> CheckRow(const IconDefineGameData& row) const override;
+    // Bound at compile time by the decoder, which is a friend for it.
+    friend DesignDataTable;
+    static std::optional<DesignRowFault> CheckRow(const IconDefineGameData& row);
 
 private:
     DesignIdIndex<const IconDefineGameData> iconList_;  // by IconKey

@@ -26,7 +26,7 @@ void MapEventDataPacket::OnInit() {
     ReportIncludeLoops(groups_, [](const MapEventGameData& row) { return IncludedGroup(row); }, "event_arg");
 }
 
-std::optional<DesignRowFault> MapEventDataPacket::CheckRow(const MapEventGameData& row) const {
+std::optional<DesignRowFault> MapEventDataPacket::CheckRow(const MapEventGameData& row) {
     if (row.pos_type != MapEventGameData::POS_RECTANGLE) return std::nullopt;
     // The rectangle's corners are board cells.
     for (int i = 0; i < 4; ++i) {

@@ -42,7 +42,9 @@ public:
 
 protected:
     void OnInit() override;
-    std::optional<DesignRowFault> CheckRow(const MapEventGameData& row) const override;
+    // Bound at compile time by the decoder, which is a friend for it.
+    friend DesignDataTable;
+    static std::optional<DesignRowFault> CheckRow(const MapEventGameData& row);
 
 private:
     DesignGroupIndex<MapEventGameData> groups_;

@@ -29,7 +29,7 @@ void UiStringDataPacket::OnInit() {
     }
 }
 
-std::optional<DesignRowFault> UiStringDataPacket::CheckRow(const UiStringGameData& row) const {
+std::optional<DesignRowFault> UiStringDataPacket::CheckRow(const UiStringGameData& row) {
     // The number sizes the section's array.
     if (row.no < 0 || row.no > MAX_STRING_NO)
         return DesignRowFault{"no", "is " + std::to_string(row.no) + ", outside 1 to " + std::to_string(MAX_STRING_NO)};

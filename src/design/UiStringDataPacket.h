@@ -35,7 +35,9 @@ public:
 
 protected:
     void OnInit() override;
-    std::optional<DesignRowFault> CheckRow(const UiStringGameData& row) const override;
+    // Bound at compile time by the decoder, which is a friend for it.
+    friend DesignDataTable;
+    static std::optional<DesignRowFault> CheckRow(const UiStringGameData& row);
 
 private:
     struct Section {
