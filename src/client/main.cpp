@@ -1,10 +1,12 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
-//          [--test-battle]   (development builds)
+//          [--test-battle] [--battle-log NAME]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // draws N frames (default 240) offscreen. The screenshot is the last frame.
 // --test-battle presses the pre-login screen's test battle button and plays
-// the training stage.
+// the training stage. --battle-log plays the built-in battle log NAME (letters,
+// digits, '_' and '-') in the battle scene once the pre-login screen is up.
+#include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,6 +31,7 @@ struct Options {
     std::string screenshot;
     std::string server;
     bool testBattle = false;
+    std::string battleLog;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -55,6 +58,8 @@ bool Parse(int argc, char** argv, Options& options) {
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
+        } else if (arg == "--battle-log" && hasValue) {
+            options.battleLog = argv[++i];
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
 
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
+    game::BattleLogAutoStart battleLogStart(options.battleLog);
 #endif
     int drawn = 0;
     bool saved = options.screenshot.empty();
@@ -91,6 +97,7 @@ int main(int argc, char** argv) {
         ++drawn;
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
+        if (!options.battleLog.empty()) battleLogStart.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);

@@ -254,6 +254,9 @@ public:
     Task reportBattle();
     // The failed-battle report, then the way back to the lobby.
     Task RecordNG();
+    // Asks the game server for weapon recommendations (simple command 329,
+    // sub-type 82) and waits for its answer, which nothing reads yet.
+    Task coRecommendWeapon();
     // Leaves nothing of the battle running: no phase loop, no task, no board
     // action, no pass left to send. Every main-scene switch calls it.
     void clearBattle();

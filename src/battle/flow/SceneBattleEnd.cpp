@@ -10,6 +10,7 @@
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/BattleReportServices.h"
 #include "battle/flow/SceneBattle.h"
+#include "net/CallBackSimpleCommand1.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneSwitchHooks.h"
 
@@ -84,6 +85,16 @@ Task SceneBattle::RecordNG()
             co_yield answer;
     }
     exits_->SwitchLobby();
+}
+
+Task SceneBattle::coRecommendWeapon()
+{
+    constexpr std::uint32_t CSIMP_CMD_FRIEND_RECOMMEND = 82;
+    if (!reportServices_)
+        co_return;
+    RoutinePtr answer = reportServices_->SendAsync(std::make_shared<CallBackSimpleCommand1>(CSIMP_CMD_FRIEND_RECOMMEND, 0));
+    if (answer)
+        co_yield answer;
 }
 
 void SceneBattle::clearBattle()

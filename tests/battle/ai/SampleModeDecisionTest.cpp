@@ -66,8 +66,9 @@ TEST_F(SampleModeDecisions, EachModeDecidesFromItsSampleRows)
         {1304, {"move 4 2,5 2,4 2,3", "think 4 acted", "think 4 done"}},
         // The archer shoots the soldier in its reach and stays out of harm.
         {1305, {"attack 4 4,3", "think 4 acted", "think 4 done"}},
-        // The hunter sweeps, then closes in.
-        {1306, {"skill 4 3018 1,1", "think 4 acted", "move 4 2,5 2,4 2,3", "think 4 acted", "think 4 done"}},
+        // The hunter closes in on the archer hero, whose longbow reaches along
+        // the hunter's column.
+        {1306, {"move 4 2,5 2,4 2,3", "think 4 acted", "think 4 done"}},
         // The warden steps up, sweeps, leaps beside the hero and strikes the soldier.
         {2121, {"move 4 2,5 2,4", "think 4 acted", "skill 4 3018 3,3", "think 4 acted", "skill 4 3016 1,1",
                 "think 4 acted", "attack 4 4,3", "think 4 acted"}},

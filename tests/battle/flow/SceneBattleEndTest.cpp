@@ -10,6 +10,7 @@
 #include "battle/flow/BattleResultReport.h"
 #include "scenes/SceneSwitchHooks.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -171,6 +172,24 @@ class PvPEndTest : public BattleEndTest {
 protected:
     PvPEndTest() : BattleEndTest(true) {}
 };
+
+TEST_F(BattleEndTest, TheWeaponRecommendationIsAskedForAndWaitsForItsAnswer)
+{
+    RoutinePtr ask = scene->coRecommendWeapon();
+    std::weak_ptr<Routine> watch = ask;
+    scene->CoroutineWorker() + std::move(ask);
+    Frame();
+    ASSERT_EQ(services.sent.size(), 1u);
+    const FlashAsyncRequest& request = *services.sent[0];
+    EXPECT_EQ(Bytes(request.GetBuffer().begin(), request.GetBuffer().begin() + request.Length()),
+              (Bytes{0x49, 0x81, 0, 0, 82, 0, 0, 0, 0, 0, 0, 0}));
+    Frames(5);
+    EXPECT_FALSE(watch.expired()) << "the task ended before the server answered";
+
+    services.Answer(0, {});
+    Frames(2);
+    EXPECT_TRUE(watch.expired());
+}
 
 TEST_F(PvPEndTest, TheEndPassGoesThroughTheRelayAndTheMatchResultOpensTheScreen)
 {

@@ -7,13 +7,18 @@
 #include "battle/board/RecordType.h"
 #include "battle/flow/FightPassType.h"
 #include "battle/flow/TutorialScript.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 namespace game::testing {
 namespace {
 
 using S = TutorialStep;
+using ::testing::IsEmpty;
 
 constexpr int PlayerHero = 1;
 constexpr int EnemyHero = 2;
@@ -21,6 +26,16 @@ constexpr int EnemyHero = 2;
 bool Contains(const std::vector<int>& values, FightPassType type)
 {
     return std::find(values.begin(), values.end(), static_cast<int>(type)) != values.end();
+}
+
+// What the lesson wrote as warnings and errors: a scripted skill its unit
+// cannot cast, or an attack out of reach, shows here.
+std::vector<std::string> Complaints(const testing_support::LogCapture& log)
+{
+    std::vector<std::string> lines = log.Lines(engine::LogType::Warning);
+    const std::vector<std::string> errors = log.Lines(engine::LogType::Error);
+    lines.insert(lines.end(), errors.begin(), errors.end());
+    return lines;
 }
 
 TEST_F(LessonTest, TheFirstLessonIsPlayedFromItsBoardToItsLastStepWithoutAnEndOfBattleRequest)
@@ -63,11 +78,16 @@ TEST_F(LessonTest, TheFirstLessonIsPlayedFromItsBoardToItsLastStepWithoutAnEndOf
     ASSERT_TRUE(RunUntil([&] { return scene->chessFactory().processor().isIdle() && hero->chessPosition == MapVector{2, 2}; }));
     EXPECT_TRUE(Contains(AppliedPassTypes(), FightPassType::Move));
 
-    // The tap on the enemy hero is accepted and reports the attack step; the
+    // The tap on the enemy hero is accepted, reports the attack step and
+    // sends the attack: the longbow reaches two cells up the column. The
     // overlay moves on to the end-turn step, which the script re-opens.
+    const int enemyHp = enemy->hpBase();
     hero->OnClick({2, 4});
     EXPECT_EQ(State().eClearStep, S::T1NormalAtk01);
     ASSERT_TRUE(WaitOpen(S::T1EndTurn));
+    ASSERT_TRUE(RunUntil([&] { return scene->chessFactory().processor().isIdle() && enemy->hpBase() < enemyHp; }))
+        << "the attack was sent and struck the enemy hero";
+    EXPECT_TRUE(Contains(AppliedPassTypes(), FightPassType::AttackNew));
 
     overlay.Tap();
     ASSERT_TRUE(EndOwnTurn());
@@ -96,6 +116,7 @@ TEST_F(LessonTest, TheFirstLessonIsPlayedFromItsBoardToItsLastStepWithoutAnEndOf
     EXPECT_EQ(std::count(states.begin(), states.end(), PhaseState::HeroBeforeTurn), 0);
     EXPECT_FALSE(Contains(AppliedPassTypes(), FightPassType::BattleEnd));
     EXPECT_TRUE(sender.sent.empty()) << "a solo lesson loops every pass back";
+    EXPECT_THAT(Complaints(log), IsEmpty());
 }
 
 TEST_F(LessonTest, ADecidedLessonEndsItsLoopWithoutABattleEndPassOrReplay)
@@ -184,7 +205,8 @@ TEST_F(LessonTest, TheSecondLessonsMinionsAndEnemyHeroFollowTheirScriptsThroughI
     ASSERT_TRUE(EndOwnTurn());
 
     ASSERT_TRUE(RunUntil([] { return BattleGlobal::Instance().CurSubTurnNumber() == 4; }));
-    EXPECT_EQ(Unit(EnemyHero)->chessPosition, (MapVector{2, 3}));
+    EXPECT_EQ(Unit(EnemyHero)->chessPosition, (MapVector{2, 4})) << "the enemy hero leapt onto the cell of its skill";
+    EXPECT_TRUE(units.MinionA->isDead()) << "its leap struck down the minion beside the cell";
     EXPECT_EQ(scene->CurrentEnemy->Record.GetRecordData(RecordType::KillMinion), 1);
     ASSERT_TRUE(TapThrough({S::T2UseSkill010101, S::T2UseSkill010102, S::T2NormalAtk01, S::T2KillGet, S::T2Potion01,
                             S::T2Potion02, S::T2WalkArea03, S::T2Buy01, S::T2Buy02, S::T2Buy03, S::T2WalkArea04,
@@ -198,6 +220,7 @@ TEST_F(LessonTest, TheSecondLessonsMinionsAndEnemyHeroFollowTheirScriptsThroughI
     }
     EXPECT_EQ(overlay.posted, expected);
     EXPECT_FALSE(Contains(AppliedPassTypes(), FightPassType::BattleEnd));
+    EXPECT_THAT(Complaints(log), IsEmpty()) << "the enemy hero's skill was cast";
 }
 
 TEST_F(LessonTest, TheThirdLessonsEnemyTurnHoldsTheTowersUntilTheTowerStepAndWaitsOnTheSummonerStep)
@@ -211,6 +234,7 @@ TEST_F(LessonTest, TheThirdLessonsEnemyTurnHoldsTheTowersUntilTheTowerStepAndWai
     ASSERT_TRUE(RunUntil([&] { return scene->enemyHeroActionCount() > 30; }));
     EXPECT_TRUE(scene->isTutorialTowerControl()) << "the towers let the enemy's skill pass";
     ASSERT_TRUE(WaitOpen(S::T3TowerAtk));
+    EXPECT_EQ(Unit(PlayerHero)->chessPosition, (MapVector{3, 2})) << "the enemy hero seized the hero and tossed it";
     EXPECT_EQ(scene->enemyHeroActionCount(), TutorialScript::T3TowerRAttckRound01);
     EXPECT_FALSE(scene->isTutorialTowerControl());
     RunFrames(60);
@@ -240,6 +264,7 @@ TEST_F(LessonTest, TheThirdLessonsEnemyTurnHoldsTheTowersUntilTheTowerStepAndWai
                                      S::T3UseSkill0301, S::T3UseSkill0302, S::T3UseSummonSkill0201,
                                      S::T3Fin,         S::T3Win};
     EXPECT_EQ(overlay.posted, expected);
+    EXPECT_THAT(Complaints(log), IsEmpty()) << "the enemy hero's skill and its chained skill were cast";
 }
 
 TEST_F(LessonTest, TheTowerSwitchOfALessonLeftMidTurnDoesNotReachTheNextBattle)

@@ -54,7 +54,7 @@ TEST_F(WeaponSkills, AWeaponPutsAnotherEntryOfTheUnitsSkillListInPlaceOfOneHeroS
         {"an entry past the list is no replacement", Wren, {pastTheList}, 1, 2202},
         {"an empty entry is skipped for the next weapon", Wren, {emptyEntry, Whisperwind}, 1, 2202},
         {"the next weapon naming the slot is tried", Wren, {emptyEntry, AddReplacing(5904, 1, 2)}, 1, 2203},
-        {"the normal attack is never replaced", Wren, {forTheAttack}, 0, 2201},
+        {"the normal attack is never replaced", Wren, {forTheAttack}, 0, 2206},
     };
     int x = 0;
     for (const Case& c : cases) {

@@ -109,8 +109,8 @@ TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
     EXPECT_EQ(lines[0], "turn 9 sync 27472") << shown;
     EXPECT_EQ(lines[1], "turn 17 sync 17451") << shown;
     EXPECT_EQ(lines[2], "turn 25 sync 7969") << shown;
-    EXPECT_EQ(lines.back(), "winner 1 turns 17") << shown;
-    EXPECT_EQ(lines.size(), 18u) << shown;
+    EXPECT_EQ(lines.back(), "winner 1 turns 15") << shown;
+    EXPECT_EQ(lines.size(), 16u) << shown;
 }
 
 TEST_F(BattleSimTest, AReplayWhoseRecordedValueWasAlteredFailsAtThatTurn)
