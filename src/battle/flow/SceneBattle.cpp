@@ -5,10 +5,13 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleTime.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/MatchServices.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/TutorialState.h"
 #include "battle/skills/MoveAction.h"
+#include "battle/skills/SkillAction.h"
+#include "battle/skills/SkillSlot.h"
 #include "battle/skills/UnitSkills.h"
 #include "core/Log.h"
 #include "design/GameData.h"
@@ -102,13 +105,37 @@ void SceneBattle::OnSceneUpdate()
 {
     if (_curState <= PhaseState::SetCamera) {
         AdvanceSetUpActions();
-        return;
+    } else {
+        chessFactory_.Update();
+        if (BattleTime::Update())
+            chessFactory_.processor().Update();
     }
-    chessFactory_.Update();
-    if (BattleTime::Update())
-        chessFactory_.processor().Update();
-    // The flashed attack ranges are the window's to draw; they never pile up.
-    showAttackRange.clear();
+    FlashAttackRanges();
+}
+
+void SceneBattle::FlashAttackRanges()
+{
+    // Towers that struck show their reach for half a second of battle time.
+    // Only highlights change: the ranges are read, nothing draws from the
+    // battle's generator.
+    if (!showAttackRange.empty()) {
+        std::vector<MapVector> cells;
+        for (const CharObject* unit : showAttackRange) {
+            const UnitSkills* skills = unit ? SkillsOf(*unit) : nullptr;
+            const SkillSlot* attack = skills ? skills->GetAttackSkill() : nullptr;
+            if (!attack || !attack->actionData())
+                continue;
+            for (const MapNode& node : attack->actionData()->GetAttackRange(unit->chessPosition))
+                cells.push_back(node.position);
+        }
+        showAttackRange.clear();
+        Map::Instance().SetGridAdvanced(cells, GridType::EnemyAttack);
+        _showRangeTime = BattleTime::time() + 0.5f;
+    }
+    if (_showRangeTime > 0 && _showRangeTime < BattleTime::time()) {
+        Map::Instance().CleanGridAdvanced(GridType::EnemyAttack);
+        _showRangeTime = 0;
+    }
 }
 
 void SceneBattle::AdvanceSetUpActions()

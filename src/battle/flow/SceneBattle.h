@@ -151,6 +151,11 @@ public:
     void ShowAttackRangeOf(CharObject* unit) override { showAttackRange.push_back(unit); }
     // The units whose attack range is shown: towers that struck a passer.
     std::vector<CharObject*> showAttackRange;
+    // Battle time at which the flashed attack ranges are cleared; 0: none.
+    float _showRangeTime = 0;
+    // Shows the attack ranges of the units in showAttackRange and clears them
+    // half a second of battle time later; every frame, in every state.
+    void FlashAttackRanges();
 
     // --- NetBattleQueueHost (the rest comes from BattleGlobalQueueHost)
     bool HasBattleScene() const override { return true; }

@@ -111,6 +111,8 @@ void SceneBattle::clearBattle()
     Map::Destory();
     BattleTime::Stop();
     chessFactory_.RemoveAll();
+    showAttackRange.clear();
+    _showRangeTime = 0;
     currentPlayer_ = nullptr;
     CurrentEnemy = nullptr;
     _curActiveAI = nullptr;
