@@ -111,9 +111,11 @@ TEST_F(BuffEffects, TheEffectShowsAtThePlaceTheRowNames)
         {5, {Pos::Head_2D}, "the head comes before the weapons"},
     };
     for (const Case& c : cases) {
+        // The standing buffs point at the rows they were made from: they go
+        // before their rows are replaced.
+        unit.RemoveAllBuff();
         LoadRows(c.effectPos);
         effects.played.clear();
-        unit.RemoveAllBuff();
         ASSERT_NE(unit.AddBuff(ByPlace, nullptr), nullptr) << c.why;
         if (c.anchors.empty()) {
             ASSERT_EQ(effects.played.size(), 1u) << c.why;
