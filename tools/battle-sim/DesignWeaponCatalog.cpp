@@ -9,37 +9,6 @@ namespace game::sim {
 
 namespace {
 
-WeaponRecord FromRow(const WeaponGameData& row)
-{
-    WeaponRecord record;
-    record.id = row.id;
-    record.OriginalID = row.id;
-    record.Price = row.Price;
-    record.Rarity = row.Rarity;
-    record.IsShoes = (row.Flag & WeaponGameData::FLAG_SHOSE) != 0;
-    record.IsConsumable = (row.Flag & WeaponGameData::FLAG_CONSUMABLE) != 0;
-    record.IsUnique = row.Rarity == GameDef::WEAPON_RARITY_UNIQUE;
-    record.Units.assign(row.Units.begin(), row.Units.end());
-    record.Hero = row.Hero;
-    record.InsteadSkill = row.InsteadSkill;
-    record.InsteadSpot = row.InsteadSpot;
-    record.Buff.assign(row.Buff.begin(), row.Buff.end());
-    record.vTrueDamage = row.vRealHurt;
-    record.vHp = row.vHp;
-    record.vAttackDamage = row.vAttackDamage;
-    record.vAttackResistance = row.vAttackResistance;
-    record.vAttackPenetration = row.vAttackPenetration;
-    record.vMagicDamage = row.vMagicDamage;
-    record.vMagicResistance = row.vMagicResistance;
-    record.vMagicPenetration = row.vMagicPenetration;
-    record.vLifeRecover = row.vLifeRecover;
-    record.vLifeSteal = row.vLifeSteal;
-    record.vAttackReflect = row.vAttackReflect;
-    record.vMoveSpeed = row.vSpeed;
-    record.vMp = row.vMp;
-    return record;
-}
-
 void AddPrefix(WeaponRecord& record, const HeadWeaponGameData& prefix)
 {
     record.vTrueDamage += prefix.vRealHurt;
@@ -65,7 +34,7 @@ DesignWeaponCatalog::DesignWeaponCatalog()
     const GameData& data = GameData::Instance();
     if (const WeaponDataPacket* rows = WeaponDataPacket::Instance()) {
         for (const WeaponGameData& row : rows->DataList)
-            records_[row.id] = FromRow(row);
+            records_[row.id] = WeaponRecordOf(row);
         for (const WeaponGameData& row : rows->DataList) {
             if (row.Rarity != GameDef::WEAPON_RARITY_UNIQUE)
                 continue;
@@ -74,7 +43,7 @@ DesignWeaponCatalog::DesignWeaponCatalog()
                 // A variant never hides a weapon row of its own.
                 if (!prefix || records_.contains(row.id + prefixID))
                     continue;
-                WeaponRecord variant = FromRow(row);
+                WeaponRecord variant = WeaponRecordOf(row);
                 variant.id = row.id + prefixID;
                 variant.PrefixID = prefixID;
                 AddPrefix(variant, *prefix);

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class WeaponGameData;
+
 // A weapon as the in-battle shop reads it: the base row with its prefix.
 struct WeaponRecord {
     int id = 0;
@@ -39,6 +41,10 @@ struct WeaponRecord {
     bool IsCrafting() const { return !Units.empty(); }
     int GetOrignalID() const { return OriginalID; }
 };
+
+// The record of a weapon row as the player data model makes it: the row's
+// own values, without a prefix.
+WeaponRecord WeaponRecordOf(const WeaponGameData& row);
 
 // The weapon records of the player data model, which installs them.
 class WeaponCatalog {

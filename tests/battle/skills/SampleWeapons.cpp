@@ -7,21 +7,8 @@ namespace game::testing {
 SampleWeapons::SampleWeapons()
 {
     const WeaponDataPacket* rows = WeaponDataPacket::Instance();
-    for (const WeaponGameData& row : rows ? rows->DataList : std::vector<WeaponGameData>{}) {
-        WeaponRecord& record = records_[row.id];
-        record.id = row.id;
-        record.OriginalID = row.id;
-        record.Price = row.Price;
-        record.Rarity = row.Rarity;
-        record.IsShoes = (row.Flag & WeaponGameData::FLAG_SHOSE) != 0;
-        record.IsConsumable = (row.Flag & WeaponGameData::FLAG_CONSUMABLE) != 0;
-        record.IsUnique = row.Rarity == 4;
-        record.Units = row.Units;
-        record.Hero = row.Hero;
-        record.InsteadSkill = row.InsteadSkill;
-        record.InsteadSpot = row.InsteadSpot;
-        record.Buff = row.Buff;
-    }
+    for (const WeaponGameData& row : rows ? rows->DataList : std::vector<WeaponGameData>{})
+        records_[row.id] = WeaponRecordOf(row);
     SetInstance(this);
 }
 
