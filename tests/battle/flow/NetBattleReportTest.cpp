@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <span>
 
 namespace game::testing {
 namespace {
@@ -223,6 +224,32 @@ TEST_F(NetBattleReportTest, AWonSoloBattleSendsItsRecordThenTheStageResultAndSho
     EXPECT_EQ(shown.nResultStar, 3);
     EXPECT_FALSE(shown.isUnconfirmed);
     EXPECT_EQ(ReportPlayerData::Instance().lastCompleteStage, Stage);
+}
+
+TEST_F(NetBattleReportTest, TheReplayHeaderTheServerGetsNamesTheBattleAndItsPlayers)
+{
+    Win();
+    ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }));
+    const std::vector<std::uint8_t>& body = bodies[77];
+    ASSERT_GE(body.size(), 2u);
+    EXPECT_EQ(body[0] | body[1] << 8, static_cast<int>(body.size()) - 2) << "u16 header length, then the header";
+    const auto header = ManagerReplay::ParseReplayData(std::span(body).subspan(2));
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->ReplayID, "dev-4001-1");
+    EXPECT_EQ(header->StageID, Stage);
+    ASSERT_EQ(header->PlayerList.size(), 2u) << "the computer side included";
+    EXPECT_EQ(header->PlayerList[0].PlayerID, devserver::DevServerLogic::FirstPlayerId);
+    EXPECT_EQ(header->PlayerList[0].HeroID[0], HeroUnit);
+    EXPECT_EQ(header->PlayerList[1].PlayerID, 0u);
+}
+
+TEST_F(NetBattleReportTest, ADailyStageSendsNoReplayHeader)
+{
+    match.FightType = 9;
+    Win();
+    ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }));
+    EXPECT_EQ(std::count(received.begin(), received.end(), 77), 0);
+    EXPECT_EQ(std::count(received.begin(), received.end(), 350), 1);
 }
 
 TEST_F(NetBattleReportTest, AResultTheServerNeverAnswersIsGivenUpAndOpensUnconfirmed)
