@@ -46,6 +46,16 @@ ReplayBattleLauncher& ReplayBattleLauncher::Instance()
 bool ReplayBattleLauncher::SwitchReplay()
 {
     ReplayBattleSetup setup;
+    ManagerReplay& replay = ManagerReplay::Instance();
+    const bool battleLog = !battleLogData_.empty() && replay.ReplayData == battleLogData_;
+    if (battleLog) {
+        const std::vector<std::uint8_t> bytes = replay.ReplayData;
+        if (!NetBattleQueue::LoadBattleLog(bytes, battleLogTeam_, setup)) {
+            replay.ReplayMode = false;
+            return false;
+        }
+        return Start(setup);
+    }
     if (!NetBattleQueue::LoadReplayLog(setup)) {
         ManagerReplay::Instance().ReplayMode = false;
         return false;
@@ -60,6 +70,7 @@ bool ReplayBattleLauncher::PlayBattleLog(std::string_view name, int team)
         ManagerReplay::Instance().ReplayMode = false;
         return false;
     }
+    KeepBattleLog(team);
     return Start(setup);
 }
 
@@ -73,9 +84,16 @@ bool ReplayBattleLauncher::PlayTypedBattleLog(std::string_view typedName)
         ManagerReplay::Instance().ReplayMode = false;
         return false;
     }
+    KeepBattleLog(BattleLogTeam);
     return Start(setup);
 }
 #endif
+
+void ReplayBattleLauncher::KeepBattleLog(int team)
+{
+    battleLogData_ = ManagerReplay::Instance().ReplayData;
+    battleLogTeam_ = team;
+}
 
 bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
 {
