@@ -143,6 +143,9 @@ Image drawUnitFrame(Painter& painter, const std::string& label, Color color, con
 // The model template of a unit: the instance carries the animator (its
 // states overridden by the sheet's frames), its first child is the model with
 // the mesh that shows the frames and the attach points effects hang on.
+// The battle cameras look at the figures from +z (the local player's side of
+// the board), that is at the back of a quad: the quad is laid out mirrored
+// along x (a negative width), so that the sheet reads the right way round.
 json modelTemplate(const std::string& modelPath, const std::string& sheetPath, const json& states, int w, int h) {
     const float width = float(w) / 100.0f, height = float(h) / 100.0f;
     json overrides = json::object();
@@ -159,7 +162,7 @@ json modelTemplate(const std::string& modelPath, const std::string& sheetPath, c
               {"components",
                {{{"type", "SkinnedMeshRenderer"},
                  {"mesh", "quad"},
-                 {"size", {width, height}},
+                 {"size", {-width, height}},
                  {"offset", {0.0f, height / 2, 0.0f}},
                  {"material", {{"shader", "Tactics/Sprite"}, {"texture", sheetPath + ".png"}}}}}}},
              {{"name", "HP_head"}, {"position", {0.0f, height * 0.85f, 0.0f}}},

@@ -126,6 +126,16 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     // Only the command and the size: bodies may carry credentials.
     Note("session " + std::to_string(session) + " request " + std::to_string(request.command) + " (" +
          std::to_string(request.body.size()) + " bytes)");
+    if (observer_)
+        observer_(session, request);
+    if (request.awaitable && held_.count(request.command)) {
+        Note("request " + std::to_string(request.command) + " is held: no answer");
+        return;
+    }
+    if (request.awaitable && DevBattleResults::IsResultRequest(request.command)) {
+        OnBattleResult(session, request);
+        return;
+    }
     if (request.awaitable) {
         switch (request.command) {
         case StageEntryRequest:
@@ -241,6 +251,16 @@ void DevServerLogic::Acknowledge(int session, const DevRequest& request)
     NetByteWriter reply(3);
     reply.Append(request.requestId);
     reply.Append(std::uint8_t{0});
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
+{
+    const std::vector<std::uint8_t> fields =
+        results_.Answer(sessions_[session].playerId, request.command, request.body);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevRequest.h"
 
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,8 +18,9 @@ namespace devserver {
 
 // What the development server does for its clients, without sockets: it
 // hands each connection its cipher key, deciphers its frames, answers pings
-// and stage entries, acknowledges the awaitable simple commands, and relays
-// fight passes to every client of the sender's battle.
+// and stage entries, acknowledges the awaitable simple commands, settles
+// finished battles (DevBattleResults), and relays fight passes to every
+// client of the sender's battle.
 //
 // Battles: a stage entry of a multiplayer fight type joins the battle of
 // that stage and fight type (one seed and battle name for all its players);
@@ -28,6 +31,9 @@ public:
     // Frame bytes for one session, ready for the wire.
     using Transmit = std::function<void(int session, std::vector<std::uint8_t> frame)>;
     using Logger = std::function<void(const std::string& line)>;
+    // Sees every request as it arrives, before it is handled: for in-process
+    // tests that check what a client sent.
+    using RequestObserver = std::function<void(int session, const DevRequest& request)>;
 
     static constexpr std::uint16_t PingRequest = 6;
     static constexpr std::uint16_t PingEcho = 9;
@@ -48,6 +54,11 @@ public:
     void Close(int session);
 
     std::uint32_t PlayerId(int session) const;
+    void SetRequestObserver(RequestObserver observer) { observer_ = std::move(observer); }
+    // From now on awaitable requests of this command get no answer, as from
+    // a server that has stopped answering.
+    void HoldAnswers(std::uint16_t command) { held_.insert(command); }
+    const DevBattleResults& Results() const { return results_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -76,6 +87,7 @@ private:
     void OnFightPass(int session, const DevRequest& request);
     void OnStrCommand(int session, const DevRequest& request);
     void Acknowledge(int session, const DevRequest& request);
+    void OnBattleResult(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
@@ -87,6 +99,9 @@ private:
     std::mt19937 random_;
     Transmit transmit_;
     Logger logger_;
+    RequestObserver observer_;
+    std::set<std::uint16_t> held_;
+    DevBattleResults results_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;

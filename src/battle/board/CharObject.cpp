@@ -7,6 +7,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleSceneServices.h"
 #include "battle/board/BattleScreenServices.h"
+#include "battle/board/BoardComponents.h"
 #include "battle/board/MatchServices.h"
 #include "core/Log.h"
 #include "battle/board/WaitAction.h"
@@ -14,6 +15,9 @@
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
 #include "design/StageDataPacket.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LayerMask.h"
 
 namespace game {
 
@@ -94,6 +98,12 @@ void CharObject::SetModel()
         return;
     }
     SetMonModel(BaseObject::dataID(), ownTeamID() != BattleGlobal::Instance().MyPlayerTeamID());
+    // The battle's front camera draws the "Game" layer over the scenery, with
+    // the cell highlights and the unit frames: a figure left on its
+    // template's layer would be drawn with the scenery, under its own marks.
+    if (engine::Transform* modelRoot = root()) {
+        ApplyLayer(modelRoot->GetGameObject(), engine::LayerMask::NameToLayer("Game"));
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "battle/board/CharObject.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/LayerMask.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ engine::Transform* ChessFactory::GetContainer()
     }
     if (!container_) {
         container_ = engine::GameObject::Create("ChessContainer");
+        container_->SetLayer(engine::LayerMask::NameToLayer("Game"));
     }
     return &container_->GetTransform();
 }

@@ -17,6 +17,9 @@ struct MatchPlayerView {
     std::vector<bool> isNeedSetEquip;
     int TeamID = 0; // 0 for watchers
     int Rank = 0;
+    // Rank score, as the server gave it with the match.
+    int Score = 0;
+    std::string GuildName;
     int HallVip = 0;
     bool isYearVip = false;
     bool isSuperVip = false;

@@ -2,11 +2,9 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "core/Log.h"
+#include "battle/flow/BattleResultStandIn.h"
 #include "core/Task.h"
 #include "net/FlashAsyncRequest.h"
-#include "scenes/SceneBase.h"
-#include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
 
 #include <optional>
@@ -20,13 +18,6 @@ Task coAnswered()
     co_return;
 }
 
-Task coShowAndLeave(std::string text)
-{
-    RoutinePtr box = SceneServices::Global().RequestMsgbox_Confirm(text, "");
-    co_yield box;
-    SceneServices::Game().SwitchLogin(std::nullopt);
-}
-
 } // namespace
 
 RoutinePtr TestBattleReportServices::SendAsync(std::shared_ptr<FlashAsyncRequest> request)
@@ -38,14 +29,7 @@ RoutinePtr TestBattleReportServices::SendAsync(std::shared_ptr<FlashAsyncRequest
 void TestBattleReportServices::ShowResultPanel(const BattleSubPram& param)
 {
     shown_ = param;
-    SceneController* controller = SceneController::Instance();
-    if (!controller) {
-        Log::Error("test battle over ({0}); no scene controller to leave the battle with", ResultText(param));
-        return;
-    }
-    // On the scene controller: the box outlives the battle scene that the
-    // switch back to login clears.
-    controller->CoroutineWorker() + RoutinePtr(coShowAndLeave(ResultText(param)));
+    BattleResultStandIn::Show(ResultText(param), [] { SceneServices::Game().SwitchLogin(std::nullopt); });
 }
 
 std::string TestBattleReportServices::ResultText(const BattleSubPram& param)

@@ -74,6 +74,24 @@ TEST_F(BattleSimTest, EverySampleStageFightsToItsEndWithoutAnErrorLine)
     }
 }
 
+// A computer player that asks for what the board then refuses has decided
+// without the board's rules. In these stages scripted units that drew their
+// own cell as the destination once asked for a move there, dozens of times
+// over ten seeds; a stay now asks the battle for nothing.
+TEST_F(BattleSimTest, NoComputerPlayerAsksTheBoardForWhatItRefuses)
+{
+    for (int stage : {102, 103, 107, 108}) {
+        for (int seed = 1; seed <= 10; ++seed) {
+            testing_support::LogCapture log;
+            const BattleOutcome live = BattleSim::RunStage(stage, seed);
+            EXPECT_TRUE(live.finished) << "stage " << stage << " seed " << seed << ": " << live.error;
+            for (const std::string& line : log.Lines(engine::LogType::Warning)) {
+                EXPECT_EQ(line.find("refused"), std::string::npos) << "stage " << stage << " seed " << seed << ": " << line;
+            }
+        }
+    }
+}
+
 TEST_F(BattleSimTest, TheBattleCarriesThePlayersOwnPasses)
 {
     const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);

@@ -1,14 +1,18 @@
 // Two headless clients of one PvP battle, each in a process of its own,
 // playing through the development server: they agree on every turn sync,
-// and a client whose battle generator was drawn once more is caught at the
-// next full sync by both.
+// report the battle's end and show the server's match result, and a client
+// whose battle generator was drawn once more is caught at the next full sync
+// by both.
 
 #include "battle-sim/HumanStandIn.h"
-#include "battle-sim/SimMatch.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleTime.h"
+#include "battle/flow/LoggedBattleAnalytics.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"
+#include "battle/flow/NetBattleReportServices.h"
+#include "battle/flow/ReportPlayerData.h"
+#include "battle/flow/ServerBattleMatch.h"
 #include "battle/flow/NetManagerFightPassSender.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle-sim/BattleSim.h"
@@ -30,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,8 +75,10 @@ struct ClientEvents : NetConnectionEvents {
 };
 
 // Runs in the child process: one client's whole battle. The report file
-// gets the check lines, then what the client saw of a failed battle.
-int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& report, int entered, int go)
+// gets the check lines, then what the client saw of a failed battle; the
+// result file what its result screen shows.
+int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& report,
+              const std::filesystem::path& resultFile, int entered, int go)
 {
     testing_support::LogCapture log;
     std::string error;
@@ -136,7 +143,8 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
             return 17;
     }
 
-    SimMatch match;
+    // The match as the server gives it: both players at their rank score.
+    ServerBattleMatch match;
     for (int player = 0; player < 2; ++player) {
         MatchPlayerView view;
         view.PlayerID = devserver::DevServerLogic::FirstPlayerId + static_cast<std::uint32_t>(player);
@@ -144,10 +152,12 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
         view.TeamID = player + 1;
         view.HeroID = {player + 1};
         view.SkinIndex = {0};
+        view.Score = devserver::DevBattleResults::StartScore;
+        view.Rank = devserver::DevBattleResults::RankOf(view.Score);
         match.players.push_back(view);
     }
+    match.FightType = PvPFight;
     match.selfIndex = index;
-    match.multiPlayer = true;
     match.stageID = Stage;
     match.battleName = battleName;
     BattleGlobal::Instance().EnterBattle(match.players, index, GameData::Instance().GetStageData(Stage));
@@ -157,14 +167,18 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     NetBattleExitServices exits([&lobby] { lobby = true; });
     SceneBattle::Options options;
     options.randSeed = seed;
+    LoggedBattleAnalytics analytics;
+    NetBattleReportServices services(manager, match, ReportPlayerData::Instance(), analytics, [&lobby] { lobby = true; });
     SceneBattle scene(sender, &exits, options);
+    scene.SetReportServices(&services);
     events.Attach(scene.Queue());
     HumanStandIn standIn(scene, seed ^ (index + 1));
     scene.StartBattle();
     bool drawn = false;
-    // A failed battle goes on until the lobby takes over, after the report's answer.
+    // A failed battle goes on until the lobby takes over, after the report's
+    // answer; a finished one until its result is shown.
     while (!lobby && !(scene.IsBattleOver() && !scene.IsBattleFailed() && !scene.Queue().isRunning() &&
-                       !scene.Queue().isSending())) {
+                       !scene.Queue().isSending() && services.Shown())) {
         frame();
         manager.Update();
         scene.Frame();
@@ -191,7 +205,12 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     out << "caught " << caught << "\n";
     out << "reported " << (exits.Report() && exits.Report()->isDone() && exits.Report()->response()) << "\n";
     out << "lobby " << lobby << "\n";
-    return out ? 0 : 15;
+    std::ofstream result(resultFile);
+    if (const auto& shown = services.Shown()) {
+        result << "win " << shown->winType << " rank " << shown->oldrank << " to " << shown->newrank << " add "
+               << shown->addScore << " unconfirmed " << shown->isUnconfirmed << "\n";
+    }
+    return out && result ? 0 : 15;
 }
 
 class TwoClientSync : public ::testing::Test {
@@ -202,6 +221,10 @@ protected:
         devserver::DevServer server{devserver::DevServer::Options{}};
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;
+        server.Logic().SetRequestObserver([this](int session, const devserver::DevRequest& request) {
+            if (request.command == 76 || request.command == 77 || request.command == 329 || request.command == 351)
+                ends[session].push_back(request.command);
+        });
         pid_t children[2] = {-1, -1};
         int entered[2];
         int go[2][2];
@@ -211,7 +234,8 @@ protected:
         for (int index = 0; index < 2; ++index) {
             const pid_t child = fork();
             if (child == 0)
-                _exit(RunClient(server.Port(), index, index == cheater, Report(index), entered[1], go[index][0]));
+                _exit(RunClient(server.Port(), index, index == cheater, Report(index), Result(index), entered[1],
+                                go[index][0]));
             children[index] = child;
             // The server numbers players in the order they connect.
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -258,8 +282,17 @@ protected:
     }
 
     std::filesystem::path Report(int index) const { return dir.path() / ("client" + std::to_string(index)); }
+    std::filesystem::path Result(int index) const { return dir.path() / ("result" + std::to_string(index)); }
+    std::string ResultOf(int index) const
+    {
+        std::ifstream in(Result(index));
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
 
     testing_support::TempDir dir;
+    // Per session: the end-of-battle requests the server saw (76, 77, 351)
+    // and failed-battle reports (329).
+    std::map<int, std::vector<std::uint16_t>> ends;
 };
 
 TEST_F(TwoClientSync, BothClientsReportTheSameCheckValueAtEverySync)
@@ -270,6 +303,22 @@ TEST_F(TwoClientSync, BothClientsReportTheSameCheckValueAtEverySync)
     EXPECT_NE(reports[0].find("turn 9 sync "), std::string::npos) << reports[0];
     EXPECT_NE(reports[0].find("caught 0"), std::string::npos) << reports[0];
     EXPECT_NE(reports[0].find("lobby 0"), std::string::npos) << "the battle ran to its end: " << reports[0];
+
+    // Each client sends its record, the replay header and the match result,
+    // and shows the rank and score the server settled.
+    for (int session = 1; session <= 2; ++session)
+        EXPECT_EQ(ends[session], (std::vector<std::uint16_t>{76, 77, 351})) << "session " << session;
+    const std::size_t at = reports[0].find("winner ");
+    ASSERT_NE(at, std::string::npos);
+    const int winner = std::stoi(reports[0].substr(at + 7));
+    for (int index = 0; index < 2; ++index) {
+        const int team = index + 1;
+        // A stop without a winner (-1) is a loss for both.
+        const char* expected = winner == team ? "win 2 rank 10 to 10 add 10 unconfirmed 0\n"
+                               : winner == 0  ? "win 0 rank 10 to 10 add 0 unconfirmed 0\n"
+                                              : "win 1 rank 10 to 9 add -10 unconfirmed 0\n";
+        EXPECT_EQ(ResultOf(index), expected) << "client " << index << ", winner " << winner;
+    }
 }
 
 TEST_F(TwoClientSync, AnExtraDrawOnOneClientIsCaughtAtTheNextFullSyncByBoth)
@@ -284,6 +333,11 @@ TEST_F(TwoClientSync, AnExtraDrawOnOneClientIsCaughtAtTheNextFullSyncByBoth)
         EXPECT_NE(report.find("reported 1"), std::string::npos) << report;
         EXPECT_NE(report.find("lobby 1"), std::string::npos) << report;
     }
+    // A failed battle reports only its failure: no record, no result.
+    for (int session = 1; session <= 2; ++session)
+        EXPECT_EQ(ends[session], (std::vector<std::uint16_t>{329})) << "session " << session;
+    EXPECT_EQ(ResultOf(0), "");
+    EXPECT_EQ(ResultOf(1), "");
 }
 
 } // namespace

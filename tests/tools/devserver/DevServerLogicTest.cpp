@@ -214,5 +214,91 @@ TEST_F(DevServerLogicTest, AClosedPlayerLeavesItsBattle)
     EXPECT_FALSE(logic.Receive(b.session, Bytes{1, 2, 3}));
 }
 
+// Request 350 (| 0x8000) with request id 0x8001: stage 4001, 2 towers, the
+// win type, one hero 602, sub-turn 9, own towers lost, none of the enemy's,
+// 20 counters.
+Bytes StageResult(std::uint8_t winType, std::uint8_t ownTowersLost)
+{
+    Bytes request{0x5E, 0x81, 0x01, 0x80, 0xA1, 0x0F, 0, 0, 0x02, winType, 0x01, 0x5A, 0x02, 0, 0, 0x09,
+                  ownTowersLost, 0, 0, 0, 0, 0, 0, 0};
+    request.resize(request.size() + 80, 0);
+    return request;
+}
+
+// Request 351 (| 0x8000) with request id 0x8002: stage 10000, the win type,
+// 3 heroes and 5 units killed, 20 counters.
+Bytes MatchResult(std::uint8_t winType)
+{
+    Bytes request{0x5F, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, winType, 0, 0, 0, 3, 0, 0, 0, 5, 0, 0, 0};
+    request.resize(request.size() + 80, 0);
+    return request;
+}
+
+TEST_F(DevServerLogicTest, TheBattleRecordIsAnsweredWithoutBeingRead)
+{
+    Client& client = Open();
+    ASSERT_TRUE(Send(client, {0x4C, 0x80, 0x07, 0x80, 0xFF}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x07, 0x80, 0x00}));
+}
+
+TEST_F(DevServerLogicTest, AStageResultIsSettledFromWhatTheRequestSays)
+{
+    Client& client = Open();
+    struct Case {
+        std::uint8_t winType;
+        std::uint8_t ownTowersLost;
+        Bytes answer; // after the request id: code, win result, first clear, stars
+    };
+    const std::vector<Case> cases{
+        {1, 0, {0, 1, 0, 0}}, // a loss: no stars, nothing cleared
+        {2, 1, {0, 2, 1, 2}}, // the first win, one own tower lost
+        {2, 0, {0, 2, 0, 3}}, // won again: no longer the first clear
+        {2, 5, {0, 2, 0, 1}}, // every tower lost: still one star
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Send(client, StageResult(c.winType, c.ownTowersLost)));
+        Bytes expected{0x01, 0x80};
+        expected.insert(expected.end(), c.answer.begin(), c.answer.end());
+        EXPECT_EQ(client.messages.back(), expected) << "win type " << int(c.winType);
+    }
+}
+
+TEST_F(DevServerLogicTest, AMatchResultMovesThePlayersRankScore)
+{
+    Client& winner = Open();
+    Client& loser = Open();
+    ASSERT_TRUE(Send(winner, MatchResult(2)));
+    ASSERT_TRUE(Send(loser, MatchResult(1)));
+    // Code 0, rank 10, score 1010 / rank 9, score 990.
+    EXPECT_EQ(winner.messages.back(), (Bytes{0x02, 0x80, 0x00, 10, 0, 0, 0, 0xF2, 0x03, 0, 0}));
+    EXPECT_EQ(loser.messages.back(), (Bytes{0x02, 0x80, 0x00, 9, 0, 0, 0, 0xDE, 0x03, 0, 0}));
+    ASSERT_TRUE(Send(winner, MatchResult(0)));
+    EXPECT_EQ(winner.messages.back(), (Bytes{0x02, 0x80, 0x00, 10, 0, 0, 0, 0xF2, 0x03, 0, 0})) << "a draw keeps it";
+    EXPECT_EQ(logic.Results().ScoreOf(logic.PlayerId(loser.session)), 990);
+}
+
+TEST_F(DevServerLogicTest, AResultShorterThanItsFieldsIsRefusedWithItsOwnCode)
+{
+    Client& client = Open();
+    Bytes stage = StageResult(2, 0);
+    stage.pop_back();
+    ASSERT_TRUE(Send(client, stage));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x01, 0x80, DevBattleResults::Malformed}));
+    ASSERT_TRUE(Send(client, {0x5F, 0x81, 0x02, 0x80, 0x10}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x02, 0x80, DevBattleResults::Malformed}));
+}
+
+TEST_F(DevServerLogicTest, HeldAnswersNeverComeButTheRequestIsStillSeen)
+{
+    Client& client = Open();
+    std::vector<std::uint16_t> seen;
+    logic.SetRequestObserver([&](int, const DevRequest& request) { seen.push_back(request.command); });
+    logic.HoldAnswers(350);
+    ASSERT_TRUE(Send(client, StageResult(2, 0)));
+    ASSERT_TRUE(Send(client, {0x4C, 0x80, 0x07, 0x80}));
+    EXPECT_EQ(client.messages, (std::vector<Bytes>{{0x07, 0x80, 0x00}})) << "only the record is answered";
+    EXPECT_EQ(seen, (std::vector<std::uint16_t>{350, 76}));
+}
+
 } // namespace
 } // namespace devserver

@@ -1,0 +1,237 @@
+#include "battle/flow/NetBattleReportServices.h"
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/flow/BattleAnalytics.h"
+#include "battle/flow/BattleReport.h"
+#include "battle/flow/BattleResultStandIn.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/ReportPlayerData.h"
+#include "battle/flow/ServerBattleMatch.h"
+#include "core/ClientPrefs.h"
+#include "core/Log.h"
+#include "design/GameData.h"
+#include "design/MapEventDataPacket.h"
+#include "design/StageDataPacket.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/system/SystemClock.h"
+#include "net/FlashAsyncRequest.h"
+#include "net/FlashBaseRequest.h"
+#include "net/NetManager.h"
+#include "ui/framework/PanelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace game {
+
+namespace {
+
+constexpr int TagCellsAction = 4;
+constexpr int FirstTowerTag = 1001;
+constexpr int SecondTowerTag = 1002;
+constexpr int Win = 2;
+// 100-nanosecond intervals from the start of year 1 to 1970-01-01 (UTC).
+constexpr std::int64_t EpochTicks = 621355968000000000;
+
+// Waits for the answer of a request the connection carries, and gives it up
+// once it is overdue: a server that never answers must not keep the player
+// under a finished battle for ever.
+class AnswerWait final : public Routine {
+public:
+    AnswerWait(NetManager& manager, std::shared_ptr<FlashAsyncRequest> request)
+        : manager_(manager), request_(std::move(request)),
+          deadline_(engine::Time::RealtimeSinceStartup() + NetBattleReportServices::AnswerTimeout)
+    {
+    }
+
+    bool Step() override
+    {
+        if (request_->isDone())
+            return false;
+        if (engine::Time::RealtimeSinceStartup() < deadline_)
+            return true;
+        Log::Warn("request {0} got no answer within {1} s; the report goes on without it",
+                  request_->Command() & 0x7FFF, NetBattleReportServices::AnswerTimeout);
+        manager_.CancelAsync(request_);
+        return false;
+    }
+
+private:
+    NetManager& manager_;
+    std::shared_ptr<FlashAsyncRequest> request_;
+    double deadline_;
+};
+
+// Local time now, "yyyyMMdd HHmmss".
+std::string LocalDateTime()
+{
+    const std::time_t now = static_cast<std::time_t>(engine::SystemClock::EpochSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof(text), "%Y%m%d %H%M%S", &local);
+    return text;
+}
+
+ReplayPlayer ReplayPlayerOf(const MatchPlayerView& player)
+{
+    ReplayPlayer entry;
+    entry.PlayerID = player.PlayerID;
+    entry.PlayerName = player.PlayerName;
+    entry.GuildName = player.GuildName;
+    entry.TeamID = player.TeamID;
+    entry.Rank = player.Rank;
+    entry.MasterCount = player.MasterCount;
+    // A header holds at most two heroes a player: more would make it unreadable.
+    const std::size_t heroes = std::min<std::size_t>(player.HeroID.size(), ReplayPlayer::MaxHeroes);
+    for (std::size_t hero = 0; hero < heroes; ++hero) {
+        entry.HeroID[hero] = player.HeroID[hero];
+        entry.SkinIndex[hero] = hero < player.SkinIndex.size() ? player.SkinIndex[hero] : 0;
+    }
+    return entry;
+}
+
+} // namespace
+
+NetBattleReportServices::NetBattleReportServices(NetManager& manager, const ServerBattleMatch& match,
+                                                 ReportPlayerData& player, BattleAnalytics& analytics, Leave leave)
+    : manager_(manager), match_(match), player_(player), analytics_(analytics), leave_(std::move(leave))
+{
+}
+
+RoutinePtr NetBattleReportServices::SendAsync(std::shared_ptr<FlashAsyncRequest> request)
+{
+    manager_.SendAsync(request);
+    return std::make_shared<AnswerWait>(manager_, std::move(request));
+}
+
+void NetBattleReportServices::TrackCustomizedEvent(const std::string& name, const std::string& text)
+{
+    analytics_.TrackCustomizedEvent(name, text);
+}
+
+void NetBattleReportServices::SendReplayData()
+{
+    // The report asks only for fight types others can watch; the check
+    // stays here too, as every sender of the header keeps it.
+    if (!ManagerReplay::CheckViewMode(match_.FightType))
+        return;
+    const BattleGlobal& battle = BattleGlobal::Instance();
+    const SingleReplay header = ReplayHeaderOf(match_, battle.CurStageID(), battle.CurSubTurnNumber(), UtcTicksNow());
+    manager_.Send(ManagerReplay::MakeReplayDataRequest(header));
+}
+
+void NetBattleReportServices::FillReportInput(BattleReportInput& input)
+{
+    const int stageID = input.facts.stageID;
+    PlayEndContext& playEnd = input.playEnd;
+    playEnd.serverId = player_.serverId;
+    playEnd.playerGID = ClientPrefs::PlayerGID();
+    playEnd.level = player_.level;
+    playEnd.exp = player_.exp;
+    playEnd.expTop = player_.expTop;
+    playEnd.fightType = match_.FightType;
+    playEnd.isPVPMode = match_.isPVPMode();
+    playEnd.rankScore = player_.rankScore;
+    playEnd.enterScore = player_.enterScore;
+    playEnd.towerNum = GetStageTowerNum(stageID);
+    // Asked before the result is sent: the answer may clear the stage.
+    playEnd.stageFinished = player_.IsStageFinish(stageID);
+    playEnd.guildName = player_.guildName;
+    playEnd.dateTime = LocalDateTime();
+    if (const StageGameData* stage = GameData::Instance().GetStageData(stageID)) {
+        playEnd.stage = PlayEndContext::StageRecord{stage->r_money, stage->r_lose_money, stage->r_exp,
+                                                    stage->r_lose_exp, stage->event_difficulty};
+    } else {
+        playEnd.stage.reset();
+    }
+
+    input.isRankMode = match_.isRankMode();
+    input.isViewable = ManagerReplay::CheckViewMode(match_.FightType);
+    if (const MatchPlayerView* self = match_.Self())
+        input.standing = {self->Rank, self->Score};
+    input.screen.isFriendWeaponMode = match_.isFriendWeaponMode();
+    input.screen.isPVPMode = match_.isPVPMode();
+}
+
+void NetBattleReportServices::SetLastCompleteStage(int stageID) { player_.lastCompleteStage = stageID; }
+
+void NetBattleReportServices::ReturnToGuildLegend() { player_.returnToGuildLegend = true; }
+
+void NetBattleReportServices::ShowResultPanel(const BattleSubPram& param)
+{
+    shown_ = param;
+    // A headless battle (tools, tests) has no engine and so no screens.
+    if (engine::Engine::Exists()) {
+        PanelManager* panels = PanelManager::Instance();
+        panels->SetPanelActive("Panel_battle_main", false);
+        panels->SetPanelActive("Panel_battlefield", false);
+        panels->SetPanelActive(ResultPanel, true, param);
+        if (panels->PanelIsExist(ResultPanel))
+            return;
+    }
+    Log::Info("{0} is not loaded: the result is shown in a message box", ResultPanel);
+    BattleResultStandIn::Show(ResultText(param, match_.isPVPMode()), leave_);
+}
+
+void NetBattleReportServices::RestoreSleepTimeout()
+{
+    // Nothing on this client changes the screen's sleep time-out (there is
+    // no platform layer to ask), so the system setting still stands.
+}
+
+void NetBattleReportServices::OnPlayerWinRankMode() { analytics_.OnPlayerWinRankMode(); }
+
+SingleReplay NetBattleReportServices::ReplayHeaderOf(const ServerBattleMatch& match, int stageID, int round,
+                                                     std::int64_t utcTicks)
+{
+    SingleReplay header;
+    header.ReplayID = match.battleName;
+    header.Round = round;
+    header.Time = utcTicks;
+    header.StageID = stageID;
+    for (const MatchPlayerView& player : match.players)
+        header.PlayerList.push_back(ReplayPlayerOf(player));
+    return header;
+}
+
+std::int64_t NetBattleReportServices::UtcTicksNow()
+{
+    return EpochTicks + static_cast<std::int64_t>(std::floor(engine::SystemClock::EpochSeconds() * 1e7));
+}
+
+int NetBattleReportServices::GetStageTowerNum(int stageID)
+{
+    const StageGameData* stage = GameData::Instance().GetStageData(stageID);
+    const MapEventDataPacket* events = MapEventDataPacket::Instance();
+    if (!stage || !events || stage->event_group < 1)
+        return 0;
+    int towers = 0;
+    for (const MapEventGameData* row : events->GetMapEvent(stage->event_group, stage->event_difficulty)) {
+        const int tag = row->action_arg[0];
+        if (row->action_type == TagCellsAction && (tag == FirstTowerTag || tag == SecondTowerTag))
+            ++towers;
+    }
+    return towers;
+}
+
+std::string NetBattleReportServices::ResultText(const BattleSubPram& param, bool isPVPMode)
+{
+    const char* result = param.winType == Win ? "win" : param.winType == 1 ? "lose" : "draw";
+    std::string text = "Stage " + std::to_string(param.nBattleStageID) + ": " + result;
+    if (isPVPMode) {
+        const std::string sign = param.addScore >= 0 ? "+" : "";
+        text += ", rank " + std::to_string(param.newrank) + ", score " + sign + std::to_string(param.addScore);
+    } else {
+        text += ", " + std::to_string(param.nResultStar) + " stars";
+        if (param.bIsFirstFinish)
+            text += ", first clear";
+    }
+    if (param.isUnconfirmed)
+        text += " (not settled by the server)";
+    return text;
+}
+
+} // namespace game

@@ -1,0 +1,250 @@
+// The end-of-battle report of a battle played with the game server, over a
+// real connection to the development server: what goes out, in which order,
+// and what of the server's answers reaches the result.
+
+#include "ReportServicesFixture.h"
+#include "SceneFixture.h"
+#include "battle/flow/BattleAnalytics.h"
+#include "battle/flow/NetBattleExitServices.h"
+#include "battle/flow/NetBattleReportServices.h"
+#include "battle/flow/NetManagerFightPassSender.h"
+#include "battle/flow/ReportPlayerData.h"
+#include "battle/flow/ServerBattleMatch.h"
+#include "design/GameData.h"
+#include "design/MapEventDataPacket.h"
+#include "devserver/DevServer.h"
+#include "net/NetConnectionEvents.h"
+#include "net/NetManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+namespace game::testing {
+namespace {
+
+constexpr int Stage = 4001;
+constexpr int TowerGroup = 77;
+constexpr int AdventureFight = 8;
+constexpr int HeroUnit = 602;
+
+class RecordedAnalytics : public BattleAnalytics {
+public:
+    void TrackCustomizedEvent(const std::string& name, const std::string&) override { events.push_back(name); }
+    void OnPlayerWinRankMode() override { events.push_back("ranked win"); }
+    std::vector<std::string> events;
+};
+
+struct Connection : NetConnectionEvents {
+    void OnNetConneted() override { connected = true; }
+    void OnNetDisconnected(int) override {}
+    void OnNetMessage(FlashResponseBase&) override {}
+    bool connected = false;
+};
+
+StageGameData StageRow()
+{
+    StageGameData row;
+    row.id = Stage;
+    row.event_group = TowerGroup;
+    row.turn = 20;
+    row.time = 60;
+    row.r_money = 300;
+    row.r_lose_money = 100;
+    row.r_exp = 40;
+    row.r_lose_exp = 10;
+    return row;
+}
+
+// Two towers of the player's side among the stage's events, and a tag
+// that is not a tower; none of them ever fires (event type 0).
+std::vector<MapEventGameData> TowerEvents()
+{
+    std::vector<MapEventGameData> rows;
+    for (int tag : {1001, 1002, 3}) {
+        MapEventGameData row;
+        row.id = static_cast<int>(rows.size()) + 1;
+        row.group_id = TowerGroup;
+        row.action_type = 4;
+        row.action_arg[0] = tag;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A solo battle against the computer on a stage of two towers, played by
+// the development server's first player with one hero.
+class NetBattleReportTest : public ::testing::Test {
+protected:
+    NetBattleReportTest()
+    {
+        engine::Time::Reset();
+        ManagerReplay::Instance().ClearReplayData();
+        ReportPlayerData::Instance().Reset();
+        std::string error;
+        EXPECT_TRUE(server.Start(error)) << error;
+        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
+            received.push_back(request.command);
+            bodies[request.command].assign(request.body.begin(), request.body.end());
+        });
+        manager.SetEvents(&connection);
+        manager.Connect("127.0.0.1", server.Port());
+        EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
+        manager.ProcessReceive();
+
+        match.FightType = AdventureFight;
+        match.stageID = Stage;
+        match.battleName = "dev-4001-1";
+        MatchPlayerView me;
+        me.PlayerID = devserver::DevServerLogic::FirstPlayerId;
+        me.PlayerName = "me";
+        me.TeamID = 1;
+        me.HeroID = {HeroUnit};
+        me.SkinIndex = {0};
+        MatchPlayerView computer;
+        computer.TeamID = 2;
+        match.players = {me, computer};
+        match.selfIndex = 0;
+        BattleGlobal::Instance().EnterBattle(match.players, 0, GameData::Instance().GetStageData(Stage));
+
+        SceneBattle::Options options;
+        options.randSeed = 99;
+        scene = std::make_unique<SceneBattle>(sender, &exits, options);
+        scene->SetReportServices(&services);
+        scene->StartBattle();
+        // On the board once the set-up is over, as the stage script would
+        // place it: the battle waits for no hero set-up.
+        Frame();
+        Hero({2, 1}, me.PlayerID, 1, HeroUnit);
+    }
+    ~NetBattleReportTest() override
+    {
+        scene.reset();
+        BattleGlobal::Instance().ClearBattle();
+        ManagerReplay::Instance().ClearReplayData();
+        ReportPlayerData::Instance().Reset();
+        engine::Time::Reset();
+    }
+
+    void Hero(MapVector pos, std::uint32_t owner, int team, int unitID)
+    {
+        ChessFactory& board = scene->chessFactory();
+        auto unit = std::make_unique<CharObject>(&board, board.NextObjectID(), unitID, pos);
+        unit->SetCharType(TARGET_TYPE::HERO);
+        unit->SetOwnTeamID(team);
+        unit->SetBattlePlayer(BattleGlobal::Instance().GetBattlePlayer(owner, 0));
+        unit->Stats().hp = 100;
+        unit->Stats().maxHp = 100;
+        board.AddCharObject(std::move(unit));
+    }
+
+    // One frame of the whole system on the stepped clock.
+    void Frame(double seconds = 1.0 / 30.0)
+    {
+        engine::Time::BeginFrame(seconds);
+        server.Poll();
+        manager.Update();
+        if (scene)
+            scene->Frame();
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 1.0 / 30.0)
+    {
+        // Bounded by the wall clock only because the loopback socket is real.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            Frame(seconds);
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+        }
+        return true;
+    }
+
+    // As the stage script decides: team 1, the player's, has won.
+    void Win()
+    {
+        BattleGlobal::Instance().EventManager()->SetResulted();
+        scene->SetBattleResult(1);
+        scene->stopBattle();
+    }
+
+    // The awaitable requests the server saw, in order (the others with
+    // their own numbers).
+    std::vector<std::uint16_t> received;
+    std::map<std::uint16_t, std::vector<std::uint8_t>> bodies;
+
+    DesignRows<StageDataPacket> stages{{StageRow()}};
+    DesignRows<MapEventDataPacket> events{TowerEvents()};
+    devserver::DevServer server{devserver::DevServer::Options{}};
+    NetManager manager;
+    Connection connection;
+    ServerBattleMatch match;
+    RecordedAnalytics analytics;
+    int lobby = 0;
+    NetBattleReportServices services{manager, match, ReportPlayerData::Instance(), analytics, [this] { ++lobby; }};
+    NetManagerFightPassSender sender{manager};
+    NetBattleExitServices exits{[this] { ++lobby; }};
+    testing_support::LogCapture log;
+    std::unique_ptr<SceneBattle> scene;
+};
+
+TEST_F(NetBattleReportTest, TheStageCountsTheTowersOfItsEventGroup)
+{
+    EXPECT_EQ(NetBattleReportServices::GetStageTowerNum(Stage), 2);
+    EXPECT_EQ(NetBattleReportServices::GetStageTowerNum(Stage + 1), 0) << "no stage row";
+}
+
+TEST_F(NetBattleReportTest, AWonSoloBattleSendsItsRecordThenTheStageResultAndShowsTheServersAnswer)
+{
+    Win();
+    ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }))
+        << "state " << scene->CurBattleState() << ", requests " << received.size();
+
+    std::vector<std::uint16_t> results;
+    for (std::uint16_t command : received) {
+        if (command == 76 || command == 77 || command == 350 || command == 351)
+            results.push_back(command);
+    }
+    EXPECT_EQ(results, (std::vector<std::uint16_t>{76, 77, 350})) << "record, replay header, stage result";
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"PLAYEND"}));
+
+    // Stage 4001, 2 towers, a win, one hero (602), sub-turn 1, no tower lost
+    // on either side, the script's 20 counters.
+    std::vector<std::uint8_t> expected{0xA1, 0x0F, 0x00, 0x00, 0x02, 0x02, 0x01, 0x5A, 0x02, 0x00, 0x00, 0x01,
+                                       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    expected.resize(expected.size() + 80, 0x00);
+    EXPECT_EQ(bodies[350], expected);
+
+    // The server's word: its win result, the first clear and three stars.
+    const BattleSubPram& shown = *services.Shown();
+    EXPECT_EQ(shown.nBattleStageID, Stage);
+    EXPECT_EQ(shown.winType, 2);
+    EXPECT_TRUE(shown.bIsFirstFinish);
+    EXPECT_EQ(shown.nResultStar, 3);
+    EXPECT_FALSE(shown.isUnconfirmed);
+    EXPECT_EQ(ReportPlayerData::Instance().lastCompleteStage, Stage);
+}
+
+TEST_F(NetBattleReportTest, AResultTheServerNeverAnswersIsGivenUpAndOpensUnconfirmed)
+{
+    server.Logic().HoldAnswers(350);
+    Win();
+    ASSERT_TRUE(RunUntil([&] { return !bodies[350].empty(); }));
+    // Well within the wait: still waiting.
+    for (int second = 0; second < 25; ++second)
+        Frame(1.0);
+    EXPECT_FALSE(services.Shown().has_value());
+    ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }, 1.0));
+
+    const std::vector<std::string> errors = log.Lines(engine::LogType::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("response NULL!!!") != std::string::npos; }));
+    const BattleSubPram& shown = *services.Shown();
+    EXPECT_TRUE(shown.isUnconfirmed);
+    EXPECT_EQ(shown.winType, 2) << "the local result, marked as not settled";
+    EXPECT_EQ(shown.nResultStar, 0);
+    EXPECT_FALSE(manager.IsBlocking()) << "the request given up leaves the connection free";
+}
+
+} // namespace
+} // namespace game::testing
