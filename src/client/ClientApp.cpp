@@ -1,6 +1,7 @@
 #include "client/ClientApp.h"
 
 #include "battle/flow/BattleComponents.h"
+#include "battle/flow/BattleSwitchDuties.h"
 #include "battle/flow/SceneBattleHost.h"
 #include "battle/flow/TestBattleLauncher.h"
 
@@ -61,6 +62,7 @@ ClientApp::~ClientApp() {
     SceneServices::InstallGlobal(nullptr);
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
+    BattleSwitchDuties::Uninstall();
     engine::TweenManager::Default().KillAll();
 }
 
@@ -75,6 +77,7 @@ engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
 void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
+    BattleSwitchDuties::Install();
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_INIT), BuildMainScene<SceneInit>);

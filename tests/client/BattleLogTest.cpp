@@ -9,6 +9,8 @@
 #include "battle/flow/SceneBattle.h"
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,8 +26,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,61 @@ protected:
     game::ClientApp app;
     game::BattleLogAutoStart autoStart;
 };
+
+// The check value of every full sync the scene met, next to the one the
+// recorded player reported: equal at each, or the window left the battle.
+void ExpectEveryCheckAsRecorded(const game::SceneBattle& battle)
+{
+    const auto& checks = battle.CheckRecords();
+    ASSERT_FALSE(checks.empty()) << "the log holds full syncs";
+    for (const auto& check : checks)
+        EXPECT_EQ(check.value, check.reported) << "sync turn " << check.turn;
+}
+
+TEST_F(BattleLogTest, TheBuiltInLogPlaysInTheWindowToItsRecordedEndInStepAtEverySync)
+{
+    testing_support::LogCapture log;
+    PlayToTheQuestion();
+    EXPECT_THAT(log.Lines(engine::LogType::Error), ::testing::Not(::testing::Contains(HasSubstr("sync fail."))));
+    EXPECT_FALSE(Battle()->IsBattleFailed());
+    ExpectEveryCheckAsRecorded(*Battle());
+    EXPECT_NE(Battle()->CurBattleResult(), -1) << "the recorded battle was decided";
+    EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under the question";
+    ASSERT_NE(Box()->text, nullptr);
+    EXPECT_EQ(Box()->text->Text(), game::GameData::GetCommonString(56));
+    EXPECT_EQ(Box()->yesLabel->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 34));
+    EXPECT_EQ(Box()->noLabel->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 33));
+}
+
+TEST_F(BattleLogTest, WatchingAgainPlaysTheSameBattleOnceMoreInStep)
+{
+    PlayToTheQuestion();
+    std::vector<std::int32_t> first;
+    for (const auto& check : Battle()->CheckRecords())
+        first.push_back(check.value);
+    const int winner = Battle()->CurBattleResult();
+    Click(Box()->yes.Get());
+
+    ASSERT_TRUE(RunUntil([] { return Battle() && !Battle()->IsBattleOver() && Battle()->isGameReady(); }, 900))
+        << "the replay starts again";
+    EXPECT_TRUE(game::ManagerReplay::Instance().ReplayMode);
+    PlayToTheQuestion();
+    ExpectEveryCheckAsRecorded(*Battle());
+    std::vector<std::int32_t> second;
+    for (const auto& check : Battle()->CheckRecords())
+        second.push_back(check.value);
+    EXPECT_EQ(second, first) << "the second viewing is the same battle";
+    EXPECT_EQ(Battle()->CurBattleResult(), winner);
+}
+
+TEST_F(BattleLogTest, AnotherAnswerLeavesTheBattleForTheLobby)
+{
+    PlayToTheQuestion();
+    Click(Box()->no.Get());
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
+    EXPECT_EQ(CurrentSceneName(), "lobby");
+    EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
+}
 
 class BadBattleLogTest : public BattleLogTest {
 protected:

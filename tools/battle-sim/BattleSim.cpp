@@ -1,6 +1,6 @@
 #include "battle-sim/BattleSim.h"
 
-#include "battle-sim/DesignWeaponCatalog.h"
+#include "battle/flow/DesignWeaponCatalog.h"
 #include "battle-sim/HumanStandIn.h"
 #include "battle-sim/SimMatch.h"
 #include "battle/board/BattleGlobal.h"

@@ -134,8 +134,8 @@ void ChessFactory::ShowFrameOf(ChessIndicator& frame, const CharObject& unit)
         frame.SetInfo(unit.dataID());
         return;
     }
-    // Towers stand on the scenery: a small frame drawn with it, an own tower's
-    // frame a little towards the viewer.
+    // Towers stand on the scenery: a small frame drawn with it. The own towers
+    // stand at the near edge of the board; their frame moves a little into it.
     if (IsLocalTeam(unit)) {
         engine::Transform& transform = frame.GetTransform();
         transform.SetLocalPosition(transform.LocalPosition() + glm::vec3(0.0f, 0.0f, -0.2f));

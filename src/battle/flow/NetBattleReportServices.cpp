@@ -14,6 +14,7 @@
 #include "design/StageDataPacket.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "engine/system/SystemClock.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/FlashBaseRequest.h"
@@ -73,24 +74,6 @@ std::string LocalDateTime()
     char text[32] = {};
     std::strftime(text, sizeof(text), "%Y%m%d %H%M%S", &local);
     return text;
-}
-
-ReplayPlayer ReplayPlayerOf(const MatchPlayerView& player)
-{
-    ReplayPlayer entry;
-    entry.PlayerID = player.PlayerID;
-    entry.PlayerName = player.PlayerName;
-    entry.GuildName = player.GuildName;
-    entry.TeamID = player.TeamID;
-    entry.Rank = player.Rank;
-    entry.MasterCount = player.MasterCount;
-    // A header holds at most two heroes a player: more would make it unreadable.
-    const std::size_t heroes = std::min<std::size_t>(player.HeroID.size(), ReplayPlayer::MaxHeroes);
-    for (std::size_t hero = 0; hero < heroes; ++hero) {
-        entry.HeroID[hero] = player.HeroID[hero];
-        entry.SkinIndex[hero] = hero < player.SkinIndex.size() ? player.SkinIndex[hero] : 0;
-    }
-    return entry;
 }
 
 } // namespace
@@ -168,11 +151,13 @@ void NetBattleReportServices::ShowResultPanel(const BattleSubPram& param)
         PanelManager* panels = PanelManager::Instance();
         panels->SetPanelActive("Panel_battle_main", false);
         panels->SetPanelActive("Panel_battlefield", false);
-        panels->SetPanelActive(ResultPanel, true, param);
-        if (panels->PanelIsExist(ResultPanel))
+        const std::string templateName = std::string(PanelManager::PANELROOT) + "/" + ResultPanel;
+        if (panels->PanelIsExist(ResultPanel) || engine::TemplateLibrary::Shared().Exists(templateName)) {
+            panels->SetPanelActive(ResultPanel, true, param);
             return;
+        }
     }
-    Log::Info("{0} is not loaded: the result is shown in a message box", ResultPanel);
+    Log::Info("{0} has no template yet: the result is shown in a message box", ResultPanel);
     BattleResultStandIn::Show(ResultText(param, match_.isPVPMode()), leave_);
 }
 
@@ -193,7 +178,7 @@ SingleReplay NetBattleReportServices::ReplayHeaderOf(const ServerBattleMatch& ma
     header.Time = utcTicks;
     header.StageID = stageID;
     for (const MatchPlayerView& player : match.players)
-        header.PlayerList.push_back(ReplayPlayerOf(player));
+        header.PlayerList.push_back(ServerBattleMatch::ReplayPlayerOf(player));
     return header;
 }
 

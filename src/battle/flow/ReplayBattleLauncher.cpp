@@ -1,6 +1,7 @@
 #include "battle/flow/ReplayBattleLauncher.h"
 
 #include "battle/board/BattleGlobal.h"
+#include "battle/flow/MainSceneSwitch.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"
 #include "battle/flow/NetBattleQueue.h"
@@ -12,7 +13,6 @@
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"
-#include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneSwitchHooks.h"
 
@@ -22,21 +22,11 @@
 
 namespace game {
 
-namespace {
-
-void SwitchTo(std::string_view sceneName)
-{
-    if (SceneController* controller = SceneController::Instance())
-        controller->SwitchScene(std::string(sceneName), {}, true);
-}
-
-} // namespace
-
 ReplayBattleLauncher::ReplayBattleLauncher()
     : silent_(std::make_unique<OfflineFightPassSender>()),
       exits_(std::make_unique<NetBattleExitServices>([] {
           ManagerReplay::Instance().ClearReplayData();
-          SwitchTo(SceneNameDefine::MAIN_SCENE_LOBBY);
+          MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_LOBBY);
       }))
 {
     switchHook_ = SceneSwitchHooks::Add([this](const std::string& sceneName) {
@@ -56,6 +46,16 @@ ReplayBattleLauncher& ReplayBattleLauncher::Instance()
 bool ReplayBattleLauncher::SwitchReplay()
 {
     ReplayBattleSetup setup;
+    ManagerReplay& replay = ManagerReplay::Instance();
+    const bool battleLog = !battleLogData_.empty() && replay.ReplayData == battleLogData_;
+    if (battleLog) {
+        const std::vector<std::uint8_t> bytes = replay.ReplayData;
+        if (!NetBattleQueue::LoadBattleLog(bytes, battleLogTeam_, setup)) {
+            replay.ReplayMode = false;
+            return false;
+        }
+        return Start(setup);
+    }
     if (!NetBattleQueue::LoadReplayLog(setup)) {
         ManagerReplay::Instance().ReplayMode = false;
         return false;
@@ -70,6 +70,7 @@ bool ReplayBattleLauncher::PlayBattleLog(std::string_view name, int team)
         ManagerReplay::Instance().ReplayMode = false;
         return false;
     }
+    KeepBattleLog(team);
     return Start(setup);
 }
 
@@ -83,9 +84,16 @@ bool ReplayBattleLauncher::PlayTypedBattleLog(std::string_view typedName)
         ManagerReplay::Instance().ReplayMode = false;
         return false;
     }
+    KeepBattleLog(BattleLogTeam);
     return Start(setup);
 }
 #endif
+
+void ReplayBattleLauncher::KeepBattleLog(int team)
+{
+    battleLogData_ = ManagerReplay::Instance().ReplayData;
+    battleLogTeam_ = team;
+}
 
 bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
 {
@@ -104,7 +112,7 @@ bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
     // its queue's log with it: the frames to play are set aside until then.
     ManagerReplay& replay = ManagerReplay::Instance();
     std::vector<std::vector<std::uint8_t>> frames = std::move(replay.ReplayLog);
-    SwitchTo(SceneNameDefine::MAIN_SCENE_BATTLE);
+    MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_BATTLE);
     replay.ReplayLog = std::move(frames);
     replay.ReplayMode = true;
     const std::string& name = replay.ReplayHeader.ReplayID;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -36,7 +38,14 @@ private:
     ~ReplayBattleLauncher();
 
     bool Start(const ReplayBattleSetup& setup);
+    // Remembers the bytes of a built-in log just loaded as the replay data.
+    void KeepBattleLog(int team);
 
+    // A built-in log kept as the replay data is in the log layout, not in
+    // the replay file's: watching it again reads it back as the log it was,
+    // as the team it was watched as.
+    std::vector<std::uint8_t> battleLogData_;
+    int battleLogTeam_ = 0;
     std::unique_ptr<ReplayMatch> match_;
     std::unique_ptr<FightPassSender> silent_;
     std::unique_ptr<BattleExitServices> exits_;

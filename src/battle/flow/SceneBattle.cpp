@@ -67,21 +67,39 @@ SceneBattle* SceneBattle::Instance() { return instance_; }
 
 void SceneBattle::StartBattle()
 {
-    BattleTime::Reset();
     // The stage's opening events place the units; the towers show at once.
     // Every human player's hero waits for its set-up pass, on watchers too:
     // a replay applies the recorded set-up before the first turn, as the
     // battle did.
-    _curState = PhaseState::SetCamera;
     RunOpeningEvents();
     _curState = PhaseState::SetHero;
     loopEnded_ = false;
 }
 
+std::set<int>& SceneBattle::HeroSetting()
+{
+    MatchServices* match = MatchServices::Instance();
+    return match ? match->PlayerHeroSetting() : ownHeroSetting_;
+}
+
+std::vector<int> SceneBattle::HeroesToSet() const
+{
+    const std::set<int>& heroes = const_cast<SceneBattle*>(this)->HeroSetting();
+    return std::vector<int>(heroes.begin(), heroes.end());
+}
+
+bool SceneBattle::IsHeroSettingDone() const
+{
+    // The headless start and the window's loading chain both wait on this,
+    // so the first turn begins at the same point of the battle on every
+    // client, whatever drives it.
+    return const_cast<SceneBattle*>(this)->HeroSetting().empty() && isReadyForTurn();
+}
+
 void SceneBattle::StepHeroSetting()
 {
     // On an engine scene the loading chain starts the battle.
-    if (scene_ || _curState != PhaseState::SetHero || !heroesToSet_.empty() || !isReadyForTurn())
+    if (scene_ || _curState != PhaseState::SetHero || !IsHeroSettingDone())
         return;
     _curState = PhaseState::Start;
     BattleTime::Reset();

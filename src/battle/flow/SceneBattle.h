@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -240,8 +241,11 @@ public:
     };
     const std::vector<CheckRecord>& CheckRecords() const { return checkRecords_; }
 
-    // The hero set-up passes still awaited before the first turn.
-    const std::vector<int>& HeroesToSet() const { return heroesToSet_; }
+    // The heroes whose set-up passes are still awaited before the first
+    // turn, ascending: the match's PlayerHeroSetting.
+    std::vector<int> HeroesToSet() const;
+    // The set-up is over: no hero waits for its pass and the board is idle.
+    bool IsHeroSettingDone() const;
 
     // The skill slots of a unit.
     static UnitSkills* SkillsOf(const CharObject& unit);
@@ -348,7 +352,10 @@ private:
     bool loopEnded_ = false;
     bool battleNGSent_ = false;
 
-    std::vector<int> heroesToSet_;
+    // Stands in for the match's set of heroes to set when no match is
+    // registered.
+    std::set<int> ownHeroSetting_;
+    std::set<int>& HeroSetting();
     std::vector<CheckRecord> checkRecords_;
     FightPassSender* uploadSender_;
     CharObject* currentPlayer_ = nullptr;

@@ -61,7 +61,7 @@ void SceneBattle::OnHeroSet(std::uint32_t playerID, const HeroSetPass& pass)
         return;
     if (!UnitCommandOwnership::MayCommand(HeroSetPass::Type, playerID, pass.unitID, unit->ownPlayerID()))
         return;
-    std::erase(heroesToSet_, static_cast<int>(pass.unitID));
+    HeroSetting().erase(static_cast<int>(pass.unitID));
     for (std::size_t i = 0; i < HeroSetPass::SkillCount; ++i)
         unit->equipSkill[i] = pass.skills ? (*pass.skills)[i] : 0;
     if (!unit->isDefaultEquip) {

@@ -111,6 +111,7 @@ void SceneBattle::clearBattle()
     Map::Destory();
     BattleTime::Stop();
     chessFactory_.RemoveAll();
+    HeroSetting().clear();
     showAttackRange.clear();
     _showRangeTime = 0;
     currentPlayer_ = nullptr;

@@ -1,5 +1,6 @@
 #include "battle/flow/SceneBattleHost.h"
 
+#include "battle/flow/DesignWeaponCatalog.h"
 #include "battle/flow/HeroPrepareDefaultLoadout.h"
 #include "battle/flow/TemplateModelAssets.h"
 #include "core/Log.h"
@@ -42,6 +43,10 @@ void SceneBattleHost::OnSceneAwake()
     engine::Time::SetFixedDeltaTime(BattleFixedStep);
     engine::Time::SetTargetFrameRate(BattleFrameRate);
     models_ = std::make_unique<TemplateModelAssets>();
+    // The battle prices its shop as every peer and the battle tools do; the
+    // design data is loaded by now (the launch checked the stage's row).
+    if (!WeaponCatalog::Instance())
+        weapons_ = std::make_unique<DesignWeaponCatalog>();
     // The battle's shared generator is seeded here, with the battle's seed.
     battle_ = std::make_unique<SceneBattle>(*launch->sender, launch->exits, launch->options);
     battle_->SetReportServices(launch->report);
@@ -88,6 +93,7 @@ void SceneBattleHost::OnSceneDestroy()
     CoroutineWorker().Clear();
     preparer_.reset();
     battle_.reset();
+    weapons_.reset();
     models_.reset();
 }
 

@@ -9,6 +9,7 @@ namespace game {
 
 class BattleExitServices;
 class BattleReportServices;
+class DesignWeaponCatalog;
 class FightPassSender;
 class HeroPrepareDefaultLoadout;
 class TemplateModelAssets;
@@ -49,6 +50,8 @@ protected:
 
 private:
     std::unique_ptr<TemplateModelAssets> models_;
+    // The shop's weapon records while no other catalogue is installed.
+    std::unique_ptr<DesignWeaponCatalog> weapons_;
     std::unique_ptr<SceneBattle> battle_;
     std::unique_ptr<HeroPrepareDefaultLoadout> preparer_;
 };

@@ -87,26 +87,28 @@ engine::Camera* FirstChildCamera(engine::Transform* parent)
     return parent->GetGameObject().ChildAt(0)->GetComponent<engine::Camera>();
 }
 
-// The set-up passes of human heroes empty the list as they are applied.
-Task coWaitUntilEmpty(const std::vector<int>* heroes)
+// The set-up passes of human heroes empty the match's set as they are
+// applied.
+Task coWaitUntilEmpty(const SceneBattle& scene)
 {
-    while (!heroes->empty())
+    while (!scene.HeroesToSet().empty())
         co_yield nullptr;
 }
 
-bool IsWaiting(const std::vector<int>& heroes, int id)
+bool IsWaiting(const SceneBattle& scene, int id)
 {
-    return std::find(heroes.begin(), heroes.end(), id) != heroes.end();
+    const std::vector<int> heroes = scene.HeroesToSet();
+    return std::binary_search(heroes.begin(), heroes.end(), id);
 }
 
 // Opens the preparation screen for one hero, shows the hero and waits until
 // its set-up pass has been applied.
-Task coPrepareHero(SceneBattle& scene, CharObject& hero, PanelHeroEqParm parm, const std::vector<int>& heroes)
+Task coPrepareHero(SceneBattle& scene, CharObject& hero, PanelHeroEqParm parm)
 {
     const int id = hero.objID;
     HeroPrepareScreen::Instance()->Show(parm);
     scene.UpdateCurrentPlayer(&hero);
-    while (IsWaiting(heroes, id))
+    while (IsWaiting(scene, id))
         co_yield nullptr;
 }
 
@@ -294,20 +296,33 @@ Task SceneBattle::coLoadMap()
 
 void SceneBattle::RunOpeningEvents()
 {
+    // The headless start and the window's loading chain both open the battle
+    // here, alike: from a reset battle clock and in the camera state (the
+    // board reads the state while it places the units), whatever state the
+    // caller is in. The set of heroes to set starts empty: the stage script
+    // adds to it, and ids from an earlier battle would never be set.
+    BattleTime::Reset();
+    const PhaseState caller = _curState;
+    _curState = PhaseState::SetCamera;
+    HeroSetting().clear();
     BattleGlobal& global = BattleGlobal::Instance();
     global.OnEventNextTurn();
     global.OnEventStartTurn();
     global.OnEventEndTurn();
     chessFactory_.Update();
     CollectHeroesToSet();
+    _curState = caller;
 }
 
 void SceneBattle::CollectHeroesToSet()
 {
-    heroesToSet_.clear();
+    // Beyond the heroes the stage script asks a set-up of, every human
+    // player's hero waits for one, on every client and on watchers: the
+    // first turn must not depend on what each client's match was told.
+    std::set<int>& heroes = HeroSetting();
     for (const CharObject* unit : chessFactory_.CharList()) {
         if (unit->isHero() && !unit->isAIControl && unit->ownPlayerID() != 0)
-            heroesToSet_.push_back(unit->objID);
+            heroes.insert(unit->objID);
     }
 }
 
@@ -333,7 +348,7 @@ void SceneBattle::OnSceneSwitched()
     if (isNotMainPlayer()) {
         // A watcher prepares nothing; the recorded set-up passes are applied
         // before the first turn all the same.
-        worker / RoutinePtr(coWaitUntilEmpty(&heroesToSet_));
+        worker / RoutinePtr(coWaitUntilEmpty(*this));
     } else if (IsTestMatch()) {
         worker / RoutinePtr(SetTestHero());
     } else if (IsTutorialMatch()) {
@@ -425,12 +440,12 @@ Task SceneBattle::SetSinglePlayerHero()
     for (CharObject* hero : chessFactory_.GetHeroByPID(BattleGlobal::Instance().MyPlayerID())) {
         while (PrepareScreenActive())
             co_yield nullptr;
-        if (!IsWaiting(heroesToSet_, hero->objID))
+        if (!IsWaiting(*this, hero->objID))
             continue;
-        co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, false), heroesToSet_);
+        co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, false));
         HidePrepareScreen();
     }
-    co_yield coWaitUntilEmpty(&heroesToSet_);
+    co_yield coWaitUntilEmpty(*this);
     HidePrepareScreen();
 }
 
@@ -438,13 +453,13 @@ Task SceneBattle::SetMultiPlayerHero()
 {
     _curState = PhaseState::SetHero;
     for (CharObject* hero : chessFactory_.GetHeroByPID(BattleGlobal::Instance().MyPlayerID())) {
-        if (!IsWaiting(heroesToSet_, hero->objID))
+        if (!IsWaiting(*this, hero->objID))
             continue;
-        co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, true), heroesToSet_);
+        co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, true));
         HeroPrepareScreen::Instance()->ShowWaitOtherPlayers();
     }
     // The other players' set-up passes arrive through the server.
-    co_yield coWaitUntilEmpty(&heroesToSet_);
+    co_yield coWaitUntilEmpty(*this);
     HidePrepareScreen();
 }
 
@@ -455,18 +470,21 @@ Task SceneBattle::SetTestHero()
         co_return;
     if (!IsTutorialMatch()) {
         for (CharObject* hero : chessFactory_.GetHeroByPID(BattleGlobal::Instance().MyPlayerID())) {
-            if (!IsWaiting(heroesToSet_, hero->objID))
+            if (!IsWaiting(*this, hero->objID))
                 continue;
-            co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, false), heroesToSet_);
+            co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, false));
             HidePrepareScreen();
         }
     }
-    co_yield coWaitUntilEmpty(&heroesToSet_);
+    co_yield coWaitUntilEmpty(*this);
     HidePrepareScreen();
 }
 
 Task SceneBattle::startBattle()
 {
+    // As the headless start: the board's set-up actions run out first.
+    while (!IsHeroSettingDone())
+        co_yield nullptr;
     _curState = PhaseState::Start;
     BattleTime::Reset();
     BattleGlobal::Instance().OnEventNextTurn();

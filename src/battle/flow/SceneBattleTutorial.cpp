@@ -83,9 +83,10 @@ void SceneBattle::loadTutorialHero()
     const int stageID = TutorialStageID();
     if (TutorialSetup::HasLessonBoard(stageID))
         ClientPrefs::SetTestHeroID(TutorialSetup::TutorialHeroID);
+    HeroSetting().clear();
     tutorial_.units = TutorialSetup::loadTutorialHero(stageID, chessFactory_);
     if (CharObject* hero = tutorial_.units.tutPlayerHero)
-        heroesToSet_.push_back(hero->objID);
+        HeroSetting().insert(hero->objID);
     UpdateCurrentPlayer(tutorial_.units.tutPlayerHero);
     UpdateCurrentEnemy(tutorial_.units.tutEnemyHero);
     if (CurrentEnemy)
@@ -99,7 +100,7 @@ void SceneBattle::loadTutorialHero()
 void SceneBattle::SetTutorialHero()
 {
     constexpr int TutorialHeroUnit = 1;
-    std::erase(heroesToSet_, TutorialHeroUnit);
+    HeroSetting().erase(TutorialHeroUnit);
     SendHeroInfo(TutorialHeroUnit, TutorialHeroSkills, TutorialHeroStore, {});
 }
 

@@ -1,5 +1,7 @@
 #include "battle/flow/ServerBattleMatch.h"
 
+#include <algorithm>
+
 namespace game {
 
 ServerBattleMatch::ServerBattleMatch() { SetInstance(this); }
@@ -25,6 +27,24 @@ void ServerBattleMatch::InitFightInfo()
     stageID = 0;
     battleName.clear();
     PlayerHeroSetting().clear();
+}
+
+ReplayPlayer ServerBattleMatch::ReplayPlayerOf(const MatchPlayerView& player)
+{
+    ReplayPlayer entry;
+    entry.PlayerID = player.PlayerID;
+    entry.PlayerName = player.PlayerName;
+    entry.GuildName = player.GuildName;
+    entry.TeamID = player.TeamID;
+    entry.Rank = player.Rank;
+    entry.MasterCount = player.MasterCount;
+    // More heroes would make a replay or a header unreadable.
+    const std::size_t heroes = std::min<std::size_t>(player.HeroID.size(), ReplayPlayer::MaxHeroes);
+    for (std::size_t hero = 0; hero < heroes; ++hero) {
+        entry.HeroID[hero] = player.HeroID[hero];
+        entry.SkinIndex[hero] = hero < player.SkinIndex.size() ? player.SkinIndex[hero] : 0;
+    }
+    return entry;
 }
 
 bool ServerBattleMatch::isSinglePlayer() const

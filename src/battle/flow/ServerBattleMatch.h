@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/board/MatchServices.h"
+#include "battle/flow/ReplayPlayer.h"
 
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     // Back to no match: fight type 0, no players, no own player, nobody
     // waiting for a hero set-up, no stage.
     void InitFightInfo();
+
+    // A player as replays and replay headers carry it: at most two heroes.
+    static ReplayPlayer ReplayPlayerOf(const MatchPlayerView& player);
 
     bool isSinglePlayer() const;
     bool isViewMode() const { return FightType == FIGHT_VIEW; }

@@ -13,12 +13,14 @@
 #include "design/GameData.h"
 #include "design/MapEventDataPacket.h"
 #include "devserver/DevServer.h"
+#include "net/FlashResponseBase.h"
 #include "net/NetConnectionEvents.h"
 #include "net/NetManager.h"
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <span>
 
 namespace game::testing {
 namespace {
@@ -26,6 +28,7 @@ namespace {
 constexpr int Stage = 4001;
 constexpr int TowerGroup = 77;
 constexpr int AdventureFight = 8;
+constexpr int RankedFight = 2;
 constexpr int HeroUnit = 602;
 
 class RecordedAnalytics : public BattleAnalytics {
@@ -35,11 +38,17 @@ public:
     std::vector<std::string> events;
 };
 
+// The connection's events; the server's relayed passes go to the battle.
 struct Connection : NetConnectionEvents {
     void OnNetConneted() override { connected = true; }
     void OnNetDisconnected(int) override {}
-    void OnNetMessage(FlashResponseBase&) override {}
+    void OnNetMessage(FlashResponseBase& message) override
+    {
+        if (message.prt() == devserver::DevServerLogic::FightPassMessage && battle)
+            battle->Queue().AddRecvQueue(message.GetBuffer());
+    }
     bool connected = false;
+    SceneBattle* battle = nullptr;
 };
 
 StageGameData StageRow()
@@ -73,10 +82,11 @@ std::vector<MapEventGameData> TowerEvents()
 }
 
 // A solo battle against the computer on a stage of two towers, played by
-// the development server's first player with one hero.
+// the development server's first player with one hero; or, for a
+// multiplayer fight type, a match against a second player who stays silent.
 class NetBattleReportTest : public ::testing::Test {
 protected:
-    NetBattleReportTest()
+    explicit NetBattleReportTest(int fightType = AdventureFight)
     {
         engine::Time::Reset();
         ManagerReplay::Instance().ClearReplayData();
@@ -92,7 +102,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
         manager.ProcessReceive();
 
-        match.FightType = AdventureFight;
+        match.FightType = fightType;
         match.stageID = Stage;
         match.battleName = "dev-4001-1";
         MatchPlayerView me;
@@ -101,9 +111,20 @@ protected:
         me.TeamID = 1;
         me.HeroID = {HeroUnit};
         me.SkinIndex = {0};
-        MatchPlayerView computer;
-        computer.TeamID = 2;
-        match.players = {me, computer};
+        me.Rank = 12;
+        me.Score = 1200;
+        MatchPlayerView other;
+        other.TeamID = 2;
+        if (match.isMultiPlayer()) {
+            other.PlayerID = me.PlayerID + 1;
+            // The server relays the passes of the battle the stage entry joined.
+            auto entry = std::make_shared<FlashAsyncRequest>(devserver::DevServerLogic::StageEntryRequest);
+            entry->WriteInt32(Stage);
+            entry->WriteInt32(fightType);
+            manager.SendAsync(entry);
+            EXPECT_TRUE(RunUntil([&] { return entry->isDone(); }));
+        }
+        match.players = {me, other};
         match.selfIndex = 0;
         BattleGlobal::Instance().EnterBattle(match.players, 0, GameData::Instance().GetStageData(Stage));
 
@@ -111,6 +132,7 @@ protected:
         options.randSeed = 99;
         scene = std::make_unique<SceneBattle>(sender, &exits, options);
         scene->SetReportServices(&services);
+        connection.battle = scene.get();
         scene->StartBattle();
         // On the board once the set-up is over, as the stage script would
         // place it: the battle waits for no hero set-up.
@@ -119,6 +141,7 @@ protected:
     }
     ~NetBattleReportTest() override
     {
+        connection.battle = nullptr;
         scene.reset();
         BattleGlobal::Instance().ClearBattle();
         ManagerReplay::Instance().ClearReplayData();
@@ -168,8 +191,25 @@ protected:
         scene->stopBattle();
     }
 
-    // The awaitable requests the server saw, in order (the others with
-    // their own numbers).
+    // The end-of-battle requests the server saw, in order.
+    std::vector<std::uint16_t> ReportRequests() const
+    {
+        std::vector<std::uint16_t> results;
+        for (std::uint16_t command : received) {
+            if (command == 76 || command == 77 || command == 350 || command == 351)
+                results.push_back(command);
+        }
+        return results;
+    }
+
+    bool LoggedNoResponse() const
+    {
+        const std::vector<std::string> errors = log.Lines(engine::LogType::Error);
+        return std::any_of(errors.begin(), errors.end(),
+                           [](const std::string& line) { return line.find("response NULL!!!") != std::string::npos; });
+    }
+
+    // Every request the server saw, in order, and the last body of each command.
     std::vector<std::uint16_t> received;
     std::map<std::uint16_t, std::vector<std::uint8_t>> bodies;
 
@@ -200,11 +240,7 @@ TEST_F(NetBattleReportTest, AWonSoloBattleSendsItsRecordThenTheStageResultAndSho
     ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }))
         << "state " << scene->CurBattleState() << ", requests " << received.size();
 
-    std::vector<std::uint16_t> results;
-    for (std::uint16_t command : received) {
-        if (command == 76 || command == 77 || command == 350 || command == 351)
-            results.push_back(command);
-    }
+    const std::vector<std::uint16_t> results = ReportRequests();
     EXPECT_EQ(results, (std::vector<std::uint16_t>{76, 77, 350})) << "record, replay header, stage result";
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"PLAYEND"}));
 
@@ -225,6 +261,75 @@ TEST_F(NetBattleReportTest, AWonSoloBattleSendsItsRecordThenTheStageResultAndSho
     EXPECT_EQ(ReportPlayerData::Instance().lastCompleteStage, Stage);
 }
 
+TEST_F(NetBattleReportTest, TheReplayHeaderTheServerGetsNamesTheBattleAndItsPlayers)
+{
+    Win();
+    ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }));
+    const std::vector<std::uint8_t>& body = bodies[77];
+    ASSERT_GE(body.size(), 2u);
+    EXPECT_EQ(body[0] | body[1] << 8, static_cast<int>(body.size()) - 2) << "u16 header length, then the header";
+    const auto header = ManagerReplay::ParseReplayData(std::span(body).subspan(2));
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->ReplayID, "dev-4001-1");
+    EXPECT_EQ(header->StageID, Stage);
+    ASSERT_EQ(header->PlayerList.size(), 2u) << "the computer side included";
+    EXPECT_EQ(header->PlayerList[0].PlayerID, devserver::DevServerLogic::FirstPlayerId);
+    EXPECT_EQ(header->PlayerList[0].HeroID[0], HeroUnit);
+    EXPECT_EQ(header->PlayerList[1].PlayerID, 0u);
+}
+
+TEST_F(NetBattleReportTest, ADailyStageSendsNoReplayHeader)
+{
+    match.FightType = 9;
+    Win();
+    ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }));
+    EXPECT_EQ(std::count(received.begin(), received.end(), 77), 0);
+    EXPECT_EQ(std::count(received.begin(), received.end(), 350), 1);
+}
+
+class NetMatchReportTest : public NetBattleReportTest {
+protected:
+    NetMatchReportTest() : NetBattleReportTest(RankedFight) {}
+};
+
+TEST_F(NetMatchReportTest, AWonRankedMatchSendsItsRecordThenTheMatchResultAndShowsTheNewStanding)
+{
+    Win();
+    ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }));
+    const std::vector<std::uint16_t> results = ReportRequests();
+    EXPECT_EQ(results, (std::vector<std::uint16_t>{76, 77, 351}));
+
+    // Stage 4001, a win, no hero and no unit killed, the 20 counters.
+    std::vector<std::uint8_t> expected{0xA1, 0x0F, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,
+                                       0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    expected.resize(expected.size() + 80, 0x00);
+    EXPECT_EQ(bodies[351], expected);
+
+    // The server moved the score from its start to 1010: rank 10.
+    const BattleSubPram& shown = *services.Shown();
+    EXPECT_EQ(shown.winType, 2);
+    EXPECT_EQ(shown.oldrank, 12);
+    EXPECT_EQ(shown.newrank, 10);
+    EXPECT_EQ(shown.oldScore, 1200);
+    EXPECT_EQ(shown.addScore, 1010 - 1200);
+    EXPECT_FALSE(shown.isUnconfirmed);
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"PLAYEND", "ranked win"}));
+}
+
+TEST_F(NetMatchReportTest, AMatchResultTheServerNeverAnswersKeepsTheOldStandingUnconfirmed)
+{
+    server.Logic().HoldAnswers(351);
+    Win();
+    ASSERT_TRUE(RunUntil([&] { return !bodies[351].empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }, 1.0));
+    EXPECT_TRUE(LoggedNoResponse());
+    const BattleSubPram& shown = *services.Shown();
+    EXPECT_TRUE(shown.isUnconfirmed);
+    EXPECT_EQ(shown.newrank, 12);
+    EXPECT_EQ(shown.addScore, 0);
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"PLAYEND"})) << "no ranked win the server did not settle";
+}
+
 TEST_F(NetBattleReportTest, AResultTheServerNeverAnswersIsGivenUpAndOpensUnconfirmed)
 {
     server.Logic().HoldAnswers(350);
@@ -236,9 +341,7 @@ TEST_F(NetBattleReportTest, AResultTheServerNeverAnswersIsGivenUpAndOpensUnconfi
     EXPECT_FALSE(services.Shown().has_value());
     ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }, 1.0));
 
-    const std::vector<std::string> errors = log.Lines(engine::LogType::Error);
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                            [](const std::string& line) { return line.find("response NULL!!!") != std::string::npos; }));
+    EXPECT_TRUE(LoggedNoResponse());
     const BattleSubPram& shown = *services.Shown();
     EXPECT_TRUE(shown.isUnconfirmed);
     EXPECT_EQ(shown.winType, 2) << "the local result, marked as not settled";

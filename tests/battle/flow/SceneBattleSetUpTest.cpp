@@ -3,8 +3,12 @@
 #include "battle/flow/HeroSetPass.h"
 #include "battle/flow/PanelHeroEqParm.h"
 #include "core/QxCoroutineExecuter.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace game::testing {
 namespace {
@@ -121,6 +125,26 @@ TEST_F(SetUpTest, AMultiPlayerSetUpWaitsForTheOtherPlayersAfterTheOwnHeroes)
     EXPECT_TRUE(chain.isIdle()) << "every player's heroes are set";
     EXPECT_FALSE(screen.active);
     EXPECT_EQ(screen.shown.size(), 1u);
+}
+
+TEST_F(SetUpTest, TheFirstTurnWaitsOnTheMatchsHeroesToSetFromAFreshSet)
+{
+    CharObject& mine = Hero({2, 2}, Me, 1);
+    constexpr int LeftByAnEarlierBattle = 99;
+    match.PlayerHeroSetting() = {LeftByAnEarlierBattle};
+    scene->StartBattle();
+    EXPECT_EQ(match.PlayerHeroSetting(), std::set<int>{mine.objID})
+        << "the battle starts its own set: an id of another battle would never be set";
+    EXPECT_EQ(scene->HeroesToSet(), std::vector<int>{mine.objID});
+
+    engine::Time::BeginFrame(1.0 / 30.0);
+    scene->Frame();
+    EXPECT_EQ(scene->CurState(), PhaseState::SetHero) << "the hero's set-up has not come";
+    scene->OnHeroSet(Me, SetUpOf(mine));
+    EXPECT_TRUE(match.PlayerHeroSetting().empty()) << "applying the set-up empties the match's set";
+    engine::Time::BeginFrame(1.0 / 30.0);
+    scene->Frame();
+    EXPECT_EQ(scene->CurState(), PhaseState::Start);
 }
 
 class InputTest : public SceneTest {

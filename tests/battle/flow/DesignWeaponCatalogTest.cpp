@@ -1,8 +1,12 @@
-// The weapon records headless battles shop from, made from the sample rows.
+// The weapon records every battle shops from, made from the sample rows.
 
-#include "battle-sim/BattleSim.h"
-#include "battle-sim/DesignWeaponCatalog.h"
+#include "battle/flow/DesignWeaponCatalog.h"
+#include "design/DesignAssetSource.h"
+#include "design/GameData.h"
+#include "design/GameDataInternal.h"
 #include "support/TestSupport.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -10,15 +14,18 @@ namespace {
 
 using game::WeaponCatalog;
 using game::WeaponRecord;
-using game::sim::DesignWeaponCatalog;
+using game::DesignWeaponCatalog;
 
 class DesignWeaponCatalogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string error;
-        ASSERT_TRUE(game::sim::BattleSim::LoadDesignData(testing_support::resourceDir(), error)) << error;
+        game::DesignAssetSource::SetCurrent(
+            std::make_shared<game::ResourceFolderAssetSource>(testing_support::resourceDir()));
+        game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
+        game::GameData::Instance().LoadDesignDataFromBundle("en");
     }
+    static void TearDownTestSuite() { game::DesignAssetSource::SetCurrent(nullptr); }
 };
 
 TEST_F(DesignWeaponCatalogTest, EveryWeaponRowIsPricedAsTheDesignersWroteIt)

@@ -1,11 +1,11 @@
-#include "battle-sim/DesignWeaponCatalog.h"
+#include "battle/flow/DesignWeaponCatalog.h"
 
 #include "design/GameData.h"
 #include "design/GameDef.h"
 #include "design/HeadWeaponDataPacket.h"
 #include "design/WeaponDataPacket.h"
 
-namespace game::sim {
+namespace game {
 
 namespace {
 
@@ -66,4 +66,4 @@ const WeaponRecord* DesignWeaponCatalog::GetItem(int id) const
     return found == records_.end() ? nullptr : &found->second;
 }
 
-} // namespace game::sim
+} // namespace game

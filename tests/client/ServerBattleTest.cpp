@@ -1,0 +1,185 @@
+// A solo battle granted by the game server, played in the booted client
+// against the development server: it reports its end over the connection,
+// shows the server's result and leaves for the lobby, which resets what the
+// battle left behind.
+
+#include "battle/board/BattleEventManager.h"
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/MatchServices.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/NetBattleReportServices.h"
+#include "battle/flow/ReportPlayerData.h"
+#include "battle/flow/SceneBattle.h"
+#include "battle/flow/ServerBattleLauncher.h"
+#include "battle/flow/ServerBattleMatch.h"
+#include "client/ClientApp.h"
+#include "core/ClientPrefs.h"
+#include "design/GameData.h"
+#include "design/SkinDataPacket.h"
+#include "devserver/DevServer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UILabel.h"
+#include "net/NetConnectionEvents.h"
+#include "net/NetManager.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneController.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelMsgboxPlaceholder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace game {
+namespace {
+
+constexpr int Stage = 3;
+constexpr int AdventureFight = 8;
+
+struct Connection : NetConnectionEvents {
+    void OnNetConneted() override { connected = true; }
+    void OnNetDisconnected(int) override {}
+    void OnNetMessage(FlashResponseBase&) override {}
+    bool connected = false;
+};
+
+int HeroOfUnit(int unit)
+{
+    for (const SkinGameData& skin : SkinDataPacket::Instance()->DataList) {
+        if (skin.MonsterID == unit && skin.IndexInHero == 0)
+            return skin.HeroID;
+    }
+    return 0;
+}
+
+class ServerBattleTest : public ::testing::Test {
+protected:
+    ServerBattleTest() : app(engine)
+    {
+        app.RegisterScenes();
+        app.Boot();
+        GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
+        std::string error;
+        EXPECT_TRUE(server.Start(error)) << error;
+        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
+            if (request.command == 76 || request.command == 77 || request.command == 350 || request.command == 351)
+                ends.push_back(request.command);
+        });
+        // The global scene's part, which has no home yet: the connection,
+        // made and stepped once a frame.
+        manager.SetEvents(&connection);
+        manager.Connect("127.0.0.1", server.Port());
+        EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
+        manager.ProcessReceive();
+    }
+    ~ServerBattleTest() override
+    {
+        BattleGlobal::Instance().ClearBattle();
+        ServerBattleLauncher::Instance().Match().InitFightInfo();
+        ReportPlayerData::Instance().Reset();
+    }
+
+    // Frames of the whole client and the server. Bounded by the wall clock
+    // as well, because the loopback socket is real.
+    bool RunUntil(const std::function<bool()>& condition, int limit = 900)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int frame = 0; frame < limit && std::chrono::steady_clock::now() < end; ++frame) {
+            if (condition())
+                return true;
+            engine.Frame(1.0 / 30.0);
+            server.Poll();
+            manager.Update();
+        }
+        return condition();
+    }
+
+    // What the lobby does once the server has matched the player against
+    // the stage's computer side.
+    void StartSoloBattle()
+    {
+        ServerBattleMatch& match = ServerBattleLauncher::Instance().Match();
+        match.FightType = AdventureFight;
+        match.stageID = Stage;
+        MatchPlayerView me;
+        me.PlayerID = devserver::DevServerLogic::FirstPlayerId;
+        me.PlayerName = "me";
+        me.TeamID = 1;
+        me.HeroID = {HeroOfUnit(601)};
+        me.SkinIndex = {0};
+        MatchPlayerView computer;
+        computer.PlayerName = "computer";
+        computer.TeamID = 2;
+        match.players = {me, computer};
+        match.selfIndex = 0;
+        ASSERT_TRUE(ServerBattleLauncher::Instance().StartBattle(4242, "dev-3-1"));
+    }
+
+    static SceneBattle* Battle() { return SceneBattle::Instance(); }
+    static std::string CurrentSceneName()
+    {
+        const SceneBase* scene = SceneController::Instance()->CurScene();
+        return scene ? scene->SceneName() : std::string();
+    }
+
+    engine::Engine engine;
+    ClientApp app;
+    devserver::DevServer server{devserver::DevServer::Options{}};
+    NetManager manager;
+    Connection connection;
+    std::vector<std::uint16_t> ends;
+};
+
+TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTheBattlesState)
+{
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    StartSoloBattle();
+    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }))
+        << "the battle reaches the player's first turn";
+    ASSERT_NE(MatchServices::Instance(), nullptr);
+    EXPECT_EQ(MatchServices::Instance()->StageID(), Stage);
+
+    // As the stage script does when the local team wins.
+    BattleGlobal::Instance().EventManager()->SetResulted();
+    Battle()->SetBattleResult(BattleGlobal::Instance().MyPlayerTeamID());
+    Battle()->stopBattle();
+    const NetBattleReportServices* report = ServerBattleLauncher::Instance().Report();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return report->Shown().has_value(); }, 300));
+    EXPECT_EQ(ends, (std::vector<std::uint16_t>{76, 77, 350})) << "record, replay header, stage result";
+    EXPECT_EQ(report->Shown()->winType, SceneBattle::WIN_TYPE_WIN);
+    EXPECT_TRUE(report->Shown()->bIsFirstFinish) << "the server's word";
+    EXPECT_GE(report->Shown()->nResultStar, 1);
+    EXPECT_FALSE(report->Shown()->isUnconfirmed);
+    EXPECT_FALSE(ManagerReplay::Instance().ReplayData.empty()) << "the battle's replay was written";
+
+    // The stand-in for the result screen names the result; its button leaves.
+    PanelMsgboxPlaceholder* box = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            box = PanelManager::Instance()->GetPanel<PanelMsgboxPlaceholder>(PanelMsgboxPlaceholder::PanelName);
+            return box && box->IsActive() && box->text && box->yes;
+        },
+        300));
+    EXPECT_EQ(box->text->Text(), NetBattleReportServices::ResultText(*report->Shown(), false));
+    EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
+    engine::Time::SetTimeScale(0.5f);
+    engine::UICamera::Notify(box->yes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }, 300));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(ManagerReplay::Instance().ReplayData.empty()) << "the replay data was dropped";
+    EXPECT_EQ(MatchServices::Instance(), nullptr) << "no match stands for a battle";
+    EXPECT_TRUE(ServerBattleLauncher::Instance().Match().players.empty()) << "the match was reset";
+    EXPECT_EQ(ServerBattleLauncher::Instance().Match().StageID(), 0);
+    EXPECT_EQ(ReportPlayerData::Instance().lastCompleteStage, Stage);
+    EXPECT_TRUE(!Battle() || Battle()->CurState() == PhaseState::Gameover) << "the battle was cleared";
+}
+
+} // namespace
+} // namespace game
