@@ -29,6 +29,21 @@ std::optional<std::span<const std::uint8_t>> DesignAssetSource::ViewObject(std::
     return std::span<const std::uint8_t>(viewed_);
 }
 
+std::optional<DesignAssetSource::UncheckedObject> DesignAssetSource::ViewUncheckedObject(
+    std::string_view bundlePath, std::string_view assetName) {
+    auto bytes = LoadObject(bundlePath, assetName);
+    if (!bytes) return std::nullopt;
+    // Kept apart (a vector's elements keep their place when it moves), so
+    // that every asset of a load stays valid at once.
+    kept_.push_back(std::move(*bytes));
+    return UncheckedObject{kept_.back(), std::nullopt};
+}
+
+void DesignAssetSource::UnloadBundle(std::string_view) {
+    kept_.clear();
+    viewed_.clear();
+}
+
 void DesignAssetSource::SetCurrent(std::shared_ptr<DesignAssetSource> source) { Installed() = std::move(source); }
 
 ResourceFolderAssetSource::ResourceFolderAssetSource() = default;
@@ -88,7 +103,17 @@ std::optional<std::vector<std::uint8_t>> ResourceFolderAssetSource::LoadObject(s
     return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
+std::optional<DesignAssetSource::UncheckedObject> ResourceFolderAssetSource::ViewUncheckedObject(
+    std::string_view bundlePath, std::string_view assetName) {
+    engine::BundleReader* bundle = Bundle(bundlePath);
+    if (!bundle) return std::nullopt;
+    auto asset = bundle->ViewUnchecked(assetName);
+    if (!asset) return std::nullopt;
+    return UncheckedObject{asset->bytes, asset->checksum};
+}
+
 void ResourceFolderAssetSource::UnloadBundle(std::string_view bundlePath) {
+    DesignAssetSource::UnloadBundle(bundlePath);
     if (auto found = bundles_.find(bundlePath); found != bundles_.end()) bundles_.erase(found);
 }
 

@@ -34,8 +34,21 @@ public:
     // valid until the next call on this source or until the bundle is unloaded.
     virtual std::optional<std::span<const std::uint8_t>> ViewObject(std::string_view bundlePath,
                                                                     std::string_view assetName);
-    // The registry is done with the bundle for now.
-    virtual void UnloadBundle(std::string_view bundlePath) {}
+    // An asset as ViewObject gives it, except that the source may leave the
+    // check of its bytes to the caller: then `checksum` is what
+    // engine::BundleChecksum of the bytes must give before anything read from
+    // them is used. The registry's load tells a damaged table from a missing
+    // one this way (a damaged one fails the whole load). The bytes of every
+    // asset viewed so stay valid together, until UnloadBundle.
+    struct UncheckedObject {
+        std::span<const std::uint8_t> bytes;
+        std::optional<std::uint64_t> checksum;  // none: the source checked them
+    };
+    virtual std::optional<UncheckedObject> ViewUncheckedObject(std::string_view bundlePath,
+                                                               std::string_view assetName);
+    // The registry is done with the bundle for now (an override calls this
+    // too: it frees what the two views above kept).
+    virtual void UnloadBundle(std::string_view bundlePath);
 
     // The source the registries use.
     static DesignAssetSource& Current();
@@ -44,6 +57,7 @@ public:
 
 private:
     std::vector<std::uint8_t> viewed_;
+    std::vector<std::vector<std::uint8_t>> kept_;
 };
 
 // The built-in resources of the engine's resource store: a resource path P
@@ -62,6 +76,8 @@ public:
                                                         std::string_view assetName) override;
     std::optional<std::span<const std::uint8_t>> ViewObject(std::string_view bundlePath,
                                                             std::string_view assetName) override;
+    std::optional<UncheckedObject> ViewUncheckedObject(std::string_view bundlePath,
+                                                       std::string_view assetName) override;
     void UnloadBundle(std::string_view bundlePath) override;
 
 private:

@@ -16,6 +16,11 @@ namespace game {
 // The base of a registry of table classes: registers them in order and loads
 // them all in one pass, from the built-in resources or from the language's
 // design bundle. Every loaded table becomes its class's instance and is indexed.
+//
+// A load first checks, decodes and indexes every table, then installs them
+// all. A table that fails its checksum or its decoding fails the whole load:
+// nothing is installed and every class keeps its previous table, so that
+// tables of two versions are never mixed. A missing table is only reported.
 class DesignDataManager {
 public:
     // The folder of the authoring files in the designers' project; nothing
@@ -49,7 +54,10 @@ protected:
     void RegistDesignData(std::string_view filename);
 
 private:
-    void Install(const DesignDataDefine& define, const std::span<const std::uint8_t>* bytes);
+    struct PendingTable;
+    // Checks, decodes and indexes every table found, then installs all of
+    // them or, when one of them failed, none.
+    void DecodeAndInstall(std::vector<PendingTable>& tables) const;
 
     std::vector<DesignDataDefine> designTables_;
 };

@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 
+#include <algorithm>
+
 namespace game {
 
 void UiStringGameData::VisitFields(DesignFieldVisitor& v) {
@@ -13,19 +15,44 @@ void UiStringGameData::VisitFields(DesignFieldVisitor& v) {
 void UiStringDataPacket::OnInit() {
     MaxDataId = -1;
     uiList_.clear();
+    // First the sections and the length of each (its largest number), so
+    // that every text can go straight to its place. Rows of one section
+    // usually stand together, so the last section found is tried first.
+    std::size_t runs = 0;
+    for (std::size_t i = 0; i < DataList.size(); ++i) runs += i == 0 || DataList[i].ui != DataList[i - 1].ui;
+    uiList_.reserve(runs);
+    std::size_t last = 0;
+    for (const UiStringGameData& row : DataList) {
+        if (last >= uiList_.size() || uiList_[last].ui != row.ui) {
+            auto at = std::lower_bound(uiList_.begin(), uiList_.end(), row.ui,
+                                       [](const Section& section, std::int32_t ui) { return section.ui < ui; });
+            if (at == uiList_.end() || at->ui != row.ui) at = uiList_.insert(at, Section{row.ui, 0, {}});
+            last = static_cast<std::size_t>(at - uiList_.begin());
+        }
+        // The section's length is kept in `start` until the runs are laid out.
+        uiList_[last].start = std::max(uiList_[last].start, static_cast<std::uint32_t>(row.no));
+    }
+    std::uint32_t total = 0;
+    for (Section& section : uiList_) {
+        const std::uint32_t length = section.start;
+        section.start = total;
+        total += length;
+    }
+    texts_.assign(total, DesignString());
+    filled_.assign(total, false);
+    for (Section& section : uiList_) {
+        const std::uint32_t end = &section == &uiList_.back() ? total : (&section + 1)->start;
+        section.texts = DesignBlock::View<DesignString>(texts_.data() + section.start, end - section.start);
+    }
     // Backwards, so that the first row of the table wins a shared number.
     for (auto row = DataList.rbegin(); row != DataList.rend(); ++row) {
-        Section& section = uiList_[row->ui];
-        if (section.texts.size() < static_cast<std::size_t>(row->no)) {
-            section.texts.resize(row->no);
-            section.filled.resize(row->no);
-        }
         if (row->no == 0) {
             Log::Error("UIString No is Zero id:" + std::to_string(row->id) + " ui:" + std::to_string(row->ui));
             continue;
         }
-        section.texts[row->no - 1] = row->text;
-        section.filled[row->no - 1] = true;
+        const std::size_t at = FindSection(row->ui)->start + static_cast<std::size_t>(row->no - 1);
+        texts_[at] = row->text;
+        filled_[at] = true;
     }
 }
 
@@ -36,17 +63,23 @@ std::optional<DesignRowFault> UiStringDataPacket::CheckRow(const UiStringGameDat
     return std::nullopt;
 }
 
-const DesignString* UiStringDataPacket::GetString(int uiType, int strID) const {
-    if (strID <= 0) return nullptr;
-    auto found = uiList_.find(uiType);
-    if (found == uiList_.end() || static_cast<std::size_t>(strID) > found->second.texts.size()) return nullptr;
-    if (!found->second.filled[strID - 1]) return nullptr;
-    return &found->second.texts[strID - 1];
+const UiStringDataPacket::Section* UiStringDataPacket::FindSection(int uiType) const {
+    auto at = std::lower_bound(uiList_.begin(), uiList_.end(), uiType,
+                               [](const Section& section, int ui) { return section.ui < ui; });
+    return at == uiList_.end() || at->ui != uiType ? nullptr : &*at;
 }
 
-const std::vector<DesignString>* UiStringDataPacket::GetStrings(int uiType) const {
-    auto found = uiList_.find(uiType);
-    return found == uiList_.end() ? nullptr : &found->second.texts;
+const DesignString* UiStringDataPacket::GetString(int uiType, int strID) const {
+    if (strID <= 0) return nullptr;
+    const Section* section = FindSection(uiType);
+    if (!section || static_cast<std::size_t>(strID) > section->texts.size()) return nullptr;
+    const std::size_t at = section->start + static_cast<std::size_t>(strID - 1);
+    return filled_[at] ? &texts_[at] : nullptr;
+}
+
+const DesignArray<DesignString>* UiStringDataPacket::GetStrings(int uiType) const {
+    const Section* section = FindSection(uiType);
+    return section ? &section->texts : nullptr;
 }
 
 } // namespace game

@@ -31,7 +31,7 @@ public:
     // The text numbered `strID` of the section, or none.
     const DesignString* GetString(int uiType, int strID) const;
     // The section's whole array (text n at position n - 1), or none.
-    const std::vector<DesignString>* GetStrings(int uiType) const;
+    const DesignArray<DesignString>* GetStrings(int uiType) const;
 
 protected:
     void OnInit() override;
@@ -40,12 +40,19 @@ protected:
     static std::optional<DesignRowFault> CheckRow(const UiStringGameData& row);
 
 private:
+    // A section's texts are a run of texts_ (views of the rows' texts, no
+    // copies); all sections share the two arrays, so that building them
+    // takes the same few allocations however many sections there are.
     struct Section {
-        // Views of the rows' texts: no copies of them.
-        std::vector<DesignString> texts;
-        std::vector<bool> filled;
+        std::int32_t ui = 0;
+        std::uint32_t start = 0;
+        DesignArray<DesignString> texts;
     };
-    std::unordered_map<std::int32_t, Section> uiList_;
+    const Section* FindSection(int uiType) const;
+
+    std::vector<Section> uiList_;  // by section number
+    std::vector<DesignString> texts_;
+    std::vector<bool> filled_;
 };
 
 } // namespace game

@@ -8,6 +8,8 @@
 #include "design/NodeaiDataPacket.h"
 #include "design/StageDataPacket.h"
 #include "design/StringDataPacket.h"
+#include "engine/bundle/BundleWriter.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -114,17 +116,65 @@ TEST_F(DesignDataManagerTest, AMissingTableIsReportedAndTheOthersStillLoad) {
     EXPECT_EQ(NodeaiDataPacket::Instance(), nullptr);
 }
 
-TEST_F(DesignDataManagerTest, ADamagedAssetKeepsThePreviousTable) {
+NodeaiGameData AiRow(int group) {
+    NodeaiGameData row;
+    row.group = group;
+    return row;
+}
+
+TEST_F(DesignDataManagerTest, ADamagedAssetFailsTheWholeLoadAndEveryClassKeepsItsTable) {
+    source_->objects["asset/design/en|NodeaiDataPacket"] = EncodeRows<NodeaiDataPacket>({AiRow(1)});
     source_->objects["asset/design/en|HeroDataPacket"] = EncodeRows<HeroDataPacket>({Hero(4)});
     TwoTableRegistry registry;
     registry.LoadDesignDataFromBundle("en");
-    const HeroDataPacket* before = HeroDataPacket::Instance();
+    const NodeaiDataPacket* aiBefore = NodeaiDataPacket::Instance();
+    const HeroDataPacket* heroesBefore = HeroDataPacket::Instance();
 
+    // A sound new AI table next to a damaged hero table: neither goes in,
+    // so that the two never come from different versions.
+    source_->objects["asset/design/en|NodeaiDataPacket"] = EncodeRows<NodeaiDataPacket>({AiRow(2)});
     source_->objects["asset/design/en|HeroDataPacket"].resize(10);
     LogCapture log;
     EXPECT_TRUE(registry.LoadDesignDataFromBundle("en"));
-    EXPECT_TRUE(log.HasError("design data 'HeroDataPacket' not loaded"));
-    EXPECT_EQ(HeroDataPacket::Instance(), before);
+    EXPECT_TRUE(log.HasError("design data 'HeroDataPacket' not loaded: the asset"));
+    EXPECT_TRUE(log.HasError("design data not installed: 1 of the tables are damaged"));
+    EXPECT_EQ(NodeaiDataPacket::Instance(), aiBefore);
+    EXPECT_EQ(HeroDataPacket::Instance(), heroesBefore);
+    EXPECT_EQ(NodeaiDataPacket::Instance()->GetAITable(2).size(), 0u);
+
+    // Mended, the next load installs both.
+    source_->objects["asset/design/en|HeroDataPacket"] = EncodeRows<HeroDataPacket>({Hero(5)});
+    registry.LoadDesignDataFromBundle("en");
+    EXPECT_NE(HeroDataPacket::Instance()->GetData(5), nullptr);
+    EXPECT_EQ(NodeaiDataPacket::Instance()->GetAITable(2).size(), 1u);
+}
+
+TEST_F(DesignDataManagerTest, AnAssetWhoseChecksumFailsIsDamagedNotMissing) {
+    testing_support::TempDir folder;
+    engine::BundleWriter writer;
+    writer.Add("NodeaiDataPacket", EncodeRows<NodeaiDataPacket>({AiRow(1)}));
+    writer.Add("HeroDataPacket", EncodeRows<HeroDataPacket>({Hero(4)}));
+    std::vector<std::uint8_t> file = writer.Build();
+    // The last asset ends the file: its last byte is a byte of a hero row.
+    file.back() ^= 0x01;
+    std::string error;
+    ASSERT_TRUE(engine::WriteFileAtomically(folder.path() / "asset/design/en.bundle", file, &error)) << error;
+    DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(folder.path()));
+
+    TwoTableRegistry registry;
+    LogCapture log;
+    EXPECT_TRUE(registry.LoadDesignDataFromBundle("en"));
+    EXPECT_TRUE(log.HasError("design data 'HeroDataPacket' not loaded: the asset is damaged (its checksum does not match)"));
+    EXPECT_FALSE(log.HasError("not found"));
+    EXPECT_EQ(HeroDataPacket::Instance(), nullptr);
+    EXPECT_EQ(NodeaiDataPacket::Instance(), nullptr);
+
+    file.back() ^= 0x01;
+    ASSERT_TRUE(engine::WriteFileAtomically(folder.path() / "asset/design/en.bundle", file, &error)) << error;
+    registry.LoadDesignDataFromBundle("en");
+    ASSERT_NE(HeroDataPacket::Instance(), nullptr);
+    EXPECT_NE(HeroDataPacket::Instance()->GetData(4), nullptr);
+    EXPECT_NE(NodeaiDataPacket::Instance(), nullptr);
 }
 
 TEST_F(DesignDataManagerTest, SystemStringsComeFromTheBuiltInResourcesOfTheLanguage) {

@@ -166,6 +166,13 @@ std::optional<std::span<const std::uint8_t>> BundleReader::View(std::string_view
     return bytes;
 }
 
+std::optional<BundleReader::UncheckedAsset> BundleReader::ViewUnchecked(std::string_view name) const {
+    const std::ptrdiff_t index = open_ ? Find(name) : -1;
+    if (index < 0) return std::nullopt;
+    const Entry& entry = entries_[static_cast<std::size_t>(index)];
+    return UncheckedAsset{{bytes_.get() + entry.offset, entry.size}, entry.checksum};
+}
+
 std::optional<std::vector<std::uint8_t>> BundleReader::Read(std::string_view name, std::string* error) {
     auto bytes = View(name, error);
     if (!bytes) return std::nullopt;

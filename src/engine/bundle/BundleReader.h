@@ -38,6 +38,14 @@ public:
     // none when the bundle has no such asset, or when its checksum does not
     // match (then `error` says so).
     std::optional<std::span<const std::uint8_t>> View(std::string_view name, std::string* error = nullptr);
+    // An asset's bytes with the checksum (BundleChecksum) they must match,
+    // not yet checked: for a caller that checks them itself before it uses
+    // them. None when the bundle has no such asset.
+    struct UncheckedAsset {
+        std::span<const std::uint8_t> bytes;
+        std::uint64_t checksum = 0;
+    };
+    std::optional<UncheckedAsset> ViewUnchecked(std::string_view name) const;
     // A copy of View's bytes.
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::string* error = nullptr);
 

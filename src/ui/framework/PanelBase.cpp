@@ -65,7 +65,7 @@ QxEventListener* PanelBase::UIEvent(engine::GameObject& object) {
 void PanelBase::SetUIStringType(PanelUiDefine section) {
     const UiStringDataPacket* table = UiStringDataPacket::Instance();
     if (!table) return;
-    if (const std::vector<DesignString>* strings = table->GetStrings(static_cast<int>(section))) {
+    if (const DesignArray<DesignString>* strings = table->GetStrings(static_cast<int>(section))) {
         cachedUiString_.assign(strings->begin(), strings->end());
     }
 }
