@@ -123,7 +123,7 @@ TEST_F(BoardView, EachTeamSeesItsOwnRowsAtTheNearEdgeThroughTheWholeIntro)
                 const float left = Seen(*camera, {0, 3}).x;
                 const float right = Seen(*camera, {5, 3}).x;
                 EXPECT_EQ(left < right, c.columnZeroLeft) << where;
-                EXPECT_EQ(Seen(*camera, {0, 3}).x < 0.5f, c.columnZeroLeft) << where;
+                EXPECT_EQ(left < 0.5f, c.columnZeroLeft) << where << ": column 0 on its half of the screen";
             }
         }
     }
