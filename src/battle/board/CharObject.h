@@ -167,6 +167,29 @@ public:
     engine::GameObject* hpAnchor() const;
     void V_UpdateAfter() override;
 
+    // The unit's sounds, by their index in its monster row's sound list.
+    enum class CharSoundType {
+        walkSound = 0,
+        hurtSound = 1,
+        dieSound = 2,
+        charSound1 = 3,
+        charSound2 = 4,
+        charSound3 = 5,
+        charSound4 = 6,
+    };
+    // Audio channel of the entry sounds: units that enter together are
+    // heard one after another instead of over each other.
+    static constexpr int EntrySoundChannel = 0;
+    // The audio row that healing plays.
+    static constexpr int HealSoundID = 11012;
+    // Plays the clip "asset/soundfx/" + sname (an empty name plays nothing).
+    static void PlaySoundFx(const std::string& sname, float volume);
+    // Plays the audio row's clip at its volume percentage; nothing without a row.
+    static void PlaySound(int audioID);
+    // Plays the unit's sound of that kind from its monster row; nothing
+    // without a row or when the row lists no sound (an id below 1) for it.
+    void PlaySound(CharSoundType type) const;
+
     // The unit's events, raised synchronously in subscription order.
     CharDelegata onAttack;
     BaseObject::VoidDelegate onAttackBefore;
@@ -507,6 +530,8 @@ public:
 protected:
     // The percent step of the rebuild.
     virtual void V_SetFinalAbility();
+    // The model entered an animation state: "show" and "into" are heard.
+    void V_OnAnimState(int animHash) override;
 
 private:
     static MapVector LastPickedCell(const std::vector<std::vector<MapVector>>& picked)

@@ -17,6 +17,13 @@ namespace game {
 using BattleArithmetic::WrapAdd;
 using BattleArithmetic::WrapSubtract;
 
+namespace {
+
+// The model's "hit" animation state.
+constexpr int HitAnim = 3;
+
+} // namespace
+
 DamageGroup CharObject::CreateSkillDamageGroup(const SkillGameData& row, const CharObject& attacker,
                                                const CharObject* accrodingTarget)
 {
@@ -122,6 +129,10 @@ int CharObject::Hurt(CharObject* attacker, const DamageGroup& g)
             }
             ShowText("-" + std::to_string(d.damageVal()), BattleScreenServices::Red, UITextType::Damage);
         }
+        if (shown) {
+            SetAnim(HitAnim, false, 1.0f, false);
+            PlaySound(CharSoundType::hurtSound);
+        }
     }
 
     if (d.damageVal() > stats_.hp) {
@@ -189,8 +200,11 @@ int CharObject::Heal(int healPoint)
     if (WrapAdd(stats_.hp, healPoint) > stats_.maxHp) {
         healPoint = WrapSubtract(stats_.maxHp, stats_.hp);
     }
-    if (!IsHiddenFromLocalTeam() && !IsStatusHideInfo()) {
-        ShowText("+" + std::to_string(healPoint), BattleScreenServices::Green, UITextType::Normal);
+    if (!IsHiddenFromLocalTeam()) {
+        PlaySound(HealSoundID);
+        if (!IsStatusHideInfo()) {
+            ShowText("+" + std::to_string(healPoint), BattleScreenServices::Green, UITextType::Normal);
+        }
     }
     stats_.hp = WrapAdd(stats_.hp, healPoint);
     hpUiDirty = true;

@@ -1,5 +1,6 @@
 #include "battle/flow/SceneBattleHost.h"
 
+#include "battle/flow/AudioManagerBattleSounds.h"
 #include "battle/flow/DesignWeaponCatalog.h"
 #include "battle/flow/HeroPrepareDefaultLoadout.h"
 #include "battle/flow/TemplateModelAssets.h"
@@ -43,6 +44,7 @@ void SceneBattleHost::OnSceneAwake()
     engine::Time::SetFixedDeltaTime(BattleFixedStep);
     engine::Time::SetTargetFrameRate(BattleFrameRate);
     models_ = std::make_unique<TemplateModelAssets>();
+    sounds_ = std::make_unique<AudioManagerBattleSounds>();
     // The battle prices its shop as every peer and the battle tools do; the
     // design data is loaded by now (the launch checked the stage's row).
     if (!WeaponCatalog::Instance())
@@ -94,6 +96,7 @@ void SceneBattleHost::OnSceneDestroy()
     preparer_.reset();
     battle_.reset();
     weapons_.reset();
+    sounds_.reset();
     models_.reset();
 }
 

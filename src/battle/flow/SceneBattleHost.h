@@ -7,6 +7,7 @@
 
 namespace game {
 
+class AudioManagerBattleSounds;
 class BattleExitServices;
 class BattleReportServices;
 class DesignWeaponCatalog;
@@ -50,6 +51,8 @@ protected:
 
 private:
     std::unique_ptr<TemplateModelAssets> models_;
+    // The units' sounds while the battle scene lives.
+    std::unique_ptr<AudioManagerBattleSounds> sounds_;
     // The shop's weapon records while no other catalogue is installed.
     std::unique_ptr<DesignWeaponCatalog> weapons_;
     std::unique_ptr<SceneBattle> battle_;

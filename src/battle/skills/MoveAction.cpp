@@ -159,6 +159,9 @@ Task MoveAction::MoveAnim()
 {
     CharObject& unit = Unit();
     const MapVector cell = path_[static_cast<std::size_t>(index)];
+    if (moveType == MoveType::Normal && !unit.IsHiddenFromLocalTeam()) {
+        unit.PlaySound(CharObject::CharSoundType::walkSound);
+    }
     unit.SetVisualPos(cell, moveTime);
     WaitForBattleTime wait(moveTime);
     co_yield std::move(wait);

@@ -154,8 +154,8 @@ std::shared_ptr<SkillPrepareData> SkillAction::GetPrepareData() const
         }
     }
     data->direction = SkillFxUtility::GetDirection(data->caster.position, data->position);
-    data->audioPlayer = &SkillFx::PlaySound;
-    data->audioPlayer1 = &SkillFx::PlaySound;
+    data->audioPlayer = &CharObject::PlaySoundFx;
+    data->audioPlayer1 = &CharObject::PlaySoundFx;
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "battle/skills/SkillFx.h"
 
+#include "battle/board/CharObject.h"
+
 namespace game {
 
 SkillFx* SkillFx::instance_ = nullptr;
@@ -24,9 +26,7 @@ int SkillFx::Play(int identify, Condition condition, const SkillPrepareData* pre
 
 void SkillFx::PlaySound(const std::string& name, float volume)
 {
-    if (instance_ && !name.empty()) {
-        instance_->V_PlaySound("asset/soundfx/" + name, volume);
-    }
+    CharObject::PlaySoundFx(name, volume);
 }
 
 } // namespace game

@@ -23,12 +23,13 @@ public:
     // data, the low-performance setting, no player installed).
     static int Play(int identify, Condition condition, const SkillPrepareData* prepareData);
 
-    // Plays a sound of the skill's effect, a name under "asset/soundfx/".
+    // Plays a sound of the skill's effect, a name under "asset/soundfx/",
+    // through the units' sound player: effect sounds are heard whether or
+    // not an effect player is installed.
     static void PlaySound(const std::string& name, float volume);
 
 protected:
     virtual int V_Play(int identify, Condition condition, const SkillPrepareData* prepareData) = 0;
-    virtual void V_PlaySound(const std::string& path, float volume) = 0;
 
 private:
     static SkillFx* instance_;

@@ -33,6 +33,24 @@ public:
         return *factory.AddCharObject(std::move(unit));
     }
 
+    // A unit with full hit points.
+    CharObject& Fighter(MapVector pos, int team, int hp, int dataID = 0)
+    {
+        CharObject& unit = Unit(pos, team, 1, dataID);
+        unit.Stats().maxHp = hp;
+        unit.Stats().hp = hp;
+        return unit;
+    }
+
+    // A hit of true damage.
+    static DamageGroup Hit(int value, AttackType type)
+    {
+        DamageGroup g;
+        g.AddInfo(value, DamageType::Real);
+        g.attackType = type;
+        return g;
+    }
+
     FakeBattleScene scene;
     FakeMatch match;
     StageGameData stage;

@@ -13,22 +13,6 @@ using Texts = std::vector<std::pair<std::string, glm::vec4>>;
 
 class Hits : public ::testing::Test, protected testing::BoardFixture {
 protected:
-    CharObject& Fighter(MapVector pos, int team, int hp)
-    {
-        CharObject& unit = Unit(pos, team);
-        unit.Stats().maxHp = hp;
-        unit.Stats().hp = hp;
-        return unit;
-    }
-
-    static DamageGroup Hit(int value, AttackType type)
-    {
-        DamageGroup g;
-        g.AddInfo(value, DamageType::Real);
-        g.attackType = type;
-        return g;
-    }
-
     Texts Shown() const
     {
         Texts shown;

@@ -48,7 +48,6 @@ protected:
         phases_ += (condition == Start ? " S@" : " H@") + std::to_string(step);
         return 1;
     }
-    void V_PlaySound(const std::string& /*path*/, float /*volume*/) override {}
 
 private:
     std::string phases_;

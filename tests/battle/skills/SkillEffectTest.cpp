@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SkillFixture.h"
+#include "battle/board/RecordingSounds.h"
 #include "battle/board/Map.h"
 #include "battle/skills/SkillAction.h"
 #include "battle/skills/SkillFx.h"
@@ -30,7 +31,6 @@ public:
 
     int step = 0;
     std::vector<Playback> plays;
-    std::vector<std::string> sounds;
 
 protected:
     int V_Play(int identify, Condition condition, const SkillPrepareData* prepareData) override
@@ -38,7 +38,6 @@ protected:
         plays.push_back({identify, condition, step, prepareData ? std::optional(*prepareData) : std::nullopt});
         return static_cast<int>(plays.size());
     }
-    void V_PlaySound(const std::string& path, float) override { sounds.push_back(path); }
 };
 
 class SkillEffects : public ::testing::Test, protected testing::SkillFixture {
@@ -105,9 +104,13 @@ TEST_F(SkillEffects, ThePlaybackKnowsTheCasterTheTargetCellAndWhatIsHit)
     EXPECT_EQ(data.positions.size(), 5u) << "the blast's cells";
     EXPECT_EQ(data.targets.size(), 2u);
     EXPECT_EQ(data.hurtPositions.size(), 2u) << "the cells of the units hit";
+    testing::RecordingSounds sounds;
     ASSERT_TRUE(data.audioPlayer);
+    ASSERT_TRUE(data.audioPlayer1);
     data.audioPlayer("blast", 1.0f);
-    EXPECT_EQ(fx.sounds, std::vector<std::string>{"asset/soundfx/blast"});
+    data.audioPlayer1("echo", 0.5f);
+    EXPECT_EQ(sounds.played, (std::vector<testing::RecordingSounds::Played>{{"asset/soundfx/blast", -1, 1.0f},
+                                                                           {"asset/soundfx/echo", -1, 0.5f}}));
 }
 
 TEST_F(SkillEffects, TheCasterTurnsTowardTheTargetCellWhenTheRowNamesAnAnimation)

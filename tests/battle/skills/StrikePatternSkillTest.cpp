@@ -34,7 +34,6 @@ protected:
         plays.push_back({identify, condition, data ? data->positions.size() : 0, data ? data->targets.size() : 0});
         return static_cast<int>(plays.size());
     }
-    void V_PlaySound(const std::string&, float) override {}
 };
 
 TEST_F(StrikePatterns, EveryClassIsMadeForItsLogicNumber)

@@ -1,0 +1,78 @@
+// The battle unit's sounds: presentation only, played through the client's
+// audio when one is installed.
+#include "battle/board/BattleSoundServices.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/MatchServices.h"
+#include "design/AudioDataPacket.h"
+#include "design/GameData.h"
+#include "design/MonsterDataPacket.h"
+
+namespace game {
+
+namespace {
+
+constexpr int ShowState = 10;
+constexpr int IntoState = 5;
+
+// The audio row of an id, or null (no row, or no client audio to play it on).
+const AudioGameData* PlayableRow(int audioID)
+{
+    if (audioID < 1 || !BattleSoundServices::Instance()) {
+        return nullptr;
+    }
+    return GameData::Instance().GetAudioData(audioID);
+}
+
+float RowVolume(const AudioGameData& row)
+{
+    return static_cast<float>(row.volume) / 100.0f;
+}
+
+} // namespace
+
+void CharObject::PlaySoundFx(const std::string& sname, float volume)
+{
+    BattleSoundServices* sounds = BattleSoundServices::Instance();
+    if (!sounds || sname.empty()) {
+        return;
+    }
+    sounds->PlaySfx("asset/soundfx/" + sname, volume);
+}
+
+void CharObject::PlaySound(int audioID)
+{
+    if (const AudioGameData* row = PlayableRow(audioID)) {
+        BattleSoundServices::Instance()->PlaySfx(row->sename, RowVolume(*row));
+    }
+}
+
+void CharObject::PlaySound(CharSoundType type) const
+{
+    const MonsterGameData* unitRow = GameData::Instance().GetMonsterData(BaseObject::dataID());
+    const auto index = static_cast<std::size_t>(type);
+    if (!unitRow || index >= unitRow->charsound.size()) {
+        return;
+    }
+    const int audioID = unitRow->charsound[index];
+    if (type != CharSoundType::charSound2) {
+        PlaySound(audioID);
+        return;
+    }
+    if (const AudioGameData* row = PlayableRow(audioID)) {
+        BattleSoundServices::Instance()->PlaySfx(row->sename, EntrySoundChannel, RowVolume(*row));
+    }
+}
+
+void CharObject::V_OnAnimState(int animHash)
+{
+    if (animHash == GetAnimHash(ShowState)) {
+        const MatchServices* match = MatchServices::Instance();
+        if (!(match && match->isTutorial())) {
+            PlaySound(CharSoundType::charSound3);
+        }
+    } else if (animHash == GetAnimHash(IntoState)) {
+        PlaySound(CharSoundType::charSound2);
+    }
+}
+
+} // namespace game
