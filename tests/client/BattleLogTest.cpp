@@ -2,6 +2,7 @@
 // client's battle scene from start to end on a stepped clock, and what the
 // end of the replay asks.
 
+#include "BootedClientTest.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/ReplayMatch.h"
@@ -37,29 +38,11 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class BattleLogTest : public ::testing::Test {
+class BattleLogTest : public testing_support::BootedClientTest {
 protected:
-    explicit BattleLogTest(std::string name = "sample-stage-3") : app(engine), autoStart(std::move(name))
-    {
-        app.RegisterScenes();
-        app.Boot();
-    }
-    ~BattleLogTest() override
-    {
-        game::BattleGlobal::Instance().ClearBattle();
-        game::ManagerReplay::Instance().ClearReplayData();
-    }
+    explicit BattleLogTest(std::string name = "sample-stage-3") : autoStart(std::move(name)) {}
 
-    bool RunUntil(const std::function<bool()>& condition, int limit)
-    {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (condition())
-                return true;
-            engine.Frame(1.0 / 30.0);
-            autoStart.Step();
-        }
-        return condition();
-    }
+    void AfterFrame() override { autoStart.Step(); }
 
     static game::SceneBattle* Battle() { return game::SceneBattle::Instance(); }
 
@@ -94,8 +77,6 @@ protected:
         ASSERT_TRUE(RunUntil(Asking, 300)) << "the end of the replay asks what next";
     }
 
-    engine::Engine engine;
-    game::ClientApp app;
     game::BattleLogAutoStart autoStart;
 };
 
@@ -109,7 +90,16 @@ void ExpectEveryCheckAsRecorded(const game::SceneBattle& battle)
         EXPECT_EQ(check.value, check.reported) << "sync turn " << check.turn;
 }
 
-TEST_F(BattleLogTest, TheBuiltInLogPlaysInTheWindowToItsRecordedEndInStepAtEverySync)
+// The shipped logs are recorded by battle-sim, headless, from the build's own
+// rules: a window that decides any part of a battle differently from the
+// headless scene (shop records, loading order, presentation) falls out of
+// step with them.
+class EveryBuiltInLogTest : public BattleLogTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    EveryBuiltInLogTest() : BattleLogTest(GetParam()) {}
+};
+
+TEST_P(EveryBuiltInLogTest, PlaysInTheWindowToItsRecordedEndInStepAtEverySync)
 {
     testing_support::LogCapture log;
     PlayToTheQuestion();
@@ -117,6 +107,14 @@ TEST_F(BattleLogTest, TheBuiltInLogPlaysInTheWindowToItsRecordedEndInStepAtEvery
     EXPECT_FALSE(Battle()->IsBattleFailed());
     ExpectEveryCheckAsRecorded(*Battle());
     EXPECT_NE(Battle()->CurBattleResult(), -1) << "the recorded battle was decided";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLogs, EveryBuiltInLogTest,
+                         ::testing::Values("sample-stage-3", "sample-stage-105", "sample-stage-109"));
+
+TEST_F(BattleLogTest, TheEndOfALogAsksWhetherToWatchItAgain)
+{
+    PlayToTheQuestion();
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under the question";
     ASSERT_NE(Box()->text, nullptr);
     EXPECT_EQ(Box()->text->Text(), game::GameData::GetCommonString(56));

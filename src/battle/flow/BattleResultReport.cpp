@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr int Win = 2;
+// The new rank and the new score of a settled match result.
+constexpr int MatchStandingBytes = 8;
 
 void WriteCounters(FlashAsyncRequest& request, const BattleReportFacts& facts)
 {
@@ -96,6 +98,12 @@ BattleSubPram BattleResultReport::ReadPVPBattleEnd(FlashAsyncResponse* answer, c
         param.isUnconfirmed = true;
     } else if (const int code = answer->ReadUInt8(); code != 0) {
         Log::Warn("結算失敗 {0}", code);
+        param.isUnconfirmed = true;
+    } else if (answer->BytesLeft() < MatchStandingBytes) {
+        // Read as zeros, a cut answer would show the whole score as lost.
+        Log::Warn("the match result came cut short ({0} of {1} bytes after its code); the standing is kept, "
+                  "not settled",
+                  answer->BytesLeft(), MatchStandingBytes);
         param.isUnconfirmed = true;
     } else {
         param.newrank = answer->ReadInt32();

@@ -1,5 +1,6 @@
 #include "battle/flow/DesignWeaponCatalog.h"
 
+#include "core/Log.h"
 #include "design/GameData.h"
 #include "design/GameDef.h"
 #include "design/HeadWeaponDataPacket.h"
@@ -51,6 +52,8 @@ DesignWeaponCatalog::DesignWeaponCatalog()
             }
         }
     }
+    if (records_.empty())
+        Log::Warn("no weapon rows in the design data: the in-battle shop refuses every purchase");
     SetInstance(this);
 }
 

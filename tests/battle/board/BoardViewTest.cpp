@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "BuiltInModels.h"
 #include "DesignRows.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/GridPoolManager.h"
 #include "battle/board/Map.h"
-#include "battle/board/ModelAssets.h"
 #include "design/ModelDataPacket.h"
 #include "design/MonsterDataPacket.h"
 #include "engine/core/Engine.h"
@@ -26,29 +26,11 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/templates/MaterialLibrary.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "support/DesignValues.h"
 
 namespace game {
 namespace {
-
-// The unit figures and frames of the built-in resources, as the battle loads them.
-class BuiltInModels : public ModelAssets {
-public:
-    BuiltInModels() { SetInstance(this); }
-    ~BuiltInModels() override { SetInstance(nullptr); }
-
-    engine::GameObject* InstantiateObject(const std::string& path, const std::string&, engine::Transform* parent) override
-    {
-        return engine::TemplateLibrary::Shared().Instantiate(path, parent);
-    }
-    std::shared_ptr<engine::Material> LoadMaterial(const std::string& path, const std::string&) override
-    {
-        std::shared_ptr<const engine::Material> shared = engine::MaterialLibrary::Shared().Load(path);
-        return shared ? shared->Copy() : nullptr;
-    }
-};
 
 ModelGameData Model(int id, const std::string& name)
 {
@@ -62,6 +44,15 @@ ModelGameData Model(int id, const std::string& name)
 constexpr int Figure = 1;
 constexpr int Border = 2;
 constexpr int HeroUnit = 602;
+
+MonsterGameData Hero()
+{
+    MonsterGameData row;
+    row.id = HeroUnit;
+    row.modelid2d = Figure;
+    row.borderid = Border;
+    return row;
+}
 
 class BoardView : public ::testing::Test {
 protected:
@@ -90,6 +81,10 @@ protected:
     }
 
     engine::Engine engine;
+    // Before the board: its units hold model rows until they are destroyed.
+    testing::BuiltInModels assets;
+    testing::DesignRows<ModelDataPacket> models{{Model(Figure, "hero_01"), Model(Border, "border_team")}};
+    testing::DesignRows<MonsterDataPacket> monsters{{Hero()}};
     testing::BoardFixture board;
     engine::GameObject* map_ = nullptr;
     engine::Camera* back_ = nullptr;
@@ -128,7 +123,7 @@ TEST_F(BoardView, EachTeamSeesItsOwnRowsAtTheNearEdgeThroughTheWholeIntro)
                 const float left = Seen(*camera, {0, 3}).x;
                 const float right = Seen(*camera, {5, 3}).x;
                 EXPECT_EQ(left < right, c.columnZeroLeft) << where;
-                EXPECT_EQ(Seen(*camera, {0, 3}).x < 0.5f, c.columnZeroLeft) << where;
+                EXPECT_EQ(left < 0.5f, c.columnZeroLeft) << where << ": column 0 on its half of the screen";
             }
         }
     }
@@ -144,13 +139,6 @@ TEST_P(BoardViewOfTeam, HighlightsAndFramesOnAUnitsCellDrawUnderTheUnit)
     auto device = engine::RenderDevice::Create({.logicalWidth = 72, .logicalHeight = 128, .headless = true});
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
-    BuiltInModels assets;
-    testing::DesignRows<ModelDataPacket> models{{Model(Figure, "hero_01"), Model(Border, "border_team")}};
-    MonsterGameData row;
-    row.id = HeroUnit;
-    row.modelid2d = Figure;
-    row.borderid = Border;
-    testing::DesignRows<MonsterDataPacket> monsters{{row}};
     const int team = GetParam();
     ViewAs(team);
     const MapVector cell{2, team == 1 ? 1 : 6};

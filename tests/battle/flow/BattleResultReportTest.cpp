@@ -181,7 +181,9 @@ TEST_F(BattleResult, AnUnsettledPvPResultKeepsTheOldStandingMarkedUnconfirmed)
         const char* what;
         std::unique_ptr<FlashAsyncResponse> answer;
     };
-    Case cases[] = {{"refused", Answer({3, 5, 0, 0, 0})}, {"no answer", nullptr}};
+    Case cases[] = {{"refused", Answer({3, 5, 0, 0, 0})},
+                    {"no answer", nullptr},
+                    {"cut short after its code", Answer({0, 5, 0, 0, 0, 0xBA, 0x04})}};
     for (Case& c : cases) {
         const BattleSubPram param =
             BattleResultReport::ReadPVPBattleEnd(c.answer.get(), Facts(2), {7, 1200}, true, services);

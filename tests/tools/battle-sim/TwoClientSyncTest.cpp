@@ -179,7 +179,14 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     // answer; a finished one until its result is shown.
     while (!lobby && !(scene.IsBattleOver() && !scene.IsBattleFailed() && !scene.Queue().isRunning() &&
                        !scene.Queue().isSending() && services.Shown())) {
-        frame();
+        // While a request of the report waits for its answer the clock
+        // stands still: its 30 s time-out counts game time, which the
+        // stepped frames would use up before a busy machine's loopback
+        // answers.
+        if (manager.IsBlocking())
+            still();
+        else
+            frame();
         manager.Update();
         scene.Frame();
         standIn.Step();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/flow/ManagerReplay.h"
+#include "client/ClientApp.h"
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace testing_support {
+
+// The client booted from its first scene on a stepped clock of 30 frames a
+// second; whatever battle a test leaves is cleared with its replay data.
+class BootedClientTest : public ::testing::Test {
+protected:
+    static constexpr double FrameSeconds = 1.0 / 30.0;
+
+    BootedClientTest() : app(engine)
+    {
+        app.RegisterScenes();
+        app.Boot();
+    }
+    ~BootedClientTest() override
+    {
+        game::BattleGlobal::Instance().ClearBattle();
+        game::ManagerReplay::Instance().ClearReplayData();
+    }
+
+    // Steps frames until the condition holds; false after `limit` frames.
+    bool RunUntil(const std::function<bool()>& condition, int limit)
+    {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (condition())
+                return true;
+            engine.Frame(FrameSeconds);
+            AfterFrame();
+        }
+        return condition();
+    }
+
+    // What the test drives after each frame, as the client's main loop does.
+    virtual void AfterFrame() {}
+
+    engine::Engine engine;
+    game::ClientApp app;
+};
+
+} // namespace testing_support
