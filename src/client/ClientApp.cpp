@@ -5,6 +5,7 @@
 #include "battle/flow/SceneBattleHost.h"
 #include "battle/flow/TestBattleLauncher.h"
 
+#include "core/ClientPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneInit.h"
@@ -63,7 +65,19 @@ ClientApp::~ClientApp() {
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
     BattleSwitchDuties::Uninstall();
+    InstallAudioVolumes(false);
     engine::TweenManager::Default().KillAll();
+}
+
+void ClientApp::InstallAudioVolumes(bool install) {
+    ClientPrefsServices services = ClientPrefs::Services();
+    services.setAudioVolume = nullptr;
+    if (install) {
+        services.setAudioVolume = [](int sourceType, float volume) {
+            AudioManager::Instance()->SetVolume(static_cast<AudioSourceType>(sourceType), volume);
+        };
+    }
+    ClientPrefs::SetServices(std::move(services));
 }
 
 engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
@@ -78,6 +92,7 @@ void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
+    InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_INIT), BuildMainScene<SceneInit>);

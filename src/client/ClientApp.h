@@ -43,6 +43,8 @@ public:
     static engine::GameObject* CreateUIRoot(const char* name, bool withCamera);
 
 private:
+    // The saved volumes reach the audio manager (the manager is made on first use).
+    static void InstallAudioVolumes(bool install);
     void KeepOverlayOnTop(engine::Scene& scene);
 
     engine::Engine& engine_;

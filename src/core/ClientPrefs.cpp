@@ -183,6 +183,8 @@ void ClientPrefs::Attach(engine::PreferencesStore* preferences, engine::Credenti
 
 void ClientPrefs::SetServices(ClientPrefsServices services) { S().services = std::move(services); }
 
+const ClientPrefsServices& ClientPrefs::Services() { return S().services; }
+
 std::string ClientPrefs::GetPlayerPrefName(ConfigVar var) { return GetPlayerPrefName(ConfigVarName(var)); }
 
 std::string ClientPrefs::GetPlayerPrefName(std::string_view name) { return std::string(prefix) + std::string(name); }

@@ -38,6 +38,8 @@ public:
     // user's preferences file and the session's credential store.
     static void Attach(engine::PreferencesStore* preferences, engine::CredentialStore* credentials);
     static void SetServices(ClientPrefsServices services);
+    // The services in use, so that a layer can fill its own hook and keep the others.
+    static const ClientPrefsServices& Services();
 
     static std::string GetPlayerPrefName(ConfigVar var);
     static std::string GetPlayerPrefName(std::string_view name);

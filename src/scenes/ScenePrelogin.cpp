@@ -1,6 +1,13 @@
 #include "scenes/ScenePrelogin.h"
 
+#include "scenes/AudioManager.h"
+
 namespace game {
+
+void ScenePrelogin::OnSceneAwake() {
+    // The music and effects of every later screen play through it.
+    AudioManager::Touch();
+}
 
 void ScenePrelogin::OnSceneStart() {
     CoroutineWorker() / RoutinePtr(coShowPanel());

@@ -16,7 +16,7 @@ public:
     ScenePrelogin() : SceneBase(game::SceneType::Main) {}
 
 protected:
-    void OnSceneAwake() override {}
+    void OnSceneAwake() override;
     void OnSceneStart() override;
     void OnSceneUpdate() override {}
     void OnSceneEnabled() override {}

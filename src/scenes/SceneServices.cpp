@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
 #include "core/Task.h"
+#include "engine/core/Engine.h"
+#include "scenes/AudioManager.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -64,7 +66,13 @@ public:
     void ApplyPlayerSetup() override { Log::Info("no set-up asset to apply"); }
     void StartCrashReporting() override { Log::Info("crash reporting is not configured"); }
     void ShowNoticeBoard(const std::string& title) override { Log::Info("notice board '{0}' is not available", title); }
-    void PlayBgm(const std::string& clipName) override { Log::Info("no audio manager to play '{0}'", clipName); }
+    void PlayBgm(const std::string& clipName) override {
+        if (!engine::Engine::Exists()) {
+            Log::Warn("the music '{0}' is not played: the engine does not run", clipName);
+            return;
+        }
+        AudioManager::Instance()->PlayBgm(clipName);
+    }
     void StartTestBattle() override {
         if (TestBattle()) {
             TestBattle()();

@@ -55,7 +55,7 @@ public:
     virtual void ApplyPlayerSetup() = 0;
     virtual void StartCrashReporting() = 0;
     virtual void ShowNoticeBoard(const std::string& title) = 0;
-    // Plays a clip as the background music.
+    // Plays a clip as the background music (by default through the audio manager).
     virtual void PlayBgm(const std::string& clipName) = 0;
     // Development builds: starts the battle used for testing.
     virtual void StartTestBattle() = 0;

@@ -9,12 +9,18 @@
 #include "battle/flow/TestBattleReportServices.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
+#include "design/AudioDataPacket.h"
+#include "design/GameData.h"
+#include "design/StageDataPacket.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
+#include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
@@ -240,6 +246,25 @@ TEST_F(TestBattleTest, ABoardTouchBeforeThePlayersTurnIsDropped)
 // The end of a test battle: its report finds no server and shows the local
 // result marked unconfirmed; leaving the result goes back to login with test
 // mode off.
+TEST_F(TestBattleTest, TheTrainingStagePlaysTheMusicOfItsStage)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    const game::StageGameData* stage = game::BattleGlobal::Instance().CurStageData();
+    ASSERT_NE(stage, nullptr);
+    const game::AudioGameData* audio = game::GameData::Instance().GetAudioData(stage->music);
+    ASSERT_NE(audio, nullptr) << "the training stage names its own music";
+    const std::string clip(audio->sename);
+    EXPECT_EQ(clip, "asset/music/bgm_battle_field");
+
+    const engine::AudioSource* music = game::AudioManager::Instance()->BgmSource();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    ASSERT_NE(music->clip, nullptr) << "the clip came from the built resources";
+    EXPECT_EQ(music->clip->Name(), clip);
+    EXPECT_GT(music->clip->Length(), 0.0f);
+    EXPECT_EQ(game::AudioManager::Instance()->BgmName(), clip);
+}
+
 TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLoginWithTestModeOff)
 {
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }));
