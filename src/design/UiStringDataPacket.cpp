@@ -45,12 +45,14 @@ void UiStringDataPacket::OnInit() {
         section.texts = DesignBlock::View<DesignString>(texts_.data() + section.start, end - section.start);
     }
     // Backwards, so that the first row of the table wins a shared number.
+    const Section* section = nullptr;
     for (auto row = DataList.rbegin(); row != DataList.rend(); ++row) {
         if (row->no == 0) {
             Log::Error("UIString No is Zero id:" + std::to_string(row->id) + " ui:" + std::to_string(row->ui));
             continue;
         }
-        const std::size_t at = FindSection(row->ui)->start + static_cast<std::size_t>(row->no - 1);
+        if (!section || section->ui != row->ui) section = FindSection(row->ui);
+        const std::size_t at = section->start + static_cast<std::size_t>(row->no - 1);
         texts_[at] = row->text;
         filled_[at] = true;
     }

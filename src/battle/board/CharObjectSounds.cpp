@@ -63,7 +63,7 @@ void CharObject::PlaySound(CharSoundType type) const
     }
 }
 
-void CharObject::V_OnAnimState(int animHash)
+void CharObject::PlayAnimStateSound(int animHash) const
 {
     if (animHash == GetAnimHash(ShowState)) {
         const MatchServices* match = MatchServices::Instance();

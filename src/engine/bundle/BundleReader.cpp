@@ -43,6 +43,7 @@ void BundleReader::Close() {
     names_.clear();
     entries_.clear();
     byName_.clear();
+    nextEntry_ = 0;
 }
 
 bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
@@ -145,6 +146,16 @@ const std::vector<std::string>& BundleReader::Names() const {
     return names_;
 }
 
+std::ptrdiff_t BundleReader::FindNext(std::string_view name) {
+    std::ptrdiff_t index = -1;
+    if (nextEntry_ < entries_.size() && entries_[nextEntry_].name == name)
+        index = static_cast<std::ptrdiff_t>(nextEntry_);
+    else
+        index = Find(name);
+    if (index >= 0) nextEntry_ = static_cast<std::size_t>(index) + 1;
+    return index;
+}
+
 bool BundleReader::Contains(std::string_view name) const { return Find(name) >= 0; }
 
 std::optional<std::span<const std::uint8_t>> BundleReader::View(std::string_view name, std::string* error) {
@@ -152,7 +163,7 @@ std::optional<std::span<const std::uint8_t>> BundleReader::View(std::string_view
         if (error) *error = "bundle is not open";
         return std::nullopt;
     }
-    const std::ptrdiff_t index = Find(name);
+    const std::ptrdiff_t index = FindNext(name);
     if (index < 0) return std::nullopt;
     Entry& entry = entries_[static_cast<std::size_t>(index)];
     const std::span<const std::uint8_t> bytes(bytes_.get() + entry.offset, entry.size);
@@ -166,8 +177,8 @@ std::optional<std::span<const std::uint8_t>> BundleReader::View(std::string_view
     return bytes;
 }
 
-std::optional<BundleReader::UncheckedAsset> BundleReader::ViewUnchecked(std::string_view name) const {
-    const std::ptrdiff_t index = open_ ? Find(name) : -1;
+std::optional<BundleReader::UncheckedAsset> BundleReader::ViewUnchecked(std::string_view name) {
+    const std::ptrdiff_t index = open_ ? FindNext(name) : -1;
     if (index < 0) return std::nullopt;
     const Entry& entry = entries_[static_cast<std::size_t>(index)];
     return UncheckedAsset{{bytes_.get() + entry.offset, entry.size}, entry.checksum};

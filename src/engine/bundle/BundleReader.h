@@ -45,7 +45,7 @@ public:
         std::span<const std::uint8_t> bytes;
         std::uint64_t checksum = 0;
     };
-    std::optional<UncheckedAsset> ViewUnchecked(std::string_view name) const;
+    std::optional<UncheckedAsset> ViewUnchecked(std::string_view name);
     // A copy of View's bytes.
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::string* error = nullptr);
 
@@ -60,6 +60,9 @@ private:
     bool Fail(std::string* error, const std::string& why);
     // The directory index of `name`, or -1.
     std::ptrdiff_t Find(std::string_view name) const;
+    // Find, trying first the entry after the one found last: a reader of a
+    // whole bundle asks in the order the maker wrote it.
+    std::ptrdiff_t FindNext(std::string_view name);
 
     std::filesystem::path path_;
     std::unique_ptr<std::uint8_t[]> bytes_;  // the whole file
@@ -70,6 +73,7 @@ private:
     mutable std::vector<std::string> names_;
     std::vector<Entry> entries_;        // in directory order
     std::vector<std::uint32_t> byName_; // entry numbers sorted by name
+    std::size_t nextEntry_ = 0;         // FindNext's first guess
 };
 
 } // namespace engine

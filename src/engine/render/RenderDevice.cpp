@@ -225,7 +225,7 @@ void RenderDevice::Draw(const DrawList& list) {
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     if (vertices.empty()) return;
-    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
+    const Vertex* drawn = vertices.data();
     // SDL refuses a whole draw when one texture coordinate leaves 0..1 (as
     // rounding can make it): such lists are drawn from a clamped copy.
     std::vector<Vertex> clamped;
@@ -235,9 +235,10 @@ void RenderDevice::Draw(const DrawList& list) {
         for (auto& c : clamped)
             c.uv = {std::isfinite(c.uv.x) ? std::clamp(c.uv.x, 0.0f, 1.0f) : 0.0f,
                     std::isfinite(c.uv.y) ? std::clamp(c.uv.y, 0.0f, 1.0f) : 0.0f};
-        sdlVertices = reinterpret_cast<const SDL_Vertex*>(clamped.data());
+        drawn = clamped.data();
         break;
     }
+    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(drawn);
     for (const auto& command : list.Commands()) {
         if (command.indexCount == 0) continue;
         if (command.clip) {
@@ -258,33 +259,7 @@ void RenderDevice::Draw(const DrawList& list) {
         // SDL takes int indices; ours are unsigned and were checked when added.
         const int* commandIndices = reinterpret_cast<const int*>(indices.data() + command.firstIndex);
         if (headless_) {
-            // Small triangles go in one batch; each piece of a large one on its
-            // own, as the rasterizer pairs neighbouring triangles into
-            // rectangles and would pair pieces that do not belong together.
-            const auto* source = reinterpret_cast<const Vertex*>(sdlVertices);
-            std::vector<int> small;
-            std::vector<Vertex> pieces;
-            for (std::size_t i = 0; i + 2 < command.indexCount; i += 3) {
-                const Vertex& a = source[commandIndices[i]];
-                const Vertex& b = source[commandIndices[i + 1]];
-                const Vertex& c = source[commandIndices[i + 2]];
-                if (IsLarge(a, b, c)) {
-                    SplitLargeTriangle(a, b, c, pieces, 0);
-                } else {
-                    small.insert(small.end(), {commandIndices[i], commandIndices[i + 1], commandIndices[i + 2]});
-                }
-            }
-            if (!small.empty() && SDL_RenderGeometry(renderer_, handle, sdlVertices, int(vertices.size()), small.data(),
-                                                     int(small.size())) != 0) {
-                LogSdlError("cannot draw triangles");
-            }
-            for (std::size_t i = 0; i + 2 < pieces.size(); i += 3) {
-                if (SDL_RenderGeometry(renderer_, handle, reinterpret_cast<const SDL_Vertex*>(&pieces[i]), 3, nullptr,
-                                       0) != 0) {
-                    LogSdlError("cannot draw triangles");
-                    break;
-                }
-            }
+            drawInPieces(handle, drawn, vertices.size(), commandIndices, command.indexCount);
             continue;
         }
         if (SDL_RenderGeometry(renderer_, handle, sdlVertices, int(vertices.size()), commandIndices,
@@ -293,6 +268,44 @@ void RenderDevice::Draw(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderDevice::drawInPieces(SDL_Texture* handle, const Vertex* vertices, std::size_t vertexCount, const int* indices,
+                                std::size_t indexCount) {
+    // Runs of small triangles go in one batch; each piece of a large one on
+    // its own, as the rasterizer pairs neighbouring triangles into rectangles
+    // and would pair pieces that do not belong together. The triangles keep
+    // their order: a later one is painted over an earlier one, so a mesh
+    // lying on a large backdrop of the same draw state (the board on the
+    // map's ground) must not be painted under it.
+    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices);
+    std::vector<int> small;
+    std::vector<Vertex> pieces;
+    const auto flushSmall = [&] {
+        if (!small.empty() && SDL_RenderGeometry(renderer_, handle, sdlVertices, int(vertexCount), small.data(),
+                                                 int(small.size())) != 0)
+            LogSdlError("cannot draw triangles");
+        small.clear();
+    };
+    for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        if (!IsLarge(a, b, c)) {
+            small.insert(small.end(), {indices[i], indices[i + 1], indices[i + 2]});
+            continue;
+        }
+        flushSmall();
+        pieces.clear();
+        SplitLargeTriangle(a, b, c, pieces, 0);
+        for (std::size_t p = 0; p + 2 < pieces.size(); p += 3) {
+            if (SDL_RenderGeometry(renderer_, handle, reinterpret_cast<const SDL_Vertex*>(&pieces[p]), 3, nullptr, 0) != 0) {
+                LogSdlError("cannot draw triangles");
+                break;
+            }
+        }
+    }
+    flushSmall();
 }
 
 void RenderDevice::Present() {

@@ -15,6 +15,7 @@ struct SDL_Texture;
 namespace engine {
 
 class DrawList;
+struct Vertex;
 class SdlSubsystem;
 class Texture;
 
@@ -72,6 +73,9 @@ private:
 
     // The device-side handle of a texture in the variant a draw state needs.
     SDL_Texture* handleFor(const Texture& texture, int variant);
+    // The headless rasterizer's way of drawing one command's triangles.
+    void drawInPieces(SDL_Texture* handle, const Vertex* vertices, std::size_t vertexCount, const int* indices,
+                      std::size_t indexCount);
     void forget(Texture& texture);
 
     std::unique_ptr<SdlSubsystem> video_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <unistd.h>
 
@@ -44,6 +45,35 @@ TEST(Bundle, NamedAssetsAreReadBackByNameWithTheContentVersion) {
     EXPECT_EQ(Bytes(view->begin(), view->end()), Bytes(1000, 7));
     EXPECT_FALSE(reader.Read("Missing").has_value());
     EXPECT_FALSE(reader.Contains("Missing"));
+}
+
+// Asking in directory order is the quick way; any other order, repeats and
+// missing names in between find the same assets.
+TEST(Bundle, AssetsAreFoundInWhateverOrderTheyAreAskedFor) {
+    testing_support::TempDir dir;
+    engine::BundleWriter writer;
+    const std::vector<std::string> names = {"c", "a", "d", "b"};
+    for (std::size_t i = 0; i < names.size(); ++i) writer.Add(names[i], Bytes(i + 1, static_cast<std::uint8_t>(i)));
+    std::string error;
+    ASSERT_TRUE(writer.WriteFile(dir.path() / "x.bundle", &error)) << error;
+    engine::BundleReader reader;
+    ASSERT_TRUE(reader.Open(dir.path() / "x.bundle", &error)) << error;
+    for (const char* name : {"c", "a", "d", "b", "b", "missing", "a", "c", "b", "d", "c"}) {
+        const auto at = std::find(names.begin(), names.end(), name);
+        const auto view = reader.View(name);
+        const auto unchecked = reader.ViewUnchecked(name);
+        if (at == names.end()) {
+            EXPECT_FALSE(view.has_value()) << name;
+            EXPECT_FALSE(unchecked.has_value()) << name;
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(at - names.begin());
+        ASSERT_TRUE(view.has_value()) << name;
+        EXPECT_EQ(Bytes(view->begin(), view->end()), Bytes(i + 1, static_cast<std::uint8_t>(i))) << name;
+        ASSERT_TRUE(unchecked.has_value()) << name;
+        EXPECT_EQ(unchecked->bytes.data(), view->data()) << name;
+        EXPECT_EQ(unchecked->checksum, engine::BundleChecksum(view->data(), view->size())) << name;
+    }
 }
 
 TEST(Bundle, TheWriterRefusesEmptyAndRepeatedNames) {
