@@ -55,6 +55,36 @@ void ReadBundleAssets(benchmark::State& state) {
 }
 BENCHMARK(ReadBundleAssets)->Unit(benchmark::kMicrosecond);
 
+// What loading does once the bytes are read and checked: decoding and
+// indexing every table, nothing installed. With the two above it splits a
+// load into its parts.
+void DecodeAndIndexTables(benchmark::State& state) {
+    engine::BundleReader reader;
+    std::string error;
+    if (!reader.Open(BundlePath(), &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const auto& tables = game::GameData::Instance().DesignTables();
+    std::vector<std::span<const std::uint8_t>> assets;
+    for (const auto& define : tables) {
+        auto bytes = reader.View(define.dataType, &error);
+        if (!bytes) {
+            state.SkipWithError(("the en bundle has no " + define.dataType).c_str());
+            return;
+        }
+        assets.push_back(*bytes);
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            auto table = tables[i].decode(assets[i], &error);
+            if (table) table->Init();
+            benchmark::DoNotOptimize(table.get());
+        }
+    }
+}
+BENCHMARK(DecodeAndIndexTables)->Unit(benchmark::kMicrosecond);
+
 void LoadAndIndexBundle(benchmark::State& state) {
     game::DesignAssetSource::SetCurrent(std::make_shared<game::ResourceFolderAssetSource>());
     auto& registry = game::GameData::Instance();

@@ -507,6 +507,11 @@ public:
 protected:
     // The percent step of the rebuild.
     virtual void V_SetFinalAbility();
+    // The entrance ("into") shows the 3D figure, its entry effect and its
+    // border on the "UI3D" layer, drawn over the board; the end of any
+    // animation puts them back on "Game" and removes the entry effect.
+    void V_OnAnimState(int animHash) override;
+    void V_OnAnimEnd(int animHash) override;
 
 private:
     static MapVector LastPickedCell(const std::vector<std::vector<MapVector>>& picked)
@@ -543,6 +548,9 @@ private:
     // step aimed, aiming ends.
     bool AimedStepTakesDrag();
     engine::Ref<engine::GameObject> hpAnchor_;
+    // The entry effect while the entrance plays; weak, as it goes with the
+    // figure it hangs on.
+    engine::Ref<engine::GameObject> intoFx_;
     std::vector<BuffPtr> buffs_;
     std::unique_ptr<CharSkillSlots> skillSlots_;
     bool isHeroTransform_ = false;

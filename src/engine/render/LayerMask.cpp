@@ -16,6 +16,7 @@ std::array<std::string, 32>& names() {
         t[7] = "Overlay";
         t[10] = "Scene";
         t[15] = "Game";
+        t[16] = "UI3D";
         return t;
     }();
     return table;

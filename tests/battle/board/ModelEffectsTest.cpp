@@ -4,6 +4,7 @@
 
 #include "DesignRows.h"
 #include "FakeModelAssets.h"
+#include "FakeModelEffects.h"
 #include "battle/board/ModelEffects.h"
 #include "battle/board/ModelObject.h"
 #include "core/ClientPrefs.h"
@@ -17,19 +18,7 @@
 namespace game {
 namespace {
 
-// Stands in for the effects subsystem: an effect is an inactive object named
-// after its row under its anchor.
-class FakeEffects : public ModelEffects {
-public:
-    FakeEffects() { SetInstance(this); }
-    ~FakeEffects() override { SetInstance(nullptr); }
-    engine::GameObject* CreateEffect(int effectID, engine::Transform* parent) override
-    {
-        engine::GameObject* effect = engine::GameObject::Create("fx" + std::to_string(effectID), parent);
-        effect->SetActive(false);
-        return effect;
-    }
-};
+using testing::FakeEffects;
 
 ModelGameData WithEffects(int id)
 {

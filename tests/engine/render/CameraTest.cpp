@@ -140,6 +140,7 @@ namespace {
 
 TEST(LayerMaskTest, TheProjectsLayersHaveTheirNumbers) {
     EXPECT_EQ(engine::LayerMask::NameToLayer("Game"), 15);
+    EXPECT_EQ(engine::LayerMask::NameToLayer("UI3D"), 16);
     EXPECT_EQ(engine::LayerMask::NameToLayer("Scene"), 10);
     EXPECT_EQ(engine::LayerMask::NameToLayer("UI"), 5);
     EXPECT_EQ(engine::LayerMask::NameToLayer("Overlay"), 7);

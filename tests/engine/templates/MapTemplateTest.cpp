@@ -4,6 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Physics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -61,6 +65,48 @@ TEST(MapTemplateTest, TheMapDrawsHeadless) {
     ASSERT_TRUE(engine::TemplateLibrary::Shared().Instantiate("asset/map/battle_01"));
     engine.StepFrames(3, 1.0 / 30.0);
     EXPECT_FALSE(device->ReadPixels().IsUniform());
+}
+
+// A unit making its entrance is lifted to "UI3D": the front camera's child
+// draws it after the pieces on "Game", even where a piece stands nearer, and
+// the intro camera leaves both layers to the front cameras.
+TEST(MapTemplateTest, TheEntranceLayerIsDrawnOverThePiecesOfTheBoard) {
+    engine::Engine engine;
+    auto device = engine::RenderDevice::Create({.logicalWidth = 90, .logicalHeight = 160, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    engine::GameObject* map = engine::TemplateLibrary::Shared().Instantiate("asset/map/battle_01");
+    ASSERT_TRUE(map);
+    engine::Transform* gr = map->GetTransform().Find("GR");
+    ASSERT_TRUE(gr);
+    auto* front = gr->GetChild(0)->GetGameObject().GetComponent<engine::Camera>();
+    ASSERT_TRUE(front);
+    const auto addQuad = [](const char* name, const char* layer, glm::vec3 position, float size, engine::Color colour) {
+        auto* object = engine::GameObject::Create(name);
+        object->SetLayer(engine::LayerMask::NameToLayer(layer));
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<engine::MeshFilter>()->SetSharedMesh(
+            std::make_shared<engine::Mesh>(engine::Mesh::Quad(size, size)));
+        auto material = std::make_shared<engine::Material>("Tactics/Unlit");
+        material->SetColor("_Color", colour);
+        object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    };
+    // Both stand up on the middle of the board, the lifted one behind.
+    addQuad("lifted", "UI3D", {-2.5f, 1.5f, -4.0f}, 2.0f, engine::Color(0, 0, 1));
+    addQuad("piece", "Game", {-2.5f, 1.5f, -3.0f}, 3.0f, engine::Color(1, 0, 0));
+    const auto middle = [&] {
+        engine.StepFrames(1, 1.0 / 30.0);
+        const glm::vec3 point = front->WorldToViewportPoint({-2.5f, 1.5f, -3.5f});
+        return device->ReadPixels().GetPixel(int(point.x * 90.0f), int((1.0f - point.y) * 160.0f));
+    };
+    const engine::Color withoutFront = middle();
+    EXPECT_LT(withoutFront.b, 0.5f) << "the intro camera does not draw the lifted unit";
+    EXPECT_LT(withoutFront.r, 0.5f) << "nor the board's pieces";
+    gr->GetGameObject().SetActive(true);
+    const engine::Color seen = middle();
+    EXPECT_GT(seen.b, 0.9f) << "the lifted unit is drawn over the nearer piece";
+    EXPECT_LT(seen.r, 0.1f);
 }
 
 } // namespace
