@@ -45,7 +45,6 @@ public:
 
     // The replay speed control: the next pace of the cycle.
     void NextReplaySpeed();
-    ReplaySpeed CurrentReplaySpeed() const { return replaySpeed_; }
 
     void OnBattleSetCamera() override { MarkUIDirty(); }
     std::vector<std::string> MissingParts() const override;
