@@ -131,6 +131,8 @@ TEST_F(TestBattleTest, TheBattleScreenShowsTheTurnTheTimerAndTheShownHero)
     EXPECT_TRUE(hud->IsActive());
     engine.Frame(1.0 / 30.0);
     EXPECT_EQ(hud->turn->Text(), "Turn 1: your team");
+    EXPECT_TRUE(hud->endTurn->ActiveInHierarchy()) << "the player has a turn to end";
+    EXPECT_FALSE(hud->replaySpeed->ActiveInHierarchy()) << "and no replay to pace";
     EXPECT_EQ(hud->timer->Text(), std::to_string(Battle()->GetTurnRemainSeconds()) + " s");
     const game::CharObject* hero = Battle()->CurrentPlayer();
     ASSERT_NE(hero, nullptr);

@@ -2,6 +2,7 @@
 
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
+#include "battle/flow/ManagerReplay.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
@@ -102,6 +103,27 @@ void PanelBattleHud::EndTurn(SceneBattle& scene)
         scene.SendPlayerSyncTurn(false);
 }
 
+const char* PanelBattleHud::SpeedText(ReplaySpeed speed)
+{
+    switch (speed) {
+    case ReplaySpeed::Double:
+        return "x2";
+    case ReplaySpeed::Slow:
+        return "slow";
+    case ReplaySpeed::Normal:
+        break;
+    }
+    return "x1";
+}
+
+void PanelBattleHud::NextReplaySpeed()
+{
+    replaySpeed_ = ReplaySpeedControl::Next(replaySpeed_);
+    ReplaySpeedControl::Apply(replaySpeed_);
+    if (engine::UILabel* label = replaySpeedLabel.Get())
+        label->SetText(SpeedText(replaySpeed_));
+}
+
 std::vector<std::string> PanelBattleHud::MissingParts() const
 {
     std::vector<std::string> missing;
@@ -113,6 +135,10 @@ std::vector<std::string> PanelBattleHud::MissingParts() const
         missing.push_back("hero");
     if (!endTurn)
         missing.push_back("end_turn");
+    if (!replaySpeed)
+        missing.push_back("replay_speed");
+    if (!replaySpeedLabel)
+        missing.push_back("replay_speed/label");
     if (!board)
         missing.push_back("board");
     return missing;
@@ -125,6 +151,8 @@ void PanelBattleHud::OnPanelAwake()
     timer = Part<engine::UILabel>(root, "timer");
     hero = Part<engine::UILabel>(root, "hero");
     endTurn = PartObject(root, "end_turn");
+    replaySpeed = PartObject(root, "replay_speed");
+    replaySpeedLabel = Part<engine::UILabel>(root, "replay_speed/label");
     board = PartObject(root, "board");
     if (engine::GameObject* button = endTurn.Get()) {
         UIEvent(*button)->onClick = [](engine::GameObject&) {
@@ -132,6 +160,12 @@ void PanelBattleHud::OnPanelAwake()
                 EndTurn(*scene);
         };
     }
+    if (engine::GameObject* button = replaySpeed.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject&) { NextReplaySpeed(); };
+    // Every replay starts at x1: the pause of the battle queue outlives the
+    // replay screen that set it.
+    if (ManagerReplay::Instance().ReplayMode)
+        ReplaySpeedControl::Apply(replaySpeed_);
     engine::GameObject* area = board.Get();
     if (!area)
         return;
@@ -159,12 +193,23 @@ void PanelBattleHud::OnBoardInput(int type)
         scene->onMap(*cell, type);
 }
 
+void PanelBattleHud::ShowControlsOf(const SceneBattle& scene)
+{
+    const bool watcher = scene.isNotMainPlayer();
+    if (engine::GameObject* button = endTurn.Get(); button && button->ActiveSelf() == watcher)
+        button->SetActive(!watcher);
+    const bool replay = scene.IsReplayMode();
+    if (engine::GameObject* button = replaySpeed.Get(); button && button->ActiveSelf() != replay)
+        button->SetActive(replay);
+}
+
 void PanelBattleHud::Update()
 {
     PanelBase::Update();
     SceneBattle* scene = SceneBattle::Instance();
     if (!scene)
         return;
+    ShowControlsOf(*scene);
     // The board shakes once when the player's time runs out.
     const int remain = scene->isPlayerAction() ? scene->GetTurnRemainSeconds() : -1;
     if (remain == 0 && lastRemain_ > 0)

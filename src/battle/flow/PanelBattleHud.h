@@ -2,6 +2,7 @@
 
 #include "battle/board/MapVector.h"
 #include "battle/flow/BattleMainScreen.h"
+#include "battle/flow/ReplaySpeedControl.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/PanelBase.h"
 
@@ -21,7 +22,9 @@ class SceneBattle;
 // The battle screen "Panel_battle_main" in its smallest form, until the
 // battle screens come: whose turn it is, the turn timer, the shown hero's
 // HP and mana and the end-turn button, over a touch area that hands taps,
-// drags and long presses on the board to the battle scene as cells.
+// drags and long presses on the board to the battle scene as cells. A
+// watcher has no turn to end: a replay shows its speed control in the
+// button's place, a watched battle nothing.
 class PanelBattleHud final : public PanelBase, public BattleMainScreen {
 public:
     static constexpr const char* PanelName = "Panel_battle_main";
@@ -37,6 +40,11 @@ public:
     static std::string HeroText(const SceneBattle& scene);
     // The end-turn button: a short turn sync, once per turn.
     static void EndTurn(SceneBattle& scene);
+    // The caption of the replay speed control.
+    static const char* SpeedText(ReplaySpeed speed);
+
+    // The replay speed control: the next pace of the cycle.
+    void NextReplaySpeed();
 
     void OnBattleSetCamera() override { MarkUIDirty(); }
     std::vector<std::string> MissingParts() const override;
@@ -45,6 +53,8 @@ public:
     engine::Ref<engine::UILabel> timer;
     engine::Ref<engine::UILabel> hero;
     engine::Ref<engine::GameObject> endTurn;
+    engine::Ref<engine::GameObject> replaySpeed;
+    engine::Ref<engine::UILabel> replaySpeedLabel;
     engine::Ref<engine::GameObject> board;
 
 protected:
@@ -59,8 +69,11 @@ private:
     static constexpr float TimeOutShakeSeconds = 0.5f;
 
     void OnBoardInput(int type);
+    // Shows only the buttons the client can use: the player's or the replay's.
+    void ShowControlsOf(const SceneBattle& scene);
 
     int lastRemain_ = -1;
+    ReplaySpeed replaySpeed_ = ReplaySpeed::Normal;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "battle/flow/ReplayBattleLauncher.h"
 
 #include "battle/board/BattleGlobal.h"
+#include "battle/board/MatchServices.h"
 #include "battle/flow/MainSceneSwitch.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"
@@ -30,8 +31,11 @@ ReplayBattleLauncher::ReplayBattleLauncher()
       }))
 {
     switchHook_ = SceneSwitchHooks::Add([this](const std::string& sceneName) {
-        if (sceneName != SceneNameDefine::MAIN_SCENE_BATTLE)
+        // Leaving the battle scene ends what can be watched again.
+        if (sceneName != SceneNameDefine::MAIN_SCENE_BATTLE) {
             match_.reset();
+            battleLogData_.clear();
+        }
     });
 }
 
@@ -45,21 +49,41 @@ ReplayBattleLauncher& ReplayBattleLauncher::Instance()
 
 bool ReplayBattleLauncher::SwitchReplay()
 {
-    ReplayBattleSetup setup;
     ManagerReplay& replay = ManagerReplay::Instance();
-    const bool battleLog = !battleLogData_.empty() && replay.ReplayData == battleLogData_;
-    if (battleLog) {
-        const std::vector<std::uint8_t> bytes = replay.ReplayData;
-        if (!NetBattleQueue::LoadBattleLog(bytes, battleLogTeam_, setup)) {
-            replay.ReplayMode = false;
-            return false;
-        }
-        return Start(setup);
-    }
-    if (!NetBattleQueue::LoadReplayLog(setup)) {
-        ManagerReplay::Instance().ReplayMode = false;
+    // An empty download (message 68 with nothing after its id) plays
+    // nothing, whatever the match.
+    if (replay.ReplayData.empty()) {
+        replay.ReplayMode = false;
         return false;
     }
+    // A hero challenge's stored battle is kept in the built-in log layout
+    // and watched from the challenger's side, team 1.
+    const MatchServices* match = MatchServices::Instance();
+    if (match && match->isHeroChallengeMode())
+        return PlayReplayDataAsLog(HeroChallengeLogTeam);
+    // A built-in log watched again is read back as the log it was.
+    if (!battleLogData_.empty() && replay.ReplayData == battleLogData_)
+        return PlayReplayDataAsLog(battleLogTeam_);
+    ReplayBattleSetup setup;
+    if (!NetBattleQueue::LoadReplayLog(setup)) {
+        replay.ReplayMode = false;
+        return false;
+    }
+    return Start(setup);
+}
+
+bool ReplayBattleLauncher::PlayReplayDataAsLog(int team)
+{
+    ManagerReplay& replay = ManagerReplay::Instance();
+    // Reading the log refills the replay state the bytes are held in.
+    const std::vector<std::uint8_t> bytes = replay.ReplayData;
+    ReplayBattleSetup setup;
+    if (!NetBattleQueue::LoadBattleLog(bytes, team, setup)) {
+        replay.ReplayMode = false;
+        return false;
+    }
+    // Watched again, it is the log it was, whatever the match says then.
+    KeepBattleLog(team);
     return Start(setup);
 }
 

@@ -21,7 +21,11 @@ class ReplayBattleLauncher {
 public:
     static ReplayBattleLauncher& Instance();
 
-    // The switch to a replay of the replay data. False (with a log line,
+    // The team a hero challenge's stored battle is watched as.
+    static constexpr int HeroChallengeLogTeam = 1;
+
+    // The switch to a replay of the replay data: in a hero challenge the
+    // data is a battle log, otherwise a replay file. False (with a log line,
     // and out of replay mode) when the data cannot be played.
     bool SwitchReplay();
     // A built-in battle log of the resources, watched as `team`.
@@ -38,6 +42,7 @@ private:
     ~ReplayBattleLauncher();
 
     bool Start(const ReplayBattleSetup& setup);
+    bool PlayReplayDataAsLog(int team);
     // Remembers the bytes of a built-in log just loaded as the replay data.
     void KeepBattleLog(int team);
 

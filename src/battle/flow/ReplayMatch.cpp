@@ -1,11 +1,14 @@
 #include "battle/flow/ReplayMatch.h"
 
+#include "battle/flow/ServerBattleMatch.h"
+
 #include <algorithm>
 
 namespace game {
 
 ReplayMatch::ReplayMatch(const ReplayBattleSetup& setup, std::string battleName)
-    : players_(PlayersOf(setup)), selfIndex_(setup.SelfIndex), stageID_(setup.StageID),
+    : players_(PlayersOf(setup)), selfIndex_(setup.SelfIndex),
+      heroChallenge_(ServerBattleMatch::IsHeroChallengeType(setup.FightType)), stageID_(setup.StageID),
       battleName_(std::move(battleName))
 {
     // Two human sides are a battle between players, whatever watches it.

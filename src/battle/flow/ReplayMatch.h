@@ -25,7 +25,9 @@ public:
     bool isPVPMode() const override { return multiPlayer_; }
     bool isTutorial() const override { return false; }
     bool isMultiPlayer() const override { return multiPlayer_; }
-    bool isHeroChallengeMode() const override { return false; }
+    // As the recorded battle was: a surrender in a hero challenge stopped it
+    // rather than killing the surrendering side.
+    bool isHeroChallengeMode() const override { return heroChallenge_; }
     int TestHeroID() const override { return 0; }
     bool TestMode() const override { return false; }
     int StageID() const override { return stageID_; }
@@ -35,6 +37,7 @@ private:
     std::vector<MatchPlayerView> players_;
     int selfIndex_ = -1;
     bool multiPlayer_ = false;
+    bool heroChallenge_ = false;
     int stageID_ = 0;
     std::string battleName_;
 };

@@ -17,6 +17,13 @@ class ServerBattleMatch final : public MatchServices {
 public:
     static constexpr int FIGHT_TUTORIAL = 7;
     static constexpr int FIGHT_VIEW = 15;
+    static constexpr int FIGHT_HERO_CHALLENGE = 12;
+    static constexpr int FIGHT_PRACTICE = 19;
+
+    static constexpr bool IsHeroChallengeType(int fightType)
+    {
+        return fightType == FIGHT_HERO_CHALLENGE || fightType == FIGHT_PRACTICE;
+    }
 
     ServerBattleMatch();
     ~ServerBattleMatch() override;
@@ -51,7 +58,7 @@ public:
     bool isTutorial() const override { return FightType == FIGHT_TUTORIAL; }
     bool isWeaponHuntMode() const override { return FightType == 10; }
     bool isMultiPlayer() const override;
-    bool isHeroChallengeMode() const override { return FightType == 12 || FightType == 19; }
+    bool isHeroChallengeMode() const override { return IsHeroChallengeType(FightType); }
     int TestHeroID() const override { return 0; }
     bool TestMode() const override { return false; }
     int StageID() const override { return stageID; }
