@@ -30,6 +30,7 @@ using SoundType = CharObject::CharSoundType;
 
 constexpr int Singer = 700;  // lists a sound for most kinds
 constexpr int Mute = 701;    // lists none
+constexpr int Dying = 702;   // lists only a die sound
 constexpr int NoRow = 799;   // has no monster row
 constexpr int MissingAudio = 99;
 
@@ -57,11 +58,13 @@ protected:
         Audio(22, "asset/soundfx/se_hurt", 80),
         Audio(24, "asset/soundfx/se_entry", 50),
         Audio(25, "asset/soundfx/se_show", 100),
+        Audio(26, "asset/soundfx/se_die", 100),
         Audio(CharObject::HealSoundID, "asset/soundfx/se_heal", 60),
     }};
     testing::DesignRows<MonsterDataPacket> monsters{{
         Monster(Singer, {21, 22, 0, -3, 24, 25, MissingAudio}),
         Monster(Mute, {}),
+        Monster(Dying, {0, 0, 26}),
     }};
     testing::RecordingSounds sounds;
 };
@@ -172,6 +175,19 @@ TEST_F(UnitHitSounds, HealingPlaysTheHealSoundUnlessTheUnitIsHiddenFromTheLocalT
     EXPECT_EQ(own.Heal(0), 0);
     EXPECT_TRUE(sounds.played.empty());
     EXPECT_EQ(enemy.hpBase(), 70);
+}
+
+TEST_F(UnitHitSounds, AUnitKilledByAHitIsHeardDyingWhenItsDeathIsShown)
+{
+    CharObject& attacker = Fighter({2, 2}, 1, Mute);
+    CharObject& target = Fighter({2, 3}, 2, Dying);
+    target.Hurt(&attacker, Hit(150, AttackType::Skill));
+    ASSERT_TRUE(target.isDead());
+    EXPECT_TRUE(sounds.played.empty()) << "its row lists no hurt sound";
+    for (int step = 0; step < 100 && !factory.processor().isIdle(); ++step) {
+        factory.processor().Update();
+    }
+    EXPECT_EQ(sounds.Paths(), std::vector<std::string>{"asset/soundfx/se_die"});
 }
 
 // Unit models whose animators know the states the tests play.
