@@ -21,14 +21,6 @@ DesignAssetSource& DesignAssetSource::Current() {
     return *source;
 }
 
-std::optional<std::span<const std::uint8_t>> DesignAssetSource::ViewObject(std::string_view bundlePath,
-                                                                          std::string_view assetName) {
-    auto bytes = LoadObject(bundlePath, assetName);
-    if (!bytes) return std::nullopt;
-    viewed_ = std::move(*bytes);
-    return std::span<const std::uint8_t>(viewed_);
-}
-
 std::optional<DesignAssetSource::UncheckedObject> DesignAssetSource::ViewUncheckedObject(
     std::string_view bundlePath, std::string_view assetName) {
     auto bytes = LoadObject(bundlePath, assetName);
@@ -41,7 +33,6 @@ std::optional<DesignAssetSource::UncheckedObject> DesignAssetSource::ViewUncheck
 
 void DesignAssetSource::UnloadBundle(std::string_view) {
     kept_.clear();
-    viewed_.clear();
 }
 
 void DesignAssetSource::SetCurrent(std::shared_ptr<DesignAssetSource> source) { Installed() = std::move(source); }

@@ -30,12 +30,8 @@ public:
     // "HeroDataPacket"); none when the bundle or the asset is missing.
     virtual std::optional<std::vector<std::uint8_t>> LoadObject(std::string_view bundlePath,
                                                                 std::string_view assetName) = 0;
-    // The same bytes without a copy of them where the source can: they stay
-    // valid until the next call on this source or until the bundle is unloaded.
-    virtual std::optional<std::span<const std::uint8_t>> ViewObject(std::string_view bundlePath,
-                                                                    std::string_view assetName);
-    // An asset as ViewObject gives it, except that the source may leave the
-    // check of its bytes to the caller: then `checksum` is what
+    // The bytes of an asset without a copy of them where the source can,
+    // and the source may leave the check of its bytes to the caller: then `checksum` is what
     // engine::BundleChecksum of the bytes must give before anything read from
     // them is used. The registry's load tells a damaged table from a missing
     // one this way (a damaged one fails the whole load). The bytes of every
@@ -47,7 +43,7 @@ public:
     virtual std::optional<UncheckedObject> ViewUncheckedObject(std::string_view bundlePath,
                                                                std::string_view assetName);
     // The registry is done with the bundle for now (an override calls this
-    // too: it frees what the two views above kept).
+    // too: it frees what the view above kept).
     virtual void UnloadBundle(std::string_view bundlePath);
 
     // The source the registries use.
@@ -56,7 +52,6 @@ public:
     static void SetCurrent(std::shared_ptr<DesignAssetSource> source);
 
 private:
-    std::vector<std::uint8_t> viewed_;
     std::vector<std::vector<std::uint8_t>> kept_;
 };
 
@@ -74,14 +69,14 @@ public:
     std::optional<std::vector<std::uint8_t>> LoadResource(std::string_view path) override;
     std::optional<std::vector<std::uint8_t>> LoadObject(std::string_view bundlePath,
                                                         std::string_view assetName) override;
-    std::optional<std::span<const std::uint8_t>> ViewObject(std::string_view bundlePath,
-                                                            std::string_view assetName) override;
     std::optional<UncheckedObject> ViewUncheckedObject(std::string_view bundlePath,
                                                        std::string_view assetName) override;
     void UnloadBundle(std::string_view bundlePath) override;
 
 private:
     engine::ResourceStore& Store();
+    // The checked bytes of an asset, valid until the bundle is unloaded.
+    std::optional<std::span<const std::uint8_t>> ViewObject(std::string_view bundlePath, std::string_view assetName);
     // The open reader of the bundle, or none (logged) when it cannot be opened.
     engine::BundleReader* Bundle(std::string_view bundlePath);
 

@@ -75,7 +75,6 @@ public:
     engine::AudioSource* VoiceSource() const { return voiceSource_.Get(); }
     // The path of the music last asked for; empty once it was stopped.
     const std::string& BgmName() const { return bgmName_; }
-    QxCoroutineExecuter& CoroutineWorker() { return coroutineWorker_; }
 
 protected:
     void Awake() override;

@@ -1,4 +1,5 @@
 #include "devserver/DevBattleResults.h"
+#include "devserver/DevRequest.h"
 
 #include "net/NetByteReader.h"
 #include "net/NetByteWriter.h"
@@ -17,22 +18,12 @@ constexpr std::uint8_t Win = 2;
 constexpr std::uint8_t Lose = 1;
 constexpr int MaxStars = 3;
 
-NetByteReader ReaderOf(std::span<const std::uint8_t> body)
-{
-    return NetByteReader(body.data(), 0, static_cast<int>(body.size()));
-}
-
 std::vector<std::uint8_t> Refused()
 {
     return {DevBattleResults::Malformed};
 }
 
 } // namespace
-
-bool DevBattleResults::IsResultRequest(std::uint16_t command)
-{
-    return command == BattleRecordRequest || command == SingleBattleEndRequest || command == PvPBattleEndRequest;
-}
 
 std::vector<std::uint8_t> DevBattleResults::Answer(std::uint32_t playerId, std::uint16_t command,
                                                    std::span<const std::uint8_t> body)

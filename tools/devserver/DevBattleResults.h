@@ -30,7 +30,6 @@ public:
     // The answer code of a request whose body is shorter than its fields.
     static constexpr std::uint8_t Malformed = 1;
 
-    static bool IsResultRequest(std::uint16_t command);
     // The answer's fields after the request id: code first.
     std::vector<std::uint8_t> Answer(std::uint32_t playerId, std::uint16_t command,
                                      std::span<const std::uint8_t> body);

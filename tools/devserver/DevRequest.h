@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/NetByteReader.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -17,5 +19,11 @@ struct DevRequest {
     // False for a payload too short for its own head.
     static bool Parse(std::span<const std::uint8_t> payload, DevRequest& request);
 };
+
+// Reads a request's fields; reads past the end yield nothing.
+inline game::NetByteReader ReaderOf(std::span<const std::uint8_t> body)
+{
+    return game::NetByteReader(body.data(), 0, static_cast<int>(body.size()));
+}
 
 } // namespace devserver

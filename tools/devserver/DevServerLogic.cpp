@@ -16,11 +16,6 @@ using game::NetByteWriter;
 
 namespace {
 
-NetByteReader ReaderOf(std::span<const std::uint8_t> body)
-{
-    return NetByteReader(body.data(), 0, static_cast<int>(body.size()));
-}
-
 std::vector<std::uint8_t> ParseHex(const std::string& text)
 {
     std::vector<std::uint8_t> bytes;
@@ -132,14 +127,15 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         Note("request " + std::to_string(request.command) + " is held: no answer");
         return;
     }
-    if (request.awaitable && DevBattleResults::IsResultRequest(request.command)) {
-        OnBattleResult(session, request);
-        return;
-    }
     if (request.awaitable) {
         switch (request.command) {
         case StageEntryRequest:
             OnStageEntry(session, request);
+            return;
+        case DevBattleResults::BattleRecordRequest:
+        case DevBattleResults::SingleBattleEndRequest:
+        case DevBattleResults::PvPBattleEndRequest:
+            OnBattleResult(session, request);
             return;
         case 329:
         case 330:

@@ -13,7 +13,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
-#include "battle/flow/FightPassSender.h"
+#include "battle/flow/OfflineFightPassSender.h"
 #include "battle/flow/SceneBattle.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"
@@ -24,12 +24,6 @@ using game::CharObject;
 using game::MapVector;
 
 constexpr int Stage = 105;
-
-class NoServer : public game::FightPassSender {
-public:
-    bool IsConnected() const override { return false; }
-    void Send(std::shared_ptr<game::FlashBaseRequest>) override {}
-};
 
 bool Loaded()
 {
@@ -78,7 +72,7 @@ public:
     }
 
     game::sim::SimMatch match;
-    NoServer server;
+    game::OfflineFightPassSender server;
     std::unique_ptr<game::SceneBattle> scene;
 };
 

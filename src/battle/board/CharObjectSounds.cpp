@@ -7,6 +7,8 @@
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
 
+#include <optional>
+
 namespace game {
 
 namespace {
@@ -23,9 +25,19 @@ const AudioGameData* PlayableRow(int audioID)
     return GameData::Instance().GetAudioData(audioID);
 }
 
-float RowVolume(const AudioGameData& row)
+// Plays an audio row's clip at its volume, at once or queued on a channel.
+void PlayRow(int audioID, std::optional<int> channel)
 {
-    return static_cast<float>(row.volume) / 100.0f;
+    const AudioGameData* row = PlayableRow(audioID);
+    if (!row) {
+        return;
+    }
+    const float volume = static_cast<float>(row->volume) / 100.0f;
+    if (channel) {
+        BattleSoundServices::Instance()->PlaySfx(row->sename, *channel, volume);
+    } else {
+        BattleSoundServices::Instance()->PlaySfx(row->sename, volume);
+    }
 }
 
 } // namespace
@@ -41,9 +53,7 @@ void CharObject::PlaySoundFx(const std::string& sname, float volume)
 
 void CharObject::PlaySound(int audioID)
 {
-    if (const AudioGameData* row = PlayableRow(audioID)) {
-        BattleSoundServices::Instance()->PlaySfx(row->sename, RowVolume(*row));
-    }
+    PlayRow(audioID, std::nullopt);
 }
 
 void CharObject::PlaySound(CharSoundType type) const
@@ -53,14 +63,10 @@ void CharObject::PlaySound(CharSoundType type) const
     if (!unitRow || index >= unitRow->charsound.size()) {
         return;
     }
-    const int audioID = unitRow->charsound[index];
-    if (type != CharSoundType::charSound2) {
-        PlaySound(audioID);
-        return;
-    }
-    if (const AudioGameData* row = PlayableRow(audioID)) {
-        BattleSoundServices::Instance()->PlaySfx(row->sename, EntrySoundChannel, RowVolume(*row));
-    }
+    // Entrances queue on their channel, so that several units' entrances
+    // are heard one after another.
+    const bool entrance = type == CharSoundType::charSound2;
+    PlayRow(unitRow->charsound[index], entrance ? std::optional<int>(EntrySoundChannel) : std::nullopt);
 }
 
 void CharObject::PlayAnimStateSound(int animHash) const

@@ -61,6 +61,7 @@ public:
     // yet: the stage script adds the heroes it spawns that need one, and the
     // battle flow removes a hero when its set-up is applied.
     std::set<int>& PlayerHeroSetting() { return playerHeroSetting_; }
+    const std::set<int>& PlayerHeroSetting() const { return playerHeroSetting_; }
 
 private:
     static MatchServices* instance_;

@@ -1,5 +1,6 @@
 #include "battle/flow/BattleResultStandIn.h"
 
+#include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "core/Task.h"
 #include "engine/core/Engine.h"
@@ -30,6 +31,11 @@ bool BattleResultStandIn::Show(const std::string& text, Leave leave)
     }
     SceneController::Instance()->CoroutineWorker() + RoutinePtr(coShowAndLeave(text, std::move(leave)));
     return true;
+}
+
+const char* BattleResultStandIn::OutcomeWord(int winType)
+{
+    return winType == SceneBattle::WIN_TYPE_WIN ? "win" : winType == SceneBattle::WIN_TYPE_LOSE ? "lose" : "draw";
 }
 
 } // namespace game

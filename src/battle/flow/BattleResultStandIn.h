@@ -16,6 +16,8 @@ public:
 
     // False (with a log line naming the result) without an engine to show it.
     static bool Show(const std::string& text, Leave leave);
+    // "win", "lose" or "draw" for a result's win type.
+    static const char* OutcomeWord(int winType);
 };
 
 } // namespace game

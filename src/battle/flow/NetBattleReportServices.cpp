@@ -32,7 +32,6 @@ namespace {
 constexpr int TagCellsAction = 4;
 constexpr int FirstTowerTag = 1001;
 constexpr int SecondTowerTag = 1002;
-constexpr int Win = 2;
 // 100-nanosecond intervals from the start of year 1 to 1970-01-01 (UTC).
 constexpr std::int64_t EpochTicks = 621355968000000000;
 
@@ -97,10 +96,6 @@ void NetBattleReportServices::TrackCustomizedEvent(const std::string& name, cons
 
 void NetBattleReportServices::SendReplayData()
 {
-    // The report asks only for fight types others can watch; the check
-    // stays here too, as every sender of the header keeps it.
-    if (!ManagerReplay::CheckViewMode(match_.FightType))
-        return;
     const BattleGlobal& battle = BattleGlobal::Instance();
     const SingleReplay header = ReplayHeaderOf(match_, battle.CurStageID(), battle.CurSubTurnNumber(), UtcTicksNow());
     manager_.Send(ManagerReplay::MakeReplayDataRequest(header));
@@ -127,8 +122,6 @@ void NetBattleReportServices::FillReportInput(BattleReportInput& input)
     if (const StageGameData* stage = GameData::Instance().GetStageData(stageID)) {
         playEnd.stage = PlayEndContext::StageRecord{stage->r_money, stage->r_lose_money, stage->r_exp,
                                                     stage->r_lose_exp, stage->event_difficulty};
-    } else {
-        playEnd.stage.reset();
     }
 
     input.isRankMode = match_.isRankMode();
@@ -204,7 +197,7 @@ int NetBattleReportServices::GetStageTowerNum(int stageID)
 
 std::string NetBattleReportServices::ResultText(const BattleSubPram& param, bool isPVPMode)
 {
-    const char* result = param.winType == Win ? "win" : param.winType == 1 ? "lose" : "draw";
+    const char* result = BattleResultStandIn::OutcomeWord(param.winType);
     std::string text = "Stage " + std::to_string(param.nBattleStageID) + ": " + result;
     if (isPVPMode) {
         const std::string sign = param.addScore >= 0 ? "+" : "";

@@ -78,24 +78,13 @@ bool ReplayBattleLauncher::PlayReplayDataAsLog(int team)
     // Reading the log refills the replay state the bytes are held in.
     const std::vector<std::uint8_t> bytes = replay.ReplayData;
     ReplayBattleSetup setup;
-    if (!NetBattleQueue::LoadBattleLog(bytes, team, setup)) {
-        replay.ReplayMode = false;
-        return false;
-    }
-    // Watched again, it is the log it was, whatever the match says then.
-    KeepBattleLog(team);
-    return Start(setup);
+    return StartLog(NetBattleQueue::LoadBattleLog(bytes, team, setup), team, setup);
 }
 
 bool ReplayBattleLauncher::PlayBattleLog(std::string_view name, int team)
 {
     ReplayBattleSetup setup;
-    if (!NetBattleQueue::LoadBattleLog(name, team, setup)) {
-        ManagerReplay::Instance().ReplayMode = false;
-        return false;
-    }
-    KeepBattleLog(team);
-    return Start(setup);
+    return StartLog(NetBattleQueue::LoadBattleLog(name, team, setup), team, setup);
 }
 
 #ifdef TACTICS_DEVELOPMENT
@@ -104,28 +93,25 @@ bool ReplayBattleLauncher::PlayTypedBattleLog(std::string_view typedName)
     // As the skill popups watch the logs: as team 1.
     constexpr int BattleLogTeam = 1;
     ReplayBattleSetup setup;
-    if (!NetBattleQueue::LoadTypedBattleLog(typedName, BattleLogTeam, setup)) {
-        ManagerReplay::Instance().ReplayMode = false;
-        return false;
-    }
-    KeepBattleLog(BattleLogTeam);
-    return Start(setup);
+    return StartLog(NetBattleQueue::LoadTypedBattleLog(typedName, BattleLogTeam, setup), BattleLogTeam, setup);
 }
 #endif
 
-void ReplayBattleLauncher::KeepBattleLog(int team)
+bool ReplayBattleLauncher::StartLog(bool loaded, int team, const ReplayBattleSetup& setup)
 {
+    if (!loaded) {
+        ManagerReplay::Instance().ReplayMode = false;
+        return false;
+    }
+    // Watched again, it is the log it was, whatever the match says then.
     battleLogData_ = ManagerReplay::Instance().ReplayData;
     battleLogTeam_ = team;
+    return Start(setup);
 }
 
 bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
 {
-    // Before sign-in only the start-up tables are loaded; the battle's own
-    // tables come with the bundle.
-    if (!GameData::Instance().GetStageData(setup.StageID))
-        GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
-    const StageGameData* stage = GameData::Instance().GetStageData(setup.StageID);
+    const StageGameData* stage = SceneBattleHost::StageOf(setup.StageID);
     if (!stage) {
         Log::Error("the replay names stage {0}, which the design data lacks; it is not played", setup.StageID);
         ManagerReplay::Instance().ReplayMode = false;

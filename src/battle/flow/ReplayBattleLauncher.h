@@ -43,8 +43,9 @@ private:
 
     bool Start(const ReplayBattleSetup& setup);
     bool PlayReplayDataAsLog(int team);
-    // Remembers the bytes of a built-in log just loaded as the replay data.
-    void KeepBattleLog(int team);
+    // Plays a built-in log just loaded (when it loaded) and remembers its
+    // bytes, now the replay data, and the team it is watched as.
+    bool StartLog(bool loaded, int team, const ReplayBattleSetup& setup);
 
     // A built-in log kept as the replay data is in the log layout, not in
     // the replay file's: watching it again reads it back as the log it was,

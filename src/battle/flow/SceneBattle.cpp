@@ -82,9 +82,15 @@ std::set<int>& SceneBattle::HeroSetting()
     return match ? match->PlayerHeroSetting() : ownHeroSetting_;
 }
 
+const std::set<int>& SceneBattle::HeroSetting() const
+{
+    const MatchServices* match = MatchServices::Instance();
+    return match ? match->PlayerHeroSetting() : ownHeroSetting_;
+}
+
 std::vector<int> SceneBattle::HeroesToSet() const
 {
-    const std::set<int>& heroes = const_cast<SceneBattle*>(this)->HeroSetting();
+    const std::set<int>& heroes = HeroSetting();
     return std::vector<int>(heroes.begin(), heroes.end());
 }
 
@@ -93,7 +99,7 @@ bool SceneBattle::IsHeroSettingDone() const
     // The headless start and the window's loading chain both wait on this,
     // so the first turn begins at the same point of the battle on every
     // client, whatever drives it.
-    return const_cast<SceneBattle*>(this)->HeroSetting().empty() && isReadyForTurn();
+    return HeroSetting().empty() && isReadyForTurn();
 }
 
 void SceneBattle::StepHeroSetting()

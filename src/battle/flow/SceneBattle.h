@@ -244,6 +244,9 @@ public:
     // The heroes whose set-up passes are still awaited before the first
     // turn, ascending: the match's PlayerHeroSetting.
     std::vector<int> HeroesToSet() const;
+    // Whether the set-up pass of this hero is still awaited.
+    bool IsHeroToSet(int id) const { return HeroSetting().contains(id); }
+    bool HasHeroesToSet() const { return !HeroSetting().empty(); }
     // The set-up is over: no hero waits for its pass and the board is idle.
     bool IsHeroSettingDone() const;
 
@@ -356,6 +359,7 @@ private:
     // registered.
     std::set<int> ownHeroSetting_;
     std::set<int>& HeroSetting();
+    const std::set<int>& HeroSetting() const;
     std::vector<CheckRecord> checkRecords_;
     FightPassSender* uploadSender_;
     CharObject* currentPlayer_ = nullptr;
@@ -431,8 +435,8 @@ private:
     void RunOpeningEvents();
     bool IsControlAllowed() const;
     bool _showEnemyRange = false;
-    bool _focusCharStarted = false;
-    // The hero whose focus runs (its id: units outlive no battle).
+    // The shown hero whose focus runs (its ranges are drawn), by id since
+    // units outlive no battle; 0 while no focus runs.
     int focusedHeroID_ = 0;
     SceneBase* scene_ = nullptr;
     int selfLoading_ = 0;

@@ -4,7 +4,10 @@
 #include "battle/flow/DesignWeaponCatalog.h"
 #include "battle/flow/HeroPrepareDefaultLoadout.h"
 #include "battle/flow/TemplateModelAssets.h"
+#include "core/ClientPrefs.h"
 #include "core/Log.h"
+#include "design/GameData.h"
+#include "design/StageDataPacket.h"
 #include "engine/core/Time.h"
 #include "scenes/SceneServices.h"
 
@@ -30,6 +33,13 @@ SceneBattleHost::SceneBattleHost() : SceneBase(game::SceneType::Main) {}
 SceneBattleHost::~SceneBattleHost() = default;
 
 void SceneBattleHost::Prepare(const Launch& launch) { Pending() = launch; }
+
+const StageGameData* SceneBattleHost::StageOf(int stageID)
+{
+    if (!GameData::Instance().GetStageData(stageID))
+        GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
+    return GameData::Instance().GetStageData(stageID);
+}
 
 bool SceneBattleHost::IsPrepared() { return Pending().has_value(); }
 

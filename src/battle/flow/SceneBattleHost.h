@@ -13,6 +13,7 @@ class BattleReportServices;
 class DesignWeaponCatalog;
 class FightPassSender;
 class HeroPrepareDefaultLoadout;
+class StageGameData;
 class TemplateModelAssets;
 
 // The engine scene "battle": it carries the battle scene, whose loading
@@ -37,6 +38,9 @@ public:
     // The battle the next "battle" scene plays.
     static void Prepare(const Launch& launch);
     static bool IsPrepared();
+    // The stage row a battle is to be played on, or null. Before sign-in
+    // only the start-up tables are loaded: the bundle brings the battle's own.
+    static const StageGameData* StageOf(int stageID);
 
     SceneBattle* Battle() const { return battle_.get(); }
 

@@ -91,14 +91,8 @@ engine::Camera* FirstChildCamera(engine::Transform* parent)
 // applied.
 Task coWaitUntilEmpty(const SceneBattle& scene)
 {
-    while (!scene.HeroesToSet().empty())
+    while (scene.HasHeroesToSet())
         co_yield nullptr;
-}
-
-bool IsWaiting(const SceneBattle& scene, int id)
-{
-    const std::vector<int> heroes = scene.HeroesToSet();
-    return std::binary_search(heroes.begin(), heroes.end(), id);
 }
 
 // Opens the preparation screen for one hero, shows the hero and waits until
@@ -108,7 +102,7 @@ Task coPrepareHero(SceneBattle& scene, CharObject& hero, PanelHeroEqParm parm)
     const int id = hero.objID;
     HeroPrepareScreen::Instance()->Show(parm);
     scene.UpdateCurrentPlayer(&hero);
-    while (IsWaiting(scene, id))
+    while (scene.IsHeroToSet(id))
         co_yield nullptr;
 }
 
@@ -440,7 +434,7 @@ Task SceneBattle::SetSinglePlayerHero()
     for (CharObject* hero : chessFactory_.GetHeroByPID(BattleGlobal::Instance().MyPlayerID())) {
         while (PrepareScreenActive())
             co_yield nullptr;
-        if (!IsWaiting(*this, hero->objID))
+        if (!IsHeroToSet(hero->objID))
             continue;
         co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, false));
         HidePrepareScreen();
@@ -453,7 +447,7 @@ Task SceneBattle::SetMultiPlayerHero()
 {
     _curState = PhaseState::SetHero;
     for (CharObject* hero : chessFactory_.GetHeroByPID(BattleGlobal::Instance().MyPlayerID())) {
-        if (!IsWaiting(*this, hero->objID))
+        if (!IsHeroToSet(hero->objID))
             continue;
         co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, true));
         HeroPrepareScreen::Instance()->ShowWaitOtherPlayers();
@@ -470,7 +464,7 @@ Task SceneBattle::SetTestHero()
         co_return;
     if (!IsTutorialMatch()) {
         for (CharObject* hero : chessFactory_.GetHeroByPID(BattleGlobal::Instance().MyPlayerID())) {
-            if (!IsWaiting(*this, hero->objID))
+            if (!IsHeroToSet(hero->objID))
                 continue;
             co_yield coPrepareHero(*this, *hero, HeroEqParm(*hero, false));
             HidePrepareScreen();

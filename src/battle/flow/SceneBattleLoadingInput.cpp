@@ -94,11 +94,11 @@ void SceneBattle::UpdateHeroFocus()
     // The ranges are this client's view alone; the battle's generator must
     // stand where every other client's stands whatever they look at.
     const QxRandom::Random before = RandNum_;
-    if (_focusCharStarted && focusedHeroID_ != hero->objID) {
+    if (focusedHeroID_ != 0 && focusedHeroID_ != hero->objID) {
         // Another hero is shown now: the last one's ranges go.
         if (CharObject* last = BattleUnit(focusedHeroID_))
             last->EndFocusThis(true);
-        _focusCharStarted = false;
+        focusedHeroID_ = 0;
     }
     // A selected unit's range shows only while the board stands still.
     if (CurrentEnemy && _showEnemyRange && !isReadyForTurn()) {
@@ -106,21 +106,20 @@ void SceneBattle::UpdateHeroFocus()
         CurrentEnemy->ShowOtherAttackRange(false);
     }
     if (_curState != PhaseState::Hero || _nextStateDirty) {
-        if (_focusCharStarted) {
-            _focusCharStarted = false;
+        if (focusedHeroID_ != 0) {
+            focusedHeroID_ = 0;
             hero->EndFocusThis(true);
         }
         if (hero->activeSkillIndex > 0)
             hero->CancelUseSkill(true);
     } else if (isReadyForControl() && hero->IsActionDone()) {
-        if (!_focusCharStarted) {
+        if (focusedHeroID_ == 0) {
             hero->StartFocusThis();
-            _focusCharStarted = true;
             focusedHeroID_ = hero->objID;
         }
         hero->UpdateGrid();
-    } else if (_focusCharStarted) {
-        _focusCharStarted = false;
+    } else if (focusedHeroID_ != 0) {
+        focusedHeroID_ = 0;
         hero->EndFocusThis(false);
     }
     if (RandNum_.State() != before.State()) {

@@ -60,11 +60,7 @@ void ServerBattleLauncher::Connect(NetManager& manager)
 bool ServerBattleLauncher::StartBattle(std::int32_t randSeed, const std::string& battleName)
 {
     ServerBattleMatch& match = *match_;
-    // Before sign-in only the start-up tables are loaded; the battle's own
-    // tables come with the bundle.
-    if (!GameData::Instance().GetStageData(match.stageID))
-        GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
-    const StageGameData* stage = GameData::Instance().GetStageData(match.stageID);
+    const StageGameData* stage = SceneBattleHost::StageOf(match.stageID);
     if (!stage) {
         Log::Error("the server's battle names stage {0}, which the design data lacks; it is not played",
                    match.stageID);

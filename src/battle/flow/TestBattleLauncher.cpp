@@ -77,11 +77,7 @@ Task TestBattleLauncher::coTestFight()
 
 bool TestBattleLauncher::StartOnStage(int stageID)
 {
-    // Before sign-in only the start-up tables are loaded; the battle's own
-    // tables come with the bundle.
-    if (!GameData::Instance().GetStageData(stageID))
-        GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
-    const StageGameData* stage = GameData::Instance().GetStageData(stageID);
+    const StageGameData* stage = SceneBattleHost::StageOf(stageID);
     if (!stage) {
         Log::Error("test battle: no stage {0} in the design data", stageID);
         return false;

@@ -34,7 +34,7 @@ void TestBattleReportServices::ShowResultPanel(const BattleSubPram& param)
 
 std::string TestBattleReportServices::ResultText(const BattleSubPram& param)
 {
-    const char* result = param.winType == 2 ? "win" : param.winType == 1 ? "lose" : "draw";
+    const char* result = BattleResultStandIn::OutcomeWord(param.winType);
     std::string text = std::string("Test battle on stage ") + std::to_string(param.nBattleStageID) + ": " + result;
     if (param.isUnconfirmed)
         text += " (not settled by a server)";

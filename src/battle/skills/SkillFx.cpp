@@ -1,7 +1,5 @@
 #include "battle/skills/SkillFx.h"
 
-#include "battle/board/CharObject.h"
-
 namespace game {
 
 SkillFx* SkillFx::instance_ = nullptr;
@@ -22,11 +20,6 @@ int SkillFx::Play(int identify, Condition condition, const SkillPrepareData* pre
         return -1;
     }
     return instance_->V_Play(identify, condition, prepareData);
-}
-
-void SkillFx::PlaySound(const std::string& name, float volume)
-{
-    CharObject::PlaySoundFx(name, volume);
 }
 
 } // namespace game

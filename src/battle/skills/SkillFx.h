@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace game {
 
 struct SkillPrepareData;
@@ -22,11 +20,6 @@ public:
     // id of the playback, or -1 when nothing plays (no effect id, no effect
     // data, the low-performance setting, no player installed).
     static int Play(int identify, Condition condition, const SkillPrepareData* prepareData);
-
-    // Plays a sound of the skill's effect, a name under "asset/soundfx/",
-    // through the units' sound player: effect sounds are heard whether or
-    // not an effect player is installed.
-    static void PlaySound(const std::string& name, float volume);
 
 protected:
     virtual int V_Play(int identify, Condition condition, const SkillPrepareData* prepareData) = 0;
