@@ -30,6 +30,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "voice/VoiceChatEvent.h"
 
 #include <string>
 
@@ -91,6 +92,7 @@ engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
 void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
+    RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
     InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();

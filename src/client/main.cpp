@@ -1,14 +1,19 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
 //          [--test-battle] [--battle-log NAME]   (development builds)
+//          [--voice-echo IN.wav OUT.wav]       (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // draws N frames (default 240) offscreen. The screenshot is the last frame.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
+// --voice-echo talks IN.wav to a development server run with --echo-voice
+// (given by --server) and saves what comes back as OUT.wav; headless frames
+// then keep real time, as the sound does.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
+#include "client/VoiceEchoRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SdlEventFeeder.h"
@@ -18,10 +23,12 @@
 #include "engine/render/RenderSystem.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -32,6 +39,8 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    std::string voiceIn;
+    std::string voiceOut;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -60,6 +69,9 @@ bool Parse(int argc, char** argv, Options& options) {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--voice-echo" && i + 2 < argc) {
+            options.voiceIn = argv[++i];
+            options.voiceOut = argv[++i];
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
@@ -90,6 +102,12 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
+    std::unique_ptr<game::VoiceEchoRun> voiceEcho;
+    if (!options.voiceIn.empty()) {
+        voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
+        if (!voiceEcho->Start()) return 2;
+        engine.FrameStart().Add([&voiceEcho] { voiceEcho->Step(); });
+    }
 #endif
     int drawn = 0;
     bool saved = options.screenshot.empty();
@@ -110,13 +128,31 @@ int main(int argc, char** argv) {
         app.Boot();
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
+#ifdef TACTICS_DEVELOPMENT
+            if (voiceEcho) {
+                // The server answers in real time: so do the frames.
+                auto due = std::chrono::steady_clock::now();
+                for (int i = 0; i < options.frames && !engine.HasQuit(); ++i) {
+                    due += std::chrono::microseconds(33333);
+                    engine.Frame(1.0 / 30.0);
+                    std::this_thread::sleep_until(due);
+                }
+            } else
+#endif
             engine.StepFrames(options.frames, 1.0 / 30.0);
         } else {
             engine::SdlEventFeeder feeder(engine);
             engine.Run([&feeder](engine::Engine&) { feeder.PumpEvents(); });
         }
     }
+#ifdef TACTICS_DEVELOPMENT
+    const bool echoed = !voiceEcho || voiceEcho->Finish();
+    voiceEcho.reset();
+#else
+    const bool echoed = true;
+#endif
     engine::AudioSystem::Install(nullptr);
+    if (!echoed) return 1;
     if (!saved) {
         std::fprintf(stderr, "client: the screenshot %s could not be written\n", options.screenshot.c_str());
         return 1;

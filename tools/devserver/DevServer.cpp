@@ -19,6 +19,7 @@ public:
                         std::printf("%s\n", line.c_str());
                 })
     {
+        logic.SetEchoVoice(options.echoVoice);
     }
 
     struct Connection {

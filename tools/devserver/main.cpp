@@ -1,9 +1,11 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose]
+//   devserver [--port N] [--seed N] [--verbose] [--echo-voice]
 //
 // --port 0 (the default) picks a free port. Once it listens it prints
-// "listening on 127.0.0.1:<port>" on its own line.
+// "listening on 127.0.0.1:<port>" on its own line. --echo-voice sends every
+// voice packet back to its sender as the fixed partner's (a one-client test
+// of voice chat).
 #include "devserver/DevServer.h"
 
 #include <cstdio>
@@ -22,7 +24,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--echo-voice]\n");
     return 2;
 }
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
             options.seed = static_cast<std::uint32_t>(value);
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
+        } else if (std::strcmp(argv[i], "--echo-voice") == 0) {
+            options.echoVoice = true;
         } else {
             return Usage();
         }
