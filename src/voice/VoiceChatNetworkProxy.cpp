@@ -1,6 +1,7 @@
 #include "voice/VoiceChatNetworkProxy.h"
 
 #include "net/FlashResponseBase.h"
+#include "player/profile/PlayerGlobal.h"
 #include "voice/VoiceChatPlayer.h"
 #include "voice/VoiceChatRecorder.h"
 #include "voice/VoiceChatScreens.h"
@@ -8,25 +9,9 @@
 #include <utility>
 
 namespace game {
-namespace {
-
-std::function<std::uint32_t()>& OwnPlayerIdSource()
-{
-    static std::function<std::uint32_t()> source;
-    return source;
-}
-
-} // namespace
-
 std::uint32_t VoiceChatOwnPlayerId()
 {
-    const auto& source = OwnPlayerIdSource();
-    return source ? source() : 0;
-}
-
-void SetVoiceChatOwnPlayerIdSource(std::function<std::uint32_t()> source)
-{
-    OwnPlayerIdSource() = std::move(source);
+    return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->playerID() : 0;
 }
 
 VoiceChatNetworkProxy::Handler& VoiceChatNetworkProxy::VoiceChatPacketReceived()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace game {
 
@@ -13,10 +12,8 @@ public:
     virtual void SetMicToggle() = 0;
 };
 
-// The own player id that voice packets carry and that the proxy compares.
-// Until the player data is part of the build, whoever knows the id (sign-in,
-// a development tool) installs where it comes from; without a source it is 0.
+// The own player id that voice packets carry and that the proxy compares:
+// the player profile's, 0 while there is no player (before sign-in).
 std::uint32_t VoiceChatOwnPlayerId();
-void SetVoiceChatOwnPlayerIdSource(std::function<std::uint32_t()> source);
 
 } // namespace game

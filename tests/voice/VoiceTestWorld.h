@@ -4,6 +4,7 @@
 #include "engine/audio/Microphone.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "player/profile/PlayerGlobal.h"
 #include "voice/VoiceChatNetworkProxy.h"
 #include "voice/VoiceChatRecorder.h"
 #include "voice/VoiceChatScreens.h"
@@ -31,7 +32,7 @@ protected:
         engine::Microphone::SetVirtualDevicesOnly(true);
         engine::Microphone::SetAuthorization(true);
         engine::AudioSystem::Get().Attach(engine);
-        SetVoiceChatOwnPlayerIdSource([] { return OwnPlayer; });
+        PlayerGlobal::Instance()->playerID(OwnPlayer);
     }
     ~VoiceTestWorld() override
     {
@@ -39,7 +40,7 @@ protected:
         engine::AudioSystem::Get().StopAllEffects();
         engine::Microphone::RemoveVirtualDevices();
         engine::Microphone::SetVirtualDevicesOnly(false);
-        SetVoiceChatOwnPlayerIdSource({});
+        PlayerGlobal::Untouch();
     }
 
     // A recorder with its settings, as the recording template makes it.
