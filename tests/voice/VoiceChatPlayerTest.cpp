@@ -101,19 +101,23 @@ TEST_F(VoiceChatPlayerTest, TheEndOfASpurtPlaysOnceTheGapHasPassed)
 
 TEST_F(VoiceChatPlayerTest, PlaysHalfAPacketAfterTheFirstDecodeUntilAllIsPlayed)
 {
-    for (std::uint64_t id = 1; id <= 10; ++id)
-        player->OnPlayerNewSample(Packet(id));
-    // Half a packet: 256 samples at 16,384 Hz, 15.6 ms.
-    Frame(0.01);
+    // The defaults: 40 ms packets, played 20 ms after the first decode.
+    settings->SetPreset(VoiceChatPreset::Speex_16K);
+    const std::vector<float> tone = Tone(16000, 0.4);
+    for (std::uint64_t id = 1; id <= 10; ++id) {
+        VoiceChatPacket packet = VoiceChatUtils::Compress(std::span(tone).subspan((id - 1) * 640, 640));
+        packet.PacketId = id;
+        player->OnPlayerNewSample(packet);
+    }
+    Frame(0.015);
     EXPECT_FALSE(player->Output()->IsPlaying());
-    Frame(0.01);
+    Frame(0.015);
     EXPECT_TRUE(player->Output()->IsPlaying());
-    EXPECT_DOUBLE_EQ(player->Received(), 512.0 / 16384.0);
-    // One packet received; it has played once its time has passed.
-    Frame(0.01);
-    Frame(0.01);
-    EXPECT_TRUE(player->Output()->IsPlaying());
+    EXPECT_DOUBLE_EQ(player->Received(), 0.04);
+    // One packet received; it has played once its 40 ms have passed.
     Frame(0.02);
+    EXPECT_TRUE(player->Output()->IsPlaying());
+    Frame(0.03);
     EXPECT_FALSE(player->Output()->IsPlaying());
     EXPECT_EQ(player->Received(), 0.0);
     EXPECT_EQ(player->Played(), 0.0);

@@ -125,9 +125,9 @@ TEST_F(VoiceChatRecorderTest, RefusesWhatCannotBe)
     EXPECT_TRUE(engine::Microphone::IsRecording("mic"));
 
     const auto errors = log.Lines(engine::LogType::Error);
-    EXPECT_THAT(errors, Contains(EndsWith(": Already recording")));
-    EXPECT_THAT(errors, Contains(EndsWith(": mic9 is not a valid microphone device")));
-    EXPECT_THAT(errors, Contains(EndsWith(": Only one instance of VoiceChatRecorder can exist")));
+    EXPECT_THAT(errors, Contains(EndsWith("Already recording")));
+    EXPECT_THAT(errors, Contains(EndsWith("mic9 is not a valid microphone device")));
+    EXPECT_THAT(errors, Contains(EndsWith("Only one instance of VoiceChatRecorder can exist")));
 }
 
 TEST_F(VoiceChatRecorderTest, TheKeysTransmit)
@@ -197,6 +197,7 @@ TEST_F(VoiceChatRecorderTest, UnpluggingTheLastMicrophoneStopsEverything)
     EXPECT_FALSE(recorder->IsTransmitting());
     EXPECT_FALSE(recorder->audioClip());
     EXPECT_TRUE(recorder->HasDefaultDevice());
+    EXPECT_FALSE(engine::Microphone::IsRecording("mic"));
     EXPECT_EQ(battle->refreshed, 1);
     EXPECT_FALSE(battle->shown);
     EXPECT_EQ(prepare->refreshed, 0);  // not shown: not refreshed
