@@ -110,6 +110,15 @@ Task PanelMsgbox::coClosePage(Object page) {
     HideUI();
 }
 
+Task PanelMsgbox::coPopInAndWait(UIEventCollector& collector) {
+    engine::Ref<PanelMsgbox> self(this);
+    co_yield PanelIn();
+    if (!self) co_return;
+    waiting_ = true;
+    co_yield collector.WaitOnce(UIEventCollector::Any);
+    if (self) waiting_ = false;
+}
+
 Task PanelMsgbox::ShowYesNoPage(std::string title, std::string strYes, std::string strNo, bool isBuy) {
     engine::Ref<PanelMsgbox> self(this);
     UIEventCollector collector = Collect({&_yesnoPageBtnYes, &_yesnoPageBtnNo});
@@ -119,12 +128,8 @@ Task PanelMsgbox::ShowYesNoPage(std::string title, std::string strYes, std::stri
     if (strNo.empty()) strNo = GetUIString(7);
     SetButtonText(_yesnoPageBtnYes.Get(), strYes);
     SetButtonText(_yesnoPageBtnNo.Get(), strNo);
-    co_yield PanelIn();
+    co_yield coPopInAndWait(collector);
     if (!self) co_return;
-    waiting_ = true;
-    co_yield collector.WaitOnce(UIEventCollector::Any);
-    if (!self) co_return;
-    waiting_ = false;
     const bool yes = Fired(collector, _yesnoPageBtnYes);
     collector.DetachAll();
     co_yield coClosePage(_yesnoPage);
@@ -149,12 +154,8 @@ Task PanelMsgbox::ShowInputPage(std::string title, std::string content, int inpu
         input->byteLimit = inputLimitByte;
         input->SetValue(defaultText);
     }
-    co_yield PanelIn();
+    co_yield coPopInAndWait(collector);
     if (!self) co_return;
-    waiting_ = true;
-    co_yield collector.WaitOnce(UIEventCollector::Any);
-    if (!self) co_return;
-    waiting_ = false;
     std::string text;
     if (!Fired(collector, _inputPageClose)) {
         if (engine::UIInput* input = _inputPageInpbox.Get()) text = input->Value();
@@ -171,12 +172,8 @@ Task PanelMsgbox::ShowConformPage(std::string title, std::string strYes) {
     SetText(_conformPageTitle, title);
     Show(_conformPageBtnYes, true);
     SetButtonText(_conformPageBtnYes.Get(), strYes.empty() ? GetUIString(6) : strYes);
-    co_yield PanelIn();
+    co_yield coPopInAndWait(collector);
     if (!self) co_return;
-    waiting_ = true;
-    co_yield collector.WaitOnce(UIEventCollector::Any);
-    if (!self) co_return;
-    waiting_ = false;
     collector.DetachAll();
     co_yield coClosePage(_conformPage);
 }
@@ -303,12 +300,8 @@ Task PanelMsgbox::ShowInvitePage(int type, std::string name) {
             icon->SetActive(false);
         }
     }
-    co_yield PanelIn();
+    co_yield coPopInAndWait(collector);
     if (!self) co_return;
-    waiting_ = true;
-    co_yield collector.WaitOnce(UIEventCollector::Any);
-    if (!self) co_return;
-    waiting_ = false;
     const bool yes = Fired(collector, _InvitePageBtnYes);
     collector.DetachAll();
     co_yield coClosePage(_InvitePage);
@@ -336,12 +329,8 @@ Task PanelMsgbox::ShowExpPage() {
     SetText(_expLbExpPercent, GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 70));
     SetText(_expLbExpDetail, GameData::GetCommonString(46, std::to_string(cur), std::to_string(max)));
     if (engine::UISprite* bar = _expSpExpProgress.Get()) bar->SetFillAmount(player.ExpPercent());
-    co_yield PanelIn();
+    co_yield coPopInAndWait(collector);
     if (!self) co_return;
-    waiting_ = true;
-    co_yield collector.WaitOnce(UIEventCollector::Any);
-    if (!self) co_return;
-    waiting_ = false;
     collector.DetachAll();
     co_yield coClosePage(_expLbPage);
 }
@@ -355,12 +344,8 @@ Task PanelMsgbox::ShowPayMoneyOrDiamondPage(std::string title, std::string conte
     SetText(_payMoneyOrDiamondText, content);
     SetText(_payMoneyOrDiamondMoneyCount, std::to_string(money));
     SetText(_payMoneyOrDiamondDiamondCount, std::to_string(diamond));
-    co_yield PanelIn();
+    co_yield coPopInAndWait(collector);
     if (!self) co_return;
-    waiting_ = true;
-    co_yield collector.WaitOnce(UIEventCollector::Any);
-    if (!self) co_return;
-    waiting_ = false;
     MsgboxAck answer = MsgboxAck::Close;
     if (Fired(collector, _payMoneyOrDiamondMoneyBtn)) answer = MsgboxAck::MoneyBuy;
     if (Fired(collector, _payMoneyOrDiamondDiamondBtn)) answer = MsgboxAck::GoldBuy;
@@ -386,12 +371,8 @@ Task PanelMsgbox::ShowFriendPage() {
         // The friend row until the social screens bring theirs: the name.
         if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) label->SetText(player->name);
     }
-    co_yield PanelIn();
+    co_yield coPopInAndWait(collector);
     if (!self) co_return;
-    waiting_ = true;
-    co_yield collector.WaitOnce(UIEventCollector::Any);
-    if (!self) co_return;
-    waiting_ = false;
     const bool yes = Fired(collector, _friendPageBtnYes);
     collector.DetachAll();
     co_yield coClosePage(_friendPage);
@@ -425,12 +406,8 @@ Task PanelMsgbox::ShowInviteSocial(std::string orvoProviderKey) {
             if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) label->SetText(*friendName);
         }
     }
-    co_yield PanelIn();
+    co_yield coPopInAndWait(collector);
     if (!self) co_return;
-    waiting_ = true;
-    co_yield collector.WaitOnce(UIEventCollector::Any);
-    if (!self) co_return;
-    waiting_ = false;
     const bool yes = Fired(collector, _socialPageBtnYes);
     collector.DetachAll();
     co_yield coClosePage(_socialPage);

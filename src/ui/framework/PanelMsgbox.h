@@ -133,6 +133,8 @@ private:
     // The pop-in of the panel's own object.
     RoutinePtr PanelIn();
     RoutinePtr PanelOut();
+    // Pops the panel in and waits for one of the collector's buttons.
+    Task coPopInAndWait(UIEventCollector& collector);
     // Pops out, deactivates the page and hides the panel.
     Task coClosePage(Object page);
     void RefreshBuyEnergy(int need);
