@@ -13,6 +13,7 @@
 #include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/WidgetComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -179,6 +180,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         }
     });
     registry.Register<StandaloneBorder>("StandaloneBorder", [](StandaloneBorder&, const json&, engine::TemplateContext&) {});
+    RegisterWidgetComponents(registry);
 }
 
 } // namespace game
