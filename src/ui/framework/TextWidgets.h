@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace engine {
-class UIGeometry;
+struct UIGeometry;
 }
 
 namespace game {
