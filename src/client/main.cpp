@@ -1,17 +1,21 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
-//          [--test-battle] [--battle-log NAME]   (development builds)
-//          [--voice-echo IN.wav OUT.wav]       (development builds)
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME]   (development builds)
+//          [--voice-echo IN.wav OUT.wav]                          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
-// draws N frames (default 240) offscreen. The screenshot is the last frame.
+// runs N frames (default 240) offscreen, painting only the picture it saves.
+// The screenshot is the last frame.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
+// --show-panel shows the panel template NAME (the same letters) above the
+// pre-login screen.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server) and saves what comes back as OUT.wav; headless frames
 // then keep real time, as the sound does.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/ShowPanelAutoStart.h"
 #include "client/TestBattleAutoStart.h"
 #include "client/VoiceEchoRun.h"
 #include "engine/audio/AudioSystem.h"
@@ -39,6 +43,7 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    std::string showPanel;
     std::string voiceIn;
     std::string voiceOut;
 };
@@ -62,13 +67,19 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--server" && hasValue) {
-            // Kept for the sign-in screens; nothing connects before them.
+            // For the sign-in screens, and for --voice-echo in development builds.
             options.server = argv[++i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--show-panel" && hasValue) {
+            options.showPanel = argv[++i];
+            if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
+                std::fprintf(stderr, "client: --show-panel takes a template name of letters, digits, '_' and '-'\n");
+                return false;
+            }
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
@@ -102,6 +113,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
+    game::ShowPanelAutoStart showPanel(options.showPanel);
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -116,6 +128,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
+        if (!options.showPanel.empty()) showPanel.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
@@ -126,6 +139,9 @@ int main(int argc, char** argv) {
         game::ClientApp app(engine);
         app.RegisterScenes();
         app.Boot();
+#ifdef TACTICS_DEVELOPMENT
+        showPanel.SetParent(app.Overlay());
+#endif
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
 #ifdef TACTICS_DEVELOPMENT
