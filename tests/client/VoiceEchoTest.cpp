@@ -2,6 +2,7 @@
 // --echo-voice and the client with --voice-echo, both started here.
 #include "engine/audio/AudioClip.h"
 #include "support/TestSupport.h"
+#include "voice/VoiceTone.h"
 
 #include <gtest/gtest.h>
 
@@ -38,36 +39,6 @@ pid_t Spawn(const std::vector<std::string>& arguments, int stdoutFd)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
-}
-
-double PitchOf(const std::vector<float>& samples, int frequency)
-{
-    // Rising crossings with hysteresis: the signal must have gone below
-    // -0.05 first, so that coding noise round zero counts no extra crossing.
-    std::ptrdiff_t first = -1, last = -1;
-    int crossings = 0;
-    bool armed = false;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (samples[i] < -0.05f) {
-            armed = true;
-        } else if (armed && samples[i] >= 0.0f) {
-            armed = false;
-            if (first < 0)
-                first = std::ptrdiff_t(i);
-            else
-                ++crossings;
-            last = std::ptrdiff_t(i);
-        }
-    }
-    return crossings == 0 ? 0.0 : double(crossings) * frequency / double(last - first);
-}
-
-double Rms(const std::vector<float>& samples, std::size_t from, std::size_t to)
-{
-    double sum = 0.0;
-    for (std::size_t i = from; i < to; ++i)
-        sum += double(samples[i]) * double(samples[i]);
-    return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
 }
 
 TEST(VoiceEchoTest, TheToneComesBackThroughTheServer)
@@ -125,9 +96,10 @@ TEST(VoiceEchoTest, TheToneComesBackThroughTheServer)
     EXPECT_EQ(out->Frequency(), 16000);
     const std::vector<float>& heard = out->Data();
     ASSERT_GE(heard.size(), std::size_t(16000 * 0.9));
-    EXPECT_NEAR(PitchOf(heard, 16000), 440.0, 4.4);
+    EXPECT_NEAR(game::voice_testing::PitchOf(heard, 16000), 440.0, 4.4);
     const double sent = 0.8 / std::sqrt(2.0);
-    EXPECT_NEAR(Rms(heard, 1600, heard.size() - 800), sent, sent * 0.05);
+    const std::span<const float> settled = std::span(heard).subspan(1600, heard.size() - 2400);
+    EXPECT_NEAR(game::voice_testing::Rms(settled), sent, sent * 0.05);
 }
 
 #else
