@@ -17,6 +17,8 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "player/PlayerDataLifecycle.h"
+#include "player/profile/PlayerReportServices.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -65,6 +67,8 @@ ClientApp::~ClientApp() {
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
     BattleSwitchDuties::Uninstall();
+    PlayerData::Uninstall();
+    ReportPlayerServices::Install(nullptr);
     InstallAudioVolumes(false);
     engine::TweenManager::Default().KillAll();
 }
@@ -92,6 +96,8 @@ void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
+    PlayerData::Install();
+    PlayerReportServices::Install();
     InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);

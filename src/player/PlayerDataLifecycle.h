@@ -15,4 +15,10 @@ void Reload();
 //   runes, weapons, summon skills, heroes, unlocks, mail, activities, friends
 void Clear();
 
+// Ties both to the application: Reload to every design load, Clear to the
+// switch to the login scene; the return to login (through "temp") destroys
+// the profile and the match, so that the next login starts from fresh ones.
+void Install();
+void Uninstall();
+
 } // namespace game::PlayerData
