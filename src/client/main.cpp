@@ -1,13 +1,16 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
-//          [--test-battle] [--battle-log NAME]   (development builds)
+//          [--test-battle] [--battle-log NAME] [--dev-player]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // draws N frames (default 240) offscreen. The screenshot is the last frame.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
+// --dev-player applies the development server's sample player to the player
+// data once the pre-login screen is up and, with --server, connects to it.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/DevPlayerSession.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -32,6 +35,7 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    bool devPlayer = false;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -53,13 +57,15 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--server" && hasValue) {
-            // Kept for the sign-in screens; nothing connects before them.
+            // For the sign-in screens; before them only --dev-player connects.
             options.server = argv[++i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--dev-player") {
+            options.devPlayer = true;
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
@@ -90,6 +96,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
+    game::DevPlayerSession devPlayer(options.server);
 #endif
     int drawn = 0;
     bool saved = options.screenshot.empty();
@@ -98,6 +105,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
+        if (options.devPlayer) devPlayer.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
