@@ -2,7 +2,8 @@
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
 //          [--test-battle] [--battle-log NAME] [--dev-player]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
-// draws N frames (default 240) offscreen. The screenshot is the last frame.
+// runs N frames (default 240) offscreen, painting only the picture it saves.
+// The screenshot is the last frame.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
