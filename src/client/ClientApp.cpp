@@ -1,4 +1,5 @@
 #include "client/ClientApp.h"
+#include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
 #include "battle/flow/BattleSwitchDuties.h"
@@ -30,6 +31,7 @@
 #include "scenes/SceneTemp.h"
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/MsgboxPlayerData.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
 
@@ -69,6 +71,7 @@ ClientApp::~ClientApp() {
     BattleSwitchDuties::Uninstall();
     PlayerData::Uninstall();
     ReportPlayerServices::Install(nullptr);
+    MsgboxPlayerData::Install(nullptr);
     InstallAudioVolumes(false);
     engine::TweenManager::Default().KillAll();
 }
@@ -98,6 +101,7 @@ void ClientApp::RegisterScenes() {
     BattleSwitchDuties::Install();
     PlayerData::Install();
     PlayerReportServices::Install();
+    MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
     InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);

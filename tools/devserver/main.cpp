@@ -1,17 +1,21 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose] [--player FILE]
+//   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
 // connection's.
 // --port 0 (the default) picks a free port. Once it listens it prints
-// "listening on 127.0.0.1:<port>" on its own line.
+// "listening on 127.0.0.1:<port>" on its own line. With --content it also
+// serves the files under DIR over HTTP on a free port and prints
+// "content on http://127.0.0.1:<port>/" first.
+#include "devserver/DevContentServer.h"
 #include "devserver/DevServer.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -25,7 +29,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--player FILE]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE]\n");
     return 2;
 }
 
@@ -34,6 +38,7 @@ int Usage()
 int main(int argc, char** argv)
 {
     devserver::DevServer::Options options;
+    std::string contentFolder;
     for (int i = 1; i < argc; ++i) {
         long long value = 0;
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
@@ -46,6 +51,8 @@ int main(int argc, char** argv)
             options.seed = static_cast<std::uint32_t>(value);
         } else if (std::strcmp(argv[i], "--player") == 0 && i + 1 < argc) {
             options.samplePlayer = argv[++i];
+        } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
+            contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
         } else {
@@ -54,6 +61,17 @@ int main(int argc, char** argv)
     }
     // One line per event even when the output is a pipe or a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::unique_ptr<devserver::DevContentServer> content;
+    if (!contentFolder.empty()) {
+        content = std::make_unique<devserver::DevContentServer>(contentFolder);
+        content->verbose = options.verbose;
+        std::string error;
+        if (!content->Start(error)) {
+            std::fprintf(stderr, "devserver: cannot serve %s: %s\n", contentFolder.c_str(), error.c_str());
+            return 1;
+        }
+        std::printf("content on %s\n", content->BaseUrl().c_str());
+    }
     devserver::DevServer server(options);
     std::string error;
     if (!server.Start(error)) {
