@@ -16,6 +16,7 @@
 #include "engine/ui/UITexture.h"
 #include "scenes/AudioClipRequest.h"
 #include "scenes/ResourceClipLoader.h"
+#include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/InfoPageHandler.h"
 #include "ui/framework/ItemFilter.h"
 #include "ui/framework/LayoutHelpers.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/QXTooltip.h"
 #include "ui/framework/SelectMenuHandler.h"
 #include "ui/framework/TextWidgets.h"
+#include "ui/framework/UIDragDropItems.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/framework/UIFXComponent.h"
@@ -346,6 +348,23 @@ void ReadInfoPage(InfoPageHandler& h, const json& p, TemplateContext& x) {
     W::ObjectRef(p, "tutorialTemplate", x, h.tutorialTemplate);
 }
 
+// The equipment drag items fix their drag settings when they wake; a
+// weapon may keep the source's count.
+template <class Item>
+void RegisterDragItem(engine::ComponentRegistry& registry, const char* name) {
+    registry.Register<Item>(name, [](Item& item, const json& p, TemplateContext& x) {
+        if (auto v = V::Bool(p, "interactable", x)) item.interactable = *v;
+        if constexpr (std::is_same_v<Item, UIDragDropWeapon>) {
+            if (auto v = V::Bool(p, "changeWeaponCount", x)) item.changeWeaponCount = *v;
+        }
+    });
+}
+
+template <class Widget>
+void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
+    registry.Register<Widget>(name, [](Widget& w, const json& p, TemplateContext& x) { W::ComponentRef(p, "label", x, w.label); });
+}
+
 } // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
@@ -362,6 +381,17 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<QXLabel>("QXLabel", ReadQXLabel);
     registry.Register<ItemFilter>("ItemFilter", ReadFilter);
     registry.Register<BaseHandler>("BaseHandler", ReadBaseHandler);
+    RegisterDragItem<UIDragDropChest>(registry, "UIDragDropChest");
+    RegisterDragItem<UIDragDropRune>(registry, "UIDragDropRune");
+    RegisterDragItem<UIDragDropSkill>(registry, "UIDragDropSkill");
+    RegisterDragItem<UIDragDropWeapon>(registry, "UIDragDropWeapon");
+    RegisterDragItem<UIDragDropWeaponSmall>(registry, "UIDragDropWeaponSmall");
+    RegisterDragItem<UIDragDropPageViewItem>(registry, "UIDragDropPageViewItem");
+    RegisterListWidget<RuneListHandler>(registry, "RuneListHandler");
+    RegisterListWidget<SkillListHandler>(registry, "SkillListHandler");
+    RegisterListWidget<WeaponCardHandler>(registry, "WeaponCardHandler");
+    RegisterListWidget<WeaponSmallHandler>(registry, "WeaponSmallHandler");
+    RegisterListWidget<ChestHandler>(registry, "ChestHandler");
     registry.Register<PlatformUILocation>("PlatformUILocation", ReadPlatformLocation);
     registry.Register<LangActiveObject>("LangActiveObject", ReadLangActive);
     registry.Register<AdjustPanelScale>("AdjustPanelScale", [](AdjustPanelScale& a, const json& p, TemplateContext& x) {

@@ -1,4 +1,5 @@
 #include "PanelTestWorld.h"
+#include "TutorialStandIn.h"
 
 #include "core/QxCoroutine.h"
 #include "engine/ui/UILabel.h"
@@ -17,18 +18,7 @@ using game::RoutinePtr;
 using game::Task;
 using Reward = InfoPageHandler::Reward;
 using Tutorial = InfoPageHandler::Tutorial;
-
-class TutorialStandIn : public panel_testing::RecordingPanel, public game::ITutorialPanel {
-public:
-    std::vector<int> played;
-    RoutinePtr coPlayTutorial(int group) override { return RoutinePtr(Play(group)); }
-
-private:
-    Task Play(int group) {
-        played.push_back(group);
-        co_yield nullptr;
-    }
-};
+using panel_testing::TutorialStandIn;
 
 class InfoPageTest : public panel_testing::PanelTestWorld {
 protected:
