@@ -27,6 +27,7 @@
 #include "ui/framework/TextWidgets.h"
 #include "ui/framework/UIDragDropItems.h"
 #include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/UISamplePanel.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/framework/UIFXComponent.h"
 #include "ui/framework/UITextureAnimation.h"
@@ -360,9 +361,25 @@ void RegisterDragItem(engine::ComponentRegistry& registry, const char* name) {
     });
 }
 
+// The stand-in list widgets take their sample values from templates: `id`
+// and `count` (skills: usable, small weapons: enabled).
 template <class Widget>
 void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
-    registry.Register<Widget>(name, [](Widget& w, const json& p, TemplateContext& x) { W::ComponentRef(p, "label", x, w.label); });
+    registry.Register<Widget>(name, [](Widget& w, const json& p, TemplateContext& x) {
+        W::ComponentRef(p, "label", x, w.label);
+        const auto id = V::Int(p, "id", x);
+        const int count = V::Int(p, "count", x).value_or(1);
+        if (!id) return;
+        if constexpr (std::is_same_v<Widget, RuneListHandler>) {
+            w.SetRuneID(*id, count, EnumRuneDisplayMode::Normal, eShowType::EQUIP);
+        } else if constexpr (std::is_same_v<Widget, WeaponCardHandler>) {
+            w.SetInfo(*id, count, EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
+        } else if constexpr (std::is_same_v<Widget, ChestHandler>) {
+            w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
+        } else {
+            w.SetInfo(*id, true);
+        }
+    });
 }
 
 } // namespace
@@ -392,6 +409,9 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     RegisterListWidget<WeaponCardHandler>(registry, "WeaponCardHandler");
     RegisterListWidget<WeaponSmallHandler>(registry, "WeaponSmallHandler");
     RegisterListWidget<ChestHandler>(registry, "ChestHandler");
+    registry.Register<UISamplePanel>("UISamplePanel", [](UISamplePanel& panel, const json& p, TemplateContext& x) {
+        W::ComponentRef(p, "status", x, panel.status);
+    });
     registry.Register<PlatformUILocation>("PlatformUILocation", ReadPlatformLocation);
     registry.Register<LangActiveObject>("LangActiveObject", ReadLangActive);
     registry.Register<AdjustPanelScale>("AdjustPanelScale", [](AdjustPanelScale& a, const json& p, TemplateContext& x) {
