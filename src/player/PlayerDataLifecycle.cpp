@@ -2,6 +2,8 @@
 
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
+#include "player/equip/ManagerRune.h"
+#include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
@@ -21,10 +23,14 @@ int switchHook = 0;
 void Reload()
 {
     StageManager::Instance().Reload();
+    ManagerWeapon::Instance().Reload();
+    ManagerRune::Instance().Reload();
 }
 
 void Clear()
 {
+    ManagerRune::Instance().Clear();
+    ManagerWeapon::Instance().Clear();
     FunctionStateManager::Instance().Clear();
 }
 
@@ -36,6 +42,8 @@ void Install()
     sync.markReceived = [] { PlayerGlobal::Instance()->TouchServerModule(eServerModule::SyncData); };
     SyncValueSystem::SetServices(std::move(sync));
     PlayerPayRebornServices::Install();
+    // Every battle of the client prices and equips from the player's catalogue.
+    ManagerWeapon::Instance().InstallAsBattleCatalog();
     switchHook = SceneSwitchHooks::Add([](const std::string& sceneName) {
         if (sceneName == SceneNameDefine::MAIN_SCENE_TEMP) {
             PlayerGlobal::Untouch();
@@ -53,6 +61,7 @@ void Uninstall()
     sync.markReceived = nullptr;
     SyncValueSystem::SetServices(std::move(sync));
     PlayerPayRebornServices::Uninstall();
+    ManagerWeapon::Instance().UninstallBattleCatalog();
     if (switchHook != 0)
         SceneSwitchHooks::Remove(switchHook);
     switchHook = 0;

@@ -22,6 +22,11 @@ std::shared_ptr<PlayerSender>& Installed()
 
 } // namespace
 
+void PlayerSender::Send(const std::shared_ptr<FlashBaseRequest>& request)
+{
+    NetSenderGlobal::Instance().Send(request);
+}
+
 PlayerSender& PlayerSender::Current()
 {
     static ConnectionSender connection;

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class FlashBaseRequest;
+
 // The one-way requests the player data managers send on their own (the
 // bind-token ask, finished tutorials). By default they go through the
 // connection's shared sender; tests install a recorder.
@@ -14,6 +16,9 @@ public:
 
     // Request 327: a sub-type and two parameters.
     virtual void SendSimpleCommand2(std::uint32_t type, std::int32_t param1, std::int32_t param2) = 0;
+    // A one-way request of its own command number (the unique-item notice);
+    // by default through the connection's shared sender.
+    virtual void Send(const std::shared_ptr<FlashBaseRequest>& request);
 
     static PlayerSender& Current();
     // Null restores the connection's sender.

@@ -8,11 +8,11 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleTime.h"
 #include "battle/board/MatchServices.h"
-#include "battle/flow/DesignWeaponCatalog.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/OfflineFightPassSender.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/SceneBattleHost.h"
+#include "player/equip/ManagerWeapon.h"
 #include "client/ClientApp.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
@@ -121,7 +121,7 @@ protected:
         game::BattleGlobal::Instance().EnterBattle(match->players, 0, &stage);
         std::vector<std::int32_t> values;
         {
-            game::DesignWeaponCatalog weapons;
+            game::ScopedBattleWeapons weapons;
             game::SceneBattle scene(sender, nullptr, BattleOptions());
             scene.StartBattle();
             for (int frame = 0; frame < FrameLimit && scene.CheckRecords().size() < FullSyncs; ++frame) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "net/FlashBaseRequest.h"
 #include "player/PlayerSender.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,15 @@ public:
     {
         sent.emplace_back(type, param1, param2);
     }
+    void Send(const std::shared_ptr<FlashBaseRequest>& request) override
+    {
+        const auto bytes = request->GetBuffer();
+        requests.emplace_back(bytes.begin(), bytes.end());
+    }
 
     std::vector<Command> sent;
+    // The bytes of each request sent, command number first.
+    std::vector<std::vector<std::uint8_t>> requests;
 };
 
 // A headless engine on a stepped clock and a recorder in place of the

@@ -1,6 +1,5 @@
 #include "battle-sim/BattleSim.h"
 
-#include "battle/flow/DesignWeaponCatalog.h"
 #include "battle-sim/HumanStandIn.h"
 #include "battle-sim/SimMatch.h"
 #include "battle/board/BattleGlobal.h"
@@ -15,6 +14,7 @@
 #include "design/StageDataPacket.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Time.h"
+#include "player/equip/ManagerWeapon.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +35,7 @@ constexpr std::int32_t StandInSeedSalt = 0x5EED;
 struct BattleRun {
     SimMatch match;
     NoServer server;
-    DesignWeaponCatalog weapons;
+    ScopedBattleWeapons weapons;
 };
 
 // The heroes the player brings: a stage's preset units (by their skins),

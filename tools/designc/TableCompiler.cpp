@@ -3,6 +3,8 @@
 #include "designc/CsvFile.h"
 #include "design/DesignBlock.h"
 #include "design/DesignTableCodec.h"
+#include "design/GameDef.h"
+#include "design/WeaponDataPacket.h"
 
 #include <charconv>
 #include <map>
@@ -203,6 +205,33 @@ private:
     std::size_t field_ = 0;
 };
 
+// A unique weapon (rarity 4) of id W is held by the client as its nine
+// prefixed variants W + 1 to W + 9: a row on one of those ids would stand
+// among them and break the catalogue's id order.
+void CheckWeaponVariantIds(const std::vector<std::unique_ptr<game::DesignDataItem>>& rows,
+                           const std::vector<std::string>& whereOf, std::vector<Diagnostic>& diagnostics,
+                           bool& failed) {
+    std::map<std::int32_t, std::size_t> byId;
+    for (std::size_t i = 0; i < rows.size(); ++i) byId[rows[i]->id] = i;
+    std::int32_t freeUntil = 0;
+    std::int32_t unique = 0;
+    for (const auto& [id, index] : byId) {
+        const auto& weapon = static_cast<const game::WeaponGameData&>(*rows[index]);
+        if (unique != 0 && id <= freeUntil) {
+            diagnostics.push_back({true, whereOf[index] + ", column 'id': id " + std::to_string(id) +
+                                             " is one of the nine variant ids of the unique weapon " +
+                                             std::to_string(unique) + " (" + std::to_string(unique + 1) + " to " +
+                                             std::to_string(freeUntil) + ")"});
+            failed = true;
+            continue;
+        }
+        if (weapon.Rarity == game::GameDef::WEAPON_RARITY_UNIQUE) {
+            unique = id;
+            freeUntil = id + game::GameDef::WEAPON_PREFIX_NUM;
+        }
+    }
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
@@ -226,6 +255,7 @@ std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
 
     bool failed = false;
     std::vector<std::unique_ptr<game::DesignDataItem>> rows;
+    std::vector<std::string> whereOf; // the authoring place of each row
     game::DesignBlock block;
     std::unordered_map<std::int32_t, std::string> firstRowOfId;
     std::int32_t nextAutoId = 1;
@@ -372,8 +402,10 @@ std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
                 continue;
             }
             rows.push_back(std::move(row));
+            whereOf.push_back(where);
         }
     }
+    if (define.dataType == game::WeaponDataPacket::ClassName) CheckWeaponVariantIds(rows, whereOf, diagnostics, failed);
     if (failed) return std::nullopt;
     std::vector<game::DesignDataItem*> pointers;
     pointers.reserve(rows.size());

@@ -1,10 +1,10 @@
 #include "battle/flow/SceneBattleHost.h"
 
 #include "battle/flow/AudioManagerBattleSounds.h"
-#include "battle/flow/DesignWeaponCatalog.h"
 #include "battle/flow/HeroPrepareDefaultLoadout.h"
 #include "battle/flow/TemplateModelAssets.h"
 #include "core/ClientPrefs.h"
+#include "battle/board/WeaponCatalog.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"
@@ -55,10 +55,10 @@ void SceneBattleHost::OnSceneAwake()
     engine::Time::SetTargetFrameRate(BattleFrameRate);
     models_ = std::make_unique<TemplateModelAssets>();
     sounds_ = std::make_unique<AudioManagerBattleSounds>();
-    // The battle prices its shop as every peer and the battle tools do; the
-    // design data is loaded by now (the launch checked the stage's row).
+    // The battle prices its shop from the player data's weapon catalogue, as
+    // every peer and the battle tools do; without it every purchase fails.
     if (!WeaponCatalog::Instance())
-        weapons_ = std::make_unique<DesignWeaponCatalog>();
+        Log::Error("SceneBattleHost: no weapon catalogue is installed: the in-battle shop refuses every purchase");
     // The battle's shared generator is seeded here, with the battle's seed.
     battle_ = std::make_unique<SceneBattle>(*launch->sender, launch->exits, launch->options);
     battle_->SetReportServices(launch->report);
@@ -105,7 +105,6 @@ void SceneBattleHost::OnSceneDestroy()
     CoroutineWorker().Clear();
     preparer_.reset();
     battle_.reset();
-    weapons_.reset();
     sounds_.reset();
     models_.reset();
 }

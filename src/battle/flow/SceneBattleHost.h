@@ -10,7 +10,6 @@ namespace game {
 class AudioManagerBattleSounds;
 class BattleExitServices;
 class BattleReportServices;
-class DesignWeaponCatalog;
 class FightPassSender;
 class HeroPrepareDefaultLoadout;
 class StageGameData;
@@ -58,7 +57,6 @@ private:
     // The units' sounds while the battle scene lives.
     std::unique_ptr<AudioManagerBattleSounds> sounds_;
     // The shop's weapon records while no other catalogue is installed.
-    std::unique_ptr<DesignWeaponCatalog> weapons_;
     std::unique_ptr<SceneBattle> battle_;
     std::unique_ptr<HeroPrepareDefaultLoadout> preparer_;
 };

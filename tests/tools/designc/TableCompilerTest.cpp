@@ -172,3 +172,19 @@ TEST(TableCompiler, QuotedCellsKeepCommasQuotesAndLineBreaks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TableCompiler, AWeaponRowOnAUniqueWeaponsVariantIdsIsRefused) {
+    const auto refused =
+        Compile("WeaponDataPacket", "id,Name,Rarity\n3010,Unique,4\n3015,Stray,1\n3020,Next,1\n", "weapon.csv");
+    EXPECT_FALSE(refused.asset.has_value());
+    EXPECT_TRUE(refused.HasError("weapon.csv: row 3, column 'id': id 3015 is one of the nine variant ids of the "
+                                 "unique weapon 3010 (3011 to 3019)"));
+    // The row right after the nine, and a common row W + 5 of a common W, stand.
+    const auto accepted =
+        Compile("WeaponDataPacket", "id,Name,Rarity\n3010,Unique,4\n3020,Next,1\n3025,Other,2\n", "weapon.csv");
+    EXPECT_TRUE(accepted.asset.has_value());
+}
+
+} // namespace
