@@ -1,8 +1,12 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose]
+//   devserver [--port N] [--seed N] [--verbose] [--idle-timeout SECONDS]
+//             [--max-queued-bytes N]
 //
-// --port 0 (the default) picks a free port. Once it listens it prints
+// --port 0 (the default) picks a free port. --idle-timeout (default 30) is
+// how long a connection may hold part of a frame, or go without its first
+// whole frame; --max-queued-bytes (default 8 MiB) how much may wait for a
+// client that does not read before it is dropped. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line.
 #include "devserver/DevServer.h"
 
@@ -22,7 +26,8 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--idle-timeout SECONDS]\n"
+                         "                 [--max-queued-bytes N]\n");
     return 2;
 }
 
@@ -41,6 +46,14 @@ int main(int argc, char** argv)
             if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFLL, value))
                 return Usage();
             options.seed = static_cast<std::uint32_t>(value);
+        } else if (std::strcmp(argv[i], "--idle-timeout") == 0 && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], 1, 86400, value))
+                return Usage();
+            options.idleTimeout = std::chrono::seconds(value);
+        } else if (std::strcmp(argv[i], "--max-queued-bytes") == 0 && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], 65536, 1LL << 32, value))
+                return Usage();
+            options.maxQueuedBytes = static_cast<std::size_t>(value);
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
         } else {
