@@ -3,25 +3,34 @@
 //          [--test-battle] [--battle-log NAME]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // draws N frames (default 240) offscreen. The screenshot is the last frame.
+// --server is checked (port 1-65535, a host) but not used before sign-in.
+// Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/ServerAddress.h"
+#include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
+#include "core/ClientPrefs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/SdlEventFeeder.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/system/Log.h"
+#include "engine/templates/TemplateLibrary.h"
 
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -53,8 +62,13 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--server" && hasValue) {
-            // Kept for the sign-in screens; nothing connects before them.
-            options.server = argv[++i];
+            // Checked now, kept for the sign-in screens; nothing connects before them.
+            std::string error;
+            if (!game::ServerAddress::Parse(argv[++i], error)) {
+                std::fprintf(stderr, "client: --server takes HOST:PORT: %s\n", error.c_str());
+                return false;
+            }
+            options.server = argv[i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
@@ -62,7 +76,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.battleLog = argv[++i];
 #endif
         } else {
-            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
+            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
+                                 "  --server is checked but not used yet: nothing connects before sign-in\n");
             return false;
         }
     }
@@ -91,6 +106,7 @@ int main(int argc, char** argv) {
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
 #endif
+    std::vector<std::string> faults;
     int drawn = 0;
     bool saved = options.screenshot.empty();
     renderer.BeforePresent().Add([&] {
@@ -107,7 +123,13 @@ int main(int argc, char** argv) {
     {
         game::ClientApp app(engine);
         app.RegisterScenes();
-        app.Boot();
+        faults = game::StartupCheck::Faults(engine::ResourceStore::Shared(), engine::TemplateLibrary::Shared(),
+                                            game::ClientPrefs::GameLanguage());
+        for (const std::string& fault : faults) engine::Log::Error("client: cannot start: " + fault);
+        if (faults.empty())
+            app.Boot();
+        else
+            app.ShowStartupFaults(faults);
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
             engine.StepFrames(options.frames, 1.0 / 30.0);
@@ -121,5 +143,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: the screenshot %s could not be written\n", options.screenshot.c_str());
         return 1;
     }
-    return 0;
+    return faults.empty() ? 0 : 1;
 }
