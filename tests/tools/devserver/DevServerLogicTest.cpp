@@ -36,6 +36,14 @@ protected:
 
     bool Send(WireClient& client, const Bytes& payload) { return logic.Receive(client.session, client.Request(payload)); }
 
+    // Both enter stage 10000 with fight type 1: one battle of two players.
+    void JoinOneBattle(WireClient& a, WireClient& b)
+    {
+        const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
+        ASSERT_TRUE(Send(a, entry));
+        ASSERT_TRUE(Send(b, entry));
+    }
+
     std::chrono::milliseconds now{1'000'000};
     std::map<int, WireClient> clients;
     std::vector<std::string> notes;
@@ -161,9 +169,7 @@ TEST_F(DevServerLogicTest, AClosedPlayerLeavesItsBattle)
 {
     WireClient& a = Open();
     WireClient& b = Open();
-    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
-    ASSERT_TRUE(Send(a, entry));
-    ASSERT_TRUE(Send(b, entry));
+    JoinOneBattle(a, b);
     logic.Close(b.session);
     EXPECT_EQ(logic.SessionCount(), 1u);
     a.messages.clear();
@@ -303,9 +309,7 @@ TEST_F(DevServerLogicTest, ARelayThatWouldPassTheLargestFrameIsRefusedAndOnlyIts
 {
     WireClient& a = Open();
     WireClient& b = Open();
-    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
-    ASSERT_TRUE(Send(a, entry));
-    ASSERT_TRUE(Send(b, entry));
+    JoinOneBattle(a, b);
     a.messages.clear();
     b.messages.clear();
     // The relay adds 4 bytes to the request (the sender's id after the id).
