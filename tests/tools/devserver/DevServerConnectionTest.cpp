@@ -23,6 +23,20 @@ namespace {
 
 using game::FlashFrame;
 
+// The sanitizers probe memory through a pipe of their own: in a process
+// with no descriptor left they report faults that are not there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
 // A client on a plain non-blocking socket, so that a test can make it stop
 // reading, which no real client does.
 struct SocketClient {
@@ -146,6 +160,8 @@ private:
 
 TEST_F(DevServerConnectionTest, AcceptingGoesOnAfterTheDescriptorLimitWasReached)
 {
+    if (Sanitized)
+        GTEST_SKIP() << "the sanitizers need descriptors of their own";
     Start();
     {
         DescriptorLimit limit(6);
