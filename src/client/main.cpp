@@ -1,16 +1,20 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
-//          [--test-battle] [--battle-log NAME]   (development builds)
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
-// draws N frames (default 240) offscreen. The screenshot is the last frame.
+// runs N frames (default 240) offscreen, painting only the picture it saves.
+// The screenshot is the last frame.
 // --server is checked (port 1-65535, a host) but not used before sign-in.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
+// --show-panel shows the panel template NAME (the same letters) above the
+// pre-login screen.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/ServerAddress.h"
+#include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
 #include "core/ClientPrefs.h"
@@ -41,6 +45,7 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    std::string showPanel;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -74,6 +79,12 @@ bool Parse(int argc, char** argv, Options& options) {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--show-panel" && hasValue) {
+            options.showPanel = argv[++i];
+            if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
+                std::fprintf(stderr, "client: --show-panel takes a template name of letters, digits, '_' and '-'\n");
+                return false;
+            }
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
@@ -105,6 +116,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
+    game::ShowPanelAutoStart showPanel(options.showPanel);
 #endif
     std::vector<std::string> faults;
     int drawn = 0;
@@ -114,6 +126,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
+        if (!options.showPanel.empty()) showPanel.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
@@ -126,10 +139,14 @@ int main(int argc, char** argv) {
         faults = game::StartupCheck::Faults(engine::ResourceStore::Shared(), engine::TemplateLibrary::Shared(),
                                             game::ClientPrefs::GameLanguage());
         for (const std::string& fault : faults) engine::Log::Error("client: cannot start: " + fault);
-        if (faults.empty())
+        if (faults.empty()) {
             app.Boot();
-        else
+#ifdef TACTICS_DEVELOPMENT
+            showPanel.SetParent(app.Overlay());
+#endif
+        } else {
             app.ShowStartupFaults(faults);
+        }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
             engine.StepFrames(options.frames, 1.0 / 30.0);

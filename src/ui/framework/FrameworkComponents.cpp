@@ -4,6 +4,7 @@
 #include "engine/templates/TemplateContext.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIProgressBar.h"
@@ -11,8 +12,10 @@
 #include "scenes/SceneSplash.h"
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/PanelLoading.h"
+#include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/WidgetComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -149,12 +152,27 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         TACTICS_COMPONENT(_socialPageContext);
         TACTICS_COMPONENT(_timeCostTitle);
         TACTICS_COMPONENT(_timeCostTime);
+        ObjectList(p, "_InvitePageIcon", x, panel._InvitePageIcon);
+        TACTICS_COMPONENT(seYesNO);
+        TACTICS_COMPONENT(seBuyOk);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
-        ObjectList(p, "_InvitePageIcon", x, panel._InvitePageIcon);
-        panel.seYesNO = p.value("seYesNO", std::string());
-        panel.seBuyOk = p.value("seBuyOk", std::string());
     });
+    registry.Register<PanelMissionNote>(
+        "PanelMissionNote", [](PanelMissionNote& panel, const json& p, engine::TemplateContext& x) {
+            ComponentReference(p, "lbTitle", x, panel.lbTitle);
+            ComponentReference(p, "lbContent", x, panel.lbContent);
+            ComponentReference(p, "panelContent", x, panel.panelContent);
+            ComponentReference(p, "lbGet", x, panel.lbGet);
+            ObjectList(p, "rewardItem", x, panel.rewardItem);
+            ComponentReference(p, "gridLayout", x, panel.gridLayout);
+            ObjectReference(p, "btnClose", x, panel.btnClose);
+            ObjectReference(p, "rewardLayout", x, panel.rewardLayout);
+            ObjectReference(p, "contentLayout", x, panel.contentLayout);
+            ObjectReference(p, "bgDefault", x, panel.bgDefault);
+            ObjectReference(p, "bgReward", x, panel.bgReward);
+            ComponentReference(p, "seMissionClear", x, panel.seMissionClear);
+        });
     registry.Register<PanelPrelogin>("PanelPrelogin", [](PanelPrelogin& panel, const json& p, engine::TemplateContext& x) {
         ComponentReference(p, "status", x, panel.status);
         ObjectReference(p, "testBattle", x, panel.testBattle);
