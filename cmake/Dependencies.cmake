@@ -13,6 +13,8 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mi
 pkg_check_modules(OPUS REQUIRED IMPORTED_TARGET opus)
 pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex)
 pkg_check_modules(LIBSECRET IMPORTED_TARGET libsecret-1)
+# The development server's content server (HTTP).
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Header-only libraries packaged without CMake configs.
 add_library(tactics_asio INTERFACE)

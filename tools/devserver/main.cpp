@@ -1,18 +1,22 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose] [--idle-timeout SECONDS]
-//             [--max-queued-bytes N]
+//   devserver [--port N] [--seed N] [--verbose] [--content DIR]
+//             [--idle-timeout SECONDS] [--max-queued-bytes N]
 //
-// --port 0 (the default) picks a free port. --idle-timeout (default 30) is
-// how long a connection may hold part of a frame, or go without its first
-// whole frame; --max-queued-bytes (default 8 MiB) how much may wait for a
-// client that does not read before it is dropped. Once it listens it prints
-// "listening on 127.0.0.1:<port>" on its own line.
+// --port 0 (the default) picks a free port. Once it listens it prints
+// "listening on 127.0.0.1:<port>" on its own line. With --content it also
+// serves the files under DIR over HTTP on a free port and prints
+// "content on http://127.0.0.1:<port>/" first. --idle-timeout (default 30)
+// is how long a connection may hold part of a frame, or go without its
+// first whole frame; --max-queued-bytes (default 8 MiB) how much may wait
+// for a client that does not read before it is dropped.
+#include "devserver/DevContentServer.h"
 #include "devserver/DevServer.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -26,8 +30,8 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--idle-timeout SECONDS]\n"
-                         "                 [--max-queued-bytes N]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR]\n"
+                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N]\n");
     return 2;
 }
 
@@ -36,6 +40,7 @@ int Usage()
 int main(int argc, char** argv)
 {
     devserver::DevServer::Options options;
+    std::string contentFolder;
     for (int i = 1; i < argc; ++i) {
         long long value = 0;
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
@@ -54,6 +59,8 @@ int main(int argc, char** argv)
             if (!ParseNumber(argv[++i], 65536, 1LL << 32, value))
                 return Usage();
             options.maxQueuedBytes = static_cast<std::size_t>(value);
+        } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
+            contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
         } else {
@@ -62,6 +69,17 @@ int main(int argc, char** argv)
     }
     // One line per event even when the output is a pipe or a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::unique_ptr<devserver::DevContentServer> content;
+    if (!contentFolder.empty()) {
+        content = std::make_unique<devserver::DevContentServer>(contentFolder);
+        content->verbose = options.verbose;
+        std::string error;
+        if (!content->Start(error)) {
+            std::fprintf(stderr, "devserver: cannot serve %s: %s\n", contentFolder.c_str(), error.c_str());
+            return 1;
+        }
+        std::printf("content on %s\n", content->BaseUrl().c_str());
+    }
     devserver::DevServer server(options);
     std::string error;
     if (!server.Start(error)) {
