@@ -1,18 +1,23 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
-//          [--test-battle] [--battle-log NAME] [--show-panel NAME]   (development builds)
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
+//          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
-// --server is checked (port 1-65535, a host) but not used before sign-in.
+// --server is checked when parsed (port 1-65535, a host); before sign-in only
+// a development build's --dev-player connects to it.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 // --show-panel shows the panel template NAME (the same letters) above the
 // pre-login screen.
+// --dev-player applies the development server's sample player to the player
+// data once the pre-login screen is up and, with --server, connects to it.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/DevPlayerSession.h"
 #include "client/ServerAddress.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
@@ -45,6 +50,7 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    bool devPlayer = false;
     std::string showPanel;
 };
 
@@ -67,7 +73,7 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--server" && hasValue) {
-            // Checked now, kept for the sign-in screens; nothing connects before them.
+            // Checked now; for the sign-in screens, before them only --dev-player connects.
             std::string error;
             if (!game::ServerAddress::Parse(argv[++i], error)) {
                 std::fprintf(stderr, "client: --server takes HOST:PORT: %s\n", error.c_str());
@@ -79,6 +85,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--dev-player") {
+            options.devPlayer = true;
         } else if (arg == "--show-panel" && hasValue) {
             options.showPanel = argv[++i];
             if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
@@ -88,7 +96,7 @@ bool Parse(int argc, char** argv, Options& options) {
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
-                                 "  --server is checked but not used yet: nothing connects before sign-in\n");
+                                 "  --server is checked; before sign-in only a development build's --dev-player uses it\n");
             return false;
         }
     }
@@ -116,6 +124,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
+    game::DevPlayerSession devPlayer(options.server);
     game::ShowPanelAutoStart showPanel(options.showPanel);
 #endif
     std::vector<std::string> faults;
@@ -126,6 +135,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
+        if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;

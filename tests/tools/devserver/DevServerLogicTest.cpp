@@ -335,28 +335,31 @@ TEST_F(DevServerLogicTest, EveryAnsweredRequestShorterThanItsFieldsGetsTheErrorA
 {
     struct Case {
         const char* name;
-        Bytes head;            // command (| 0x8000 when awaitable) and request id
-        std::size_t fullBody;  // the fields it needs
+        Bytes head;  // command (| 0x8000 when awaitable) and request id
+        Bytes body;  // a whole body; every shorter cut of it is tried
         bool awaitable;
     };
+    const Bytes zeros96(96, 0);
     const std::vector<Case> cases{
-        {"stage entry", {0x55, 0x81, 0x09, 0x80}, 8, true},
-        {"simple command 329", {0x49, 0x81, 0x09, 0x80}, 8, true},
-        {"simple command 330", {0x4A, 0x81, 0x09, 0x80}, 12, true},
-        {"simple command 331", {0x4B, 0x81, 0x09, 0x80}, 16, true},
-        {"stage result", {0x5E, 0x81, 0x09, 0x80}, 96, true},
-        {"match result", {0x5F, 0x81, 0x09, 0x80}, 96, true},
-        {"ping", {0x06, 0x00}, 2, false},
-        {"fight pass", {0x0D, 0x00}, 6, false},
+        {"stage entry", {0x55, 0x81, 0x09, 0x80}, Bytes(8, 0), true},
+        {"simple command 329", {0x49, 0x81, 0x09, 0x80}, Bytes(8, 0), true},
+        {"simple command 330", {0x4A, 0x81, 0x09, 0x80}, Bytes(12, 0), true},
+        {"simple command 331", {0x4B, 0x81, 0x09, 0x80}, Bytes(16, 0), true},
+        {"stage result", {0x5E, 0x81, 0x09, 0x80}, zeros96, true},
+        {"match result", {0x5F, 0x81, 0x09, 0x80}, zeros96, true},
+        {"ping", {0x06, 0x00}, Bytes(2, 0), false},
+        {"fight pass", {0x0D, 0x00}, Bytes(6, 0), false},
+        // Sub-type 35 (a bind token), the player id and a parameter cut off.
+        {"simple command 2", {0x47, 0x01}, {35, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
     };
     for (const Case& c : cases) {
         WireClient& client = Open();
         // A fight pass needs a battle to be relayed in.
         ASSERT_TRUE(Send(client, {0x55, 0x81, 0x01, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0}));
         client.messages.clear();
-        for (std::size_t length = 0; length < c.fullBody; ++length) {
+        for (std::size_t length = 0; length < c.body.size(); ++length) {
             Bytes request = c.head;
-            request.resize(c.head.size() + length, 0);
+            request.insert(request.end(), c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(length));
             ASSERT_TRUE(Send(client, request)) << c.name << " with " << length << " bytes";
             if (c.awaitable) {
                 ASSERT_EQ(client.messages.size(), 1u) << c.name << " with " << length << " bytes";
@@ -380,6 +383,69 @@ TEST_F(DevServerLogicTest, RequestsWithTheirWholeBodyAreAnsweredAsBefore)
     EXPECT_EQ(client.messages.back()[2], 0x00);
     ASSERT_TRUE(Send(client, {0x0D, 0x00, 0x01, 0x00, 0x00, 0x00, 0x06, 0x00}));
     EXPECT_EQ(client.messages.back(), (Bytes{0x07, 0x00, 0x11, 0x27, 0, 0, 0x01, 0x00, 0x00, 0x00, 0x06, 0x00}));
+}
+
+} // namespace
+} // namespace devserver
+
+namespace devserver {
+namespace {
+
+class DevServerBindTokenTest : public DevServerLogicTest {
+protected:
+    // Simple command 327 with sub-type 35: the player id, then 1.
+    static Bytes AskToken(std::uint32_t playerID)
+    {
+        return {0x47, 0x01, 0x23, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(playerID & 0xFF),
+                static_cast<std::uint8_t>(playerID >> 8 & 0xFF), static_cast<std::uint8_t>(playerID >> 16 & 0xFF),
+                static_cast<std::uint8_t>(playerID >> 24), 0x01, 0x00, 0x00, 0x00};
+    }
+};
+
+TEST_F(DevServerBindTokenTest, TheOwnPlayerGetsATokenAsMessage92)
+{
+    WireClient& client = Open();
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId)));
+    ASSERT_EQ(client.messages.size(), 1u);
+    const Bytes message = client.messages[0];
+    ASSERT_EQ(message.size(), 11u) << "u16 92, u8 ack, u64 token";
+    EXPECT_EQ(Bytes(message.begin(), message.begin() + 3), (Bytes{0x5C, 0x00, 0x00}));
+    EXPECT_NE(Bytes(message.begin() + 3, message.end()), Bytes(8, 0x00)) << "a token is never 0";
+
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId)));
+    EXPECT_NE(client.messages[1], message) << "every ask a new token";
+    std::uint64_t token = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        token |= static_cast<std::uint64_t>(message[3 + i]) << (8 * i);
+    for (const std::string& note : notes)
+        EXPECT_EQ(note.find(std::to_string(token)), std::string::npos) << "the token is never logged: " << note;
+}
+
+TEST_F(DevServerBindTokenTest, AnotherPlayersTokenIsRefused)
+{
+    WireClient& client = Open();
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId + 5)));
+    ASSERT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages[0], (Bytes{0x5C, 0x00, DevServerLogic::BindTokenRefused, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Other simple commands get no answer.
+    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x13, 0x00, 0x00, 0x00, 0x02, 0, 0, 0, 0x1D, 0, 0, 0}));
+    EXPECT_EQ(client.messages.size(), 1u);
+}
+
+TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
+{
+    std::string error;
+    EXPECT_FALSE(logic.LoadSamplePlayer("{\"profile\": {}}", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(logic.LoadSamplePlayer("not json", error));
+    EXPECT_FALSE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": -4}}", error));
+    EXPECT_TRUE(logic.SamplePlayer().is_null());
+    ASSERT_TRUE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": 20005}}", error)) << error;
+    EXPECT_EQ(logic.SamplePlayer()["profile"]["playerID"], 20005);
+    WireClient& client = Open();
+    EXPECT_EQ(logic.PlayerId(client.session), 20005u);
+    ASSERT_TRUE(Send(client, AskToken(20005)));
+    EXPECT_EQ(client.messages.back()[2], 0x00);
 }
 
 } // namespace
