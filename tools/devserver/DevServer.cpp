@@ -24,6 +24,7 @@ public:
                         std::printf("%s\n", line.c_str());
                 })
     {
+        logic.SetEchoVoice(options.echoVoice);
     }
 
     struct Connection {

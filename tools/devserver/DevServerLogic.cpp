@@ -1,5 +1,6 @@
 #include "devserver/DevServerLogic.h"
 
+#include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 #include "net/NetByteReader.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr std::size_t StageEntryBody = 8;
 constexpr std::size_t FightPassHead = 6;
 constexpr std::size_t PingBody = 2;
-// u32 sub-type, two i32 parameters.
-constexpr std::size_t SimpleCommand2Body = 12;
+// The string table count, u32 sub-type, two i32 parameters.
+constexpr std::size_t SimpleCommand2Body = 13;
 
 std::size_t SimpleCommandBody(std::uint16_t command)
 {
@@ -192,6 +193,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             }
             Acknowledge(session, request);
             return;
+        case VoiceListenRequest:
+            Acknowledge(session, request);
+            return;
         default:
             Note("request " + std::to_string(request.command) + " has no answer here");
             return;
@@ -215,6 +219,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case StrCommandRequest:
         OnStrCommand(session, request);
+        return;
+    case VoiceChatRequest:
+        OnVoiceChat(session, request);
         return;
     case SimpleCommand2Request:
         OnSimpleCommand2(session, request);
@@ -251,6 +258,7 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
         return;
     }
     auto body = ReaderOf(request.body);
+    body.Skip(1); // the string table count, 0
     const auto type = body.ReadOr<std::uint32_t>();
     const auto param1 = body.ReadOr<std::int32_t>();
     if (type != BindTokenCommand)
@@ -373,6 +381,47 @@ void DevServerLogic::Warn(int session, std::uint16_t code)
     warning.Append(std::int32_t{0});
     warning.Append(std::uint8_t{0});
     Send(session, warning.Bytes());
+}
+
+void DevServerLogic::OnVoiceChat(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    const auto length = body.ReadOr<std::uint16_t>();
+    const std::optional<std::string> read = body.ReadText(length);
+    if (request.body.size() < 2 || !read) {
+        Note("session " + std::to_string(session) + " sent a voice packet shorter than its length");
+        return;
+    }
+    const std::string& text = *read;
+    auto voiceMessage = [](const std::string& packetText) {
+        NetByteWriter message(packetText.size() + 4);
+        message.Append(VoiceChatMessage);
+        message.Append(static_cast<std::uint16_t>(packetText.size()));
+        message.AppendText(packetText);
+        return message;
+    };
+    // To the others of the sender's battle, as it came.
+    if (const auto& battle = sessions_[session].battle) {
+        const NetByteWriter message = voiceMessage(text);
+        for (int member : battle->sessions) {
+            if (member != session)
+                Send(member, message.Bytes());
+        }
+    }
+    if (!echoVoice_)
+        return;
+    // Back to the sender as the partner's: only the NetworkId changes.
+    game::Base64Result packet = game::Base64Kid::decode(text);
+    if (!packet.Ok() || packet.bytes.size() < 4) {
+        Note("session " + std::to_string(session) + " sent a voice packet that is not one");
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        packet.bytes[std::size_t(i)] = static_cast<std::uint8_t>(EchoVoicePartnerId >> (8 * i));
+    const std::string echoed = game::Base64Kid::encode(packet.bytes);
+    if (echoed.size() > 0xFFFF)
+        return;
+    Send(session, voiceMessage(echoed).Bytes());
 }
 
 void DevServerLogic::Acknowledge(int session, const DevRequest& request)

@@ -1,6 +1,7 @@
 #include "devserver/DevServerLogic.h"
 #include "DevTestClient.h"
 
+#include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 using game::FlashCryptStream;
 using game::FlashFrame;
+// The name the tests of this file use for the wire client.
+using Client = WireClient;
 
 class DevServerLogicTest : public ::testing::Test {
 protected:
@@ -349,14 +352,17 @@ TEST_F(DevServerLogicTest, EveryAnsweredRequestShorterThanItsFieldsGetsTheErrorA
         {"match result", {0x5F, 0x81, 0x09, 0x80}, zeros96, true},
         {"ping", {0x06, 0x00}, Bytes(2, 0), false},
         {"fight pass", {0x0D, 0x00}, Bytes(6, 0), false},
-        // Sub-type 35 (a bind token), the player id and a parameter cut off.
-        {"simple command 2", {0x47, 0x01}, {35, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+        // The string table count, sub-type 35 (a bind token), the player id, a parameter.
+        {"simple command 2", {0x47, 0x01}, {0, 35, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"voice packet", {0x42, 0x00}, {3, 0, 'a', 'b', 'c'}, false},
     };
     for (const Case& c : cases) {
         WireClient& client = Open();
-        // A fight pass needs a battle to be relayed in.
-        ASSERT_TRUE(Send(client, {0x55, 0x81, 0x01, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0}));
+        // Relays need a battle, and another player in it to be seen.
+        WireClient& other = Open();
+        JoinOneBattle(client, other);
         client.messages.clear();
+        other.messages.clear();
         for (std::size_t length = 0; length < c.body.size(); ++length) {
             Bytes request = c.head;
             request.insert(request.end(), c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(length));
@@ -368,9 +374,11 @@ TEST_F(DevServerLogicTest, EveryAnsweredRequestShorterThanItsFieldsGetsTheErrorA
             } else {
                 EXPECT_TRUE(client.messages.empty()) << c.name << " with " << length << " bytes";
             }
+            EXPECT_TRUE(other.messages.empty()) << c.name << " with " << length << " bytes: relayed";
             client.messages.clear();
         }
         logic.Close(client.session);
+        logic.Close(other.session);
     }
 }
 
@@ -393,10 +401,10 @@ namespace {
 
 class DevServerBindTokenTest : public DevServerLogicTest {
 protected:
-    // Simple command 327 with sub-type 35: the player id, then 1.
+    // Simple command 327 (no strings) with sub-type 35: the player id, then 1.
     static Bytes AskToken(std::uint32_t playerID)
     {
-        return {0x47, 0x01, 0x23, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(playerID & 0xFF),
+        return {0x47, 0x01, 0x00, 0x23, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(playerID & 0xFF),
                 static_cast<std::uint8_t>(playerID >> 8 & 0xFF), static_cast<std::uint8_t>(playerID >> 16 & 0xFF),
                 static_cast<std::uint8_t>(playerID >> 24), 0x01, 0x00, 0x00, 0x00};
     }
@@ -428,7 +436,7 @@ TEST_F(DevServerBindTokenTest, AnotherPlayersTokenIsRefused)
     ASSERT_EQ(client.messages.size(), 1u);
     EXPECT_EQ(client.messages[0], (Bytes{0x5C, 0x00, DevServerLogic::BindTokenRefused, 0, 0, 0, 0, 0, 0, 0, 0}));
     // Other simple commands get no answer.
-    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x13, 0x00, 0x00, 0x00, 0x02, 0, 0, 0, 0x1D, 0, 0, 0}));
+    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x02, 0, 0, 0, 0x1D, 0, 0, 0}));
     EXPECT_EQ(client.messages.size(), 1u);
 }
 
@@ -446,6 +454,81 @@ TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
     EXPECT_EQ(logic.PlayerId(client.session), 20005u);
     ASSERT_TRUE(Send(client, AskToken(20005)));
     EXPECT_EQ(client.messages.back()[2], 0x00);
+}
+
+} // namespace
+} // namespace devserver
+
+namespace devserver {
+namespace {
+
+// Request 66 with the Base64 text of a packet from `networkId`.
+Bytes VoiceRequest(std::uint32_t networkId, std::uint64_t packetId)
+{
+    Bytes body = {std::uint8_t(networkId), std::uint8_t(networkId >> 8), std::uint8_t(networkId >> 16),
+                  std::uint8_t(networkId >> 24)};
+    for (int i = 0; i < 8; ++i)
+        body.push_back(std::uint8_t(packetId >> (8 * i)));
+    body.insert(body.end(), {0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xD5, 0xD5});  // A-law, Length 2
+    const std::string text = game::Base64Kid::encode(body);
+    Bytes request = {0x42, 0x00, std::uint8_t(text.size()), std::uint8_t(text.size() >> 8)};
+    request.insert(request.end(), text.begin(), text.end());
+    return request;
+}
+
+// The packet of a message 513.
+Bytes VoicePacketOf(const Bytes& message)
+{
+    EXPECT_GE(message.size(), 4u);
+    EXPECT_EQ(message[0] | message[1] << 8, 513);
+    const std::string text(message.begin() + 4, message.end());
+    EXPECT_EQ(message[2] | message[3] << 8, int(text.size()));
+    return game::Base64Kid::decode(text).bytes;
+}
+
+TEST_F(DevServerLogicTest, VoicePacketsGoToTheOthersOfTheBattle)
+{
+    Client& a = Open();
+    Client& b = Open();
+    Client& outsider = Open();
+    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
+    ASSERT_TRUE(Send(a, entry));
+    ASSERT_TRUE(Send(b, entry));
+    a.messages.clear();
+    b.messages.clear();
+
+    ASSERT_TRUE(Send(a, VoiceRequest(10001, 3)));
+    EXPECT_TRUE(a.messages.empty());
+    EXPECT_TRUE(outsider.messages.empty());
+    ASSERT_EQ(b.messages.size(), 1u);
+    const Bytes packet = VoicePacketOf(b.messages[0]);
+    ASSERT_EQ(packet.size(), 20u);
+    EXPECT_EQ(packet[0] | packet[1] << 8, 10001);
+    EXPECT_EQ(packet[4], 3);
+}
+
+TEST_F(DevServerLogicTest, WithEchoVoiceTheSenderHearsItselfAsThePartner)
+{
+    logic.SetEchoVoice(true);
+    Client& a = Open();
+    ASSERT_TRUE(Send(a, VoiceRequest(10001, 7)));
+    ASSERT_EQ(a.messages.size(), 1u);
+    const Bytes packet = VoicePacketOf(a.messages[0]);
+    ASSERT_EQ(packet.size(), 20u);
+    EXPECT_EQ(packet[0] | packet[1] << 8 | packet[2] << 16 | packet[3] << 24, int(DevServerLogic::EchoVoicePartnerId));
+    EXPECT_EQ(packet[4], 7);
+    EXPECT_EQ(Bytes(packet.begin() + 12, packet.end()), (Bytes{0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xD5, 0xD5}));
+    // Text that is no packet is not echoed.
+    ASSERT_TRUE(Send(a, {0x42, 0x00, 0x03, 0x00, '*', '*', '*'}));
+    EXPECT_EQ(a.messages.size(), 1u);
+}
+
+TEST_F(DevServerLogicTest, TheListenSwitchIsAnswered)
+{
+    Client& client = Open();
+    // 67 | 0x8000, request id 0x8009, u8 1.
+    ASSERT_TRUE(Send(client, {0x43, 0x80, 0x09, 0x80, 0x01}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x09, 0x80, 0x00}));
 }
 
 } // namespace
