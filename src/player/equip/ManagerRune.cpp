@@ -5,7 +5,7 @@
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "design/RunesDataPacket.h"
-#include "player/equip/EquipNotice.h"
+#include "player/equip/EquipRules.h"
 
 #include <algorithm>
 #include <bit>
@@ -27,16 +27,6 @@ int TextNumber(std::uint32_t statBit)
 std::string AbilityLine(std::uint32_t statBit, std::int32_t value)
 {
     return GameData::GetUIString(PanelUiDefine::RUNE_ABILLITY, TextNumber(statBit), std::to_string(value));
-}
-
-std::uint32_t RarityBit(std::int32_t rarity)
-{
-    switch (rarity) {
-    case 2: return Flags::zRare;
-    case 3: return Flags::zEpic;
-    case 4: return Flags::zUnique;
-    default: return Flags::zCommon;
-    }
 }
 
 } // namespace
@@ -122,22 +112,8 @@ float SingleRune::CalRuneScore(std::int32_t equipCase) const
     const AutoRunesGameData* row = GameData::Instance().GetAutoRuneData(equipCase);
     if (!row)
         return NO_FIT_SCORE;
-    std::uint32_t allowed = 0xFE00000Fu;
-    for (std::int32_t p : row->Parameters)
-        allowed |= ParameterBit(p);
-    if ((AbilityFlag() & ~allowed) != 0)
-        return NO_FIT_SCORE;
-    int count = 0;
-    int sum = 0;
-    int position = 0;
-    for (std::int32_t p : row->Parameters) {
-        ++position;
-        if (p >= 1 && (AbilityFlag() & ParameterBit(p)) != 0) {
-            ++count;
-            sum += position;
-        }
-    }
-    return count == 0 ? NO_FIT_SCORE : static_cast<float>(sum) / static_cast<float>(count);
+    // The rarity bits and the seven group bits.
+    return ParameterScore(row->Parameters, AbilityFlag(), 0xFE00000Fu);
 }
 
 ManagerRune& ManagerRune::Instance()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/equip/EquipRules.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -112,7 +114,7 @@ private:
 // A rune record with the player's state.
 class SingleRune final : public SingleRuneBase {
 public:
-    static constexpr float NO_FIT_SCORE = 2147483648.0f;
+    static constexpr float NO_FIT_SCORE = game::NO_FIT_SCORE;
 
     explicit SingleRune(std::int32_t id) : SingleRuneBase(id) {}
 

@@ -7,7 +7,7 @@
 #include "design/HeadWeaponDataPacket.h"
 #include "design/PanelUiDefine.h"
 #include "design/WeaponDataPacket.h"
-#include "player/equip/EquipNotice.h"
+#include "player/equip/EquipRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,16 +18,6 @@ namespace game {
 namespace {
 
 using Flags = EnumSearchWeaponFlags;
-
-std::uint32_t RarityBit(std::int32_t rarity)
-{
-    switch (rarity) {
-    case 2: return Flags::zRare;
-    case 3: return Flags::zEpic;
-    case 4: return Flags::zUnique;
-    default: return Flags::zCommon;
-    }
-}
 
 // The whole text as a 32-bit decimal number.
 bool ParseInt(std::string_view text, std::int32_t& value)
@@ -210,22 +200,9 @@ float SingleWeapon::CalWeaponScore(std::int32_t equipCase, std::int32_t equipTyp
     const auto* parameters = ParametersOf(equipCase, equipType);
     if (!parameters)
         return NO_FIT_SCORE;
-    std::uint32_t allowed = 0xF000000Fu | (shoes ? Flags::vMoveSpeed : 0u);
-    for (std::int32_t p : *parameters)
-        allowed |= ParameterBit(p);
-    if ((AbilityFlag() & ~allowed) != 0)
-        return NO_FIT_SCORE;
-    int count = 0;
-    int sum = 0;
-    int position = 0;
-    for (std::int32_t p : *parameters) {
-        ++position;
-        if (p >= 1 && (AbilityFlag() & ParameterBit(p)) != 0) {
-            ++count;
-            sum += position;
-        }
-    }
-    return count == 0 ? NO_FIT_SCORE : static_cast<float>(sum) / static_cast<float>(count);
+    // The rarity and group bits, and move speed where shoes are wanted.
+    const std::uint32_t allowed = 0xF000000Fu | (shoes ? Flags::vMoveSpeed : 0u);
+    return ParameterScore(*parameters, AbilityFlag(), allowed);
 }
 
 std::int32_t SingleWeapon::GetAbRank(std::int32_t equipCase, std::int32_t equipType) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/board/WeaponCatalog.h"
+#include "player/equip/EquipRules.h"
 
 #include <cstdint>
 #include <memory>
@@ -105,7 +106,7 @@ private:
 class SingleWeapon final : public SingleWeaponBase {
 public:
     // The score of a weapon that does not fit a case, and its rank.
-    static constexpr float NO_FIT_SCORE = 2147483648.0f;
+    static constexpr float NO_FIT_SCORE = game::NO_FIT_SCORE;
     static constexpr std::int32_t NO_FIT_RANK = 2147483647;
 
     SingleWeapon(std::int32_t weaponID, std::int32_t prefixID);

@@ -1,7 +1,7 @@
 #include "player/equip/ManagerWeapon.h"
 
 #include "player/equip/EquipFixture.h"
-#include "player/equip/EquipNotice.h"
+#include "player/equip/EquipRules.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

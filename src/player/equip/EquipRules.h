@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace game {
 
@@ -25,5 +26,18 @@ inline constexpr std::uint32_t ParameterBit(std::int32_t p)
     const std::int64_t bit = static_cast<std::int64_t>(p) + 3;
     return bit >= 0 && bit < 32 ? (1u << bit) : 0u;
 }
+
+// The rarity bit of both search flag sets: rarity 2, 3, 4 give 2, 4, 8,
+// any other 1.
+inline constexpr std::uint32_t RarityBit(std::int32_t rarity)
+{
+    return rarity == 2 ? 2u : rarity == 3 ? 4u : rarity == 4 ? 8u : 1u;
+}
+
+// The score of the flags against a case's priority list of parameters: the
+// mean 1-based position of the listed stats the flags have; `NO_FIT` when a
+// flag lies outside `allowed` and the list's bits, or none is listed.
+inline constexpr float NO_FIT_SCORE = 2147483648.0f;
+float ParameterScore(std::span<const std::int32_t> parameters, std::uint32_t flags, std::uint32_t allowed);
 
 } // namespace game
