@@ -2,6 +2,7 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
+#include "devserver/DevPayStore.h"
 #include "devserver/DevRequest.h"
 
 #include <cstdint>
@@ -59,6 +60,7 @@ public:
     // a server that has stopped answering.
     void HoldAnswers(std::uint16_t command) { held_.insert(command); }
     const DevBattleResults& Results() const { return results_; }
+    DevPayStore& PayStore() { return payStore_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -88,6 +90,7 @@ private:
     void OnStrCommand(int session, const DevRequest& request);
     void Acknowledge(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
+    void OnPayStore(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
@@ -102,6 +105,7 @@ private:
     RequestObserver observer_;
     std::set<std::uint16_t> held_;
     DevBattleResults results_;
+    DevPayStore payStore_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;
