@@ -3,26 +3,26 @@
 #include "player/commerce/ManagerPayStore.h"
 #include "player/platform/QXOrvoGamePlugin.h"
 
-namespace game {
+namespace game::PlayerApply {
 
-void ApplyPayStoreInfo(ManagerPayStore& store, std::span<const PayStoreRecord> records)
+void PayStoreBalances(std::int32_t storePoint, std::int32_t freePoint, bool firstPayState)
 {
-    for (const PayStoreRecord& record : records) {
-        if (record.flag != 0)
-            continue;
-        if (record.key == 1) {
-            store.nStorePoint = record.storePoint;
-            store.nFreePoint = record.freePoint;
-            store.bFirstPayState = record.firstPayState;
-            if (ManagerPayStore::GetKeptTrade())
-                ManagerPayStore::ForgetKeptTrade();
-        } else if (record.key == 2) {
-            store.SetOnSellPayItem(record.onSale);
-        } else if (record.key > 100) {
-            store.SetPayItemStatus(record.key - 100, record.status);
-        }
-    }
-    QXOrvoGamePlugin::isNeedSendUserInfo = true;
+    ManagerPayStore& store = ManagerPayStore::Instance();
+    store.nStorePoint = storePoint;
+    store.nFreePoint = freePoint;
+    store.bFirstPayState = firstPayState;
+    if (ManagerPayStore::GetKeptTrade())
+        ManagerPayStore::ForgetKeptTrade();
 }
 
-} // namespace game
+void PayStoreOnSale(ServerBitArray bits) { ManagerPayStore::Instance().SetOnSellPayItem(bits); }
+
+void PayStoreItemStatus(std::int32_t key, std::uint8_t status)
+{
+    if (key > 100)
+        ManagerPayStore::Instance().SetPayItemStatus(key - 100, status);
+}
+
+void PayStoreEnd() { QXOrvoGamePlugin::isNeedSendUserInfo = true; }
+
+} // namespace game::PlayerApply

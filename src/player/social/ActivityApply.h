@@ -1,19 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <span>
 
-namespace game {
+// What the activity message (483) and the quest message (39) write into the
+// activities and the daily missions. They stamp no module.
+namespace game::PlayerApply {
 
-class ManagerActivity;
-class ManagerQuest;
-
-// One record of the server's activity message, decoded: the activity id,
-// whether it was removed and, unless removed, its fields in wire order.
-struct ActivityRecord {
-    std::int32_t id = 0;
-    bool removed = false;
+// One activity of message 483 as the server sends it, from post to order.
+struct ActivityFields {
     std::int32_t post = 0;
     std::int32_t ifType = 0;
     std::int32_t ifValues[3] = {};
@@ -32,13 +26,14 @@ struct ActivityRecord {
     std::int32_t adv = 0;
 };
 
-// Writes the activity message into the manager: a removed record removes
-// every activity of its id; any other updates the held activity or appends a
-// new one with the texts of its design row. Dirty marks stay with the handler.
-void ApplyActivityEvent(ManagerActivity& activities, std::span<const ActivityRecord> records);
+// A removed record: every activity of that id goes.
+void ActivityRemoved(std::int32_t id);
+// Any other: the held activity of that id is updated, or a new one is made,
+// given the texts of its design row and appended; the end countdown starts
+// from the seconds received.
+void ActivityEvent(std::int32_t id, const ActivityFields& fields);
 
-// The quest message: key 2 carries the daily missions deleted today (none
-// when the message had no key 2).
-void ApplyQuestModule(ManagerQuest& quests, std::optional<std::uint16_t> todayDeleteCount);
+// Message 39 key 2: the daily missions deleted today.
+void QuestDeleteCount(std::uint16_t count);
 
-} // namespace game
+} // namespace game::PlayerApply

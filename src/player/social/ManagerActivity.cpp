@@ -1,6 +1,7 @@
 #include "player/social/ManagerActivity.h"
 
 #include "engine/core/RandomSource.h"
+#include "player/profile/FunctionStateManager.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ ManagerActivity::ActivityPtr ManagerActivity::GetActivityImpactID(std::int32_t t
 
 ManagerActivity::ActivityPtr ManagerActivity::GetGuideAct() const
 {
-    if (tutorialDone_ && !tutorialDone_(GuideTutorial))
+    if (!FunctionStateManager::Instance().CheckFunctionTutorial(GuideTutorial))
         return GetItem(ACTIVITY_DEFINE_TUTORIAL_ONE);
     std::vector<ActivityPtr> open;
     for (const ActivityPtr& item : _activitiyList) {

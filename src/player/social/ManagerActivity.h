@@ -1,9 +1,9 @@
 #pragma once
 
+#include "player/profile/FunctionStateManager.h"
 #include "player/social/SingleActivity.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +26,7 @@ public:
     static constexpr std::int32_t ACTIVITY_DEFINE_TUTORIAL_COMPLETE = 54;
     static constexpr std::int32_t ACTIVITY_DEFINE_ADV_STAGE_CLEAR = 1265;
     // The function tutorial after which the lobby suggests activities by order.
-    static constexpr int GuideTutorial = 166;
+    static constexpr int GuideTutorial = FunctionStateManager::FUNCTION_GUIDE_NEW_PLAYER;
 
     static ManagerActivity& Instance();
 
@@ -56,13 +56,10 @@ public:
     // The draws come from the engine's shared source unless one is set here
     // (null restores it). Never the battle's generator.
     void SetRandomSource(engine::RandomSource* source) { random_ = source; }
-    // Whether a function tutorial is done.
-    void SetTutorialCheck(std::function<bool(int)> check) { tutorialDone_ = std::move(check); }
 
 private:
     std::vector<ActivityPtr> _activitiyList;
     engine::RandomSource* random_ = nullptr;
-    std::function<bool(int)> tutorialDone_;
 };
 
 } // namespace game

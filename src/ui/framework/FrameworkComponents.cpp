@@ -10,6 +10,7 @@
 #include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelMsgboxPlaceholder.h"
 #include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/WidgetComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         }
     });
     registry.Register<StandaloneBorder>("StandaloneBorder", [](StandaloneBorder&, const json&, engine::TemplateContext&) {});
+    RegisterWidgetComponents(registry);
 }
 
 } // namespace game

@@ -8,7 +8,8 @@ namespace game {
 
 // Registers the components that the client's panel and scene templates name:
 // PanelLoading, PanelMsgboxPlaceholder, PanelPrelogin, SceneSplash and
-// StandaloneBorder, with the parts each reads ("@path" references).
+// StandaloneBorder, with the parts each reads ("@path" references), and the
+// widget components (RegisterWidgetComponents).
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry);
 
 } // namespace game

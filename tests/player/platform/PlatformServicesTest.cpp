@@ -1,12 +1,14 @@
 // The platform services the player data calls, their defaults and the
 // development build's desktop store.
-#include "PayStoreFixture.h"
+#include "player/commerce/PayStoreFixture.h"
 
 #include "core/QxCoroutineExecuter.h"
 #include "player/platform/DesktopBillingStore.h"
 #include "player/platform/ManagerWyGame.h"
 #include "player/platform/PlatformServices.h"
 #include "player/platform/QXOrvoGamePlugin.h"
+#include "player/PlayerFixture.h"
+#include "player/profile/FunctionStateManager.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,23 @@ TEST(PlatformServicesTest, AnalyticsGoToTheInstalledServiceAndTheDefaultOnlyLogs
     EXPECT_TRUE(Logged(log, "TUT_NEW_PLAYER"));
     EXPECT_TRUE(Logged(log, "gacha_coin"));
     EXPECT_EQ(analytics->events.size(), 1u);
+}
+
+TEST(PlatformServicesTest, AFinishedGuideStepReachesTheInstalledAnalytics)
+{
+    auto analytics = std::make_shared<RecordedAnalytics>();
+    PlatformServices::InstallAnalytics(analytics);
+    auto sender = std::make_shared<RecordingSender>();
+    PlayerSender::Install(sender);
+    FunctionStateManager& functions = FunctionStateManager::Instance();
+    functions.SetFunctionTutData(ServerBitArray());
+    functions.SetFunctionTutorial(FunctionStateManager::FUNCTION_GUIDE_1V1_RANK);
+    EXPECT_EQ(analytics->events, std::vector<std::string>{"INFLOW_SEQUENTIAL=TUT_1V1_RANK"});
+    EXPECT_EQ(analytics->state, 1);
+    EXPECT_EQ(sender->sent.size(), 1u);
+    functions.Clear();
+    PlayerSender::Install(nullptr);
+    PlatformServices::InstallAnalytics(nullptr);
 }
 
 TEST(PlatformServicesTest, TheGameHallVipValuesAreNoneUntilTheServerSendsThem)

@@ -1,12 +1,14 @@
 // The activities the server sends, the screens' questions about them, and
 // the daily missions deleted today.
-#include "PayStoreFixture.h"
+#include "player/commerce/PayStoreFixture.h"
 
 #include "design/ActivityDataPacket.h"
 #include "engine/core/RandomSource.h"
+#include "player/PlayerDataLifecycle.h"
 #include "player/social/ActivityApply.h"
 #include "player/social/ManagerActivity.h"
 #include "player/social/ManagerQuest.h"
+#include "player/profile/FunctionStateManager.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +29,9 @@ ActivityPtr Activity(int id, int post, bool running = true, bool impact = false,
     return item;
 }
 
-ActivityRecord Record(int id, int post = 4)
+PlayerApply::ActivityFields Record(int post = 4)
 {
-    ActivityRecord record;
-    record.id = id;
+    PlayerApply::ActivityFields record;
     record.post = post;
     record.ifType = 3;
     record.ifValues[0] = 11;
@@ -108,8 +109,10 @@ TEST(ActivityTest, TheGuideSuggestsTheTutorialActivityFirstThenOneOfTheLowestOrd
     ManagerActivity activities;
     engine::RandomSource random(7);
     activities.SetRandomSource(&random);
-    bool tutorialDone = false;
-    activities.SetTutorialCheck([&](int id) { return id == ManagerActivity::GuideTutorial && tutorialDone; });
+    FunctionStateManager& functions = FunctionStateManager::Instance();
+    ServerBitArray tutorials;
+    tutorials.SetBit(25, true);
+    functions.SetFunctionTutData(tutorials);
 
     activities.AddItem(Activity(10, 4, true, false, 0));
     EXPECT_EQ(activities.GetGuideAct(), nullptr) << "before tutorial 166 without activity 51";
@@ -117,7 +120,8 @@ TEST(ActivityTest, TheGuideSuggestsTheTutorialActivityFirstThenOneOfTheLowestOrd
     activities.AddItem(tutorial);
     EXPECT_EQ(activities.GetGuideAct(), tutorial) << "before tutorial 166, even stopped and done";
 
-    tutorialDone = true;
+    tutorials.SetBit(ManagerActivity::GuideTutorial, true);
+    functions.SetFunctionTutData(tutorials);
     EXPECT_EQ(activities.GetGuideAct(), nullptr) << "only order 0 is running and open";
     auto a = Activity(11, 4, true, false, 3);
     auto b = Activity(12, 4, true, false, 3);
@@ -131,21 +135,20 @@ TEST(ActivityTest, TheGuideSuggestsTheTutorialActivityFirstThenOneOfTheLowestOrd
         seen.insert(activities.GetGuideAct());
     EXPECT_EQ(seen, (std::set<ActivityPtr>{a, b})) << "done and stopped activities are never suggested";
     EXPECT_EQ(activities.GetRandomAct({}), nullptr);
+    functions.Clear();
+    EXPECT_EQ(activities.GetGuideAct()->Adv, 3) << "before the unlock data every tutorial counts as done";
 }
 
 TEST(ActivityTest, TheActivityMessageCreatesWithDesignTextsUpdatesInPlaceAndRemovesEveryCopy)
 {
     LoadedRows<ActivityDataPacket> rows{{Row(7, "Weapon hunt", 3)}};
-    ManagerActivity activities;
-    auto twin = Activity(9, 2);
-    activities.AddItem(twin);
+    ManagerActivity& activities = ManagerActivity::Instance();
+    activities.Clear();
+    activities.AddItem(Activity(9, 2));
     activities.AddItem(Activity(9, 2));
 
-    ActivityRecord removed;
-    removed.id = 9;
-    removed.removed = true;
-    const ActivityRecord first[] = {Record(7), removed};
-    ApplyActivityEvent(activities, first);
+    PlayerApply::ActivityEvent(7, Record());
+    PlayerApply::ActivityRemoved(9);
     ASSERT_EQ(activities.Items().size(), 1u);
     const ActivityPtr item = activities.GetItem(7);
     ASSERT_TRUE(item);
@@ -176,35 +179,40 @@ TEST(ActivityTest, TheActivityMessageCreatesWithDesignTextsUpdatesInPlaceAndRemo
     // A record the server sends again is updated, not duplicated; its texts
     // stay those read when it was made.
     item->Title = "kept";
-    ActivityRecord done = Record(7);
+    PlayerApply::ActivityFields done = Record();
     done.impact = true;
     done.matchNum = 5;
     done.endSeconds = 0;
-    const ActivityRecord second[] = {done, Record(8)};
-    ApplyActivityEvent(activities, second);
+    PlayerApply::ActivityEvent(7, done);
+    PlayerApply::ActivityEvent(8, Record());
     ASSERT_EQ(activities.Items().size(), 2u);
     EXPECT_EQ(activities.GetItem(7), item);
     EXPECT_EQ(item->Title, "kept");
     EXPECT_TRUE(item->Impact);
     EXPECT_EQ(item->MatchNum, 5);
     EXPECT_EQ(item->EndTime(), 0);
+    EXPECT_EQ(item->EndTimeCost.GetLifeSeconds(), 0.0f);
     EXPECT_EQ(activities.GetItem(8)->Title, "") << "no design row: no texts";
     EXPECT_EQ(activities.Items()[1]->ID, 8) << "in arrival order";
+
+    PlayerData::Clear();
+    EXPECT_TRUE(activities.Items().empty()) << "the login forgets the activities";
 }
 
 TEST(ActivityTest, TheQuestMessageSetsTheDeletedCountThatDecidesWhetherAMissionMayGo)
 {
-    ManagerQuest quests;
+    ManagerQuest& quests = ManagerQuest::Instance();
+    quests.SetTodayDeleteCount(0);
     EXPECT_TRUE(quests.CanDeleteQuest());
-    ApplyQuestModule(quests, std::nullopt);
-    EXPECT_TRUE(quests.CanDeleteQuest()) << "a message without key 2 keeps the count";
-    ApplyQuestModule(quests, std::uint16_t{1});
+    PlayerApply::QuestDeleteCount(1);
     EXPECT_EQ(quests.TodayDeleteCount(), 1);
     EXPECT_FALSE(quests.CanDeleteQuest());
-    ApplyQuestModule(quests, std::uint16_t{65535});
+    PlayerData::Clear();
+    EXPECT_EQ(quests.TodayDeleteCount(), 1) << "kept over a login until the message says otherwise";
+    PlayerApply::QuestDeleteCount(65535);
     EXPECT_EQ(quests.TodayDeleteCount(), 65535);
     EXPECT_FALSE(quests.CanDeleteQuest());
-    ApplyQuestModule(quests, std::uint16_t{0});
+    PlayerApply::QuestDeleteCount(0);
     EXPECT_TRUE(quests.CanDeleteQuest());
 }
 

@@ -1,6 +1,6 @@
 // The server's pay-store message as it reaches the manager, and the text that
 // travels with a store purchase.
-#include "PayStoreFixture.h"
+#include "player/commerce/PayStoreFixture.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/system/MemoryCredentialStore.h"
@@ -15,12 +15,12 @@
 namespace game::testing {
 namespace {
 
-PayStoreRecord Record(int key, std::uint8_t flag = 0)
+ServerBitArray Bits(std::initializer_list<int> ids)
 {
-    PayStoreRecord record;
-    record.key = key;
-    record.flag = flag;
-    return record;
+    ServerBitArray bits;
+    for (int id : ids)
+        bits.SetBit(id, true);
+    return bits;
 }
 
 class PayStoreApplyTest : public ::testing::Test {
@@ -32,60 +32,50 @@ protected:
         store.Reload();
         QXOrvoGamePlugin::isNeedSendUserInfo = false;
     }
-    ~PayStoreApplyTest() override { ClientPrefs::Attach(nullptr, nullptr); }
-
-    void Apply(std::vector<PayStoreRecord> records) { ApplyPayStoreInfo(store, records); }
+    ~PayStoreApplyTest() override
+    {
+        PlayerApply::PayStoreBalances(0, 0, false);
+        PlayerApply::PayStoreOnSale(ServerBitArray());
+        ClientPrefs::Attach(nullptr, nullptr);
+    }
 
     testing_support::TempDir dir;
     std::unique_ptr<engine::PreferencesStore> prefs;
     engine::MemoryCredentialStore vault;
     LoadedRows<PayitemDataPacket> rows{{PayRow(3, 2, "a"), PayRow(5, 1, "b")}};
-    ManagerPayStore store;
+    ManagerPayStore& store = ManagerPayStore::Instance();
 };
 
-TEST_F(PayStoreApplyTest, EachKeyWritesItsPartAndEveryMessageAsksForTheUserInformation)
+TEST_F(PayStoreApplyTest, EachKeyWritesItsPartAndTheEndAsksForTheUserInformation)
 {
-    PayStoreRecord balances = Record(1);
-    balances.storePoint = 120;
-    balances.freePoint = 30;
-    balances.firstPayState = true;
-    PayStoreRecord bits = Record(2);
-    bits.onSale.SetBit(3, true);
-    PayStoreRecord open = Record(105);
-    open.status = 1;
-    Apply({balances, bits, Record(50), open});
+    PlayerApply::PayStoreBalances(120, 30, true);
+    PlayerApply::PayStoreOnSale(Bits({3}));
+    PlayerApply::PayStoreItemStatus(105, 1);
+    EXPECT_FALSE(QXOrvoGamePlugin::isNeedSendUserInfo);
+    PlayerApply::PayStoreEnd();
+    EXPECT_TRUE(QXOrvoGamePlugin::isNeedSendUserInfo);
     EXPECT_EQ(store.nStorePoint, 120);
     EXPECT_EQ(store.nFreePoint, 30);
     EXPECT_EQ(store.nTotalPoint(), 150);
     EXPECT_TRUE(store.bFirstPayState);
     EXPECT_TRUE(store.isOpen(3));
-    EXPECT_TRUE(store.isOpen(5));
+    EXPECT_TRUE(store.isOpen(5)) << "key 105 is pay item 5";
     ASSERT_EQ(store.SellList().size(), 2u);
     EXPECT_EQ(store.SellList()[0]->ID, 5) << "place 1 before place 2";
-    EXPECT_TRUE(QXOrvoGamePlugin::isNeedSendUserInfo);
 
-    PayStoreRecord closed = Record(103);
-    closed.status = 0;
-    Apply({closed});
+    PlayerApply::PayStoreItemStatus(103, 0);
     EXPECT_FALSE(store.isOpen(3));
     ASSERT_EQ(store.SellList().size(), 1u);
-}
-
-TEST_F(PayStoreApplyTest, ARecordWithAFlagCarriesNothingAndChangesNothing)
-{
-    PayStoreRecord balances = Record(1, 1);
-    balances.storePoint = 999;
-    PayStoreRecord open = Record(105, 1);
-    open.status = 1;
-    Apply({balances, open});
-    EXPECT_EQ(store.nTotalPoint(), 0);
-    EXPECT_FALSE(store.isOpen(5));
+    PlayerApply::PayStoreItemStatus(100, 1);
+    EXPECT_FALSE(store.isOpen(0)) << "keys up to 100 name no item";
+    PlayerApply::PayStoreOnSale(ServerBitArray());
+    EXPECT_TRUE(store.SellList().empty()) << "key 2 replaces every bit";
 }
 
 TEST_F(PayStoreApplyTest, TheTradeIdStaysOneJsonStringWhateverItHolds)
 {
     for (const std::string& trade : {std::string("abc"), std::string("a\"b"), std::string("x\",\"item\":\"999"),
-                                    std::string("back\\slash\nline"), std::string()}) {
+                                     std::string("back\\slash\nline"), std::string()}) {
         const std::string payload = ManagerPayStore::StorePayload(trade, 5);
         const nlohmann::json parsed = nlohmann::json::parse(payload);
         EXPECT_EQ(parsed, (nlohmann::json{{"qx_trade_id", trade}, {"item", "5"}})) << payload;

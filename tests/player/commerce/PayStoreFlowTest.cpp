@@ -1,7 +1,7 @@
 // A real-money purchase against the development server over a real
 // connection: the two trade requests byte for byte, their time-outs and
 // codes, and what is kept of a trade the store has charged.
-#include "PayStoreFixture.h"
+#include "player/commerce/PayStoreFixture.h"
 
 #include "core/ClientPrefs.h"
 #include "core/QxCoroutineExecuter.h"
@@ -303,13 +303,10 @@ TEST_F(PayStoreFlowTest, ASettlementSilentFor180SecondsKeepsTheChargedTradeSaysS
     EXPECT_EQ(ManagerPayStore::GetKeptTrade(), (ManagerPayStore::KeptTrade{FirstTrade, Item})) << "over a restart";
 
     // The next login's balances are the trade's outcome.
-    PayStoreRecord balances;
-    balances.key = 1;
-    balances.storePoint = 330;
-    const PayStoreRecord records[] = {balances};
-    ApplyPayStoreInfo(store, records);
+    PlayerApply::PayStoreBalances(330, 0, true);
     EXPECT_FALSE(ManagerPayStore::GetKeptTrade());
-    EXPECT_EQ(store.nTotalPoint(), 330);
+    EXPECT_EQ(ManagerPayStore::Instance().nTotalPoint(), 330);
+    PlayerApply::PayStoreBalances(0, 0, false);
 }
 
 TEST_F(PayStoreFlowTest, APurchaseWaitsItsTurnWhileAnotherRequestIsPending)

@@ -1,6 +1,6 @@
 // The pay items of the platform's group, which of them are on sale, and the
 // store's prices as the cash shop reads them.
-#include "PayStoreFixture.h"
+#include "player/commerce/PayStoreFixture.h"
 
 #include "player/commerce/CurrencyFormat.h"
 #include "player/platform/PlatformServices.h"
