@@ -9,6 +9,7 @@
 #include "design/PayitemDataPacket.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/NetManager.h"
+#include "player/SortedById.h"
 #include "player/platform/PlatformServices.h"
 #include "scenes/SceneServices.h"
 
@@ -100,18 +101,8 @@ void ManagerPayStore::Reload()
 
 std::shared_ptr<SinglePayItemInfo> ManagerPayStore::GetItem(int id) const
 {
-    if (_itemList.empty())
-        return nullptr;
-    std::size_t lo = 0;
-    std::size_t hi = _itemList.size() - 1;
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (_itemList[mid]->ID < id)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return _itemList[lo]->ID == id ? _itemList[lo] : nullptr;
+    const auto found = FindSortedById(_itemList, id, [](const auto& item) { return item->ID; });
+    return found ? _itemList[*found] : nullptr;
 }
 
 std::int32_t ManagerPayStore::PayItemGroup()

@@ -7,6 +7,20 @@
 
 namespace game::PlayerApply {
 
+namespace {
+
+void WriteAction(const ActivityFields::Action& action, std::int32_t& type, std::int32_t& id, std::int32_t& v1,
+                 std::int32_t& v2, std::int32_t& v3)
+{
+    type = action.type;
+    id = action.id;
+    v1 = action.values[0];
+    v2 = action.values[1];
+    v3 = action.values[2];
+}
+
+} // namespace
+
 void ActivityRemoved(std::int32_t id) { ManagerActivity::Instance().RemoveItem(id); }
 
 void ActivityEvent(std::int32_t id, const ActivityFields& fields)
@@ -23,24 +37,9 @@ void ActivityEvent(std::int32_t id, const ActivityFields& fields)
     item->Ifv1 = fields.ifValues[0];
     item->Ifv2 = fields.ifValues[1];
     item->Ifv3 = fields.ifValues[2];
-    const auto& first = fields.actions[0];
-    item->ThenType = first.type;
-    item->ThenID = first.id;
-    item->Thenv1 = first.values[0];
-    item->Thenv2 = first.values[1];
-    item->Thenv3 = first.values[2];
-    const auto& second = fields.actions[1];
-    item->Then2Type = second.type;
-    item->Then2ID = second.id;
-    item->Then2v1 = second.values[0];
-    item->Then2v2 = second.values[1];
-    item->Then2v3 = second.values[2];
-    const auto& third = fields.actions[2];
-    item->Then3Type = third.type;
-    item->Then3ID = third.id;
-    item->Then3v1 = third.values[0];
-    item->Then3v2 = third.values[1];
-    item->Then3v3 = third.values[2];
+    WriteAction(fields.actions[0], item->ThenType, item->ThenID, item->Thenv1, item->Thenv2, item->Thenv3);
+    WriteAction(fields.actions[1], item->Then2Type, item->Then2ID, item->Then2v1, item->Then2v2, item->Then2v3);
+    WriteAction(fields.actions[2], item->Then3Type, item->Then3ID, item->Then3v1, item->Then3v2, item->Then3v3);
     item->MatchNum = fields.matchNum;
     item->IfNum = fields.ifNum;
     item->InActivityTime = fields.inActivityTime;
