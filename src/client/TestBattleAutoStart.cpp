@@ -6,7 +6,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 #include "scenes/ScenePrelogin.h"
 #include "ui/framework/PanelPrelogin.h"
 
@@ -34,10 +34,12 @@ void TestBattleAutoStart::Step()
         pressed_ = true;
         return;
     }
-    auto* box = panels->GetPanel<PanelMsgboxPlaceholder>(PanelMsgboxPlaceholder::PanelName);
-    if (!box || !box->IsActive() || !box->no)
+    auto* box = panels->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+    // Touches during the box's pop-in are ignored: wait until it asks.
+    if (!box || !box->IsWaitingForAnswer() || !box->_yesnoPage || !box->_yesnoPage->ActiveSelf() ||
+        !box->_yesnoPageBtnNo)
         return;
-    Click(box->no.Get());
+    Click(box->_yesnoPageBtnNo.Get());
     answered_ = true;
 }
 

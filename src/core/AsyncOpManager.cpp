@@ -6,11 +6,11 @@
 #include "core/GameRuntime.h"
 #include "core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/system/SystemClock.h"
+#include "engine/core/EpochTime.h"
 
 namespace game {
 
-AsyncOpManager::AsyncOpManager() : epochClock_(&engine::SystemClock::EpochSeconds) {}
+AsyncOpManager::AsyncOpManager() : epochClock_(&engine::EpochTime::Current) {}
 
 AsyncOpManager* AsyncOpManager::Available()
 {

@@ -85,8 +85,8 @@ public:
     }
     std::size_t ManagedCount() const { return managedPool_.size(); }
 
-    // The clock of the ids (seconds since 1970, with fractions); the device's
-    // by default.
+    // The clock of the ids (seconds since 1970, with fractions);
+    // engine::EpochTime::Current, the device's, by default.
     void SetEpochClock(std::function<double()> clock);
     std::uint64_t GenerateUniqueId();
 

@@ -14,29 +14,22 @@ namespace game {
 
 namespace {
 
-Task coAnswer(MsgboxAck ack) {
-    co_yield QxCoroutine::Return(ack);
-}
-
 Task coNothing() {
     co_return;
 }
 
 // Until the global scene runs: the lock goes straight to the current main
-// scene, no loading behaviour is shown and message boxes are only logged.
+// scene, no loading behaviour is shown, and message boxes and notes are only
+// logged; a box is answered Close so that its waiter goes on.
 class DefaultSceneGlobal final : public ISceneGlobal {
 public:
     void DoSetColliderEnable(bool enable) override {
         if (SceneBase* scene = SceneController::Instance()->CurScene()) scene->SetPanelEventLock(!enable);
     }
     ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
-    RoutinePtr RequestMsgbox_Confirm(const std::string& content, const std::string&) override {
-        Log::Warn("message box without a message-box panel: {0}", content);
-        return coAnswer(MsgboxAck::Yes);
-    }
-    RoutinePtr RequestMsgbox_Custom(const std::string& content, const std::string&, const std::string&) override {
-        Log::Warn("message box without a message-box panel: {0}", content);
-        return coAnswer(MsgboxAck::No);
+    void RequestMsgbox(const MsgboxPtr& request) override {
+        Log::Warn("message box without a message-box panel: {0}", request->title);
+        request->Answer(MsgboxAck::Close);
     }
 };
 
@@ -110,6 +103,116 @@ Slot<IGameServices, DefaultGameServices>& GameSlot() {
 }
 
 } // namespace
+
+void ISceneGlobal::ShowMissionNote(const MissionNoteParam& note) {
+    Log::Warn("mission note {0} of activity {1} without a mission-note panel", note.type, note.nID);
+}
+
+void ISceneGlobal::SetMissionNoteLock(bool needlock, eMissionNoteLock lk) {
+    if (needlock) {
+        nLockMissionNote |= static_cast<int>(lk);
+    } else {
+        nLockMissionNote &= ~static_cast<int>(lk);
+    }
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::Queue(MsgboxPtr request) {
+    RequestMsgbox(request);
+    return request;
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_Warning(const std::string& content, int time) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::Warning);
+    request->title = content;
+    request->itemValue_3 = time;
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_Confirm(const std::string& content, const std::string& strYes) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::Confirm);
+    request->title = content;
+    request->parm1 = strYes;
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_YesNo(const std::string& content, bool isBuy) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::YesNo);
+    request->title = content;
+    request->itemValue_1 = isBuy ? 1 : -1;
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_Custom(const std::string& content, const std::string& strYes,
+                                                           const std::string& strNo) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::YesNo);
+    request->title = content;
+    request->parm1 = strYes;
+    request->parm2 = strNo;
+    request->itemValue_1 = -1;
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_BuyEnergy() {
+    return Queue(std::make_shared<QXTarnMsgbox>(MsgboxType::BuyEnergy));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_PayMoneyOrDiamond(const std::string& title,
+                                                                      const std::string& content, int money,
+                                                                      int diamond) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::PayMoneyOrDiamond);
+    request->title = title;
+    request->content = content;
+    request->itemValue_1 = money;
+    request->itemValue_2 = diamond;
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_InputPage(const std::string& title, const std::string& content,
+                                                              int inputLimit, const std::string& defaultText,
+                                                              int inputLimitByte) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::InputPage);
+    request->title = title;
+    request->content = content;
+    request->itemValue_1 = inputLimit;
+    request->itemValue_2 = inputLimitByte;
+    request->parm1 = defaultText;
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_InvitePage(const std::string& title, int type) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::Invite);
+    request->title = title;
+    request->itemValue_1 = type;
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_Disassemble(int type, std::vector<int> heroList) {
+    auto request = std::make_shared<DisassemblePram>(MsgboxType::Disassemble);
+    request->itemValue_1 = type;
+    request->heroList = std::move(heroList);
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_Friend() {
+    return Queue(std::make_shared<QXTarnMsgbox>(MsgboxType::Friend));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_Exp() {
+    return Queue(std::make_shared<QXTarnMsgbox>(MsgboxType::Exp));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_TimeCost(const std::string& title, int time) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::TimeCost);
+    request->title = title;
+    request->itemValue_1 = time;
+    return Queue(std::move(request));
+}
+
+ISceneGlobal::MsgboxPtr ISceneGlobal::RequestMsgbox_inviteSocial(const std::string& orvoProviderKey) {
+    auto request = std::make_shared<QXTarnMsgbox>(MsgboxType::InviteSocial);
+    request->parm1 = orvoProviderKey;
+    return Queue(std::move(request));
+}
 
 ISceneGlobal& SceneServices::Global() { return GlobalSlot().Get(); }
 IScenePanels& SceneServices::Panels() { return PanelsSlot().Get(); }

@@ -2,12 +2,15 @@
 
 #include "core/Routine.h"
 #include "scenes/LoginReason.h"
+#include "scenes/MissionNoteParam.h"
+#include "scenes/QXTarnMsgbox.h"
 
 #include <any>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -17,19 +20,56 @@ namespace game {
 
 class ILoadingBehavior;
 
-// What the scene framework needs of the persistent global scene: the panel
-// event lock of the current main scene, the loading behaviour of a switch and
-// message boxes. The message-box tasks end with a MsgboxAck result.
+// What the scene framework and the screens need of the persistent global
+// scene: the panel event lock of the current main scene, the loading
+// behaviour of a switch, the message-box queue and the mission-note queue.
+//
+// Every message box is one QXTarnMsgbox request appended to the queue; the
+// boxes show one at a time in request order. A requester yields the request
+// to wait and then reads its `ack` (and `arg`).
 class ISceneGlobal {
 public:
+    using MsgboxPtr = std::shared_ptr<QXTarnMsgbox>;
+
     virtual ~ISceneGlobal() = default;
     // Sets the current main scene's panel event lock to the opposite of `enable`.
     virtual void DoSetColliderEnable(bool enable) = 0;
     // The loading behaviour prepared for `sceneName`, or null when there is none.
     virtual ILoadingBehavior* DoShowTransitionsPanel(const std::string& sceneName) = 0;
-    virtual RoutinePtr RequestMsgbox_Confirm(const std::string& content, const std::string& strYes) = 0;
-    virtual RoutinePtr RequestMsgbox_Custom(const std::string& content, const std::string& strYes,
-                                            const std::string& strNo) = 0;
+    // Appends an already built request to the message-box queue.
+    virtual void RequestMsgbox(const MsgboxPtr& request) = 0;
+    // No box is queued or showing.
+    virtual bool isMsgboxEmpty() const { return true; }
+    // Appends a note to the mission-note queue (shown while no lock bit is set).
+    virtual void ShowMissionNote(const MissionNoteParam& note);
+    virtual bool isMissionNoteEmpty() const { return true; }
+    // Sets (`needlock`) or clears the bits `lk` of the mission-note lock.
+    virtual void SetMissionNoteLock(bool needlock, eMissionNoteLock lk);
+    int MissionNoteLock() const { return nLockMissionNote; }
+
+    MsgboxPtr RequestMsgbox_Warning(const std::string& content, int time);
+    MsgboxPtr RequestMsgbox_Confirm(const std::string& content, const std::string& strYes);
+    MsgboxPtr RequestMsgbox_YesNo(const std::string& content, bool isBuy);
+    MsgboxPtr RequestMsgbox_Custom(const std::string& content, const std::string& strYes, const std::string& strNo);
+    MsgboxPtr RequestMsgbox_BuyEnergy();
+    MsgboxPtr RequestMsgbox_PayMoneyOrDiamond(const std::string& title, const std::string& content, int money,
+                                              int diamond);
+    MsgboxPtr RequestMsgbox_InputPage(const std::string& title, const std::string& content, int inputLimit,
+                                      const std::string& defaultText, int inputLimitByte);
+    MsgboxPtr RequestMsgbox_InvitePage(const std::string& title, int type);
+    MsgboxPtr RequestMsgbox_Disassemble(int type, std::vector<int> heroList);
+    MsgboxPtr RequestMsgbox_Friend();
+    MsgboxPtr RequestMsgbox_Exp();
+    MsgboxPtr RequestMsgbox_TimeCost(const std::string& title, int time);
+    MsgboxPtr RequestMsgbox_inviteSocial(const std::string& orvoProviderKey);
+    // A warning that only its close button closes.
+    MsgboxPtr ShowSystemMsg(const std::string& msg) { return RequestMsgbox_Warning(msg, -1); }
+
+protected:
+    int nLockMissionNote = 0;
+
+private:
+    MsgboxPtr Queue(MsgboxPtr request);
 };
 
 // The panel side of a scene (the panel manager fills it): template preloads,

@@ -29,7 +29,7 @@ Task SceneTemp::coShowReason(LoginReason reason) {
     // co_yield operand twice.
     ISceneGlobal& global = SceneServices::Global();
     const std::string noCaption;
-    RoutinePtr box;
+    ISceneGlobal::MsgboxPtr box;
     switch (reason.type) {
     case LoginReasonType::AccbinderError:
     case LoginReasonType::LoginError:
@@ -57,9 +57,8 @@ Task SceneTemp::coShowReason(LoginReason reason) {
         break;
     }
     if (box) {
-        co_yield box;
-        if (reason.type == LoginReasonType::Maintenance &&
-            QxCoroutine::GetResult<MsgboxAck>(box, MsgboxAck::Yes) == MsgboxAck::Yes) {
+        co_yield RoutinePtr(box);
+        if (reason.type == LoginReasonType::Maintenance && box->ack == MsgboxAck::Yes) {
             const std::string title = GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 7);
             SceneServices::Game().ShowNoticeBoard(title);
         }

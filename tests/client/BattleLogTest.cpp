@@ -22,7 +22,7 @@
 #include "scenes/SceneController.h"
 #include "support/LogCapture.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,16 +52,22 @@ protected:
         return scene ? scene->SceneName() : std::string();
     }
 
-    static game::PanelMsgboxPlaceholder* Box()
+    static game::PanelMsgbox* Box()
     {
-        return game::PanelManager::Instance()->GetPanel<game::PanelMsgboxPlaceholder>(
-            game::PanelMsgboxPlaceholder::PanelName);
+        return game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(
+            game::PanelMsgbox::PanelName);
+    }
+
+    static std::string ButtonCaption(engine::GameObject* button)
+    {
+        const auto* label = button ? button->GetComponentInChildren<engine::UILabel>() : nullptr;
+        return label ? label->Text() : std::string();
     }
 
     static bool Asking()
     {
-        const game::PanelMsgboxPlaceholder* box = Box();
-        return box && box->IsActive() && box->IsAsking();
+        const game::PanelMsgbox* box = Box();
+        return box && box->IsWaitingForAnswer() && box->_yesnoPage->ActiveSelf();
     }
 
     static void Click(engine::GameObject* object)
@@ -116,10 +122,12 @@ TEST_F(BattleLogTest, TheEndOfALogAsksWhetherToWatchItAgain)
 {
     PlayToTheQuestion();
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under the question";
-    ASSERT_NE(Box()->text, nullptr);
-    EXPECT_EQ(Box()->text->Text(), game::GameData::GetCommonString(56));
-    EXPECT_EQ(Box()->yesLabel->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 34));
-    EXPECT_EQ(Box()->noLabel->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 33));
+    ASSERT_NE(Box()->_yesnoPageTitle, nullptr);
+    EXPECT_EQ(Box()->_yesnoPageTitle->Text(), game::GameData::GetCommonString(56));
+    EXPECT_EQ(ButtonCaption(Box()->_yesnoPageBtnYes.Get()),
+              game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 34));
+    EXPECT_EQ(ButtonCaption(Box()->_yesnoPageBtnNo.Get()),
+              game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 33));
 }
 
 TEST_F(BattleLogTest, WatchingAgainPlaysTheSameBattleOnceMoreInStep)
@@ -129,7 +137,7 @@ TEST_F(BattleLogTest, WatchingAgainPlaysTheSameBattleOnceMoreInStep)
     for (const auto& check : Battle()->CheckRecords())
         first.push_back(check.value);
     const int winner = Battle()->CurBattleResult();
-    Click(Box()->yes.Get());
+    Click(Box()->_yesnoPageBtnYes.Get());
 
     ASSERT_TRUE(RunUntil([] { return Battle() && !Battle()->IsBattleOver() && Battle()->isGameReady(); }, 900))
         << "the replay starts again";
@@ -146,7 +154,7 @@ TEST_F(BattleLogTest, WatchingAgainPlaysTheSameBattleOnceMoreInStep)
 TEST_F(BattleLogTest, AnotherAnswerLeavesTheBattleForTheLobby)
 {
     PlayToTheQuestion();
-    Click(Box()->no.Get());
+    Click(Box()->_yesnoPageBtnNo.Get());
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
     EXPECT_EQ(CurrentSceneName(), "lobby");
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";

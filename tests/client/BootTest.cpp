@@ -10,7 +10,7 @@
 #include "support/TestSupport.h"
 #include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST(BootTest, TheClientBootsThroughTheSplashStartUpAndTransitToPrelogin) {
         game::PanelManager* panels = game::PanelManager::Instance();
         EXPECT_TRUE(panels->PanelIsActive("Panel_prelogin"));
         EXPECT_TRUE(panels->PanelIsExist(game::PanelLoading::PanelName)) << "the overlay keeps the loading panel";
-        EXPECT_TRUE(panels->PanelIsExist(game::PanelMsgboxPlaceholder::PanelName));
+        EXPECT_TRUE(panels->PanelIsExist(game::PanelMsgbox::PanelName));
         EXPECT_EQ(panels->GetPanel("Panel_prelogin")->GetGameObject().Parent(), scene->UICamera());
 #ifdef TACTICS_DEVELOPMENT
         auto* prelogin = panels->GetPanel<game::PanelPrelogin>("Panel_prelogin");

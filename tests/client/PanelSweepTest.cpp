@@ -1,6 +1,8 @@
 #include "battle/flow/BattleComponents.h"
 #include "client/ClientApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -27,6 +29,12 @@ namespace {
 // each with the reason it is not opened.
 const std::map<std::string, std::string> Excused = {
     {"ui_test_panel", "the UI kit's showcase of every widget kind; it carries no panel script"},
+};
+
+// Pop-ups whose pages are all hidden until a request shows one: the page
+// the sweep shows.
+const std::map<std::string, std::string> ShownPage = {
+    {"Panel_Msgbox", "frame/yesno"},
 };
 
 std::vector<std::string> PanelNames() {
@@ -76,6 +84,11 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
         manager->LoadPanelAndActive(name, root);
         for (int i = 0; i < 4; ++i) engine.Frame(1.0 / 30.0);
         game::PanelBase* panel = manager->GetPanel(name);
+        // Pop-ups draw nothing but their backdrop until a page is up.
+        if (auto found = ShownPage.find(name); found != ShownPage.end() && panel) {
+            if (engine::Transform* page = panel->GetGameObject().GetTransform().Find(found->second))
+                page->GetGameObject().SetActive(true);
+        }
         ASSERT_NE(panel, nullptr) << "the template has a panel script on its root";
         EXPECT_TRUE(panel->IsActive());
         EXPECT_EQ(panel->MissingParts(), std::vector<std::string>{});

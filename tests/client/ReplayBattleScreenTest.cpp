@@ -24,7 +24,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +76,10 @@ protected:
         return game::PanelManager::Instance()->GetPanel<game::PanelBattleHud>(game::PanelBattleHud::PanelName);
     }
 
-    static game::PanelMsgboxPlaceholder* Box()
+    static game::PanelMsgbox* Box()
     {
-        return game::PanelManager::Instance()->GetPanel<game::PanelMsgboxPlaceholder>(
-            game::PanelMsgboxPlaceholder::PanelName);
+        return game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(
+            game::PanelMsgbox::PanelName);
     }
 
     static void Click(engine::GameObject* object)
@@ -147,13 +147,13 @@ TEST_F(ReplayBattleScreenTest, TheMessageBoxIsReadableAndHidesTheUnitsUnderIt)
     renderer.Attach(engine);
     game::SceneController::Instance()->CurScene()->CoroutineWorker() +
         game::SceneServices::Global().RequestMsgbox_Custom("Watch the battle again?", "Yes", "No");
-    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsActive() && Box()->IsAsking(); }, 30));
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsActive() && Box()->_yesnoPage->ActiveSelf(); }, 30));
     // Past the opening animation of the box.
     for (int frame = 0; frame < 30; ++frame)
         engine.Frame(FrameSeconds);
 
     const glm::vec2 screen{float(device->LogicalWidth()), float(device->LogicalHeight())};
-    const auto* back = Box()->GetGameObject().GetTransform().Find("frame")->GetGameObject().GetComponent<engine::UISprite>();
+    const auto* back = Box()->_yesnoPage->GetTransform().Find("back")->GetGameObject().GetComponent<engine::UISprite>();
     ASSERT_NE(back, nullptr);
     // The rounded outline stays out of the comparison.
     PixelRect inside = ScreenRectOf(*back, screen);
@@ -185,7 +185,7 @@ TEST_F(ReplayBattleScreenTest, TheMessageBoxIsReadableAndHidesTheUnitsUnderIt)
     EXPECT_EQ(differing, 0) << "pixels inside the box that show the units under it";
 
     // The text against the box right beside it, at the label's own edge.
-    const engine::UILabel* text = Box()->text.Get();
+    const engine::UILabel* text = Box()->_yesnoPageTitle.Get();
     ASSERT_NE(text, nullptr);
     const PixelRect label = ScreenRectOf(*text, screen);
     const engine::Color behind = withUnits.GetPixel(label.left + 2, (label.top + label.bottom) / 2);

@@ -27,7 +27,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -159,17 +159,17 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
     EXPECT_FALSE(ManagerReplay::Instance().ReplayData.empty()) << "the battle's replay was written";
 
     // The stand-in for the result screen names the result; its button leaves.
-    PanelMsgboxPlaceholder* box = nullptr;
+    PanelMsgbox* box = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
-            box = PanelManager::Instance()->GetPanel<PanelMsgboxPlaceholder>(PanelMsgboxPlaceholder::PanelName);
-            return box && box->IsActive() && box->text && box->yes;
+            box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_conformPage->ActiveSelf();
         },
         300));
-    EXPECT_EQ(box->text->Text(), NetBattleReportServices::ResultText(*report->Shown(), false));
+    EXPECT_EQ(box->_conformPageTitle->Text(), NetBattleReportServices::ResultText(*report->Shown(), false));
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
     engine::Time::SetTimeScale(0.5f);
-    engine::UICamera::Notify(box->yes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    engine::UICamera::Notify(box->_conformPageBtnYes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
 
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }, 300));
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);

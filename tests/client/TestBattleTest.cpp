@@ -26,7 +26,7 @@
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -285,17 +285,17 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_EQ(report->Shown()->nBattleStageID, 2);
 
     // The stand-in for the result screen names the result; its button leaves.
-    game::PanelMsgboxPlaceholder* box = nullptr;
+    game::PanelMsgbox* box = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
-            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgboxPlaceholder>(
-                game::PanelMsgboxPlaceholder::PanelName);
-            return box && box->IsActive() && box->text && box->yes;
+            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(
+                game::PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_conformPage->ActiveSelf();
         },
         300));
-    EXPECT_EQ(box->text->Text(), game::TestBattleReportServices::ResultText(*report->Shown()));
+    EXPECT_EQ(box->_conformPageTitle->Text(), game::TestBattleReportServices::ResultText(*report->Shown()));
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
-    Click(box->yes.Get());
+    Click(box->_conformPageBtnYes.Get());
 
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
     EXPECT_EQ(game::MatchServices::Instance(), nullptr) << "test mode is off";

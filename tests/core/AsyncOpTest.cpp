@@ -9,6 +9,7 @@
 #include "core/QxCoroutineExecuter.h"
 #include "core/Task.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EpochTime.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
 #include "support/LogCapture.h"
@@ -70,6 +71,17 @@ TEST_F(AsyncOpTest, IdsCarryTheSecondAndASequenceThatRestartsEachSecond)
     EXPECT_FALSE(manager.HasManagedAsyncOp(refused->Id()));
     epochSeconds += 1;
     EXPECT_EQ(manager.GenerateUniqueId(), std::uint64_t{1'700'000'001} << 12);
+}
+
+TEST(AsyncOpClockTest, IdsTakeTheirSecondFromTheDeviceClockCutToWholeSeconds)
+{
+    engine::Engine engine;
+    AsyncOpManager& manager = *AsyncOpManager::Instance();
+    const auto before = static_cast<std::uint64_t>(engine::EpochTime::Current());
+    const std::uint64_t id = manager.GenerateUniqueId();
+    const auto after = static_cast<std::uint64_t>(engine::EpochTime::Current());
+    EXPECT_GE(id >> AsyncOpManager::ID_SHIFT_BITS, before);
+    EXPECT_LE(id >> AsyncOpManager::ID_SHIFT_BITS, after);
 }
 
 TEST_F(AsyncOpTest, IdsKeepGrowingWhenTheClockIsSetBack)

@@ -84,25 +84,20 @@ public:
         loading->LoadScene(name);
         return loading.get();
     }
-    game::RoutinePtr RequestMsgbox_Confirm(const std::string& content, const std::string&) override {
-        journal_.Add("confirm box: " + content);
-        return Answer(game::MsgboxAck::Yes);
-    }
-    game::RoutinePtr RequestMsgbox_Custom(const std::string& content, const std::string&,
-                                          const std::string&) override {
-        journal_.Add("yes/no box: " + content);
-        return Answer(customAnswer);
+    void RequestMsgbox(const MsgboxPtr& request) override {
+        if (request->msgType == game::MsgboxType::Confirm) {
+            journal_.Add("confirm box: " + request->title);
+            request->Answer(game::MsgboxAck::Close);
+        } else {
+            journal_.Add("yes/no box: " + request->title);
+            request->Answer(customAnswer);
+        }
     }
 
     std::unique_ptr<RecordingLoading> loading;
     game::MsgboxAck customAnswer = game::MsgboxAck::No;
 
 private:
-    static game::Task coAnswer(game::MsgboxAck ack) {
-        co_yield nullptr;
-        co_yield game::QxCoroutine::Return(ack);
-    }
-    static game::RoutinePtr Answer(game::MsgboxAck ack) { return coAnswer(ack); }
     Journal& journal_;
 };
 

@@ -15,7 +15,7 @@ namespace {
 Task coShowAndLeave(std::string text, BattleResultStandIn::Leave leave)
 {
     RoutinePtr box = SceneServices::Global().RequestMsgbox_Confirm(text, "");
-    co_yield box;
+    co_yield box; // a confirm box has no answer to read
     if (leave)
         leave();
 }

@@ -59,12 +59,12 @@ Task SceneBattle::AskWatchAgain()
     // Headless tools leave the battle without a way out: nobody to ask.
     if (!exits_)
         co_return;
-    RoutinePtr question =
+    ISceneGlobal::MsgboxPtr question =
         SceneServices::Global().RequestMsgbox_Custom(GameData::GetCommonString(WatchAgainText),
                                                      GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, WatchAgainYes),
                                                      GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, WatchAgainNo));
-    co_yield question;
-    if (QxCoroutine::GetResult<MsgboxAck>(question, MsgboxAck::Close) == MsgboxAck::Yes) {
+    co_yield RoutinePtr(question);
+    if (question->ack == MsgboxAck::Yes) {
         if (ReplayBattleLauncher::Instance().SwitchReplay())
             co_return;
         Log::Warn("the battle cannot be watched again; back to the lobby");

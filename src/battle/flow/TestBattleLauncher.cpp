@@ -65,9 +65,9 @@ TestBattleLauncher& TestBattleLauncher::Instance()
 
 Task TestBattleLauncher::coTestFight()
 {
-    RoutinePtr question = SceneServices::Global().RequestMsgbox_Custom(UseStageEvents, "", "");
-    co_yield question;
-    const MsgboxAck ack = QxCoroutine::GetResult<MsgboxAck>(question, MsgboxAck::Close);
+    ISceneGlobal::MsgboxPtr question = SceneServices::Global().RequestMsgbox_Custom(UseStageEvents, "", "");
+    co_yield RoutinePtr(question);
+    const MsgboxAck ack = question->ack;
     if (ack == MsgboxAck::Yes) {
         StartOnStage(ClientPrefs::TestStage());
     } else if (ack == MsgboxAck::No) {

@@ -2,6 +2,7 @@
 
 #include "engine/system/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformExtension.h"
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
@@ -127,15 +128,8 @@ Transform* Transform::Find(std::string_view path) const {
         const std::size_t slash = path.find('/');
         const std::string_view segment = path.substr(0, slash);
         if (segment.empty()) return nullptr;
-        const Transform* next = nullptr;
-        for (Transform* child : current->children_) {
-            const GameObject& object = child->GetGameObject();
-            if (!object.IsDestroying() && object.Name() == segment) {
-                next = child;
-                break;
-            }
-        }
-        if (slash == std::string_view::npos) return const_cast<Transform*>(next);
+        Transform* next = TransformExtension::GetChildByName(*current, segment, false);
+        if (slash == std::string_view::npos) return next;
         current = next;
         path.remove_prefix(slash + 1);
     }

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLibrary.h"
+#include "engine/anim/ClipAutoReplay.h"
 #include "engine/render/Atlas.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/render/MaterialEffect.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SetRenderQueue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -342,6 +344,10 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     });
     r.Register<MaterialEffect>("MaterialEffect", [](MaterialEffect& m, const json& p, TemplateContext& x) {
         if (p.contains("material")) m.material = x.SharedMaterial(p["material"]);
+    });
+    r.Register<ClipAutoReplay>("ClipAutoReplay", [](ClipAutoReplay&, const json&, TemplateContext&) {});
+    r.Register<SetRenderQueue>("SetRenderQueue", [](SetRenderQueue& s, const json& p, TemplateContext& x) {
+        if (auto v = V::Int(p, "renderQueue", x)) s.renderQueue = *v;
     });
 }
 

@@ -191,6 +191,10 @@ void ReadFromTo(T& t, const json& p, TemplateContext& x) {
 
 } // namespace
 
+void ReadTweenSettings(TweenComponent& tween, const json& properties, TemplateContext& context) {
+    ReadTween(tween, properties, context);
+}
+
 void RegisterUIComponents(ComponentRegistry& r) {
     r.Register<UIRoot>("UIRoot", [](UIRoot& root, const json& p, TemplateContext& x) {
         if (auto v = V::Int(p, "manualHeight", x)) root.SetManualHeight(*v);

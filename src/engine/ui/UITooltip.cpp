@@ -31,6 +31,10 @@ GameObject* UITooltip::Owner() {
     return owner.Get();
 }
 
+void UITooltip::SetOwner(GameObject* newOwner) {
+    owner = newOwner;
+}
+
 bool UITooltip::IsOn() {
     return on;
 }

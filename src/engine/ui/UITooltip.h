@@ -25,6 +25,9 @@ public:
 
     // The object whose tooltip shows (or was last asked for), or null.
     static GameObject* Owner();
+    // Makes `owner` the tooltip owner without showing this box, for tooltip
+    // boxes of the screens' own; a later Show or owner takes it over.
+    static void SetOwner(GameObject* owner);
     // Shows `tip` for `owner`; ignored while tooltips are off.
     static void Show(GameObject* owner, const std::string& tip);
     // Hides the box when `owner` still owns it (null: whoever owns it).

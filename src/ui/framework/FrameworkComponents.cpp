@@ -2,13 +2,16 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateContext.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "scenes/SceneSplash.h"
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/PanelLoading.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
 #include "ui/framework/WidgetComponents.h"
 
@@ -50,6 +53,26 @@ void ObjectReference(const json& properties, const char* key, engine::TemplateCo
     Reference(properties, key, context, [&slot](engine::GameObject& object) { slot = &object; });
 }
 
+// Reads `key` as a list of references to objects of the tree.
+void ObjectList(const json& properties, const char* key, engine::TemplateContext& context,
+                std::vector<engine::Ref<engine::GameObject>>& slots) {
+    auto found = properties.find(key);
+    if (found == properties.end()) return;
+    if (!found->is_array()) {
+        context.Error(std::string("\"") + key + "\" must be a list of references");
+        return;
+    }
+    slots.assign(found->size(), nullptr);
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const json& entry = (*found)[i];
+        if (!entry.is_string()) {
+            context.Error(std::string("\"") + key + "\" must be a list of references");
+            continue;
+        }
+        context.Resolve(entry.get<std::string>(), [&slots, i](engine::GameObject& object) { slots[i] = &object; });
+    }
+}
+
 } // namespace
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
@@ -57,14 +80,81 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         ComponentReference(p, "bar", x, panel.bar);
         ComponentReference(p, "tip", x, panel.tip);
     });
-    registry.Register<PanelMsgboxPlaceholder>(
-        "PanelMsgboxPlaceholder", [](PanelMsgboxPlaceholder& panel, const json& p, engine::TemplateContext& x) {
-            ComponentReference(p, "text", x, panel.text);
-            ObjectReference(p, "yes", x, panel.yes);
-            ObjectReference(p, "no", x, panel.no);
-            ComponentReference(p, "yesLabel", x, panel.yesLabel);
-            ComponentReference(p, "noLabel", x, panel.noLabel);
-        });
+    registry.Register<PanelMsgbox>("PanelMsgbox", [](PanelMsgbox& panel, const json& p, engine::TemplateContext& x) {
+        // The fields are named as in the template.
+#define TACTICS_OBJECT(field) ObjectReference(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) ComponentReference(p, #field, x, panel.field)
+        TACTICS_OBJECT(_inputPage);
+        TACTICS_OBJECT(_inputPageClose);
+        TACTICS_OBJECT(_inputPageBtnCheck);
+        TACTICS_OBJECT(_conformPage);
+        TACTICS_OBJECT(_conformPageClose);
+        TACTICS_OBJECT(_conformPageBtnYes);
+        TACTICS_OBJECT(_InvitePage);
+        TACTICS_OBJECT(_InvitePageBtnYes);
+        TACTICS_OBJECT(_InvitePageBtnNo);
+        TACTICS_OBJECT(_yesnoPage);
+        TACTICS_OBJECT(_yesnoPageBtnYes);
+        TACTICS_OBJECT(_yesnoPageBtnNo);
+        TACTICS_OBJECT(_DisassemblePage);
+        TACTICS_OBJECT(_DisassembleClose);
+        TACTICS_OBJECT(_DisassembleBtnYes);
+        TACTICS_OBJECT(_DisassembleBtnNo);
+        TACTICS_OBJECT(_btnCheckSwitch);
+        TACTICS_OBJECT(_DisassembleDummy);
+        TACTICS_OBJECT(_DisassembleScrollViewGO);
+        TACTICS_OBJECT(_buyEnergyPage);
+        TACTICS_OBJECT(_buyEnergyButton);
+        TACTICS_OBJECT(_buyEnergySprite);
+        TACTICS_OBJECT(_buyEnergyClose);
+        TACTICS_OBJECT(_expLbPage);
+        TACTICS_OBJECT(_expClose);
+        TACTICS_OBJECT(_payMoneyOrDiamondPage);
+        TACTICS_OBJECT(_payMoneyOrDiamondMoneyBtn);
+        TACTICS_OBJECT(_payMoneyOrDiamondDiamondBtn);
+        TACTICS_OBJECT(_payMoneyOrDiamondClose);
+        TACTICS_OBJECT(_friendPage);
+        TACTICS_OBJECT(_friendPageBtnYes);
+        TACTICS_OBJECT(_friendPageBtnNo);
+        TACTICS_OBJECT(_friendPageHandler);
+        TACTICS_OBJECT(_socialPage);
+        TACTICS_OBJECT(_socialPageBtnYes);
+        TACTICS_OBJECT(_socialPageBtnNo);
+        TACTICS_OBJECT(_socialPageHandler);
+        TACTICS_OBJECT(_timeCostPage);
+        TACTICS_OBJECT(_timeCostClose);
+        TACTICS_COMPONENT(_inputPageTitle);
+        TACTICS_COMPONENT(_inputPageContent);
+        TACTICS_COMPONENT(_inputPageInpbox);
+        TACTICS_COMPONENT(_conformPageTitle);
+        TACTICS_COMPONENT(_InvitePageTitle);
+        TACTICS_COMPONENT(_InvitePageMsg);
+        TACTICS_COMPONENT(_yesnoPageTitle);
+        TACTICS_COMPONENT(_DisassembleTitle);
+        TACTICS_COMPONENT(_DisassembleGrid);
+        TACTICS_COMPONENT(_buyEnergyTitle);
+        TACTICS_COMPONENT(_buyEnergyText);
+        TACTICS_COMPONENT(_buyEnergyDiamond);
+        TACTICS_COMPONENT(_expLbTitle);
+        TACTICS_COMPONENT(_expLbContent);
+        TACTICS_COMPONENT(_expLbLevel);
+        TACTICS_COMPONENT(_expLbExpPercent);
+        TACTICS_COMPONENT(_expLbExpDetail);
+        TACTICS_COMPONENT(_expSpExpProgress);
+        TACTICS_COMPONENT(_payMoneyOrDiamondTitle);
+        TACTICS_COMPONENT(_payMoneyOrDiamondText);
+        TACTICS_COMPONENT(_payMoneyOrDiamondMoneyCount);
+        TACTICS_COMPONENT(_payMoneyOrDiamondDiamondCount);
+        TACTICS_COMPONENT(_socialPageTitle);
+        TACTICS_COMPONENT(_socialPageContext);
+        TACTICS_COMPONENT(_timeCostTitle);
+        TACTICS_COMPONENT(_timeCostTime);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+        ObjectList(p, "_InvitePageIcon", x, panel._InvitePageIcon);
+        panel.seYesNO = p.value("seYesNO", std::string());
+        panel.seBuyOk = p.value("seBuyOk", std::string());
+    });
     registry.Register<PanelPrelogin>("PanelPrelogin", [](PanelPrelogin& panel, const json& p, engine::TemplateContext& x) {
         ComponentReference(p, "status", x, panel.status);
         ObjectReference(p, "testBattle", x, panel.testBattle);

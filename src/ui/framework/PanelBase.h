@@ -13,7 +13,11 @@
 
 namespace engine {
 class AudioClip;
-}
+class GameObject;
+class UILabel;
+class UISprite;
+struct Color;
+} // namespace engine
 
 namespace game {
 
@@ -71,6 +75,22 @@ public:
 
     // The tutorial panel's name.
     static constexpr const char* TutorialPanelName = "Panel_tutorial";
+
+    // Utilities for filling widgets (PanelUtility.cpp).
+    //
+    // The icon `ID` of kind `IconType` on `sprite`; a negative `ID` shows the
+    // grey form of icon |ID|, no row clears the sprite.
+    static void SetUIIcon(engine::UISprite* sprite, int IconType, int ID, bool resize = false, bool changeSize = false,
+                          int maxSize = 0, int setSize = 0);
+    // The caption of a button object: the label of its first direct child
+    // that has one, in `color` (white by default); null when there is none.
+    static engine::UILabel* SetButtonText(engine::GameObject* object, const std::string& text);
+    static engine::UILabel* SetButtonText(engine::GameObject* object, const std::string& text,
+                                          const engine::Color& color);
+    // Plays the sound of an audio row as an effect; an unknown id plays nothing.
+    static void PlayAudio(int audioID);
+    // The height of the on-screen keyboard in pixels (0 without one).
+    static int MobileKeyboardHeight();
 
 protected:
     PanelBase();

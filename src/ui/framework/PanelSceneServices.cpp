@@ -2,20 +2,15 @@
 
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
+#include "net/NetMsgboxRequests.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 
 namespace game {
-
-namespace {
-Task coAnswer(MsgboxAck ack) {
-    co_yield QxCoroutine::Return(ack);
-}
-} // namespace
 
 PanelSceneServices::PanelSceneServices(engine::GameObject* overlayRoot) : overlayRoot_(overlayRoot) {}
 
@@ -23,6 +18,9 @@ std::shared_ptr<PanelSceneServices> PanelSceneServices::Install(engine::GameObje
     auto services = std::make_shared<PanelSceneServices>(overlayRoot);
     SceneServices::InstallGlobal(services);
     SceneServices::InstallPanels(services);
+    NetMsgboxRequests::SetConfirmHandler([](const NetMsgboxRequests::Confirm& box) {
+        SceneServices::Global().RequestMsgbox_Confirm(box.content, box.strYes);
+    });
     return services;
 }
 
@@ -30,7 +28,7 @@ Task PanelSceneServices::coLoadGlobalPanels() {
     PanelManager* manager = PanelManager::Instance();
     RoutinePtr loading = manager->LoadPanel(PanelLoading::PanelName, overlayRoot_.Get());
     co_yield loading;
-    RoutinePtr box = manager->LoadPanel(PanelMsgboxPlaceholder::PanelName, overlayRoot_.Get());
+    RoutinePtr box = manager->LoadPanel(PanelMsgbox::PanelName, overlayRoot_.Get());
     co_yield box;
 }
 
@@ -45,23 +43,128 @@ ILoadingBehavior* PanelSceneServices::DoShowTransitionsPanel(const std::string& 
     return loading;
 }
 
-RoutinePtr PanelSceneServices::Ask(const std::string& content, const std::string& yes, const std::string& no,
-                                   bool withNo) {
-    auto* box = PanelManager::Instance()->GetPanel<PanelMsgboxPlaceholder>(PanelMsgboxPlaceholder::PanelName);
-    if (!box) {
-        Log::Warn("The panel({0}) was not loaded.", PanelMsgboxPlaceholder::PanelName);
-        return coAnswer(withNo ? MsgboxAck::No : MsgboxAck::Yes);
+void PanelSceneServices::RequestMsgbox(const MsgboxPtr& request) {
+    if (!request) return;
+    if (!msgboxWorker_) msgboxWorker_ = PanelManager::Instance()->CoroutineWorker().NewParalleledTask();
+    pendingBoxes_.push_back(request);
+    msgboxWorker_ / RoutinePtr(coShowMsgbox(weak_from_this(), request));
+}
+
+bool PanelSceneServices::isMsgboxEmpty() const { return !msgboxWorker_ || msgboxWorker_.isDone(); }
+
+void PanelSceneServices::DropMsgboxQueue() {
+    for (const MsgboxPtr& request : pendingBoxes_) {
+        if (request->isDone) continue;
+        Log::Warn("The message box '{0}' is not shown: no {1}; it answers Close", request->title,
+                  PanelMsgbox::PanelName);
+        request->Answer(MsgboxAck::Close);
     }
-    return box->coAsk(content, yes, no, withNo);
+    pendingBoxes_.clear();
 }
 
-RoutinePtr PanelSceneServices::RequestMsgbox_Confirm(const std::string& content, const std::string& strYes) {
-    return Ask(content, strYes, {}, false);
-}
-
-RoutinePtr PanelSceneServices::RequestMsgbox_Custom(const std::string& content, const std::string& strYes,
-                                                    const std::string& strNo) {
-    return Ask(content, strYes, strNo, true);
+Task PanelSceneServices::coShowMsgbox(std::weak_ptr<PanelSceneServices> owner, MsgboxPtr request) {
+    auto finish = [&owner, &request](MsgboxAck ack, std::string arg) {
+        request->Answer(ack, std::move(arg));
+        if (auto services = owner.lock()) std::erase(services->pendingBoxes_, request);
+    };
+    // Answered already: its queue was dropped.
+    if (request->isDone) co_return;
+    {
+        auto services = owner.lock();
+        if (!services) {
+            finish(MsgboxAck::Close, {});
+            co_return;
+        }
+        RoutinePtr show =
+            SceneServices::Panels().ShowPanel(PanelMsgbox::PanelName, services->overlayRoot_.Get(), {});
+        services.reset();
+        co_yield show;
+    }
+    auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+    if (!box) {
+        if (auto services = owner.lock()) {
+            services->DropMsgboxQueue();
+        } else {
+            finish(MsgboxAck::Close, {});
+        }
+        co_return;
+    }
+    RoutinePtr page;
+    const bool isBuy = request->itemValue_1 != -1;
+    switch (request->msgType) {
+    case MsgboxType::YesNo:
+        page = box->ShowYesNoPage(request->title, request->parm1, request->parm2, isBuy);
+        break;
+    case MsgboxType::InputPage:
+        page = box->ShowInputPage(request->title, request->content, request->itemValue_1, request->itemValue_2,
+                                  request->parm1);
+        break;
+    case MsgboxType::Confirm:
+        page = box->ShowConformPage(request->title, request->parm1);
+        break;
+    case MsgboxType::Warning:
+        page = box->ShowWarningPage(request->title, request->itemValue_3);
+        break;
+    case MsgboxType::BuyEnergy:
+        page = box->ShowBuyEnergyPage();
+        break;
+    case MsgboxType::Disassemble: {
+        const auto* disassemble = dynamic_cast<const DisassemblePram*>(request.get());
+        page = box->ShowDisassemblePage(request->itemValue_1,
+                                        disassemble ? disassemble->heroList : std::vector<int>{});
+        break;
+    }
+    case MsgboxType::Invite:
+        page = box->ShowInvitePage(request->itemValue_1, request->title);
+        break;
+    case MsgboxType::Exp:
+        page = box->ShowExpPage();
+        break;
+    case MsgboxType::PayMoneyOrDiamond:
+        page = box->ShowPayMoneyOrDiamondPage(request->title, request->content, request->itemValue_1,
+                                              request->itemValue_2);
+        break;
+    case MsgboxType::Friend:
+        page = box->ShowFriendPage();
+        break;
+    case MsgboxType::InviteSocial:
+        page = box->ShowInviteSocial(request->parm1);
+        break;
+    case MsgboxType::TimeCost:
+        page = box->ShowTimeCostPage(request->title, request->itemValue_1);
+        break;
+    case MsgboxType::None:
+    case MsgboxType::MaxNum:
+        break;
+    }
+    if (!page) {
+        Log::Warn("The message box '{0}' has no page of type {1}; it answers Close", request->title,
+                  static_cast<int>(request->msgType));
+        finish(MsgboxAck::Close, {});
+        co_return;
+    }
+    co_yield page;
+    switch (request->msgType) {
+    case MsgboxType::InputPage: {
+        std::string text = QxCoroutine::GetResult<std::string>(page, std::string());
+        const MsgboxAck ack = text.empty() ? MsgboxAck::Close : MsgboxAck::Yes;
+        finish(ack, std::move(text));
+        break;
+    }
+    case MsgboxType::Confirm:
+    case MsgboxType::Warning:
+        finish(MsgboxAck::Close, {});
+        break;
+    case MsgboxType::Friend:
+    case MsgboxType::InviteSocial:
+        // Without a player (or friend) to show the page ends unanswered: a
+        // Yes read into that would accept a request nobody saw.
+        finish(QxCoroutine::GetResult<MsgboxAck>(page, MsgboxAck::Close), {});
+        break;
+    default:
+        finish(QxCoroutine::GetResult<MsgboxAck>(page, MsgboxAck::Yes), {});
+        break;
+    }
 }
 
 RoutinePtr PanelSceneServices::PreloadPanel(const std::string& panelName) {

@@ -1,40 +1,51 @@
 #pragma once
 
+#include "core/QxCoroutine.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "scenes/SceneServices.h"
 
 #include <memory>
+#include <vector>
 
 namespace game {
 
-// Fills the scene framework's panel services with the panel manager, and
-// the global scene's loading behaviour and message boxes with the loading
-// panel and the plain message box, both kept below a persistent overlay UI
-// root. The lock of panel input goes to the current main scene.
-class PanelSceneServices final : public ISceneGlobal, public IScenePanels {
+// Fills the scene framework's panel services with the panel manager, and the
+// global scene's loading behaviour, message-box queue and mission-note queue
+// with the loading panel, "Panel_Msgbox" and "Panel_mission_note", all kept
+// below a persistent overlay UI root. The lock of panel input goes to the
+// current main scene. Each queue is one node of the panel manager's executor:
+// its items show strictly one after the other, in request order.
+class PanelSceneServices final : public ISceneGlobal,
+                                 public IScenePanels,
+                                 public std::enable_shared_from_this<PanelSceneServices> {
 public:
     explicit PanelSceneServices(engine::GameObject* overlayRoot);
 
-    // Installs a new instance for both services.
+    // Installs a new instance for both services and as the network code's
+    // confirmation boxes.
     static std::shared_ptr<PanelSceneServices> Install(engine::GameObject* overlayRoot);
     // Loads the loading panel and the message box below the overlay root.
     Task coLoadGlobalPanels();
 
     void DoSetColliderEnable(bool enable) override;
     ILoadingBehavior* DoShowTransitionsPanel(const std::string& sceneName) override;
-    RoutinePtr RequestMsgbox_Confirm(const std::string& content, const std::string& strYes) override;
-    RoutinePtr RequestMsgbox_Custom(const std::string& content, const std::string& strYes,
-                                    const std::string& strNo) override;
+    void RequestMsgbox(const MsgboxPtr& request) override;
+    bool isMsgboxEmpty() const override;
 
     RoutinePtr PreloadPanel(const std::string& panelName) override;
     RoutinePtr LoadPanel(const std::string& panelName, engine::GameObject* parent) override;
     RoutinePtr ShowPanel(const std::string& panelName, engine::GameObject* parent, std::any value) override;
 
 private:
-    RoutinePtr Ask(const std::string& content, const std::string& yes, const std::string& no, bool withNo);
+    static Task coShowMsgbox(std::weak_ptr<PanelSceneServices> owner, MsgboxPtr request);
+    // Answers every request still waiting with Close (the panel is missing).
+    void DropMsgboxQueue();
 
     engine::Ref<engine::GameObject> overlayRoot_;
+    QxCoroutine msgboxWorker_;
+    // The requests queued and not yet answered, in order.
+    std::vector<MsgboxPtr> pendingBoxes_;
 };
 
 } // namespace game

@@ -1,16 +1,25 @@
 #include "ui/framework/WidgetComponents.h"
 
 #include "engine/core/ResourceStore.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/tween/TweenComponent.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "scenes/AudioClipRequest.h"
 #include "scenes/ResourceClipLoader.h"
+#include "ui/framework/ItemFilter.h"
+#include "ui/framework/ListRowBases.h"
+#include "ui/framework/QXTooltip.h"
+#include "ui/framework/SelectMenuHandler.h"
+#include "ui/framework/TextWidgets.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/framework/UITextureAnimation.h"
@@ -129,6 +138,136 @@ void ReadPlayTween(PlayTween& t, const json& p, TemplateContext& x) {
     });
 }
 
+void ReadTooltip(QXTooltip& t, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "uiCamera", x, t.uiCamera);
+    W::ComponentRef(p, "text", x, t.text);
+    W::ComponentRef(p, "background", x, t.background);
+    if (auto v = V::Float(p, "appearSpeed", x)) t.appearSpeed = *v;
+    if (auto v = V::Bool(p, "scalingTransitions", x)) t.scalingTransitions = *v;
+    if (auto v = V::Int(p, "identify", x)) t.identify = *v;
+}
+
+void ReadShowTooltip(QXShowTooltip& t, const json& p, TemplateContext& x) {
+    if (auto v = V::Int(p, "UITypeID", x)) t.UITypeID = static_cast<PanelUiDefine>(*v);
+    if (auto v = V::Int(p, "UIStringID", x)) t.UIStringID = *v;
+    if (auto v = V::String(p, "text", x)) t.text = *v;
+    if (auto v = V::Bool(p, "isShow", x)) t.isShow = *v;
+    if (auto v = V::Int(p, "tooltipIdentify", x)) t.tooltipIdentify = *v;
+    W::ComponentRef(p, "fixedPositionReference", x, t.fixedPositionReference);
+    if (auto v = V::Vec3(p, "offset", x)) t.offset = *v;
+}
+
+// A curve as [[time, value], ...] or [[time, value, in tangent, out tangent], ...].
+std::optional<engine::AnimationCurve> Curve(const json& p, const char* key, TemplateContext& x) {
+    engine::AnimationCurve curve;
+    bool bad = false;
+    const bool listed = W::List(p, key, x, [&](const json& entry, std::size_t) {
+        if (!entry.is_array() || (entry.size() != 2 && entry.size() != 4) ||
+            !std::all_of(entry.begin(), entry.end(), [](const json& n) { return n.is_number(); })) {
+            bad = true;
+            return;
+        }
+        if (entry.size() == 2) curve.AddKey({entry[0].get<float>(), entry[1].get<float>()});
+        else curve.AddKey({entry[0].get<float>(), entry[1].get<float>(), entry[2].get<float>(), entry[3].get<float>()});
+    });
+    if (bad) x.Error(std::string("\"") + key + "\" must be a list of [time, value] keys");
+    if (!listed || bad || curve.Length() == 0) return std::nullopt;
+    return curve;
+}
+
+std::optional<PanelUiDefine> Section(const json& p, const char* key, TemplateContext& x) {
+    const auto v = V::Int(p, key, x);
+    if (!v) return std::nullopt;
+    return static_cast<PanelUiDefine>(*v);
+}
+
+void ReadQXLabel(QXLabel& l, const json& p, TemplateContext& x) {
+    engine::ComponentRegistry::Shared().ReadProperties("UILabel", l, p, x);
+    if (auto v = Section(p, "UITypeID", x)) l.UITypeID = *v;
+    if (auto v = V::Int(p, "UIStringID", x)) l.UIStringID = *v;
+    if (auto v = V::Bool(p, "enableUIString", x)) l.enableUIString = *v;
+}
+
+void ReadCurveLabel(UICurveLabel& l, const json& p, TemplateContext& x) {
+    engine::ComponentRegistry::Shared().ReadProperties("UILabel", l, p, x);
+    if (auto v = Curve(p, "curve", x)) l.mCurve = *v;
+}
+
+void ReadMarquee(FlowwriterEffect& f, const json& p, TemplateContext& x) {
+    if (auto v = V::Int(p, "MovePerSecond", x)) f.MovePerSecond = *v;
+    if (auto v = V::Float(p, "MoveDistance", x)) f.MoveDistance = *v;
+    if (auto v = V::Float(p, "StopWait", x)) f.StopWait = *v;
+    if (auto v = V::Bool(p, "Loop", x)) f.Loop = *v;
+    if (auto v = V::Float(p, "panelLength", x)) f.mPanelLen = *v;
+    W::ObjectRef(p, "runHorseLight", x, f.runHorseLight);
+}
+
+void ReadLabelColorTween(TweenLabelEffectColor& t, const json& p, TemplateContext& x) {
+    engine::ReadTweenSettings(t, p, x);
+    if (auto v = W::Choice<TweenLabelEffectColor::Property>(p, "property", x,
+                                                            std::array{"Effect", "GradientTop", "GradientBottom"}))
+        t.property = *v;
+    W::List(p, "colors", x, [&](const json& entry, std::size_t) {
+        const json one = {{"color", entry}};
+        if (auto c = V::ColorValue(one, "color", x)) t.colors.push_back(*c);
+    });
+    W::ComponentRef(p, "label", x, t.label);
+}
+
+// A list of "@path" references to components of type T, assigned in order
+// once the tree exists (an entry that leads nowhere stays empty).
+template <class T>
+void ComponentRefs(const json& p, const char* key, TemplateContext& x, std::vector<engine::Ref<T>>& slots) {
+    W::List(p, key, x, [&](const json& entry, std::size_t i) {
+        if (slots.size() <= i) slots.resize(i + 1);
+        if (!entry.is_string()) {
+            x.Error(std::string("\"") + key + "\" must be a list of references");
+            return;
+        }
+        x.Resolve(entry.get<std::string>(), [&slots, &x, i, key = std::string(key)](engine::GameObject& object) {
+            if (T* component = object.GetComponent<T>()) slots[i] = component;
+            else x.Error("\"" + key + "\" points at " + object.Name() + ", which has no such component");
+        });
+    });
+}
+
+void ReadFilter(ItemFilter& f, const json& p, TemplateContext& x) {
+    ComponentRefs(p, "switches", x, f.switches);
+    W::ComponentRef(p, "searchInput", x, f.searchInput);
+    W::ObjectRef(p, "searchInputBlankTip", x, f.searchInputBlankTip);
+}
+
+void ReadSelectMenu(SelectMenuHandler& m, const json& p, TemplateContext& x) {
+    W::ObjectRef(p, "template", x, m.template_);
+    W::ComponentRef(p, "indicator", x, m.indicator);
+    W::ComponentRef(p, "background", x, m.background);
+}
+
+void ReadBaseHandler(BaseHandler& h, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "ButtonComponent", x, h.ButtonComponent);
+}
+
+void ReadButtonHandler(ButtonHandler& b, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "label", x, b.label);
+    W::ObjectRef(p, "Effect", x, b.Effect);
+    W::ComponentRef(p, "Sprite", x, b.Sprite);
+}
+
+void ReadMenuHandler(MenuHandler& m, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "label", x, m.label);
+    W::ObjectRef(p, "Lock", x, m.Lock);
+    W::ObjectRef(p, "Sprite", x, m.Sprite);
+    W::ComponentRef(p, "SpriteBack", x, m.SpriteBack);
+    W::ComponentRef(p, "lbShopNotice", x, m.lbShopNotice);
+}
+
+void ReadTutorialHandler(TutorialHandler& t, const json& p, TemplateContext& x) {
+    if (auto v = V::Int(p, "tutorialID", x)) t.tutorialID = *v;
+    W::ComponentRef(p, "lbTitle", x, t.lbTitle);
+    W::ComponentRef(p, "lbComment", x, t.lbComment);
+    W::ObjectRef(p, "btnReplay", x, t.btnReplay);
+}
+
 } // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
@@ -140,6 +279,18 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<QXPlayParticleSystem>("QXPlayParticleSystem", ReadParticleTrigger);
     registry.Register<QXUIPlaysound>("QXUIPlaysound", ReadSoundTrigger);
     registry.Register<PlayTween>("PlayTween", ReadPlayTween);
+    registry.Register<QXTooltip>("QXTooltip", ReadTooltip);
+    registry.Register<QXShowTooltip>("QXShowTooltip", ReadShowTooltip);
+    registry.Register<QXLabel>("QXLabel", ReadQXLabel);
+    registry.Register<ItemFilter>("ItemFilter", ReadFilter);
+    registry.Register<BaseHandler>("BaseHandler", ReadBaseHandler);
+    registry.Register<ButtonHandler>("ButtonHandler", ReadButtonHandler);
+    registry.Register<MenuHandler>("MenuHandler", ReadMenuHandler);
+    registry.Register<TutorialHandler>("TutorialHandler", ReadTutorialHandler);
+    registry.Register<SelectMenuHandler>("SelectMenuHandler", ReadSelectMenu);
+    registry.Register<UICurveLabel>("UICurveLabel", ReadCurveLabel);
+    registry.Register<FlowwriterEffect>("FlowwriterEffect", ReadMarquee);
+    registry.Register<TweenLabelEffectColor>("TweenLabelEffectColor", ReadLabelColorTween);
 }
 
 } // namespace game

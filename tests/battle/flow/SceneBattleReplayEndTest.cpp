@@ -35,23 +35,15 @@ class AnsweringGlobal final : public ISceneGlobal {
 public:
     void DoSetColliderEnable(bool) override {}
     ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
-    RoutinePtr RequestMsgbox_Confirm(const std::string&, const std::string&) override { return Answer(); }
-    RoutinePtr RequestMsgbox_Custom(const std::string&, const std::string&, const std::string&) override
+    void RequestMsgbox(const MsgboxPtr& request) override
     {
-        ++questions;
-        return Answer();
+        if (request->msgType == MsgboxType::YesNo)
+            ++questions;
+        request->Answer(request->msgType == MsgboxType::YesNo ? answer : MsgboxAck::Close);
     }
 
     MsgboxAck answer = MsgboxAck::No;
     int questions = 0;
-
-private:
-    static Task coAnswer(MsgboxAck ack)
-    {
-        co_yield nullptr;
-        co_yield QxCoroutine::Return(ack);
-    }
-    RoutinePtr Answer() { return coAnswer(answer); }
 };
 
 class ReplayEndTest : public SceneTest {

@@ -1,10 +1,14 @@
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipAutoReplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SetRenderQueue.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -154,6 +158,29 @@ TEST_F(TemplateLibraryTest, TemplatesDeeperThanTheLimitAreRefused) {
     std::string deep = R"({"name":"leaf"})";
     for (int i = 0; i < 80; ++i) deep = R"({"name":"n","children":[)" + deep + "]}";
     EXPECT_FALSE(engine::ObjectTemplate::Parse(deep, "deep", registry));
+}
+
+TEST_F(TemplateLibraryTest, EffectTemplatesCarryTheReplayAndRenderQueueComponents) {
+    write("fx/Glow.json", R"({
+      "name": "Glow",
+      "components": [
+        { "type": "MeshFilter", "mesh": "quad" },
+        { "type": "MeshRenderer", "material": { "shader": "Tactics/Additive", "renderQueue": 3000 } },
+        { "type": "Animator", "states": [ { "name": "show", "loop": false,
+            "curves": [ { "property": "ScaleX", "keys": [[0, 0], [1, 1]] } ] } ] },
+        { "type": "ClipAutoReplay" },
+        { "type": "SetRenderQueue", "renderQueue": 3500 } ] })");
+    GameObject* glow = library.Instantiate("fx/Glow");
+    ASSERT_TRUE(glow);
+    ASSERT_TRUE(glow->GetComponent<engine::ClipAutoReplay>());
+    auto* setter = glow->GetComponent<engine::SetRenderQueue>();
+    ASSERT_TRUE(setter);
+    EXPECT_EQ(setter->renderQueue, 3500);
+    engine.StepFrames(40, 0.05);
+    EXPECT_EQ(glow->GetComponent<engine::MeshRenderer>()->SharedMaterial()->RenderQueue(), 3500);
+    EXPECT_LT(glow->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f)
+        << "two seconds in, the one-second show clip is playing again";
+    EXPECT_EQ(library.Instantiate("fx/Glow")->GetComponent<engine::SetRenderQueue>()->renderQueue, 3500);
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 #include "scenes/SceneServices.h"
 #include "support/DesignValues.h"
 
-#include "core/QxCoroutine.h"
-#include "core/Task.h"
 
 #include <memory>
 #include <string>
@@ -72,26 +70,19 @@ inline std::vector<UiStringGameData> PaymentTexts()
             UiRow(PanelUiDefine::PAYMENT_ERROR, 5, "settling {0}")};
 }
 
-// Message boxes as the purchase shows them: each is noted and closed at once.
+// Message boxes as the purchase shows them: each is noted (a Confirm box's
+// text is its title) and answered at once.
 class RecordedBoxes final : public ISceneGlobal {
 public:
     void DoSetColliderEnable(bool) override {}
     ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
-    RoutinePtr RequestMsgbox_Confirm(const std::string& content, const std::string&) override
+    void RequestMsgbox(const MsgboxPtr& request) override
     {
-        shown.push_back(content);
-        return Closed();
-    }
-    RoutinePtr RequestMsgbox_Custom(const std::string& content, const std::string&, const std::string&) override
-    {
-        shown.push_back(content);
-        return Closed();
+        shown.push_back(request->title);
+        request->Answer(MsgboxAck::Yes);
     }
 
     std::vector<std::string> shown;
-
-private:
-    static Task Closed() { co_yield QxCoroutine::Return(MsgboxAck::Yes); }
 };
 
 // Installs the recorded boxes for the life of the object.

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "support/LogCapture.h"
 #include "ui/framework/PanelLoading.h"
-#include "ui/framework/PanelMsgboxPlaceholder.h"
+#include "ui/framework/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +29,18 @@ protected:
 
 TEST_F(PanelManagerTest, TwoPanelsRequestedInOneFrameAreInstantiatedInConsecutiveFrames) {
     manager->LoadPanelAndActive(game::PanelLoading::PanelName, root);
-    manager->LoadPanelAndActive(game::PanelMsgboxPlaceholder::PanelName, root);
+    manager->LoadPanelAndActive(game::PanelMsgbox::PanelName, root);
     std::int64_t loadingFrame = -1, boxFrame = -1;
     for (int i = 0; i < 6; ++i) {
         Run(1);
         if (loadingFrame < 0 && manager->PanelIsExist(game::PanelLoading::PanelName)) loadingFrame = engine::Time::FrameCount();
-        if (boxFrame < 0 && manager->PanelIsExist(game::PanelMsgboxPlaceholder::PanelName)) boxFrame = engine::Time::FrameCount();
+        if (boxFrame < 0 && manager->PanelIsExist(game::PanelMsgbox::PanelName)) boxFrame = engine::Time::FrameCount();
     }
     ASSERT_GE(loadingFrame, 0);
     ASSERT_GE(boxFrame, 0);
     EXPECT_EQ(std::abs(boxFrame - loadingFrame), 1);
     EXPECT_TRUE(manager->PanelIsActive(game::PanelLoading::PanelName));
-    EXPECT_TRUE(manager->PanelIsActive(game::PanelMsgboxPlaceholder::PanelName));
+    EXPECT_TRUE(manager->PanelIsActive(game::PanelMsgbox::PanelName));
 }
 
 TEST_F(PanelManagerTest, ALoadedPanelCarriesItsNameAndItsParentsLayer) {
@@ -52,7 +52,7 @@ TEST_F(PanelManagerTest, ALoadedPanelCarriesItsNameAndItsParentsLayer) {
     EXPECT_EQ(panel->GetGameObject().Parent(), root);
     EXPECT_EQ(panel->GetGameObject().Layer(), UILayer);
     EXPECT_EQ(manager->GetPanel<game::PanelLoading>(game::PanelLoading::PanelName), panel);
-    EXPECT_EQ(manager->GetPanel<game::PanelMsgboxPlaceholder>(game::PanelLoading::PanelName), nullptr);
+    EXPECT_EQ(manager->GetPanel<game::PanelMsgbox>(game::PanelLoading::PanelName), nullptr);
 }
 
 TEST_F(PanelManagerTest, ShowingAndHidingBeforeTheLoadEndsLogsPanelStateAndLeavesItHidden) {

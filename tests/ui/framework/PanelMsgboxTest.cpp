@@ -1,0 +1,305 @@
+#include "MsgboxTestWorld.h"
+
+#include "core/ClientPrefs.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using game::MsgboxAck;
+using panel_testing::MsgboxTestWorld;
+using ::testing::ElementsAre;
+
+class NoPanels final : public game::IScenePanels {
+public:
+    game::RoutinePtr PreloadPanel(const std::string&) override { return Nothing(); }
+    game::RoutinePtr LoadPanel(const std::string&, engine::GameObject*) override { return Nothing(); }
+    game::RoutinePtr ShowPanel(const std::string&, engine::GameObject*, std::any) override { return Nothing(); }
+
+private:
+    static game::Task coNothing() { co_return; }
+    static game::RoutinePtr Nothing() { return coNothing(); }
+};
+
+class PanelMsgboxTest : public MsgboxTestWorld {
+protected:
+    PanelMsgboxTest() {
+        Run(1);
+    }
+    // The sounds the panel played, in order.
+    std::vector<std::string> sounds;
+    void ListenToSounds() {
+        Box()->playSound = [this](const std::string& clip) { sounds.push_back(clip); };
+    }
+};
+
+TEST_F(PanelMsgboxTest, BoxesAskedInOneFrameShowInOrderEachAfterTheLastsAnswer) {
+    auto first = Global().RequestMsgbox_Confirm("first", "");
+    auto second = Global().RequestMsgbox_Warning("second", 0);
+    auto third = Global().RequestMsgbox_YesNo("third", false);
+    EXPECT_FALSE(services->isMsgboxEmpty());
+
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(Box()->_conformPageTitle->Text(), "first");
+    EXPECT_TRUE(Box()->_conformPageBtnYes->ActiveSelf());
+    Run(10);
+    EXPECT_FALSE(second->isDone);
+    EXPECT_EQ(Box()->_conformPageTitle->Text(), "first") << "the second is set up only after the first's answer";
+    Click(Box()->_conformPageBtnYes);
+
+    ASSERT_TRUE(RunUntil([&] { return first->isDone && Box()->IsWaitingForAnswer(); }));
+    EXPECT_EQ(first->ack, MsgboxAck::Close) << "a confirm box answers Close";
+    EXPECT_EQ(Box()->_conformPageTitle->Text(), "second");
+    EXPECT_FALSE(Box()->_conformPageBtnYes->ActiveSelf()) << "a warning has only its close button";
+    Click(Box()->_conformPageClose);
+
+    ASSERT_TRUE(RunUntil([&] { return second->isDone && Box()->IsWaitingForAnswer(); }));
+    EXPECT_EQ(second->ack, MsgboxAck::Close);
+    EXPECT_EQ(Box()->_yesnoPageTitle->Text(), "third");
+    EXPECT_FALSE(third->isDone);
+    Click(Box()->_yesnoPageBtnNo);
+    ASSERT_TRUE(RunUntil([&] { return third->isDone; }));
+    EXPECT_EQ(third->ack, MsgboxAck::No);
+    Run(2);
+    EXPECT_TRUE(services->isMsgboxEmpty());
+    EXPECT_FALSE(Box()->IsActive()) << "between requests the panel is hidden";
+    EXPECT_FALSE(Box()->_yesnoPage->ActiveSelf());
+}
+
+TEST_F(PanelMsgboxTest, EmptyYesNoCaptionsShowTheDefaultsAndOnlyTheBuyStylePlaysSounds) {
+    struct Case {
+        bool isBuy;
+        bool yes;
+        std::vector<std::string> sounds;
+    };
+    const std::vector<Case> cases = {
+        {true, true, {"asset/soundfx/se_ui_buy_ok"}},
+        {true, false, {"asset/soundfx/se_ui_yesno"}},
+        {false, true, {}},
+        {false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "buy " << c.isBuy << " yes " << c.yes);
+        auto box = Global().RequestMsgbox_YesNo("buy?", c.isBuy);
+        ASSERT_TRUE(RunUntilAsking());
+        ListenToSounds();
+        sounds.clear();
+        EXPECT_EQ(Caption(Box()->_yesnoPageBtnYes), Msgbox(6));
+        EXPECT_EQ(Caption(Box()->_yesnoPageBtnNo), Msgbox(7));
+        EXPECT_FALSE(Msgbox(6).empty());
+        Click(c.yes ? Box()->_yesnoPageBtnYes : Box()->_yesnoPageBtnNo);
+        ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+        EXPECT_EQ(box->ack, c.yes ? MsgboxAck::Yes : MsgboxAck::No);
+        EXPECT_EQ(sounds, c.sounds);
+        Run(2);
+    }
+    auto custom = Global().RequestMsgbox_Custom("custom", "Go", "Stay");
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(Caption(Box()->_yesnoPageBtnYes), "Go");
+    EXPECT_EQ(Caption(Box()->_yesnoPageBtnNo), "Stay");
+}
+
+TEST_F(PanelMsgboxTest, TouchesDuringThePopInAreIgnored) {
+    auto box = Global().RequestMsgbox_YesNo("early", false);
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->_yesnoPage->ActiveSelf(); }));
+    ASSERT_FALSE(Box()->IsWaitingForAnswer());
+    Click(Box()->_yesnoPageBtnYes);
+    ASSERT_TRUE(RunUntilAsking());
+    Run(5);
+    EXPECT_FALSE(box->isDone) << "the touch during the pop-in did not answer";
+    Click(Box()->_yesnoPageBtnNo);
+    ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+    EXPECT_EQ(box->ack, MsgboxAck::No);
+}
+
+TEST_F(PanelMsgboxTest, TheInputPageAnswersCloseAndNoTextForCloseAndForAnEmptyText) {
+    struct Case {
+        const char* typed;
+        bool close;
+        MsgboxAck ack;
+        const char* arg;
+    };
+    for (const Case& c : {Case{"Rowan", true, MsgboxAck::Close, ""}, Case{"", false, MsgboxAck::Close, ""},
+                          Case{"Rowan", false, MsgboxAck::Yes, "Rowan"}}) {
+        SCOPED_TRACE(c.typed);
+        auto box = Global().RequestMsgbox_InputPage("Name", "Your name", 12, "", 36);
+        ASSERT_TRUE(RunUntilAsking());
+        engine::UIInput* input = Box()->_inputPageInpbox.Get();
+        EXPECT_EQ(input->characterLimit, 12);
+        EXPECT_EQ(input->byteLimit, 36);
+        input->SetValue(c.typed);
+        Click(c.close ? Box()->_inputPageClose : Box()->_inputPageBtnCheck);
+        ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+        EXPECT_EQ(box->ack, c.ack);
+        EXPECT_EQ(box->arg, c.arg);
+        Run(2);
+    }
+}
+
+TEST_F(PanelMsgboxTest, AWarningOfThreeSecondsClosesThreeSecondsAfterItsPopInOfZeroOnlyOnClose) {
+    auto timed = Global().RequestMsgbox_Warning("timed", 3);
+    ASSERT_TRUE(RunUntilAsking());
+    const double asked = engine::Time::GameTime();
+    ASSERT_TRUE(RunUntil([&] { return timed->isDone; }, 200));
+    EXPECT_NEAR(engine::Time::GameTime() - asked, 3.0 + game::PanelAnimate::PopSeconds, 0.1);
+    EXPECT_EQ(timed->ack, MsgboxAck::Close);
+
+    auto untimed = Global().RequestMsgbox_Warning("untimed", 0);
+    ASSERT_TRUE(RunUntilAsking());
+    Run(150);
+    EXPECT_FALSE(untimed->isDone);
+    Click(Box()->_conformPageClose);
+    ASSERT_TRUE(RunUntil([&] { return untimed->isDone; }));
+}
+
+TEST_F(PanelMsgboxTest, TheExperiencePageUsesTheBoldStringsFromLevelSeven) {
+    for (int level : {6, 7}) {
+        SCOPED_TRACE(level);
+        player->level = level;
+        player->exp = 150;
+        player->expBottom = 100;
+        player->expTop = 300;
+        auto box = Global().RequestMsgbox_Exp();
+        ASSERT_TRUE(RunUntilAsking());
+        const std::string left = "150";
+        if (level < 7) {
+            EXPECT_EQ(Box()->_expLbContent->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 23, left));
+            EXPECT_EQ(Box()->_expLbLevel->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 21, "6"));
+        } else {
+            EXPECT_EQ(Box()->_expLbContent->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 27, left));
+            EXPECT_EQ(Box()->_expLbLevel->Text(),
+                      game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 21, "7") + Msgbox(47));
+        }
+        EXPECT_EQ(Box()->_expLbExpDetail->Text(), game::GameData::GetCommonString(46, "50", "200"));
+        Click(Box()->_expClose);
+        ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+        Run(2);
+    }
+}
+
+TEST_F(PanelMsgboxTest, TheInputPageFollowsTheOnScreenKeyboard) {
+    engine::Screen::SetSize(720, 1280);
+    engine::UIInput::SetKeyboardHeightSource([] { return 501; });
+    auto box = Global().RequestMsgbox_InputPage("Name", "", 12, "", 36);
+    ASSERT_TRUE(RunUntilAsking());
+    ASSERT_TRUE(RunUntil([] { return Box()->_inputPage->GetTransform().LocalPosition().y == 345.0f; }, 16))
+        << "95 plus half of 501, within 0.5 s";
+    engine::UIInput::SetKeyboardHeightSource([] { return 0; });
+    ASSERT_TRUE(RunUntil([] { return Box()->_inputPage->GetTransform().LocalPosition().y == 0.0f; }, 16));
+    engine::UIInput::SetKeyboardHeightSource(nullptr);
+    Click(Box()->_inputPageClose);
+    ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+}
+
+TEST_F(PanelMsgboxTest, BuyEnergyShowsThePriceTurnsIntoANoticeWithoutOneAndFollowsAFullEnergy) {
+    player->energy = 5;
+    player->buyCount = 2;
+    auto box = Global().RequestMsgbox_BuyEnergy();
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(Box()->_buyEnergyText->Text(), Msgbox(1));
+    EXPECT_EQ(Box()->_buyEnergyDiamond->Text(), std::to_string(game::GameData::GetUseNumValue(2, 2)));
+    EXPECT_TRUE(Box()->_buyEnergyButton->ActiveSelf());
+    player->energy = 30;
+    Run(1);
+    EXPECT_EQ(Box()->_buyEnergyText->Text(), Msgbox(2)) << "the energy reached its maximum";
+    EXPECT_FALSE(Box()->_buyEnergyButton->ActiveSelf());
+    player->energy = 5;
+    Run(1);
+    ListenToSounds();
+    Click(Box()->_buyEnergyButton);
+    ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+    EXPECT_EQ(box->ack, MsgboxAck::Yes);
+    EXPECT_THAT(sounds, ElementsAre("asset/soundfx/se_ui_buy_ok"));
+    Run(2);
+
+    player->buyCount = 50; // the sample's last refill of a day has no price
+    ASSERT_EQ(game::GameData::GetUseNumValue(2, 50), 999999999);
+    auto none = Global().RequestMsgbox_BuyEnergy();
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(Box()->_buyEnergyText->Text(), Msgbox(26));
+    EXPECT_FALSE(Box()->_buyEnergyButton->ActiveSelf());
+    EXPECT_FALSE(Box()->_buyEnergySprite->ActiveSelf());
+    Click(Box()->_buyEnergyClose);
+    ASSERT_TRUE(RunUntil([&] { return none->isDone; }));
+    EXPECT_EQ(none->ack, MsgboxAck::Close);
+}
+
+TEST_F(PanelMsgboxTest, TheDisassembleSwitchStartsOffAndEachClickStoresTheWeaponNotification) {
+    game::ClientPrefs::SetNotificationWeapon(true);
+    auto box = Global().RequestMsgbox_Disassemble(1, {});
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(Box()->_DisassembleTitle->Text(),
+              game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 48,
+                                          game::GameData::GetUIString(game::PanelUiDefine::PANEL_SHOW_WEAPON, 2)));
+    EXPECT_FALSE(Box()->_DisassembleScrollViewGO->ActiveSelf());
+    Click(Box()->_btnCheckSwitch);
+    Run(2);
+    EXPECT_TRUE(game::ClientPrefs::NotificationWeapon());
+    Click(Box()->_btnCheckSwitch);
+    Run(2);
+    EXPECT_FALSE(game::ClientPrefs::NotificationWeapon());
+    EXPECT_FALSE(box->isDone) << "the switch keeps the page open";
+    Click(Box()->_DisassembleClose);
+    ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+    EXPECT_EQ(box->ack, MsgboxAck::No);
+}
+
+TEST_F(PanelMsgboxTest, PagesThatMayFindNothingToShowAnswerCloseRatherThanYes) {
+    testing_support::LogCapture log;
+    auto noFriend = Global().RequestMsgbox_Friend();
+    auto unknownKey = Global().RequestMsgbox_inviteSocial("orvo-42");
+    ASSERT_TRUE(RunUntil([&] { return noFriend->isDone && unknownKey->isDone; }));
+    EXPECT_EQ(noFriend->ack, MsgboxAck::Close);
+    EXPECT_EQ(unknownKey->ack, MsgboxAck::Close);
+    EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 2u);
+
+    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "Ash", 3};
+    auto request = Global().RequestMsgbox_Friend();
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(std::any_cast<std::int64_t>(engine::UIEventListener::Get(*Box()->_friendPageBtnYes)->parameter), 77);
+    Click(Box()->_friendPageBtnYes);
+    ASSERT_TRUE(RunUntil([&] { return request->isDone; }));
+    EXPECT_EQ(request->ack, MsgboxAck::Yes);
+}
+
+TEST_F(PanelMsgboxTest, PayAndTimeCostPagesAnswerByTheirButtons) {
+    auto pay = Global().RequestMsgbox_PayMoneyOrDiamond("Pay", "How?", 300, 20);
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(Box()->_payMoneyOrDiamondMoneyCount->Text(), "300");
+    EXPECT_EQ(Box()->_payMoneyOrDiamondDiamondCount->Text(), "20");
+    Click(Box()->_payMoneyOrDiamondClose);
+    ASSERT_TRUE(RunUntil([&] { return pay->isDone; }));
+    EXPECT_EQ(pay->ack, MsgboxAck::Close);
+
+    auto gold = Global().RequestMsgbox_PayMoneyOrDiamond("Pay", "How?", 300, 20);
+    ASSERT_TRUE(RunUntilAsking());
+    Click(Box()->_payMoneyOrDiamondDiamondBtn);
+    ASSERT_TRUE(RunUntil([&] { return gold->isDone; }));
+    EXPECT_EQ(gold->ack, MsgboxAck::GoldBuy);
+
+    auto countdown = Global().RequestMsgbox_TimeCost("Wait", 2);
+    ASSERT_TRUE(RunUntilAsking());
+    Run(90);
+    EXPECT_FALSE(countdown->isDone) << "the countdown reaching zero does not close the page";
+    Click(Box()->_timeCostClose);
+    ASSERT_TRUE(RunUntil([&] { return countdown->isDone; }));
+}
+
+TEST_F(PanelMsgboxTest, WithoutItsPanelTheQueueIsDroppedAndEveryWaiterHearsClose) {
+    testing_support::LogCapture log;
+    // Panel services that never bring the panel.
+    game::SceneServices::InstallPanels(std::make_shared<NoPanels>());
+    auto first = Global().RequestMsgbox_Confirm("one", "");
+    auto second = Global().RequestMsgbox_YesNo("two", false);
+    ASSERT_TRUE(RunUntil([&] { return first->isDone && second->isDone; }));
+    EXPECT_EQ(first->ack, MsgboxAck::Close);
+    EXPECT_EQ(second->ack, MsgboxAck::Close);
+    EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 2u) << "each dropped box is logged";
+}
+
+} // namespace
