@@ -40,8 +40,8 @@ std::shared_ptr<QxAssetObject> QxAssetObject::FromBundle(std::shared_ptr<engine:
     auto view = bundle->ViewUnchecked(name);
     if (!view) return nullptr;
     auto object = std::shared_ptr<QxAssetObject>(new QxAssetObject(name));
-    object->bundle_ = std::move(bundle);
-    object->bytes_ = QxAssetBytes{view->bytes, view->checksum};
+    object->fromBundle_ = true;
+    object->bytes_ = QxAssetBytes{view->bytes, view->checksum, std::move(bundle)};
     return object;
 }
 
@@ -73,11 +73,12 @@ std::shared_ptr<QxBytesAsset> QxAssetCodec<QxBytesAsset>::FromResource(std::stri
 
 std::shared_ptr<QxBytesAsset> QxAssetCodec<QxBytesAsset>::FromBytes(QxAssetBytes& bytes, const std::string& name) {
     // The caller checks the bytes (a design load tells a damaged table from a
-    // missing one that way); the object that made this keeps them alive.
+    // missing one that way).
     auto asset = std::make_shared<QxBytesAsset>();
     asset->name = name;
     asset->bytes = bytes.bytes;
     asset->checksum = bytes.checksum;
+    asset->owner = bytes.owner;
     return asset;
 }
 

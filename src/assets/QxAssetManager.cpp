@@ -5,6 +5,7 @@
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Time.h"
 #include "engine/system/DataFolder.h"
+#include "engine/web/WebRequest.h"
 
 #include <future>
 #include <system_error>
@@ -38,7 +39,10 @@ void QxAssetManager::Awake() {
     _assetPath = folder.string() + "/";
 }
 
-void QxAssetManager::Update() { _worker.Update(); }
+void QxAssetManager::Update() {
+    engine::WebRequest::StepAll();
+    _worker.Update();
+}
 
 std::optional<std::string> QxAssetManager::GetAssetName(std::string_view path) {
     if (!path.starts_with("asset/")) return std::nullopt;

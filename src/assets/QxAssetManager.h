@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -75,6 +76,14 @@ public:
         return request ? request->GetAsset<T>(name) : nullptr;
     }
 
+    // A task: fetches the bundle version index of `patch` from `host` (the
+    // content server's "android/" folder, ending in "/") unless the cached one
+    // is as new, merges it into the table, checks the cache and downloads
+    // what is missing or stale, at most two bundles at once. The counters
+    // above follow it; a download of FORCE_DOWNLOAD_SIZE bytes or more waits
+    // for `forceDownload`.
+    Task CheckAndDownloadObjects(std::string host, int patch);
+
     // Drops the requests of idle entries (those with Flag bit 0 at once),
     // unloads their bundles and forgets idle resources.
     void UnloadAssets();
@@ -110,6 +119,11 @@ private:
     // The cached bundle of an entry, opened now; none (logged) when it does not open.
     std::shared_ptr<engine::BundleReader> OpenCached(const QxAssetData& entry) const;
     Task _LoadFromBundle(std::string name, QxAssetRequestPtr request);
+    Task _DownloadFromServer(std::string host, std::vector<std::string> downloads);
+    // The cached index, or none (logged) when it is missing, damaged or refused.
+    std::optional<QxBundleData> ReadIndex(const std::string& file) const;
+    void MergeIndex(const QxBundleData& index, int localVersion);
+    static bool IsLocalAreaNetwork();
 
     QxCoroutineExecuter _worker;
     int _workerCount = 0;

@@ -22,6 +22,7 @@ namespace game {
 struct QxAssetBytes {
     std::span<const std::uint8_t> bytes;
     std::optional<std::uint64_t> checksum;  // none: already checked
+    std::shared_ptr<const void> owner;      // keeps `bytes` alive
     // Whether the bytes are sound; checks them the first time.
     bool Verify();
 };
@@ -63,7 +64,7 @@ public:
         if (auto known = decoded_.find(type); known != decoded_.end())
             return std::static_pointer_cast<T>(known->second);
         std::shared_ptr<T> made;
-        if (bundle_) made = QxAssetCodec<T>::FromBytes(bytes_, name_);
+        if (fromBundle_) made = QxAssetCodec<T>::FromBytes(bytes_, name_);
         decoded_.emplace(type, made);
         return made;
     }
@@ -72,8 +73,8 @@ private:
     explicit QxAssetObject(std::string name) : name_(std::move(name)) {}
 
     std::string name_;
-    std::shared_ptr<engine::BundleReader> bundle_;  // owner of bytes_, for bundle objects
-    QxAssetBytes bytes_;
+    bool fromBundle_ = false;
+    QxAssetBytes bytes_;  // of a bundle object; its owner is the open bundle
     std::map<std::type_index, std::shared_ptr<void>> decoded_;
 };
 

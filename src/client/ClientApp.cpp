@@ -1,4 +1,5 @@
 #include "client/ClientApp.h"
+#include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
 #include "battle/flow/BattleSwitchDuties.h"
@@ -28,6 +29,7 @@
 #include "scenes/SceneTemp.h"
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/MsgboxPlayerData.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
 
@@ -65,6 +67,7 @@ ClientApp::~ClientApp() {
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
     BattleSwitchDuties::Uninstall();
+    MsgboxPlayerData::Install(nullptr);
     InstallAudioVolumes(false);
     engine::TweenManager::Default().KillAll();
 }
@@ -92,6 +95,7 @@ void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
+    MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
     InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);

@@ -1,13 +1,17 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
-//          [--test-battle] [--battle-log NAME]   (development builds)
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
-// draws N frames (default 240) offscreen. The screenshot is the last frame.
+// runs N frames (default 240) offscreen, painting only the picture it saves.
+// The screenshot is the last frame.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
+// --show-panel shows the panel template NAME (the same letters) above the
+// pre-login screen.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/ShowPanelAutoStart.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -32,6 +36,7 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    std::string showPanel;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -60,6 +65,12 @@ bool Parse(int argc, char** argv, Options& options) {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--show-panel" && hasValue) {
+            options.showPanel = argv[++i];
+            if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
+                std::fprintf(stderr, "client: --show-panel takes a template name of letters, digits, '_' and '-'\n");
+                return false;
+            }
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
@@ -90,6 +101,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
+    game::ShowPanelAutoStart showPanel(options.showPanel);
 #endif
     int drawn = 0;
     bool saved = options.screenshot.empty();
@@ -98,6 +110,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
+        if (!options.showPanel.empty()) showPanel.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
@@ -108,6 +121,9 @@ int main(int argc, char** argv) {
         game::ClientApp app(engine);
         app.RegisterScenes();
         app.Boot();
+#ifdef TACTICS_DEVELOPMENT
+        showPanel.SetParent(app.Overlay());
+#endif
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
             engine.StepFrames(options.frames, 1.0 / 30.0);

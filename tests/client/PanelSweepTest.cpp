@@ -35,6 +35,7 @@ const std::map<std::string, std::string> Excused = {
 // the sweep shows.
 const std::map<std::string, std::string> ShownPage = {
     {"Panel_Msgbox", "frame/yesno"},
+    {"Panel_mission_note", "bgDefault"},
 };
 
 std::vector<std::string> PanelNames() {

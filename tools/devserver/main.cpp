@@ -1,14 +1,18 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose]
+//   devserver [--port N] [--seed N] [--verbose] [--content DIR]
 //
 // --port 0 (the default) picks a free port. Once it listens it prints
-// "listening on 127.0.0.1:<port>" on its own line.
+// "listening on 127.0.0.1:<port>" on its own line. With --content it also
+// serves the files under DIR over HTTP on a free port and prints
+// "content on http://127.0.0.1:<port>/" first.
+#include "devserver/DevContentServer.h"
 #include "devserver/DevServer.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,7 +26,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR]\n");
     return 2;
 }
 
@@ -31,6 +35,7 @@ int Usage()
 int main(int argc, char** argv)
 {
     devserver::DevServer::Options options;
+    std::string contentFolder;
     for (int i = 1; i < argc; ++i) {
         long long value = 0;
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
@@ -41,6 +46,8 @@ int main(int argc, char** argv)
             if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFLL, value))
                 return Usage();
             options.seed = static_cast<std::uint32_t>(value);
+        } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
+            contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
         } else {
@@ -49,6 +56,17 @@ int main(int argc, char** argv)
     }
     // One line per event even when the output is a pipe or a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::unique_ptr<devserver::DevContentServer> content;
+    if (!contentFolder.empty()) {
+        content = std::make_unique<devserver::DevContentServer>(contentFolder);
+        content->verbose = options.verbose;
+        std::string error;
+        if (!content->Start(error)) {
+            std::fprintf(stderr, "devserver: cannot serve %s: %s\n", contentFolder.c_str(), error.c_str());
+            return 1;
+        }
+        std::printf("content on %s\n", content->BaseUrl().c_str());
+    }
     devserver::DevServer server(options);
     std::string error;
     if (!server.Start(error)) {

@@ -1,8 +1,9 @@
 // engine-demo: shows the engine's test scene (a board-like grid, an animated
 // piece, particles, a trail and music) in a portrait window.
 //   engine-demo [--headless] [--frames N] [--screenshot FILE.png]
-// Headless it draws N frames (default 90) offscreen; in a window it runs until
-// closed, or for N frames when given. The screenshot is the last frame.
+// Headless it runs N frames (default 90) offscreen, painting only the picture
+// it saves; in a window it runs until closed, or for N frames when given. The
+// screenshot is the last frame.
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"

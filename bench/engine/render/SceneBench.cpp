@@ -46,7 +46,11 @@ struct BusyScene {
 
     BusyScene() {
         engine::Time::SetFixedDeltaTime(1000.0f);
-        device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+        // Paints at once, for the painting benchmark below.
+        device = engine::RenderDevice::Create({.logicalWidth = 720,
+                                               .logicalHeight = 1280,
+                                               .headless = true,
+                                               .painting = engine::RenderDevice::Painting::EveryFrame});
         renderer = std::make_unique<engine::RenderSystem>(*device);
         auto* cameraObject = engine::GameObject::Create("camera");
         cameraObject->GetTransform().SetPosition({0, 30, -25});

@@ -1,5 +1,6 @@
 #include "engine/bundle/BundleFormat.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -81,6 +82,22 @@ std::uint64_t BundleChecksum(const void* data, std::uint64_t size) {
     h *= kPrime3;
     h ^= h >> 32;
     return h;
+}
+
+} // namespace engine
+
+namespace engine {
+
+const std::uint8_t* BundleCachePrefix() {
+    static const auto prefix = [] {
+        std::array<std::uint8_t, BundleFormat::kCachePrefixSize> bytes{};
+        std::memcpy(bytes.data(), BundleFormat::kContainerSignature, 8);
+        bytes[11] = static_cast<std::uint8_t>(BundleFormat::kContainerFormatVersion);
+        std::memcpy(bytes.data() + 12, BundleFormat::kContainerPlayerVersion, 6);
+        std::memcpy(bytes.data() + 18, BundleFormat::kContainerEngineVersion, 8);
+        return bytes;  // 26 and 27: the high bytes of the length, zero
+    }();
+    return prefix.data();
 }
 
 } // namespace engine

@@ -17,7 +17,23 @@ struct BundleFormat {
     // An asset name is a path-like key; longer names are a damaged file.
     static constexpr std::uint32_t kMaxNameLength = 1024;
     static constexpr std::uint32_t kMaxAssets = 1u << 20;
+
+    // The container a downloaded bundle travels in: a 34-byte header, then
+    // the bundle. Its first 28 bytes are the same for every container, so a
+    // content server serves a container without them and the client puts
+    // them back (kCachePrefix) in front of what it receives.
+    static constexpr char kContainerSignature[8] = {'T', 'Q', 'X', 'P', 'a', 'c', 'k', '\0'};
+    static constexpr std::uint32_t kContainerFormatVersion = 6;  // big-endian at 8
+    static constexpr char kContainerPlayerVersion[6] = {'1', '.', '0', '.', '0', '\0'};
+    static constexpr char kContainerEngineVersion[8] = {'0', '.', '1', '.', '0', 'b', '1', '\0'};
+    // ... then at 26 the container's total length, u64 big-endian.
+    static constexpr std::uint32_t kContainerHeaderSize = 34;
+    static constexpr std::uint32_t kCachePrefixSize = 28;
 };
+
+// The 28 bytes every container begins with: its signature, format and
+// version texts and the two high bytes (zero) of its length.
+const std::uint8_t* BundleCachePrefix();
 
 // The checksum of the bundle's directory and of each asset: xxHash64 with
 // seed 0. Loading verifies every byte it uses, so the check has to run at

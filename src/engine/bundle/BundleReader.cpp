@@ -21,6 +21,12 @@ std::uint32_t GetU32(const std::uint8_t* p) {
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+std::uint32_t GetU32BigEndian(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+}
+std::uint64_t GetU64BigEndian(const std::uint8_t* p) {
+    return (std::uint64_t(GetU32BigEndian(p)) << 32) | GetU32BigEndian(p + 4);
+}
 std::uint64_t GetU64(const std::uint8_t* p) {
     return static_cast<std::uint64_t>(GetU32(p)) | (static_cast<std::uint64_t>(GetU32(p + 4)) << 32);
 }
@@ -77,7 +83,23 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
     bytes_ = std::move(bytes);
     size_ = fileSize;
 
-    const std::uint8_t* header = bytes_.get();
+    // A container (a downloaded bundle) carries the bundle after its header.
+    std::uint64_t base = 0;
+    if (fileSize >= BundleFormat::kContainerHeaderSize &&
+        std::memcmp(bytes_.get(), BundleFormat::kContainerSignature, sizeof BundleFormat::kContainerSignature) == 0) {
+        const std::uint8_t* container = bytes_.get();
+        const std::uint32_t containerFormat = GetU32BigEndian(container + 8);
+        if (containerFormat != BundleFormat::kContainerFormatVersion)
+            return Fail(error, "is a container of format " + std::to_string(containerFormat) + ", this build reads " +
+                                   std::to_string(BundleFormat::kContainerFormatVersion));
+        if (GetU64BigEndian(container + 26) != fileSize)
+            return Fail(error, "is a container whose recorded size is not its length (cut or overlong)");
+        base = BundleFormat::kContainerHeaderSize;
+    }
+    const std::uint64_t bundleSize = fileSize - base;
+    if (bundleSize < BundleFormat::kHeaderSize) return Fail(error, "is shorter than its header");
+
+    const std::uint8_t* header = bytes_.get() + base;
     if (std::memcmp(header, BundleFormat::kMagic, 4) != 0) return Fail(error, "is not an asset bundle");
     const std::uint16_t format = GetU16(header + 4);
     if (format != BundleFormat::kFormatVersion)
@@ -88,10 +110,10 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
     const std::uint32_t directorySize = GetU32(header + 16);
     const std::uint64_t directoryChecksum = GetU64(header + 20);
     if (count > BundleFormat::kMaxAssets) return Fail(error, "claims " + std::to_string(count) + " assets");
-    if (directorySize > fileSize - BundleFormat::kHeaderSize)
+    if (directorySize > bundleSize - BundleFormat::kHeaderSize)
         return Fail(error, "has a directory larger than the file");
 
-    const std::uint8_t* directory = bytes_.get() + BundleFormat::kHeaderSize;
+    const std::uint8_t* directory = header + BundleFormat::kHeaderSize;
     if (BundleChecksum(directory, directorySize) != directoryChecksum)
         return Fail(error, "has a damaged directory (checksum mismatch)");
 
@@ -112,8 +134,9 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
         at += nameLength;
         Entry entry{name, GetU64(directory + at), GetU64(directory + at + 8), GetU64(directory + at + 16)};
         at += 24;
-        if (entry.offset < dataStart || entry.offset > fileSize || entry.size > fileSize - entry.offset)
+        if (entry.offset < dataStart || entry.offset > bundleSize || entry.size > bundleSize - entry.offset)
             return Fail(error, "asset '" + std::string(name) + "' lies outside the file");
+        entry.offset += base;
         entries_.push_back(entry);
     }
     if (at != directorySize) return Fail(error, "has bytes after its last directory entry");

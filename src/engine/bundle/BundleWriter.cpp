@@ -68,6 +68,14 @@ bool BundleWriter::WriteFile(const std::filesystem::path& path, std::string* err
     return WriteFileAtomically(path, Build(), error);
 }
 
+std::vector<std::uint8_t> BundleContainer(const std::vector<std::uint8_t>& bundle) {
+    std::vector<std::uint8_t> bytes(BundleCachePrefix(), BundleCachePrefix() + BundleFormat::kCachePrefixSize);
+    const std::uint64_t total = BundleFormat::kContainerHeaderSize + bundle.size();
+    for (int shift = 40; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(total >> shift));
+    bytes.insert(bytes.end(), bundle.begin(), bundle.end());
+    return bytes;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                          std::string* error) {
     auto fail = [&](const std::string& why) {

@@ -33,6 +33,10 @@ private:
     std::vector<Asset> assets_;
 };
 
+// A bundle file put in a container (docs/bundle-format.md), as the content
+// server's files are made.
+std::vector<std::uint8_t> BundleContainer(const std::vector<std::uint8_t>& bundle);
+
 // Writes `bytes` to `path` through a temporary file in the same folder and a
 // rename, creating the folder when needed.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,

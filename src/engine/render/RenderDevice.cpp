@@ -7,8 +7,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -59,6 +61,7 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->headless_ = options.headless;
+    device->deferred_ = options.headless && options.painting == Painting::WhenRead;
     device->logicalWidth_ = std::max(1, options.logicalWidth);
     device->logicalHeight_ = std::max(1, options.logicalHeight);
     if (options.headless) {
@@ -98,6 +101,7 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
 }
 
 RenderDevice::~RenderDevice() {
+    pendingCount_ = 0;  // drawing that nobody read stays unpainted
     for (Texture* texture : uploaded_) {
         for (auto& [variant, upload] : texture->uploads_)
             if (upload.handle) SDL_DestroyTexture(upload.handle);
@@ -110,12 +114,38 @@ RenderDevice::~RenderDevice() {
 }
 
 void RenderDevice::forget(Texture& texture) {
+    // Recorded drawing that uses the texture is painted while it is still there.
+    if (pendingUses(texture)) PaintPending();
     for (auto& [variant, upload] : texture.uploads_)
         if (upload.handle) SDL_DestroyTexture(upload.handle);
     texture.uploads_.clear();
     texture.device_ = nullptr;
     uploaded_.erase(&texture);
+    if (sdlTarget_ == &texture) switchTarget(nullptr);
     if (target_ == &texture) SetRenderTarget(nullptr);
+}
+
+void RenderDevice::claim(const Texture& constTexture) {
+    auto& texture = const_cast<Texture&>(constTexture);
+    if (texture.device_ == this) return;
+    if (texture.device_) texture.device_->forget(texture);
+    texture.device_ = this;
+    uploaded_.insert(&texture);
+}
+
+void RenderDevice::textureChanging(const Texture& texture) {
+    if (pendingUses(texture)) PaintPending();
+}
+
+bool RenderDevice::pendingUses(const Texture& texture) const {
+    for (std::size_t i = 0; i < pendingCount_; ++i) {
+        const Operation& op = pending_[i];
+        if (op.target == &texture) return true;
+        if (op.clear) continue;
+        for (const auto& command : op.list.Commands())
+            if (command.state.texture == &texture) return true;
+    }
+    return false;
 }
 
 SDL_Texture* RenderDevice::handleFor(const Texture& constTexture, int variant) {
@@ -164,7 +194,8 @@ bool RenderDevice::SetRenderTarget(const Texture* target) {
     }
     SDL_Texture* handle = target ? handleFor(*target, kPlainVariant) : nullptr;
     if (target && !handle) return false;
-    if (SDL_SetRenderTarget(renderer_, handle) != 0) {
+    // Recording only notes the target; painting switches SDL to it.
+    if (!deferred_ && SDL_SetRenderTarget(renderer_, handle) != 0) {
         LogSdlError("cannot switch the render target");
         return false;
     }
@@ -172,7 +203,34 @@ bool RenderDevice::SetRenderTarget(const Texture* target) {
     return true;
 }
 
+bool RenderDevice::switchTarget(const Texture* target) {
+    SDL_Texture* handle = target ? handleFor(*target, kPlainVariant) : nullptr;
+    if ((target && !handle) || SDL_SetRenderTarget(renderer_, handle) != 0) {
+        LogSdlError("cannot switch the render target");
+        return false;
+    }
+    sdlTarget_ = target;
+    return true;
+}
+
+RenderDevice::Operation& RenderDevice::record(bool clear) {
+    if (pendingCount_ == pending_.size()) pending_.emplace_back();
+    Operation& op = pending_[pendingCount_++];
+    op.clear = clear;
+    op.target = target_;
+    return op;
+}
+
 void RenderDevice::Clear(Color color) {
+    if (deferred_) {
+        record(true).color = color;
+        return;
+    }
+    paintClear(color);
+}
+
+void RenderDevice::paintClear(Color color) {
+    ++painted_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                            Color::ToByte(color.a));
@@ -222,9 +280,22 @@ void SplitLargeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, std::
 } // namespace
 
 void RenderDevice::Draw(const DrawList& list) {
+    if (list.Vertices().empty()) return;
+    if (deferred_) {
+        // The textures report to this device before they change or go.
+        for (const auto& command : list.Commands())
+            if (command.state.texture) claim(*command.state.texture);
+        record(false).list = list;
+        pendingVertices_ += list.Vertices().size();
+        return;
+    }
+    paintDraw(list);
+}
+
+void RenderDevice::paintDraw(const DrawList& list) {
+    ++painted_;
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
-    if (vertices.empty()) return;
     const Vertex* drawn = vertices.data();
     // SDL refuses a whole draw when one texture coordinate leaves 0..1 (as
     // rounding can make it): such lists are drawn from a clamped copy.
@@ -308,12 +379,77 @@ void RenderDevice::drawInPieces(SDL_Texture* handle, const Vertex* vertices, std
     flushSmall();
 }
 
+namespace {
+
+// A run of frames that never clears its targets keeps all its drawing; past
+// these it is painted, so that the record stays small.
+constexpr std::size_t MaxPendingOperations = 4096;
+constexpr std::size_t MaxPendingVertices = std::size_t{1} << 20;
+
+} // namespace
+
 void RenderDevice::Present() {
+    if (deferred_) {
+        dropHidden();
+        if (pendingCount_ > MaxPendingOperations || pendingVertices_ > MaxPendingVertices) PaintPending();
+        return;
+    }
     if (headless_) {
         SDL_RenderFlush(renderer_);
         return;
     }
     SDL_RenderPresent(renderer_);
+}
+
+void RenderDevice::dropHidden() {
+    // Walks back from the last operation. A target is hidden from an
+    // operation on when a later clear covers it before anything kept reads
+    // it (a draw reads its own target, and the render textures it samples);
+    // operations on a hidden target change nothing that can be seen.
+    auto& hidden = hiddenScratch_;
+    auto& keep = keepScratch_;
+    hidden.clear();
+    keep.assign(pendingCount_, 0);
+    const auto isHidden = [&hidden](const Texture* target) {
+        return std::find(hidden.begin(), hidden.end(), target) != hidden.end();
+    };
+    for (std::size_t i = pendingCount_; i-- > 0;) {
+        const Operation& op = pending_[i];
+        if (isHidden(op.target)) continue;
+        keep[i] = 1;
+        if (op.clear) {
+            hidden.push_back(op.target);
+            continue;
+        }
+        for (const auto& command : op.list.Commands()) {
+            const Texture* read = command.state.texture;
+            if (read && read->IsRenderTarget()) hidden.erase(std::remove(hidden.begin(), hidden.end(), read), hidden.end());
+        }
+    }
+    std::size_t kept = 0;
+    pendingVertices_ = 0;
+    for (std::size_t i = 0; i < pendingCount_; ++i) {
+        if (!keep[i]) continue;
+        if (i != kept) std::swap(pending_[i], pending_[kept]);
+        pendingVertices_ += pending_[kept].list.Vertices().size();
+        ++kept;
+    }
+    pendingCount_ = kept;
+}
+
+void RenderDevice::PaintPending() {
+    // Taken first: nothing records while this paints.
+    const std::size_t count = std::exchange(pendingCount_, 0);
+    pendingVertices_ = 0;
+    bool onTarget = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Operation& op = pending_[i];
+        if (op.target != sdlTarget_ || !onTarget) onTarget = switchTarget(op.target);
+        if (!onTarget) continue;  // logged; never paint into the wrong target
+        if (op.clear) paintClear(op.color);
+        else paintDraw(op.list);
+    }
+    if (deferred_ && sdlTarget_ != target_) switchTarget(target_);
 }
 
 Image RenderDevice::ReadPixels() {
@@ -327,6 +463,8 @@ Image RenderDevice::ReadPixels() {
     } else {
         SDL_GetRendererOutputSize(renderer_, &width, &height);
     }
+    PaintPending();
+    if (deferred_ && sdlTarget_ != target_ && !switchTarget(target_)) return Image(width, height);
     Image image(width, height);
     SDL_RenderFlush(renderer_);
     if (!target_ && !headless_) {

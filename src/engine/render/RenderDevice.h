@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,8 +17,6 @@ struct SDL_Texture;
 
 namespace engine {
 
-class DrawList;
-struct Vertex;
 class SdlSubsystem;
 class Texture;
 
@@ -26,8 +27,23 @@ class Texture;
 // Drawing happens in logical pixels (portrait 720 x 1280 by default); in a
 // window the picture is scaled to fit and letterboxed, whatever the window's
 // size. The device owns the device-side copies of the textures it has drawn.
+//
+// Headless, the device paints only what a read of a picture needs (by
+// default): clears and draw lists are recorded, and ReadPixels paints what is
+// recorded before it reads. At the end of each frame (Present) the recorded
+// drawing that nothing can see any more is dropped: what a later clear of the
+// same target covers, unless a draw in between read that render texture. So
+// a frame whose picture is never read costs its draw lists, not its painting,
+// and every picture read is the one painting each frame would have given,
+// byte for byte. A texture about to change or go, and a long run of frames
+// without a clear, paint what is recorded first.
 class RenderDevice {
 public:
+    enum class Painting {
+        WhenRead,    // headless: paint when a picture is read (see above)
+        EveryFrame,  // paint each draw at once (a window always does)
+    };
+
     struct Options {
         std::string title = "Tactics";
         int logicalWidth = 720;
@@ -37,6 +53,7 @@ public:
         int windowHeight = 800;
         bool headless = false;
         bool vsync = true;
+        Painting painting = Painting::WhenRead;
     };
 
     // None (after a log line) when SDL cannot give a window or renderer.
@@ -58,11 +75,20 @@ public:
 
     void Clear(Color color);
     void Draw(const DrawList& list);
-    // Shows the frame (windowed); headless frames stay in memory.
+    // Ends the frame: shows it (windowed); headless frames stay in memory.
     void Present();
 
     // The pixels of the current target: the logical frame, or the render texture.
     Image ReadPixels();
+
+    // Whether draws wait for a read of the picture (headless, by default).
+    bool PaintsWhenRead() const { return deferred_; }
+    // Paints whatever drawing is still recorded (ReadPixels does it itself).
+    void PaintPending();
+    // Clears and draw lists painted so far, and recorded ones still waiting
+    // (tests and benchmarks tell painted frames from skipped ones by them).
+    std::uint64_t PaintedOperations() const { return painted_; }
+    std::size_t PendingOperations() const { return pendingCount_; }
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -70,6 +96,28 @@ public:
 private:
     RenderDevice() = default;
     friend class Texture;
+
+    // One recorded clear or draw, with the target it went to.
+    struct Operation {
+        bool clear = false;
+        const Texture* target = nullptr;  // none: the screen
+        Color color;                      // of a clear
+        DrawList list;                    // of a draw
+    };
+
+    void paintClear(Color color);
+    void paintDraw(const DrawList& list);
+    // Appends a recorded operation, reusing a slot's storage.
+    Operation& record(bool clear);
+    // Makes this device the one that holds `texture`'s device-side copies.
+    void claim(const Texture& texture);
+    // Drops recorded operations whose effect nothing can see any more.
+    void dropHidden();
+    bool pendingUses(const Texture& texture) const;
+    // Before `texture` changes its pixels or goes.
+    void textureChanging(const Texture& texture);
+    // Points SDL's drawing at `target` (none: the screen); false when it cannot.
+    bool switchTarget(const Texture* target);
 
     // The device-side handle of a texture in the variant a draw state needs.
     SDL_Texture* handleFor(const Texture& texture, int variant);
@@ -87,6 +135,14 @@ private:
     int logicalHeight_ = 0;
     const Texture* target_ = nullptr;
     std::set<Texture*> uploaded_;
+    bool deferred_ = false;
+    std::vector<Operation> pending_;  // the first pendingCount_ are recorded
+    std::size_t pendingCount_ = 0;
+    std::size_t pendingVertices_ = 0;
+    std::uint64_t painted_ = 0;
+    const Texture* sdlTarget_ = nullptr;  // where SDL draws now (recording leaves it)
+    std::vector<const Texture*> hiddenScratch_;
+    std::vector<char> keepScratch_;
 };
 
 } // namespace engine

@@ -29,6 +29,8 @@ Texture::~Texture() {
 
 void Texture::SetPixels(Image image) {
     if (renderTarget_) return;
+    // Drawing still recorded with the old pixels is painted with them.
+    if (device_) device_->textureChanging(*this);
     width_ = image.Width();
     height_ = image.Height();
     image_ = std::move(image);

@@ -4,6 +4,7 @@
 #include "engine/templates/TemplateContext.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIProgressBar.h"
@@ -11,8 +12,11 @@
 #include "scenes/SceneSplash.h"
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/PanelLoading.h"
+#include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/framework/WidgetComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -149,12 +153,61 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         TACTICS_COMPONENT(_socialPageContext);
         TACTICS_COMPONENT(_timeCostTitle);
         TACTICS_COMPONENT(_timeCostTime);
+        ObjectList(p, "_InvitePageIcon", x, panel._InvitePageIcon);
+        TACTICS_COMPONENT(seYesNO);
+        TACTICS_COMPONENT(seBuyOk);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
-        ObjectList(p, "_InvitePageIcon", x, panel._InvitePageIcon);
-        panel.seYesNO = p.value("seYesNO", std::string());
-        panel.seBuyOk = p.value("seBuyOk", std::string());
     });
+    registry.Register<PanelMissionNote>(
+        "PanelMissionNote", [](PanelMissionNote& panel, const json& p, engine::TemplateContext& x) {
+            ComponentReference(p, "lbTitle", x, panel.lbTitle);
+            ComponentReference(p, "lbContent", x, panel.lbContent);
+            ComponentReference(p, "panelContent", x, panel.panelContent);
+            ComponentReference(p, "lbGet", x, panel.lbGet);
+            ObjectList(p, "rewardItem", x, panel.rewardItem);
+            ComponentReference(p, "gridLayout", x, panel.gridLayout);
+            ObjectReference(p, "btnClose", x, panel.btnClose);
+            ObjectReference(p, "rewardLayout", x, panel.rewardLayout);
+            ObjectReference(p, "contentLayout", x, panel.contentLayout);
+            ObjectReference(p, "bgDefault", x, panel.bgDefault);
+            ObjectReference(p, "bgReward", x, panel.bgReward);
+            ComponentReference(p, "seMissionClear", x, panel.seMissionClear);
+        });
+    registry.Register<UIPageView>("UIPageView", [](UIPageView& view, const json& p, engine::TemplateContext& x) {
+        if (auto found = p.find("movement"); found != p.end()) {
+            if (*found == "Horizontal") {
+                view.movement = UIPageView::Movement::Horizontal;
+            } else if (*found == "Vertical") {
+                view.movement = UIPageView::Movement::Vertical;
+            } else {
+                x.Error("\"movement\" must be \"Horizontal\" or \"Vertical\"");
+            }
+        }
+        auto number = [&p, &x](const char* key, float& slot) {
+            auto found = p.find(key);
+            if (found == p.end()) return;
+            if (!found->is_number()) {
+                x.Error(std::string("\"") + key + "\" must be a number");
+                return;
+            }
+            slot = found->get<float>();
+        };
+        number("nextPageThreshold", view.nextPageThreshold);
+        number("momentumAmount", view.momentumAmount);
+        number("dampenStrength", view.dampenStrength);
+        if (auto found = p.find("iOSDragEmulation"); found != p.end()) {
+            if (found->is_boolean()) {
+                view.iOSDragEmulation = found->get<bool>();
+            } else {
+                x.Error("\"iOSDragEmulation\" must be true or false");
+            }
+        }
+    });
+    registry.Register<UIDragPageView>(
+        "UIDragPageView", [](UIDragPageView& drag, const json& p, engine::TemplateContext& x) {
+            ComponentReference(p, "pageView", x, drag.pageView);
+        });
     registry.Register<PanelPrelogin>("PanelPrelogin", [](PanelPrelogin& panel, const json& p, engine::TemplateContext& x) {
         ComponentReference(p, "status", x, panel.status);
         ObjectReference(p, "testBattle", x, panel.testBattle);

@@ -82,6 +82,10 @@ public:
     // grey form of icon |ID|, no row clears the sprite.
     static void SetUIIcon(engine::UISprite* sprite, int IconType, int ID, bool resize = false, bool changeSize = false,
                           int maxSize = 0, int setSize = 0);
+    // The icon of a reward: its kind picks the icon kind and number (a hero
+    // its first skin, a weapon or rune its shape, a drop its own icon);
+    // a reward without its row draws nothing.
+    static void SetRewardIcon(engine::UISprite* sprite, int rewardType, int rewardID);
     // The caption of a button object: the label of its first direct child
     // that has one, in `color` (white by default); null when there is none.
     static engine::UILabel* SetButtonText(engine::GameObject* object, const std::string& text);

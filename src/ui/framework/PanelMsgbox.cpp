@@ -16,9 +16,10 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "scenes/AudioManager.h"
 #include "scenes/MsgboxAck.h"
 #include "ui/framework/MsgboxPlayerData.h"
+#include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/UISwitch.h"
 #include "ui/framework/UIEventCollector.h"
 
 #include <string>
@@ -89,12 +90,12 @@ void PanelMsgbox::OnSetActive(bool active, const std::any&) {
     if (active) SetTopPanel(true);
 }
 
-void PanelMsgbox::Play(const std::string& clip) {
-    if (clip.empty()) return;
+void PanelMsgbox::Play(const Ref<QXUIPlaysound>& sound) {
+    if (!sound) return;
     if (playSound) {
-        playSound(clip);
-    } else if (engine::Engine::Exists()) {
-        AudioManager::Instance()->PlaySfx(clip, 1.0f);
+        playSound(sound->GetGameObject().Name());
+    } else {
+        sound->Play();
     }
 }
 
@@ -263,6 +264,8 @@ Task PanelMsgbox::ShowDisassemblePage(int type, std::vector<int> heroList) {
     }
     if (engine::UIGrid* grid = _DisassembleGrid.Get()) grid->SetEnabled(true);
     // The switch starts off whatever the stored setting is.
+    UISwitch* toggle = _btnCheckSwitch ? _btnCheckSwitch->GetComponent<UISwitch>() : nullptr;
+    if (toggle) toggle->SetToggle(false);
     bool switchOn = false;
     co_yield PanelIn();
     if (!self) co_return;
@@ -272,6 +275,7 @@ Task PanelMsgbox::ShowDisassemblePage(int type, std::vector<int> heroList) {
         if (collector.IsTriggered()) {
             if (!Fired(collector, _btnCheckSwitch)) break;
             switchOn = !switchOn;
+            if (toggle) toggle->SetToggle(switchOn);
             ClientPrefs::SetNotificationWeapon(switchOn);
             collector.Reset();
         }

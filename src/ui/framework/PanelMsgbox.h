@@ -18,6 +18,7 @@ class UIToggle;
 
 namespace game {
 
+class QXUIPlaysound;
 class UIEventCollector;
 
 // The one message-box screen, "Panel_Msgbox": twelve pages, each a child
@@ -76,8 +77,8 @@ public:
     Ref<engine::UILabel> _payMoneyOrDiamondTitle, _payMoneyOrDiamondText, _payMoneyOrDiamondMoneyCount,
         _payMoneyOrDiamondDiamondCount;
     Object _payMoneyOrDiamondMoneyBtn, _payMoneyOrDiamondDiamondBtn, _payMoneyOrDiamondClose;
-    // sounds: clips of the built resources
-    std::string seYesNO, seBuyOk;
+    // sounds
+    Ref<QXUIPlaysound> seYesNO, seBuyOk;
     // friend request
     Object _friendPage, _friendPageBtnYes, _friendPageBtnNo;
     Object _friendPageHandler;
@@ -114,7 +115,8 @@ public:
     // A page is up and waits for the player (its pop-in is over).
     bool IsWaitingForAnswer() const { return waiting_; }
 
-    // Plays a sound effect of the page (through the audio manager by default).
+    // Hears the page's sounds in place of playing them (the name of the
+    // sound's object); none plays them.
     std::function<void(const std::string&)> playSound;
 
     std::vector<std::string> MissingParts() const override;
@@ -129,7 +131,7 @@ protected:
 
 private:
     void InitEventListener();
-    void Play(const std::string& clip);
+    void Play(const Ref<QXUIPlaysound>& sound);
     // The pop-in of the panel's own object.
     RoutinePtr PanelIn();
     RoutinePtr PanelOut();

@@ -8,6 +8,7 @@
 #include "scenes/SceneController.h"
 #include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
 
 namespace game {
@@ -30,6 +31,8 @@ Task PanelSceneServices::coLoadGlobalPanels() {
     co_yield loading;
     RoutinePtr box = manager->LoadPanel(PanelMsgbox::PanelName, overlayRoot_.Get());
     co_yield box;
+    RoutinePtr note = manager->LoadPanel(PanelMissionNote::PanelName, overlayRoot_.Get());
+    co_yield note;
 }
 
 void PanelSceneServices::DoSetColliderEnable(bool enable) {
@@ -165,6 +168,39 @@ Task PanelSceneServices::coShowMsgbox(std::weak_ptr<PanelSceneServices> owner, M
         finish(QxCoroutine::GetResult<MsgboxAck>(page, MsgboxAck::Yes), {});
         break;
     }
+}
+
+void PanelSceneServices::ShowMissionNote(const MissionNoteParam& note) {
+    if (!missionnoteWorker_) missionnoteWorker_ = PanelManager::Instance()->CoroutineWorker().NewParalleledTask();
+    missionnoteWorker_ / RoutinePtr(coShowMissionNote(weak_from_this(), note));
+}
+
+bool PanelSceneServices::isMissionNoteEmpty() const { return !missionnoteWorker_ || missionnoteWorker_.isDone(); }
+
+Task PanelSceneServices::coShowMissionNote(std::weak_ptr<PanelSceneServices> owner, MissionNoteParam note) {
+    // Notes wait while a screen that must not be covered is up.
+    while (true) {
+        auto services = owner.lock();
+        if (!services) co_return;
+        if (services->MissionNoteLock() == 0) break;
+        services.reset();
+        co_yield nullptr;
+    }
+    {
+        auto services = owner.lock();
+        if (!services) co_return;
+        RoutinePtr show =
+            SceneServices::Panels().ShowPanel(PanelMissionNote::PanelName, services->overlayRoot_.Get(), {});
+        services.reset();
+        co_yield show;
+    }
+    auto* panel = PanelManager::Instance()->GetPanel<PanelMissionNote>(PanelMissionNote::PanelName);
+    if (!panel) {
+        // Each note behind it finds no panel either and is dropped the same way.
+        Log::Warn("The mission note of activity {0} is dropped: no {1}", note.nID, PanelMissionNote::PanelName);
+        co_return;
+    }
+    co_yield panel->ShowMissionNote(note);
 }
 
 RoutinePtr PanelSceneServices::PreloadPanel(const std::string& panelName) {

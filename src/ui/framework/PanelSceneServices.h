@@ -32,6 +32,8 @@ public:
     ILoadingBehavior* DoShowTransitionsPanel(const std::string& sceneName) override;
     void RequestMsgbox(const MsgboxPtr& request) override;
     bool isMsgboxEmpty() const override;
+    void ShowMissionNote(const MissionNoteParam& note) override;
+    bool isMissionNoteEmpty() const override;
 
     RoutinePtr PreloadPanel(const std::string& panelName) override;
     RoutinePtr LoadPanel(const std::string& panelName, engine::GameObject* parent) override;
@@ -39,11 +41,13 @@ public:
 
 private:
     static Task coShowMsgbox(std::weak_ptr<PanelSceneServices> owner, MsgboxPtr request);
+    static Task coShowMissionNote(std::weak_ptr<PanelSceneServices> owner, MissionNoteParam note);
     // Answers every request still waiting with Close (the panel is missing).
     void DropMsgboxQueue();
 
     engine::Ref<engine::GameObject> overlayRoot_;
     QxCoroutine msgboxWorker_;
+    QxCoroutine missionnoteWorker_;
     // The requests queued and not yet answered, in order.
     std::vector<MsgboxPtr> pendingBoxes_;
 };

@@ -1,7 +1,11 @@
 #include "core/Log.h"
 #include "design/AudioDataPacket.h"
+#include "design/DropDataPacket.h"
 #include "design/GameData.h"
 #include "design/IconDefineDataPacket.h"
+#include "design/RunesDataPacket.h"
+#include "design/SkinDataPacket.h"
+#include "design/WeaponDataPacket.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -34,6 +38,64 @@ void PanelBase::SetUIIcon(engine::UISprite* sprite, int IconType, int ID, bool r
     // loader serves them; the grey form is the desaturated sprite.
     sprite->SetDesaturation(ID < 0 ? 1.0f : 0.0f);
     if (resize) sprite->MakePixelPerfect();
+}
+
+void PanelBase::SetRewardIcon(engine::UISprite* sprite, int rewardType, int rewardID) {
+    constexpr int Hero = 2, Weapon = 3, Rune = 4, Drop = 10, Skin = 11;
+    const GameData& data = GameData::Instance();
+    int type = IconDefineGameData::ICON_DEF_REWARD;
+    int number = rewardType;
+    switch (rewardType) {
+    case Hero: {
+        const SkinDataPacket* skins = SkinDataPacket::Instance();
+        const SkinGameData* skin = skins ? skins->GetHeroSkin(rewardID, 0) : nullptr;
+        if (!skin) return;
+        type = IconDefineGameData::ICON_DEF_HERO_SKIN;
+        number = skin->Icon;
+        break;
+    }
+    case Weapon:
+        // 0 and -1 stand for the weapon kinds' own icons.
+        if (rewardID == 0 || rewardID == -1) {
+            type = IconDefineGameData::ICON_DEF_COMMON;
+            number = rewardID == 0 ? 1 : 0;
+        } else {
+            // The weapon's design row until the player's weapon list serves its record.
+            const WeaponGameData* weapon = data.GetWeaponsData(rewardID);
+            if (!weapon) return;
+            type = IconDefineGameData::ICON_DEF_WEAPON;
+            number = weapon->Shape;
+        }
+        break;
+    case Rune: {
+        const RunesGameData* rune = data.GetRunesData(rewardID);
+        if (!rune) return;
+        type = IconDefineGameData::ICON_DEF_RUNE;
+        number = rune->Shape;
+        break;
+    }
+    case Drop: {
+        const DropGameData* drop = data.GetDropData(rewardID);
+        if (!drop) return;
+        if (drop->icontype != 0) {
+            type = drop->icontype;
+            number = drop->iconid;
+        } else {
+            number = Drop;
+        }
+        break;
+    }
+    case Skin: {
+        const SkinGameData* skin = data.GetSkinData(rewardID);
+        if (!skin) return;
+        type = IconDefineGameData::ICON_DEF_HERO_SKIN;
+        number = skin->Icon;
+        break;
+    }
+    default:
+        break;
+    }
+    SetUIIcon(sprite, type, number, false, false, 0, 0);
 }
 
 engine::UILabel* PanelBase::SetButtonText(engine::GameObject* object, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "support/LogCapture.h"
+#include "ui/framework/UISwitch.h"
 
 #include <gmock/gmock.h>
 
@@ -78,8 +79,8 @@ TEST_F(PanelMsgboxTest, EmptyYesNoCaptionsShowTheDefaultsAndOnlyTheBuyStylePlays
         std::vector<std::string> sounds;
     };
     const std::vector<Case> cases = {
-        {true, true, {"asset/soundfx/se_ui_buy_ok"}},
-        {true, false, {"asset/soundfx/se_ui_yesno"}},
+        {true, true, {"seBuyOk"}},
+        {true, false, {"seYesNO"}},
         {false, true, {}},
         {false, false, {}},
     };
@@ -214,7 +215,7 @@ TEST_F(PanelMsgboxTest, BuyEnergyShowsThePriceTurnsIntoANoticeWithoutOneAndFollo
     Click(Box()->_buyEnergyButton);
     ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
     EXPECT_EQ(box->ack, MsgboxAck::Yes);
-    EXPECT_THAT(sounds, ElementsAre("asset/soundfx/se_ui_buy_ok"));
+    EXPECT_THAT(sounds, ElementsAre("seBuyOk"));
     Run(2);
 
     player->buyCount = 50; // the sample's last refill of a day has no price
@@ -237,8 +238,12 @@ TEST_F(PanelMsgboxTest, TheDisassembleSwitchStartsOffAndEachClickStoresTheWeapon
               game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 48,
                                           game::GameData::GetUIString(game::PanelUiDefine::PANEL_SHOW_WEAPON, 2)));
     EXPECT_FALSE(Box()->_DisassembleScrollViewGO->ActiveSelf());
+    auto* toggle = Box()->_btnCheckSwitch->GetComponent<game::UISwitch>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->Value()) << "the switch starts off";
     Click(Box()->_btnCheckSwitch);
     Run(2);
+    EXPECT_TRUE(toggle->Value());
     EXPECT_TRUE(game::ClientPrefs::NotificationWeapon());
     Click(Box()->_btnCheckSwitch);
     Run(2);

@@ -1,0 +1,60 @@
+#include "assets/QxBundleIndex.h"
+
+#include "assets/QxAssetManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <climits>
+
+namespace game {
+
+std::string QxBundleIndex::CheckStorage(std::string_view storage) {
+    if (storage.empty()) return "an empty storage name";
+    if (storage == "." || storage == "..") return "the storage name '" + std::string(storage) + "'";
+    if (storage == QxAssetManager::IndexStorage) return "a storage name that is the index's own";
+    if (storage.ends_with(".part")) return "the temporary storage name '" + std::string(storage) + "'";
+    for (char c : storage) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                           c == '_' || c == '-';
+        if (!plain) return "the storage name '" + std::string(storage) + "' holding other than [A-Za-z0-9._-]";
+    }
+    return {};
+}
+
+std::optional<QxBundleData> QxBundleIndex::Parse(std::span<const std::uint8_t> json, std::string& error) {
+    nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("Bundles") || !root["Bundles"].is_array()) {
+        error = "not a bundle version record";
+        return std::nullopt;
+    }
+    QxBundleData index;
+    try {
+        for (const nlohmann::json& block : root["Bundles"]) {
+            QxBundleVersion version;
+            version.Version = block.at("Version").get<int>();
+            for (const nlohmann::json& row : block.at("Assets")) {
+                QxAssetData asset;
+                asset.Name = row.at("Name").get<std::string>();
+                asset.Storage = row.at("Storage").get<std::string>();
+                asset.Flag = row.value("Flag", 0);
+                asset.Size = row.at("Size").get<int>();
+                if (std::string why = CheckStorage(asset.Storage); !why.empty()) {
+                    error = "row '" + asset.Name + "' has " + why;
+                    return std::nullopt;
+                }
+                if (asset.Size < 0 || asset.Size > INT_MAX - 28) {
+                    error = "row '" + asset.Name + "' has the size " + std::to_string(asset.Size);
+                    return std::nullopt;
+                }
+                version.Assets.push_back(std::move(asset));
+            }
+            index.Bundles.push_back(std::move(version));
+        }
+    } catch (const nlohmann::json::exception& fault) {
+        error = std::string("a damaged row (") + fault.what() + ")";
+        return std::nullopt;
+    }
+    return index;
+}
+
+} // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Where a web request puts what it receives, as it arrives: first the
+// announced length (when the server announces one), then each block.
+class DownloadHandler {
+public:
+    virtual ~DownloadHandler() = default;
+    virtual void ReceiveContentLength(std::uint64_t length) {}
+    // False refuses the block: the transfer stops with an error.
+    virtual bool ReceiveData(std::span<const std::uint8_t> block) = 0;
+};
+
+// A plain HTTP(S) GET whose body streams into a handler, on libcurl's multi
+// interface. Nothing runs on a thread of its own: StepAll moves every
+// transfer on, and whoever waits for requests calls it once per frame
+// (calling it again in the same frame does no harm). Only http and https
+// addresses are fetched, redirects are not followed and TLS peers and host
+// names are verified.
+//
+// A transfer that receives nothing for StallTimeout seconds of the engine's
+// real time (engine::Time) ends with a transport error. The body of a
+// response with a status of 400 or more does not reach the handler.
+class WebRequest {
+public:
+    static constexpr double StallTimeout = 30.0;
+
+    // Starts a GET of `url`; `headers` are "Name: value" lines. The handler
+    // is not owned and must outlive the request (or its Abort).
+    static std::shared_ptr<WebRequest> Get(const std::string& url, DownloadHandler* handler,
+                                           const std::vector<std::string>& headers = {});
+    // Moves every running transfer on without waiting.
+    static void StepAll();
+    // Transfers running now.
+    static std::size_t RunningCount();
+
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // The transfer ended, successfully or with a transport error.
+    bool isDone() const { return done_; }
+    // The HTTP status, 0 before the response began.
+    long responseCode() const { return responseCode_; }
+    // The transport error (connection, time-out, refused block, abort); empty when none.
+    const std::string& error() const { return error_; }
+    bool isNetworkError() const { return !error_.empty(); }
+    std::uint64_t downloadedBytes() const { return received_; }
+    const std::string& url() const { return url_; }
+    // Stops the transfer; it stays not done, with an error.
+    void Abort();
+
+private:
+    struct Transfer;
+    friend struct Transfer;
+    WebRequest() = default;
+    void Finish(std::string error);
+    void Detach();
+
+    std::string url_;
+    DownloadHandler* handler_ = nullptr;
+    bool done_ = false;
+    bool started_ = false;  // the first block arrived
+    long responseCode_ = 0;
+    std::string error_;
+    std::uint64_t received_ = 0;
+    double lastActivity_ = 0.0;
+    std::unique_ptr<Transfer> transfer_;
+};
+
+} // namespace engine

@@ -1,0 +1,391 @@
+#include "assets/AssetTestWorld.h"
+
+#include "assets/QxAssetDownloadHandler.h"
+#include "assets/QxBundleIndex.h"
+#include "core/Task.h"
+#include "devserver/DevContentServer.h"
+#include "engine/bundle/BundleFormat.h"
+#include "engine/bundle/BundleReader.h"
+#include "engine/core/Time.h"
+#include "engine/web/WebRequest.h"
+#include "support/LogCapture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+using assets_testing::AssetTestWorld;
+using assets_testing::BundleOf;
+using assets_testing::Bytes;
+using game::eAssetState;
+using game::QxAssetManager;
+using game::QxBytesAsset;
+namespace fs = std::filesystem;
+
+const std::string Zeros(QxAssetManager::IndexStorage);
+
+bool Logged(const testing_support::LogCapture& log, const std::string& text) {
+    for (engine::LogType type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error})
+        for (const std::string& line : log.Lines(type))
+            if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+struct Row {
+    std::string name;
+    std::string storage;
+    int size;  // -1 for the served file's own size
+    int flag = 0;
+};
+
+class QxAssetDownloadTest : public AssetTestWorld {
+protected:
+    QxAssetDownloadTest() : server(content.path()) {
+        std::string error;
+        EXPECT_TRUE(server.Start(error)) << error;
+        host = server.BaseUrl() + "android/";
+    }
+    ~QxAssetDownloadTest() override { server.Stop(); }
+
+    fs::path Cache() const { return data.path() / "ufc"; }
+
+    // Serves a container as the content server does: without its first 28 bytes.
+    int Serve(const std::string& path, const std::vector<std::uint8_t>& bundle) {
+        const std::vector<std::uint8_t> container = engine::BundleContainer(bundle);
+        const std::vector<std::uint8_t> served(container.begin() + engine::BundleFormat::kCachePrefixSize,
+                                               container.end());
+        assets_testing::WriteFile(content.path() / path, served);
+        return static_cast<int>(served.size());
+    }
+    // A bundle "asset/<name>" of version `version` whose one object holds `text`.
+    int ServeBundle(int version, const std::string& storage, const std::string& text) {
+        return Serve("android/" + std::to_string(version) + "/" + storage, BundleOf({{"data", text}}));
+    }
+    static std::vector<std::uint8_t> IndexBundle(const std::vector<std::pair<int, std::vector<Row>>>& blocks) {
+        nlohmann::json bundles = nlohmann::json::array();
+        for (const auto& [version, rows] : blocks) {
+            nlohmann::json assets = nlohmann::json::array();
+            for (const Row& row : rows)
+                assets.push_back({{"Name", row.name}, {"Storage", row.storage}, {"Flag", row.flag}, {"Size", row.size}});
+            bundles.push_back({{"Version", version}, {"Assets", assets}});
+        }
+        return BundleOf({{"version", nlohmann::json{{"Bundles", bundles}}.dump()}});
+    }
+    void ServeIndex(int patch, const std::vector<std::pair<int, std::vector<Row>>>& blocks) {
+        Serve("android/" + std::to_string(patch) + "/" + Zeros, IndexBundle(blocks));
+    }
+
+    static game::Task coCheck(QxAssetManager& manager, std::string host, int patch, bool& finished) {
+        co_yield manager.CheckAndDownloadObjects(std::move(host), patch);
+        finished = true;
+    }
+    // Runs a check to its end; frames take no game time unless `frameSeconds` says so.
+    using FrameTime = std::function<double()>;
+    bool Check(int patch, FrameTime frameSeconds = {}, std::function<void()> eachFrame = {}) {
+        bool finished = false;
+        Manager().CoroutineWorker() + game::RoutinePtr(coCheck(Manager(), host, patch, finished));
+        return RunUntil([&] { return finished; }, frameSeconds, eachFrame);
+    }
+    bool RunUntil(const std::function<bool()>& done, FrameTime frameSeconds = {}, std::function<void()> eachFrame = {}) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            Run(1, frameSeconds ? frameSeconds() : 0.0);
+            if (eachFrame) eachFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    std::string CachedText(const std::string& path) {
+        auto object = Manager().LoadObject<QxBytesAsset>(path, "data");
+        return object ? std::string(object->bytes.begin(), object->bytes.end()) : "<none>";
+    }
+    std::vector<std::string> CacheFiles() const {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(Cache())) names.push_back(file.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testing_support::TempDir content;
+    devserver::DevContentServer server;
+    std::string host;
+};
+
+TEST_F(QxAssetDownloadTest, AFreshCacheFetchesTheIndexAndTheBundlesAndASecondCheckFetchesNothing) {
+    const int a = ServeBundle(3, "aaa111", "design of 3");
+    const int b = ServeBundle(2, "bbb222", "map of 2");
+    ServeIndex(3, {{3, {{"design/en", "aaa111", a}}}, {2, {{"map/m1", "bbb222", b}}}});
+
+    ASSERT_TRUE(Check(3));
+    EXPECT_EQ(server.GetCount("/android/3/" + Zeros), 1);
+    EXPECT_EQ(server.GetCount("/android/3/aaa111"), 1);
+    EXPECT_EQ(server.GetCount("/android/2/bbb222"), 1);
+    EXPECT_EQ(Manager().filesDownloading, 3);
+    EXPECT_EQ(Manager().filesDownloaded, 3);
+    EXPECT_EQ(Manager().bytesDownloading, a + b);
+    EXPECT_EQ(Manager().bytesDownloaded, a + b);
+    EXPECT_EQ(Manager().timesDownloading % 2, 1u);
+    EXPECT_EQ(Manager().FindEntry("asset/design/en")->state, eAssetState::Downloaded);
+    EXPECT_EQ(Manager().FindEntry("asset/design/en")->Size, a + 28);
+
+    // A cached file is the prefix and the served bytes: a whole container.
+    const fs::path cached = Cache() / "aaa111";
+    EXPECT_EQ(fs::file_size(cached), static_cast<std::uintmax_t>(a + 28));
+    engine::BundleReader reader;
+    std::string error;
+    EXPECT_TRUE(reader.Open(cached, &error)) << error;
+    EXPECT_EQ(CachedText("asset/design/en"), "design of 3");
+    EXPECT_EQ(CachedText("asset/map/m1"), "map of 2");
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{Zeros, "aaa111", "bbb222"}));
+
+    // The local index is current: no index GET, and the files of the right length stay.
+    ASSERT_TRUE(Check(3));
+    EXPECT_EQ(server.TotalGets(), 3);
+    EXPECT_EQ(Manager().filesDownloading, 1);
+}
+
+TEST_F(QxAssetDownloadTest, TheCacheCheckKeepsWholeFilesAndRefetchesShortOrNewerOnes) {
+    const int a = ServeBundle(3, "aaa", "a");
+    const int b = ServeBundle(3, "bbb", "b");
+    ServeIndex(3, {{3, {{"a", "aaa", a}, {"b", "bbb", b}}}});
+    ASSERT_TRUE(Check(3));
+    QxAssetManager::Untouch();  // a new start of the game: the table is empty, the cache stays
+    Run(1);
+
+    // A cut file is deleted and fetched again; a whole one is kept.
+    fs::resize_file(Cache() / "aaa", 40);
+    ASSERT_TRUE(Check(3));
+    EXPECT_EQ(server.GetCount("/android/3/aaa"), 2);
+    EXPECT_EQ(server.GetCount("/android/3/bbb"), 1);
+    EXPECT_EQ(server.GetCount("/android/3/" + Zeros), 1);
+    EXPECT_EQ(CachedText("asset/a"), "a");
+
+    // Patch 4 brings "b" at version 4: the file of version 3 has the right
+    // length but the local index is older than the row.
+    const int b4 = ServeBundle(4, "bbb", "b");
+    ASSERT_EQ(b4, b);
+    ServeIndex(4, {{4, {{"b", "bbb", b4}}}, {3, {{"a", "aaa", a}}}});
+    QxAssetManager::Untouch();
+    Run(1);
+    ASSERT_TRUE(Check(4));
+    EXPECT_EQ(server.GetCount("/android/4/bbb"), 1);
+    EXPECT_EQ(server.GetCount("/android/3/aaa"), 2);
+}
+
+TEST_F(QxAssetDownloadTest, ARowOfSizeZeroRemovesTheEntryAndItsFile) {
+    const int a = ServeBundle(3, "aaa", "a");
+    const int b = ServeBundle(3, "bbb", "b");
+    ServeIndex(3, {{3, {{"a", "aaa", a}, {"b", "bbb", b}}}});
+    ASSERT_TRUE(Check(3));
+    ServeIndex(4, {{4, {{"b", "bbb", 0}}}, {3, {{"a", "aaa", a}}}});
+    ASSERT_TRUE(Check(4));
+    EXPECT_EQ(Manager().FindEntry("asset/b"), nullptr);
+    EXPECT_FALSE(fs::exists(Cache() / "bbb"));
+    EXPECT_EQ(Manager().FindEntry("asset/a")->state, eAssetState::Downloaded);
+}
+
+TEST_F(QxAssetDownloadTest, AtMostTwoBundlesComeAtOnceAndTheStartTickIsOdd) {
+    std::vector<Row> rows;
+    for (int i = 0; i < 5; ++i) {
+        const std::string storage = "s" + std::to_string(i);
+        rows.push_back({"b" + std::to_string(i), storage, ServeBundle(3, storage, "x")});
+        server.SetScript("/android/3/" + storage, {.delayMs = 60});
+    }
+    ServeIndex(3, {{3, rows}});
+    bool sawRunning = false;
+    Run(1, 0.0123);  // a tick that is even
+    ASSERT_TRUE(Check(3, {}, [&] {
+        if (Manager().timesDownloading != 0 && Manager().filesDownloaded < 6) {
+            sawRunning = true;
+            EXPECT_EQ(Manager().timesDownloading % 2, 1u);
+        }
+    }));
+    EXPECT_TRUE(sawRunning);
+    EXPECT_EQ(Manager().filesDownloaded, 6);
+    EXPECT_EQ(server.MostAtOnce(), 2);
+}
+
+TEST_F(QxAssetDownloadTest, ALargeDownloadWaitsForConsentFromOneHundredMebibytes) {
+    for (int total : {104857599, 104857600}) {
+        SCOPED_TRACE(total);
+        QxAssetManager::Untouch();
+        Run(1);
+        const int patch = total % 2 ? 5 : 6;
+        // The sizes are the index's only: the check stops at the first bundle, which is short.
+        ServeIndex(patch, {{patch, {{"big", "big" + std::to_string(patch), total}}}});
+        bool finished = false;
+        Manager().CoroutineWorker() + game::RoutinePtr(coCheck(Manager(), host, patch, finished));
+        RunUntil([&] { return Manager().filesDownloaded == 1 || finished; });
+        for (int i = 0; i < 20; ++i) Run(1);
+        const std::string bundle = "/android/" + std::to_string(patch) + "/big" + std::to_string(patch);
+        if (total == 104857600) {
+            EXPECT_FALSE(finished);
+            EXPECT_EQ(server.GetCount(bundle), 0);
+            Manager().forceDownload = true;
+        }
+        ASSERT_TRUE(RunUntil([&] { return finished; }));
+        EXPECT_EQ(server.GetCount(bundle), 1);
+    }
+}
+
+struct FailureCase {
+    const char* what;
+    devserver::DevContentServer::Script script;
+    double frameSeconds;  // once the bundle's GET has arrived
+};
+
+class QxAssetDownloadFailureTest : public QxAssetDownloadTest,
+                                   public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(QxAssetDownloadFailureTest, AFailedTransferLeavesNoFileAndEndsTheDownload) {
+    const int a = ServeBundle(3, "aaa", "a");
+    ServeIndex(3, {{3, {{"a", "aaa", a}}}});
+    server.SetScript("/android/3/aaa", GetParam().script);
+    testing_support::LogCapture log;
+    const double late = GetParam().frameSeconds;
+    ASSERT_TRUE(Check(3, [&] { return server.GetCount("/android/3/aaa") > 0 ? late : 0.0; }));
+    EXPECT_LT(Manager().filesDownloaded, Manager().filesDownloading);
+    EXPECT_EQ(Manager().filesDownloaded, 1);
+    EXPECT_EQ(Manager().timesDownloading, 0u);
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{Zeros});
+    EXPECT_EQ(Manager().FindEntry("asset/a")->state, eAssetState::Unchecked);
+    EXPECT_TRUE(Logged(log, "[QxAssetManager] fail to download : asset/a"));
+    server.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, QxAssetDownloadFailureTest,
+    ::testing::Values(FailureCase{"WrongLength", {.extraBytes = 1}, 0.0},
+                      FailureCase{"ChunkedOverrun", {.extraBytes = 5, .chunkedExtra = true}, 0.0},
+                      FailureCase{"NotFound", {.status = 404}, 0.0},
+                      FailureCase{"Silence", {.hold = true}, 31.0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(QxAssetDownloadTest, AWriteFailureIsFatal) {
+    const int a = ServeBundle(3, "aaa", "a");
+    ServeIndex(3, {{3, {{"a", "aaa", a}}}});
+    // The temporary file cannot be made: the cache folder refuses writes there.
+    fs::create_directories(Cache() / "aaa.part");
+    testing_support::LogCapture log;
+    ASSERT_TRUE(Check(3));
+    EXPECT_EQ(Manager().filesDownloaded, -1);
+    EXPECT_TRUE(Logged(log, "[QxAssetDownloadHandler] error to write : asset/a"));
+}
+
+TEST_F(QxAssetDownloadTest, ACutDownloadLeavesOnlyItsTemporaryFile) {
+    const std::string path = Manager().AssetPath() + "aaa";
+    {
+        game::QxAssetDownloadHandler handler("asset/a", path, 100);
+        handler.ReceiveContentLength(100);
+        ASSERT_TRUE(handler.ReceiveData(Bytes("first forty bytes of a hundred...........")));
+        // The process dies here: what is on disk is what it leaves.
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(fs::file_size(path + ".part"), 128u);
+        fs::copy_file(path + ".part", path + ".kept");
+    }
+    fs::rename(path + ".kept", path + ".part");
+    // The next check does not take the temporary file for the bundle.
+    const int a = ServeBundle(3, "aaa", "a");
+    ServeIndex(3, {{3, {{"a", "aaa", a}}}});
+    ASSERT_TRUE(Check(3));
+    EXPECT_EQ(server.GetCount("/android/3/aaa"), 1);
+    EXPECT_EQ(CachedText("asset/a"), "a");
+}
+
+struct RefusedIndex {
+    const char* what;
+    std::string storage;
+    int size;
+};
+
+class QxAssetIndexRefusalTest : public QxAssetDownloadTest, public ::testing::WithParamInterface<RefusedIndex> {};
+
+TEST_P(QxAssetIndexRefusalTest, AnIndexNamingUnsafeFilesIsRefusedWhole) {
+    const int a = ServeBundle(3, "aaa", "a");
+    ServeIndex(3, {{3, {{"a", "aaa", a}, {"evil", GetParam().storage, GetParam().size}}}});
+    assets_testing::WriteFile(Cache() / "keep", Bytes("untouched"));
+    assets_testing::WriteFile(Cache() / "x.part", Bytes("untouched"));
+    testing_support::LogCapture log;
+    ASSERT_TRUE(Check(3));
+    EXPECT_EQ(Manager().filesDownloaded, 0);
+    EXPECT_EQ(Manager().EntryCount(), 0u);
+    EXPECT_EQ(server.GetCount("/android/3/aaa"), 0);
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"keep", "x.part"}));
+    EXPECT_TRUE(Logged(log, "the bundle version index is refused"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QxAssetIndexRefusalTest,
+                         ::testing::Values(RefusedIndex{"DotDot", "..", 10}, RefusedIndex{"Slash", "a/b", 10},
+                                           RefusedIndex{"IndexName", Zeros, 10},
+                                           RefusedIndex{"Temporary", "x.part", 10},
+                                           RefusedIndex{"NegativeSize", "fine", -1}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(QxAssetDownloadTest, CachedBundlesLoadInTheBackgroundThroughOneSharedRequest) {
+    const int a = ServeBundle(3, "aaa", "a");
+    const int b = ServeBundle(3, "bbb", "b");
+    ServeIndex(3, {{3, {{"a", "aaa", a}, {"b", "bbb", b, 1}}}});
+    ASSERT_TRUE(Check(3));
+
+    game::QxAssetRequestPtr first = Manager().LoadObjectAsync<QxBytesAsset>("asset/a");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isDone());
+    EXPECT_EQ(Manager().LoadObjectAsync<QxBytesAsset>("asset/a"), first);
+    EXPECT_EQ(Manager().LoadObject<QxBytesAsset>("asset/a"), nullptr);  // not waited for
+    ASSERT_TRUE(RunUntil([&] { return first->isDone(); }));
+    EXPECT_EQ(Manager().LoadObject<QxBytesAsset>("asset/a", "data")->bytes.size(), 1u);
+
+    // Flag bit 0: gone at the first pass after its load, however recent the use.
+    EXPECT_EQ(CachedText("asset/b"), "b");
+    Manager().UnloadAssets();
+    EXPECT_EQ(Manager().FindEntry("asset/b")->requestObj, nullptr);
+    EXPECT_NE(Manager().FindEntry("asset/a")->requestObj, nullptr);
+    EXPECT_EQ(Manager().FindEntry("asset/b")->state, eAssetState::Downloaded);
+
+    // An entry whose bundle is not in the cache answers none.
+    ServeIndex(4, {{4, {{"c", "ccc", 10}}}, {3, {{"a", "aaa", a}, {"b", "bbb", b, 1}}}});
+    server.SetScript("/android/4/ccc", {.status = 404});
+    ASSERT_TRUE(Check(4));
+    EXPECT_EQ(Manager().LoadObjectAsync<QxBytesAsset>("asset/c"), nullptr);
+    EXPECT_EQ(Manager().PreloadObject<QxBytesAsset>("asset/c", 7), nullptr);
+    EXPECT_EQ(Manager().FindEntry("asset/c")->ttl, 7000);
+}
+
+TEST(WebRequestTest, SendsItsHeadersAndRefusesOtherSchemes) {
+    engine::Engine engine;
+    testing_support::TempDir root;
+    assets_testing::WriteFile(root.path() / "android" / "update.txt", Bytes("12\t5\n"));
+    devserver::DevContentServer server(root.path());
+    std::string error;
+    ASSERT_TRUE(server.Start(error));
+
+    struct Collect final : engine::DownloadHandler {
+        std::string body;
+        bool ReceiveData(std::span<const std::uint8_t> block) override {
+            body.append(block.begin(), block.end());
+            return true;
+        }
+    } collect;
+    auto request = engine::WebRequest::Get(server.BaseUrl() + "android/update.txt?1035593280", &collect,
+                                           {"Pragma: no-cache"});
+    for (int i = 0; i < 5000 && !request->isDone(); ++i) {
+        engine::WebRequest::StepAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->responseCode(), 200);
+    EXPECT_EQ(collect.body, "12\t5\n");
+    EXPECT_EQ(server.LastHeader("/android/update.txt", "Pragma"), "no-cache");
+
+    auto file = engine::WebRequest::Get("file:///etc/passwd", &collect);
+    for (int i = 0; i < 100 && !file->isDone(); ++i) engine::WebRequest::StepAll();
+    EXPECT_TRUE(file->isNetworkError());
+    server.Stop();
+}
+
+} // namespace
