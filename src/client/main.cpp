@@ -1,6 +1,7 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
-//          [--test-battle] [--battle-log NAME] [--show-panel NAME]   (development builds)
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
+//          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -9,8 +10,11 @@
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 // --show-panel shows the panel template NAME (the same letters) above the
 // pre-login screen.
+// --dev-player applies the development server's sample player to the player
+// data once the pre-login screen is up and, with --server, connects to it.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/DevPlayerSession.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/audio/AudioSystem.h"
@@ -36,6 +40,7 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    bool devPlayer = false;
     std::string showPanel;
 };
 
@@ -58,13 +63,15 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--server" && hasValue) {
-            // Kept for the sign-in screens; nothing connects before them.
+            // For the sign-in screens; before them only --dev-player connects.
             options.server = argv[++i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--dev-player") {
+            options.devPlayer = true;
         } else if (arg == "--show-panel" && hasValue) {
             options.showPanel = argv[++i];
             if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
@@ -101,6 +108,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
+    game::DevPlayerSession devPlayer(options.server);
     game::ShowPanelAutoStart showPanel(options.showPanel);
 #endif
     int drawn = 0;
@@ -110,6 +118,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
+        if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;

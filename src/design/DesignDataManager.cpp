@@ -70,6 +70,7 @@ bool DesignDataManager::LoadDesignDataFromAsset(std::string_view language) {
         }
     }
     DecodeAndInstall(tables);
+    OnLoaded();
     return true;
 }
 
@@ -88,6 +89,7 @@ bool DesignDataManager::LoadDesignDataFromBundle(std::string_view language) {
     }
     DecodeAndInstall(tables);
     source.UnloadBundle(bundle);
+    OnLoaded();
     return true;
 }
 

@@ -166,9 +166,52 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     case StrCommandRequest:
         OnStrCommand(session, request);
         return;
+    case SimpleCommand2Request:
+        OnSimpleCommand2(session, request);
+        return;
     default:
         return;
     }
+}
+
+bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
+{
+    nlohmann::json sample = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (sample.is_discarded() || !sample.is_object()) {
+        error = "the sample player is not a JSON object";
+        return false;
+    }
+    const auto profile = sample.find("profile");
+    if (profile == sample.end() || !profile->is_object() || !profile->contains("playerID") ||
+        !(*profile)["playerID"].is_number_unsigned() || (*profile)["playerID"].get<std::uint64_t>() == 0 ||
+        (*profile)["playerID"].get<std::uint64_t>() > 0xFFFFFFFFu) {
+        error = "the sample player has no player id above 0";
+        return false;
+    }
+    nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
+    samplePlayer_ = std::move(sample);
+    Note("sample player " + std::to_string(nextPlayer_) + " loaded");
+    return true;
+}
+
+void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    const auto type = body.ReadOr<std::uint32_t>();
+    const auto param1 = body.ReadOr<std::int32_t>();
+    if (type != BindTokenCommand)
+        return;
+    // A token only for the player of the connection that asks.
+    const bool own = static_cast<std::uint32_t>(param1) == sessions_[session].playerId;
+    std::uint64_t token = 0;
+    while (own && token == 0)
+        token = (static_cast<std::uint64_t>(random_()) << 32) | random_();
+    NetByteWriter message(11);
+    message.Append(BindTokenMessage);
+    message.Append(own ? std::uint8_t{0} : BindTokenRefused);
+    message.Append(token);
+    Note("session " + std::to_string(session) + (own ? " gets a bind token" : " is refused a bind token"));
+    Send(session, message.Bytes());
 }
 
 void DevServerLogic::OnStageEntry(int session, const DevRequest& request)

@@ -5,6 +5,8 @@
 #include "devserver/DevPayStore.h"
 #include "devserver/DevRequest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,6 +44,11 @@ public:
     static constexpr std::uint16_t FightPassMessage = 7;
     static constexpr std::uint16_t StrCommandRequest = 2;
     static constexpr std::uint16_t StageEntryRequest = 341;
+    static constexpr std::uint16_t SimpleCommand2Request = 327;
+    static constexpr std::uint32_t BindTokenCommand = 35;
+    static constexpr std::uint16_t BindTokenMessage = 92;
+    // The answer code of a bind token asked for another player.
+    static constexpr std::uint8_t BindTokenRefused = 3;
     static constexpr int KeyLength = 16;
     static constexpr std::uint32_t FirstPlayerId = 10001;
 
@@ -55,6 +62,13 @@ public:
     void Close(int session);
 
     std::uint32_t PlayerId(int session) const;
+
+    // The sample player (content/devserver/sample-player.json): its profile's
+    // player id goes to the next connection. False (with the reason) for a
+    // text that is not one; the previous sample then stays.
+    bool LoadSamplePlayer(std::string_view json, std::string& error);
+    // The sample as read; null before one was loaded.
+    const nlohmann::json& SamplePlayer() const { return samplePlayer_; }
     void SetRequestObserver(RequestObserver observer) { observer_ = std::move(observer); }
     // From now on awaitable requests of this command get no answer, as from
     // a server that has stopped answering.
@@ -89,6 +103,7 @@ private:
     void OnFightPass(int session, const DevRequest& request);
     void OnStrCommand(int session, const DevRequest& request);
     void Acknowledge(int session, const DevRequest& request);
+    void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
@@ -111,6 +126,7 @@ private:
     int battlesOpened_ = 0;
     std::map<int, Session> sessions_;
     std::vector<std::shared_ptr<Battle>> battles_;
+    nlohmann::json samplePlayer_;
 };
 
 } // namespace devserver

@@ -1,7 +1,10 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose] [--content DIR]
+//   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE]
 //
+// --player reads the sample player (content/devserver/sample-player.json,
+// copied to the resources' devserver folder): its player id is the first
+// connection's.
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints
@@ -26,7 +29,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE]\n");
     return 2;
 }
 
@@ -46,6 +49,8 @@ int main(int argc, char** argv)
             if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFLL, value))
                 return Usage();
             options.seed = static_cast<std::uint32_t>(value);
+        } else if (std::strcmp(argv[i], "--player") == 0 && i + 1 < argc) {
+            options.samplePlayer = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
@@ -70,7 +75,7 @@ int main(int argc, char** argv)
     devserver::DevServer server(options);
     std::string error;
     if (!server.Start(error)) {
-        std::fprintf(stderr, "devserver: cannot listen on port %d: %s\n", options.port, error.c_str());
+        std::fprintf(stderr, "devserver: cannot start on port %d: %s\n", options.port, error.c_str());
         return 1;
     }
     std::printf("listening on 127.0.0.1:%d\n", server.Port());

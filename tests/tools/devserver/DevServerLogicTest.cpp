@@ -302,3 +302,66 @@ TEST_F(DevServerLogicTest, HeldAnswersNeverComeButTheRequestIsStillSeen)
 
 } // namespace
 } // namespace devserver
+
+namespace devserver {
+namespace {
+
+class DevServerBindTokenTest : public DevServerLogicTest {
+protected:
+    // Simple command 327 with sub-type 35: the player id, then 1.
+    static Bytes AskToken(std::uint32_t playerID)
+    {
+        return {0x47, 0x01, 0x23, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(playerID & 0xFF),
+                static_cast<std::uint8_t>(playerID >> 8 & 0xFF), static_cast<std::uint8_t>(playerID >> 16 & 0xFF),
+                static_cast<std::uint8_t>(playerID >> 24), 0x01, 0x00, 0x00, 0x00};
+    }
+};
+
+TEST_F(DevServerBindTokenTest, TheOwnPlayerGetsATokenAsMessage92)
+{
+    Client& client = Open();
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId)));
+    ASSERT_EQ(client.messages.size(), 1u);
+    const Bytes message = client.messages[0];
+    ASSERT_EQ(message.size(), 11u) << "u16 92, u8 ack, u64 token";
+    EXPECT_EQ(Bytes(message.begin(), message.begin() + 3), (Bytes{0x5C, 0x00, 0x00}));
+    EXPECT_NE(Bytes(message.begin() + 3, message.end()), Bytes(8, 0x00)) << "a token is never 0";
+
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId)));
+    EXPECT_NE(client.messages[1], message) << "every ask a new token";
+    std::uint64_t token = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        token |= static_cast<std::uint64_t>(message[3 + i]) << (8 * i);
+    for (const std::string& note : notes)
+        EXPECT_EQ(note.find(std::to_string(token)), std::string::npos) << "the token is never logged: " << note;
+}
+
+TEST_F(DevServerBindTokenTest, AnotherPlayersTokenIsRefused)
+{
+    Client& client = Open();
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId + 5)));
+    ASSERT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages[0], (Bytes{0x5C, 0x00, DevServerLogic::BindTokenRefused, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Other simple commands get no answer.
+    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x13, 0x00, 0x00, 0x00, 0x02, 0, 0, 0, 0x1D, 0, 0, 0}));
+    EXPECT_EQ(client.messages.size(), 1u);
+}
+
+TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
+{
+    std::string error;
+    EXPECT_FALSE(logic.LoadSamplePlayer("{\"profile\": {}}", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(logic.LoadSamplePlayer("not json", error));
+    EXPECT_FALSE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": -4}}", error));
+    EXPECT_TRUE(logic.SamplePlayer().is_null());
+    ASSERT_TRUE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": 20005}}", error)) << error;
+    EXPECT_EQ(logic.SamplePlayer()["profile"]["playerID"], 20005);
+    Client& client = Open();
+    EXPECT_EQ(logic.PlayerId(client.session), 20005u);
+    ASSERT_TRUE(Send(client, AskToken(20005)));
+    EXPECT_EQ(client.messages.back()[2], 0x00);
+}
+
+} // namespace
+} // namespace devserver
