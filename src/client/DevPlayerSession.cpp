@@ -42,8 +42,14 @@ DevPlayerSession::~DevPlayerSession()
 
 void DevPlayerSession::Step()
 {
-    if (connecting_)
-        NetManager::Instance().Update();
+    if (connecting_) {
+        NetManager& manager = NetManager::Instance();
+        manager.Update();
+        // No login exists to ask for yet: the connection goes straight to
+        // receiving, and the queued requests go out.
+        if (connected_ && manager.State() == NetManager::eNetState::Connected)
+            manager.ProcessReceive();
+    }
     if (tried_)
         return;
     PanelManager* panels = PanelManager::Instance();

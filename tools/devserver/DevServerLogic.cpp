@@ -197,6 +197,7 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
 void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
 {
     auto body = ReaderOf(request.body);
+    body.Skip(1); // the string table count, 0
     const auto type = body.ReadOr<std::uint32_t>();
     const auto param1 = body.ReadOr<std::int32_t>();
     if (type != BindTokenCommand)

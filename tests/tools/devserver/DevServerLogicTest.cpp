@@ -308,10 +308,10 @@ namespace {
 
 class DevServerBindTokenTest : public DevServerLogicTest {
 protected:
-    // Simple command 327 with sub-type 35: the player id, then 1.
+    // Simple command 327 (no strings) with sub-type 35: the player id, then 1.
     static Bytes AskToken(std::uint32_t playerID)
     {
-        return {0x47, 0x01, 0x23, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(playerID & 0xFF),
+        return {0x47, 0x01, 0x00, 0x23, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(playerID & 0xFF),
                 static_cast<std::uint8_t>(playerID >> 8 & 0xFF), static_cast<std::uint8_t>(playerID >> 16 & 0xFF),
                 static_cast<std::uint8_t>(playerID >> 24), 0x01, 0x00, 0x00, 0x00};
     }
@@ -343,7 +343,7 @@ TEST_F(DevServerBindTokenTest, AnotherPlayersTokenIsRefused)
     ASSERT_EQ(client.messages.size(), 1u);
     EXPECT_EQ(client.messages[0], (Bytes{0x5C, 0x00, DevServerLogic::BindTokenRefused, 0, 0, 0, 0, 0, 0, 0, 0}));
     // Other simple commands get no answer.
-    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x13, 0x00, 0x00, 0x00, 0x02, 0, 0, 0, 0x1D, 0, 0, 0}));
+    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x02, 0, 0, 0, 0x1D, 0, 0, 0}));
     EXPECT_EQ(client.messages.size(), 1u);
 }
 
