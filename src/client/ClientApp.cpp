@@ -34,6 +34,7 @@
 #include "ui/framework/MsgboxPlayerData.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "voice/VoiceChatEvent.h"
 
 #include <string>
 
@@ -98,6 +99,7 @@ engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
 void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
+    RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
     PlayerData::Install();
     PlayerReportServices::Install();

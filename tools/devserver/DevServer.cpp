@@ -21,6 +21,7 @@ public:
                         std::printf("%s\n", line.c_str());
                 })
     {
+        logic.SetEchoVoice(options.echoVoice);
     }
 
     struct Connection {

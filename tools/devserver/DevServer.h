@@ -17,6 +17,7 @@ public:
         int port = 0;             // 0 picks a free port
         std::uint32_t seed = 1;   // keys, stage seeds
         bool verbose = false;     // one line per request (command and size only)
+        bool echoVoice = false;   // voice packets come back to their sender (DevServerLogic)
         std::string samplePlayer; // the sample player's file; empty: none
     };
 

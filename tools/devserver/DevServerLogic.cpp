@@ -1,5 +1,6 @@
 #include "devserver/DevServerLogic.h"
 
+#include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 #include "net/NetByteReader.h"
@@ -144,6 +145,7 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case 329:
         case 330:
         case 331:
+        case VoiceListenRequest:
             Acknowledge(session, request);
             return;
         default:
@@ -165,6 +167,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case StrCommandRequest:
         OnStrCommand(session, request);
+        return;
+    case VoiceChatRequest:
+        OnVoiceChat(session, request);
         return;
     case SimpleCommand2Request:
         OnSimpleCommand2(session, request);
@@ -288,6 +293,42 @@ void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
         return;
     }
     Note("session " + std::to_string(session) + " sent an unknown console command");
+}
+
+void DevServerLogic::OnVoiceChat(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    const auto length = body.ReadOr<std::uint16_t>();
+    const std::string text = body.ReadText(length).value_or(std::string());
+    auto voiceMessage = [](const std::string& packetText) {
+        NetByteWriter message(packetText.size() + 4);
+        message.Append(VoiceChatMessage);
+        message.Append(static_cast<std::uint16_t>(packetText.size()));
+        message.AppendText(packetText);
+        return message;
+    };
+    // To the others of the sender's battle, as it came.
+    if (const auto& battle = sessions_[session].battle) {
+        const NetByteWriter message = voiceMessage(text);
+        for (int member : battle->sessions) {
+            if (member != session)
+                Send(member, message.Bytes());
+        }
+    }
+    if (!echoVoice_)
+        return;
+    // Back to the sender as the partner's: only the NetworkId changes.
+    game::Base64Result packet = game::Base64Kid::decode(text);
+    if (!packet.Ok() || packet.bytes.size() < 4) {
+        Note("session " + std::to_string(session) + " sent a voice packet that is not one");
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        packet.bytes[std::size_t(i)] = static_cast<std::uint8_t>(EchoVoicePartnerId >> (8 * i));
+    const std::string echoed = game::Base64Kid::encode(packet.bytes);
+    if (echoed.size() > 0xFFFF)
+        return;
+    Send(session, voiceMessage(echoed).Bytes());
 }
 
 void DevServerLogic::Acknowledge(int session, const DevRequest& request)

@@ -22,8 +22,8 @@ namespace devserver {
 // What the development server does for its clients, without sockets: it
 // hands each connection its cipher key, deciphers its frames, answers pings
 // and stage entries, acknowledges the awaitable simple commands, settles
-// finished battles (DevBattleResults), and relays fight passes to every
-// client of the sender's battle.
+// finished battles (DevBattleResults), relays fight passes to every client
+// of the sender's battle and voice packets to the others of it.
 //
 // Battles: a stage entry of a multiplayer fight type joins the battle of
 // that stage and fight type (one seed and battle name for all its players);
@@ -44,6 +44,11 @@ public:
     static constexpr std::uint16_t FightPassMessage = 7;
     static constexpr std::uint16_t StrCommandRequest = 2;
     static constexpr std::uint16_t StageEntryRequest = 341;
+    static constexpr std::uint16_t VoiceChatRequest = 66;
+    static constexpr std::uint16_t VoiceListenRequest = 67;
+    static constexpr std::uint16_t VoiceChatMessage = 513;
+    // With echo-voice, the sender hears its own packets as this player's.
+    static constexpr std::uint32_t EchoVoicePartnerId = 9;
     static constexpr std::uint16_t SimpleCommand2Request = 327;
     static constexpr std::uint32_t BindTokenCommand = 35;
     static constexpr std::uint16_t BindTokenMessage = 92;
@@ -73,6 +78,9 @@ public:
     // From now on awaitable requests of this command get no answer, as from
     // a server that has stopped answering.
     void HoldAnswers(std::uint16_t command) { held_.insert(command); }
+    // Every voice packet also goes back to its sender, its NetworkId
+    // rewritten to EchoVoicePartnerId.
+    void SetEchoVoice(bool echo) { echoVoice_ = echo; }
     const DevBattleResults& Results() const { return results_; }
     DevPayStore& PayStore() { return payStore_; }
     std::size_t SessionCount() const { return sessions_.size(); }
@@ -102,6 +110,7 @@ private:
     void OnStageEntry(int session, const DevRequest& request);
     void OnFightPass(int session, const DevRequest& request);
     void OnStrCommand(int session, const DevRequest& request);
+    void OnVoiceChat(int session, const DevRequest& request);
     void Acknowledge(int session, const DevRequest& request);
     void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
@@ -119,6 +128,7 @@ private:
     Logger logger_;
     RequestObserver observer_;
     std::set<std::uint16_t> held_;
+    bool echoVoice_ = false;
     DevBattleResults results_;
     DevPayStore payStore_;
     int nextSession_ = 1;

@@ -1,6 +1,6 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE]
+//   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
@@ -8,7 +8,9 @@
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints
-// "content on http://127.0.0.1:<port>/" first.
+// "content on http://127.0.0.1:<port>/" first. --echo-voice sends every
+// voice packet back to its sender as the fixed partner's (a one-client test
+// of voice chat).
 #include "devserver/DevContentServer.h"
 #include "devserver/DevServer.h"
 
@@ -29,7 +31,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]\n");
     return 2;
 }
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
+        } else if (std::strcmp(argv[i], "--echo-voice") == 0) {
+            options.echoVoice = true;
         } else {
             return Usage();
         }

@@ -1,5 +1,6 @@
 #include "devserver/DevServerLogic.h"
 
+#include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 
@@ -361,6 +362,81 @@ TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
     EXPECT_EQ(logic.PlayerId(client.session), 20005u);
     ASSERT_TRUE(Send(client, AskToken(20005)));
     EXPECT_EQ(client.messages.back()[2], 0x00);
+}
+
+} // namespace
+} // namespace devserver
+
+namespace devserver {
+namespace {
+
+// Request 66 with the Base64 text of a packet from `networkId`.
+Bytes VoiceRequest(std::uint32_t networkId, std::uint64_t packetId)
+{
+    Bytes body = {std::uint8_t(networkId), std::uint8_t(networkId >> 8), std::uint8_t(networkId >> 16),
+                  std::uint8_t(networkId >> 24)};
+    for (int i = 0; i < 8; ++i)
+        body.push_back(std::uint8_t(packetId >> (8 * i)));
+    body.insert(body.end(), {0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xD5, 0xD5});  // A-law, Length 2
+    const std::string text = game::Base64Kid::encode(body);
+    Bytes request = {0x42, 0x00, std::uint8_t(text.size()), std::uint8_t(text.size() >> 8)};
+    request.insert(request.end(), text.begin(), text.end());
+    return request;
+}
+
+// The packet of a message 513.
+Bytes VoicePacketOf(const Bytes& message)
+{
+    EXPECT_GE(message.size(), 4u);
+    EXPECT_EQ(message[0] | message[1] << 8, 513);
+    const std::string text(message.begin() + 4, message.end());
+    EXPECT_EQ(message[2] | message[3] << 8, int(text.size()));
+    return game::Base64Kid::decode(text).bytes;
+}
+
+TEST_F(DevServerLogicTest, VoicePacketsGoToTheOthersOfTheBattle)
+{
+    Client& a = Open();
+    Client& b = Open();
+    Client& outsider = Open();
+    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
+    ASSERT_TRUE(Send(a, entry));
+    ASSERT_TRUE(Send(b, entry));
+    a.messages.clear();
+    b.messages.clear();
+
+    ASSERT_TRUE(Send(a, VoiceRequest(10001, 3)));
+    EXPECT_TRUE(a.messages.empty());
+    EXPECT_TRUE(outsider.messages.empty());
+    ASSERT_EQ(b.messages.size(), 1u);
+    const Bytes packet = VoicePacketOf(b.messages[0]);
+    ASSERT_EQ(packet.size(), 20u);
+    EXPECT_EQ(packet[0] | packet[1] << 8, 10001);
+    EXPECT_EQ(packet[4], 3);
+}
+
+TEST_F(DevServerLogicTest, WithEchoVoiceTheSenderHearsItselfAsThePartner)
+{
+    logic.SetEchoVoice(true);
+    Client& a = Open();
+    ASSERT_TRUE(Send(a, VoiceRequest(10001, 7)));
+    ASSERT_EQ(a.messages.size(), 1u);
+    const Bytes packet = VoicePacketOf(a.messages[0]);
+    ASSERT_EQ(packet.size(), 20u);
+    EXPECT_EQ(packet[0] | packet[1] << 8 | packet[2] << 16 | packet[3] << 24, int(DevServerLogic::EchoVoicePartnerId));
+    EXPECT_EQ(packet[4], 7);
+    EXPECT_EQ(Bytes(packet.begin() + 12, packet.end()), (Bytes{0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xD5, 0xD5}));
+    // Text that is no packet is not echoed.
+    ASSERT_TRUE(Send(a, {0x42, 0x00, 0x03, 0x00, '*', '*', '*'}));
+    EXPECT_EQ(a.messages.size(), 1u);
+}
+
+TEST_F(DevServerLogicTest, TheListenSwitchIsAnswered)
+{
+    Client& client = Open();
+    // 67 | 0x8000, request id 0x8009, u8 1.
+    ASSERT_TRUE(Send(client, {0x43, 0x80, 0x09, 0x80, 0x01}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x09, 0x80, 0x00}));
 }
 
 } // namespace
