@@ -2,6 +2,7 @@
 
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
+#include "player/commerce/ManagerPayStore.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateManager.h"
@@ -9,6 +10,7 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/PlayerPayRebornServices.h"
 #include "player/profile/StageManager.h"
+#include "player/social/ManagerActivity.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneSwitchHooks.h"
 
@@ -25,6 +27,7 @@ void Reload()
     StageManager::Instance().Reload();
     ManagerWeapon::Instance().Reload();
     ManagerRune::Instance().Reload();
+    ManagerPayStore::Instance().Reload();
 }
 
 void Clear()
@@ -32,6 +35,7 @@ void Clear()
     ManagerRune::Instance().Clear();
     ManagerWeapon::Instance().Clear();
     FunctionStateManager::Instance().Clear();
+    ManagerActivity::Instance().Clear();
 }
 
 void Install()
