@@ -5,6 +5,9 @@
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
+// --server is checked when parsed (port 1-65535, a host); before sign-in only
+// a development build's --dev-player connects to it.
+// Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
@@ -18,16 +21,22 @@
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/DevPlayerSession.h"
+#include "client/ServerAddress.h"
 #include "client/ShowPanelAutoStart.h"
+#include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
 #include "client/VoiceEchoRun.h"
+#include "core/ClientPrefs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/SdlEventFeeder.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/system/Log.h"
+#include "engine/templates/TemplateLibrary.h"
 
 #include <charconv>
 #include <chrono>
@@ -36,6 +45,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -71,8 +81,13 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else if (arg == "--server" && hasValue) {
-            // For the sign-in screens; before them only --dev-player and --voice-echo connect.
-            options.server = argv[++i];
+            // Checked now; for the sign-in screens, before them only --dev-player and --voice-echo connect.
+            std::string error;
+            if (!game::ServerAddress::Parse(argv[++i], error)) {
+                std::fprintf(stderr, "client: --server takes HOST:PORT: %s\n", error.c_str());
+                return false;
+            }
+            options.server = argv[i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
@@ -91,7 +106,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.voiceOut = argv[++i];
 #endif
         } else {
-            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
+            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
+                                 "  --server is checked; before sign-in only a development build's --dev-player uses it\n");
             return false;
         }
     }
@@ -128,6 +144,7 @@ int main(int argc, char** argv) {
         engine.FrameStart().Add([&voiceEcho] { voiceEcho->Step(); });
     }
 #endif
+    std::vector<std::string> faults;
     int drawn = 0;
     bool saved = options.screenshot.empty();
     renderer.BeforePresent().Add([&] {
@@ -146,10 +163,17 @@ int main(int argc, char** argv) {
     {
         game::ClientApp app(engine);
         app.RegisterScenes();
-        app.Boot();
+        faults = game::StartupCheck::Faults(engine::ResourceStore::Shared(), engine::TemplateLibrary::Shared(),
+                                            game::ClientPrefs::GameLanguage());
+        for (const std::string& fault : faults) engine::Log::Error("client: cannot start: " + fault);
+        if (faults.empty()) {
+            app.Boot();
 #ifdef TACTICS_DEVELOPMENT
-        showPanel.SetParent(app.Overlay());
+            showPanel.SetParent(app.Overlay());
 #endif
+        } else {
+            app.ShowStartupFaults(faults);
+        }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
 #ifdef TACTICS_DEVELOPMENT
@@ -181,5 +205,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: the screenshot %s could not be written\n", options.screenshot.c_str());
         return 1;
     }
-    return 0;
+    return faults.empty() ? 0 : 1;
 }
