@@ -1,7 +1,7 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
-//          [--voice-echo IN.wav OUT.wav]   (development builds)
+//          [--voice-echo IN.wav OUT.wav] [--buy-points ID]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -15,11 +15,14 @@
 // pre-login screen.
 // --dev-player applies the development server's sample player to the player
 // data once the pre-login screen is up and, with --server, connects to it.
+// --buy-points buys pay item ID once --dev-player is in and connected, as the
+// cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server) and saves what comes back as OUT.wav; headless frames
 // then keep real time, as the sound does.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/BuyPointsAutoStart.h"
 #include "client/DevPlayerSession.h"
 #include "client/ServerAddress.h"
 #include "client/ShowPanelAutoStart.h"
@@ -60,6 +63,7 @@ struct Options {
     std::string showPanel;
     std::string voiceIn;
     std::string voiceOut;
+    int buyPoints = 0;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -101,6 +105,11 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --show-panel takes a template name of letters, digits, '_' and '-'\n");
                 return false;
             }
+        } else if (arg == "--buy-points" && hasValue) {
+            if (!ParseFrames(argv[++i], options.buyPoints)) {
+                std::fprintf(stderr, "client: --buy-points takes a pay item id\n");
+                return false;
+            }
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
@@ -137,6 +146,8 @@ int main(int argc, char** argv) {
     game::BattleLogAutoStart battleLogStart(options.battleLog);
     game::DevPlayerSession devPlayer(options.server);
     game::ShowPanelAutoStart showPanel(options.showPanel);
+    game::BuyPointsAutoStart buyPoints(options.buyPoints,
+                                       [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -154,6 +165,7 @@ int main(int argc, char** argv) {
         if (!options.battleLog.empty()) battleLogStart.Step();
         if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
+        if (options.buyPoints > 0) buyPoints.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);

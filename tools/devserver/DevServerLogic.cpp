@@ -184,6 +184,10 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevBattleResults::PvPBattleEndRequest:
             OnBattleResult(session, request);
             return;
+        case DevPayStore::CreateTradeRequest:
+        case DevPayStore::SettleTradeRequest:
+            OnPayStore(session, request);
+            return;
         case 329:
         case 330:
         case 331:
@@ -442,6 +446,20 @@ void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
 {
     const std::vector<std::uint8_t> fields =
         results_.Answer(sessions_[session].playerId, request.command, request.body);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnPayStore(int session, const DevRequest& request)
+{
+    const std::uint32_t player = sessions_[session].playerId;
+    std::string note;
+    const std::vector<std::uint8_t> fields = request.command == DevPayStore::CreateTradeRequest
+                                                 ? payStore_.CreateTrade(player, request.body, note)
+                                                 : payStore_.SettleTrade(player, request.body, note);
+    Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());

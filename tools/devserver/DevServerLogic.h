@@ -2,6 +2,7 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
+#include "devserver/DevPayStore.h"
 #include "devserver/DevRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -100,6 +101,7 @@ public:
     // rewritten to EchoVoicePartnerId.
     void SetEchoVoice(bool echo) { echoVoice_ = echo; }
     const DevBattleResults& Results() const { return results_; }
+    DevPayStore& PayStore() { return payStore_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -137,6 +139,7 @@ private:
     void Acknowledge(int session, const DevRequest& request);
     void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
+    void OnPayStore(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
@@ -160,6 +163,7 @@ private:
     std::map<std::uint32_t, std::uint8_t> simpleCodes_;
     bool echoVoice_ = false;
     DevBattleResults results_;
+    DevPayStore payStore_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;
