@@ -16,6 +16,7 @@
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
 #include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/framework/WidgetComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -172,6 +173,40 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
             ObjectReference(p, "bgDefault", x, panel.bgDefault);
             ObjectReference(p, "bgReward", x, panel.bgReward);
             ComponentReference(p, "seMissionClear", x, panel.seMissionClear);
+        });
+    registry.Register<UIPageView>("UIPageView", [](UIPageView& view, const json& p, engine::TemplateContext& x) {
+        if (auto found = p.find("movement"); found != p.end()) {
+            if (*found == "Horizontal") {
+                view.movement = UIPageView::Movement::Horizontal;
+            } else if (*found == "Vertical") {
+                view.movement = UIPageView::Movement::Vertical;
+            } else {
+                x.Error("\"movement\" must be \"Horizontal\" or \"Vertical\"");
+            }
+        }
+        auto number = [&p, &x](const char* key, float& slot) {
+            auto found = p.find(key);
+            if (found == p.end()) return;
+            if (!found->is_number()) {
+                x.Error(std::string("\"") + key + "\" must be a number");
+                return;
+            }
+            slot = found->get<float>();
+        };
+        number("nextPageThreshold", view.nextPageThreshold);
+        number("momentumAmount", view.momentumAmount);
+        number("dampenStrength", view.dampenStrength);
+        if (auto found = p.find("iOSDragEmulation"); found != p.end()) {
+            if (found->is_boolean()) {
+                view.iOSDragEmulation = found->get<bool>();
+            } else {
+                x.Error("\"iOSDragEmulation\" must be true or false");
+            }
+        }
+    });
+    registry.Register<UIDragPageView>(
+        "UIDragPageView", [](UIDragPageView& drag, const json& p, engine::TemplateContext& x) {
+            ComponentReference(p, "pageView", x, drag.pageView);
         });
     registry.Register<PanelPrelogin>("PanelPrelogin", [](PanelPrelogin& panel, const json& p, engine::TemplateContext& x) {
         ComponentReference(p, "status", x, panel.status);
