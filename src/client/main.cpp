@@ -1,5 +1,5 @@
 // The game client.
-//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
+//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
@@ -20,6 +20,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "scenes/QXOrvoGamePlugin.h"
 
 #include <charconv>
 #include <cstdio>
@@ -57,6 +58,9 @@ bool Parse(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (arg == "--content" && hasValue) {
+            // The content server's base address, in place of the set-up asset's.
+            game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
         } else if (arg == "--server" && hasValue) {
             // Kept for the sign-in screens; nothing connects before them.
             options.server = argv[++i];
@@ -73,7 +77,7 @@ bool Parse(int argc, char** argv, Options& options) {
             }
 #endif
         } else {
-            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n");
+            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]\n");
             return false;
         }
     }
