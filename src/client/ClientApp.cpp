@@ -18,6 +18,8 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "player/PlayerDataLifecycle.h"
+#include "player/profile/PlayerReportServices.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -32,6 +34,7 @@
 #include "ui/framework/MsgboxPlayerData.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "voice/VoiceChatEvent.h"
 
 #include <string>
 
@@ -67,6 +70,8 @@ ClientApp::~ClientApp() {
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
     BattleSwitchDuties::Uninstall();
+    PlayerData::Uninstall();
+    ReportPlayerServices::Install(nullptr);
     MsgboxPlayerData::Install(nullptr);
     InstallAudioVolumes(false);
     engine::TweenManager::Default().KillAll();
@@ -94,7 +99,10 @@ engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
 void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
+    RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
+    PlayerData::Install();
+    PlayerReportServices::Install();
     MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
     InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();

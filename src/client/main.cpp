@@ -1,6 +1,7 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
-//          [--test-battle] [--battle-log NAME] [--show-panel NAME]   (development builds)
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
+//          [--voice-echo IN.wav OUT.wav]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -9,10 +10,17 @@
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 // --show-panel shows the panel template NAME (the same letters) above the
 // pre-login screen.
+// --dev-player applies the development server's sample player to the player
+// data once the pre-login screen is up and, with --server, connects to it.
+// --voice-echo talks IN.wav to a development server run with --echo-voice
+// (given by --server) and saves what comes back as OUT.wav; headless frames
+// then keep real time, as the sound does.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/DevPlayerSession.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/TestBattleAutoStart.h"
+#include "client/VoiceEchoRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SdlEventFeeder.h"
@@ -23,10 +31,12 @@
 #include "scenes/QXOrvoGamePlugin.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -37,7 +47,10 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    bool devPlayer = false;
     std::string showPanel;
+    std::string voiceIn;
+    std::string voiceOut;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -62,19 +75,24 @@ bool Parse(int argc, char** argv, Options& options) {
             // The content server's base address, in place of the set-up asset's.
             game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
         } else if (arg == "--server" && hasValue) {
-            // Kept for the sign-in screens; nothing connects before them.
+            // For the sign-in screens; before them only --dev-player and --voice-echo connect.
             options.server = argv[++i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--dev-player") {
+            options.devPlayer = true;
         } else if (arg == "--show-panel" && hasValue) {
             options.showPanel = argv[++i];
             if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
                 std::fprintf(stderr, "client: --show-panel takes a template name of letters, digits, '_' and '-'\n");
                 return false;
             }
+        } else if (arg == "--voice-echo" && i + 2 < argc) {
+            options.voiceIn = argv[++i];
+            options.voiceOut = argv[++i];
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]\n");
@@ -105,7 +123,14 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
+    game::DevPlayerSession devPlayer(options.server);
     game::ShowPanelAutoStart showPanel(options.showPanel);
+    std::unique_ptr<game::VoiceEchoRun> voiceEcho;
+    if (!options.voiceIn.empty()) {
+        voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
+        if (!voiceEcho->Start()) return 2;
+        engine.FrameStart().Add([&voiceEcho] { voiceEcho->Step(); });
+    }
 #endif
     int drawn = 0;
     bool saved = options.screenshot.empty();
@@ -114,6 +139,7 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
+        if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
@@ -130,13 +156,31 @@ int main(int argc, char** argv) {
 #endif
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
+#ifdef TACTICS_DEVELOPMENT
+            if (voiceEcho) {
+                // The server answers in real time: so do the frames.
+                auto due = std::chrono::steady_clock::now();
+                for (int i = 0; i < options.frames && !engine.HasQuit(); ++i) {
+                    due += std::chrono::microseconds(33333);
+                    engine.Frame(1.0 / 30.0);
+                    std::this_thread::sleep_until(due);
+                }
+            } else
+#endif
             engine.StepFrames(options.frames, 1.0 / 30.0);
         } else {
             engine::SdlEventFeeder feeder(engine);
             engine.Run([&feeder](engine::Engine&) { feeder.PumpEvents(); });
         }
     }
+#ifdef TACTICS_DEVELOPMENT
+    const bool echoed = !voiceEcho || voiceEcho->Finish();
+    voiceEcho.reset();
+#else
+    const bool echoed = true;
+#endif
     engine::AudioSystem::Install(nullptr);
+    if (!echoed) return 1;
     if (!saved) {
         std::fprintf(stderr, "client: the screenshot %s could not be written\n", options.screenshot.c_str());
         return 1;

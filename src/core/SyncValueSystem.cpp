@@ -66,6 +66,8 @@ std::optional<std::vector<std::uint8_t>> StoredValue(std::int32_t index)
 
 void SyncValueSystem::SetServices(SyncValueServices services) { S().services = std::move(services); }
 
+const SyncValueServices& SyncValueSystem::Services() { return S().services; }
+
 std::optional<std::vector<std::uint8_t>> SyncValueSystem::GetHeroEquip(int heroID)
 {
     return ClientPrefs::GetHeroEquioInfo(heroID);

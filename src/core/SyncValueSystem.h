@@ -30,6 +30,8 @@ public:
     enum SyncIndex : std::int32_t { StringStart = 0, HeroEquipStart = 256 };
 
     static void SetServices(SyncValueServices services);
+    // The services in use, for a layer that fills one of them.
+    static const SyncValueServices& Services();
 
     static std::optional<std::vector<std::uint8_t>> GetHeroEquip(int heroID);
     // Marks the value dirty, stores the first `size` bytes and saves at once.

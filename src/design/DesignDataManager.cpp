@@ -72,6 +72,7 @@ bool DesignDataManager::LoadDesignDataFromAsset(std::string_view language) {
         }
     }
     DecodeAndInstall(tables);
+    OnLoaded();
     return true;
 }
 
@@ -90,6 +91,7 @@ bool DesignDataManager::LoadDesignDataFromBundle(std::string_view language) {
     }
     DecodeAndInstall(tables);
     source.UnloadBundle(bundle);
+    OnLoaded();
     return true;
 }
 

@@ -51,6 +51,8 @@ public:
 protected:
     // The base empties the list; a registry calls it first, then registers.
     virtual void OnInit() { designTables_.clear(); }
+    // After every load, once the tables found are installed.
+    virtual void OnLoaded() {}
 
     // A class registered again (under another file name) keeps its first place.
     template <class T>

@@ -51,6 +51,21 @@ GameData& GameData::Instance() {
     return *instance;
 }
 
+namespace {
+
+std::function<void()>& LoadedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void GameData::SetLoadedHook(std::function<void()> hook) { LoadedHook() = std::move(hook); }
+
+void GameData::OnLoaded() {
+    if (const auto& hook = LoadedHook()) hook();
+}
+
 void GameData::OnInit() {
     DesignDataManager::OnInit();
     // The file names are those of the authoring files; a class named again

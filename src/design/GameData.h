@@ -3,6 +3,7 @@
 #include "design/DesignDataManager.h"
 #include "design/PanelUiDefine.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,6 +125,9 @@ public:
     static std::string GetRewardComment(int rewardType, int rewardID);
     std::string GetActivityName(int id) const;
     static void SetRewardRecordNames(std::shared_ptr<const RewardRecordNames> names);
+    // Runs after every load of the tables: the player data's records re-read
+    // their rows. Empty: nothing runs.
+    static void SetLoadedHook(std::function<void()> hook);
 
     // Word filter and emoji.
     static bool CheckStrFilter(std::string_view str);
@@ -142,6 +146,7 @@ public:
 
 protected:
     void OnInit() override;
+    void OnLoaded() override;
 
 private:
     GameData() = default;

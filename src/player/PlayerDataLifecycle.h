@@ -15,4 +15,12 @@ void Reload();
 //   runes, weapons, summon skills, heroes, unlocks, mail, activities, friends
 void Clear();
 
+// Ties the player data to the application: Reload to every design load,
+// Clear to the switch to the login scene; the return to login (through
+// "temp") destroys the profile and the match, so that the next login starts
+// from fresh ones. The end of the synchronisation of client values stamps
+// the profile's SyncData module, and paid revives read the player data.
+void Install();
+void Uninstall();
+
 } // namespace game::PlayerData

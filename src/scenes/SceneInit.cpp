@@ -2,6 +2,7 @@
 
 #include "core/ClientPrefs.h"
 #include "core/HighPerformanceCommand.h"
+#include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "engine/ui/UITooltip.h"
 #include "scenes/ManagedDesignAssetSource.h"
@@ -17,6 +18,9 @@ void SceneInit::OnSceneAwake() {
     SceneServices::Game().ApplyPlayerSetup();
     SceneServices::Game().StartCrashReporting();
     GameDataInternal::Instance().LoadDesignDataFromAsset(ClientPrefs::GameLanguage());
+    // The game's tables in the same language: the player data's records are
+    // made from them (GameData's load hook).
+    GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
     ClientPrefs::ApplyAudioVolume();
     HighPerformanceCommand::Register();
 }

@@ -5,9 +5,10 @@
 namespace game {
 
 // The start-up scene "init": prepares the process once (set-up asset, crash
-// reporting, the built-in system strings in the client's language, the saved
-// audio volumes, the console command "hpm"), then returns to login without a
-// reason, which leads through "temp" to the pre-login scene.
+// reporting, the built-in system strings and the game's tables in the
+// client's language, the saved audio volumes, the console command "hpm"),
+// then returns to login without a reason, which leads through "temp" to the
+// pre-login scene.
 class SceneInit final : public SceneBase {
 public:
     SceneInit() : SceneBase(game::SceneType::Main) {}

@@ -129,6 +129,16 @@ void VoiceChatUtils::OpusInit()
     }
 }
 
+void VoiceChatUtils::ResetStreams()
+{
+    SharedCodecs& codecs = Codecs();
+    speex_encoder_ctl(codecs.speexEncoder, SPEEX_RESET_STATE, nullptr);
+    if (codecs.opusEncoder)
+        opus_encoder_ctl(codecs.opusEncoder, OPUS_RESET_STATE);
+    if (codecs.opusDecoder)
+        opus_decoder_ctl(codecs.opusDecoder, OPUS_RESET_STATE);
+}
+
 VoiceChatPacket VoiceChatUtils::Compress(std::span<const float> samples)
 {
     VoiceChatPacket packet;

@@ -43,6 +43,9 @@ public:
 
     // Creates the Opus encoder and decoder (once; later calls keep them).
     static void OpusInit();
+    // A new stream: the shared encoders (and the Opus decoder) forget what
+    // they coded before. The recorder calls it when recording starts.
+    static void ResetStreams();
 
     // The slice coded with the settings' compression; NetworkId and PacketId
     // are left for the caller. Data is a byte-pool array.

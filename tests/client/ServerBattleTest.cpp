@@ -6,12 +6,11 @@
 #include "battle/board/BattleEventManager.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/MatchServices.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleReportServices.h"
-#include "battle/flow/ReportPlayerData.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/ServerBattleLauncher.h"
-#include "battle/flow/ServerBattleMatch.h"
 #include "client/ClientApp.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
@@ -24,6 +23,8 @@
 #include "engine/ui/UILabel.h"
 #include "net/NetConnectionEvents.h"
 #include "net/NetManager.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/profile/StageManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "ui/framework/PanelManager.h"
@@ -80,8 +81,8 @@ protected:
     ~ServerBattleTest() override
     {
         BattleGlobal::Instance().ClearBattle();
-        ServerBattleLauncher::Instance().Match().InitFightInfo();
-        ReportPlayerData::Instance().Reset();
+        ManagerMatch::Instance()->InitFightInfo();
+        StageManager::Instance().lastCompleteStage = 0;
     }
 
     // Frames of the whole client and the server. Bounded by the wall clock
@@ -103,21 +104,21 @@ protected:
     // the stage's computer side.
     void StartSoloBattle()
     {
-        ServerBattleMatch& match = ServerBattleLauncher::Instance().Match();
-        match.FightType = AdventureFight;
-        match.stageID = Stage;
-        MatchPlayerView me;
-        me.PlayerID = devserver::DevServerLogic::FirstPlayerId;
-        me.PlayerName = "me";
-        me.TeamID = 1;
-        me.HeroID = {HeroOfUnit(601)};
-        me.SkinIndex = {0};
-        MatchPlayerView computer;
-        computer.PlayerName = "computer";
-        computer.TeamID = 2;
-        match.players = {me, computer};
-        match.selfIndex = 0;
-        ASSERT_TRUE(ServerBattleLauncher::Instance().StartBattle(4242, "dev-3-1"));
+        ManagerMatch& match = *ManagerMatch::Instance();
+        match.FightType(AdventureFight);
+        GameGlobal::StageID = Stage;
+        GameGlobal::BattleName = "dev-3-1";
+        auto me = std::make_shared<MatchPlayer>();
+        me->PlayerID = devserver::DevServerLogic::FirstPlayerId;
+        me->PlayerName = "me";
+        me->TeamID = 1;
+        me->HeroID = {HeroOfUnit(601), 0};
+        auto computer = std::make_shared<MatchPlayer>();
+        computer->PlayerName = "computer";
+        computer->TeamID = 2;
+        match.PlayerList() = {me, computer};
+        match.Self(me);
+        ASSERT_TRUE(ServerBattleLauncher::Instance().StartBattle(match, 4242));
     }
 
     static SceneBattle* Battle() { return SceneBattle::Instance(); }
@@ -175,9 +176,9 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(ManagerReplay::Instance().ReplayData.empty()) << "the replay data was dropped";
     EXPECT_EQ(MatchServices::Instance(), nullptr) << "no match stands for a battle";
-    EXPECT_TRUE(ServerBattleLauncher::Instance().Match().players.empty()) << "the match was reset";
-    EXPECT_EQ(ServerBattleLauncher::Instance().Match().StageID(), 0);
-    EXPECT_EQ(ReportPlayerData::Instance().lastCompleteStage, Stage);
+    EXPECT_TRUE(ManagerMatch::Instance()->PlayerList().empty()) << "the match was reset";
+    EXPECT_EQ(ManagerMatch::Instance()->StageID(), 0);
+    EXPECT_EQ(StageManager::Instance().lastCompleteStage, Stage);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == PhaseState::Gameover) << "the battle was cleared";
 }
 

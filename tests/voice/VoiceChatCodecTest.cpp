@@ -79,6 +79,7 @@ protected:
     {
         settings = engine::GameObject::Create("Settings")->AddComponent<VoiceChatSettings>();
         settings->SetPreset(GetParam());
+        VoiceChatUtils::ResetStreams();  // a stream of its own, as a recording starts one
     }
 
     std::vector<float> RoundTrip(const std::vector<float>& tone)

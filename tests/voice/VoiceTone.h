@@ -37,10 +37,16 @@ inline double Rms(std::span<const float> samples)
 // The pitch from the rising zero crossings between the first and the last one.
 inline double PitchOf(std::span<const float> samples, int frequency)
 {
+    // Rising crossings with hysteresis: the signal must have gone below
+    // -0.05 first, so that coding noise round zero counts no extra crossing.
     std::ptrdiff_t first = -1, last = -1;
     int crossings = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        if (samples[i - 1] < 0.0f && samples[i] >= 0.0f) {
+    bool armed = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i] < -0.05f) {
+            armed = true;
+        } else if (armed && samples[i] >= 0.0f) {
+            armed = false;
             if (first < 0)
                 first = std::ptrdiff_t(i);
             else
@@ -48,9 +54,7 @@ inline double PitchOf(std::span<const float> samples, int frequency)
             last = std::ptrdiff_t(i);
         }
     }
-    if (crossings == 0)
-        return 0.0;
-    return double(crossings) * frequency / double(last - first);
+    return crossings == 0 ? 0.0 : double(crossings) * frequency / double(last - first);
 }
 
 } // namespace game::voice_testing

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace devserver {
 
@@ -19,6 +21,7 @@ public:
                         std::printf("%s\n", line.c_str());
                 })
     {
+        logic.SetEchoVoice(options.echoVoice);
     }
 
     struct Connection {
@@ -127,6 +130,17 @@ DevServer::~DevServer() = default;
 
 bool DevServer::Start(std::string& error)
 {
+    if (!impl_->options.samplePlayer.empty()) {
+        std::ifstream in(impl_->options.samplePlayer, std::ios::binary);
+        if (!in.is_open()) {
+            error = "the sample player " + impl_->options.samplePlayer + " cannot be read";
+            return false;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!impl_->logic.LoadSamplePlayer(text.str(), error))
+            return false;
+    }
     asio::error_code code;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(impl_->options.port));
     impl_->acceptor.open(endpoint.protocol(), code);

@@ -17,6 +17,8 @@ public:
         int port = 0;             // 0 picks a free port
         std::uint32_t seed = 1;   // keys, stage seeds
         bool verbose = false;     // one line per request (command and size only)
+        bool echoVoice = false;   // voice packets come back to their sender (DevServerLogic)
+        std::string samplePlayer; // the sample player's file; empty: none
     };
 
     explicit DevServer(Options options);
@@ -24,7 +26,8 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
-    // Binds 127.0.0.1; false (with the reason in `error`) when it cannot.
+    // Reads the sample player, if any, and binds 127.0.0.1; false (with the
+    // reason in `error`) when either fails.
     bool Start(std::string& error);
     int Port() const;
 

@@ -1,5 +1,6 @@
 #include "devserver/DevServerLogic.h"
 
+#include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 #include "net/NetByteReader.h"
@@ -140,6 +141,7 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case 329:
         case 330:
         case 331:
+        case VoiceListenRequest:
             Acknowledge(session, request);
             return;
         default:
@@ -162,9 +164,56 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     case StrCommandRequest:
         OnStrCommand(session, request);
         return;
+    case VoiceChatRequest:
+        OnVoiceChat(session, request);
+        return;
+    case SimpleCommand2Request:
+        OnSimpleCommand2(session, request);
+        return;
     default:
         return;
     }
+}
+
+bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
+{
+    nlohmann::json sample = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (sample.is_discarded() || !sample.is_object()) {
+        error = "the sample player is not a JSON object";
+        return false;
+    }
+    const auto profile = sample.find("profile");
+    if (profile == sample.end() || !profile->is_object() || !profile->contains("playerID") ||
+        !(*profile)["playerID"].is_number_unsigned() || (*profile)["playerID"].get<std::uint64_t>() == 0 ||
+        (*profile)["playerID"].get<std::uint64_t>() > 0xFFFFFFFFu) {
+        error = "the sample player has no player id above 0";
+        return false;
+    }
+    nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
+    samplePlayer_ = std::move(sample);
+    Note("sample player " + std::to_string(nextPlayer_) + " loaded");
+    return true;
+}
+
+void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    body.Skip(1); // the string table count, 0
+    const auto type = body.ReadOr<std::uint32_t>();
+    const auto param1 = body.ReadOr<std::int32_t>();
+    if (type != BindTokenCommand)
+        return;
+    // A token only for the player of the connection that asks.
+    const bool own = static_cast<std::uint32_t>(param1) == sessions_[session].playerId;
+    std::uint64_t token = 0;
+    while (own && token == 0)
+        token = (static_cast<std::uint64_t>(random_()) << 32) | random_();
+    NetByteWriter message(11);
+    message.Append(BindTokenMessage);
+    message.Append(own ? std::uint8_t{0} : BindTokenRefused);
+    message.Append(token);
+    Note("session " + std::to_string(session) + (own ? " gets a bind token" : " is refused a bind token"));
+    Send(session, message.Bytes());
 }
 
 void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
@@ -240,6 +289,42 @@ void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
         return;
     }
     Note("session " + std::to_string(session) + " sent an unknown console command");
+}
+
+void DevServerLogic::OnVoiceChat(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    const auto length = body.ReadOr<std::uint16_t>();
+    const std::string text = body.ReadText(length).value_or(std::string());
+    auto voiceMessage = [](const std::string& packetText) {
+        NetByteWriter message(packetText.size() + 4);
+        message.Append(VoiceChatMessage);
+        message.Append(static_cast<std::uint16_t>(packetText.size()));
+        message.AppendText(packetText);
+        return message;
+    };
+    // To the others of the sender's battle, as it came.
+    if (const auto& battle = sessions_[session].battle) {
+        const NetByteWriter message = voiceMessage(text);
+        for (int member : battle->sessions) {
+            if (member != session)
+                Send(member, message.Bytes());
+        }
+    }
+    if (!echoVoice_)
+        return;
+    // Back to the sender as the partner's: only the NetworkId changes.
+    game::Base64Result packet = game::Base64Kid::decode(text);
+    if (!packet.Ok() || packet.bytes.size() < 4) {
+        Note("session " + std::to_string(session) + " sent a voice packet that is not one");
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        packet.bytes[std::size_t(i)] = static_cast<std::uint8_t>(EchoVoicePartnerId >> (8 * i));
+    const std::string echoed = game::Base64Kid::encode(packet.bytes);
+    if (echoed.size() > 0xFFFF)
+        return;
+    Send(session, voiceMessage(echoed).Bytes());
 }
 
 void DevServerLogic::Acknowledge(int session, const DevRequest& request)

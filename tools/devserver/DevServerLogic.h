@@ -4,6 +4,8 @@
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevRequest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,8 +21,8 @@ namespace devserver {
 // What the development server does for its clients, without sockets: it
 // hands each connection its cipher key, deciphers its frames, answers pings
 // and stage entries, acknowledges the awaitable simple commands, settles
-// finished battles (DevBattleResults), and relays fight passes to every
-// client of the sender's battle.
+// finished battles (DevBattleResults), relays fight passes to every client
+// of the sender's battle and voice packets to the others of it.
 //
 // Battles: a stage entry of a multiplayer fight type joins the battle of
 // that stage and fight type (one seed and battle name for all its players);
@@ -41,6 +43,16 @@ public:
     static constexpr std::uint16_t FightPassMessage = 7;
     static constexpr std::uint16_t StrCommandRequest = 2;
     static constexpr std::uint16_t StageEntryRequest = 341;
+    static constexpr std::uint16_t VoiceChatRequest = 66;
+    static constexpr std::uint16_t VoiceListenRequest = 67;
+    static constexpr std::uint16_t VoiceChatMessage = 513;
+    // With echo-voice, the sender hears its own packets as this player's.
+    static constexpr std::uint32_t EchoVoicePartnerId = 9;
+    static constexpr std::uint16_t SimpleCommand2Request = 327;
+    static constexpr std::uint32_t BindTokenCommand = 35;
+    static constexpr std::uint16_t BindTokenMessage = 92;
+    // The answer code of a bind token asked for another player.
+    static constexpr std::uint8_t BindTokenRefused = 3;
     static constexpr int KeyLength = 16;
     static constexpr std::uint32_t FirstPlayerId = 10001;
 
@@ -54,10 +66,20 @@ public:
     void Close(int session);
 
     std::uint32_t PlayerId(int session) const;
+
+    // The sample player (content/devserver/sample-player.json): its profile's
+    // player id goes to the next connection. False (with the reason) for a
+    // text that is not one; the previous sample then stays.
+    bool LoadSamplePlayer(std::string_view json, std::string& error);
+    // The sample as read; null before one was loaded.
+    const nlohmann::json& SamplePlayer() const { return samplePlayer_; }
     void SetRequestObserver(RequestObserver observer) { observer_ = std::move(observer); }
     // From now on awaitable requests of this command get no answer, as from
     // a server that has stopped answering.
     void HoldAnswers(std::uint16_t command) { held_.insert(command); }
+    // Every voice packet also goes back to its sender, its NetworkId
+    // rewritten to EchoVoicePartnerId.
+    void SetEchoVoice(bool echo) { echoVoice_ = echo; }
     const DevBattleResults& Results() const { return results_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
@@ -86,7 +108,9 @@ private:
     void OnStageEntry(int session, const DevRequest& request);
     void OnFightPass(int session, const DevRequest& request);
     void OnStrCommand(int session, const DevRequest& request);
+    void OnVoiceChat(int session, const DevRequest& request);
     void Acknowledge(int session, const DevRequest& request);
+    void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
@@ -101,12 +125,14 @@ private:
     Logger logger_;
     RequestObserver observer_;
     std::set<std::uint16_t> held_;
+    bool echoVoice_ = false;
     DevBattleResults results_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;
     std::map<int, Session> sessions_;
     std::vector<std::shared_ptr<Battle>> battles_;
+    nlohmann::json samplePlayer_;
 };
 
 } // namespace devserver

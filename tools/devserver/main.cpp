@@ -1,11 +1,16 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose] [--content DIR]
+//   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]
 //
+// --player reads the sample player (content/devserver/sample-player.json,
+// copied to the resources' devserver folder): its player id is the first
+// connection's.
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints
-// "content on http://127.0.0.1:<port>/" first.
+// "content on http://127.0.0.1:<port>/" first. --echo-voice sends every
+// voice packet back to its sender as the fixed partner's (a one-client test
+// of voice chat).
 #include "devserver/DevContentServer.h"
 #include "devserver/DevServer.h"
 
@@ -26,7 +31,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]\n");
     return 2;
 }
 
@@ -46,10 +51,14 @@ int main(int argc, char** argv)
             if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFLL, value))
                 return Usage();
             options.seed = static_cast<std::uint32_t>(value);
+        } else if (std::strcmp(argv[i], "--player") == 0 && i + 1 < argc) {
+            options.samplePlayer = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
+        } else if (std::strcmp(argv[i], "--echo-voice") == 0) {
+            options.echoVoice = true;
         } else {
             return Usage();
         }
@@ -70,7 +79,7 @@ int main(int argc, char** argv)
     devserver::DevServer server(options);
     std::string error;
     if (!server.Start(error)) {
-        std::fprintf(stderr, "devserver: cannot listen on port %d: %s\n", options.port, error.c_str());
+        std::fprintf(stderr, "devserver: cannot start on port %d: %s\n", options.port, error.c_str());
         return 1;
     }
     std::printf("listening on 127.0.0.1:%d\n", server.Port());

@@ -1,5 +1,6 @@
 #include "battle/flow/ManagerReplay.h"
 
+#include "battle/flow/FightTypes.h"
 #include "battle/flow/ReplayByteReader.h"
 #include "battle/flow/VarintString.h"
 #include "core/Log.h"
@@ -118,10 +119,7 @@ void ManagerReplay::DelReplayData(int index)
     std::erase_if(PersonalReplay, [index](const SingleReplay& entry) { return entry.index == index; });
 }
 
-bool ManagerReplay::CheckViewMode(int fightType)
-{
-    return fightType != 7 && fightType != 9 && fightType != 12;
-}
+bool ManagerReplay::CheckViewMode(int fightType) { return FightTypes::CheckViewMode(fightType); }
 
 void ManagerReplay::ProcessReplayList(FlashResponseBase& message)
 {

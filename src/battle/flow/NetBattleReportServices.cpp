@@ -5,8 +5,8 @@
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/BattleResultStandIn.h"
 #include "battle/flow/ManagerReplay.h"
-#include "battle/flow/ReportPlayerData.h"
-#include "battle/flow/ServerBattleMatch.h"
+#include "battle/flow/ReportPlayerServices.h"
+#include "battle/flow/ServerMatch.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "design/GameData.h"
@@ -77,9 +77,10 @@ std::string LocalDateTime()
 
 } // namespace
 
-NetBattleReportServices::NetBattleReportServices(NetManager& manager, const ServerBattleMatch& match,
-                                                 ReportPlayerData& player, BattleAnalytics& analytics, Leave leave)
-    : manager_(manager), match_(match), player_(player), analytics_(analytics), leave_(std::move(leave))
+NetBattleReportServices::NetBattleReportServices(NetManager& manager, const ServerMatch& match,
+                                                 ReportPlayerServices& player, BattleAnalytics& analytics,
+                                                 Leave leave)
+    : manager_(manager), match_(&match), player_(player), analytics_(analytics), leave_(std::move(leave))
 {
 }
 
@@ -97,7 +98,7 @@ void NetBattleReportServices::TrackCustomizedEvent(const std::string& name, cons
 void NetBattleReportServices::SendReplayData()
 {
     const BattleGlobal& battle = BattleGlobal::Instance();
-    const SingleReplay header = ReplayHeaderOf(match_, battle.CurStageID(), battle.CurSubTurnNumber(), UtcTicksNow());
+    const SingleReplay header = ReplayHeaderOf(*match_, battle.CurStageID(), battle.CurSubTurnNumber(), UtcTicksNow());
     manager_.Send(ManagerReplay::MakeReplayDataRequest(header));
 }
 
@@ -105,36 +106,36 @@ void NetBattleReportServices::FillReportInput(BattleReportInput& input)
 {
     const int stageID = input.facts.stageID;
     PlayEndContext& playEnd = input.playEnd;
-    playEnd.serverId = player_.serverId;
+    playEnd.serverId = player_.ServerId();
     playEnd.playerGID = ClientPrefs::PlayerGID();
-    playEnd.level = player_.level;
-    playEnd.exp = player_.exp;
-    playEnd.expTop = player_.expTop;
-    playEnd.fightType = match_.FightType;
-    playEnd.isPVPMode = match_.isPVPMode();
-    playEnd.rankScore = player_.rankScore;
-    playEnd.enterScore = player_.enterScore;
+    playEnd.level = player_.Level();
+    playEnd.exp = static_cast<int>(player_.Exp());
+    playEnd.expTop = static_cast<int>(player_.ExpTop());
+    playEnd.fightType = match_->FightType();
+    playEnd.isPVPMode = match_->isPVPMode();
+    playEnd.rankScore = player_.RankScore();
+    playEnd.enterScore = player_.EnterScore();
     playEnd.towerNum = GetStageTowerNum(stageID);
     // Asked before the result is sent: the answer may clear the stage.
     playEnd.stageFinished = player_.IsStageFinish(stageID);
-    playEnd.guildName = player_.guildName;
+    playEnd.guildName = player_.GuildName();
     playEnd.dateTime = LocalDateTime();
     if (const StageGameData* stage = GameData::Instance().GetStageData(stageID)) {
         playEnd.stage = PlayEndContext::StageRecord{stage->r_money, stage->r_lose_money, stage->r_exp,
                                                     stage->r_lose_exp, stage->event_difficulty};
     }
 
-    input.isRankMode = match_.isRankMode();
-    input.isViewable = ManagerReplay::CheckViewMode(match_.FightType);
-    if (const MatchPlayerView* self = match_.Self())
+    input.isRankMode = match_->isRankMode();
+    input.isViewable = FightTypes::CheckViewMode(match_->FightType());
+    if (const std::optional<MatchPlayerView> self = match_->SelfView())
         input.standing = {self->Rank, self->Score};
-    input.screen.isFriendWeaponMode = match_.isFriendWeaponMode();
-    input.screen.isPVPMode = match_.isPVPMode();
+    input.screen.isFriendWeaponMode = match_->isFriendWeaponMode();
+    input.screen.isPVPMode = match_->isPVPMode();
 }
 
-void NetBattleReportServices::SetLastCompleteStage(int stageID) { player_.lastCompleteStage = stageID; }
+void NetBattleReportServices::SetLastCompleteStage(int stageID) { player_.SetLastCompleteStage(stageID); }
 
-void NetBattleReportServices::ReturnToGuildLegend() { player_.returnToGuildLegend = true; }
+void NetBattleReportServices::ReturnToGuildLegend() { player_.ReturnToGuildLegend(); }
 
 void NetBattleReportServices::ShowResultPanel(const BattleSubPram& param)
 {
@@ -151,7 +152,7 @@ void NetBattleReportServices::ShowResultPanel(const BattleSubPram& param)
         }
     }
     Log::Info("{0} has no template yet: the result is shown in a message box", ResultPanel);
-    BattleResultStandIn::Show(ResultText(param, match_.isPVPMode()), leave_);
+    BattleResultStandIn::Show(ResultText(param, match_->isPVPMode()), leave_);
 }
 
 void NetBattleReportServices::RestoreSleepTimeout()
@@ -162,16 +163,16 @@ void NetBattleReportServices::RestoreSleepTimeout()
 
 void NetBattleReportServices::OnPlayerWinRankMode() { analytics_.OnPlayerWinRankMode(); }
 
-SingleReplay NetBattleReportServices::ReplayHeaderOf(const ServerBattleMatch& match, int stageID, int round,
+SingleReplay NetBattleReportServices::ReplayHeaderOf(const ServerMatch& match, int stageID, int round,
                                                      std::int64_t utcTicks)
 {
     SingleReplay header;
-    header.ReplayID = match.battleName;
+    header.ReplayID = match.BattleName();
     header.Round = round;
     header.Time = utcTicks;
     header.StageID = stageID;
-    for (const MatchPlayerView& player : match.players)
-        header.PlayerList.push_back(ServerBattleMatch::ReplayPlayerOf(player));
+    for (const MatchPlayerView& player : match.PlayerList())
+        header.PlayerList.push_back(ServerMatch::ReplayPlayerOf(player));
     return header;
 }
 

@@ -13,8 +13,8 @@ namespace game {
 
 class BattleAnalytics;
 class NetManager;
-class ReportPlayerData;
-class ServerBattleMatch;
+class ReportPlayerServices;
+class ServerMatch;
 
 // Where a battle played with the game server reports its end: the requests
 // go over the connection, the replay header goes to the player's replay list
@@ -33,8 +33,11 @@ public:
     using Leave = std::function<void()>;
 
     // `leave` is the result's way out (the lobby).
-    NetBattleReportServices(NetManager& manager, const ServerBattleMatch& match, ReportPlayerData& player,
+    NetBattleReportServices(NetManager& manager, const ServerMatch& match, ReportPlayerServices& player,
                             BattleAnalytics& analytics, Leave leave);
+
+    // The match of the battle started now.
+    void SetMatch(const ServerMatch& match) { match_ = &match; }
 
     RoutinePtr SendAsync(std::shared_ptr<FlashAsyncRequest> request) override;
     void TrackCustomizedEvent(const std::string& name, const std::string& text) override;
@@ -48,7 +51,7 @@ public:
 
     // The header of the replay of the battle just played, as the replay list
     // keeps it: every player of the match, computer players included.
-    static SingleReplay ReplayHeaderOf(const ServerBattleMatch& match, int stageID, int round, std::int64_t utcTicks);
+    static SingleReplay ReplayHeaderOf(const ServerMatch& match, int stageID, int round, std::int64_t utcTicks);
     // Now on the device's clock, in 100-nanosecond intervals since the
     // start of year 1 (UTC).
     static std::int64_t UtcTicksNow();
@@ -63,8 +66,8 @@ public:
 
 private:
     NetManager& manager_;
-    const ServerBattleMatch& match_;
-    ReportPlayerData& player_;
+    const ServerMatch* match_;
+    ReportPlayerServices& player_;
     BattleAnalytics& analytics_;
     Leave leave_;
     std::optional<BattleSubPram> shown_;

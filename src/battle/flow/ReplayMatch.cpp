@@ -1,6 +1,6 @@
 #include "battle/flow/ReplayMatch.h"
 
-#include "battle/flow/ServerBattleMatch.h"
+#include "battle/flow/FightTypes.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace game {
 
 ReplayMatch::ReplayMatch(const ReplayBattleSetup& setup, std::string battleName)
     : players_(PlayersOf(setup)), selfIndex_(setup.SelfIndex),
-      heroChallenge_(ServerBattleMatch::IsHeroChallengeType(setup.FightType)), stageID_(setup.StageID),
+      heroChallenge_(FightTypes::isHeroChallengeMode(setup.FightType)), stageID_(setup.StageID),
       battleName_(std::move(battleName))
 {
     // Two human sides are a battle between players, whatever watches it.

@@ -8,9 +8,10 @@
 #include "battle/flow/NetBattleReportServices.h"
 #include "battle/flow/NetManagerFightPassSender.h"
 #include "battle/flow/ReplayBattleSetup.h"
-#include "battle/flow/ReportPlayerData.h"
+#include "battle/flow/GameGlobal.h"
+#include "battle/flow/ReportPlayerServices.h"
 #include "battle/flow/SceneBattleHost.h"
-#include "battle/flow/ServerBattleMatch.h"
+#include "battle/flow/ServerMatch.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "design/GameData.h"
@@ -22,18 +23,21 @@
 namespace game {
 
 ServerBattleLauncher::ServerBattleLauncher()
-    : match_(std::make_unique<ServerBattleMatch>()), analytics_(std::make_unique<LoggedBattleAnalytics>()),
+    : analytics_(std::make_unique<LoggedBattleAnalytics>()),
       exits_(std::make_unique<NetBattleExitServices>(&ServerBattleLauncher::SwitchLobby))
 {
-    // The match stands for the coming battle only while one is started.
-    if (MatchServices::Instance() == match_.get())
-        MatchServices::SetInstance(nullptr);
-    switchHook_ = SceneSwitchHooks::Add([this](const std::string& sceneName) {
+    switchHook_ = SceneSwitchHooks::Add([](const std::string& sceneName) {
         if (sceneName == SceneNameDefine::MAIN_SCENE_BATTLE)
             return;
-        match_->InitFightInfo();
-        if (MatchServices::Instance() == match_.get())
-            MatchServices::SetInstance(nullptr);
+        // Only a server battle's match is reset: replays and test battles
+        // have matches of their own.
+        auto* match = dynamic_cast<ServerMatch*>(MatchServices::Instance());
+        if (match == nullptr)
+            return;
+        match->InitFightInfo();
+        MatchServices::SetInstance(nullptr);
+        GameGlobal::StageID = 0;
+        GameGlobal::TestMode = false;
     });
 }
 
@@ -47,36 +51,35 @@ ServerBattleLauncher& ServerBattleLauncher::Instance()
     return launcher;
 }
 
-void ServerBattleLauncher::Connect(NetManager& manager)
+void ServerBattleLauncher::Connect(NetManager& manager, const ServerMatch& match)
 {
-    if (manager_ == &manager)
-        return;
-    manager_ = &manager;
-    sender_ = std::make_unique<NetManagerFightPassSender>(manager);
-    report_ = std::make_unique<NetBattleReportServices>(manager, *match_, ReportPlayerData::Instance(), *analytics_,
-                                                        &ServerBattleLauncher::SwitchLobby);
+    if (manager_ != &manager) {
+        manager_ = &manager;
+        sender_ = std::make_unique<NetManagerFightPassSender>(manager);
+        report_ = std::make_unique<NetBattleReportServices>(manager, match, ReportPlayerServices::Instance(),
+                                                            *analytics_, &ServerBattleLauncher::SwitchLobby);
+    }
+    report_->SetMatch(match);
 }
 
-bool ServerBattleLauncher::StartBattle(std::int32_t randSeed, const std::string& battleName)
+bool ServerBattleLauncher::StartBattle(ServerMatch& match, std::int32_t randSeed)
 {
-    ServerBattleMatch& match = *match_;
-    const StageGameData* stage = SceneBattleHost::StageOf(match.stageID);
+    const int stageID = match.StageID();
+    const StageGameData* stage = SceneBattleHost::StageOf(stageID);
     if (!stage) {
-        Log::Error("the server's battle names stage {0}, which the design data lacks; it is not played",
-                   match.stageID);
+        Log::Error("the server's battle names stage {0}, which the design data lacks; it is not played", stageID);
         return false;
     }
-    if (match.players.empty()) {
-        Log::Error("a battle on stage {0} without players in its match is not played", match.stageID);
+    const std::vector<MatchPlayerView> players = match.PlayerList();
+    if (players.empty()) {
+        Log::Error("a battle on stage {0} without players in its match is not played", stageID);
         return false;
     }
-    Connect(NetManager::Instance());
-    match.battleName = battleName;
+    Connect(NetManager::Instance(), match);
     MatchServices::SetInstance(&match);
-    ReportPlayerData& player = ReportPlayerData::Instance();
-    player.enterScore = player.rankScore;
+    ReportPlayerServices::Instance().MarkBattleEntered();
     ManagerReplay::Instance().ClearReplayData();
-    BattleGlobal::Instance().EnterBattle(match.players, match.selfIndex, stage);
+    BattleGlobal::Instance().EnterBattle(players, match.SelfIndex(), stage);
 
     SceneBattleHost::Launch launch;
     launch.sender = sender_.get();
@@ -92,21 +95,23 @@ bool ServerBattleLauncher::StartBattle(std::int32_t randSeed, const std::string&
     return true;
 }
 
-ReplayBattleSetup ServerBattleLauncher::ReplaySetupOf(const ServerBattleMatch& match, std::int32_t randSeed)
+ReplayBattleSetup ServerBattleLauncher::ReplaySetupOf(const ServerMatch& match, std::int32_t randSeed)
 {
     ReplayBattleSetup setup;
-    setup.FightType = match.FightType;
-    setup.StageID = match.stageID;
+    setup.FightType = match.FightType();
+    setup.StageID = match.StageID();
     setup.RandSeed = randSeed;
-    for (std::size_t index = 0; index < match.players.size(); ++index) {
-        const MatchPlayerView& player = match.players[index];
+    const std::vector<MatchPlayerView> players = match.PlayerList();
+    const int selfIndex = match.SelfIndex();
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        const MatchPlayerView& player = players[index];
         if (player.PlayerID == 0) {
             setup.AITeam = player.TeamID;
             continue;
         }
-        if (static_cast<int>(index) == match.selfIndex)
+        if (static_cast<int>(index) == selfIndex)
             setup.SelfIndex = static_cast<int>(setup.PlayerList.size());
-        setup.PlayerList.push_back(ServerBattleMatch::ReplayPlayerOf(player));
+        setup.PlayerList.push_back(ServerMatch::ReplayPlayerOf(player));
     }
     return setup;
 }

@@ -11,33 +11,31 @@ class FightPassSender;
 class NetBattleExitServices;
 class NetBattleReportServices;
 class NetManager;
-class ServerBattleMatch;
+class ServerMatch;
 struct ReplayBattleSetup;
 
 // Starts a battle the game server has granted, solo or against other
-// players, in the battle scene: the match the lobby has filled, the server's
-// seed and battle name, the connection for the passes, the failed-battle
-// report and the end-of-battle report. Every battle with a server connection
-// starts here; the test battle and replays have launchers of their own. The
-// match is reset when the game leaves the battle for another scene.
+// players, in the battle scene: the match the player data holds (with the
+// server's battle name), the server's seed, the connection for the passes,
+// the failed-battle report and the end-of-battle report. Every battle with a
+// server connection starts here; the test battle and replays have launchers
+// of their own. The match stands for the battle while it runs and is reset,
+// with the battle's stage and test mode, when the game leaves the battle
+// for another scene.
 class ServerBattleLauncher {
 public:
     static ServerBattleLauncher& Instance();
 
-    // The match of the coming battle; the lobby fills it before it asks for
-    // a battle.
-    ServerBattleMatch& Match() { return *match_; }
-
     // Enters the battle on the match's stage and queues the switch to the
     // battle scene; false (with a log line) when the stage has no row or
     // the match has no players.
-    bool StartBattle(std::int32_t randSeed, const std::string& battleName);
+    bool StartBattle(ServerMatch& match, std::int32_t randSeed);
 
     // The report of the battle started last, if any.
     const NetBattleReportServices* Report() const { return report_.get(); }
 
     // What the battle's replay file records of the match.
-    static ReplayBattleSetup ReplaySetupOf(const ServerBattleMatch& match, std::int32_t randSeed);
+    static ReplayBattleSetup ReplaySetupOf(const ServerMatch& match, std::int32_t randSeed);
 
 private:
     ServerBattleLauncher();
@@ -47,9 +45,8 @@ private:
     static void SwitchLobby();
     // Made again only for another connection: a battle being left may still
     // hold the previous ones until its scene is gone.
-    void Connect(NetManager& manager);
+    void Connect(NetManager& manager, const ServerMatch& match);
 
-    std::unique_ptr<ServerBattleMatch> match_;
     std::unique_ptr<BattleAnalytics> analytics_;
     std::unique_ptr<NetBattleExitServices> exits_;
     NetManager* manager_ = nullptr;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace engine {
 
@@ -89,7 +90,59 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<std::uint8_t>& by
     return nullptr;
 }
 
+bool AudioClip::SaveWav(const std::filesystem::path& path, int samples) const {
+    std::vector<std::int16_t> pcm;
+    {
+        std::lock_guard lock(lock_);
+        const std::size_t frames = samples < 0 ? std::size_t(Samples()) : std::min(std::size_t(samples), std::size_t(Samples()));
+        pcm.resize(frames * std::size_t(channels_));
+        for (std::size_t i = 0; i < pcm.size(); ++i)
+            pcm[i] = std::int16_t(std::clamp(double(data_[i]) * 32767.0, -32768.0, 32767.0));
+    }
+    auto put = [](std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
+    };
+    const auto dataBytes = std::uint32_t(pcm.size() * 2);
+    std::vector<std::uint8_t> file;
+    file.reserve(44 + dataBytes);
+    for (char c : std::string_view("RIFF")) file.push_back(std::uint8_t(c));
+    put(file, 36 + dataBytes, 4);
+    for (char c : std::string_view("WAVEfmt ")) file.push_back(std::uint8_t(c));
+    put(file, 16, 4);
+    put(file, 1, 2);  // PCM
+    put(file, std::uint32_t(channels_), 2);
+    put(file, std::uint32_t(frequency_), 4);
+    put(file, std::uint32_t(frequency_ * channels_ * 2), 4);
+    put(file, std::uint32_t(channels_ * 2), 2);
+    put(file, 16, 2);
+    for (char c : std::string_view("data")) file.push_back(std::uint8_t(c));
+    put(file, dataBytes, 4);
+    for (std::int16_t sample : pcm) put(file, std::uint16_t(sample), 2);
+
+    std::filesystem::path temporary = path;
+    temporary += ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        if (!out) {
+            Log::Error("sound " + name_ + " cannot be written to " + path.string());
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        Log::Error("sound " + name_ + " cannot be written to " + path.string() + ": " + error.message());
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
+    std::lock_guard lock(lock_);
     if (data_.empty() || offsetSamples < 0) return false;
     std::size_t at = (std::size_t(offsetSamples) * std::size_t(channels_)) % data_.size();
     for (float& sample : out) {
@@ -100,6 +153,7 @@ bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
 }
 
 bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
+    std::lock_guard lock(lock_);
     if (data_.empty() || offsetSamples < 0) return false;
     std::size_t at = (std::size_t(offsetSamples) * std::size_t(channels_)) % data_.size();
     for (float sample : in) {

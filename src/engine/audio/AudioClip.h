@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,7 +14,9 @@ namespace engine {
 // Sound in memory as float samples (-1..1), channels interleaved. Clips load
 // from WAV or OGG files, are made empty for recording or streaming, and give
 // read and write access to their samples; whoever plays a clip hears the
-// samples it holds at that moment.
+// samples it holds at that moment. Reads and writes through GetData and
+// SetData may come from the audio thread too (a streaming source reads the
+// clip as it mixes): they take the clip's lock.
 class AudioClip {
 public:
     // A silent clip of `lengthSamples` samples per channel.
@@ -23,6 +26,11 @@ public:
     // From the bytes of a WAV or OGG file (a resource or a bundle entry); none
     // with a log line naming `name` when they cannot be decoded.
     static std::shared_ptr<AudioClip> Decode(const std::vector<std::uint8_t>& bytes, const std::string& name);
+
+    // Writes the first `samples` samples per channel (all when negative) as a
+    // 16-bit PCM WAV file, through a temporary file so that a failed write
+    // leaves nothing half-written. False, with a log line, on failure.
+    bool SaveWav(const std::filesystem::path& path, int samples = -1) const;
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
@@ -40,6 +48,7 @@ public:
 
     // Bumped by every write, so players know to refresh what they mix.
     unsigned Version() const { return version_; }
+    // Main thread only, and not while a streaming source plays the clip.
     const std::vector<float>& Data() const { return data_; }
 
 private:
@@ -48,6 +57,7 @@ private:
     int frequency_ = 44100;
     std::vector<float> data_;
     unsigned version_ = 0;
+    mutable std::mutex lock_;
 };
 
 } // namespace engine

@@ -25,7 +25,7 @@ void AudioSource::Play() {
     if (clip_.Mine()) audio.StopEffect(clip_.channel);
     clip_ = {};
     if (!clip) return;
-    clip_.channel = audio.PlayEffect(clip, volume_, loop);
+    clip_.channel = audio.PlayEffect(clip, volume_, loop, streaming);
     clip_.serial = audio.EffectSerial(clip_.channel);
 }
 

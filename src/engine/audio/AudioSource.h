@@ -18,6 +18,10 @@ class AudioSource final : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
+    // Mixes the clip's samples as they are when they sound, so that what is
+    // written into the playing clip is heard (a voice stream); otherwise the
+    // clip plays as it was when Play began.
+    bool streaming = false;
 
     float Volume() const { return volume_; }
     void SetVolume(float volume);

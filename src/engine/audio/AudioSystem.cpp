@@ -36,6 +36,55 @@ struct AudioSystem::Chunk {
     }
 };
 
+// A streaming channel: a silent chunk of the clip's length keeps the channel
+// busy for the clip's duration, and the channel effect puts the clip's
+// current samples in its place.
+struct AudioSystem::Stream {
+    std::shared_ptr<AudioClip> clip;
+    int deviceFrequency = 44100;
+    int deviceChannels = 2;
+    double cursor = 0.0;
+    std::vector<float> scratch;
+    std::vector<Uint8> silence;
+    Mix_Chunk* chunk = nullptr;
+    ~Stream() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+
+    static void SDLCALL Mix(int, void* stream, int length, void* user) {
+        auto* self = static_cast<Stream*>(user);
+        const int frames = length / int(sizeof(std::int16_t)) / std::max(1, self->deviceChannels);
+        MixStreaming(*self->clip, self->cursor, self->deviceFrequency, self->deviceChannels,
+                     static_cast<std::int16_t*>(stream), frames, self->scratch);
+    }
+};
+
+void AudioSystem::MixStreaming(const AudioClip& clip, double& cursor, int deviceFrequency, int deviceChannels,
+                               std::int16_t* out, int frames, std::vector<float>& scratch) {
+    const int clipFrames = clip.Samples();
+    const int channels = std::max(1, deviceChannels);
+    if (clipFrames <= 0 || deviceFrequency <= 0 || frames <= 0) {
+        std::fill_n(out, std::size_t(std::max(0, frames)) * std::size_t(channels), std::int16_t(0));
+        return;
+    }
+    const double step = double(clip.Frequency()) / double(deviceFrequency);
+    const double start = std::floor(cursor);
+    const std::size_t needed = std::size_t(std::ceil(double(frames) * step)) + 2;
+    const std::size_t clipChannels = std::size_t(std::max(1, clip.Channels()));
+    scratch.resize(needed * clipChannels);
+    clip.GetData(scratch, int(start));
+    for (int i = 0; i < frames; ++i) {
+        const double position = cursor - start + double(i) * step;
+        const std::size_t at = std::min(std::size_t(position), needed - 2);
+        const double fraction = position - double(at);
+        const double value = double(scratch[at * clipChannels]) * (1.0 - fraction) +
+                             double(scratch[(at + 1) * clipChannels]) * fraction;
+        const auto sample = std::int16_t(std::clamp(value * 32767.0, -32768.0, 32767.0));
+        std::fill_n(out + std::size_t(i) * std::size_t(channels), std::size_t(channels), sample);
+    }
+    cursor = std::fmod(cursor + double(frames) * step, double(clipFrames));
+}
+
 std::unique_ptr<AudioSystem> AudioSystem::Open(const Options& options) {
     std::unique_ptr<AudioSystem> system(new AudioSystem());
     system->effectTracks_.resize(std::size_t(std::max(1, options.effectChannels)));
@@ -68,6 +117,7 @@ AudioSystem::~AudioSystem() {
     Detach();
     if (!device_) return;
     Mix_HaltChannel(-1);
+    streams_.clear();
     chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -103,6 +153,22 @@ void AudioSystem::applyVolume(int channel, const Track& track, float categoryVol
 
 void AudioSystem::start(int channel, Track& track, float categoryVolume) {
     if (!device_) return;
+    if (track.streaming && deviceFormat_ == AUDIO_S16SYS) {
+        auto stream = std::make_unique<Stream>();
+        stream->clip = track.clip;
+        stream->deviceFrequency = deviceFrequency_;
+        stream->deviceChannels = deviceChannels_;
+        const auto frames = std::size_t(std::ceil(double(track.clip->Length()) * deviceFrequency_));
+        stream->silence.assign(std::max<std::size_t>(frames, 1) * std::size_t(deviceChannels_) * sizeof(std::int16_t), 0);
+        stream->chunk = Mix_QuickLoad_RAW(stream->silence.data(), Uint32(stream->silence.size()));
+        if (stream->chunk && Mix_RegisterEffect(channel, Stream::Mix, nullptr, stream.get()) != 0) {
+            applyVolume(channel, track, categoryVolume);
+            Mix_PlayChannel(channel, stream->chunk, track.loop ? -1 : 0);
+            streams_[channel] = std::move(stream);
+            return;
+        }
+        Log::Error("sound " + track.clip->Name() + " cannot stream: " + Mix_GetError());
+    }
     Chunk* chunk = chunkFor(track.clip);
     if (!chunk) return;
     applyVolume(channel, track, categoryVolume);
@@ -110,7 +176,11 @@ void AudioSystem::start(int channel, Track& track, float categoryVolume) {
 }
 
 void AudioSystem::halt(int channel) {
-    if (device_) Mix_HaltChannel(channel);
+    if (!device_) return;
+    // Halting removes the channel's effects under the mixer's lock, so the
+    // stream is no longer read once this returns.
+    Mix_HaltChannel(channel);
+    streams_.erase(channel);
 }
 
 void AudioSystem::SetMasterVolume(float volume) {
@@ -152,7 +222,7 @@ void AudioSystem::StopMusic(float fadeOutSeconds) {
     musicTrack_ = {};
 }
 
-int AudioSystem::PlayEffect(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
+int AudioSystem::PlayEffect(std::shared_ptr<AudioClip> clip, float volume, bool loop, bool streaming) {
     if (!clip || clip->Samples() == 0) return -1;
     for (std::size_t i = 0; i < effectTracks_.size(); ++i) {
         if (effectTracks_[i].clip) continue;
@@ -162,6 +232,7 @@ int AudioSystem::PlayEffect(std::shared_ptr<AudioClip> clip, float volume, bool 
         track.loop = loop;
         track.volume = clamp01(volume);
         track.serial = ++nextSerial_;
+        track.streaming = streaming;
         start(int(i) + 1, track, effects_);
         return int(i) + 1;
     }
@@ -203,6 +274,10 @@ void AudioSystem::StopAllEffects() {
 
 bool AudioSystem::IsEffectPlaying(int channel) const {
     return channel >= 1 && channel <= int(effectTracks_.size()) && effectTracks_[std::size_t(channel - 1)].clip;
+}
+
+bool AudioSystem::IsEffectStreaming(int channel) const {
+    return IsEffectPlaying(channel) && effectTracks_[std::size_t(channel - 1)].streaming;
 }
 
 std::uint64_t AudioSystem::EffectSerial(int channel) const {

@@ -54,8 +54,21 @@ public:
     float MusicFade() const { return musicTrack_.fade; }
 
     // An effect on a free channel; returns the channel, or -1 when all are busy
-    // or the clip is empty. A looping effect plays until stopped.
-    int PlayEffect(std::shared_ptr<AudioClip> clip, float volume = 1.0f, bool loop = false);
+    // or the clip is empty. A looping effect plays until stopped. A streaming
+    // effect mixes the clip's samples as they are at the moment they sound
+    // (a channel effect reads the clip on the audio thread), so writes into
+    // the clip while it plays are heard; any other effect plays the samples
+    // the clip held when it started.
+    int PlayEffect(std::shared_ptr<AudioClip> clip, float volume = 1.0f, bool loop = false, bool streaming = false);
+    bool IsEffectStreaming(int channel) const;
+
+    // What a streaming channel mixes: `frames` interleaved 16-bit frames of
+    // `deviceChannels` at `deviceFrequency`, read from the clip at `cursor`
+    // (in clip frames, advanced and wrapped round the clip), linearly
+    // interpolated, mono spread to every channel. `scratch` holds the clip
+    // samples read (kept between calls so that mixing allocates nothing).
+    static void MixStreaming(const AudioClip& clip, double& cursor, int deviceFrequency, int deviceChannels,
+                             std::int16_t* out, int frames, std::vector<float>& scratch);
     // A fire-and-forget effect.
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1.0f) { PlayEffect(std::move(clip), volume, false); }
     void StopEffect(int channel);
@@ -86,7 +99,9 @@ private:
         float fade = 1.0f;
         float fadeSpeed = 0.0f;  // per second; negative fades out and stops at 0
         std::uint64_t serial = 0;
+        bool streaming = false;
     };
+    struct Stream;
     struct Chunk;
     Chunk* chunkFor(const std::shared_ptr<AudioClip>& clip);
     void applyVolume(int channel, const Track& track, float categoryVolume);
@@ -104,6 +119,8 @@ private:
     std::uint64_t nextSerial_ = 0;
     std::vector<Track> effectTracks_;
     std::map<const AudioClip*, std::unique_ptr<Chunk>> chunks_;
+    // Per effect channel while it streams: what its channel effect reads.
+    std::map<int, std::unique_ptr<Stream>> streams_;
     class Engine* engine_ = nullptr;
     std::uint64_t frameListener_ = 0;
 };

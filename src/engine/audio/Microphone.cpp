@@ -24,7 +24,13 @@ struct Recording {
 struct State {
     std::mutex mutex;
     std::map<std::string, Recording> recordings;
-    std::vector<std::string> virtualDevices;
+    struct VirtualDevice {
+        std::string name;
+        int minFrequency = 0;
+        int maxFrequency = 0;
+    };
+    std::vector<VirtualDevice> virtualDevices;
+    bool virtualOnly = false;
     bool authorized = true;
     bool requested = false;
     bool audioStarted = false;
@@ -49,29 +55,36 @@ std::map<std::string, std::unique_ptr<CallbackTarget>>& callbackTargets() {
     return targets;
 }
 
-bool isVirtual(const State& s, const std::string& device) {
-    return std::find(s.virtualDevices.begin(), s.virtualDevices.end(), device) != s.virtualDevices.end();
+const State::VirtualDevice* findVirtual(const State& s, const std::string& device) {
+    for (const auto& entry : s.virtualDevices)
+        if (entry.name == device) return &entry;
+    return nullptr;
 }
+
+bool isVirtual(const State& s, const std::string& device) { return findVirtual(s, device) != nullptr; }
 
 } // namespace
 
 std::vector<std::string> Microphone::Devices() {
     std::vector<std::string> names;
     auto& s = state();
-    if (!s.audioStarted) s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (s.audioStarted) {
+    if (!s.virtualOnly && !s.audioStarted) s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!s.virtualOnly && s.audioStarted) {
         const int count = SDL_GetNumAudioDevices(1);
         for (int i = 0; i < count; ++i)
             if (const char* name = SDL_GetAudioDeviceName(i, 1)) names.emplace_back(name);
     }
     std::lock_guard lock(s.mutex);
-    names.insert(names.end(), s.virtualDevices.begin(), s.virtualDevices.end());
+    for (const auto& entry : s.virtualDevices) names.push_back(entry.name);
     return names;
 }
 
-void Microphone::GetDeviceCaps(const std::string&, int& minFrequency, int& maxFrequency) {
-    minFrequency = 0;
-    maxFrequency = 0;
+void Microphone::GetDeviceCaps(const std::string& device, int& minFrequency, int& maxFrequency) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    const auto* entry = findVirtual(s, device);
+    minFrequency = entry ? entry->minFrequency : 0;
+    maxFrequency = entry ? entry->maxFrequency : 0;
 }
 
 bool Microphone::HasUserAuthorization() { return state().authorized; }
@@ -98,6 +111,11 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& device, bool loo
     {
         std::lock_guard lock(s.mutex);
         virtualDevice = isVirtual(s, device);
+    }
+    if (!virtualDevice && s.virtualOnly) {
+        Log::Error("microphone " + (device.empty() ? std::string("(default)") : device) +
+                   " cannot be opened: only virtual devices are in use");
+        return nullptr;
     }
     if (!virtualDevice) {
         if (!s.audioStarted) s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -176,18 +194,27 @@ void Microphone::Update() {
     }
 }
 
-void Microphone::AddVirtualDevice(const std::string& name) {
+void Microphone::AddVirtualDevice(const std::string& name, int minFrequency, int maxFrequency) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (!isVirtual(s, name)) s.virtualDevices.push_back(name);
+    if (!isVirtual(s, name)) s.virtualDevices.push_back({name, std::max(0, minFrequency), std::max(0, maxFrequency)});
 }
+
+void Microphone::RemoveVirtualDevice(const std::string& name) {
+    End(name);
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.virtualDevices, [&](const State::VirtualDevice& entry) { return entry.name == name; });
+}
+
+void Microphone::SetVirtualDevicesOnly(bool only) { state().virtualOnly = only; }
 
 void Microphone::RemoveVirtualDevices() {
     std::vector<std::string> names;
     {
         auto& s = state();
         std::lock_guard lock(s.mutex);
-        names = s.virtualDevices;
+        for (const auto& entry : s.virtualDevices) names.push_back(entry.name);
     }
     for (const auto& name : names) End(name);
     auto& s = state();

@@ -22,7 +22,8 @@ class Microphone {
 public:
     static std::vector<std::string> Devices();
     // The rates a device supports; SDL converts any rate, so real devices
-    // report 0 and 0 ("any"), which callers treat as their default rate.
+    // report 0 and 0 ("any"), which callers treat as their default rate. A
+    // virtual device reports the rates it was added with.
     static void GetDeviceCaps(const std::string& device, int& minFrequency, int& maxFrequency);
 
     // The user's permission to record. Desktops do not ask: a request grants
@@ -42,8 +43,14 @@ public:
 
     static void Update();
 
-    static void AddVirtualDevice(const std::string& name);
+    // A virtual device; rates of 0 report "any", as real devices do.
+    static void AddVirtualDevice(const std::string& name, int minFrequency = 0, int maxFrequency = 0);
+    // Unplugs them: their recordings end.
+    static void RemoveVirtualDevice(const std::string& name);
     static void RemoveVirtualDevices();
+    // Lists (and opens) only the virtual devices: headless runs and tests
+    // that must not depend on the machine's microphones.
+    static void SetVirtualDevicesOnly(bool only);
     // Samples from a virtual device (or, on the audio thread, a real one).
     static void Feed(const std::string& device, std::span<const float> samples);
 };

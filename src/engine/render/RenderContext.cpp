@@ -2,8 +2,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldClip.h"
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <glm/common.hpp>
@@ -140,6 +142,15 @@ bool RenderContext::Project(const glm::vec3& world, glm::vec2& pixel, float& dep
     return true;
 }
 
+glm::vec3 RenderContext::Unproject(glm::vec2 pixel, float depth) const {
+    const float halfHeight = orthographic_ ? halfHeight_ : depth * tanHalf_;
+    const float halfWidth = halfHeight * aspect_;
+    const float vx = width_ > 0.0f ? (pixel.x - left_) / width_ : 0.5f;
+    const float vy = height_ > 0.0f ? 1.0f - (pixel.y - top_) / height_ : 0.5f;
+    const glm::vec4 view((vx - 0.5f) * 2.0f * halfWidth, (vy - 0.5f) * 2.0f * halfHeight, depth, 1.0f);
+    return glm::vec3(glm::inverse(worldToCamera_) * view);
+}
+
 float RenderContext::PixelsPerUnit(float depth) const {
     const float halfHeight = orthographic_ ? halfHeight_ : std::max(depth, 1e-4f) * tanHalf_;
     return halfHeight > 0 ? height_ * 0.5f / halfHeight : 0.0f;
@@ -175,6 +186,9 @@ void RenderContext::AddWithMaterial(const Material& material, const MaterialProp
         scratch_.assign(vertices.begin(), vertices.end());
         scratchIndices_.assign(indices.begin(), indices.end());
     }
+    if (const WorldClip::Kind clip = WorldClip::KindOf(material.GetShader()); clip != WorldClip::Kind::None)
+        WorldClip::Apply(clip, material, [this, depth](glm::vec2 pixel) { return Unproject(pixel, depth); }, scratch_,
+                         scratchIndices_);
     if (scratch_.empty()) return;
     const bool transformsUV = look.uvOffset != glm::vec2(0.0f) || look.uvScale != glm::vec2(1.0f);
     const bool tints = look.color != Color::White();

@@ -30,6 +30,8 @@ public:
     bool Project(const glm::vec3& world, glm::vec2& pixel, float& depth) const;
     // How many target pixels one world unit covers at that view depth.
     float PixelsPerUnit(float depth) const;
+    // The world point drawn at a pixel at a view depth.
+    glm::vec3 Unproject(glm::vec2 pixel, float depth) const;
     // View depth of a world point (distance along the view axis).
     float ViewDepth(const glm::vec3& world) const;
     // The camera's right and up axes in world space (for billboards).

@@ -60,6 +60,19 @@ const std::vector<Shader>& builtIns() {
             properties.push_back(prop("_ClipArgs0", glm::vec4(0.0f)));
             list.emplace_back(list[i].Name() + " (TextureClip)", list[i].Mode(), list[i].RenderQueue(), std::move(properties));
         }
+        // Twins for particles and meshes inside clipped panels, clipped by
+        // the panel's box in world space (see WorldClip): soft, or by a mask.
+        for (std::size_t i = 0; i < plain; ++i) {
+            if (list[i].Mode() == DrawMode::FullScreen) continue;
+            auto soft = list[i].Properties();
+            soft.push_back(prop("_ClipRange0", glm::vec4(0.0f)));
+            soft.push_back(prop("_ClipArgs0", glm::vec4(0.0f)));
+            list.emplace_back("Hidden/" + list[i].Name() + " (World Clip)", list[i].Mode(), list[i].RenderQueue(), std::move(soft));
+            auto masked = list[i].Properties();
+            masked.push_back(prop("_ClipTex", noTexture));
+            masked.push_back(prop("_ClipRange0", glm::vec4(0.0f)));
+            list.emplace_back("Hidden/" + list[i].Name() + " (TextureClip)", list[i].Mode(), list[i].RenderQueue(), std::move(masked));
+        }
         return list;
     }();
     return shaders;

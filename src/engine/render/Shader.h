@@ -45,7 +45,10 @@ enum class DrawMode {
 //   "Hidden/Blur"        FullScreen; _BlurSize
 //   "Hidden/Copy"        FullScreen; _Color
 // and for each drawing shader a twin "<name> (TextureClip)" that also declares
-// _ClipTex, _ClipRange0 and _ClipArgs0 (the UI kit's texture-clipped panels).
+// _ClipTex, _ClipRange0 and _ClipArgs0 (the UI kit's texture-clipped panels),
+// and two clipping twins for renderers inside clipped panels (WorldClip):
+// "Hidden/<name> (World Clip)" with _ClipRange0 and _ClipArgs0, and
+// "Hidden/<name> (TextureClip)" with _ClipTex and _ClipRange0.
 class Shader {
 public:
     struct Property {

@@ -329,6 +329,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
     r.Register<UIDragDropContainer>("UIDragDropContainer", [](UIDragDropContainer& c, const json& p, TemplateContext& x) {
         if (auto v = V::String(p, "reparentTarget", x))
             x.Resolve(*v, [&c](GameObject& object) { c.reparentTarget = &object.GetTransform(); });
+        if (auto v = V::Int(p, "parameter", x)) c.parameter = *v;
     });
     r.Register<UIDragDropRoot>("UIDragDropRoot", [](UIDragDropRoot&, const json&, TemplateContext&) {});
     r.Register<UIEventListener>("UIEventListener", [](UIEventListener&, const json&, TemplateContext&) {});

@@ -102,6 +102,11 @@ void UIDragDropItem::OnDragDropStart() {
     dragging_ = true;
     parent_ = GetTransform().Parent();
     startPosition_ = GetTransform().LocalPosition();
+    // The container the drag comes out of may stop it at once.
+    if (UIDragDropContainer* from = UIDragDropContainer::current; from && from->onDragged) {
+        from->onDragged(GetGameObject());
+        if (!dragging_) return;
+    }
     // Off the lists it came from, and transparent to touches, so the finger
     // finds what lies under the item.
     SetColliders(false);
@@ -157,6 +162,7 @@ void UIDragDropItem::OnDragDropEnd() {
         if (forward.IsAlive()) forward->SetEnabled(true);
     }
     pausedScrolling_.clear();
+    if (UIDragDropContainer* to = UIDragDropContainer::current; to && to->onDropped) to->onDropped(GetGameObject());
     std::erase(Dragged(), this);
 }
 

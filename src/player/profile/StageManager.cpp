@@ -1,6 +1,6 @@
 #include "player/profile/StageManager.h"
 
-#include "design/MapEventDataPacket.h"
+#include "battle/flow/NetBattleReportServices.h"
 #include "design/StageDataPacket.h"
 
 #include <algorithm>
@@ -8,10 +8,6 @@
 namespace game {
 
 namespace {
-
-constexpr int MAP_EVENT_TAG_CELLS = 4;
-constexpr int TAG_TOWER_1 = 1001;
-constexpr int TAG_TOWER_2 = 1002;
 
 template <class Array>
 std::vector<std::int32_t> CopyOf(const Array& values)
@@ -252,21 +248,7 @@ bool StageManager::IsSpecialCollect(int id) const
     });
 }
 
-int StageManager::GetStageTowerNum(int stageID)
-{
-    const StageDataPacket* stages = StageDataPacket::Instance();
-    const StageGameData* row = stages ? stages->GetData(stageID) : nullptr;
-    const MapEventDataPacket* events = MapEventDataPacket::Instance();
-    if (row == nullptr || row->event_group < 1 || events == nullptr)
-        return 0;
-    int towers = 0;
-    for (const MapEventGameData* event : events->GetMapEvent(row->event_group, row->event_difficulty)) {
-        if (event->action_type == MAP_EVENT_TAG_CELLS &&
-            (event->action_arg[0] == TAG_TOWER_1 || event->action_arg[0] == TAG_TOWER_2))
-            ++towers;
-    }
-    return towers;
-}
+int StageManager::GetStageTowerNum(int stageID) { return NetBattleReportServices::GetStageTowerNum(stageID); }
 
 void StageManager::SetStagefinishStar(int n, ServerBitArray array)
 {

@@ -16,6 +16,7 @@
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
 #include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/framework/WidgetComponents.h"
 
@@ -154,6 +155,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         TACTICS_COMPONENT(_timeCostTitle);
         TACTICS_COMPONENT(_timeCostTime);
         ObjectList(p, "_InvitePageIcon", x, panel._InvitePageIcon);
+        TACTICS_COMPONENT(_DisassembleScrollView);
         TACTICS_COMPONENT(seYesNO);
         TACTICS_COMPONENT(seBuyOk);
 #undef TACTICS_OBJECT
@@ -174,6 +176,41 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
             ObjectReference(p, "bgReward", x, panel.bgReward);
             ComponentReference(p, "seMissionClear", x, panel.seMissionClear);
         });
+    registry.Register<QxScrollView>("QxScrollView", [](QxScrollView& view, const json& p, engine::TemplateContext& x) {
+        if (auto found = p.find("movement"); found != p.end()) {
+            if (*found == "Horizontal") {
+                view.movement = engine::UIScrollView::Movement::Horizontal;
+            } else if (*found == "Vertical") {
+                view.movement = engine::UIScrollView::Movement::Vertical;
+            } else {
+                x.Error("\"movement\" must be \"Horizontal\" or \"Vertical\"");
+            }
+        }
+        auto number = [&p, &x](const char* key, float& slot) {
+            auto found = p.find(key);
+            if (found == p.end()) return;
+            if (!found->is_number()) {
+                x.Error(std::string("\"") + key + "\" must be a number");
+                return;
+            }
+            slot = found->get<float>();
+        };
+        number("momentumAmount", view.momentumAmount);
+        number("cellWidth", view.cellWidth);
+        number("cellHeight", view.cellHeight);
+        number("paddingLeft", view.paddingLeft);
+        number("paddingTop", view.paddingTop);
+        number("curvePeak", view.curvePeak);
+        number("curveOffset", view.curveOffset);
+        number("curveScale", view.curveScale);
+        number("alignThreshold", view.alignThreshold);
+        number("alignStrength", view.alignStrength);
+        if (auto found = p.find("maxPerLine"); found != p.end() && found->is_number_integer())
+            view.maxPerLine = found->get<int>();
+        if (auto found = p.find("looping"); found != p.end() && found->is_boolean()) view.looping = found->get<bool>();
+        ObjectReference(p, "templateObject", x, view.templateObject);
+        ComponentReference(p, "backgroundWidget", x, view.backgroundWidget);
+    });
     registry.Register<UIPageView>("UIPageView", [](UIPageView& view, const json& p, engine::TemplateContext& x) {
         if (auto found = p.find("movement"); found != p.end()) {
             if (*found == "Horizontal") {

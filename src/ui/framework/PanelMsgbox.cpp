@@ -7,6 +7,7 @@
 #include "core/QxWaitForCondition.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
+#include "design/HeroDataPacket.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UISprite.h"
 #include "scenes/MsgboxAck.h"
 #include "ui/framework/MsgboxPlayerData.h"
+#include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/framework/UIEventCollector.h"
@@ -257,6 +259,12 @@ Task PanelMsgbox::ShowDisassemblePage(int type, std::vector<int> heroList) {
     if (withHeroes) {
         SetText(_DisassembleTitle, GetUIString(24));
         _heroList = std::move(heroList);
+        if (QxScrollView* list = _DisassembleScrollView.Get()) {
+            list->maxPerLine = 3;
+            list->Reposition();
+            list->SetContent(static_cast<int>(_heroList.size()),
+                             [this](engine::Transform& item, int index) { setDisassembleData(item, index); });
+        }
     } else {
         _heroList.clear();
         const std::string kind = GameData::GetUIString(PanelUiDefine::PANEL_SHOW_WEAPON, type == 1 ? 2 : 3);
@@ -287,6 +295,14 @@ Task PanelMsgbox::ShowDisassemblePage(int type, std::vector<int> heroList) {
     collector.DetachAll();
     co_yield coClosePage(_DisassemblePage);
     co_yield QxCoroutine::Return(yes ? MsgboxAck::Yes : MsgboxAck::No);
+}
+
+void PanelMsgbox::setDisassembleData(engine::Transform& item, int index) {
+    if (index < 0 || index >= static_cast<int>(_heroList.size())) return;
+    // The hero's name until the hero screens' list row takes the item over.
+    const HeroGameData* hero = GameData::Instance().GetHeroData(_heroList[index]);
+    if (auto* label = item.GetGameObject().GetComponentInChildren<engine::UILabel>(true))
+        label->SetText(hero ? std::string(hero->LocalTitle) : std::string());
 }
 
 Task PanelMsgbox::ShowInvitePage(int type, std::string name) {

@@ -19,6 +19,7 @@ class UIToggle;
 namespace game {
 
 class QXUIPlaysound;
+class QxScrollView;
 class UIEventCollector;
 
 // The one message-box screen, "Panel_Msgbox": twelve pages, each a child
@@ -63,6 +64,7 @@ public:
     Object _DisassembleDummy;
     Ref<engine::UIGrid> _DisassembleGrid;
     Object _DisassembleScrollViewGO;
+    Ref<QxScrollView> _DisassembleScrollView;
     // buy energy
     Object _buyEnergyPage;
     Ref<engine::UILabel> _buyEnergyTitle, _buyEnergyText, _buyEnergyDiamond;
@@ -131,6 +133,8 @@ protected:
 
 private:
     void InitEventListener();
+    // Shows hero `_heroList[index]` on a disassemble list item.
+    void setDisassembleData(engine::Transform& item, int index);
     void Play(const Ref<QXUIPlaysound>& sound);
     // The pop-in of the panel's own object.
     RoutinePtr PanelIn();

@@ -11,18 +11,27 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/InfoPageHandler.h"
 #include "ui/framework/ItemFilter.h"
+#include "ui/framework/LayoutHelpers.h"
 #include "ui/framework/ListRowBases.h"
+#include "ui/framework/QXGridFillBones.h"
 #include "ui/framework/QXTooltip.h"
 #include "ui/framework/SelectMenuHandler.h"
 #include "ui/framework/TextWidgets.h"
+#include "ui/framework/UIDragDropItems.h"
 #include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/UISamplePanel.h"
 #include "ui/framework/UISwitch.h"
+#include "ui/framework/UIFXComponent.h"
 #include "ui/framework/UITextureAnimation.h"
+#include "ui/framework/WidgetNeighbours.h"
 #include "ui/framework/WidgetTemplateValues.h"
 
 namespace game {
@@ -267,6 +276,111 @@ void ReadTutorialHandler(TutorialHandler& t, const json& p, TemplateContext& x) 
     W::ObjectRef(p, "btnReplay", x, t.btnReplay);
 }
 
+void ReadLocation(PlatformUILocation::Location& at, const json& p, const char* key, TemplateContext& x) {
+    auto found = p.find(key);
+    if (found == p.end()) return;
+    if (!found->is_object()) {
+        x.Error(std::string("\"") + key + "\" must be {\"position\", \"rotation\", \"scale\"}");
+        return;
+    }
+    if (auto v = V::Vec3(*found, "position", x)) at.position = *v;
+    if (auto v = V::Vec3(*found, "rotation", x)) at.rotation = *v;
+    if (auto v = V::Vec3(*found, "scale", x)) at.scale = *v;
+}
+
+void ReadPlatformLocation(PlatformUILocation& l, const json& p, TemplateContext& x) {
+    ReadLocation(l.mobile, p, "mobile", x);
+    ReadLocation(l.standalone, p, "standalone", x);
+    if (auto v = W::Choice<PlatformUILocation::PlatformEmulation>(p, "tmp_platformEmulation", x,
+                                                                   std::array{"None", "Mobile", "Standalone"}))
+        l.tmp_platformEmulation = *v;
+}
+
+void ReadLangActive(LangActiveObject& l, const json& p, TemplateContext& x) {
+    W::List(p, "objects", x, [&](const json& entry, std::size_t i) {
+        if (l.objects.size() <= i) l.objects.resize(i + 1);
+        if (!entry.is_string()) {
+            x.Error("\"objects\" must be a list of references");
+            return;
+        }
+        x.Resolve(entry.get<std::string>(), [&l, i](engine::GameObject& object) { l.objects[i] = &object; });
+    });
+    const std::pair<const char*, bool*> flags[] = {{"English", &l.English}, {"ChineseTraditional", &l.ChineseTraditional},
+                                                   {"ChineseSimplified", &l.ChineseSimplified}, {"Korean", &l.Korean},
+                                                   {"Japanese", &l.Japanese}, {"Indonesia", &l.Indonesia}};
+    for (const auto& [key, flag] : flags)
+        if (auto v = V::Bool(p, key, x)) *flag = *v;
+}
+
+void ReadGridBones(QXGridFillBones& g, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "sprite", x, g.sprite);
+    W::List(p, "bones", x, [&](const json& entry, std::size_t i) {
+        if (g.bones.size() <= i) g.bones.resize(i + 1);
+        if (!entry.is_object()) {
+            x.Error("\"bones\" must be a list of {\"transform\", \"bindPos\"}");
+            return;
+        }
+        if (auto v = V::Vec3(entry, "bindPos", x)) g.bones[i].bindPos = *v;
+        W::Reference(entry, "transform", x, [&g, &x, i](engine::GameObject& object) {
+            g.bones[i].transform = &object.GetTransform();
+            // The bone's y scale is its fall-off power.
+            if (object.GetTransform().LocalScale().y < 0.0f)
+                x.Error("bone " + std::to_string(i) + " (" + object.Name() + ") has a negative power (scale y); counted as 1");
+        });
+    });
+}
+
+void ReadUIFX(UIFXComponent& f, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "refUI", x, f.refUI);
+    if (auto v = V::Bool(p, "autoActiveRefUI", x)) f.autoActiveRefUI = *v;
+    if (auto v = V::Bool(p, "updateInEditor", x)) f.updateInEditor = *v;
+}
+
+void ReadInfoPage(InfoPageHandler& h, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "selectMenu", x, h.selectMenu);
+    W::ComponentRef(p, "labelMainTitle", x, h.labelMainTitle);
+    W::ComponentRef(p, "labelSubTitle", x, h.labelSubTitle);
+    W::ComponentRef(p, "labelContent", x, h.labelContent);
+    W::ComponentRef(p, "background", x, h.background);
+    W::ObjectRef(p, "rewardTemplate", x, h.rewardTemplate);
+    W::ObjectRef(p, "btnBack", x, h.btnBack);
+    W::ComponentRef(p, "scrollView", x, h.scrollView);
+    W::ObjectRef(p, "tutorialTemplate", x, h.tutorialTemplate);
+}
+
+// The equipment drag items fix their drag settings when they wake; a
+// weapon may keep the source's count.
+template <class Item>
+void RegisterDragItem(engine::ComponentRegistry& registry, const char* name) {
+    registry.Register<Item>(name, [](Item& item, const json& p, TemplateContext& x) {
+        if (auto v = V::Bool(p, "interactable", x)) item.interactable = *v;
+        if constexpr (std::is_same_v<Item, UIDragDropWeapon>) {
+            if (auto v = V::Bool(p, "changeWeaponCount", x)) item.changeWeaponCount = *v;
+        }
+    });
+}
+
+// The stand-in list widgets take their sample values from templates: `id`
+// and `count` (skills: usable, small weapons: enabled).
+template <class Widget>
+void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
+    registry.Register<Widget>(name, [](Widget& w, const json& p, TemplateContext& x) {
+        W::ComponentRef(p, "label", x, w.label);
+        const auto id = V::Int(p, "id", x);
+        const int count = V::Int(p, "count", x).value_or(1);
+        if (!id) return;
+        if constexpr (std::is_same_v<Widget, RuneListHandler>) {
+            w.SetRuneID(*id, count, EnumRuneDisplayMode::Normal, eShowType::EQUIP);
+        } else if constexpr (std::is_same_v<Widget, WeaponCardHandler>) {
+            w.SetInfo(*id, count, EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
+        } else if constexpr (std::is_same_v<Widget, ChestHandler>) {
+            w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
+        } else {
+            w.SetInfo(*id, true);
+        }
+    });
+}
+
 } // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
@@ -283,6 +397,32 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<QXLabel>("QXLabel", ReadQXLabel);
     registry.Register<ItemFilter>("ItemFilter", ReadFilter);
     registry.Register<BaseHandler>("BaseHandler", ReadBaseHandler);
+    RegisterDragItem<UIDragDropChest>(registry, "UIDragDropChest");
+    RegisterDragItem<UIDragDropRune>(registry, "UIDragDropRune");
+    RegisterDragItem<UIDragDropSkill>(registry, "UIDragDropSkill");
+    RegisterDragItem<UIDragDropWeapon>(registry, "UIDragDropWeapon");
+    RegisterDragItem<UIDragDropWeaponSmall>(registry, "UIDragDropWeaponSmall");
+    RegisterDragItem<UIDragDropPageViewItem>(registry, "UIDragDropPageViewItem");
+    RegisterListWidget<RuneListHandler>(registry, "RuneListHandler");
+    RegisterListWidget<SkillListHandler>(registry, "SkillListHandler");
+    RegisterListWidget<WeaponCardHandler>(registry, "WeaponCardHandler");
+    RegisterListWidget<WeaponSmallHandler>(registry, "WeaponSmallHandler");
+    RegisterListWidget<ChestHandler>(registry, "ChestHandler");
+    registry.Register<UISamplePanel>("UISamplePanel", [](UISamplePanel& panel, const json& p, TemplateContext& x) {
+        W::ComponentRef(p, "status", x, panel.status);
+    });
+    registry.Register<PlatformUILocation>("PlatformUILocation", ReadPlatformLocation);
+    registry.Register<LangActiveObject>("LangActiveObject", ReadLangActive);
+    registry.Register<AdjustPanelScale>("AdjustPanelScale", [](AdjustPanelScale& a, const json& p, TemplateContext& x) {
+        if (auto v = V::Float(p, "_ratio", x)) a._ratio = *v;
+    });
+    registry.Register<iPhoneSpeaker>("iPhoneSpeaker", [](iPhoneSpeaker&, const json&, TemplateContext&) {});
+    registry.Register<QXGridFillBones>("QXGridFillBones", ReadGridBones);
+    registry.Register<UIFXComponent>("UIFXComponent", ReadUIFX);
+    registry.Register<InfoPageHandler>("InfoPageHandler", ReadInfoPage);
+    registry.Register<RewardItemHandler>("RewardItemHandler", [](RewardItemHandler& r, const json& p, TemplateContext& x) {
+        W::ComponentRef(p, "label", x, r.label);
+    });
     registry.Register<ButtonHandler>("ButtonHandler", ReadButtonHandler);
     registry.Register<MenuHandler>("MenuHandler", ReadMenuHandler);
     registry.Register<TutorialHandler>("TutorialHandler", ReadTutorialHandler);

@@ -4,12 +4,11 @@
 
 #include "ReportServicesFixture.h"
 #include "SceneFixture.h"
+#include "ServerMatchFixture.h"
 #include "battle/flow/BattleAnalytics.h"
 #include "battle/flow/NetBattleExitServices.h"
 #include "battle/flow/NetBattleReportServices.h"
 #include "battle/flow/NetManagerFightPassSender.h"
-#include "battle/flow/ReportPlayerData.h"
-#include "battle/flow/ServerBattleMatch.h"
 #include "design/GameData.h"
 #include "design/MapEventDataPacket.h"
 #include "devserver/DevServer.h"
@@ -90,7 +89,6 @@ protected:
     {
         engine::Time::Reset();
         ManagerReplay::Instance().ClearReplayData();
-        ReportPlayerData::Instance().Reset();
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;
         server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
@@ -102,7 +100,7 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
         manager.ProcessReceive();
 
-        match.FightType = fightType;
+        match.fightType = fightType;
         match.stageID = Stage;
         match.battleName = "dev-4001-1";
         MatchPlayerView me;
@@ -145,7 +143,6 @@ protected:
         scene.reset();
         BattleGlobal::Instance().ClearBattle();
         ManagerReplay::Instance().ClearReplayData();
-        ReportPlayerData::Instance().Reset();
         engine::Time::Reset();
     }
 
@@ -218,10 +215,11 @@ protected:
     devserver::DevServer server{devserver::DevServer::Options{}};
     NetManager manager;
     Connection connection;
-    ServerBattleMatch match;
+    TestServerMatch match;
+    TestReportPlayer player;
     RecordedAnalytics analytics;
     int lobby = 0;
-    NetBattleReportServices services{manager, match, ReportPlayerData::Instance(), analytics, [this] { ++lobby; }};
+    NetBattleReportServices services{manager, match, player, analytics, [this] { ++lobby; }};
     NetManagerFightPassSender sender{manager};
     NetBattleExitServices exits{[this] { ++lobby; }};
     testing_support::LogCapture log;
@@ -258,7 +256,7 @@ TEST_F(NetBattleReportTest, AWonSoloBattleSendsItsRecordThenTheStageResultAndSho
     EXPECT_TRUE(shown.bIsFirstFinish);
     EXPECT_EQ(shown.nResultStar, 3);
     EXPECT_FALSE(shown.isUnconfirmed);
-    EXPECT_EQ(ReportPlayerData::Instance().lastCompleteStage, Stage);
+    EXPECT_EQ(player.lastCompleteStage, Stage);
 }
 
 TEST_F(NetBattleReportTest, TheReplayHeaderTheServerGetsNamesTheBattleAndItsPlayers)
@@ -280,7 +278,7 @@ TEST_F(NetBattleReportTest, TheReplayHeaderTheServerGetsNamesTheBattleAndItsPlay
 
 TEST_F(NetBattleReportTest, ADailyStageSendsNoReplayHeader)
 {
-    match.FightType = 9;
+    match.fightType = 9;
     Win();
     ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }));
     EXPECT_EQ(std::count(received.begin(), received.end(), 77), 0);

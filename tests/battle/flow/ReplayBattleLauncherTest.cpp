@@ -1,12 +1,12 @@
 // Entering a replay from the replay data: which reader the match's kind
 // chooses, and what the replay's match is rebuilt from.
 
+#include "ServerMatchFixture.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/ReplayFile.h"
 #include "battle/flow/ReplayMatch.h"
-#include "battle/flow/ServerBattleMatch.h"
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
@@ -29,6 +29,8 @@
 
 namespace game {
 namespace {
+
+using game::testing::TestServerMatch;
 
 using ::testing::HasSubstr;
 
@@ -83,17 +85,17 @@ protected:
     // controller; no frame runs it here.
     engine::Engine engine;
     ManagerReplay& replay = ManagerReplay::Instance();
-    ServerBattleMatch server;
+    TestServerMatch server;
 };
 
 TEST_F(ReplayBattleLauncherTest, AHeroChallengePlaysItsReplayDataAsABattleLogOnTeamOne)
 {
     const std::vector<std::uint8_t> log = ShippedLog();
     ASSERT_FALSE(log.empty());
-    for (int fightType : {ServerBattleMatch::FIGHT_HERO_CHALLENGE, ServerBattleMatch::FIGHT_PRACTICE}) {
+    for (int fightType : {FightTypes::FIGHT_HERO_CHALLENGE, FightTypes::FIGHT_PRACTICE}) {
         SCOPED_TRACE(fightType);
-        ServerBattleMatch match;
-        match.FightType = fightType;
+        TestServerMatch match;
+        match.fightType = fightType;
         replay.ReplayData = log;
 
         ASSERT_TRUE(ReplayBattleLauncher::Instance().SwitchReplay());
@@ -108,7 +110,7 @@ TEST_F(ReplayBattleLauncherTest, AHeroChallengePlaysItsReplayDataAsABattleLogOnT
 TEST_F(ReplayBattleLauncherTest, AnyOtherMatchPlaysItsReplayDataAsAReplayFile)
 {
     const std::vector<std::uint8_t> file = ReplayFileOf(ShippedLog());
-    server.FightType = 2;
+    server.fightType = 2;
     replay.ReplayData = file;
 
     ASSERT_TRUE(ReplayBattleLauncher::Instance().SwitchReplay());
@@ -121,7 +123,7 @@ TEST_F(ReplayBattleLauncherTest, AnyOtherMatchPlaysItsReplayDataAsAReplayFile)
 TEST_F(ReplayBattleLauncherTest, ABattleLogOutsideAHeroChallengeIsReadAsTheReplayFileItIsNot)
 {
     testing_support::LogCapture log;
-    server.FightType = 2;
+    server.fightType = 2;
     replay.ReplayData = ShippedLog();
 
     EXPECT_FALSE(ReplayBattleLauncher::Instance().SwitchReplay());
@@ -131,14 +133,14 @@ TEST_F(ReplayBattleLauncherTest, ABattleLogOutsideAHeroChallengeIsReadAsTheRepla
 
 TEST_F(ReplayBattleLauncherTest, AHeroChallengeWithoutReplayDataPlaysNothing)
 {
-    server.FightType = ServerBattleMatch::FIGHT_HERO_CHALLENGE;
+    server.fightType = FightTypes::FIGHT_HERO_CHALLENGE;
     EXPECT_FALSE(ReplayBattleLauncher::Instance().SwitchReplay());
     EXPECT_FALSE(replay.ReplayMode);
 }
 
 TEST_F(ReplayBattleLauncherTest, AHeroChallengeLogWatchedAgainIsReadAsTheSameLog)
 {
-    server.FightType = ServerBattleMatch::FIGHT_HERO_CHALLENGE;
+    server.fightType = FightTypes::FIGHT_HERO_CHALLENGE;
     replay.ReplayData = ShippedLog();
     ASSERT_TRUE(ReplayBattleLauncher::Instance().SwitchReplay());
     const std::size_t frames = replay.ReplayLog.size();

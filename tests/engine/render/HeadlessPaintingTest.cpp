@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -203,6 +204,25 @@ TEST(HeadlessPaintingTest, ACameraWithAnImageEffectGivesTheSamePicture) {
     const Played everyFrame = Play(Painting::EveryFrame, 8, script, {3});
     const Played whenRead = Play(Painting::WhenRead, 8, script, {3});
     ExpectSamePictures(everyFrame, whenRead);
+}
+
+TEST(HeadlessPaintingTest, ALongRunWithoutAClearIsPaintedNowAndThenToKeepTheRecordSmall) {
+    engine::Engine engine;
+    engine::Time::SetFixedDeltaTime(1000.0f);
+    auto device = RenderDevice::Create({.logicalWidth = Size, .logicalHeight = Size, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem system(*device);
+    system.Attach(engine);
+    MakeCamera("camera", Camera::ClearFlags::Nothing);
+    MakeQuad("still", 0, 0, 2, Color::Red());
+    std::size_t mostPending = 0;
+    for (int frame = 0; frame < 5000; ++frame) {
+        engine.Frame(1.0 / 30.0);
+        mostPending = std::max(mostPending, device->PendingOperations());
+    }
+    EXPECT_GT(device->PaintedOperations(), 0u) << "painted before any read";
+    EXPECT_LE(mostPending, 4096u);
+    EXPECT_GT(device->ReadPixels().GetPixel(32, 32).r, 0.9f);
 }
 
 TEST(HeadlessPaintingTest, DrawsWaitForTheReadAndTheTargetTheyWereMeantFor) {

@@ -183,3 +183,38 @@ TEST_F(FunctionStateTest, TheFunctionTableGivesLevelsAndLockHints)
 
 } // namespace
 } // namespace game
+
+#include "design/DesignAssetSource.h"
+#include "design/GameData.h"
+#include "support/TestSupport.h"
+
+namespace game {
+namespace {
+
+// The texts of the sample design data.
+class SampleTextsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        GameData::Instance().LoadDesignDataFromBundle("en");
+    }
+    static void TearDownTestSuite() { DesignAssetSource::SetCurrent(nullptr); }
+};
+
+TEST_F(SampleTextsTest, VipNamesAndBenefitsComeFromTheLoginBonusSection)
+{
+    EXPECT_EQ(Fsm::GetVipName(0), "No VIP");
+    EXPECT_EQ(Fsm::GetVipName(5), GameData::GetUIString(PanelUiDefine::PANEL_LOGIN_BONUS, 26));
+    EXPECT_EQ(Fsm::GetVipName(5), "VIP 5");
+    EXPECT_EQ(Fsm::GetVipName(6), "VIP");
+    EXPECT_EQ(Fsm::GetVipName(-1), "VIP");
+    EXPECT_EQ(Fsm::GetVipComment(7, 0), "300% more money from battles");
+    EXPECT_EQ(Fsm::GetVipComment(2, 3), "20% more experience from battles");
+    EXPECT_EQ(Fsm::GetVipComment(1, 4), "") << "the first level has no free draws";
+    EXPECT_EQ(Fsm::GetVipComment(3, 9), "") << "no text for that comment";
+    EXPECT_EQ(GameData::GetCommonString(19), "Newcomer") << "a new player's provisional name";
+}
+
+} // namespace
+} // namespace game

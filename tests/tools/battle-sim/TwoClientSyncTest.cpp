@@ -11,14 +11,14 @@
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"
 #include "battle/flow/NetBattleReportServices.h"
-#include "battle/flow/ReportPlayerData.h"
-#include "battle/flow/ServerBattleMatch.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/NetManagerFightPassSender.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle-sim/BattleSim.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"
 #include "devserver/DevServer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "net/CallBackSimpleCommand1.h"
 #include "net/FlashAsyncRequest.h"
@@ -26,6 +26,8 @@
 #include "net/FlashResponseBase.h"
 #include "net/NetConnectionEvents.h"
 #include "net/NetManager.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/profile/PlayerReportServices.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
@@ -84,6 +86,8 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     std::string error;
     if (!BattleSim::LoadDesignData(testing_support::resourceDir(), error))
         return 10;
+    // The player data's match lives on a scene object.
+    engine::Engine engine;
     engine::Time::Reset();
     BattleTime::Reset();
     ManagerReplay::Instance().ClearReplayData();
@@ -144,23 +148,25 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     }
 
     // The match as the server gives it: both players at their rank score.
-    ServerBattleMatch match;
+    ManagerMatch& match = *ManagerMatch::Instance();
     for (int player = 0; player < 2; ++player) {
-        MatchPlayerView view;
-        view.PlayerID = devserver::DevServerLogic::FirstPlayerId + static_cast<std::uint32_t>(player);
-        view.PlayerName = "client " + std::to_string(player);
-        view.TeamID = player + 1;
-        view.HeroID = {player + 1};
-        view.SkinIndex = {0};
-        view.Score = devserver::DevBattleResults::StartScore;
-        view.Rank = devserver::DevBattleResults::RankOf(view.Score);
-        match.players.push_back(view);
+        auto record = std::make_shared<MatchPlayer>();
+        record->PlayerID = devserver::DevServerLogic::FirstPlayerId + static_cast<std::uint32_t>(player);
+        record->PlayerName = "client " + std::to_string(player);
+        record->TeamID = player + 1;
+        record->HeroID = {player + 1, 0};
+        record->Score = devserver::DevBattleResults::StartScore;
+        record->Rank = devserver::DevBattleResults::RankOf(record->Score);
+        match.PlayerList().push_back(record);
     }
-    match.FightType = PvPFight;
-    match.selfIndex = index;
-    match.stageID = Stage;
-    match.battleName = battleName;
-    BattleGlobal::Instance().EnterBattle(match.players, index, GameData::Instance().GetStageData(Stage));
+    match.Self(match.PlayerList()[static_cast<std::size_t>(index)]);
+    match.FightType(PvPFight);
+    GameGlobal::StageID = Stage;
+    GameGlobal::BattleName = battleName;
+    // It stands for the battle, as the launcher makes it.
+    MatchServices::SetInstance(&match);
+    const ServerMatch& server = match;
+    BattleGlobal::Instance().EnterBattle(server.PlayerList(), index, GameData::Instance().GetStageData(Stage));
 
     NetManagerFightPassSender sender(manager);
     bool lobby = false;
@@ -168,7 +174,8 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     SceneBattle::Options options;
     options.randSeed = seed;
     LoggedBattleAnalytics analytics;
-    NetBattleReportServices services(manager, match, ReportPlayerData::Instance(), analytics, [&lobby] { lobby = true; });
+    PlayerReportServices player;
+    NetBattleReportServices services(manager, match, player, analytics, [&lobby] { lobby = true; });
     SceneBattle scene(sender, &exits, options);
     scene.SetReportServices(&services);
     events.Attach(scene.Queue());

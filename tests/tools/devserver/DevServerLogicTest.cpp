@@ -1,5 +1,6 @@
 #include "devserver/DevServerLogic.h"
 
+#include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
 
@@ -298,6 +299,144 @@ TEST_F(DevServerLogicTest, HeldAnswersNeverComeButTheRequestIsStillSeen)
     ASSERT_TRUE(Send(client, {0x4C, 0x80, 0x07, 0x80}));
     EXPECT_EQ(client.messages, (std::vector<Bytes>{{0x07, 0x80, 0x00}})) << "only the record is answered";
     EXPECT_EQ(seen, (std::vector<std::uint16_t>{350, 76}));
+}
+
+} // namespace
+} // namespace devserver
+
+namespace devserver {
+namespace {
+
+class DevServerBindTokenTest : public DevServerLogicTest {
+protected:
+    // Simple command 327 (no strings) with sub-type 35: the player id, then 1.
+    static Bytes AskToken(std::uint32_t playerID)
+    {
+        return {0x47, 0x01, 0x00, 0x23, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(playerID & 0xFF),
+                static_cast<std::uint8_t>(playerID >> 8 & 0xFF), static_cast<std::uint8_t>(playerID >> 16 & 0xFF),
+                static_cast<std::uint8_t>(playerID >> 24), 0x01, 0x00, 0x00, 0x00};
+    }
+};
+
+TEST_F(DevServerBindTokenTest, TheOwnPlayerGetsATokenAsMessage92)
+{
+    Client& client = Open();
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId)));
+    ASSERT_EQ(client.messages.size(), 1u);
+    const Bytes message = client.messages[0];
+    ASSERT_EQ(message.size(), 11u) << "u16 92, u8 ack, u64 token";
+    EXPECT_EQ(Bytes(message.begin(), message.begin() + 3), (Bytes{0x5C, 0x00, 0x00}));
+    EXPECT_NE(Bytes(message.begin() + 3, message.end()), Bytes(8, 0x00)) << "a token is never 0";
+
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId)));
+    EXPECT_NE(client.messages[1], message) << "every ask a new token";
+    std::uint64_t token = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        token |= static_cast<std::uint64_t>(message[3 + i]) << (8 * i);
+    for (const std::string& note : notes)
+        EXPECT_EQ(note.find(std::to_string(token)), std::string::npos) << "the token is never logged: " << note;
+}
+
+TEST_F(DevServerBindTokenTest, AnotherPlayersTokenIsRefused)
+{
+    Client& client = Open();
+    ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId + 5)));
+    ASSERT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages[0], (Bytes{0x5C, 0x00, DevServerLogic::BindTokenRefused, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Other simple commands get no answer.
+    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x02, 0, 0, 0, 0x1D, 0, 0, 0}));
+    EXPECT_EQ(client.messages.size(), 1u);
+}
+
+TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
+{
+    std::string error;
+    EXPECT_FALSE(logic.LoadSamplePlayer("{\"profile\": {}}", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(logic.LoadSamplePlayer("not json", error));
+    EXPECT_FALSE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": -4}}", error));
+    EXPECT_TRUE(logic.SamplePlayer().is_null());
+    ASSERT_TRUE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": 20005}}", error)) << error;
+    EXPECT_EQ(logic.SamplePlayer()["profile"]["playerID"], 20005);
+    Client& client = Open();
+    EXPECT_EQ(logic.PlayerId(client.session), 20005u);
+    ASSERT_TRUE(Send(client, AskToken(20005)));
+    EXPECT_EQ(client.messages.back()[2], 0x00);
+}
+
+} // namespace
+} // namespace devserver
+
+namespace devserver {
+namespace {
+
+// Request 66 with the Base64 text of a packet from `networkId`.
+Bytes VoiceRequest(std::uint32_t networkId, std::uint64_t packetId)
+{
+    Bytes body = {std::uint8_t(networkId), std::uint8_t(networkId >> 8), std::uint8_t(networkId >> 16),
+                  std::uint8_t(networkId >> 24)};
+    for (int i = 0; i < 8; ++i)
+        body.push_back(std::uint8_t(packetId >> (8 * i)));
+    body.insert(body.end(), {0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xD5, 0xD5});  // A-law, Length 2
+    const std::string text = game::Base64Kid::encode(body);
+    Bytes request = {0x42, 0x00, std::uint8_t(text.size()), std::uint8_t(text.size() >> 8)};
+    request.insert(request.end(), text.begin(), text.end());
+    return request;
+}
+
+// The packet of a message 513.
+Bytes VoicePacketOf(const Bytes& message)
+{
+    EXPECT_GE(message.size(), 4u);
+    EXPECT_EQ(message[0] | message[1] << 8, 513);
+    const std::string text(message.begin() + 4, message.end());
+    EXPECT_EQ(message[2] | message[3] << 8, int(text.size()));
+    return game::Base64Kid::decode(text).bytes;
+}
+
+TEST_F(DevServerLogicTest, VoicePacketsGoToTheOthersOfTheBattle)
+{
+    Client& a = Open();
+    Client& b = Open();
+    Client& outsider = Open();
+    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
+    ASSERT_TRUE(Send(a, entry));
+    ASSERT_TRUE(Send(b, entry));
+    a.messages.clear();
+    b.messages.clear();
+
+    ASSERT_TRUE(Send(a, VoiceRequest(10001, 3)));
+    EXPECT_TRUE(a.messages.empty());
+    EXPECT_TRUE(outsider.messages.empty());
+    ASSERT_EQ(b.messages.size(), 1u);
+    const Bytes packet = VoicePacketOf(b.messages[0]);
+    ASSERT_EQ(packet.size(), 20u);
+    EXPECT_EQ(packet[0] | packet[1] << 8, 10001);
+    EXPECT_EQ(packet[4], 3);
+}
+
+TEST_F(DevServerLogicTest, WithEchoVoiceTheSenderHearsItselfAsThePartner)
+{
+    logic.SetEchoVoice(true);
+    Client& a = Open();
+    ASSERT_TRUE(Send(a, VoiceRequest(10001, 7)));
+    ASSERT_EQ(a.messages.size(), 1u);
+    const Bytes packet = VoicePacketOf(a.messages[0]);
+    ASSERT_EQ(packet.size(), 20u);
+    EXPECT_EQ(packet[0] | packet[1] << 8 | packet[2] << 16 | packet[3] << 24, int(DevServerLogic::EchoVoicePartnerId));
+    EXPECT_EQ(packet[4], 7);
+    EXPECT_EQ(Bytes(packet.begin() + 12, packet.end()), (Bytes{0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xD5, 0xD5}));
+    // Text that is no packet is not echoed.
+    ASSERT_TRUE(Send(a, {0x42, 0x00, 0x03, 0x00, '*', '*', '*'}));
+    EXPECT_EQ(a.messages.size(), 1u);
+}
+
+TEST_F(DevServerLogicTest, TheListenSwitchIsAnswered)
+{
+    Client& client = Open();
+    // 67 | 0x8000, request id 0x8009, u8 1.
+    ASSERT_TRUE(Send(client, {0x43, 0x80, 0x09, 0x80, 0x01}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x09, 0x80, 0x00}));
 }
 
 } // namespace

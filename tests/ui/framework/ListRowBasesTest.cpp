@@ -1,4 +1,5 @@
 #include "PanelTestWorld.h"
+#include "TutorialStandIn.h"
 
 #include "core/QxCoroutine.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,6 +17,7 @@ using game::BaseHandler;
 using game::ButtonHandler;
 using game::MenuHandler;
 using game::TutorialHandler;
+using panel_testing::TutorialStandIn;
 using game::QxCoroutine;
 using game::RoutinePtr;
 using game::Task;
@@ -135,19 +137,6 @@ TEST_F(ListRowTest, AMenuBadgeShowsPositiveCountsOnlyAndTheLockFollowsTheState) 
     menu->SetActive(false);
     EXPECT_FALSE(menu->activeSelf());
 }
-
-// A tutorial panel that records the groups it plays.
-class TutorialStandIn : public panel_testing::RecordingPanel, public game::ITutorialPanel {
-public:
-    std::vector<int> played;
-    RoutinePtr coPlayTutorial(int group) override { return RoutinePtr(Play(group)); }
-
-private:
-    Task Play(int group) {
-        played.push_back(group);
-        co_yield nullptr;
-    }
-};
 
 TEST_F(ListRowTest, ATutorialEntryKeepsWhatIsNotGivenAndReplaysItsGroup) {
     engine::GameObject* entry = MakeButton("entry", ShownPanel());

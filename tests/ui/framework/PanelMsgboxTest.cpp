@@ -6,7 +6,9 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "support/LogCapture.h"
+#include "ui/framework/QxScrollView.h"
 #include "ui/framework/UISwitch.h"
+#include "design/HeroDataPacket.h"
 
 #include <gmock/gmock.h>
 
@@ -252,6 +254,24 @@ TEST_F(PanelMsgboxTest, TheDisassembleSwitchStartsOffAndEachClickStoresTheWeapon
     Click(Box()->_DisassembleClose);
     ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
     EXPECT_EQ(box->ack, MsgboxAck::No);
+}
+
+TEST_F(PanelMsgboxTest, TheDisassemblePageListsItsHeroesThreeToALine) {
+    auto box = Global().RequestMsgbox_Disassemble(2, {1, 2, 3, 4});
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_EQ(Box()->_DisassembleTitle->Text(), Msgbox(24));
+    EXPECT_TRUE(Box()->_DisassembleScrollViewGO->ActiveSelf());
+    game::QxScrollView* list = Box()->_DisassembleScrollView.Get();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Columns(), 3);
+    EXPECT_EQ(list->ItemCount(), 4);
+    const auto* hero = game::GameData::Instance().GetHeroData(4);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(list->GetActualTransform(3)->GetGameObject().GetComponentInChildren<engine::UILabel>()->Text(),
+              std::string(hero->LocalTitle));
+    Click(Box()->_DisassembleBtnYes);
+    ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+    EXPECT_EQ(box->ack, MsgboxAck::Yes);
 }
 
 TEST_F(PanelMsgboxTest, PagesThatMayFindNothingToShowAnswerCloseRatherThanYes) {

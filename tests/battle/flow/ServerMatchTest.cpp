@@ -2,15 +2,16 @@
 // it, what its replay records, and what the report reads of it.
 
 #include "BattleReportFixture.h"
+#include "ServerMatchFixture.h"
 #include "battle/board/DesignRows.h"
 #include "battle/flow/BattleReport.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/LoggedBattleAnalytics.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleReportServices.h"
 #include "battle/flow/ReplayBattleSetup.h"
-#include "battle/flow/ReportPlayerData.h"
+#include "battle/flow/ReplayMatch.h"
 #include "battle/flow/ServerBattleLauncher.h"
-#include "battle/flow/ServerBattleMatch.h"
 #include "design/StageDataPacket.h"
 #include "net/NetManager.h"
 #include "scenes/SceneSwitchHooks.h"
@@ -31,7 +32,7 @@ MatchPlayerView Player(std::uint32_t id, int team, std::vector<int> heroes)
     return player;
 }
 
-TEST(ServerBattleMatchTest, TheFightTypeDecidesWhatKindOfBattleItIs)
+TEST(FightTypesTest, TheFightTypeDecidesWhatKindOfBattleItIs)
 {
     struct Case {
         int fightType;
@@ -50,45 +51,45 @@ TEST(ServerBattleMatchTest, TheFightTypeDecidesWhatKindOfBattleItIs)
         {19, true, false, false, false, false, false, true, false},
         {0, false, false, false, false, false, false, false, false}, // no match
     };
-    ServerBattleMatch match;
+    TestServerMatch match;
     for (const Case& c : cases) {
-        match.FightType = c.fightType;
-        EXPECT_EQ(match.isSinglePlayer(), c.single) << c.fightType;
-        EXPECT_EQ(match.isMultiPlayer(), c.multi) << c.fightType;
-        EXPECT_EQ(match.isPVPMode(), c.pvp) << c.fightType;
+        match.fightType = c.fightType;
+        EXPECT_EQ(FightTypes::isSinglePlayer(c.fightType), c.single) << c.fightType;
+        EXPECT_EQ(FightTypes::isMultiPlayer(c.fightType), c.multi) << c.fightType;
+        EXPECT_EQ(FightTypes::isPVPMode(c.fightType), c.pvp) << c.fightType;
         EXPECT_EQ(match.isRankMode(), c.rank) << c.fightType;
         EXPECT_EQ(match.isViewMode(), c.view) << c.fightType;
-        EXPECT_EQ(match.isTutorial(), c.tutorial) << c.fightType;
-        EXPECT_EQ(match.isHeroChallengeMode(), c.heroChallenge) << c.fightType;
+        EXPECT_EQ(FightTypes::isTutorial(c.fightType), c.tutorial) << c.fightType;
+        EXPECT_EQ(FightTypes::isHeroChallengeMode(c.fightType), c.heroChallenge) << c.fightType;
         EXPECT_EQ(match.isFriendWeaponMode(), c.friendWeapon) << c.fightType;
     }
 }
 
-TEST(ServerBattleMatchTest, ResettingTheMatchLeavesNoPlayerNoStageAndNoHeroToSet)
+TEST(ServerMatchTest, ResettingTheMatchLeavesNoPlayerNoStageAndNoHeroToSet)
 {
-    ServerBattleMatch match;
-    match.FightType = 2;
+    TestServerMatch match;
+    match.fightType = 2;
     match.players = {Player(7, 1, {1}), Player(8, 2, {2})};
     match.selfIndex = 1;
     match.stageID = 105;
     match.battleName = "b";
     match.PlayerHeroSetting().insert(3);
-    ASSERT_NE(match.Self(), nullptr);
-    EXPECT_EQ(match.Self()->PlayerID, 8u);
+    ASSERT_TRUE(match.SelfView().has_value());
+    EXPECT_EQ(match.SelfView()->PlayerID, 8u);
 
     match.InitFightInfo();
-    EXPECT_EQ(match.FightType, 0);
+    EXPECT_EQ(match.fightType, 0);
     EXPECT_TRUE(match.players.empty());
-    EXPECT_EQ(match.Self(), nullptr);
+    EXPECT_FALSE(match.SelfView().has_value());
     EXPECT_EQ(match.StageID(), 0);
     EXPECT_EQ(match.BattleName(), "");
     EXPECT_TRUE(match.PlayerHeroSetting().empty());
 }
 
-TEST(ServerBattleMatchTest, TheReplayRecordsTheHumanPlayersAndTheComputersTeam)
+TEST(ServerMatchTest, TheReplayRecordsTheHumanPlayersAndTheComputersTeam)
 {
-    ServerBattleMatch match;
-    match.FightType = 8;
+    TestServerMatch match;
+    match.fightType = 8;
     match.stageID = 105;
     match.players = {Player(0, 2, {}), Player(7, 1, {601, 0, 602})};
     match.selfIndex = 1;
@@ -103,9 +104,9 @@ TEST(ServerBattleMatchTest, TheReplayRecordsTheHumanPlayersAndTheComputersTeam)
     EXPECT_EQ(setup.PlayerList[0].HeroID, (std::array<int, 2>{601, 0})) << "at most two heroes";
 }
 
-TEST(ServerBattleMatchTest, TheReplayHeaderListsEveryPlayerComputersIncluded)
+TEST(ServerMatchTest, TheReplayHeaderListsEveryPlayerComputersIncluded)
 {
-    ServerBattleMatch match;
+    TestServerMatch match;
     match.battleName = "dev-105-1";
     match.players = {Player(7, 1, {601}), Player(0, 2, {})};
     match.players[0].GuildName = "Guild";
@@ -123,7 +124,7 @@ TEST(ServerBattleMatchTest, TheReplayHeaderListsEveryPlayerComputersIncluded)
     EXPECT_EQ(parsed->PlayerList[1].PlayerID, 0u);
 }
 
-TEST(ServerBattleMatchTest, TheClocksTicksCountFromTheStartOfYearOne)
+TEST(ServerMatchTest, TheClocksTicksCountFromTheStartOfYearOne)
 {
     // Any day from 2026 to 2100 lies between these two counts.
     const std::int64_t now = NetBattleReportServices::UtcTicksNow();
@@ -135,8 +136,7 @@ class ReportInputTest : public ::testing::Test {
 protected:
     ReportInputTest()
     {
-        ReportPlayerData& data = ReportPlayerData::Instance();
-        data.Reset();
+        TestReportPlayer& data = player;
         data.serverId = 3;
         data.level = 12;
         data.exp = 90;
@@ -151,11 +151,10 @@ protected:
         match.players[1].Score = 1200;
         match.selfIndex = 1;
     }
-    ~ReportInputTest() override { ReportPlayerData::Instance().Reset(); }
 
     BattleReportInput Filled(int fightType)
     {
-        match.FightType = fightType;
+        match.fightType = fightType;
         BattleReportInput input;
         input.facts.stageID = 4001;
         services.FillReportInput(input);
@@ -176,9 +175,10 @@ protected:
 
     DesignRows<StageDataPacket> stages{{Row()}};
     NetManager manager;
-    ServerBattleMatch match;
+    TestServerMatch match;
+    TestReportPlayer player;
     LoggedBattleAnalytics analytics;
-    NetBattleReportServices services{manager, match, ReportPlayerData::Instance(), analytics, [] {}};
+    NetBattleReportServices services{manager, match, player, analytics, [] {}};
 };
 
 TEST_F(ReportInputTest, TheReportReadsThePlayerTheMatchAndTheStageRow)
@@ -216,7 +216,7 @@ TEST_F(ReportInputTest, TheReportReadsThePlayerTheMatchAndTheStageRow)
 
 TEST_F(ReportInputTest, AStageWithoutARowReportsNoStageRecord)
 {
-    match.FightType = 8;
+    match.fightType = 8;
     BattleReportInput input;
     input.facts.stageID = 4002;
     services.FillReportInput(input);
@@ -243,26 +243,43 @@ TEST_F(ReportInputTest, TheResultTextSaysWhatTheServerSettledAndWhatItDidNot)
               "Stage 105: lose, rank 9, score -10 (not settled by the server)");
 }
 
-// Leaving the battles resets the match of server battles; entering the
-// battle scene keeps it.
+// Leaving the battles resets the match of server battles, the battle's
+// stage and the test mode; entering the battle scene keeps them.
 TEST(ServerBattleLauncherTest, ASwitchAwayFromTheBattleResetsTheMatch)
 {
-    ServerBattleMatch& match = ServerBattleLauncher::Instance().Match();
-    match.FightType = 2;
+    ServerBattleLauncher::Instance();
+    TestServerMatch match;
+    GameGlobal::StageID = 105;
+    GameGlobal::TestMode = true;
+    match.fightType = 2;
     match.players = {Player(7, 1, {601})};
     match.selfIndex = 0;
     match.stageID = 105;
     MatchServices::SetInstance(&match);
 
     SceneSwitchHooks::BeforeSwitch("battle");
-    EXPECT_EQ(match.FightType, 2);
+    EXPECT_EQ(match.fightType, 2);
     EXPECT_EQ(MatchServices::Instance(), &match);
+    EXPECT_EQ(GameGlobal::StageID, 105);
 
     SceneSwitchHooks::BeforeSwitch("lobby");
-    EXPECT_EQ(match.FightType, 0);
+    EXPECT_EQ(match.fightType, 0);
     EXPECT_TRUE(match.players.empty());
     EXPECT_EQ(match.StageID(), 0);
     EXPECT_EQ(MatchServices::Instance(), nullptr) << "no match stands for a battle any more";
+    EXPECT_EQ(GameGlobal::StageID, 0);
+    EXPECT_FALSE(GameGlobal::TestMode);
+}
+
+TEST(ServerBattleLauncherTest, ASwitchAwayFromAReplayLeavesItsMatchAlone)
+{
+    ServerBattleLauncher::Instance();
+    ReplayBattleSetup setup;
+    setup.StageID = 3;
+    ReplayMatch replay(setup, "replay");
+    SceneSwitchHooks::BeforeSwitch("lobby");
+    EXPECT_EQ(MatchServices::Instance(), &replay);
+    EXPECT_EQ(replay.StageID(), 3);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "battle/board/MatchServices.h"
+#include "battle/flow/FightTypes.h"
+#include "battle/flow/ReplayPlayer.h"
+
+#include <optional>
+
+namespace game {
+
+// The match of a battle played with the game server, as its launcher and its
+// report read it: the match services the battle reads, plus the fight type,
+// which decides what kind of battle it is. The player data model's match
+// implements it.
+class ServerMatch : public MatchServices {
+public:
+    virtual int FightType() const = 0;
+    // Back to no match, as the return to the lobby leaves it.
+    virtual void InitFightInfo() = 0;
+
+    // The local player's slot in PlayerList, or none.
+    std::optional<MatchPlayerView> SelfView() const;
+
+    bool isViewMode() const { return FightTypes::isViewMode(FightType()); }
+    bool isRankMode() const { return FightTypes::isRankMode(FightType()); }
+    bool isFriendWeaponMode() const { return FightTypes::isFriendWeaponMode(FightType()); }
+
+    // A player as replays and replay headers carry it: at most two heroes.
+    static ReplayPlayer ReplayPlayerOf(const MatchPlayerView& player);
+};
+
+} // namespace game

@@ -1,0 +1,92 @@
+#include "player/profile/MatchScenes.h"
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/flow/GameGlobal.h"
+#include "battle/flow/MainSceneSwitch.h"
+#include "battle/flow/ServerBattleLauncher.h"
+#include "core/Log.h"
+#include "player/profile/ManagerMatch.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneController.h"
+#include "scenes/SceneNameDefine.h"
+#include "ui/framework/PanelManager.h"
+
+namespace game {
+
+namespace {
+
+// Until the application's switches stand: the scene controller, the panel
+// manager and the server battle launcher. The lobby has no modes yet.
+class DefaultMatchScenes final : public MatchScenes {
+public:
+    std::string CurSceneName() const override
+    {
+        const SceneBase* scene = SceneController::Instance()->CurScene();
+        return scene ? scene->SceneName() : std::string();
+    }
+    std::string CurSubSceneName() const override
+    {
+        const SceneBase* scene = SceneController::Instance()->CurScene();
+        return scene ? scene->SubSceneName() : std::string();
+    }
+    void SwitchLobby() override
+    {
+        if (CurSceneName() != SceneNameDefine::MAIN_SCENE_LOBBY)
+            MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_LOBBY);
+    }
+    void SwitchBattle() override
+    {
+        ManagerMatch& match = *ManagerMatch::Instance();
+        if (match.MapState() <= ManagerMatch::MAP_STATE_CHAR) {
+            SwitchLobby();
+            return;
+        }
+        if (CurSceneName() == SceneNameDefine::MAIN_SCENE_BATTLE) {
+            if (BattleGlobal::Instance().CurStageID() != GameGlobal::StageID)
+                Log::Warn("stage not matched.");
+            return;
+        }
+        if (!ServerBattleLauncher::Instance().StartBattle(match, GameGlobal::RandSeed)) {
+            Log::Warn("stage {0} not found.", GameGlobal::StageID);
+            SwitchLobby();
+        }
+    }
+    void ReBattle() override
+    {
+        BattleGlobal::Instance().ClearBattle();
+        ServerBattleLauncher::Instance().StartBattle(*ManagerMatch::Instance(), GameGlobal::RandSeed);
+    }
+    void StartSwitchSubScene(const std::string& name) override
+    {
+        if (SceneBase* scene = SceneController::Instance()->CurScene())
+            scene->SwitchSubScene(name, {}, false, false);
+    }
+    bool PanelIsActive(std::string_view name) const override { return PanelManager::Instance()->PanelIsActive(name); }
+    void SetPanelActive(const std::string& name, bool active) override
+    {
+        PanelManager::Instance()->SetPanelActive(name, active);
+    }
+    void MarkPanelDirty(std::string_view name) override { PanelManager::Instance()->MarkPanelDirty(name); }
+    void SetLobbyShowTypeHome() override { Log::Info("the lobby has no modes yet: Home stands"); }
+    void SetFrameModeHome() override { Log::Info("the lobby frame has no modes yet: Home stands"); }
+};
+
+std::shared_ptr<MatchScenes>& Installed()
+{
+    static std::shared_ptr<MatchScenes> scenes;
+    return scenes;
+}
+
+} // namespace
+
+MatchScenes& MatchScenes::Current()
+{
+    static DefaultMatchScenes defaults;
+    if (const auto& installed = Installed())
+        return *installed;
+    return defaults;
+}
+
+void MatchScenes::Install(std::shared_ptr<MatchScenes> scenes) { Installed() = std::move(scenes); }
+
+} // namespace game

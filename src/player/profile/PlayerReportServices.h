@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/flow/ReportPlayerServices.h"
+
+namespace game {
+
+// The end of a server battle reads the player's profile and stage progress
+// and hands the finished stage on to the stage catalogue.
+class PlayerReportServices final : public ReportPlayerServices {
+public:
+    int Level() const override;
+    std::int64_t Exp() const override;
+    std::int64_t ExpTop() const override;
+    int RankScore() const override;
+    int EnterScore() const override { return enterScore_; }
+    void MarkBattleEntered() override;
+    bool IsStageFinish(int stageID) const override;
+    void SetLastCompleteStage(int stageID) override;
+
+    // Installs one as the battle's report player.
+    static void Install();
+
+private:
+    int enterScore_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,85 @@
+#include "ui/framework/EquipmentWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/UIDragDropItems.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+template <class Item>
+void SetInteractable(engine::GameObject& object, bool interactable) {
+    if (auto* item = object.GetComponent<Item>()) item->interactable = interactable;
+}
+} // namespace
+
+void ListWidgetStandIn::Show(const std::string& text) {
+    engine::UILabel* target = label.Get();
+    if (!target) target = GetGameObject().GetComponent<engine::UILabel>();
+    if (target) target->SetText(text);
+}
+
+void RuneListHandler::SetRuneCount(int count) {
+    if (count < 0) return;
+    count_ = count;
+    Redraw();
+    SetInteractable<UIDragDropRune>(GetGameObject(), count > 0);
+}
+
+void RuneListHandler::SetRuneID(int id, int count, EnumRuneDisplayMode mode, eShowType) {
+    runeId_ = id;
+    mode_ = mode;
+    count_ = count < 0 ? 0 : count;
+    Redraw();
+}
+
+void RuneListHandler::Redraw() {
+    Show(runeId_ > 0 ? "R" + std::to_string(runeId_) + " " + std::to_string(count_) : "");
+}
+
+void SkillListHandler::SetInfo(int skillId, bool usable) {
+    skillId_ = skillId;
+    usable_ = usable;
+    Show(skillId > 0 ? "S" + std::to_string(skillId) : "");
+    SetInteractable<UIDragDropSkill>(GetGameObject(), usable);
+}
+
+void WeaponCardHandler::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
+
+void WeaponCardHandler::SetInfo(int weaponId, int count, EnumWeaponDisplayMode mode, eShowType) {
+    weaponId_ = weaponId;
+    count_ = count;
+    mode_ = mode;
+    Redraw();
+}
+
+void WeaponCardHandler::SetWeaponCount(int count) {
+    count_ = count;
+    Redraw();
+    SetInteractable<UIDragDropWeapon>(GetGameObject(), count > 0);
+}
+
+void WeaponCardHandler::Redraw() {
+    Show(weaponId_ > 0 ? "W" + std::to_string(weaponId_) + (count_ >= 0 ? " " + std::to_string(count_) : "") : "");
+}
+
+void WeaponSmallHandler::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
+
+void WeaponSmallHandler::SetInfo(int weaponId, bool) {
+    weaponId_ = weaponId;
+    Show(weaponId > 0 ? "w" + std::to_string(weaponId) : "");
+}
+
+void ChestHandler::SetInfo(std::uint8_t chestType, EnumChestState state) {
+    type_ = chestType;
+    state_ = state;
+    Show(chestType > 0 ? "C" + std::to_string(int(chestType)) : "");
+}
+
+} // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+
+namespace engine {
+class UILabel;
+}
+
+namespace game {
+
+// What drag and drop uses of the hero-equipment and social screens' list
+// widgets, as those screens will provide them. Until they exist these
+// stand-ins keep their values and write them into a label on their object.
+
+enum class EnumRuneDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
+enum class EnumWeaponDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
+enum class eShowType { INFO = 0, EQUIP = 1, COMPOSE_RECOVER = 2, DESTORY_RECOVER = 3 };
+enum class EnumChestState { LOCK = 0, OPEN = 1, WAIT = 2 };
+
+// The base of the stand-ins: the label they show their values in.
+class ListWidgetStandIn : public engine::Component {
+public:
+    engine::Ref<engine::UILabel> label;
+
+protected:
+    void Show(const std::string& text);
+};
+
+class RuneListHandler : public ListWidgetStandIn {
+public:
+    int RuneID() const { return runeId_; }
+    int RuneCount() const { return count_; }
+    // A negative count is ignored; the rune can be dragged while the count is above 0.
+    void SetRuneCount(int count);
+    void SetRuneID(int id, int count, EnumRuneDisplayMode mode, eShowType showType);
+    EnumRuneDisplayMode DisplayMode() const { return mode_; }
+
+private:
+    void Redraw();
+    int runeId_ = 0, count_ = 0;
+    EnumRuneDisplayMode mode_ = EnumRuneDisplayMode::Normal;
+};
+
+class SkillListHandler : public ListWidgetStandIn {
+public:
+    int GetSkillID() const { return skillId_; }
+    // A skill that cannot be used cannot be dragged.
+    void SetInfo(int skillId, bool usable);
+    bool Usable() const { return usable_; }
+
+private:
+    int skillId_ = 0;
+    bool usable_ = true;
+};
+
+class WeaponCardHandler : public ListWidgetStandIn {
+public:
+    int GetWeaponID() const { return weaponId_; }
+    int GetWeaponCount() const { return count_; }
+    EnumWeaponDisplayMode GetDisplayMode() const { return mode_; }
+    void SetActive(bool active);
+    // A count of -1 shows no count.
+    void SetInfo(int weaponId, int count, EnumWeaponDisplayMode mode, eShowType showType);
+    // The card can be dragged while the count is above 0.
+    void SetWeaponCount(int count);
+
+private:
+    void Redraw();
+    int weaponId_ = 0, count_ = 0;
+    EnumWeaponDisplayMode mode_ = EnumWeaponDisplayMode::Normal;
+};
+
+class WeaponSmallHandler : public ListWidgetStandIn {
+public:
+    int GetWeaponID() const { return weaponId_; }
+    void SetActive(bool active);
+    // An id below 1 shows an empty slot.
+    void SetInfo(int weaponId, bool enable);
+
+private:
+    int weaponId_ = 0;
+};
+
+class ChestHandler : public ListWidgetStandIn {
+public:
+    std::uint8_t ChestType() const { return type_; }
+    void SetInfo(std::uint8_t chestType, EnumChestState state);
+    EnumChestState State() const { return state_; }
+
+private:
+    std::uint8_t type_ = 0;
+    EnumChestState state_ = EnumChestState::LOCK;
+};
+
+} // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/UICloneable.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class UILabel;
+}
+
+namespace game {
+
+// What the widgets use of the lobby, social and reward screens, as those
+// screens will provide it. Until they exist these stand-ins keep the state
+// and show what they are given in a label.
+
+// The lobby frame's class-wide state.
+class PanelFrame {
+public:
+    // The background id the lobby shows.
+    static inline int displaybackGround = 1;
+    // "gui/textures/background_" and the id in two digits (the current one without an id).
+    static std::string GetBackGroundName(std::optional<int> backgroundId = std::nullopt);
+    // The UI scale: the larger of 1 and the first root's active height over its manual height.
+    static float GetScaleAndFitFactor();
+};
+
+// The player profile's class-wide page mode.
+class PanelPlayerInfo {
+public:
+    enum class PlayerInfoMode { Rank = 1, WPCT = 2, REPLAY = 3, CLIENTREPLAY = 4 };
+    static inline PlayerInfoMode mode = PlayerInfoMode::WPCT;
+};
+
+// A reward card.
+class RewardItemHandler : public engine::Component, public engine::UICloneable {
+public:
+    enum class Size { Big = 0, Small = 1, SmallNoName = 2 };
+
+    // Where the stand-in writes what it shows (a label on the card's object when unset).
+    engine::Ref<engine::UILabel> label;
+
+    // Shows the reward; false for a reward that cannot be shown (no id).
+    bool SetInfo(int rewardType, int rewardId, int count, Size size, bool active);
+    // Switches the touch colliders of the card's parts.
+    void SetEventListener(bool enabled);
+
+    int RewardType() const { return type_; }
+    int RewardId() const { return id_; }
+    int Count() const { return count_; }
+    Size GetSize() const { return size_; }
+    bool Listening() const { return listening_; }
+
+    engine::Component* CloneOnto(engine::GameObject& object) const override;
+
+private:
+    int type_ = 0, id_ = 0, count_ = 0;
+    Size size_ = Size::Big;
+    bool listening_ = true;
+};
+
+} // namespace game

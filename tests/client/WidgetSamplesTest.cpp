@@ -1,0 +1,108 @@
+#include "client/ClientApp.h"
+#include "client/ShowPanelAutoStart.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "support/TestSupport.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/UISamplePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#ifdef TACTICS_DEVELOPMENT
+
+namespace {
+
+// The client with a widget sample shown over the pre-login screen, as
+// `client --headless --show-panel NAME` runs it, on a headless device.
+struct SampleRun {
+    engine::Engine engine;
+    std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::Create({.headless = true});
+    std::unique_ptr<engine::RenderSystem> renderer;
+    std::unique_ptr<game::ClientApp> app;
+    game::ShowPanelAutoStart show;
+
+    explicit SampleRun(const std::string& name) : show(name) {
+        renderer = std::make_unique<engine::RenderSystem>(*device);
+        renderer->Attach(engine);
+        app = std::make_unique<game::ClientApp>(engine);
+        app->RegisterScenes();
+        app->Boot();
+        show.SetParent(app->Overlay());
+    }
+    ~SampleRun() {
+        app.reset();
+        renderer->Detach();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Frame(1.0 / 30.0);
+            show.Step();
+        }
+    }
+};
+
+class WidgetSamplesTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WidgetSamplesTest, TheSampleAfter240FramesMatchesItsReference) {
+    SampleRun run(GetParam());
+    ASSERT_TRUE(run.device);
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    const engine::Image frame = run.device->ReadPixels();
+    ASSERT_FALSE(frame.IsUniform());
+    const auto referencePath = testing_support::testDataDir() / "ui" / (GetParam() + ".png");
+    if (std::getenv("TACTICS_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(frame.SavePng(referencePath));
+        GTEST_SKIP() << "reference written to " << referencePath;
+    }
+    const auto reference = engine::Image::LoadPng(referencePath);
+    ASSERT_TRUE(reference) << "missing " << referencePath << " (run with TACTICS_UPDATE_REFERENCES=1 to make it)";
+    const auto difference = engine::Image::Compare(frame, *reference, 8);
+    EXPECT_TRUE(difference.sizeMatches);
+    const auto allowed = frame.Width() * frame.Height() / 200;
+    EXPECT_LE(difference.pixelsOverTolerance, allowed) << "largest channel difference " << difference.maxChannelDifference;
+    if (difference.pixelsOverTolerance > allowed) {
+        const auto actual = std::filesystem::temp_directory_path() / (GetParam() + "-actual.png");
+        frame.SavePng(actual);
+        ADD_FAILURE() << "the frame drawn is in " << actual;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, WidgetSamplesTest,
+                         ::testing::Values("ui_sample_widgets", "ui_sample_dragdrop", "ui_sample_fx", "ui_sample_infopage"));
+
+TEST(WidgetSamplesDragTest, AScriptedDragOfARuneOntoSlotOneReachesItsDrop) {
+    SampleRun run("ui_sample_dragdrop");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    auto* sample = game::PanelManager::Instance()->GetPanel<game::UISamplePanel>("ui_sample_dragdrop");
+    ASSERT_NE(sample, nullptr);
+    engine::UICamera* camera = engine::UICamera::Main();
+    ASSERT_NE(camera, nullptr);
+    // The first rune lies at (-220, -120) of the screen's centre, slot 1 at (0, 330).
+    const glm::vec2 centre = camera->ScreenSize() * 0.5f;
+    glm::vec2 at = centre + glm::vec2(-220.0f, -120.0f);
+    camera->TouchDown(1, at);
+    for (int step = 0; step < 15; ++step) {
+        at += (centre + glm::vec2(0.0f, 330.0f) - (centre + glm::vec2(-220.0f, -120.0f))) / 15.0f;
+        camera->TouchMove(1, at);
+        run.Frames(1);
+    }
+    camera->TouchUp(1, at);
+    EXPECT_EQ(sample->LastDropped(), 1);
+    ASSERT_TRUE(sample->status);
+    EXPECT_EQ(sample->status->Text(), "rune copy dropped on slot 1");
+}
+
+} // namespace
+
+#endif
