@@ -134,6 +134,9 @@ bool DevContentServer::Start(std::string& error) {
         return false;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // Stop only ends a server that listens: wait until it does, so that a
+    // stop right after the start cannot miss it.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
