@@ -16,6 +16,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "player/PlayerDataLifecycle.h"
@@ -132,6 +133,25 @@ void ClientApp::Boot() {
     services_ = PanelSceneServices::Install(overlay);
     PanelManager::Instance()->CoroutineWorker() + RoutinePtr(services_->coLoadGlobalPanels());
     engine_.Scenes().LoadScene(SplashSceneName);
+}
+
+std::string ClientApp::StartupFaultText(const std::vector<std::string>& faults) {
+    std::string text = "The game cannot start:";
+    for (const std::string& fault : faults) text += "\n- " + fault;
+    return text;
+}
+
+void ClientApp::ShowStartupFaults(const std::vector<std::string>& faults) {
+    const std::string text = StartupFaultText(faults);
+    engine_.Scenes().RegisterScene(StartupFaultSceneName, [text](engine::Scene&) {
+        engine::GameObject* root = CreateUIRoot("UI Root", true);
+        engine::GameObject* object = engine::GameObject::Create("Startup faults", &root->GetTransform());
+        auto* label = object->AddComponent<engine::UILabel>();
+        label->SetDimensions(680, 1200);
+        label->SetMultiLine(true);
+        label->SetText(text);
+    });
+    engine_.Scenes().LoadScene(StartupFaultSceneName);
 }
 
 void ClientApp::KeepOverlayOnTop(engine::Scene&) {

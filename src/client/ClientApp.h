@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -25,6 +27,7 @@ public:
     // The object layer of every UI object the client builds.
     static constexpr int UILayer = 5;
     static constexpr const char* SplashSceneName = "splash";
+    static constexpr const char* StartupFaultSceneName = "startup-fault";
 
     explicit ClientApp(engine::Engine& engine);
     ~ClientApp();
@@ -35,6 +38,12 @@ public:
     void RegisterScenes();
     // Builds the overlay and loads the splash scene (at the end of the next frame).
     void Boot();
+    // In place of Boot when the start-up check found faults: a screen that
+    // lists them as plain text in the system font, since the client's own
+    // screens may be what is missing.
+    void ShowStartupFaults(const std::vector<std::string>& faults);
+    // The text of that screen.
+    static std::string StartupFaultText(const std::vector<std::string>& faults);
 
     engine::GameObject* Overlay() const { return overlay_.Get(); }
 

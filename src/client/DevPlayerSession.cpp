@@ -1,4 +1,5 @@
 #include "client/DevPlayerSession.h"
+#include "client/ServerAddress.h"
 
 #ifdef TACTICS_DEVELOPMENT
 
@@ -12,7 +13,6 @@
 #include "scenes/ScenePrelogin.h"
 #include "ui/framework/PanelManager.h"
 
-#include <charconv>
 
 namespace game {
 
@@ -22,14 +22,13 @@ constexpr std::uint16_t BindTokenMessage = 92;
 
 bool ParseServer(const std::string& server, std::string& host, int& port)
 {
-    const auto colon = server.rfind(':');
-    if (colon == std::string::npos || colon == 0)
+    std::string error;
+    const auto address = ServerAddress::Parse(server, error);
+    if (!address)
         return false;
-    host = server.substr(0, colon);
-    const char* begin = server.data() + colon + 1;
-    const char* end = server.data() + server.size();
-    const auto [last, error] = std::from_chars(begin, end, port);
-    return error == std::errc{} && last == end && port > 0 && port <= 65535;
+    host = address->host;
+    port = address->port;
+    return true;
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
-//          [--voice-echo IN.wav OUT.wav]   (development builds)
+//          [--voice-echo IN.wav OUT.wav] [--buy-points ID]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
+// --server is checked when parsed (port 1-65535, a host); before sign-in only
+// a development build's --dev-player connects to it.
+// Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
@@ -12,22 +15,31 @@
 // pre-login screen.
 // --dev-player applies the development server's sample player to the player
 // data once the pre-login screen is up and, with --server, connects to it.
+// --buy-points buys pay item ID once --dev-player is in and connected, as the
+// cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server) and saves what comes back as OUT.wav; headless frames
 // then keep real time, as the sound does.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "client/BuyPointsAutoStart.h"
 #include "client/DevPlayerSession.h"
+#include "client/ServerAddress.h"
 #include "client/ShowPanelAutoStart.h"
+#include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
 #include "client/VoiceEchoRun.h"
+#include "core/ClientPrefs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/SdlEventFeeder.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/system/Log.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "scenes/QXOrvoGamePlugin.h"
 
 #include <charconv>
@@ -37,6 +49,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -51,6 +64,7 @@ struct Options {
     std::string showPanel;
     std::string voiceIn;
     std::string voiceOut;
+    int buyPoints = 0;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -75,8 +89,13 @@ bool Parse(int argc, char** argv, Options& options) {
             // The content server's base address, in place of the set-up asset's.
             game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
         } else if (arg == "--server" && hasValue) {
-            // For the sign-in screens; before them only --dev-player and --voice-echo connect.
-            options.server = argv[++i];
+            // Checked now; for the sign-in screens, before them only --dev-player and --voice-echo connect.
+            std::string error;
+            if (!game::ServerAddress::Parse(argv[++i], error)) {
+                std::fprintf(stderr, "client: --server takes HOST:PORT: %s\n", error.c_str());
+                return false;
+            }
+            options.server = argv[i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
@@ -90,12 +109,18 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --show-panel takes a template name of letters, digits, '_' and '-'\n");
                 return false;
             }
+        } else if (arg == "--buy-points" && hasValue) {
+            if (!ParseFrames(argv[++i], options.buyPoints)) {
+                std::fprintf(stderr, "client: --buy-points takes a pay item id\n");
+                return false;
+            }
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
 #endif
         } else {
-            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]\n");
+            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]\n"
+                                 "  --server is checked; before sign-in only a development build's --dev-player uses it\n");
             return false;
         }
     }
@@ -125,6 +150,8 @@ int main(int argc, char** argv) {
     game::BattleLogAutoStart battleLogStart(options.battleLog);
     game::DevPlayerSession devPlayer(options.server);
     game::ShowPanelAutoStart showPanel(options.showPanel);
+    game::BuyPointsAutoStart buyPoints(options.buyPoints,
+                                       [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -132,6 +159,7 @@ int main(int argc, char** argv) {
         engine.FrameStart().Add([&voiceEcho] { voiceEcho->Step(); });
     }
 #endif
+    std::vector<std::string> faults;
     int drawn = 0;
     bool saved = options.screenshot.empty();
     renderer.BeforePresent().Add([&] {
@@ -141,6 +169,7 @@ int main(int argc, char** argv) {
         if (!options.battleLog.empty()) battleLogStart.Step();
         if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
+        if (options.buyPoints > 0) buyPoints.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
@@ -150,10 +179,17 @@ int main(int argc, char** argv) {
     {
         game::ClientApp app(engine);
         app.RegisterScenes();
-        app.Boot();
+        faults = game::StartupCheck::Faults(engine::ResourceStore::Shared(), engine::TemplateLibrary::Shared(),
+                                            game::ClientPrefs::GameLanguage());
+        for (const std::string& fault : faults) engine::Log::Error("client: cannot start: " + fault);
+        if (faults.empty()) {
+            app.Boot();
 #ifdef TACTICS_DEVELOPMENT
-        showPanel.SetParent(app.Overlay());
+            showPanel.SetParent(app.Overlay());
 #endif
+        } else {
+            app.ShowStartupFaults(faults);
+        }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
 #ifdef TACTICS_DEVELOPMENT
@@ -185,5 +221,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: the screenshot %s could not be written\n", options.screenshot.c_str());
         return 1;
     }
-    return 0;
+    return faults.empty() ? 0 : 1;
 }

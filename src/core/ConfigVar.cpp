@@ -49,6 +49,7 @@ constexpr std::array<std::string_view, ConfigVarLast + 1> names = {
     "panel_ad_mode",
     "HighPerformanceMode",
     "panel_friend_mode",
+    "PendingPayTrade",
 };
 
 } // namespace

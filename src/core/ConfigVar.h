@@ -52,10 +52,13 @@ enum class ConfigVar : std::int32_t {
     panel_ad_mode = 40,
     HighPerformanceMode = 41,
     panel_friend_mode = 42,
+    // The real-money trade the store has charged and the server has not yet
+    // confirmed: JSON {"trade_id": text, "item": pay item id}.
+    PendingPayTrade = 43,
 };
 
 constexpr int ConfigVarFirst = 1;
-constexpr int ConfigVarLast = 42;
+constexpr int ConfigVarLast = 43;
 
 // The member's name; empty for a number that names no setting.
 std::string_view ConfigVarName(ConfigVar var);

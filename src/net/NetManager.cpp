@@ -211,8 +211,13 @@ void NetManager::ExchangeKeys(const std::vector<std::uint8_t>& key, FlashCryptSt
 
 void NetManager::Dispatch(std::vector<std::uint8_t> payload)
 {
-    const std::uint16_t first =
-        payload.size() >= 2 ? static_cast<std::uint16_t>(payload[0] | (payload[1] << 8)) : std::uint16_t{0};
+    // Every message starts with its u16 id; a shorter frame names none and
+    // is not read as message 0.
+    if (payload.size() < 2) {
+        Log::Warn("a frame of {0} byte(s) from the server holds no message id; dropped", payload.size());
+        return;
+    }
+    const auto first = static_cast<std::uint16_t>(payload[0] | (payload[1] << 8));
     if (first & 0x8000) {
         auto reply = std::make_shared<FlashAsyncResponse>(std::move(payload));
         auto match = std::find_if(pool_.begin(), pool_.end(),

@@ -2,11 +2,13 @@
 
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
+#include "player/commerce/ManagerPayStore.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/PlayerPayRebornServices.h"
 #include "player/profile/StageManager.h"
+#include "player/social/ManagerActivity.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneSwitchHooks.h"
 
@@ -21,11 +23,13 @@ int switchHook = 0;
 void Reload()
 {
     StageManager::Instance().Reload();
+    ManagerPayStore::Instance().Reload();
 }
 
 void Clear()
 {
     FunctionStateManager::Instance().Clear();
+    ManagerActivity::Instance().Clear();
 }
 
 void Install()

@@ -142,6 +142,20 @@ TEST_F(NetManagerTest, AReplyCompletesItsRequestAndServerMessagesReachTheOwner)
     EXPECT_EQ(events.messages, (std::vector<Bytes>{{0xFF, 0x7F, 0x01}}));
 }
 
+TEST_F(NetManagerTest, AFrameTooShortForAMessageIdIsDroppedWithAWarning)
+{
+    LoopbackPeer peer;
+    ConnectWithKey(peer, {0x5A});
+    manager.ProcessReceive();
+    peer.SendCiphered({0x07});
+    peer.SendCiphered({0x09, 0x00, 0x01, 0x00});
+    ASSERT_TRUE(RunUntil([&] { return !events.messages.empty(); }));
+    EXPECT_EQ(events.messages, (std::vector<Bytes>{{0x09, 0x00, 0x01, 0x00}})) << "not read as message 0";
+    ASSERT_EQ(log.Lines(engine::LogType::Warning).size(), 1u);
+    EXPECT_NE(log.Lines(engine::LogType::Warning)[0].find("holds no message id"), std::string::npos);
+    EXPECT_TRUE(manager.IsConnected());
+}
+
 TEST_F(NetManagerTest, AYieldedRequestIsHandedInOnceAndItsTaskResumesWithTheReply)
 {
     LoopbackPeer peer;

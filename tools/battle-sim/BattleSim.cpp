@@ -76,10 +76,14 @@ BattleOutcome Play(SceneBattle& scene, PerFrame&& perFrame)
         perFrame();
         if (scene.IsBattleOver() && !scene.Queue().isRunning() && !scene.Queue().isSending())
             break;
+        if (!scene.ReplayFault().empty())
+            break;
     }
     outcome.frames = frame;
     outcome.finished = scene.IsBattleOver();
-    if (!outcome.finished)
+    if (!scene.ReplayFault().empty())
+        outcome.error = scene.ReplayFault();
+    else if (!outcome.finished)
         outcome.error = fmt::format("the battle did not end within {0} frames (state {1})", BattleSim::FrameLimit,
                                     scene.CurBattleState());
     outcome.checks = scene.CheckRecords();
@@ -184,10 +188,11 @@ BattleOutcome BattleSim::PlayReplay(std::span<const std::uint8_t> replayFile)
     replay.ClearReplayData();
     replay.ReplayData.assign(replayFile.begin(), replayFile.end());
     ReplayBattleSetup setup;
-    if (!NetBattleQueue::LoadReplayLog(setup)) {
+    std::string error;
+    if (!NetBattleQueue::LoadReplayLog(setup, &error)) {
         replay.ClearReplayData();
         BattleOutcome outcome;
-        outcome.error = "the replay file cannot be read";
+        outcome.error = error.empty() ? "the replay file cannot be read" : error;
         return outcome;
     }
     return Watch(setup);
@@ -198,11 +203,12 @@ BattleOutcome BattleSim::PlayBattleLog(std::string_view name)
     ResetClocks();
     ManagerReplay::Instance().ClearReplayData();
     ReplayBattleSetup setup;
+    std::string error;
     // The logs are played as team 1, as the skill popups play them.
-    if (!NetBattleQueue::LoadBattleLog(name, 1, setup)) {
+    if (!NetBattleQueue::LoadBattleLog(name, 1, setup, &error)) {
         ManagerReplay::Instance().ClearReplayData();
         BattleOutcome outcome;
-        outcome.error = fmt::format("the built-in battle log \"{0}\" cannot be played", name);
+        outcome.error = error.empty() ? fmt::format("the built-in battle log \"{0}\" cannot be played", name) : error;
         return outcome;
     }
     return Watch(setup);

@@ -57,6 +57,11 @@ bool CsvFile::Parse(std::string_view text, std::string* error) {
     record.line = 1;
     bool quoted = false;
     bool cellWasQuoted = false;
+    int quoteLine = 0;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "line " + std::to_string(line) + ", column " + std::to_string(record.cells.size() + 1) + ": " + why;
+        return false;
+    };
     auto endCell = [&] {
         record.cells.push_back(std::move(cell));
         cell.clear();
@@ -72,6 +77,8 @@ bool CsvFile::Parse(std::string_view text, std::string* error) {
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        // No table holds control text; a NUL is a damaged or mis-encoded file.
+        if (c == '\0') return fail("the cell holds a NUL byte");
         if (quoted) {
             if (c == '"') {
                 if (i + 1 < text.size() && text[i + 1] == '"') {
@@ -88,32 +95,36 @@ bool CsvFile::Parse(std::string_view text, std::string* error) {
         }
         switch (c) {
         case '"':
-            if (!cell.empty() || cellWasQuoted) {
-                if (error) *error = "line " + std::to_string(line) + ": a quote inside an unquoted cell";
-                return false;
-            }
+            if (!cell.empty() || cellWasQuoted) return fail("a quote inside an unquoted cell");
             quoted = true;
             cellWasQuoted = true;
+            quoteLine = line;
             break;
         case ',': endCell(); break;
         case '\r':
             if (i + 1 < text.size() && text[i + 1] == '\n') break;
-            cell += c;
-            break;
+            // Old Mac files end their lines in CR alone: one message for the
+            // file, not one for every cell that would run into the next line.
+            if (error) {
+                *error = "line " + std::to_string(line) +
+                         ": the line ends in a carriage return alone (CR line ends); save the file with LF or CRLF line "
+                         "ends";
+            }
+            return false;
         case '\n':
             ++line;
             endRecord();
             break;
         default:
-            if (cellWasQuoted) {
-                if (error) *error = "line " + std::to_string(line) + ": text after the closing quote of a cell";
-                return false;
-            }
+            if (cellWasQuoted) return fail("text after the closing quote of a cell");
             cell += c;
         }
     }
     if (quoted) {
-        if (error) *error = "line " + std::to_string(record.line) + ": a quoted cell is never closed";
+        if (error) {
+            *error = "line " + std::to_string(quoteLine) + ", column " + std::to_string(record.cells.size() + 1) +
+                     ": the quote that opens here is never closed";
+        }
         return false;
     }
     endRecord();

@@ -32,6 +32,27 @@ bool PartOf(const std::string& fileName, const std::string& tag, int& part) {
     return true;
 }
 
+// The tags listed in the folder's empty-table list: one a line, blank lines
+// and lines starting with '#' skipped.
+bool ReadEmptyTables(const std::filesystem::path& path, std::map<std::string, int>& tags,
+                     std::vector<Diagnostic>& diagnostics) {
+    std::error_code code;
+    if (!std::filesystem::exists(path, code)) return true;
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        diagnostics.push_back({true, path.string() + ": cannot be read"});
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(stream, line); ++number) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        const auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        tags.emplace(line.substr(start), number);
+    }
+    return true;
+}
+
 } // namespace
 
 bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const std::string& language,
@@ -59,8 +80,11 @@ bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const 
     };
     const Registry registries[] = {{&game::GameData::Instance(), true}, {&game::GameDataInternal::Instance(), false}};
 
-    bool ok = true;
+    const std::filesystem::path emptyList = folder / EmptyTablesFile;
+    std::map<std::string, int> declaredEmpty;
+    bool ok = ReadEmptyTables(emptyList, declaredEmpty, diagnostics);
     std::set<std::string> used;
+    std::set<std::string> tags;
     for (const auto& registry : registries) {
         for (const auto& define : registry.manager->DesignTables()) {
             std::map<int, std::string> parts;
@@ -68,7 +92,22 @@ bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const 
                 int part = 0;
                 if (PartOf(name, define.tagName, part)) parts[part] = name;
             }
-            if (parts.empty()) continue;
+            tags.insert(define.tagName);
+            const auto declared = declaredEmpty.find(define.tagName);
+            if (parts.empty()) {
+                if (declared != declaredEmpty.end()) continue;
+                diagnostics.push_back({true, (folder / (define.tagName + ".csv")).string() +
+                                                 ": missing; every table needs its file, or a line in " +
+                                                 EmptyTablesFile + " when it is left empty on purpose"});
+                ok = false;
+                continue;
+            }
+            if (declared != declaredEmpty.end()) {
+                diagnostics.push_back({true, emptyList.string() + ": line " + std::to_string(declared->second) +
+                                                 ": the table '" + define.tagName + "' is declared empty but has " +
+                                                 parts.begin()->second});
+                ok = false;
+            }
             std::vector<AuthoringFile> files;
             for (const auto& [part, name] : parts) {
                 used.insert(name);
@@ -87,6 +126,13 @@ bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const 
                 continue;
             }
             (registry.toBundle ? out.bundleAssets : out.resourceAssets).emplace_back(define.dataType, std::move(*asset));
+        }
+    }
+    for (const auto& [tag, line] : declaredEmpty) {
+        if (!tags.count(tag)) {
+            diagnostics.push_back({true, emptyList.string() + ": line " + std::to_string(line) + ": no table has the tag '" +
+                                             tag + "'"});
+            ok = false;
         }
     }
     for (const auto& name : fileNames) {

@@ -21,10 +21,14 @@ struct CompiledLanguage {
 
 // Compiles the authoring folder of a language (content/design/<language>/):
 // for every table of both registries the file <tag>.csv, then <tag>_1.csv,
-// <tag>_2.csv and so on. A table without files is left out (the game reports
-// it missing); a CSV file that belongs to no table is an error.
+// <tag>_2.csv and so on. A table without files is an error unless the
+// folder's empty-table list (EmptyTablesFile) names its tag: such a table is
+// left out, and the game finds it empty. A CSV file that belongs to no table
+// is an error.
 class DesignCompiler {
 public:
+    static constexpr const char* EmptyTablesFile = "empty-tables.txt";
+
     static bool CompileLanguage(const std::filesystem::path& folder, const std::string& language,
                                 CompiledLanguage& out, std::vector<Diagnostic>& diagnostics);
 

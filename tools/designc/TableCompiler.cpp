@@ -324,6 +324,10 @@ std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
             }
         }
         if (headerFailed) continue;
+        // Columns without a name after the last named one may be cut off a
+        // row; a row that ends before a named column has lost cells.
+        std::size_t namedColumns = names.size();
+        while (namedColumns > 0 && names[namedColumns - 1].empty()) --namedColumns;
 
         for (std::size_t r = 1; r < csv.Records().size(); ++r) {
             const auto& record = csv.Records()[r];
@@ -331,6 +335,13 @@ std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
             if (record.cells.size() > names.size()) {
                 error("row " + std::to_string(record.line) + ", column " + std::to_string(names.size() + 1) +
                       ": the row has more cells than the header has columns");
+                continue;
+            }
+            if (record.cells.size() < namedColumns) {
+                const std::size_t missing = record.cells.size();
+                error("row " + std::to_string(record.line) + ", column " + std::to_string(missing + 1) + " ('" +
+                      names[missing] + "'): the row has " + std::to_string(record.cells.size()) +
+                      " cells, fewer than the header's " + std::to_string(namedColumns) + " columns");
                 continue;
             }
             auto row = define.makeRow();

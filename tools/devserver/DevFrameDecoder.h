@@ -24,6 +24,8 @@ public:
     Result Next(std::vector<std::uint8_t>& payload);
 
     const std::vector<std::uint8_t>& Key() const { return *key_; }
+    // Bytes of a frame that has not completed yet are buffered.
+    bool HasPartial() const { return pending_.size() > start_; }
 
 private:
     game::FlashCipherKey key_;

@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -15,6 +16,8 @@ public:
     explicit Impl(Options options)
         : options(options)
         , acceptor(io)
+        , acceptRetry(io)
+        , idleSweep(io)
         , logic(options.seed, [this](int session, std::vector<std::uint8_t> frame) { Transmit(session, std::move(frame)); },
                 [this](const std::string& line) {
                     if (this->options.verbose)
@@ -28,15 +31,35 @@ public:
         asio::ip::tcp::socket socket;
         std::array<std::uint8_t, 16384> readBuffer{};
         std::deque<std::vector<std::uint8_t>> outgoing;
+        std::size_t queuedBytes = 0;
         bool writing = false;
+        // Its queue passed the bound: nothing more is queued and it is
+        // dropped once the handler that noticed has returned.
+        bool overflowed = false;
         explicit Connection(asio::ip::tcp::socket s) : socket(std::move(s)) {}
     };
 
     void Accept()
     {
         acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
-            if (error)
+            if (error == asio::error::operation_aborted || !acceptor.is_open())
                 return;
+            if (error) {
+                // Out of descriptors, say: the waiting connection stays in
+                // the backlog, so try again shortly rather than spin.
+                if (!acceptFailing)
+                    std::fprintf(stderr, "devserver: accept failed (%s); accepting goes on\n", error.message().c_str());
+                acceptFailing = true;
+                acceptRetry.expires_after(AcceptRetryDelay);
+                acceptRetry.async_wait([this](const asio::error_code& waited) {
+                    if (!waited)
+                        Accept();
+                });
+                return;
+            }
+            if (acceptFailing)
+                std::fprintf(stderr, "devserver: accepting again\n");
+            acceptFailing = false;
             asio::error_code ignored;
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             auto connection = std::make_shared<Connection>(std::move(socket));
@@ -74,8 +97,18 @@ public:
     {
         auto found = connections.find(session);
         auto connection = found != connections.end() ? found->second : pendingConnection;
-        if (!connection)
+        if (!connection || connection->overflowed)
             return;
+        if (connection->queuedBytes + frame.size() > options.maxQueuedBytes) {
+            // A client that does not read: the others go on being served.
+            // It cannot be dropped here, inside the logic's own call.
+            std::fprintf(stderr, "devserver: session %d reads too slowly (%zu bytes queued); dropped\n", session,
+                         connection->queuedBytes);
+            connection->overflowed = true;
+            asio::post(io, [this, session] { Drop(session); });
+            return;
+        }
+        connection->queuedBytes += frame.size();
         connection->outgoing.push_back(std::move(frame));
         if (found != connections.end())
             Flush(session);
@@ -99,6 +132,7 @@ public:
                                   Drop(session);
                                   return;
                               }
+                              connection->queuedBytes -= connection->outgoing.front().size();
                               connection->outgoing.pop_front();
                               Flush(session);
                           });
@@ -116,15 +150,41 @@ public:
         logic.Close(session);
     }
 
+    void CloseOverdue()
+    {
+        for (int session : logic.Overdue()) {
+            if (options.verbose)
+                std::printf("session %d sent no whole frame in time; closed\n", session);
+            Drop(session);
+        }
+    }
+
+    void SweepEvery(std::chrono::milliseconds period)
+    {
+        idleSweep.expires_after(period);
+        idleSweep.async_wait([this, period](const asio::error_code& error) {
+            if (error)
+                return;
+            CloseOverdue();
+            SweepEvery(period);
+        });
+    }
+
     Options options;
     asio::io_context io;
     asio::ip::tcp::acceptor acceptor;
+    asio::steady_timer acceptRetry;
+    asio::steady_timer idleSweep;
+    bool acceptFailing = false;
     DevServerLogic logic;
     std::map<int, std::shared_ptr<Connection>> connections;
     std::shared_ptr<Connection> pendingConnection;
 };
 
-DevServer::DevServer(Options options) : impl_(std::make_unique<Impl>(options)) {}
+DevServer::DevServer(Options options) : impl_(std::make_unique<Impl>(options))
+{
+    impl_->logic.SetIdleTimeout(options.idleTimeout);
+}
 
 DevServer::~DevServer() = default;
 
@@ -169,18 +229,33 @@ void DevServer::Poll()
     if (impl_->io.stopped())
         impl_->io.restart();
     impl_->io.poll();
+    impl_->CloseOverdue();
 }
 
 void DevServer::Run()
 {
     asio::signal_set signals(impl_->io, SIGINT, SIGTERM);
     signals.async_wait([this](const asio::error_code&, int) { impl_->io.stop(); });
+    impl_->SweepEvery(std::clamp(impl_->options.idleTimeout / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(1000)));
     impl_->io.run();
 }
 
 DevServerLogic& DevServer::Logic()
 {
     return impl_->logic;
+}
+
+std::size_t DevServer::QueuedBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [session, connection] : impl_->connections)
+        bytes += connection->queuedBytes;
+    return bytes;
+}
+
+std::size_t DevServer::ConnectionCount() const
+{
+    return impl_->connections.size();
 }
 
 } // namespace devserver

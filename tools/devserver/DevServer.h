@@ -2,6 +2,8 @@
 
 #include "devserver/DevServerLogic.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,7 +21,16 @@ public:
         bool verbose = false;     // one line per request (command and size only)
         bool echoVoice = false;   // voice packets come back to their sender (DevServerLogic)
         std::string samplePlayer; // the sample player's file; empty: none
+        // A connection holding part of a frame, or no whole frame since it
+        // opened, for this long is closed.
+        std::chrono::milliseconds idleTimeout = DevServerLogic::DefaultIdleTimeout;
+        // Bytes queued for one connection beyond what its socket took; a
+        // client that stops reading is dropped when they pass this.
+        std::size_t maxQueuedBytes = DefaultMaxQueuedBytes;
     };
+    static constexpr std::size_t DefaultMaxQueuedBytes = 8u << 20;
+    // After a failed accept (no descriptor left, say) the next try waits this long.
+    static constexpr std::chrono::milliseconds AcceptRetryDelay{50};
 
     explicit DevServer(Options options);
     ~DevServer();
@@ -31,12 +42,16 @@ public:
     bool Start(std::string& error);
     int Port() const;
 
-    // Runs what is ready and returns: the in-process form for tests.
+    // Runs what is ready, closes overdue connections and returns: the
+    // in-process form for tests.
     void Poll();
     // Serves until SIGINT or SIGTERM.
     void Run();
 
     DevServerLogic& Logic();
+    // Bytes queued for all connections and not yet taken by their sockets.
+    std::size_t QueuedBytes() const;
+    std::size_t ConnectionCount() const;
 
 private:
     class Impl;

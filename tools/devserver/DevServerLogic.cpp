@@ -17,6 +17,19 @@ using game::NetByteWriter;
 
 namespace {
 
+// The smallest body of each answered request; a shorter one is refused.
+constexpr std::size_t StageEntryBody = 8;
+constexpr std::size_t FightPassHead = 6;
+constexpr std::size_t PingBody = 2;
+// The string table count, u32 sub-type, two i32 parameters.
+constexpr std::size_t SimpleCommand2Body = 13;
+
+std::size_t SimpleCommandBody(std::uint16_t command)
+{
+    // u32 sub-type, then one (329), two (330) or three (331) i32 parameters.
+    return 4 + 4 * static_cast<std::size_t>(command - 328);
+}
+
 std::vector<std::uint8_t> ParseHex(const std::string& text)
 {
     std::vector<std::uint8_t> bytes;
@@ -47,6 +60,7 @@ int DevServerLogic::Open()
     for (auto& byte : session.sendKey)
         byte = static_cast<std::uint8_t>(random_() & 0xFF);
     session.decoder = std::make_unique<DevFrameDecoder>(session.sendKey);
+    session.openedAt = Now();
 
     // The first frame of a connection is plain: i32 key length, key bytes.
     NetByteWriter keyFrame(4 + KeyLength);
@@ -67,7 +81,14 @@ bool DevServerLogic::Receive(int session, std::span<const std::uint8_t> bytes)
         return false;
     std::vector<std::uint8_t> payload;
     for (;;) {
-        switch (decoder.Next(payload)) {
+        const DevFrameDecoder::Result result = decoder.Next(payload);
+        Session& state = sessions_[session];
+        // A frame's time runs from its first byte, as on the client.
+        if (result == DevFrameDecoder::Result::Frame || !decoder.HasPartial())
+            state.partialSince.reset();
+        else if (!state.partialSince)
+            state.partialSince = Now();
+        switch (result) {
         case DevFrameDecoder::Result::NeedMore:
             return true;
         case DevFrameDecoder::Result::Invalid:
@@ -76,6 +97,7 @@ bool DevServerLogic::Receive(int session, std::span<const std::uint8_t> bytes)
         case DevFrameDecoder::Result::Frame:
             break;
         }
+        state.exchanged = true;
         DevRequest request;
         if (!DevRequest::Parse(payload, request)) {
             Note("session " + std::to_string(session) + " sent a request without its head");
@@ -97,6 +119,26 @@ void DevServerLogic::Close(int session)
     Note("session " + std::to_string(session) + " closed");
 }
 
+std::vector<int> DevServerLogic::Overdue() const
+{
+    const auto now = Now();
+    std::vector<int> overdue;
+    for (const auto& [id, session] : sessions_) {
+        const bool silent = !session.exchanged && now - session.openedAt >= idleTimeout_;
+        const bool stalled = session.partialSince && now - *session.partialSince >= idleTimeout_;
+        if (silent || stalled)
+            overdue.push_back(id);
+    }
+    return overdue;
+}
+
+std::chrono::milliseconds DevServerLogic::Now() const
+{
+    if (clock_)
+        return clock_();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 std::uint32_t DevServerLogic::PlayerId(int session) const
 {
     auto found = sessions_.find(session);
@@ -106,6 +148,10 @@ std::uint32_t DevServerLogic::PlayerId(int session) const
 std::vector<std::uint8_t> DevServerLogic::Frame(std::span<const std::uint8_t> payload,
                                                 const std::vector<std::uint8_t>* key)
 {
+    // The header holds the length in 16 bits, and the client's buffer one
+    // whole frame: a longer payload has no frame.
+    if (payload.size() > static_cast<std::size_t>(FlashFrame::MaxPayload))
+        return {};
     std::vector<std::uint8_t> plain(payload.begin(), payload.end());
     game::FlashCryptStream stream(plain.data(), static_cast<int>(plain.size()));
     if (key)
@@ -138,9 +184,19 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevBattleResults::PvPBattleEndRequest:
             OnBattleResult(session, request);
             return;
+        case DevPayStore::CreateTradeRequest:
+        case DevPayStore::SettleTradeRequest:
+            OnPayStore(session, request);
+            return;
         case 329:
         case 330:
         case 331:
+            if (request.body.size() < SimpleCommandBody(request.command)) {
+                Refuse(session, request);
+                return;
+            }
+            Acknowledge(session, request);
+            return;
         case VoiceListenRequest:
             Acknowledge(session, request);
             return;
@@ -151,6 +207,10 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     }
     switch (request.command) {
     case PingRequest: {
+        if (request.body.size() < PingBody) {
+            Note("session " + std::to_string(session) + " sent a ping without its stamp");
+            return;
+        }
         auto body = ReaderOf(request.body);
         NetByteWriter echo(4);
         echo.Append(PingEcho);
@@ -197,6 +257,10 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
 
 void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
 {
+    if (request.body.size() < SimpleCommand2Body) {
+        Note("session " + std::to_string(session) + " sent simple command 2 shorter than its fields");
+        return;
+    }
     auto body = ReaderOf(request.body);
     body.Skip(1); // the string table count, 0
     const auto type = body.ReadOr<std::uint32_t>();
@@ -218,6 +282,10 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
 
 void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
 {
+    if (request.body.size() < StageEntryBody) {
+        Refuse(session, request);
+        return;
+    }
     auto body = ReaderOf(request.body);
     const auto stageId = body.ReadOr<std::int32_t>();
     const auto fightType = body.ReadOr<std::int32_t>();
@@ -259,13 +327,21 @@ void DevServerLogic::OnFightPass(int session, const DevRequest& request)
         Note("session " + std::to_string(session) + " sent a fight pass outside any battle");
         return;
     }
+    if (request.body.size() < FightPassHead) {
+        Note("session " + std::to_string(session) + " sent a fight pass without its serial, turn and type");
+        return;
+    }
     // The same frame with the sender's id inserted after the message id;
     // passes go out in the order they came, which is each sender's serial order.
     NetByteWriter relay(request.body.size() + 6);
     relay.Append(FightPassMessage);
     relay.Append(sessions_[session].playerId);
     relay.AppendBytes(request.body.data(), request.body.size());
-    Broadcast(*battle, relay.Bytes());
+    if (!Broadcast(*battle, relay.Bytes())) {
+        Note("session " + std::to_string(session) + " sent a fight pass too large to relay (" +
+             std::to_string(request.body.size()) + " bytes); refused");
+        Warn(session, RelayTooLargeWarning);
+    }
 }
 
 void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
@@ -291,11 +367,36 @@ void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
     Note("session " + std::to_string(session) + " sent an unknown console command");
 }
 
+void DevServerLogic::Refuse(int session, const DevRequest& request)
+{
+    Note("session " + std::to_string(session) + " sent request " + std::to_string(request.command) +
+         " shorter than its fields; refused");
+    NetByteWriter reply(3);
+    reply.Append(request.requestId);
+    reply.Append(DevBattleResults::Malformed);
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::Warn(int session, std::uint16_t code)
+{
+    NetByteWriter warning(9);
+    warning.Append(WarningMessage);
+    warning.Append(code);
+    warning.Append(std::int32_t{0});
+    warning.Append(std::uint8_t{0});
+    Send(session, warning.Bytes());
+}
+
 void DevServerLogic::OnVoiceChat(int session, const DevRequest& request)
 {
     auto body = ReaderOf(request.body);
     const auto length = body.ReadOr<std::uint16_t>();
-    const std::string text = body.ReadText(length).value_or(std::string());
+    const std::optional<std::string> read = body.ReadText(length);
+    if (request.body.size() < 2 || !read) {
+        Note("session " + std::to_string(session) + " sent a voice packet shorter than its length");
+        return;
+    }
+    const std::string& text = *read;
     auto voiceMessage = [](const std::string& packetText) {
         NetByteWriter message(packetText.size() + 4);
         message.Append(VoiceChatMessage);
@@ -345,6 +446,20 @@ void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
     Send(session, reply.Bytes());
 }
 
+void DevServerLogic::OnPayStore(int session, const DevRequest& request)
+{
+    const std::uint32_t player = sessions_[session].playerId;
+    std::string note;
+    const std::vector<std::uint8_t> fields = request.command == DevPayStore::CreateTradeRequest
+                                                 ? payStore_.CreateTrade(player, request.body, note)
+                                                 : payStore_.SettleTrade(player, request.body, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
 void DevServerLogic::SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload)
 {
     NetByteWriter pass(payload.size() + 12);
@@ -354,7 +469,8 @@ void DevServerLogic::SendServerPass(Battle& battle, std::uint16_t type, std::spa
     pass.Append(std::uint16_t{0});
     pass.Append(type);
     pass.AppendBytes(payload.data(), payload.size());
-    Broadcast(battle, pass.Bytes());
+    if (!Broadcast(battle, pass.Bytes()))
+        Note("a server pass of " + std::to_string(payload.size()) + " bytes does not fit a frame; not sent");
 }
 
 void DevServerLogic::LeaveBattle(int session)
@@ -374,15 +490,24 @@ void DevServerLogic::Send(int session, std::span<const std::uint8_t> payload)
     auto found = sessions_.find(session);
     if (found == sessions_.end())
         return;
-    transmit_(session, Frame(payload, &found->second.sendKey));
+    std::vector<std::uint8_t> frame = Frame(payload, &found->second.sendKey);
+    if (frame.empty()) {
+        Note("a message of " + std::to_string(payload.size()) + " bytes does not fit a frame; not sent");
+        return;
+    }
+    transmit_(session, std::move(frame));
 }
 
-void DevServerLogic::Broadcast(const Battle& battle, std::span<const std::uint8_t> payload)
+bool DevServerLogic::Broadcast(const Battle& battle, std::span<const std::uint8_t> payload)
 {
+    if (payload.size() > static_cast<std::size_t>(FlashFrame::MaxPayload))
+        return false;
     // The sender is among the receivers: clients apply their own passes
-    // only when they come back.
-    for (int member : battle.sessions)
+    // only when they come back. A copy: a transmit may close a member.
+    const std::vector<int> members = battle.sessions;
+    for (int member : members)
         Send(member, payload);
+    return true;
 }
 
 void DevServerLogic::Note(const std::string& line) const

@@ -2,14 +2,17 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
+#include "devserver/DevPayStore.h"
 #include "devserver/DevRequest.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <span>
@@ -36,6 +39,8 @@ public:
     // Sees every request as it arrives, before it is handled: for in-process
     // tests that check what a client sent.
     using RequestObserver = std::function<void(int session, const DevRequest& request)>;
+    // Milliseconds on a steady clock; tests step their own.
+    using Clock = std::function<std::chrono::milliseconds()>;
 
     static constexpr std::uint16_t PingRequest = 6;
     static constexpr std::uint16_t PingEcho = 9;
@@ -55,6 +60,13 @@ public:
     static constexpr std::uint8_t BindTokenRefused = 3;
     static constexpr int KeyLength = 16;
     static constexpr std::uint32_t FirstPlayerId = 10001;
+    // Server message 421: u16 warning code, i32 0, u8 0 (no arguments).
+    static constexpr std::uint16_t WarningMessage = 421;
+    // The warning code of a relay that would not fit one frame.
+    static constexpr std::uint16_t RelayTooLargeWarning = 901;
+    // The time a connection may hold a partial frame, or go without its
+    // first whole frame, as the client allows a frame it has begun.
+    static constexpr std::chrono::milliseconds DefaultIdleTimeout{30'000};
 
     DevServerLogic(std::uint32_t seed, Transmit transmit, Logger logger = {});
 
@@ -64,6 +76,11 @@ public:
     // must be closed.
     bool Receive(int session, std::span<const std::uint8_t> bytes);
     void Close(int session);
+    // Sessions that held a partial frame, or sent no whole frame since they
+    // opened, for the idle time-out or longer; their owner closes them.
+    std::vector<int> Overdue() const;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    void SetIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
 
     std::uint32_t PlayerId(int session) const;
 
@@ -81,10 +98,12 @@ public:
     // rewritten to EchoVoicePartnerId.
     void SetEchoVoice(bool echo) { echoVoice_ = echo; }
     const DevBattleResults& Results() const { return results_; }
+    DevPayStore& PayStore() { return payStore_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
     // with the key the session was given, which never changes on this side.
+    // A payload larger than a frame can hold gives no frame (empty).
     static std::vector<std::uint8_t> Frame(std::span<const std::uint8_t> payload,
                                            const std::vector<std::uint8_t>* key);
 
@@ -102,6 +121,11 @@ private:
         std::vector<std::uint8_t> sendKey;
         std::unique_ptr<DevFrameDecoder> decoder;
         std::shared_ptr<Battle> battle;
+        std::chrono::milliseconds openedAt{0};
+        // A whole frame came: the client holds the key.
+        bool exchanged = false;
+        // When the partial frame now buffered began.
+        std::optional<std::chrono::milliseconds> partialSince;
     };
 
     void Handle(int session, const DevRequest& request);
@@ -112,10 +136,16 @@ private:
     void Acknowledge(int session, const DevRequest& request);
     void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
+    void OnPayStore(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
-    void Broadcast(const Battle& battle, std::span<const std::uint8_t> payload);
+    // False (and nobody served) when the payload cannot fit one frame.
+    bool Broadcast(const Battle& battle, std::span<const std::uint8_t> payload);
+    void Warn(int session, std::uint16_t code);
+    // The awaitable request's error answer: its id and code 1.
+    void Refuse(int session, const DevRequest& request);
+    std::chrono::milliseconds Now() const;
     void Note(const std::string& line) const;
 
     static bool IsMultiplayer(std::int32_t fightType);
@@ -124,9 +154,12 @@ private:
     Transmit transmit_;
     Logger logger_;
     RequestObserver observer_;
+    Clock clock_;
+    std::chrono::milliseconds idleTimeout_ = DefaultIdleTimeout;
     std::set<std::uint16_t> held_;
     bool echoVoice_ = false;
     DevBattleResults results_;
+    DevPayStore payStore_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;

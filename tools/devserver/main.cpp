@@ -1,6 +1,7 @@
 // devserver: the development game server on loopback.
 //
 //   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]
+//             [--idle-timeout SECONDS] [--max-queued-bytes N]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
@@ -10,7 +11,10 @@
 // serves the files under DIR over HTTP on a free port and prints
 // "content on http://127.0.0.1:<port>/" first. --echo-voice sends every
 // voice packet back to its sender as the fixed partner's (a one-client test
-// of voice chat).
+// of voice chat). --idle-timeout (default 30) is how long a connection may
+// hold part of a frame, or go without its first whole frame;
+// --max-queued-bytes (default 8 MiB) how much may wait for a client that
+// does not read before it is dropped.
 #include "devserver/DevContentServer.h"
 #include "devserver/DevServer.h"
 
@@ -31,7 +35,8 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]\n"
+                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N]\n");
     return 2;
 }
 
@@ -51,6 +56,14 @@ int main(int argc, char** argv)
             if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFLL, value))
                 return Usage();
             options.seed = static_cast<std::uint32_t>(value);
+        } else if (std::strcmp(argv[i], "--idle-timeout") == 0 && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], 1, 86400, value))
+                return Usage();
+            options.idleTimeout = std::chrono::seconds(value);
+        } else if (std::strcmp(argv[i], "--max-queued-bytes") == 0 && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], 65536, 1LL << 32, value))
+                return Usage();
+            options.maxQueuedBytes = static_cast<std::size_t>(value);
         } else if (std::strcmp(argv[i], "--player") == 0 && i + 1 < argc) {
             options.samplePlayer = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {

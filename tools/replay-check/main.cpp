@@ -3,7 +3,9 @@
 //
 // Plays a replay file (or a built-in battle log of the resources) headless,
 // prints the same lines as battle-sim, and fails at the first turn whose
-// check value differs from the recorded one.
+// check value differs from the recorded one, or names the turn where the
+// file shows itself damaged (syncs that disagree, a short sync where a full
+// one is due or the reverse, passes that end before the battle does).
 
 #include "battle-sim/BattleSim.h"
 

@@ -3,6 +3,7 @@
 #include "battle/flow/FightTypes.h"
 #include "battle/flow/ReplayByteReader.h"
 #include "battle/flow/VarintString.h"
+#include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "net/FlashBaseRequest.h"
 #include "net/FlashResponseBase.h"
@@ -133,8 +134,14 @@ void ManagerReplay::ProcessReplayList(FlashResponseBase& message)
         }
         const int index = message.ReadC_Int();
         const bool deleted = message.ReadC_BYTE() != 0;
+        // The player keeps ten replays, in slots 0 to 9.
+        const bool known = index >= 0 && index < ClientPrefs::ReplaySlots;
         if (deleted) {
-            DelReplayData(index);
+            if (known)
+                DelReplayData(index);
+            else
+                Log::Warn("replay list entry for slot {0} dropped: the slots are 0 to {1}", index,
+                          ClientPrefs::ReplaySlots - 1);
             continue;
         }
         const int length = message.ReadC_WORD();
@@ -144,6 +151,11 @@ void ManagerReplay::ProcessReplayList(FlashResponseBase& message)
             break;
         }
         const auto header = message.ReadC_Bin(length).value_or(std::vector<std::uint8_t>{});
+        if (!known) {
+            Log::Warn("replay list entry for slot {0} dropped: the slots are 0 to {1}", index,
+                      ClientPrefs::ReplaySlots - 1);
+            continue;
+        }
         SetReplayData(index, header);
     }
     // Newest first; stable, so entries of one time keep their order.

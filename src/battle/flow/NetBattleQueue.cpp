@@ -132,6 +132,8 @@ void NetBattleQueue::ResetQueue()
     _serverSerial = 1;
     _totalSerial = 0;
     _lastSyncTurn = -1;
+    _pendingPasses = 0;
+    _heldForTurn = -1;
     ManagerReplay::Instance().ReplayLog.clear();
 }
 
@@ -250,6 +252,7 @@ void NetBattleQueue::AddRecvQueue(std::vector<std::uint8_t> frame)
     }
 
     pass->frame = std::move(frame);
+    ++_pendingPasses;
     _recvWorker.AddOrderedTask(coRecv(pass));
     ManagerReplay& replay = ManagerReplay::Instance();
     if (replay.ReplayMode)
@@ -330,8 +333,11 @@ Task NetBattleQueue::coRecv(std::shared_ptr<const ReceivedPass> pass)
 {
     // A player's pass is applied in the turn phase in which it was issued or
     // later; the server's own passes are never held.
-    while (pass->playerID != 0 && host_.CurSyncTurnNumber() < pass->turn)
+    while (pass->playerID != 0 && host_.CurSyncTurnNumber() < pass->turn) {
+        _heldForTurn = pass->turn;
         co_yield nullptr;
+    }
+    _heldForTurn = -1;
     for (;;) {
         const bool ready = host_.IsReadyForRecv();
         co_yield nullptr;
@@ -339,6 +345,7 @@ Task NetBattleQueue::coRecv(std::shared_ptr<const ReceivedPass> pass)
             break;
     }
     Dispatch(*pass);
+    --_pendingPasses;
     co_yield nullptr;
     if (!IsWatcher() && pass->playerID != 0 && pass->playerID == host_.MyPlayerID())
         _responseSerial = OwnSerialOf(pass->serial);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
     // Passes accepted in this battle, all senders; the login request of a
     // reconnection carries it.
     std::uint32_t TotalSerial() const { return _totalSerial; }
+    // Passes taken but not yet applied (a replay's are all taken at its start).
+    int PendingPasses() const { return _pendingPasses; }
+    // The turn that the next pass to apply is held for (a player's pass
+    // waits for the turn it was issued in), or -1 when it is held for none.
+    int HeldForTurn() const { return _heldForTurn; }
     int LastSyncTurn() const { return _lastSyncTurn; }
 
     // Back to the start values: every queued task is dropped and the replay
@@ -106,11 +112,14 @@ public:
     // Enters replay mode with the stored replay data: the frames go to the
     // replay log and the set-up to `setup`, for the match to be rebuilt.
     // Damaged data is refused with an error and changes nothing.
-    static bool LoadReplayLog(ReplayBattleSetup& setup);
+    // A file whose recorded syncs disagree (ReplaySyncCheck) is damaged too.
+    // `error`, when given, says why data was refused.
+    static bool LoadReplayLog(ReplayBattleSetup& setup, std::string* error = nullptr);
     // A built-in battle log, played as `team`, likewise.
-    static bool LoadBattleLog(std::span<const std::uint8_t> bytes, int team, ReplayBattleSetup& setup);
+    static bool LoadBattleLog(std::span<const std::uint8_t> bytes, int team, ReplayBattleSetup& setup,
+                              std::string* error = nullptr);
     // The built-in battle log of that name among the resources.
-    static bool LoadBattleLog(std::string_view name, int team, ReplayBattleSetup& setup);
+    static bool LoadBattleLog(std::string_view name, int team, ReplayBattleSetup& setup, std::string* error = nullptr);
 #ifdef TACTICS_DEVELOPMENT
     // A log name typed into a developer input: development builds only.
     static bool LoadTypedBattleLog(std::string_view typedName, int team, ReplayBattleSetup& setup);
@@ -154,6 +163,8 @@ private:
     std::uint32_t _serverSerial = 1;
     std::uint32_t _totalSerial = 0;
     std::int32_t _lastSyncTurn = -1;
+    int _pendingPasses = 0;
+    int _heldForTurn = -1;
     std::map<std::uint32_t, FightPassCallbackFunc> _receiveFPFunction;
 
     static float ReplayActionSpace;

@@ -4,6 +4,7 @@
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleQueue.h"
 #include "battle/flow/ReplayFile.h"
+#include "battle/flow/ReplaySyncCheck.h"
 #include "core/Log.h"
 #include "engine/core/ResourceStore.h"
 
@@ -31,32 +32,37 @@ bool NetBattleQueue::SaveReplayLog(const ReplayBattleSetup& setup)
     return true;
 }
 
-bool NetBattleQueue::LoadReplayLog(ReplayBattleSetup& setup)
+bool NetBattleQueue::LoadReplayLog(ReplayBattleSetup& setup, std::string* error)
 {
     ManagerReplay& replay = ManagerReplay::Instance();
     if (replay.ReplayData.empty())
         return false;
     ReplayFile file;
-    std::string error;
-    if (!ReplayFile::Read(replay.ReplayData, file, error)) {
-        Log::Error("{0}; the replay is not played", error);
+    std::string fault;
+    if (!ReplayFile::Read(replay.ReplayData, file, fault) || !ReplaySyncCheck::Check(file.Frames, fault)) {
+        Log::Error("{0}; the replay is not played", fault);
+        if (error)
+            *error = fault;
         return false;
     }
     return EnterReplay(std::move(file), setup);
 }
 
-bool NetBattleQueue::LoadBattleLog(std::span<const std::uint8_t> bytes, int team, ReplayBattleSetup& setup)
+bool NetBattleQueue::LoadBattleLog(std::span<const std::uint8_t> bytes, int team, ReplayBattleSetup& setup,
+                                   std::string* error)
 {
     ReplayFile file;
-    std::string error;
-    if (!ReplayFile::ReadBattleLog(bytes, team, file, error)) {
-        Log::Error("{0}; the battle log is not played", error);
+    std::string fault;
+    if (!ReplayFile::ReadBattleLog(bytes, team, file, fault) || !ReplaySyncCheck::Check(file.Frames, fault)) {
+        Log::Error("{0}; the battle log is not played", fault);
+        if (error)
+            *error = fault;
         return false;
     }
     return EnterReplay(std::move(file), setup);
 }
 
-bool NetBattleQueue::LoadBattleLog(std::string_view name, int team, ReplayBattleSetup& setup)
+bool NetBattleQueue::LoadBattleLog(std::string_view name, int team, ReplayBattleSetup& setup, std::string* error)
 {
     const std::string path = ManagerReplay::BattleLogPath(name);
     if (path.empty())
@@ -66,7 +72,7 @@ bool NetBattleQueue::LoadBattleLog(std::string_view name, int team, ReplayBattle
         Log::Error("no battle log \"{0}\": {1}", name, data.Error());
         return false;
     }
-    if (!LoadBattleLog(data.Bytes(), team, setup))
+    if (!LoadBattleLog(data.Bytes(), team, setup, error))
         return false;
     ManagerReplay::Instance().ReplayData = data.Bytes();
     return true;

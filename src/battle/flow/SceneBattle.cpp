@@ -115,7 +115,7 @@ void SceneBattle::StepHeroSetting()
 
 void SceneBattle::Frame()
 {
-    if (!isGameReady())
+    if (!isGameReady() || !replayFault_.empty())
         return;
     queue_.Update();
     StepHeroSetting();
@@ -123,6 +123,8 @@ void SceneBattle::Frame()
     StepTutorialControl();
     coroutineWorker_.Update();
     OnSceneUpdate();
+    if (IsReplayMode())
+        CheckReplayStall();
 }
 
 void SceneBattle::OnSceneUpdate()

@@ -111,6 +111,11 @@ public:
     // The clients fell out of step: the battle was given up.
     bool IsBattleFailed() const { return battleNGSent_; }
     NetBattleQueue& Queue() { return queue_; }
+    // Why the replay being played was refused as damaged ("damaged replay
+    // file: ..."), empty while it plays. A refused replay stops where the
+    // fault was found: its recorded syncs cannot be the battle's own, or
+    // the phase machine waits for a pass that the file does not hold.
+    const std::string& ReplayFault() const { return replayFault_; }
     std::int32_t RandSeed() const { return options_.randSeed; }
 
     // Input and selection: the hero the local player controls, the unit
@@ -321,6 +326,12 @@ private:
     void StepHero();
     // Own sync missing: queues it and answers true (the step stops there).
     bool SendOwnSyncIfMissing(bool syncAll);
+    // --- replay checking (SceneBattleReplayCheck.cpp)
+    // The syncs of the turn reached that are recorded with the wrong kind
+    // (short where full is due, or the reverse) refuse the replay: false.
+    bool CheckRecordedSyncKinds(bool fullDue);
+    void CheckReplayStall();
+    void RefuseReplay(std::string reason);
     bool CurTeamHasPlayer() const;
 
     // A unit of the board that the pass may command, or null with a warning
@@ -354,6 +365,12 @@ private:
     bool loopRunning_ = false;
     bool loopEnded_ = false;
     bool battleNGSent_ = false;
+    // The last phase step of a watcher waited for a pass (a sync or a
+    // computer turn's pace).
+    bool awaitsPass_ = false;
+    // A watcher's record of each player's last sync that moved its turn: full or short.
+    std::map<std::uint32_t, bool> lastSyncFull_;
+    std::string replayFault_;
 
     // Stands in for the match's set of heroes to set when no match is
     // registered.

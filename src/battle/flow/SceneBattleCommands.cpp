@@ -109,8 +109,11 @@ void SceneBattle::OnSwitch(std::uint32_t playerID, const SwitchPass& pass)
     BattlePlayer* player = GetBattlePlayer(playerID);
     if (!player)
         return;
-    if (pass.ApplyTo(*player))
+    if (pass.ApplyTo(*player)) {
         AIThinkCount = pass.IsFullSync() ? 0 : -1;
+        if (isNotMainPlayer())
+            lastSyncFull_[playerID] = pass.IsFullSync();
+    }
 }
 
 void SceneBattle::SendAiThink()

@@ -47,6 +47,7 @@ void SceneBattle::StepBattleControl()
             return;
     }
     delayEnd_ = -1;
+    awaitsPass_ = false;
     if (_nextStateDirty) {
         NextState();
         _nextStateDirty = false;
@@ -168,8 +169,12 @@ void SceneBattle::StepHeroBeforeSync()
         if (!global.IsAllPlayerSync())
             return;
     } else {
-        if (!global.IsAllPlayerSync())
+        if (!CheckRecordedSyncKinds(true))
             return;
+        if (!global.IsAllPlayerSync()) {
+            awaitsPass_ = true;
+            return;
+        }
         // A watcher draws the value the players reported, keeping its
         // generator in step with theirs.
         const std::int32_t value = RandNum_.Next();
@@ -202,24 +207,32 @@ void SceneBattle::StepHero()
         aiCooldownEnd_ = engine::Time::RealtimeSinceStartup() + CooldownSeconds(1000, 2000);
         SendAiThink();
     }
+    // Each computer hero's step comes with a think pass.
+    awaitsPass_ = isNotMainPlayer();
 }
 
 void SceneBattle::StepHeroAfterTurn()
 {
     BattleGlobal& global = BattleGlobal::Instance();
+    if (isNotMainPlayer() && !CheckRecordedSyncKinds(false))
+        return;
     if (global.IsCurTeamShouldTurned()) {
         if (global.IsMyTurn() && SendOwnSyncIfMissing(false))
             return;
-        if (!global.IsCurTeamSync())
+        if (!global.IsCurTeamSync()) {
+            awaitsPass_ = isNotMainPlayer();
             return;
+        }
         _curState = PhaseState::HeroAfterSync;
         StepHeroAfterSync();
         return;
     }
     if (SendOwnSyncIfMissing(false))
         return;
-    if (!global.IsAllPlayerSync())
+    if (!global.IsAllPlayerSync()) {
+        awaitsPass_ = isNotMainPlayer();
         return;
+    }
     // Still in HeroAfterTurn: the sync turn is that of this phase, so the
     // sync test of the next step passes at once.
     StepHeroAfterSync();
@@ -228,10 +241,14 @@ void SceneBattle::StepHeroAfterTurn()
 void SceneBattle::StepHeroAfterSync()
 {
     BattleGlobal& global = BattleGlobal::Instance();
+    if (isNotMainPlayer() && !CheckRecordedSyncKinds(false))
+        return;
     if (SendOwnSyncIfMissing(false))
         return;
-    if (!global.IsAllPlayerSync())
+    if (!global.IsAllPlayerSync()) {
+        awaitsPass_ = isNotMainPlayer();
         return;
+    }
     for (CharObject* unit : chessFactory_.CharList()) {
         if (unit->isTower())
             unit->SetIsActionAttacked(false);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,16 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
     }
     device->video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!device->video_->Ok()) return nullptr;
+    // Without a display SDL falls back to a driver that shows nothing; a
+    // window nobody can see is no window, unless that driver was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !(chosen && *chosen)) {
+        Log::Error(std::string("cannot open the window: there is no display (SDL fell back to its ") + driver +
+                   " video driver)");
+        return nullptr;
+    }
     device->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.windowWidth, options.windowHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -2,6 +2,7 @@
 
 #include "player/dev/SamplePlayer.h"
 
+#include "player/commerce/PayStoreApply.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/ProfileApply.h"
 #include "player/profile/StageApply.h"
@@ -146,6 +147,9 @@ struct Sample {
     ServerBitArray functions, functionTutorials, screenTutorials;
     std::int32_t vip = 0;
     PlayerApply::StageProgress stages;
+    std::int32_t storePoints = 0, freePoints = 0;
+    bool firstPay = false;
+    ServerBitArray onSale;
 };
 
 std::optional<std::string> Read(const Json& root, Sample& s)
@@ -221,6 +225,17 @@ std::optional<std::string> Read(const Json& root, Sample& s)
         s.stages.maxDaily = r.Number<std::int32_t>(*stages, "maxDaily");
         s.stages.dailyCompleted = r.Number<std::int32_t>(*stages, "dailyCompleted");
     }
+    if (const Json* payStore = r.At(root, "payStore")) {
+        s.storePoints = r.Number<std::int32_t>(*payStore, "storePoints");
+        s.freePoints = r.Number<std::int32_t>(*payStore, "freePoints");
+        if (const Json* firstPay = r.At(*payStore, "firstPay")) {
+            if (firstPay->is_boolean())
+                s.firstPay = firstPay->get<bool>();
+            else
+                r.fault = r.fault.value_or("\"firstPay\" is not true or false");
+        }
+        s.onSale = r.Bits(*payStore, "onSale", "onSale");
+    }
     return r.fault;
 }
 
@@ -249,6 +264,9 @@ void ApplySample(Sample& s)
     MatchModulePvpMoney(s.pvpMoneyToday, s.pvpMoneyMax);
     MatchModulePvpEnergy(s.pvpEnergyToday, s.pvpEnergyMax);
     StageModuleAll(std::move(s.stages));
+    PayStoreBalances(s.storePoints, s.freePoints, s.firstPay);
+    PayStoreOnSale(std::move(s.onSale));
+    PayStoreEnd();
 }
 
 } // namespace

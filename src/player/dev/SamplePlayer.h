@@ -10,7 +10,7 @@
 namespace game {
 
 // The development server's sample player (content/devserver/sample-player.json):
-// profile, unlocks and stage progress, applied to the player data through the
+// profile, unlocks, stage progress and the pay store, applied to the player data through the
 // same apply-functions the server's messages go through. Development builds
 // only, until sign-in fills the player data from the server.
 class SamplePlayer {

@@ -1,10 +1,26 @@
 #include "player/profile/FunctionStateApply.h"
 
 #include "core/Log.h"
+#include "player/platform/PlatformServices.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
 
 namespace game::PlayerApply {
+
+namespace {
+
+AttributionEvent TutorialCompleteEvent()
+{
+    AttributionEvent event;
+    event.name = "tutorial_complete";
+    if (PlayerGlobal::IsTouched()) {
+        event.playerId = static_cast<int>(PlayerGlobal::Instance()->playerID());
+        event.level = PlayerGlobal::Instance()->level();
+    }
+    return event;
+}
+
+} // namespace
 
 void FunctionStateUnlocks(ServerBitArray array)
 {
@@ -20,7 +36,7 @@ void FunctionStateTutorials(ServerBitArray array)
     if (const auto& done = FunctionStateManager::GetReports().newPlayerTutorialDone)
         done();
     else
-        Log::Info("attribution: the new-player tutorial is done");
+        PlatformServices::Attribution().Track(TutorialCompleteEvent());
 }
 
 void FunctionStateScreenTutorials(ServerBitArray array)

@@ -5,6 +5,7 @@
 #include "design/FunctionDataPacket.h"
 #include "design/GameData.h"
 #include "player/PlayerSender.h"
+#include "player/platform/QXOrvoGamePlugin.h"
 
 #include <array>
 
@@ -163,12 +164,12 @@ void FunctionStateManager::SetFunctionTutorial(int id)
     if (reports.trackSequentialEvent)
         reports.trackSequentialEvent(INFLOW_SEQUENTIAL, event);
     else
-        Log::Info("analytics: {0} {1}", INFLOW_SEQUENTIAL, event);
+        QXOrvoGamePlugin::spriglyTrackSequentialEvents(std::string(INFLOW_SEQUENTIAL), std::string(event));
     if (id == FUNCTION_GUIDE_1V1_RANK) {
         if (reports.setUserState)
             reports.setUserState(1);
         else
-            Log::Info("analytics: user state 1");
+            QXOrvoGamePlugin::spriglySetUserState(1);
     }
 }
 

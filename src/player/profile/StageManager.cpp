@@ -2,6 +2,7 @@
 
 #include "battle/flow/NetBattleReportServices.h"
 #include "design/StageDataPacket.h"
+#include "player/SortedById.h"
 
 #include <algorithm>
 
@@ -107,18 +108,8 @@ void StageManager::Reload()
 
 const SingleStage* StageManager::GetItem(int id) const
 {
-    if (_itemList.empty())
-        return nullptr;
-    std::size_t lo = 0;
-    std::size_t hi = _itemList.size() - 1;
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        if (_itemList[mid].ID < id)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return _itemList[lo].ID == id ? &_itemList[lo] : nullptr;
+    const auto found = FindSortedById(_itemList, id, [](const SingleStage& stage) { return stage.ID; });
+    return found ? &_itemList[*found] : nullptr;
 }
 
 SingleStage* StageManager::Find(int id) { return const_cast<SingleStage*>(GetItem(id)); }

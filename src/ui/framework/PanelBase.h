@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/QxCoroutineExecuter.h"
+#include "core/Task.h"
+#include "engine/core/Ref.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,6 +24,7 @@ struct Color;
 namespace game {
 
 class PanelManager;
+class QxScrollView;
 class QxEventListener;
 
 // The base of every screen. A panel is a component on the root object of a
@@ -93,6 +96,25 @@ public:
                                           const engine::Color& color);
     // Plays the sound of an audio row as an effect; an unknown id plays nothing.
     static void PlayAudio(int audioID);
+    // Plays the choose sound of the hero's skin in slot `skinIndex`, when it has one.
+    static void PlayHeroAudio(int heroID, int skinIndex);
+    // Tints every sprite under the object (inactive ones too) and the label
+    // of its last direct child that has one.
+    static void SetColor(engine::GameObject* object, const engine::Color& color);
+    // Shifts the depths of every widget under the object (inactive ones too)
+    // so that the first one gets `depth`; the others keep their distances.
+    static void SetDepth(engine::GameObject* object, int depth);
+    // Shakes the named panel's local position (z alone), then puts it back.
+    // A shake while one runs starts from the same rest position.
+    static void Shake(const std::string& panelName, float duration, float strength);
+    // Places a sprite by its atlas frame's border: mode 1 under its inner
+    // part, 2 on its bottom border, 3 on its left border, 4 left of its inner
+    // part, any other centred on its inner part.
+    static void SetInnerPadding(engine::UISprite* sprite, int mode);
+    // Glides a vertical scroll view from one item's position to another's
+    // over `duration` (OutCubic), `count` items with a per-item rate offset.
+    static Task LerpScrollPosition(engine::Ref<QxScrollView> svc, float duration, int oldIndex, int newIndex, int count,
+                                   int scrollRateOffset);
     // The height of the on-screen keyboard in pixels (0 without one).
     static int MobileKeyboardHeight();
 

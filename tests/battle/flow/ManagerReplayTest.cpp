@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <optional>
 
@@ -194,6 +196,22 @@ TEST_F(ManagerReplayTest, ReplayListMessageThatClaimsMoreThanItHoldsStopsAtItsEn
     replay.ProcessReplayList(cut);
     EXPECT_EQ(replay.PersonalReplay.size(), 1u) << "slot 4 is not added from a header cut short";
     EXPECT_EQ(log.Lines(LogType::Warning).size(), 2u) << "one line for each message";
+}
+
+TEST_F(ManagerReplayTest, ReplayListEntriesOutsideSlotsZeroToNineAreDroppedWithAWarning)
+{
+    FlashResponseBase message(
+        ReplayList({{-1, Header()}, {0, Header()}, {9, Header()}, {10, Header()}, {70000, std::nullopt}}));
+    replay.ProcessReplayList(message);
+    std::vector<int> slots;
+    for (const SingleReplay& entry : replay.PersonalReplay)
+        slots.push_back(entry.index);
+    std::sort(slots.begin(), slots.end());
+    EXPECT_EQ(slots, (std::vector<int>{0, 9}));
+    const auto warnings = log.Lines(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("slot -1 dropped: the slots are 0 to 9"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[2].find("slot 70000 dropped"), std::string::npos) << warnings[2];
 }
 
 TEST_F(ManagerReplayTest, DownloadedReplayBecomesTheReplayDataAndGoesBackUpAsItStands)

@@ -1,6 +1,7 @@
 #ifdef TACTICS_DEVELOPMENT
 
 #include "player/dev/SamplePlayer.h"
+#include "player/commerce/ManagerPayStore.h"
 
 #include "player/PlayerDataLifecycle.h"
 #include "player/profile/FunctionStateManager.h"
@@ -50,6 +51,10 @@ TEST_F(SamplePlayerTest, TheSamplePlayerArrivesThroughTheMessagesApplyFunctions)
     EXPECT_TRUE(FunctionStateManager::Instance().CheckFunctionTutorialPlay());
     EXPECT_EQ(FunctionStateManager::Instance().GetFunctionTutorial(), FunctionStateManager::FUNCTION_TYPE_DAILY_STAGE);
     EXPECT_EQ(StageManager::Instance().MaxDailyStageTime, 5);
+    EXPECT_EQ(ManagerPayStore::Instance().nTotalPoint(), 450);
+    EXPECT_FALSE(ManagerPayStore::Instance().bFirstPayState);
+    EXPECT_TRUE(ManagerPayStore::Instance().isOpen(12));
+    EXPECT_FALSE(ManagerPayStore::Instance().isOpen(14)) << "the sample keeps one desktop item off sale";
 }
 
 TEST_F(SamplePlayerTest, ABrokenSampleChangesNothingAndSaysWhy)
@@ -64,6 +69,8 @@ TEST_F(SamplePlayerTest, ABrokenSampleChangesNothingAndSaysWhy)
         {"\"vip\": 1", "\"vip\": 1.5", "\"vip\" is not a whole number"},
         {"\"special\": [2]", "\"special\": [-2]", "\"special\" holds something other than a bit number"},
         {"\"groupStars\": [[1, 6], [6], [6]]", "\"groupStars\": [[1, 6], [6]]", "\"groupStars\" is not three lists"},
+        {"\"firstPay\": false", "\"firstPay\": 0", "\"firstPay\" is not true or false"},
+        {"\"onSale\": [11, 12, 13]", "\"onSale\": 11", "\"onSale\" is not a list"},
     };
     for (const auto& fault : faults) {
         std::string broken = text;

@@ -1,5 +1,7 @@
 #include "designc/DesignCompiler.h"
 
+#include "design/GameData.h"
+#include "design/GameDataInternal.h"
 #include "design/MonsterDataPacket.h"
 #include "engine/bundle/BundleReader.h"
 #include "support/TestSupport.h"
@@ -8,12 +10,26 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 namespace {
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// Lists every table but `authored` as empty on purpose, so that a folder can
+// hold only the files a test is about.
+void DeclareOthersEmpty(const std::filesystem::path& folder, const std::set<std::string>& authored) {
+    std::string list = "# tables without rows\n";
+    for (const auto* manager : {static_cast<const game::DesignDataManager*>(&game::GameData::Instance()),
+                                static_cast<const game::DesignDataManager*>(&game::GameDataInternal::Instance())}) {
+        for (const auto& define : manager->DesignTables()) {
+            if (!authored.count(define.tagName)) list += define.tagName + "\n";
+        }
+    }
+    WriteText(folder / designc::DesignCompiler::EmptyTablesFile, list);
 }
 
 int RunDesignc(const std::string& arguments) {
@@ -27,6 +43,7 @@ TEST(Designc, WritesTheBundleAndTheBuiltInSystemStrings) {
     WriteText(dir.path() / "src/en/hero.csv", "id,LocalTitle\n1,Knight\n");
     WriteText(dir.path() / "src/en/monster.csv", "id,name\n1,Knight\n");
     WriteText(dir.path() / "src/en/monster_1.csv", "id,name\n2,Slime\n");
+    DeclareOthersEmpty(dir.path() / "src/en", {"_string", "hero", "monster"});
     const auto out = dir.path() / "out";
     ASSERT_EQ(RunDesignc("--source " + (dir.path() / "src").string() + " --out " + out.string() + " --version 9"), 0);
     engine::BundleReader bundle;
@@ -45,6 +62,7 @@ TEST(Designc, ABadFileWritesNothing) {
     testing_support::TempDir dir;
     WriteText(dir.path() / "src/en/_string.csv", "id,text\n1,Hello\n");
     WriteText(dir.path() / "src/en/monster.csv", "id,Hp\n1,many\n");
+    DeclareOthersEmpty(dir.path() / "src/en", {"_string", "monster"});
     const auto out = dir.path() / "out";
     EXPECT_NE(RunDesignc("--source " + (dir.path() / "src").string() + " --out " + out.string()), 0);
     EXPECT_FALSE(std::filesystem::exists(out));
@@ -53,6 +71,7 @@ TEST(Designc, ABadFileWritesNothing) {
 TEST(Designc, AFileOfNoTableAndAnUnknownLanguageAreErrors) {
     testing_support::TempDir dir;
     WriteText(dir.path() / "en/monstr.csv", "id\n1\n");
+    DeclareOthersEmpty(dir.path() / "en", {});
     designc::CompiledLanguage compiled;
     std::vector<designc::Diagnostic> diagnostics;
     EXPECT_FALSE(designc::DesignCompiler::CompileLanguage(dir.path() / "en", "en", compiled, diagnostics));
@@ -60,8 +79,51 @@ TEST(Designc, AFileOfNoTableAndAnUnknownLanguageAreErrors) {
     EXPECT_NE(diagnostics[0].text.find("monstr.csv: the file belongs to no table"), std::string::npos);
 
     WriteText(dir.path() / "src/xx/hero.csv", "id\n1\n");
+    DeclareOthersEmpty(dir.path() / "src/xx", {"hero"});
     EXPECT_NE(RunDesignc("--source " + (dir.path() / "src").string() + " --out " + (dir.path() / "out").string()), 0);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "out"));
+}
+
+TEST(Designc, AMissingTableFileIsAnErrorUnlessTheTableIsDeclaredEmpty) {
+    testing_support::TempDir dir;
+    const auto folder = dir.path() / "en";
+    WriteText(folder / "_string.csv", "id,text\n1,Hello\n");
+    DeclareOthersEmpty(folder, {"_string", "monster", "hero"});
+    WriteText(folder / "hero.csv", "id,LocalTitle\n1,Knight\n");
+    designc::CompiledLanguage compiled;
+    std::vector<designc::Diagnostic> diagnostics;
+    EXPECT_FALSE(designc::DesignCompiler::CompileLanguage(folder, "en", compiled, diagnostics));
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].text, (folder / "monster.csv").string() +
+                                       ": missing; every table needs its file, or a line in empty-tables.txt when "
+                                       "it is left empty on purpose");
+
+    // Declared empty: compiled without it. Declared empty with a file, or an
+    // unknown tag in the list: errors, each naming its line.
+    DeclareOthersEmpty(folder, {"_string", "hero"});
+    diagnostics.clear();
+    EXPECT_TRUE(designc::DesignCompiler::CompileLanguage(folder, "en", compiled, diagnostics));
+    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_EQ(compiled.bundleAssets.size(), 1u);
+
+    WriteText(folder / "monster.csv", "id,name\n1,Knight\n");
+    DeclareOthersEmpty(folder, {"_string", "hero", "monster"});
+    const auto listFile = folder / designc::DesignCompiler::EmptyTablesFile;
+    int lines = 0;
+    {
+        std::ifstream in(listFile);
+        for (std::string line; std::getline(in, line);) ++lines;
+    }
+    std::ofstream(listFile, std::ios::app) << "\nhero\n  monstr  \n";
+    diagnostics.clear();
+    EXPECT_FALSE(designc::DesignCompiler::CompileLanguage(folder, "en", compiled, diagnostics));
+    std::vector<std::string> texts;
+    for (const auto& d : diagnostics) texts.push_back(d.text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], listFile.string() + ": line " + std::to_string(lines + 2) +
+                            ": the table 'hero' is declared empty but has hero.csv");
+    EXPECT_EQ(texts[1], listFile.string() + ": line " + std::to_string(lines + 3) + ": no table has the tag 'monstr'")
+        << texts[1];
 }
 
 } // namespace

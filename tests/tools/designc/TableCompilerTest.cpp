@@ -139,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "monster.csv: row 3, column 3: the cell has a value but its column has no name"},
         BadFile{"MonsterDataPacket", "id,Hp\n1,5,6\n",
                 "monster.csv: row 2, column 3: the row has more cells than the header has columns"},
-        BadFile{"MonsterDataPacket", "id,name\n1,\"Knight\n", "monster.csv: line 2: a quoted cell is never closed"},
+        BadFile{"MonsterDataPacket", "id,name\n1,\"Knight\n",
+                "monster.csv: line 2, column 2: the quote that opens here is never closed"},
+        BadFile{"MonsterDataPacket", "id,name\n1,Knight\n2,\"Arch\ner\n3,Mage\n",
+                "monster.csv: line 3, column 2: the quote that opens here is never closed"},
+        BadFile{"MonsterDataPacket", "id,name,Hp\n1,Knight,600\n2,Archer\n",
+                "monster.csv: row 3, column 3 ('Hp'): the row has 2 cells, fewer than the header's 3 columns"},
+        BadFile{"MonsterDataPacket", "id,name,Hp\n1\n",
+                "monster.csv: row 2, column 2 ('name'): the row has 1 cells, fewer than the header's 3 columns"},
         BadFile{"MonsterDataPacket", "id,name\n1,Kn\xff\n", "monster.csv: line 2: the text is not UTF-8"}));
 
 TEST(TableCompiler, ADuplicateIdIsAWarningAndBothRowsAreKept) {
@@ -158,9 +165,28 @@ TEST(TableCompiler, ADuplicateIdIsAWarningAndBothRowsAreKept) {
 }
 
 TEST(TableCompiler, EmptyColumnsAfterTheLastOneAreLeftOut) {
-    const auto compiled = Compile("MonsterDataPacket", "id,name,,\n1,Knight,,\n");
+    // A row may also lack the cells of those columns.
+    const auto compiled = Compile("MonsterDataPacket", "id,name,,\n1,Knight,,\n2,Archer\n");
     ASSERT_TRUE(compiled.asset);
     EXPECT_EQ(Decode<game::MonsterDataPacket>(compiled)->DataList[0].name, "Knight");
+    EXPECT_EQ(Decode<game::MonsterDataPacket>(compiled)->DataList[1].name, "Archer");
+}
+
+TEST(TableCompiler, ANulByteIsRefusedWithLineAndColumn) {
+    using namespace std::string_literals;
+    const auto compiled = Compile("MonsterDataPacket", "id,name\n1,Knight\n2,Arch\0er\n"s);
+    EXPECT_FALSE(compiled.asset);
+    EXPECT_TRUE(compiled.HasError("monster.csv: line 3, column 2: the cell holds a NUL byte"))
+        << compiled.diagnostics.at(0).text;
+}
+
+TEST(TableCompiler, AFileWithCarriageReturnLineEndsGetsOneMessage) {
+    const auto compiled = Compile("MonsterDataPacket", "id,name,Hp\r1,Knight,600\r2,Archer,500\r3,Mage,400\r");
+    EXPECT_FALSE(compiled.asset);
+    ASSERT_EQ(compiled.diagnostics.size(), 1u);
+    EXPECT_EQ(compiled.diagnostics[0].text,
+              "monster.csv: line 1: the line ends in a carriage return alone (CR line ends); save the file with LF or "
+              "CRLF line ends");
 }
 
 TEST(TableCompiler, QuotedCellsKeepCommasQuotesAndLineBreaks) {

@@ -1,4 +1,5 @@
 #include "devserver/DevServerLogic.h"
+#include "DevTestClient.h"
 
 #include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,54 +16,10 @@
 namespace devserver {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 using game::FlashCryptStream;
 using game::FlashFrame;
-
-// One client as the game client sees the server: it learns the key from the
-// first frame, ciphers its requests with a send key that grows after every
-// frame, and deciphers the server's frames with the key as it was given.
-struct Client {
-    int session = 0;
-    Bytes receiveKey;
-    game::FlashCipherKey sendKey;
-    std::vector<Bytes> messages; // deciphered payloads after the key frame
-
-    Bytes Request(const Bytes& payload)
-    {
-        Bytes plain = payload;
-        FlashCryptStream stream(plain.data(), int(plain.size()));
-        stream.Key = sendKey;
-        stream.Flag = 1;
-        Bytes frame(4 + plain.size());
-        stream.Read(frame.data() + 3, int(plain.size()) + 1);
-        FlashFrame::BuildHeader(frame.data(), int(plain.size()));
-        stream.AdvanceKey();
-        return frame;
-    }
-
-    void Take(const Bytes& frame)
-    {
-        int length = 0;
-        ASSERT_EQ(FlashFrame::CheckHeader(frame.data(), int(frame.size()), length), FlashFrame::Check::Valid);
-        ASSERT_EQ(int(frame.size()), length + 4);
-        FlashCryptStream stream(0x10000);
-        if (!sendKey) {
-            // The key frame: plain whatever its flag.
-            Bytes payload(frame.begin() + 4, frame.end());
-            ASSERT_GE(payload.size(), 4u);
-            const int n = payload[0] | payload[1] << 8 | payload[2] << 16 | payload[3] << 24;
-            receiveKey.assign(payload.begin() + 4, payload.begin() + 4 + n);
-            sendKey = std::make_shared<Bytes>(receiveKey);
-            return;
-        }
-        stream.Key = std::make_shared<Bytes>(receiveKey);
-        const std::uint8_t flag = FlashFrame::UnmaskFlag(frame.data(), length);
-        stream.Write(&flag, 1);
-        stream.Write(frame.data() + 4, length);
-        messages.push_back(stream.ToArray());
-    }
-};
+// The name the tests of this file use for the wire client.
+using Client = WireClient;
 
 class DevServerLogicTest : public ::testing::Test {
 protected:
@@ -69,26 +27,36 @@ protected:
         : logic(7, [this](int session, Bytes frame) { clients[session].Take(frame); },
                 [this](const std::string& line) { notes.push_back(line); })
     {
+        logic.SetClock([this] { return now; });
     }
 
-    Client& Open()
+    WireClient& Open()
     {
         const int session = logic.Open();
         clients[session].session = session;
         return clients[session];
     }
 
-    bool Send(Client& client, const Bytes& payload) { return logic.Receive(client.session, client.Request(payload)); }
+    bool Send(WireClient& client, const Bytes& payload) { return logic.Receive(client.session, client.Request(payload)); }
 
-    std::map<int, Client> clients;
+    // Both enter stage 10000 with fight type 1: one battle of two players.
+    void JoinOneBattle(WireClient& a, WireClient& b)
+    {
+        const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
+        ASSERT_TRUE(Send(a, entry));
+        ASSERT_TRUE(Send(b, entry));
+    }
+
+    std::chrono::milliseconds now{1'000'000};
+    std::map<int, WireClient> clients;
     std::vector<std::string> notes;
     DevServerLogic logic;
 };
 
 TEST_F(DevServerLogicTest, EveryConnectionGetsItsOwnSixteenByteKeyInAPlainFirstFrame)
 {
-    Client& a = Open();
-    Client& b = Open();
+    WireClient& a = Open();
+    WireClient& b = Open();
     EXPECT_EQ(a.receiveKey.size(), 16u);
     EXPECT_EQ(b.receiveKey.size(), 16u);
     EXPECT_NE(a.receiveKey, b.receiveKey);
@@ -98,7 +66,7 @@ TEST_F(DevServerLogicTest, EveryConnectionGetsItsOwnSixteenByteKeyInAPlainFirstF
 
 TEST_F(DevServerLogicTest, APingIsEchoedAsMessageNineWithItsStampAcrossKeyAdvances)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     for (std::uint8_t stamp : {0x01, 0x02, 0x03}) {
         ASSERT_TRUE(Send(client, {0x06, 0x00, stamp, 0x12}));
         ASSERT_EQ(client.messages.back(), (Bytes{0x09, 0x00, stamp, 0x12}));
@@ -108,7 +76,7 @@ TEST_F(DevServerLogicTest, APingIsEchoedAsMessageNineWithItsStampAcrossKeyAdvanc
 
 TEST_F(DevServerLogicTest, AStageEntryIsAnsweredWithStageSeedAndBattleName)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     // 341 | 0x8000, request id 0x8001, stage 4001, fight type 8.
     ASSERT_TRUE(Send(client, {0x55, 0x81, 0x01, 0x80, 0xA1, 0x0F, 0, 0, 0x08, 0, 0, 0}));
     ASSERT_EQ(client.messages.size(), 1u);
@@ -122,9 +90,9 @@ TEST_F(DevServerLogicTest, AStageEntryIsAnsweredWithStageSeedAndBattleName)
 
 TEST_F(DevServerLogicTest, FightPassesGoToEveryPlayerOfTheBattleTheSenderIncluded)
 {
-    Client& a = Open();
-    Client& b = Open();
-    Client& outsider = Open();
+    WireClient& a = Open();
+    WireClient& b = Open();
+    WireClient& outsider = Open();
     const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0}; // stage 10000, fight type 1
     ASSERT_TRUE(Send(a, entry));
     ASSERT_TRUE(Send(b, entry));
@@ -147,7 +115,7 @@ TEST_F(DevServerLogicTest, FightPassesGoToEveryPlayerOfTheBattleTheSenderInclude
 
 TEST_F(DevServerLogicTest, TheServersOwnPassesCarryPlayerZeroAndCountFromOne)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     ASSERT_TRUE(Send(client, {0x55, 0x81, 0x01, 0x80, 0x01, 0, 0, 0, 0x03, 0, 0, 0}));
     client.messages.clear();
     // Request 2: count byte 0, then the command line inline.
@@ -162,7 +130,7 @@ TEST_F(DevServerLogicTest, TheServersOwnPassesCarryPlayerZeroAndCountFromOne)
 
 TEST_F(DevServerLogicTest, AFightPassOutsideABattleAndUnknownRequestsAreDropped)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     EXPECT_TRUE(Send(client, {0x0D, 0x00, 0x01, 0x00, 0x00, 0x00, 0x04, 0x00}));
     EXPECT_TRUE(Send(client, {0x63, 0x80, 0x04, 0x80}));
     EXPECT_TRUE(Send(client, {0x00})); // too short for its own head
@@ -171,7 +139,7 @@ TEST_F(DevServerLogicTest, AFightPassOutsideABattleAndUnknownRequestsAreDropped)
 
 TEST_F(DevServerLogicTest, ItsLogNamesCommandsAndSizesButNeverBodies)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     const std::string secret = "hunter2-secret";
     Bytes login{0x01, 0x00, static_cast<std::uint8_t>(secret.size()), 0x00};
     login.insert(login.end(), secret.begin(), secret.end());
@@ -187,14 +155,14 @@ TEST_F(DevServerLogicTest, ItsLogNamesCommandsAndSizesButNeverBodies)
 
 TEST_F(DevServerLogicTest, AwaitableSimpleCommandsAreAcknowledged)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     ASSERT_TRUE(Send(client, {0x49, 0x81, 0x05, 0x80, 6, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(client.messages.back(), (Bytes{0x05, 0x80, 0x00}));
 }
 
 TEST_F(DevServerLogicTest, AnInvalidFrameEndsTheSession)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     const std::uint16_t magic = FlashFrame::PACKET_SIZE_MAGIC;
     EXPECT_FALSE(logic.Receive(client.session, Bytes{std::uint8_t(magic & 0xFF), std::uint8_t(magic >> 8), 0, 0, 0}));
     EXPECT_FALSE(logic.Receive(client.session, client.Request({0x06, 0x00, 0x01, 0x00})));
@@ -202,11 +170,9 @@ TEST_F(DevServerLogicTest, AnInvalidFrameEndsTheSession)
 
 TEST_F(DevServerLogicTest, AClosedPlayerLeavesItsBattle)
 {
-    Client& a = Open();
-    Client& b = Open();
-    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0};
-    ASSERT_TRUE(Send(a, entry));
-    ASSERT_TRUE(Send(b, entry));
+    WireClient& a = Open();
+    WireClient& b = Open();
+    JoinOneBattle(a, b);
     logic.Close(b.session);
     EXPECT_EQ(logic.SessionCount(), 1u);
     a.messages.clear();
@@ -237,14 +203,14 @@ Bytes MatchResult(std::uint8_t winType)
 
 TEST_F(DevServerLogicTest, TheBattleRecordIsAnsweredWithoutBeingRead)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     ASSERT_TRUE(Send(client, {0x4C, 0x80, 0x07, 0x80, 0xFF}));
     EXPECT_EQ(client.messages.back(), (Bytes{0x07, 0x80, 0x00}));
 }
 
 TEST_F(DevServerLogicTest, AStageResultIsSettledFromWhatTheRequestSays)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     struct Case {
         std::uint8_t winType;
         std::uint8_t ownTowersLost;
@@ -266,8 +232,8 @@ TEST_F(DevServerLogicTest, AStageResultIsSettledFromWhatTheRequestSays)
 
 TEST_F(DevServerLogicTest, AMatchResultMovesThePlayersRankScore)
 {
-    Client& winner = Open();
-    Client& loser = Open();
+    WireClient& winner = Open();
+    WireClient& loser = Open();
     ASSERT_TRUE(Send(winner, MatchResult(2)));
     ASSERT_TRUE(Send(loser, MatchResult(1)));
     // Code 0, rank 10, score 1010 / rank 9, score 990.
@@ -280,7 +246,7 @@ TEST_F(DevServerLogicTest, AMatchResultMovesThePlayersRankScore)
 
 TEST_F(DevServerLogicTest, AResultShorterThanItsFieldsIsRefusedWithItsOwnCode)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     Bytes stage = StageResult(2, 0);
     stage.pop_back();
     ASSERT_TRUE(Send(client, stage));
@@ -291,7 +257,7 @@ TEST_F(DevServerLogicTest, AResultShorterThanItsFieldsIsRefusedWithItsOwnCode)
 
 TEST_F(DevServerLogicTest, HeldAnswersNeverComeButTheRequestIsStillSeen)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     std::vector<std::uint16_t> seen;
     logic.SetRequestObserver([&](int, const DevRequest& request) { seen.push_back(request.command); });
     logic.HoldAnswers(350);
@@ -299,6 +265,132 @@ TEST_F(DevServerLogicTest, HeldAnswersNeverComeButTheRequestIsStillSeen)
     ASSERT_TRUE(Send(client, {0x4C, 0x80, 0x07, 0x80}));
     EXPECT_EQ(client.messages, (std::vector<Bytes>{{0x07, 0x80, 0x00}})) << "only the record is answered";
     EXPECT_EQ(seen, (std::vector<std::uint16_t>{350, 76}));
+}
+
+using namespace std::chrono_literals;
+
+TEST_F(DevServerLogicTest, AConnectionThatSendsNoWholeFrameForThirtySecondsIsOverdue)
+{
+    WireClient& silent = Open();
+    WireClient& stalled = Open();
+    WireClient& idle = Open();
+    ASSERT_TRUE(Send(stalled, {0x06, 0x00, 0x01, 0x00}));
+    ASSERT_TRUE(Send(idle, {0x06, 0x00, 0x01, 0x00}));
+    now += 10s;
+    // Half a frame: its 30 s run from its first byte, whatever follows.
+    const Bytes ping = stalled.Request({0x06, 0x00, 0x02, 0x00});
+    ASSERT_TRUE(logic.Receive(stalled.session, std::span(ping).first(3)));
+    now += 20s - 1ms;
+    ASSERT_TRUE(logic.Receive(stalled.session, std::span(ping).subspan(3, 2)));
+    EXPECT_TRUE(logic.Overdue().empty());
+    now += 1ms;
+    EXPECT_EQ(logic.Overdue(), (std::vector<int>{silent.session})) << "no whole frame since it opened 30 s ago";
+    now += 10s - 1ms;
+    EXPECT_EQ(logic.Overdue(), (std::vector<int>{silent.session}));
+    now += 1ms;
+    EXPECT_EQ(logic.Overdue(), (std::vector<int>{silent.session, stalled.session}));
+
+    // The frame completes: it is no longer overdue. An idle session that
+    // holds the key stays however long it is idle.
+    ASSERT_TRUE(logic.Receive(stalled.session, std::span(ping).subspan(5)));
+    EXPECT_EQ(stalled.messages.back(), (Bytes{0x09, 0x00, 0x02, 0x00}));
+    now += 10min;
+    EXPECT_EQ(logic.Overdue(), (std::vector<int>{silent.session}));
+    EXPECT_EQ(idle.messages.size(), 1u);
+
+    // A frame whose end comes with the start of the next: the new one's time runs from now.
+    const Bytes first = idle.Request({0x06, 0x00, 0x03, 0x00});
+    Bytes both = first;
+    const Bytes second = idle.Request({0x06, 0x00, 0x04, 0x00});
+    both.insert(both.end(), second.begin(), second.begin() + 2);
+    ASSERT_TRUE(logic.Receive(idle.session, both));
+    now += 30s;
+    EXPECT_EQ(logic.Overdue(), (std::vector<int>{silent.session, idle.session}));
+}
+
+TEST_F(DevServerLogicTest, ARelayThatWouldPassTheLargestFrameIsRefusedAndOnlyItsSenderIsWarned)
+{
+    WireClient& a = Open();
+    WireClient& b = Open();
+    JoinOneBattle(a, b);
+    a.messages.clear();
+    b.messages.clear();
+    // The relay adds 4 bytes to the request (the sender's id after the id).
+    const std::size_t largest = FlashFrame::MaxPayload - 4;
+    Bytes pass{0x0D, 0x00, 0x01, 0x00, 0x00, 0x00, 0x04, 0x00};
+    pass.resize(largest, 0xAB);
+    ASSERT_TRUE(Send(a, pass));
+    ASSERT_EQ(b.messages.size(), 1u);
+    EXPECT_EQ(b.messages[0].size(), std::size_t(FlashFrame::MaxPayload));
+
+    pass[2] = 0x02;
+    pass.push_back(0xAB);
+    ASSERT_TRUE(Send(a, pass));
+    EXPECT_EQ(b.messages.size(), 1u) << "nobody else is disturbed";
+    ASSERT_EQ(a.messages.size(), 2u);
+    // Message 421, warning 901, i32 0, no arguments.
+    EXPECT_EQ(a.messages.back(), (Bytes{0xA5, 0x01, 0x85, 0x03, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(DevServerLogic::Frame(Bytes(FlashFrame::MaxPayload + 1), nullptr).empty());
+    EXPECT_EQ(DevServerLogic::Frame(Bytes(FlashFrame::MaxPayload), nullptr).size(), std::size_t(FlashFrame::BufferSize));
+}
+
+TEST_F(DevServerLogicTest, EveryAnsweredRequestShorterThanItsFieldsGetsTheErrorAnswerOrNone)
+{
+    struct Case {
+        const char* name;
+        Bytes head;  // command (| 0x8000 when awaitable) and request id
+        Bytes body;  // a whole body; every shorter cut of it is tried
+        bool awaitable;
+    };
+    const Bytes zeros96(96, 0);
+    const std::vector<Case> cases{
+        {"stage entry", {0x55, 0x81, 0x09, 0x80}, Bytes(8, 0), true},
+        {"simple command 329", {0x49, 0x81, 0x09, 0x80}, Bytes(8, 0), true},
+        {"simple command 330", {0x4A, 0x81, 0x09, 0x80}, Bytes(12, 0), true},
+        {"simple command 331", {0x4B, 0x81, 0x09, 0x80}, Bytes(16, 0), true},
+        {"stage result", {0x5E, 0x81, 0x09, 0x80}, zeros96, true},
+        {"match result", {0x5F, 0x81, 0x09, 0x80}, zeros96, true},
+        {"ping", {0x06, 0x00}, Bytes(2, 0), false},
+        {"fight pass", {0x0D, 0x00}, Bytes(6, 0), false},
+        // The string table count, sub-type 35 (a bind token), the player id, a parameter.
+        {"simple command 2", {0x47, 0x01}, {0, 35, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"voice packet", {0x42, 0x00}, {3, 0, 'a', 'b', 'c'}, false},
+    };
+    for (const Case& c : cases) {
+        WireClient& client = Open();
+        // Relays need a battle, and another player in it to be seen.
+        WireClient& other = Open();
+        JoinOneBattle(client, other);
+        client.messages.clear();
+        other.messages.clear();
+        for (std::size_t length = 0; length < c.body.size(); ++length) {
+            Bytes request = c.head;
+            request.insert(request.end(), c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(length));
+            ASSERT_TRUE(Send(client, request)) << c.name << " with " << length << " bytes";
+            if (c.awaitable) {
+                ASSERT_EQ(client.messages.size(), 1u) << c.name << " with " << length << " bytes";
+                EXPECT_EQ(client.messages[0], (Bytes{0x09, 0x80, DevBattleResults::Malformed}))
+                    << c.name << " with " << length << " bytes";
+            } else {
+                EXPECT_TRUE(client.messages.empty()) << c.name << " with " << length << " bytes";
+            }
+            EXPECT_TRUE(other.messages.empty()) << c.name << " with " << length << " bytes: relayed";
+            client.messages.clear();
+        }
+        logic.Close(client.session);
+        logic.Close(other.session);
+    }
+}
+
+TEST_F(DevServerLogicTest, RequestsWithTheirWholeBodyAreAnsweredAsBefore)
+{
+    WireClient& client = Open();
+    ASSERT_TRUE(Send(client, {0x4B, 0x81, 0x05, 0x80, 6, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x05, 0x80, 0x00}));
+    ASSERT_TRUE(Send(client, {0x55, 0x81, 0x06, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0}));
+    EXPECT_EQ(client.messages.back()[2], 0x00);
+    ASSERT_TRUE(Send(client, {0x0D, 0x00, 0x01, 0x00, 0x00, 0x00, 0x06, 0x00}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x07, 0x00, 0x11, 0x27, 0, 0, 0x01, 0x00, 0x00, 0x00, 0x06, 0x00}));
 }
 
 } // namespace
@@ -320,7 +412,7 @@ protected:
 
 TEST_F(DevServerBindTokenTest, TheOwnPlayerGetsATokenAsMessage92)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId)));
     ASSERT_EQ(client.messages.size(), 1u);
     const Bytes message = client.messages[0];
@@ -339,7 +431,7 @@ TEST_F(DevServerBindTokenTest, TheOwnPlayerGetsATokenAsMessage92)
 
 TEST_F(DevServerBindTokenTest, AnotherPlayersTokenIsRefused)
 {
-    Client& client = Open();
+    WireClient& client = Open();
     ASSERT_TRUE(Send(client, AskToken(DevServerLogic::FirstPlayerId + 5)));
     ASSERT_EQ(client.messages.size(), 1u);
     EXPECT_EQ(client.messages[0], (Bytes{0x5C, 0x00, DevServerLogic::BindTokenRefused, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -358,7 +450,7 @@ TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
     EXPECT_TRUE(logic.SamplePlayer().is_null());
     ASSERT_TRUE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": 20005}}", error)) << error;
     EXPECT_EQ(logic.SamplePlayer()["profile"]["playerID"], 20005);
-    Client& client = Open();
+    WireClient& client = Open();
     EXPECT_EQ(logic.PlayerId(client.session), 20005u);
     ASSERT_TRUE(Send(client, AskToken(20005)));
     EXPECT_EQ(client.messages.back()[2], 0x00);

@@ -1,0 +1,72 @@
+#include "player/commerce/PayStorePurchase.h"
+
+#include "core/Log.h"
+#include "core/QxCoroutine.h"
+#include "core/Task.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
+#include "net/FlashAsyncRequest.h"
+#include "net/NetManager.h"
+#include "player/commerce/ManagerPayStore.h"
+#include "player/platform/PlatformServices.h"
+#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/SceneServices.h"
+
+namespace game {
+
+namespace {
+
+using PaymentPtr = std::shared_ptr<ManagerPayStore::PaymentRequest>;
+
+Task coBuyTask(ManagerPayStore& store, int payitemID, std::string gameName)
+{
+    co_yield QXOrvoGamePlugin::coOrvoCheckUpdate();
+
+    RoutinePtr create = store.coCreatePayment(payitemID);
+    co_yield create;
+    const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(create);
+    if (!req) {
+        co_yield QxCoroutine::Return(false);
+        co_return;
+    }
+
+    const std::string payload = ManagerPayStore::StorePayload(req->tradeId, req->payitem->ID, gameName);
+    RoutinePtr purchase = QXOrvoGamePlugin::billingDoPurchase(req->payitem->VProductID, req->tradeId, payload);
+    co_yield purchase;
+    if (!QxCoroutine::GetResult<bool>(purchase, false)) {
+        NetManager::Instance().CancelAsync(req->request);
+        const int code = QXOrvoGamePlugin::nErrorCode();
+        const std::string text =
+            code == ManagerPayStore::StoreCancelledCode
+                ? GameData::GetUIString(PanelUiDefine::PAYMENT_ERROR, ManagerPayStore::PaymentErrorCancelled)
+                : GameData::GetUIString(PanelUiDefine::PAYMENT_ERROR, ManagerPayStore::PaymentErrorCode,
+                                        std::to_string(code));
+        RoutinePtr box = SceneServices::Global().RequestMsgbox_Confirm(text, {});
+        co_yield box;
+        co_yield QxCoroutine::Return(false);
+        co_return;
+    }
+
+    RoutinePtr settled = store.coSettledPayment(req);
+    co_yield settled;
+    const bool done = QxCoroutine::GetResult<bool>(settled, false);
+    if (done) {
+        Log::Info("trade {0} settled: pay item {1}, order {2}", req->tradeId, req->payitem->ID, req->vp_orderId);
+        AttributionEvent event;
+        event.name = "purchase";
+        event.contentId = req->payitem->ID;
+        event.revenue = std::strtod(req->payitem->VP_Price.c_str(), nullptr);
+        event.currency = req->payitem->VP_PriceCurrencyCode;
+        PlatformServices::Attribution().Track(event);
+    }
+    co_yield QxCoroutine::Return(done);
+}
+
+} // namespace
+
+RoutinePtr PayStorePurchase::coBuy(ManagerPayStore& store, int payitemID, std::string gameName)
+{
+    return coBuyTask(store, payitemID, std::move(gameName));
+}
+
+} // namespace game

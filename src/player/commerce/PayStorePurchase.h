@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Routine.h"
+
+#include <string>
+
+namespace game {
+
+class ManagerPayStore;
+
+// A whole real-money purchase in the order the cash shop runs it: the
+// platform's notice re-check, the trade on the server (298, and 303 waiting),
+// the store purchase with the trade id as its order id, then the settlement.
+// The task ends with a bool result, true once the server has settled.
+class PayStorePurchase {
+public:
+    static RoutinePtr coBuy(ManagerPayStore& store, int payitemID, std::string gameName = {});
+};
+
+} // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// A product as the platform's store reports it: what the store shows as its
+// price, the price as text, the currency code and the store's country or
+// region.
+class BillingProductInfo {
+public:
+    BillingProductInfo() = default;
+    BillingProductInfo(std::string displayPrice, std::string price, std::string currency, std::string storeLocation)
+        : displayPrice_(std::move(displayPrice)), price_(std::move(price)), currency_(std::move(currency)),
+          storeLocation_(std::move(storeLocation))
+    {
+    }
+
+    const std::string& getDisplayPrice() const { return displayPrice_; }
+    const std::string& getPrice() const { return price_; }
+    const std::string& getCurrency() const { return currency_; }
+    const std::string& getStoreLocation() const { return storeLocation_; }
+
+private:
+    std::string displayPrice_;
+    std::string price_;
+    std::string currency_;
+    std::string storeLocation_;
+};
+
+// The publisher's analytics: funnel steps and the user state.
+class IPlatformAnalytics {
+public:
+    virtual ~IPlatformAnalytics() = default;
+    virtual void TrackSequentialEvent(const std::string& key, const std::string& value) = 0;
+    virtual void SetUserState(int state) = 0;
+    // The state last set; 0 before any.
+    virtual int UserState() const = 0;
+};
+
+// An attribution event: its name and the values it carries.
+struct AttributionEvent {
+    std::string name;
+    int playerId = 0;
+    int level = 0;
+    int contentId = 0;
+    double revenue = 0.0;
+    std::string currency;
+};
+
+// The attribution service that measures where players come from.
+class IPlatformAttribution {
+public:
+    virtual ~IPlatformAttribution() = default;
+    virtual void Track(const AttributionEvent& event) = 0;
+};
+
+// The platform's store. Every operation is a task for the caller's executor.
+class IPlatformBilling {
+public:
+    using ProductSink = std::function<void(const std::string& productId, const BillingProductInfo& info)>;
+
+    virtual ~IPlatformBilling() = default;
+    // The notice re-check that runs before a purchase; ends when it is done.
+    virtual RoutinePtr coCheckUpdate() = 0;
+    // Asks the store for the products; `sink` gets each product the store
+    // knows, the others are left out.
+    virtual RoutinePtr coQueryProducts(std::vector<std::string> productIds, ProductSink sink) = 0;
+    // Buys a product: `orderId` names the purchase on the game server's side
+    // and `payload` travels with it to the store. The task ends with a bool
+    // result, true when the store has charged; on false LastErrorCode says why.
+    virtual RoutinePtr coPurchase(const std::string& productId, const std::string& orderId,
+                                  const std::string& payload) = 0;
+    // -1 while a call runs, 0 after a success, else the store's code.
+    virtual int LastErrorCode() const = 0;
+};
+
+// The platform services in use. Each starts with a default that only logs
+// (the store's default has no products and refuses every purchase; a
+// development build's default is the desktop store instead) until the
+// platform layer installs its own. Installing null restores the default.
+class PlatformServices {
+public:
+    static IPlatformAnalytics& Analytics();
+    static IPlatformAttribution& Attribution();
+    static IPlatformBilling& Billing();
+
+    static void InstallAnalytics(std::shared_ptr<IPlatformAnalytics> analytics);
+    static void InstallAttribution(std::shared_ptr<IPlatformAttribution> attribution);
+    static void InstallBilling(std::shared_ptr<IPlatformBilling> billing);
+
+    // The error code of a store without products or purchases.
+    static constexpr int NoStoreErrorCode = -1;
+};
+
+} // namespace game

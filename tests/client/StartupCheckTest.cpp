@@ -1,0 +1,200 @@
+#include "client/ClientApp.h"
+#include "client/ServerAddress.h"
+#include "client/StartupCheck.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "engine/ui/UILabel.h"
+#include "support/LogCapture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the built resources (a few megabytes) without `removed`, a path
+// under the root; the test then puts its own bytes there or leaves it out.
+void MirrorResources(const fs::path& into, const fs::path& removed)
+{
+    fs::create_directories(into);
+    fs::copy(testing_support::resourceDir(), into, fs::copy_options::recursive);
+    fs::remove(into / removed);
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class StartupCheckTest : public ::testing::Test {
+protected:
+    StartupCheckTest() { app.RegisterScenes(); }
+
+    std::vector<std::string> FaultsUnder(const fs::path& root)
+    {
+        engine::ResourceStore store(root);
+        engine::TemplateLibrary templates(store, engine::ComponentRegistry::Shared());
+        return game::StartupCheck::Faults(store, templates, "en");
+    }
+
+    testing_support::TempDir dir;
+    testing_support::LogCapture log;
+    engine::Engine engine;
+    game::ClientApp app{engine};
+};
+
+TEST_F(StartupCheckTest, TheBuiltResourcesPass)
+{
+    EXPECT_TRUE(FaultsUnder(testing_support::resourceDir()).empty());
+}
+
+TEST_F(StartupCheckTest, EachMissingOrDamagedPieceIsNamed)
+{
+    const std::string bundle = "asset/design/en.bundle";
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path&)> make;  // builds a resources folder, returns its root
+        std::string fault;                               // what the first fault starts with
+    };
+    const std::vector<Case> cases{
+        {"no folder", [](const fs::path& at) { return at / "nowhere"; }, "the resources folder "},
+        {"an empty folder",
+         [](const fs::path& at) {
+             fs::create_directories(at / "empty");
+             return at / "empty";
+         },
+         "the resources folder "},
+        {"no bundle",
+         [&](const fs::path& at) {
+             MirrorResources(at, "asset/design/en.bundle");
+             return at;
+         },
+         "the design bundle cannot be read: "},
+        {"a damaged bundle",
+         [&](const fs::path& at) {
+             MirrorResources(at, bundle);
+             std::string bytes = ReadFile(testing_support::resourceDir() / bundle);
+             bytes[bytes.size() - 100] ^= 0x5A;
+             WriteFile(at / bundle, bytes);
+             return at;
+         },
+         "the design bundle " + (dir.path() / "case3" / bundle).string() + " is damaged: "},
+        {"a bundle cut short",
+         [&](const fs::path& at) {
+             MirrorResources(at, bundle);
+             WriteFile(at / bundle, ReadFile(testing_support::resourceDir() / bundle).substr(0, 40));
+             return at;
+         },
+         "the design bundle cannot be read: "},
+        {"no splash template",
+         [](const fs::path& at) {
+             MirrorResources(at, "gui/scenes/splash.json");
+             return at;
+         },
+         "the template gui/scenes/splash is missing"},
+        {"a damaged pre-login template",
+         [](const fs::path& at) {
+             MirrorResources(at, "gui/panels/Panel_prelogin.json");
+             WriteFile(at / "gui/panels/Panel_prelogin.json", "{\"name\": ");
+             return at;
+         },
+         "the template gui/panels/Panel_prelogin cannot be read"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const fs::path root = cases[i].make(dir.path() / ("case" + std::to_string(i)));
+        const auto faults = FaultsUnder(root);
+        ASSERT_FALSE(faults.empty()) << cases[i].name;
+        EXPECT_EQ(faults[0].substr(0, cases[i].fault.size()), cases[i].fault) << cases[i].name << ": " << faults[0];
+    }
+}
+
+TEST_F(StartupCheckTest, TheFaultsAreShownOnScreenInPlainText)
+{
+    app.ShowStartupFaults({"the resources folder /nowhere does not exist"});
+    for (int frame = 0; frame < 3; ++frame)
+        engine.Frame(1.0 / 30.0);
+    const auto labels = engine::GameObject::FindObjectsOfType<engine::UILabel>();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->Text(), "The game cannot start:\n- the resources folder /nowhere does not exist");
+}
+
+TEST(ClientExecutable, MissingResourcesAreLoggedAndTheExitIsNonZero)
+{
+    testing_support::TempDir dir;
+    fs::create_directories(dir.path() / "empty");
+    const auto errors = dir.path() / "errors.txt";
+    const std::string command = "SDL_AUDIODRIVER=dummy TACTICS_RESOURCES='" + (dir.path() / "empty").string() + "' '" +
+                                std::string(TACTICS_BIN_DIR) + "/client' --headless --frames 5 >/dev/null 2>'" +
+                                errors.string() + "'";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(ReadFile(errors).find("client: cannot start: the resources folder " + (dir.path() / "empty").string() +
+                                    " is empty"),
+              std::string::npos)
+        << ReadFile(errors);
+}
+
+TEST(ClientExecutable, AWindowWithoutADisplayIsRefused)
+{
+    testing_support::TempDir dir;
+    const auto errors = dir.path() / "errors.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '" +
+                                std::string(TACTICS_BIN_DIR) + "/client' --frames 5 >/dev/null 2>'" + errors.string() +
+                                "'";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(ReadFile(errors).find("there is no display"), std::string::npos) << ReadFile(errors);
+}
+
+TEST(ServerAddress, HostAndPortAreCheckedWhenParsed)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        int port;
+    };
+    for (const Case& c : std::vector<Case>{{"127.0.0.1:4000", true, "127.0.0.1", 4000},
+                                           {"game.example:1", true, "game.example", 1},
+                                           {"[::1]:65535", true, "::1", 65535},
+                                           {"localhost", false, "", 0},
+                                           {":4000", false, "", 0},
+                                           {"host:0", false, "", 0},
+                                           {"host:65536", false, "", 0},
+                                           {"host:-1", false, "", 0},
+                                           {"host:80x", false, "", 0},
+                                           {"host:", false, "", 0},
+                                           {"my host:80", false, "", 0}}) {
+        std::string error;
+        const auto address = game::ServerAddress::Parse(c.text, error);
+        EXPECT_EQ(address.has_value(), c.ok) << c.text;
+        if (address) {
+            EXPECT_EQ(address->host, c.host);
+            EXPECT_EQ(address->port, c.port);
+        } else {
+            EXPECT_FALSE(error.empty()) << c.text;
+        }
+    }
+    const std::string client = std::string(TACTICS_BIN_DIR) + "/client";
+    EXPECT_NE(std::system(("'" + client + "' --headless --frames 1 --server host:0 >/dev/null 2>&1").c_str()), 0);
+}
+
+} // namespace

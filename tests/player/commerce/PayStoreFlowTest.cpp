@@ -1,0 +1,326 @@
+// A real-money purchase against the development server over a real
+// connection: the two trade requests byte for byte, their time-outs and
+// codes, and what is kept of a trade the store has charged.
+#include "player/commerce/PayStoreFixture.h"
+
+#include "core/ClientPrefs.h"
+#include "core/QxCoroutineExecuter.h"
+#include "devserver/DevServer.h"
+#include "engine/core/Time.h"
+#include "engine/system/MemoryCredentialStore.h"
+#include "engine/system/PreferencesStore.h"
+#include "net/FlashAsyncRequest.h"
+#include "net/FlashResponseBase.h"
+#include "net/NetConnectionEvents.h"
+#include "net/NetManager.h"
+#include "player/commerce/PayStoreApply.h"
+#include "player/commerce/PayStorePurchase.h"
+#include "player/platform/PlatformServices.h"
+#include "support/LogCapture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <functional>
+#include <map>
+
+namespace game::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using PaymentPtr = std::shared_ptr<ManagerPayStore::PaymentRequest>;
+
+constexpr int Item = 5;
+const std::string Product = "gems.mid";
+const std::string FirstTrade = "dev-10001-1";
+
+struct Connection : NetConnectionEvents {
+    void OnNetConneted() override { connected = true; }
+    void OnNetDisconnected(int) override {}
+    void OnNetMessage(FlashResponseBase&) override {}
+    bool connected = false;
+};
+
+// The platform's store as the test sets it: it charges or fails with a code.
+class FakeBilling final : public IPlatformBilling {
+public:
+    RoutinePtr coCheckUpdate() override
+    {
+        ++checks;
+        return Ended();
+    }
+    RoutinePtr coQueryProducts(std::vector<std::string>, ProductSink) override { return Ended(); }
+    RoutinePtr coPurchase(const std::string& productId, const std::string& orderId,
+                          const std::string& payload) override
+    {
+        purchases.push_back({productId, orderId, payload});
+        code = failure;
+        return Answer(failure == 0);
+    }
+    int LastErrorCode() const override { return code; }
+
+    struct Purchase {
+        std::string productId, orderId, payload;
+    };
+    std::vector<Purchase> purchases;
+    int failure = 0;
+    int code = 0;
+    int checks = 0;
+
+private:
+    static Task Ended() { co_return; }
+    static Task Answer(bool charged) { co_yield QxCoroutine::Return(charged); }
+};
+
+class PayStoreFlowTest : public ::testing::Test {
+protected:
+    PayStoreFlowTest()
+    {
+        engine::Time::Reset();
+        Reopen();
+        PlatformServices::InstallBilling(billing);
+        std::string error;
+        EXPECT_TRUE(server.Start(error)) << error;
+        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
+            received.push_back(request.command);
+            bodies[request.command].assign(request.body.begin(), request.body.end());
+        });
+        manager.SetEvents(&connection);
+        manager.Connect("127.0.0.1", server.Port());
+        EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
+        manager.ProcessReceive();
+
+        store.Reload();
+        ServerBitArray onSale;
+        for (int id : {Item, 70000})
+            onSale.SetBit(id, true);
+        store.SetOnSellPayItem(onSale);
+        store.GetSellVProductIDs();
+        for (const std::string& product : {Product, std::string("gems.huge")})
+            store.UpdateProductInfo(product, BillingProductInfo("$5", "4.99", "USD", "US"));
+    }
+    ~PayStoreFlowTest() override
+    {
+        PlatformServices::InstallBilling(nullptr);
+        ClientPrefs::Attach(nullptr, nullptr);
+        engine::Time::Reset();
+    }
+
+    // Closes and opens the preferences again, as a restart does.
+    void Reopen()
+    {
+        ClientPrefs::Attach(nullptr, nullptr);
+        prefs.reset();
+        prefs = engine::PreferencesStore::Open(dir.path() / "prefs.sqlite");
+        ASSERT_TRUE(prefs);
+        ClientPrefs::Attach(prefs.get(), &vault);
+    }
+
+    void Frame(double seconds = 1.0 / 30.0)
+    {
+        engine::Time::BeginFrame(seconds);
+        server.Poll();
+        manager.Update();
+        executor.Update();
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 1.0 / 30.0)
+    {
+        // Bounded by the wall clock only because the loopback socket is real.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            Frame(seconds);
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+        }
+        return true;
+    }
+
+    // Runs a task to its end; frames of `seconds` of game time each.
+    RoutinePtr Run(RoutinePtr task, double seconds = 1.0 / 30.0)
+    {
+        QxCoroutine node = executor.AddParalleledTask(task);
+        EXPECT_TRUE(RunUntil([&] { return node.isDone(); }, seconds));
+        return task;
+    }
+
+    int Count(std::uint16_t command) const { return static_cast<int>(std::count(received.begin(), received.end(), command)); }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<engine::PreferencesStore> prefs;
+    engine::MemoryCredentialStore vault;
+    LoadedRows<PayitemDataPacket> payItems{{PayRow(Item, 1, Product, 150, 30), PayRow(70000, 2, "gems.huge")}};
+    LoadedRows<UiStringDataPacket> texts{PaymentTexts()};
+    BoxesInstalled boxes;
+    std::shared_ptr<FakeBilling> billing = std::make_shared<FakeBilling>();
+    devserver::DevServer server{devserver::DevServer::Options{}};
+    NetManager manager;
+    Connection connection;
+    QxCoroutineExecuter executor;
+    ManagerPayStore store;
+    std::vector<std::uint16_t> received;
+    std::map<std::uint16_t, Bytes> bodies;
+};
+
+TEST_F(PayStoreFlowTest, TheTradeRequestCarriesIdTypeProductAndPriceAndItsTradeIdGoesStraightIntoTheSettlement)
+{
+    RoutinePtr create = Run(store.coCreatePayment(Item));
+    const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(create);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->tradeId, FirstTrade);
+    EXPECT_EQ(req->payitem->ID, Item);
+    ASSERT_TRUE(req->request);
+    EXPECT_TRUE(req->request->autoResend);
+    // u16 id, u8 payment type 3, u16 length and the product id, i32 price.
+    EXPECT_EQ(bodies[298], (Bytes{0x05, 0x00, 0x03, 0x08, 0x00, 'g', 'e', 'm', 's', '.', 'm', 'i', 'd', 30, 0, 0, 0}));
+    EXPECT_EQ(bodies[298].size(), 9u + Product.size());
+    ASSERT_TRUE(RunUntil([&] { return Count(303) == 1; }));
+    Bytes settle{static_cast<std::uint8_t>(FirstTrade.size()), 0x00};
+    settle.insert(settle.end(), FirstTrade.begin(), FirstTrade.end());
+    EXPECT_EQ(bodies[303], settle);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(PayStoreFlowTest, ItemsThatCannotBeBoughtShowTheShopBoxAndSendNothing)
+{
+    testing_support::LogCapture log;
+    // 70000 is on sale and priced, but its id does not fit the request's u16.
+    for (int id : {70000, 6, 0}) {
+        RoutinePtr create = Run(store.coCreatePayment(id));
+        EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(create)) << id;
+    }
+    store.SetPayItemStatus(Item, 1);
+    store.GetSellVProductIDs();
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item)))) << "not priced yet";
+
+    EXPECT_EQ(boxes.Shown(), (std::vector<std::string>(4, "not on sale")));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(Count(298), 0);
+    const auto errors = log.Lines(engine::LogType::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("70000") != std::string::npos; }));
+}
+
+TEST_F(PayStoreFlowTest, ATradeRequestUnansweredFor30SecondsIsCancelledWithTheNoAnswerBox)
+{
+    server.Logic().HoldAnswers(298);
+    RoutinePtr create = store.coCreatePayment(Item);
+    QxCoroutine node = executor.AddParalleledTask(create);
+    ASSERT_TRUE(RunUntil([&] { return Count(298) == 1; }));
+    for (int second = 0; second < 28; ++second)
+        Frame(1.0);
+    EXPECT_FALSE(node.isDone()) << "still inside the 30 s";
+    EXPECT_TRUE(manager.IsBlocking());
+    ASSERT_TRUE(RunUntil([&] { return node.isDone(); }, 1.0));
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(create));
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"no answer"});
+    EXPECT_FALSE(manager.IsBlocking()) << "the request was cancelled";
+    EXPECT_EQ(Count(303), 0);
+}
+
+TEST_F(PayStoreFlowTest, ACodeInTheAnswerToEitherRequestIsShownWithItsNumber)
+{
+    server.Logic().PayStore().SetCreateAck(5);
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item))));
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"error 5"});
+    EXPECT_EQ(Count(303), 0);
+
+    server.Logic().PayStore().SetCreateAck(std::nullopt);
+    server.Logic().PayStore().SetSettleAck(9);
+    RoutinePtr buy = Run(PayStorePurchase::coBuy(store, Item));
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(buy, true));
+    EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"error 5", "error 9"}));
+    EXPECT_FALSE(ManagerPayStore::GetKeptTrade()) << "the server has answered: nothing is left to keep";
+}
+
+TEST_F(PayStoreFlowTest, ASettlementAnsweredBeforeItsWaitStartsEndsTrueInTheFirstStep)
+{
+    const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item)));
+    ASSERT_TRUE(req);
+    ASSERT_TRUE(RunUntil([&] { return req->request->isDone(); }));
+
+    RoutinePtr settled = store.coSettledPayment(req);
+    QxCoroutine node = executor.AddParalleledTask(settled);
+    executor.Update();
+    EXPECT_TRUE(node.isDone());
+    EXPECT_TRUE(QxCoroutine::GetResult<bool>(settled, false));
+    EXPECT_EQ(req->vp_orderId, "order-1");
+    EXPECT_FALSE(ManagerPayStore::GetKeptTrade());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(PayStoreFlowTest, AWholePurchaseCreatesTheTradeBuysWithItAndIsSettled)
+{
+    RoutinePtr buy = Run(PayStorePurchase::coBuy(store, Item));
+    EXPECT_TRUE(QxCoroutine::GetResult<bool>(buy, false));
+    EXPECT_EQ(billing->checks, 1);
+    ASSERT_EQ(billing->purchases.size(), 1u);
+    EXPECT_EQ(billing->purchases[0].productId, Product);
+    EXPECT_EQ(billing->purchases[0].orderId, FirstTrade);
+    EXPECT_EQ(nlohmann::json::parse(billing->purchases[0].payload),
+              (nlohmann::json{{"qx_trade_id", FirstTrade}, {"item", "5"}}));
+    EXPECT_EQ((std::vector<std::uint16_t>{298, 303}), received);
+    EXPECT_TRUE(server.Logic().PayStore().Trades().at(FirstTrade).settled);
+    EXPECT_FALSE(manager.IsBlocking());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(PayStoreFlowTest, AFailedStorePurchaseCancelsTheSettlementAndNamesTheStoresCode)
+{
+    billing->failure = ManagerPayStore::StoreCancelledCode;
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Run(PayStorePurchase::coBuy(store, Item)), true));
+    billing->failure = 7;
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Run(PayStorePurchase::coBuy(store, Item)), true));
+    EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"cancelled", "error 7"}));
+    EXPECT_FALSE(manager.IsBlocking());
+    EXPECT_FALSE(ManagerPayStore::GetKeptTrade()) << "the store charged nothing";
+}
+
+TEST_F(PayStoreFlowTest, ASettlementSilentFor180SecondsKeepsTheChargedTradeSaysStillSettlingAndSendsNothingNew)
+{
+    server.Logic().HoldAnswers(303);
+    RoutinePtr buy = PayStorePurchase::coBuy(store, Item);
+    QxCoroutine node = executor.AddParalleledTask(buy);
+    ASSERT_TRUE(RunUntil([&] { return Count(303) == 1; }));
+    ASSERT_EQ(billing->purchases.size(), 1u);
+    EXPECT_EQ(ManagerPayStore::GetKeptTrade(), (ManagerPayStore::KeptTrade{FirstTrade, Item}))
+        << "kept from the store's charge on";
+    for (int second = 0; second < 178; ++second)
+        Frame(1.0);
+    EXPECT_FALSE(node.isDone());
+    ASSERT_TRUE(RunUntil([&] { return node.isDone(); }, 1.0));
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(buy, true));
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"settling " + FirstTrade});
+    for (int i = 0; i < 30; ++i)
+        Frame(1.0);
+    EXPECT_EQ((std::vector<std::uint16_t>{298, 303}), received) << "nothing new was sent";
+    EXPECT_FALSE(manager.IsBlocking()) << "only the wait ended: other requests may go";
+
+    Reopen();
+    EXPECT_EQ(ManagerPayStore::GetKeptTrade(), (ManagerPayStore::KeptTrade{FirstTrade, Item})) << "over a restart";
+
+    // The next login's balances are the trade's outcome.
+    PlayerApply::PayStoreBalances(330, 0, true);
+    EXPECT_FALSE(ManagerPayStore::GetKeptTrade());
+    EXPECT_EQ(ManagerPayStore::Instance().nTotalPoint(), 330);
+    PlayerApply::PayStoreBalances(0, 0, false);
+}
+
+TEST_F(PayStoreFlowTest, APurchaseWaitsItsTurnWhileAnotherRequestIsPending)
+{
+    server.Logic().HoldAnswers(341);
+    auto other = std::make_shared<FlashAsyncRequest>(341);
+    manager.SendAsync(other);
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item))));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(Count(298), 0);
+    EXPECT_TRUE(boxes.Shown().empty());
+    manager.CancelAsync(other);
+}
+
+} // namespace
+} // namespace game::testing
