@@ -157,7 +157,10 @@ TEST(ClientExecutable, AWindowWithoutADisplayIsRefused)
 {
     testing_support::TempDir dir;
     const auto errors = dir.path() / "errors.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '" +
+    // The video libraries keep allocations to the end; sanitizer builds are
+    // not to count them as the client's leaks.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 "
+                                "SDL_AUDIODRIVER=dummy '" +
                                 std::string(TACTICS_BIN_DIR) + "/client' --frames 5 >/dev/null 2>'" + errors.string() +
                                 "'";
     EXPECT_NE(std::system(command.c_str()), 0);

@@ -9,6 +9,7 @@
 #include "engine/ui/UIDragDropRoot.h"
 #include "engine/ui/UIEventHandler.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/UIPageView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,18 +57,8 @@ void UIDragDropEquipItem::Awake() {
     cloneOnDrag = false;
     restriction = Restriction::PressAndHold;
     pressAndHoldDelay = HoldDelay;
-    mView = nullptr;
-    if (engine::Transform* parent = GetTransform().Parent()) {
-        for (engine::GameObject* at = &parent->GetGameObject(); at && !mView; at = at->Parent()) {
-            for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
-                if (auto* view = dynamic_cast<IPageViewGestures*>(at->ComponentAt(i))) {
-                    mView = view;
-                    viewComponent_ = at->ComponentAt(i);
-                    break;
-                }
-            }
-        }
-    }
+    engine::Transform* parent = GetTransform().Parent();
+    mView = parent ? parent->GetGameObject().GetComponentInParent<UIPageView>() : nullptr;
 }
 
 void UIDragDropEquipItem::StopOtherDrags(const UIDragDropItem* except) {
@@ -91,8 +82,8 @@ void UIDragDropEquipItem::OnPress(bool pressed) {
     if (pressed_ && touchId_ == touch) {
         pressed_ = false;
         touchId_ = 0;
-    } else if (mView && viewComponent_ && !notifying_) {
-        mView->Press(false);
+    } else if (UIPageView* view = mView.Get(); view && !notifying_) {
+        view->Press(false);
     }
 }
 
@@ -101,7 +92,7 @@ void UIDragDropEquipItem::OnDrag(glm::vec2 delta) {
         if (IsActiveAndEnabled()) OnDragDropMove(delta);
         return;
     }
-    IPageViewGestures* view = viewComponent_ ? mView : nullptr;
+    UIPageView* view = mView.Get();
     if (pressed_) {
         engine::UICamera* camera = engine::UICamera::Current();
         const engine::UICamera::TouchState* touch = camera ? camera->GetTouch(touchId_) : nullptr;
@@ -112,13 +103,15 @@ void UIDragDropEquipItem::OnDrag(glm::vec2 delta) {
             StartDrag();
             return;
         }
-        const float across = view->IsVertical() ? 2.0f * t.x : 2.0f * t.y;
-        const float along = view->IsVertical() ? t.y : t.x;
+        const bool vertical = view->movement == UIPageView::Movement::Vertical;
+        const float across = vertical ? 2.0f * t.x : 2.0f * t.y;
+        const float along = vertical ? t.y : t.x;
         if (std::abs(across) > std::abs(along)) {
             StartDrag();
             return;
         }
-        // The page view takes the gesture from where the finger went down.
+        // The page view takes the gesture from where the finger went down:
+        // it is pressed there and follows the whole movement since.
         const glm::vec3 start = camera->ScreenToWorld(touch->position - t);
         glm::vec3 last = camera->LastWorldPosition();
         last.x = start.x;
@@ -127,10 +120,10 @@ void UIDragDropEquipItem::OnDrag(glm::vec2 delta) {
         pressed_ = false;
         touchId_ = 0;
         view->Press(true);
-        view->Drag();
+        view->Drag(t);
         return;
     }
-    if (view) view->Drag();
+    if (view) view->Drag(delta);
 }
 
 void UIDragDropEquipItem::Update() {

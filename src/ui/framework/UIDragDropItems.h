@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UIDragDropItem.h"
+#include "ui/framework/UIPageView.h"
 
 #include <glm/vec2.hpp>
 
@@ -16,18 +17,6 @@ class RuneListHandler;
 class WeaponCardHandler;
 class WeaponSmallHandler;
 
-// What the drag items need of the page view they lie in: a gesture along
-// the pages is handed over to it. The page view implements it.
-class IPageViewGestures {
-public:
-    virtual ~IPageViewGestures() = default;
-    // Press(true) takes the UI camera's last world touch position as the
-    // point where its drag begins.
-    virtual void Press(bool pressed) = 0;
-    virtual void Drag() = 0;
-    virtual bool IsVertical() const = 0;
-};
-
 // The base of the equipment drag items. A list entry never moves: dragging
 // shows a pre-made drag copy (a hidden child of the drag layer) filled from
 // the source; the copy follows the finger and is hidden again on release.
@@ -40,7 +29,7 @@ public:
     UIDragDropEquipItem();
 
     // The page view among the parents of the item's parent, or none.
-    IPageViewGestures* PageView() const { return mView; }
+    UIPageView* PageView() const { return mView.Get(); }
 
     void OnPress(bool pressed) override;
     void OnDrag(glm::vec2 delta) override;
@@ -74,8 +63,7 @@ protected:
 
     static void StopOtherDrags(const UIDragDropItem* except);
 
-    IPageViewGestures* mView = nullptr;
-    engine::Ref<engine::Component> viewComponent_;
+    engine::Ref<UIPageView> mView;
 
 private:
     bool notifying_ = false;

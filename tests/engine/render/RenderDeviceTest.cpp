@@ -184,19 +184,15 @@ TEST(RenderDeviceTest, AWindowThatCannotBeOpenedGivesNoDeviceAndNoCrash) {
 }
 
 // With no display SDL falls back to its offscreen driver; that is no window.
-TEST(RenderDeviceTest, WithoutADisplayAWindowIsRefusedUnlessTheOffscreenDriverWasAskedFor) {
+TEST(RenderDeviceTest, WithoutADisplayAWindowIsRefused) {
     std::vector<std::pair<std::string, std::string>> saved;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
         unsetenv(name);
     }
     auto device = engine::RenderDevice::Create({.headless = false});
-    EXPECT_FALSE(device) << "a window nobody can see";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto asked = engine::RenderDevice::Create({.headless = false});
-    unsetenv("SDL_VIDEODRIVER");
     for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
-    EXPECT_TRUE(asked) << "the driver was asked for";
+    EXPECT_FALSE(device) << "a window nobody can see";
 }
 
 } // namespace

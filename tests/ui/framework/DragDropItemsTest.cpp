@@ -7,39 +7,28 @@
 #include "support/LogCapture.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/UIDragDropItems.h"
+#include "ui/framework/UIPageView.h"
 
 #include <any>
 
 namespace {
 
 using engine::UIDragDropContainer;
-using game::IPageViewGestures;
 using game::RuneListHandler;
 using game::UIDragDropRune;
 using game::UIDragDropWeapon;
 using game::WeaponCardHandler;
 using game::WeaponSmallHandler;
 
-// A page view that writes down what it is handed.
-class PagesStandIn : public engine::Component, public IPageViewGestures {
-public:
-    bool vertical = false;
-    std::vector<std::string> calls;
-    glm::vec3 pressedAt{0.0f};
-    void Press(bool pressed) override {
-        calls.push_back(pressed ? "press" : "release");
-        if (pressed) pressedAt = engine::UICamera::Current()->LastWorldPosition();
-    }
-    void Drag() override { calls.push_back("drag"); }
-    bool IsVertical() const override { return vertical; }
-};
-
 class DragDropTest : public widget_testing::WidgetScene {
 protected:
     DragDropTest() {
         layer = Make("drag layer");
         layer->AddComponent<engine::UIDragDropRoot>();
-        pages = Make("pages")->AddComponent<PagesStandIn>();
+        engine::GameObject* pagesObject = Make("pages");
+        pagesObject->AddComponent<engine::UIPanel>()->SetBaseClipRegion({0.0f, 0.0f, 700.0f, 500.0f});
+        pages = pagesObject->AddComponent<game::UIPageView>();
+        pages->SetPage(2, 1);  // a middle page: the content follows the finger
         slot = Box("slot1", nullptr, 0.0f, 300.0f);
         slotContainer = UIDragDropContainer::Get(*slot);
         slotContainer->parameter = 1;
@@ -85,7 +74,8 @@ protected:
     void Up() { camera->TouchUp(1, Screen(position.x, position.y)); }
 
     engine::GameObject* layer = nullptr;
-    PagesStandIn* pages = nullptr;
+    game::UIPageView* pages = nullptr;
+    glm::vec2 Offset() const { return pages->GetGameObject().GetComponent<engine::UIPanel>()->ClipOffset(); }
     engine::GameObject* slot = nullptr;
     UIDragDropContainer* slotContainer = nullptr;
     engine::GameObject* runeCopy = nullptr;
@@ -100,7 +90,7 @@ TEST_F(DragDropTest, SmallMovesNeverDragAndHoldingStillDoes) {
     MoveBy({10, 6});  // 136: within 12 units
     Run(20);          // 0.67 s
     EXPECT_FALSE(runeCopy->ActiveSelf());
-    EXPECT_TRUE(pages->calls.empty()) << "neither picked up nor paged";
+    EXPECT_FALSE(pages->Pressed()) << "neither picked up nor paged";
     Run(5);  // past 0.8 s
     EXPECT_TRUE(runeCopy->ActiveSelf());
     EXPECT_EQ(rune->RuneCount(), 2);
@@ -122,20 +112,20 @@ TEST_F(DragDropTest, AGestureAcrossThePagesPicksUpAndAlongThemTurnsThePageFromTh
     for (const Case& c : {Case{{20, 11}, false, true}, Case{{20, 10}, false, false}, Case{{11, 20}, true, true},
                           Case{{10, 20}, true, false}}) {
         SCOPED_TRACE(std::to_string(c.move.x) + ", " + std::to_string(c.move.y) + (c.vertical ? " vertical" : ""));
-        pages->vertical = c.vertical;
-        pages->calls.clear();
+        pages->movement = c.vertical ? game::UIPageView::Movement::Vertical : game::UIPageView::Movement::Horizontal;
+        pages->ResetPosition();
         Rune("rune", 0.0f, 3);
         Run(1);
         Down({0, 0});
         MoveBy(c.move);
         EXPECT_EQ(runeCopy->ActiveSelf(), c.picked);
         if (!c.picked) {
-            EXPECT_EQ(pages->calls, (std::vector<std::string>{"press", "drag"}));
-            EXPECT_FLOAT_EQ(pages->pressedAt.x, 0.0f) << "the page drag starts where the finger went down";
-            EXPECT_FLOAT_EQ(pages->pressedAt.y, 0.0f);
-            MoveBy({5, 5});
+            EXPECT_TRUE(pages->Pressed());
+            // The content moved by the whole gesture from the first contact, not 12 units less.
+            const float along = c.vertical ? Offset().y : Offset().x;
+            EXPECT_FLOAT_EQ(std::abs(along), 20.0f);
             Up();
-            EXPECT_EQ(pages->calls.back(), "release") << "the release goes to the page view";
+            EXPECT_FALSE(pages->Pressed()) << "the release goes to the page view";
         } else {
             Up();
         }
