@@ -1,6 +1,7 @@
 #include "client/PlayerMsgboxData.h"
 
 #include "player/profile/PlayerGlobal.h"
+#include "player/profile/PlayerPayRebornServices.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ std::int64_t PlayerMsgboxData::ExpBottom() const {
     return static_cast<std::int64_t>(PlayerGlobal::Instance()->expBottom());
 }
 std::int64_t PlayerMsgboxData::ExpTop() const { return static_cast<std::int64_t>(PlayerGlobal::Instance()->expTop()); }
+int PlayerMsgboxData::Diamonds() const { return PlayerPayRebornServices().nTotalPoint(); }
 float PlayerMsgboxData::ExpPercent() const { return PlayerGlobal::Instance()->GetExpPercent(); }
 
 } // namespace game

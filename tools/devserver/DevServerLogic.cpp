@@ -430,9 +430,15 @@ void DevServerLogic::OnVoiceChat(int session, const DevRequest& request)
 
 void DevServerLogic::Acknowledge(int session, const DevRequest& request)
 {
+    std::uint8_t code = 0;
+    if (request.command >= 329 && request.command <= 331) {
+        auto body = ReaderOf(request.body);
+        if (auto scripted = simpleCodes_.find(body.ReadOr<std::uint32_t>()); scripted != simpleCodes_.end())
+            code = scripted->second;
+    }
     NetByteWriter reply(3);
     reply.Append(request.requestId);
-    reply.Append(std::uint8_t{0});
+    reply.Append(code);
     Send(session, reply.Bytes());
 }
 

@@ -94,6 +94,9 @@ public:
     // From now on awaitable requests of this command get no answer, as from
     // a server that has stopped answering.
     void HoldAnswers(std::uint16_t command) { held_.insert(command); }
+    // The answer code of the awaitable simple commands (329 to 331) of a
+    // sub-type; 0 (success) for sub-types without one.
+    void SetSimpleCommandCode(std::uint32_t subType, std::uint8_t code) { simpleCodes_[subType] = code; }
     // Every voice packet also goes back to its sender, its NetworkId
     // rewritten to EchoVoicePartnerId.
     void SetEchoVoice(bool echo) { echoVoice_ = echo; }
@@ -157,6 +160,7 @@ private:
     Clock clock_;
     std::chrono::milliseconds idleTimeout_ = DefaultIdleTimeout;
     std::set<std::uint16_t> held_;
+    std::map<std::uint32_t, std::uint8_t> simpleCodes_;
     bool echoVoice_ = false;
     DevBattleResults results_;
     DevPayStore payStore_;
