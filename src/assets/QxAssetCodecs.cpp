@@ -6,11 +6,14 @@
 #include "engine/bundle/BundleReader.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/render/ArtLibrary.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/TemplateLibrary.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -41,7 +44,8 @@ std::shared_ptr<QxAssetObject> QxAssetObject::FromBundle(std::shared_ptr<engine:
     if (!view) return nullptr;
     auto object = std::shared_ptr<QxAssetObject>(new QxAssetObject(name));
     object->fromBundle_ = true;
-    object->bytes_ = QxAssetBytes{view->bytes, view->checksum, std::move(bundle)};
+    engine::BundleReader* reader = bundle.get();
+    object->bytes_ = QxAssetBytes{view->bytes, view->checksum, std::move(bundle), reader};
     return object;
 }
 
@@ -154,6 +158,35 @@ std::shared_ptr<engine::Texture> QxAssetCodec<engine::Texture>::FromBytes(QxAsse
         return nullptr;
     }
     return engine::Texture::FromImage(std::move(*image), name);
+}
+
+std::shared_ptr<engine::Atlas> QxAssetCodec<engine::Atlas>::FromResource(std::string_view path) {
+    const std::string file = std::string(path) + ".json";
+    if (!engine::ResourceStore::Shared().Exists(file)) return nullptr;
+    // Atlases are read-only once made; the library shares its copy.
+    return std::const_pointer_cast<engine::Atlas>(engine::ArtLibrary::Shared().GetAtlas(file));
+}
+
+std::shared_ptr<engine::Atlas> QxAssetCodec<engine::Atlas>::FromBytes(QxAssetBytes& bytes, const std::string& name) {
+    if (bytes.bundle == nullptr || bytes.bytes.empty() || bytes.bytes.front() != '{') return nullptr;
+    const std::string_view json(reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size());
+    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("sprites")) return nullptr;
+    if (!bytes.Verify()) {
+        Log::Error("the atlas '{0}' is damaged (checksum)", name);
+        return nullptr;
+    }
+    // The atlas's texture is the object of its bundle that it names.
+    const std::string textureName = root.value("texture", std::string());
+    std::string error;
+    auto png = bytes.bundle->View(textureName, &error);
+    auto image = png ? engine::Image::DecodePng(Copy(*png)) : std::nullopt;
+    if (!image) {
+        Log::Error("the atlas '{0}' has no readable texture '{1}' {2}", name, textureName, error);
+        return nullptr;
+    }
+    auto atlas = engine::Atlas::FromJson(json, engine::Texture::FromImage(std::move(*image), textureName), name);
+    return atlas ? std::make_shared<engine::Atlas>(std::move(*atlas)) : nullptr;
 }
 
 } // namespace game

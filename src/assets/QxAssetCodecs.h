@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace engine {
+class Atlas;
 class AudioClip;
 class ObjectTemplate;
 class Texture;
@@ -57,6 +58,15 @@ template <>
 struct QxAssetCodec<engine::Texture> {
     static std::shared_ptr<engine::Texture> FromResource(std::string_view path);
     static std::shared_ptr<engine::Texture> FromBytes(QxAssetBytes& bytes, const std::string& name);
+};
+
+// Atlases: the resource P is the atlas P + ".json" (beside its PNG); a bundle
+// object is the atlas's JSON, whose texture is the object of the same bundle
+// that it names.
+template <>
+struct QxAssetCodec<engine::Atlas> {
+    static std::shared_ptr<engine::Atlas> FromResource(std::string_view path);
+    static std::shared_ptr<engine::Atlas> FromBytes(QxAssetBytes& bytes, const std::string& name);
 };
 
 // Every object of an open bundle, in directory order.

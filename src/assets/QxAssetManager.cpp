@@ -151,6 +151,17 @@ void QxAssetManager::UnloadAssets() {
     engine::ResourceStore::Shared().ClearCache();
 }
 
+void QxAssetManager::ForgetDownload(std::string_view path) {
+    auto found = _assetList.find(path);
+    if (found == _assetList.end() || found->second.state != eAssetState::Downloaded) return;
+    QxAssetData& entry = found->second;
+    entry.state = eAssetState::Unchecked;
+    entry.requestObj.reset();
+    entry.assetBundle.reset();
+    std::error_code ignored;
+    std::filesystem::remove(_assetPath + entry.Storage, ignored);
+}
+
 void QxAssetManager::DeleteAssets() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(_assetPath).parent_path();

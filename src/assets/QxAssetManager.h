@@ -84,6 +84,11 @@ public:
     // for `forceDownload`.
     Task CheckAndDownloadObjects(std::string host, int patch);
 
+    // A downloaded bundle found unusable: its entry goes back to Unchecked,
+    // loses its request and bundle, and its cached file is deleted, so that
+    // the next check downloads it again.
+    void ForgetDownload(std::string_view path);
+
     // Drops the requests of idle entries (those with Flag bit 0 at once),
     // unloads their bundles and forgets idle resources.
     void UnloadAssets();

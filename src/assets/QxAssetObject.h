@@ -23,6 +23,9 @@ struct QxAssetBytes {
     std::span<const std::uint8_t> bytes;
     std::optional<std::uint64_t> checksum;  // none: already checked
     std::shared_ptr<const void> owner;      // keeps `bytes` alive
+    // The bundle the bytes belong to, for an object that refers to others
+    // of its bundle (an atlas to its texture); none for other bytes.
+    engine::BundleReader* bundle = nullptr;
     // Whether the bytes are sound; checks them the first time.
     bool Verify();
 };

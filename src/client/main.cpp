@@ -1,5 +1,5 @@
 // The game client.
-//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]
+//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
@@ -40,6 +40,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/system/Log.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "scenes/QXOrvoGamePlugin.h"
 
 #include <charconv>
 #include <chrono>
@@ -84,6 +85,9 @@ bool Parse(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
+        } else if (arg == "--content" && hasValue) {
+            // The content server's base address, in place of the set-up asset's.
+            game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
         } else if (arg == "--server" && hasValue) {
             // Checked now; for the sign-in screens, before them only --dev-player and --voice-echo connect.
             std::string error;
@@ -115,7 +119,7 @@ bool Parse(int argc, char** argv, Options& options) {
             options.voiceOut = argv[++i];
 #endif
         } else {
-            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
+            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]\n"
                                  "  --server is checked; before sign-in only a development build's --dev-player uses it\n");
             return false;
         }

@@ -49,8 +49,10 @@ void DesignDataManager::DecodeAndInstall(std::vector<PendingTable>& tables) cons
         Log::Error("design data not installed: {0} of the tables are damaged, so every table class keeps "
                    "the table it had before this load",
                    failed);
+        lastLoadInstalled_ = false;
         return;
     }
+    lastLoadInstalled_ = true;
     for (const PendingTable& pending : tables) {
         if (pending.table) pending.table->Touch();
     }

@@ -44,6 +44,9 @@ public:
     bool LoadDesignDataFromBundle(std::string_view language);
 
     const std::vector<DesignDataDefine>& DesignTables() const { return designTables_; }
+    // Whether the last load installed its tables; false after a load that a
+    // damaged table stopped (the loads still answer true).
+    bool LastLoadInstalled() const { return lastLoadInstalled_; }
 
 protected:
     // The base empties the list; a registry calls it first, then registers.
@@ -62,6 +65,7 @@ private:
     void DecodeAndInstall(std::vector<PendingTable>& tables) const;
 
     std::vector<DesignDataDefine> designTables_;
+    mutable bool lastLoadInstalled_ = true;
 };
 
 template <class T>

@@ -1,14 +1,12 @@
 #include "scenes/AudioManager.h"
 
+#include "assets/QxAssetManager.h"
 #include "core/QxWaitForSeconds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ResourceStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "scenes/AudioClipRequest.h"
-#include "scenes/ResourceClipLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +17,17 @@ namespace {
 
 float ClampVolume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
 
-AudioManager::ClipLoader BuiltInClips() {
-    auto loader = std::make_shared<ResourceClipLoader>(engine::ResourceStore::Shared());
-    return [loader](const std::string& path) { return loader->Load(path); };
+AudioManager::ClipLoader ManagedClips() {
+    return [](const std::string& path) { return QxAssetManager::Instance()->LoadObjectAsync<engine::AudioClip>(path); };
+}
+
+std::shared_ptr<engine::AudioClip> ClipOf(const QxAssetRequestPtr& request) {
+    return request ? request->GetAsset<engine::AudioClip>() : nullptr;
 }
 
 } // namespace
 
-AudioManager::AudioManager() : loader_(BuiltInClips()) {}
+AudioManager::AudioManager() : loader_(ManagedClips()) {}
 
 AudioManager::~AudioManager() = default;
 
@@ -110,19 +111,19 @@ void AudioManager::StopSfx() {
     if (auto* source = sfxSource_.Get()) source->Stop();
 }
 
-void AudioManager::SetClipLoader(ClipLoader loader) { loader_ = loader ? std::move(loader) : BuiltInClips(); }
+void AudioManager::SetClipLoader(ClipLoader loader) { loader_ = loader ? std::move(loader) : ManagedClips(); }
 
 bool AudioManager::EffectsMuted() const {
     const engine::AudioSource* source = sfxSource_.Get();
     return !source || source->Volume() < MutedVolume;
 }
 
-std::shared_ptr<AudioClipRequest> AudioManager::LoadObjectAsync(const std::string& path) { return loader_(path); }
+QxAssetRequestPtr AudioManager::LoadObjectAsync(const std::string& path) { return loader_(path); }
 
 bool AudioManager::TryLoadObject(const std::string& path, std::shared_ptr<engine::AudioClip>& clip) {
-    std::shared_ptr<AudioClipRequest> request = LoadObjectAsync(path);
+    QxAssetRequestPtr request = LoadObjectAsync(path);
     if (request && !request->isDone()) return false;
-    clip = request ? request->GetAsset() : nullptr;
+    clip = ClipOf(request);
     return true;
 }
 
@@ -130,12 +131,12 @@ Task AudioManager::coPlayLoop(std::vector<std::string> paths) {
     co_yield coPlayFadeOut();
     if (paths.empty()) co_return;
     for (std::size_t next = 0;; next = (next + 1) % paths.size()) {
-        std::shared_ptr<AudioClipRequest> request = LoadObjectAsync(paths[next]);
+        QxAssetRequestPtr request = LoadObjectAsync(paths[next]);
         if (request) {
             RoutinePtr arrival = request;
             co_yield arrival;
         }
-        std::shared_ptr<engine::AudioClip> clip = request ? request->GetAsset() : nullptr;
+        std::shared_ptr<engine::AudioClip> clip = ClipOf(request);
         engine::AudioSource* source = bgmSource_.Get();
         if (!clip || !source) {
             co_yield nullptr;
@@ -185,13 +186,13 @@ Task AudioManager::coPlaySfx(std::string path, float volume) {
 
 Task AudioManager::coPlayOneShot(engine::Ref<engine::AudioSource> source, std::uint32_t startTick, std::string path,
                                  float volume) {
-    std::shared_ptr<AudioClipRequest> request = LoadObjectAsync(path);
+    QxAssetRequestPtr request = LoadObjectAsync(path);
     while (request && !request->isDone()) {
         // The tick count wraps; the unsigned difference does not mind.
         if (std::uint32_t(engine::Time::TickCount() - startTick) > LateEffectMilliseconds) co_return;
         co_yield nullptr;
     }
-    std::shared_ptr<engine::AudioClip> clip = request ? request->GetAsset() : nullptr;
+    std::shared_ptr<engine::AudioClip> clip = ClipOf(request);
     if (!clip) co_return;
     if (auto* target = source.Get()) target->PlayOneShot(clip, volume);
     co_yield QxCoroutine::Return(clip);

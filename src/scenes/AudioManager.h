@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/QxAssetRequest.h"
 #include "core/QxCoroutine.h"
 #include "core/QxCoroutineExecuter.h"
 #include "core/SingletonBase.h"
@@ -21,8 +22,6 @@ class AudioClip;
 
 namespace game {
 
-class AudioClipRequest;
-
 // The background music and the sound effects of the whole client, by clip
 // path. Three sources: music and effects on the child object "Source", voice
 // on the manager's own object. The music is the single chain of the
@@ -30,7 +29,8 @@ class AudioClipRequest;
 // numbered effect channel is a parallel node whose effects play one after
 // another; effects without a channel each run as their own parallel task.
 // Everything runs on the main loop: the executor steps once per frame in
-// Update.
+// Update. Clips are assets of the asset manager (QxAssetManager), which
+// keeps them until they have been idle for their time to live.
 //
 // Effects are skipped while the effect volume is below 0.01, without their
 // clips being asked for. An effect whose clip takes more than 750 ms to
@@ -39,7 +39,7 @@ class AudioManager final : public SingletonBase<AudioManager> {
 public:
     // Asks for a clip by path: a request done at once or later, or none (the
     // clip then counts as one that cannot be loaded).
-    using ClipLoader = std::function<std::shared_ptr<AudioClipRequest>(const std::string& path)>;
+    using ClipLoader = std::function<QxAssetRequestPtr(const std::string& path)>;
 
     static constexpr float MutedVolume = 0.01f;
     static constexpr float FadeOutSeconds = 1.0f;
@@ -67,7 +67,7 @@ public:
     // Stops what the effect source is playing now.
     void StopSfx();
 
-    // Where clips come from; null restores the built-in resources.
+    // Where clips come from; null restores the asset manager.
     void SetClipLoader(ClipLoader loader);
 
     engine::AudioSource* BgmSource() const { return bgmSource_.Get(); }
@@ -90,7 +90,7 @@ private:
                        float volume);
 
     bool EffectsMuted() const;
-    std::shared_ptr<AudioClipRequest> LoadObjectAsync(const std::string& path);
+    QxAssetRequestPtr LoadObjectAsync(const std::string& path);
     // True with the clip (which may be none) when the loader answers at once.
     bool TryLoadObject(const std::string& path, std::shared_ptr<engine::AudioClip>& clip);
 

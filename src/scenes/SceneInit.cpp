@@ -5,12 +5,16 @@
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "engine/ui/UITooltip.h"
+#include "scenes/ManagedDesignAssetSource.h"
 #include "scenes/SceneServices.h"
 
 namespace game {
 
 void SceneInit::OnSceneAwake() {
     engine::UITooltip::SetOn(false);
+    // Design bundles come through the asset manager from here on: from the
+    // bundle cache once the content server's index lists them.
+    ManagedDesignAssetSource::Install();
     SceneServices::Game().ApplyPlayerSetup();
     SceneServices::Game().StartCrashReporting();
     GameDataInternal::Instance().LoadDesignDataFromAsset(ClientPrefs::GameLanguage());

@@ -1,5 +1,7 @@
 #include "scenes/SceneServices.h"
 
+#include "scenes/QxConfigAsset.h"
+
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
 #include "core/Task.h"
@@ -56,7 +58,7 @@ public:
         SceneController::Instance()->SwitchScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), std::move(value), false);
     }
     void EnterInitialLoginState() override { Log::Info("login state: Init"); }
-    void ApplyPlayerSetup() override { Log::Info("no set-up asset to apply"); }
+    void ApplyPlayerSetup() override { QxConfigAsset::PlayerSetupResource(); }
     void StartCrashReporting() override { Log::Info("crash reporting is not configured"); }
     void ShowNoticeBoard(const std::string& title) override { Log::Info("notice board '{0}' is not available", title); }
     void PlayBgm(const std::string& clipName) override {

@@ -1,18 +1,25 @@
 #include "assets/AssetTestWorld.h"
 
 #include "assets/QxAssetDownloadHandler.h"
+#include "assets/QxAtlasLoader.h"
 #include "assets/QxBundleIndex.h"
 #include "core/Task.h"
 #include "devserver/DevContentServer.h"
 #include "engine/bundle/BundleFormat.h"
 #include "engine/bundle/BundleReader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UISprite.h"
 #include "engine/web/WebRequest.h"
 #include "support/LogCapture.h"
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <thread>
 
@@ -354,6 +361,43 @@ TEST_F(QxAssetDownloadTest, CachedBundlesLoadInTheBackgroundThroughOneSharedRequ
     EXPECT_EQ(Manager().LoadObjectAsync<QxBytesAsset>("asset/c"), nullptr);
     EXPECT_EQ(Manager().PreloadObject<QxBytesAsset>("asset/c", 7), nullptr);
     EXPECT_EQ(Manager().FindEntry("asset/c")->ttl, 7000);
+}
+
+TEST_F(QxAssetDownloadTest, AnAtlasLoaderWaitsForItsBundleAndASecondAskWhilePendingStartsNothing) {
+    auto png = [](int width) {
+        const auto file = testing_support::TempDir();
+        engine::Image(width, 16).SavePng(file.path() / "x.png");
+        std::ifstream in(file.path() / "x.png", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto atlas = [](const std::string& texture) {
+        return R"({"texture": ")" + texture + R"(", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 8, "h": 8}]})";
+    };
+    const int size = Serve("android/3/atl", BundleOf({{"icons", atlas("icons.png")},
+                                                      {"icons.png", png(16)},
+                                                      {"icons_gray", atlas("icons_gray.png")},
+                                                      {"icons_gray.png", png(32)}}));
+    ServeIndex(3, {{3, {{"atlas/icons", "atl", size}}}});
+    ASSERT_TRUE(Check(3));
+
+    engine::GameObject* icon = engine::GameObject::Create("Icon");
+    auto* sprite = icon->AddComponent<engine::UISprite>();
+    auto* loader = icon->AddComponent<game::QxAtlasLoader>();
+    loader->SetSprite("asset/atlas/icons", "a");
+    EXPECT_TRUE(loader->Enabled());
+    const game::QxAssetRequestPtr pending = Manager().FindEntry("asset/atlas/icons")->requestObj;
+    ASSERT_TRUE(pending && !pending->isDone());
+    loader->SetSprite("asset/atlas/icons", "a");
+    EXPECT_TRUE(loader->Enabled());
+    EXPECT_EQ(Manager().FindEntry("asset/atlas/icons")->requestObj, pending);
+
+    // Another gray flag takes effect at once, on the same pending load.
+    loader->SetSprite("asset/atlas/icons", "a", false, true);
+    EXPECT_EQ(loader->RequestedPath(), "asset/atlas/icons#icons_gray");
+    ASSERT_TRUE(RunUntil([&] { return !loader->Enabled(); }));
+    EXPECT_EQ(sprite->SpriteName(), "a");
+    ASSERT_NE(sprite->GetTexture(), nullptr);
+    EXPECT_EQ(sprite->GetTexture()->Name(), "icons_gray.png");
 }
 
 TEST(WebRequestTest, SendsItsHeadersAndRefusesOtherSchemes) {

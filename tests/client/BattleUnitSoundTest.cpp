@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "scenes/AudioClipRequest.h"
+#include "assets/QxAssetRequest.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneServices.h"
 #include "support/DesignValues.h"
@@ -55,7 +55,9 @@ protected:
         manager->SetClipLoader([this](const std::string& path) {
             ++asks[path];
             // Half-second clips, known at once.
-            return game::AudioClipRequest::Done(engine::AudioClip::Create(path, 500, 1, 1000));
+            auto request = std::make_shared<game::QxAssetRequest>();
+            request->SetResponse(game::QxAssetObject::Typed(path, engine::AudioClip::Create(path, 500, 1, 1000)));
+            return request;
         });
     }
     ~BattleUnitSound() override

@@ -5,9 +5,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ResourceStore.h"
-#include "scenes/AudioClipRequest.h"
+#include "assets/QxAssetManager.h"
 #include "scenes/AudioManager.h"
-#include "scenes/ResourceClipLoader.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
@@ -25,7 +24,14 @@
 
 namespace {
 
-using game::AudioClipRequest;
+using game::QxAssetRequest;
+using game::QxAssetRequestPtr;
+
+QxAssetRequestPtr Answered(const std::string& path, std::shared_ptr<engine::AudioClip> clip) {
+    auto request = std::make_shared<QxAssetRequest>();
+    request->SetResponse(game::QxAssetObject::Typed(path, std::move(clip)));
+    return request;
+}
 using game::AudioManager;
 using game::AudioSourceType;
 
@@ -36,19 +42,19 @@ public:
     void Add(const std::string& path, float seconds) { ready_[path] = MakeClip(path, seconds); }
     void Hold(const std::string& path, float seconds) {
         held_[path] = MakeClip(path, seconds);
-        pending_[path] = std::make_shared<AudioClipRequest>();
+        pending_[path] = std::make_shared<QxAssetRequest>();
     }
     void Arrive(const std::string& path) {
-        pending_.at(path)->Complete(held_.at(path));
+        pending_.at(path)->SetResponse(game::QxAssetObject::Typed(path, held_.at(path)));
         ready_[path] = held_.at(path);
         pending_.erase(path);
     }
 
-    std::shared_ptr<AudioClipRequest> Load(const std::string& path) {
+    QxAssetRequestPtr Load(const std::string& path) {
         ++asks[path];
         if (auto found = pending_.find(path); found != pending_.end()) return found->second;
         auto found = ready_.find(path);
-        return AudioClipRequest::Done(found != ready_.end() ? found->second : nullptr);
+        return Answered(path, found != ready_.end() ? found->second : nullptr);
     }
 
     std::map<std::string, int> asks;
@@ -61,7 +67,7 @@ private:
 
     std::map<std::string, std::shared_ptr<engine::AudioClip>> ready_;
     std::map<std::string, std::shared_ptr<engine::AudioClip>> held_;
-    std::map<std::string, std::shared_ptr<AudioClipRequest>> pending_;
+    std::map<std::string, QxAssetRequestPtr> pending_;
 };
 
 // One sound the audio system played: the frames in which it was heard.
@@ -408,36 +414,39 @@ TEST_F(AudioManagerTest, SceneMusicPlaysTheClipOfItsAudioRowAndAnUnknownIdNothin
     game::AudioDataPacket::ClearInstance();
 }
 
-TEST_F(AudioManagerTest, TheBuiltInClipsComeFromTheResourcesByPathWithoutExtension) {
-    engine::ResourceStore store(testing_support::resourceDir());
-    game::ResourceClipLoader loader(store);
-    manager->SetClipLoader([&loader](const std::string& path) { return loader.Load(path); });
-
-    const std::shared_ptr<AudioClipRequest> lobby = loader.Load("asset/music/bgm_lobby");
-    ASSERT_TRUE(lobby->isDone());
-    ASSERT_NE(lobby->GetAsset(), nullptr);
-    EXPECT_EQ(lobby->GetAsset()->Name(), "asset/music/bgm_lobby");
-    EXPECT_GT(lobby->GetAsset()->Length(), 1.0f);
-    EXPECT_EQ(loader.Load("asset/music/bgm_lobby"), lobby) << "read once";
+TEST_F(AudioManagerTest, ClipsComeThroughTheAssetManagerFromTheResourcesByPathWithoutExtension) {
+    manager->SetClipLoader(nullptr);
+    game::QxAssetManager& assets = *game::QxAssetManager::Instance();
 
     manager->PlayBgm("asset/music/bgm_lobby");
     Run(1);
+    const QxAssetRequestPtr lobby = assets.LoadObjectAsync<engine::AudioClip>("asset/music/bgm_lobby");
+    ASSERT_TRUE(lobby && lobby->isDone());
+    const auto clip = lobby->GetAsset<engine::AudioClip>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "asset/music/bgm_lobby");
+    EXPECT_GT(clip->Length(), 1.0f);
     EXPECT_TRUE(Music().IsPlaying());
-    EXPECT_EQ(Music().clip, lobby->GetAsset());
+    EXPECT_EQ(Music().clip, clip);
+    EXPECT_EQ(assets.FindEntry("asset/music/bgm_lobby")->state, game::eAssetState::Resource);
+    game::QxAssetManager::Untouch();
 }
 
-TEST_F(AudioManagerTest, ABuiltInClipThatIsMissingOrLeavesTheResourcesIsRefusedAndLoggedOnce) {
-    engine::ResourceStore store(testing_support::resourceDir());
-    game::ResourceClipLoader loader(store);
+TEST_F(AudioManagerTest, AClipThatIsMissingOrLeavesTheResourcesIsRefusedAndLoggedOnce) {
+    manager->SetClipLoader(nullptr);
     testing_support::LogCapture log;
     for (const std::string path : {"asset/music/none", "../asset/music/bgm_lobby", "/etc/passwd"}) {
         for (int ask = 0; ask < 3; ++ask) {
-            const std::shared_ptr<AudioClipRequest> request = loader.Load(path);
-            ASSERT_TRUE(request->isDone()) << path;
-            EXPECT_EQ(request->GetAsset(), nullptr) << path;
+            manager->PlaySfx(path, 1.0f);
+            Run(1);
         }
+        const QxAssetRequestPtr request = game::QxAssetManager::Instance()->LoadObjectAsync<engine::AudioClip>(path);
+        ASSERT_TRUE(request && request->isDone()) << path;
+        EXPECT_EQ(request->GetAsset<engine::AudioClip>(), nullptr) << path;
     }
     EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 3u);
+    EXPECT_TRUE(heard.empty());
+    game::QxAssetManager::Untouch();
 }
 
 } // namespace

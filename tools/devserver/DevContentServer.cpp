@@ -56,6 +56,12 @@ int DevContentServer::GetCount(const std::string& path) const {
     return found == counts_.end() ? 0 : found->second;
 }
 
+std::string DevContentServer::LastTarget(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto found = targets_.find(path);
+    return found == targets_.end() ? std::string() : found->second;
+}
+
 std::string DevContentServer::LastHeader(const std::string& path, const std::string& header) const {
     std::lock_guard lock(mutex_);
     auto found = headers_.find(path + "\n" + header);
@@ -83,6 +89,7 @@ bool DevContentServer::Start(std::string& error) {
         {
             std::lock_guard lock(mutex_);
             ++counts_[request.path];
+            targets_[request.path] = request.target;
             for (const auto& [name, value] : request.headers) headers_[request.path + "\n" + name] = value;
             if (auto found = scripts_.find(request.path); found != scripts_.end()) script = found->second;
         }
@@ -127,6 +134,9 @@ bool DevContentServer::Start(std::string& error) {
         return false;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // Stop only ends a server that listens: wait until it does, so that a
+    // stop right after the start cannot miss it.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -50,6 +50,8 @@ public:
     int GetCount(const std::string& path) const;
     int TotalGets() const { return total_.load(); }
     int MostAtOnce() const { return mostAtOnce_.load(); }
+    // The last request target (path and query) seen for a path.
+    std::string LastTarget(const std::string& path) const;
     // The last value of a request header seen for a path.
     std::string LastHeader(const std::string& path, const std::string& header) const;
 
@@ -67,6 +69,7 @@ private:
     std::map<std::string, Script> scripts_;
     std::map<std::string, int> counts_;
     std::map<std::string, std::string> headers_;
+    std::map<std::string, std::string> targets_;
     std::atomic<int> total_{0};
     std::atomic<int> running_{0};
     std::atomic<int> mostAtOnce_{0};

@@ -2,6 +2,7 @@
 // and units, the loading reports, the heroes' set-up and the intro camera,
 // each a task on the scene's executor, then the start of the phase loop.
 
+#include "assets/QxAssetManager.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleTime.h"
 #include "battle/board/CharObject.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "net/NetSenderGlobal.h"
 #include "scenes/SceneBase.h"
@@ -255,9 +257,13 @@ Task SceneBattle::coLoadMap()
     const StageGameData* stage = GameData::Instance().GetStageData(mapStageID_);
     const std::string mapPath = std::string("asset/map/") + (stage ? std::string(stage->map) : std::string());
     co_yield nullptr;
+    QxAssetRequestPtr mapRequest = QxAssetManager::Instance()->LoadObjectAsync<engine::ObjectTemplate>(mapPath);
+    if (mapRequest) co_yield RoutinePtr(mapRequest);
+    std::shared_ptr<engine::ObjectTemplate> mapTemplate =
+        mapRequest ? mapRequest->GetAsset<engine::ObjectTemplate>() : nullptr;
     // The map and the board pieces are roots of the battle's engine scene,
     // apart from the scene's UI, which is scaled to the screen.
-    engine::GameObject* map = engine::TemplateLibrary::Shared().Instantiate(mapPath);
+    engine::GameObject* map = mapTemplate ? mapTemplate->Instantiate() : nullptr;
     if (!map) {
         Log::Error("SceneBattle: the map {0} of stage {1} cannot be loaded", mapPath, mapStageID_);
     } else {

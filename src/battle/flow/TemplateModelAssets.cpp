@@ -1,8 +1,9 @@
 #include "battle/flow/TemplateModelAssets.h"
 
+#include "assets/QxAssetManager.h"
 #include "engine/render/Material.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/MaterialLibrary.h"
-#include "engine/templates/TemplateLibrary.h"
 
 namespace game {
 
@@ -14,10 +15,12 @@ TemplateModelAssets::~TemplateModelAssets()
         SetInstance(nullptr);
 }
 
-engine::GameObject* TemplateModelAssets::InstantiateObject(const std::string& assetPath, const std::string&,
+engine::GameObject* TemplateModelAssets::InstantiateObject(const std::string& assetPath, const std::string& assetName,
                                                            engine::Transform* parent)
 {
-    return engine::TemplateLibrary::Shared().Instantiate(assetPath, parent);
+    std::shared_ptr<engine::ObjectTemplate> model =
+        QxAssetManager::Instance()->LoadObject<engine::ObjectTemplate>(assetPath, assetName);
+    return model ? model->Instantiate(parent) : nullptr;
 }
 
 std::shared_ptr<engine::Material> TemplateModelAssets::LoadMaterial(const std::string& assetPath, const std::string&)

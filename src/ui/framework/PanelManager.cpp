@@ -1,11 +1,11 @@
 #include "ui/framework/PanelManager.h"
 
+#include "assets/QxAssetManager.h"
 #include "core/Log.h"
 #include "core/QxWaitForCoroutine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/templates/TemplateLibrary.h"
 #include "engine/ui/UIPanel.h"
 #include "scenes/ScopedColliderLock.h"
 #include "ui/framework/PanelBase.h"
@@ -90,13 +90,20 @@ Task PanelManager::PreloadPanel(std::string name) {
 }
 
 Task PanelManager::DoPreloadPanel(std::string name) {
-    if (!PanelIsExist(name)) engine::TemplateLibrary::Shared().Load(TemplateName(name));
-    co_return;
+    if (PanelIsExist(name)) co_return;
+    QxAssetRequestPtr request =
+        QxAssetManager::Instance()->PreloadObject<engine::ObjectTemplate>(TemplateName(name), PanelTemplateTtl);
+    if (request) co_yield RoutinePtr(request);
 }
 
 Task PanelManager::DoLoadPanel(std::string name, engine::Ref<engine::GameObject> parent) {
     if (PanelIsExist(name)) co_return;
-    std::shared_ptr<const engine::ObjectTemplate> asset = engine::TemplateLibrary::Shared().Load(TemplateName(name));
+    // Panel templates stay with the asset manager a day after their last use.
+    QxAssetRequestPtr request =
+        QxAssetManager::Instance()->PreloadObject<engine::ObjectTemplate>(TemplateName(name), PanelTemplateTtl);
+    if (!request) co_return;
+    co_yield RoutinePtr(request);
+    std::shared_ptr<const engine::ObjectTemplate> asset = request->GetAsset<engine::ObjectTemplate>();
     if (!asset) co_return;
     // One instantiation per frame, shared by every load.
     while (engine::Time::FrameCount() < lastLoadFrame_) co_yield nullptr;

@@ -25,6 +25,8 @@ namespace game {
 class PanelManager final : public SingletonBase<PanelManager> {
 public:
     static constexpr std::string_view PANELROOT = "gui/panels";
+    // Seconds a panel template stays with the asset manager after its last use.
+    static constexpr int PanelTemplateTtl = 86400;
 
     PanelManager();
     ~PanelManager() override;

@@ -1,5 +1,7 @@
 #include "ui/framework/WidgetComponents.h"
 
+#include "assets/QxAssetManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/particles/ParticleSystem.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "scenes/AudioClipRequest.h"
-#include "scenes/ResourceClipLoader.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/InfoPageHandler.h"
 #include "ui/framework/ItemFilter.h"
@@ -43,10 +43,9 @@ using engine::TemplateContext;
 namespace V = engine::TemplateValues;
 namespace W = widget_values;
 
-// A sound clip of the built-in resources by path (without extension).
+// A sound clip by path (without extension), through the asset manager.
 std::shared_ptr<engine::AudioClip> Clip(const std::string& path) {
-    static ResourceClipLoader loader(engine::ResourceStore::Shared());
-    return loader.Load(path)->GetAsset();
+    return QxAssetManager::Instance()->LoadObject<engine::AudioClip>(path);
 }
 
 void ReadSwitch(UISwitch& s, const json& p, TemplateContext& x) {

@@ -1,0 +1,38 @@
+#include "scenes/QXOrvoGamePlugin.h"
+
+#include "core/Log.h"
+#include "scenes/IPreloginPanel.h"
+#include "scenes/VyrGlobal.h"
+
+namespace game {
+
+namespace {
+IPreloginPanel*& RegisteredPanel() {
+    static IPreloginPanel* panel = nullptr;
+    return panel;
+}
+} // namespace
+
+IPreloginPanel* IPreloginPanel::Current() { return RegisteredPanel(); }
+void IPreloginPanel::Register(IPreloginPanel* panel) { RegisteredPanel() = panel; }
+void IPreloginPanel::Unregister(IPreloginPanel* panel) {
+    if (RegisteredPanel() == panel) RegisteredPanel() = nullptr;
+}
+
+Task QXOrvoGamePlugin::coOrvoInitPlugin() {
+    initialized_ = true;
+    errorCode_ = 0;
+    co_return;
+}
+
+Task QXOrvoGamePlugin::coOrvoWaitUpdate() { co_return; }
+
+std::string QXOrvoGamePlugin::GetCDNServerIP() {
+    return contentUrl_.empty() ? VyrGlobal::patchServerUrl : contentUrl_;
+}
+
+void QXOrvoGamePlugin::spriglyTrackSequentialEvents(std::string_view funnel, std::string_view step) {
+    Log::Info("analytics {0} {1}", funnel, step);
+}
+
+} // namespace game
