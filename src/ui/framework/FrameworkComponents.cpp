@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateContext.h"
+#include "engine/templates/TemplateValues.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIPanel.h"
@@ -187,13 +188,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
             }
         }
         auto number = [&p, &x](const char* key, float& slot) {
-            auto found = p.find(key);
-            if (found == p.end()) return;
-            if (!found->is_number()) {
-                x.Error(std::string("\"") + key + "\" must be a number");
-                return;
-            }
-            slot = found->get<float>();
+            if (auto v = engine::TemplateValues::Float(p, key, x)) slot = *v;
         };
         number("momentumAmount", view.momentumAmount);
         number("cellWidth", view.cellWidth);
@@ -222,13 +217,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
             }
         }
         auto number = [&p, &x](const char* key, float& slot) {
-            auto found = p.find(key);
-            if (found == p.end()) return;
-            if (!found->is_number()) {
-                x.Error(std::string("\"") + key + "\" must be a number");
-                return;
-            }
-            slot = found->get<float>();
+            if (auto v = engine::TemplateValues::Float(p, key, x)) slot = *v;
         };
         number("nextPageThreshold", view.nextPageThreshold);
         number("momentumAmount", view.momentumAmount);
