@@ -188,6 +188,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevPayStore::SettleTradeRequest:
             OnPayStore(session, request);
             return;
+        case DevShop::BuyRequest:
+            OnShopBuy(session, request);
+            return;
         case 329:
         case 330:
         case 331:
@@ -459,6 +462,17 @@ void DevServerLogic::OnPayStore(int session, const DevRequest& request)
     const std::vector<std::uint8_t> fields = request.command == DevPayStore::CreateTradeRequest
                                                  ? payStore_.CreateTrade(player, request.body, note)
                                                  : payStore_.SettleTrade(player, request.body, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
+{
+    std::string note;
+    const std::vector<std::uint8_t> fields = DevShop::Buy(samplePlayer_, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);

@@ -3,6 +3,7 @@
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevPayStore.h"
+#include "devserver/DevShop.h"
 #include "devserver/DevRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -140,6 +141,7 @@ private:
     void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
+    void OnShopBuy(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
