@@ -13,6 +13,7 @@
 #include "net/FlashResponseBase.h"
 #include "net/NetConnectionEvents.h"
 #include "net/NetManager.h"
+#include "player/DevServerSession.h"
 #include "player/commerce/PayStoreFixture.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
@@ -29,13 +30,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Packs = std::vector<std::vector<ShopBuyData>>;
 
-struct Connection : NetConnectionEvents {
-    void OnNetConneted() override { connected = true; }
-    void OnNetDisconnected(int) override {}
-    void OnNetMessage(FlashResponseBase&) override {}
-    bool connected = false;
-};
-
 ShopGameData ShopRow(int id, const char* name)
 {
     ShopGameData row;
@@ -45,7 +39,7 @@ ShopGameData ShopRow(int id, const char* name)
     return row;
 }
 
-class ShopBuyFlowTest : public ::testing::Test {
+class ShopBuyFlowTest : public DevServerSessionTest {
 protected:
     ShopBuyFlowTest()
     {
@@ -58,15 +52,7 @@ protected:
                      {"id": 12, "open": 0, "productType": 2, "productID1": 4, "productCount": 1}]})",
                                                     error))
             << error;
-        EXPECT_TRUE(server.Start(error)) << error;
-        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
-            received.push_back(request.command);
-            bodies[request.command].assign(request.body.begin(), request.body.end());
-        });
-        manager.SetEvents(&connection);
-        manager.Connect("127.0.0.1", server.Port());
-        EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
-        manager.ProcessReceive();
+        Connect();
         ManagerShop::Instance().Init();
         ManagerShop::Instance().Reload();
     }
@@ -78,31 +64,6 @@ protected:
         engine::Time::Reset();
     }
 
-    void Frame(double seconds = 1.0 / 30.0)
-    {
-        engine::Time::BeginFrame(seconds);
-        server.Poll();
-        manager.Update();
-        executor.Update();
-    }
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        // Bounded by the wall clock only because the loopback socket is real.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            Frame();
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-        }
-        return true;
-    }
-    void Run(RoutinePtr task)
-    {
-        QxCoroutine node = executor.AddParalleledTask(task);
-        EXPECT_TRUE(RunUntil([&] { return node.isDone(); }));
-    }
-    int Count(std::uint16_t command) const { return static_cast<int>(std::count(received.begin(), received.end(), command)); }
-
     // The panels the purchase marks live in the engine's world.
     engine::Engine engine;
     testing_support::TempDir dir;
@@ -112,18 +73,12 @@ protected:
     LoadedRows<UiStringDataPacket> texts{{UiRow(PanelUiDefine::PANEL_SHOP, 3, "bought {0}"),
                                           UiRow(PanelUiDefine::COMMON, 1, "failed")}};
     BoxesInstalled boxes;
-    devserver::DevServer server{devserver::DevServer::Options{}};
-    NetManager manager;
-    Connection connection;
-    QxCoroutineExecuter executor;
-    std::vector<std::uint16_t> received;
-    std::map<std::uint16_t, Bytes> bodies;
 };
 
 TEST_F(ShopBuyFlowTest, ABuySendsIdOneAndThePriceTypeAndHandsThePacksOn)
 {
     std::optional<Packs> granted;
-    Run(ManagerShop::Instance().coBuyItem(11, 7, [&](const Packs& packs) { granted = packs; }, false));
+    RunTask(ManagerShop::Instance().coBuyItem(11, 7, [&](const Packs& packs) { granted = packs; }, false));
     EXPECT_EQ(bodies[299], (Bytes{11, 0, 1, 0, 7})) << "u16 id, u16 1, u8 price type";
     ASSERT_TRUE(granted);
     ASSERT_EQ(granted->size(), 1u);
@@ -137,14 +92,14 @@ TEST_F(ShopBuyFlowTest, ABuySendsIdOneAndThePriceTypeAndHandsThePacksOn)
 
 TEST_F(ShopBuyFlowTest, WithoutACallbackABoxNamesTheItemInRed)
 {
-    Run(ManagerShop::Instance().coBuyItem(11, 8, nullptr, false));
+    RunTask(ManagerShop::Instance().coBuyItem(11, 8, nullptr, false));
     EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"bought [FF0000]Ember Mage[-]"}));
 }
 
 TEST_F(ShopBuyFlowTest, ARefusalShowsTheCodesBoxAndNoCallback)
 {
     bool called = false;
-    Run(ManagerShop::Instance().coBuyItem(12, 7, [&](const Packs&) { called = true; }, false));
+    RunTask(ManagerShop::Instance().coBuyItem(12, 7, [&](const Packs&) { called = true; }, false));
     EXPECT_EQ(Count(299), 1);
     EXPECT_FALSE(called);
     EXPECT_EQ(boxes.Shown().size(), 1u) << "the box of answer code 1";
@@ -156,7 +111,7 @@ TEST_F(ShopBuyFlowTest, NothingIsSentWhileAnotherRequestIsPending)
     executor.AddParalleledTask(ManagerShop::Instance().coBuyItem(11, 7, nullptr, false));
     ASSERT_TRUE(RunUntil([&] { return Count(299) == 1; }));
     testing_support::LogCapture log;
-    Run(ManagerShop::Instance().coBuyItem(11, 7, nullptr, false));
+    RunTask(ManagerShop::Instance().coBuyItem(11, 7, nullptr, false));
     ASSERT_EQ(log.Lines(engine::LogType::Warning).size(), 1u);
     EXPECT_NE(log.Lines(engine::LogType::Warning)[0].find("購買尚未完成"), std::string::npos);
     EXPECT_EQ(Count(299), 1);
@@ -165,9 +120,9 @@ TEST_F(ShopBuyFlowTest, NothingIsSentWhileAnotherRequestIsPending)
 TEST_F(ShopBuyFlowTest, AnIdPastSixteenBitsIsRefusedUnsent)
 {
     testing_support::LogCapture refused;
-    Run(ManagerShop::Instance().coBuyItem(70000, 7, nullptr, false));
+    RunTask(ManagerShop::Instance().coBuyItem(70000, 7, nullptr, false));
     for (int i = 0; i < 5; ++i)
-        Frame();
+        NetFrame();
     EXPECT_EQ(Count(299), 0) << "70000 would be sent as 4464";
     EXPECT_EQ(refused.Lines(engine::LogType::Error).size(), 1u);
 }
