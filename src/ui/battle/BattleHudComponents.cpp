@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <type_traits>
+
 namespace game {
 
 namespace {
@@ -22,25 +24,6 @@ using json = nlohmann::json;
 namespace values = widget_values;
 
 // A list of references ("@path") to objects, or to components on them.
-void ObjectList(const json& p, const char* key, engine::TemplateContext& x,
-                std::vector<engine::Ref<engine::GameObject>>& slots)
-{
-    const auto found = p.find(key);
-    if (found == p.end() || !found->is_array()) {
-        if (found != p.end())
-            x.Error(std::string("\"") + key + "\" must be a list of references");
-        return;
-    }
-    slots.assign(found->size(), nullptr);
-    values::List(p, key, x, [&](const json& entry, std::size_t i) {
-        if (!entry.is_string()) {
-            x.Error(std::string("\"") + key + "\" must be a list of references");
-            return;
-        }
-        x.Resolve(entry.get<std::string>(), [&slots, i](engine::GameObject& object) { slots[i] = &object; });
-    });
-}
-
 template <class T>
 void ComponentList(const json& p, const char* key, engine::TemplateContext& x, std::vector<engine::Ref<T>>& slots)
 {
@@ -56,12 +39,16 @@ void ComponentList(const json& p, const char* key, engine::TemplateContext& x, s
             x.Error(std::string("\"") + key + "\" must be a list of references");
             return;
         }
-        x.Resolve(entry.get<std::string>(), [&slots, &x, i, key = std::string(key)](engine::GameObject& object) {
-            if (T* component = object.GetComponent<T>())
-                slots[i] = component;
-            else
-                x.Error("\"" + key + "\" points at " + object.Name() + ", which has no such component");
-        });
+        if constexpr (std::is_same_v<T, engine::GameObject>) {
+            x.Resolve(entry.get<std::string>(), [&slots, i](engine::GameObject& object) { slots[i] = &object; });
+        } else {
+            x.Resolve(entry.get<std::string>(), [&slots, &x, i, key = std::string(key)](engine::GameObject& object) {
+                if (T* component = object.GetComponent<T>())
+                    slots[i] = component;
+                else
+                    x.Error("\"" + key + "\" points at " + object.Name() + ", which has no such component");
+            });
+        }
     });
 }
 
@@ -78,9 +65,9 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(btnMenu);
     TACTICS_OBJECT(tfMenuPage);
     TACTICS_OBJECT(btnMenuClose);
-    ObjectList(p, "btnMenuOption", x, panel.btnMenuOption);
+    ComponentList(p, "btnMenuOption", x, panel.btnMenuOption);
     TACTICS_COMPONENT(gridbtnMenuOption);
-    ObjectList(p, "colliderTower", x, panel.colliderTower);
+    ComponentList(p, "colliderTower", x, panel.colliderTower);
     TACTICS_OBJECT(noWalkableArea);
     TACTICS_OBJECT(turnEffect);
     TACTICS_OBJECT(turnText_CHT);

@@ -446,40 +446,15 @@ void PanelBattle::onHoverMap(engine::GameObject& widget, bool over)
 
 void PanelBattle::OnUseHeroSkill(engine::GameObject& button)
 {
-    BattleGlobal& global = BattleGlobal::Instance();
-    if (BattlePlayer* me = global.MyPlayer())
-        me->UpdateActionState();
-    SceneBattle* scene = SceneBattle::Instance();
-    _curPlayer = scene ? scene->CurrentPlayer() : nullptr;
-    if (!_curPlayer || !scene || scene->CurState() != PhaseState::Hero || !scene->isReadyForControl() ||
-        !_curPlayer->IsActionDone())
-        return;
-    SkillSlotBase* slot = _curPlayer->GetHeroSkill(ParameterOf(button));
-    if (!slot)
-        return;
-    const MatchServices* match = MatchServices::Instance();
-    const bool tutorial = match && match->isTutorial();
-    if (tutorial)
-        PanelBattleTutorial::OnSkillButton(button.Name());
-    _curPlayer->ShowOtherAttackRange(false);
-    Show(summonSkillSelect, false);
-    if (slot->indexInChar != _curPlayer->activeSkillIndex) {
-        if (!slot->CanUseSkill())
-            return;
-        if (engine::GameObject* frame = skillSelect.Get()) {
-            frame->SetActive(true);
-            frame->GetTransform().SetLocalScale(button.GetTransform().LocalScale());
-            frame->GetTransform().SetLocalPosition(button.GetTransform().LocalPosition());
-        }
-        _curPlayer->PreUseSkillByIndex(slot->indexInChar);
-    } else if (!tutorial) {
-        _curPlayer->CancelUseSkill(true);
-        Show(skillSelect, false);
-    }
-    MarkUIDirty();
+    UseSkill(button, false);
 }
 
 void PanelBattle::OnUseSummonSkill(engine::GameObject& button)
+{
+    UseSkill(button, true);
+}
+
+void PanelBattle::UseSkill(engine::GameObject& button, bool summon)
 {
     BattleGlobal& global = BattleGlobal::Instance();
     if (BattlePlayer* me = global.MyPlayer())
@@ -489,27 +464,32 @@ void PanelBattle::OnUseSummonSkill(engine::GameObject& button)
     if (!_curPlayer || !scene || scene->CurState() != PhaseState::Hero || !scene->isReadyForControl() ||
         !_curPlayer->IsActionDone())
         return;
-    SkillSlotBase* slot = _curPlayer->GetSummonerSkill(ParameterOf(button));
+    const int index = ParameterOf(button);
+    SkillSlotBase* slot = summon ? _curPlayer->GetSummonerSkill(index) : _curPlayer->GetHeroSkill(index);
     if (!slot)
         return;
     const MatchServices* match = MatchServices::Instance();
     const bool tutorial = match && match->isTutorial();
     if (tutorial)
         PanelBattleTutorial::OnSkillButton(button.Name());
+    // The hero and the summon skills share one pre-selection: the other
+    // row's frame goes.
+    engine::Ref<engine::GameObject>& frame = summon ? summonSkillSelect : skillSelect;
     _curPlayer->ShowOtherAttackRange(false);
-    Show(skillSelect, false);
+    Show(summon ? skillSelect : summonSkillSelect, false);
     if (slot->indexInChar != _curPlayer->activeSkillIndex) {
         if (!slot->CanUseSkill())
             return;
-        if (engine::GameObject* frame = summonSkillSelect.Get()) {
-            frame->SetActive(true);
-            frame->GetTransform().SetLocalScale(button.GetTransform().LocalScale());
-            frame->GetTransform().SetLocalPosition(button.GetTransform().LocalPosition());
+        if (engine::GameObject* shown = frame.Get()) {
+            shown->SetActive(true);
+            shown->GetTransform().SetLocalScale(button.GetTransform().LocalScale());
+            shown->GetTransform().SetLocalPosition(button.GetTransform().LocalPosition());
         }
         _curPlayer->PreUseSkillByIndex(slot->indexInChar);
     } else if (!tutorial) {
+        // A second click cancels; a lesson keeps the skill aimed.
         _curPlayer->CancelUseSkill(true);
-        Show(summonSkillSelect, false);
+        Show(frame, false);
     }
     MarkUIDirty();
 }

@@ -194,6 +194,7 @@ private:
     void InitUI();
     void UpdateMenuOption();
     void UpdateSkillButtons();
+    void UseSkill(engine::GameObject& button, bool summon);
     void BoardCode(std::optional<int> code, std::optional<MapVector> cell);
     std::optional<MapVector> CurrentCell() const;
     int CurrentTouchCount() const;
