@@ -10,6 +10,7 @@
 #include "player/commerce/PayStoreFixture.h"
 #include "player/equip/HeroFixture.h"
 #include "player/profile/ManagerMatch.h"
+#include "player/profile/MatchApply.h"
 #include "player/profile/MatchPlayer.h"
 #include "player/profile/PlayerPayRebornServices.h"
 #include "player/profile/RecordingScenes.h"
@@ -257,6 +258,31 @@ TEST_F(StageEntryTest, APaidReviveSendsUnitStageAndCountAndReadsTheAnswer)
     RoutinePtr revive = RunTask(services.coPayReborn(3, 601, 2));
     EXPECT_EQ(bodies[48], (Bytes{0x59, 0x02, 0, 0, 3, 0, 0, 0, 2})) << "i32 unit, i32 stage, u8 count";
     EXPECT_EQ(QxCoroutine::GetResult<int>(revive, -1), 0);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageEntryTest, TheMatchStateMessageAddsTheStagesComputerPlayersOnce)
+{
+    ManagerMatch& match = *ManagerMatch::Instance();
+    match.FightType(FightTypes::FIGHT_RANK_1V1);
+    PlayerApply::MatchMapState(ManagerMatch::MAP_STATE_READY, 2, 5, 77, "room");
+    ASSERT_EQ(match.PlayerList().size(), 1u);
+    EXPECT_EQ(match.PlayerList()[0]->TeamID, 2);
+    EXPECT_EQ(match.PlayerList()[0]->PlayerID, 0u);
+    EXPECT_EQ(GameGlobal::StageID, 5);
+    EXPECT_EQ(GameGlobal::RandSeed, 77);
+    EXPECT_EQ(GameGlobal::BattleName, "room");
+    EXPECT_EQ(match.MapState(), ManagerMatch::MAP_STATE_READY);
+    PlayerApply::MatchMapState(ManagerMatch::MAP_STATE_READY, 2, 5, 77, "room");
+    EXPECT_EQ(match.PlayerList().size(), 1u) << "a computer player is listed already";
+    PlayerApply::MatchMapState(ManagerMatch::MAP_STATE_MATCH);
+    EXPECT_EQ(match.MapState(), ManagerMatch::MAP_STATE_MATCH);
+    EXPECT_EQ(GameGlobal::StageID, 5) << "only the ready state carries the battle";
 }
 
 } // namespace
