@@ -95,6 +95,16 @@ private:
     static void onRankResult(std::uint32_t objectID, std::int32_t value);
     static void OnUpdateData2Exp(std::uint32_t objectID, std::int32_t value1, std::int32_t value2);
 
+    // Matches and invitations.
+    static void OnMatchActivity(FlashResponseBase& reader);
+    static void OnBattleJoin(FlashResponseBase& reader);
+    static void OnBattleLeave(FlashResponseBase& reader);
+    static void OnBattleReset(FlashResponseBase& reader);
+    static void OnMatchInvite(FlashResponseBase& reader);
+    static void OnCancelInvite(FlashResponseBase& reader);
+    static void OnRejectInvite(FlashResponseBase& reader);
+    static void OnMatchModule(FlashResponseBase& reader);
+
     std::unordered_map<std::uint32_t, Up1CallbackFunc> up1_;
     std::unordered_map<std::uint32_t, Up2CallbackFunc> up2_;
     std::unordered_map<std::uint32_t, PassCallbackFunc> pass_;
