@@ -43,6 +43,10 @@ void NetReceiverGlobal::OnInit()
         {46, OnChangeMap},
         {392, OnServerTimeData},
         {92, OnUpdateBindToken},
+        {510, OnMasterFight},
+        {514, OnMFightViews},
+        {68, OnBattleDownloadLog},
+        {77, OnReplay},
         {38, OnApiLogin},
     };
     for (const auto& [id, handler] : table)

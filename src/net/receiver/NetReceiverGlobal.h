@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 namespace game {
@@ -53,6 +54,10 @@ public:
 
     // Builds the receiver with every table complete.
     static std::unique_ptr<NetReceiverGlobal> Create() { return NetReceiverBase::Create<NetReceiverGlobal>(); }
+
+    // The master-fight list's order of a replay id: the number its first 14
+    // digits form (the larger first).
+    static std::int64_t MasterFightOrder(const std::string& replayID);
 
 protected:
     void OnInit() override;
@@ -104,6 +109,12 @@ private:
     static void OnCancelInvite(FlashResponseBase& reader);
     static void OnRejectInvite(FlashResponseBase& reader);
     static void OnMatchModule(FlashResponseBase& reader);
+
+    // Replays.
+    static void OnMasterFight(FlashResponseBase& reader);
+    static void OnMFightViews(FlashResponseBase& reader);
+    static void OnReplay(FlashResponseBase& reader);
+    static void OnBattleDownloadLog(FlashResponseBase& reader);
 
     std::unordered_map<std::uint32_t, Up1CallbackFunc> up1_;
     std::unordered_map<std::uint32_t, Up2CallbackFunc> up2_;
