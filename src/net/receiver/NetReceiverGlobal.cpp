@@ -47,6 +47,7 @@ void NetReceiverGlobal::OnInit()
         {514, OnMFightViews},
         {68, OnBattleDownloadLog},
         {77, OnReplay},
+        {513, OnVoiceChat},
         {38, OnApiLogin},
     };
     for (const auto& [id, handler] : table)
@@ -71,6 +72,10 @@ void NetReceiverGlobal::initETC()
     SetNetUp1CallbackFunc(100, onDelMail);
     SetNetUp1CallbackFunc(110, onRankResult);
     SetNetUp2CallbackFunc(32, OnUpdateData2Exp);
+    SetNetPassCallbackFunc(1, OnBattleChat);
+    SetNetPassCallbackFunc(5, OnFriendVoiceChat);
+    SetNetPassCallbackFunc(3, OnBattlePingSpot);
+    SetNetPassCallbackFunc(4, OnBattleLoading);
 }
 
 void NetReceiverGlobal::initFightPass() { SetNetCallbackFunc(7, ProcessFightPass); }

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 namespace game {
 
+class BattleRelayHandler;
 class FlashResponseBase;
 
 // The one receiver of the messages the server pushes. Its constructor fills
@@ -54,6 +56,10 @@ public:
 
     // Builds the receiver with every table complete.
     static std::unique_ptr<NetReceiverGlobal> Create() { return NetReceiverBase::Create<NetReceiverGlobal>(); }
+
+    // Who shows the battle's chat lines and ping marks (the battle screen);
+    // null restores the default, which hands chat lines to the battle scene.
+    static void InstallBattleRelayHandler(std::shared_ptr<BattleRelayHandler> handler);
 
     // The master-fight list's order of a replay id: the number its first 14
     // digits form (the larger first).
@@ -115,6 +121,13 @@ private:
     static void OnMFightViews(FlashResponseBase& reader);
     static void OnReplay(FlashResponseBase& reader);
     static void OnBattleDownloadLog(FlashResponseBase& reader);
+
+    // Relays between players, and voice.
+    static void OnBattleChat(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnBattlePingSpot(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnBattleLoading(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnFriendVoiceChat(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnVoiceChat(FlashResponseBase& reader);
 
     std::unordered_map<std::uint32_t, Up1CallbackFunc> up1_;
     std::unordered_map<std::uint32_t, Up2CallbackFunc> up2_;
