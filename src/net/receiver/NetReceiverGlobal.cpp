@@ -31,6 +31,9 @@ void NetReceiverGlobal::OnInit()
         {5, OnServerRequire},
         {371, onFunctionStateData},
         {33, OnSelf},
+        {505, OnRune},
+        {506, OnWeapon},
+        {483, OnActivityEvent},
         {366, OnPlayerSyncState},
         {67, OnBattleReset},
         {70, OnRejectInvite},
@@ -40,7 +43,10 @@ void NetReceiverGlobal::OnInit()
         {74, OnBattleJoin},
         {75, OnBattleLeave},
         {76, OnMatchModule},
+        {489, OnStageModule},
         {46, OnChangeMap},
+        {111, OnPayStoreInfo},
+        {300, OnRank},
         {392, OnServerTimeData},
         {92, OnUpdateBindToken},
         {510, OnMasterFight},
@@ -49,6 +55,7 @@ void NetReceiverGlobal::OnInit()
         {77, OnReplay},
         {513, OnVoiceChat},
         {38, OnApiLogin},
+        {39, OnQuestModule},
     };
     for (const auto& [id, handler] : table)
         SetNetCallbackFunc(id, handler);

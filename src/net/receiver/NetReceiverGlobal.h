@@ -129,6 +129,15 @@ private:
     static void OnFriendVoiceChat(std::uint32_t playerID, FlashResponseBase& reader);
     static void OnVoiceChat(FlashResponseBase& reader);
 
+    // Equipment counts, pay store, stages, activities, quests, ranks.
+    static void OnRune(FlashResponseBase& reader);
+    static void OnWeapon(FlashResponseBase& reader);
+    static void OnPayStoreInfo(FlashResponseBase& reader);
+    static void OnStageModule(FlashResponseBase& reader);
+    static void OnActivityEvent(FlashResponseBase& reader);
+    static void OnQuestModule(FlashResponseBase& reader);
+    static void OnRank(FlashResponseBase& reader);
+
     std::unordered_map<std::uint32_t, Up1CallbackFunc> up1_;
     std::unordered_map<std::uint32_t, Up2CallbackFunc> up2_;
     std::unordered_map<std::uint32_t, PassCallbackFunc> pass_;

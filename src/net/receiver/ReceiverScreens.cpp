@@ -10,6 +10,7 @@ class LoggingLobbyServices final : public ILobbyServices {
 public:
     void SetLobbyShowType(int type) override { Log::Info("SetLobbyShowType {0} without a lobby home", type); }
     void UpdateHeroList() override { Log::Info("UpdateHeroList without a lobby"); }
+    void UpdateMissionList() override { Log::Info("UpdateMissionList without a lobby"); }
 };
 
 std::shared_ptr<ILobbyServices>& Installed()

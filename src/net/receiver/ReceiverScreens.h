@@ -34,6 +34,8 @@ public:
     virtual void SetLobbyShowType(int type) = 0;
     // The lobby's hero list after a rank change.
     virtual void UpdateHeroList() = 0;
+    // PanelLobby::UpdateMissionList: the mission list is drawn again.
+    virtual void UpdateMissionList() = 0;
 
     static ILobbyServices& Get();
     // Null restores the default.

@@ -19,6 +19,7 @@ class RecordingLobby final : public ILobbyServices {
 public:
     void SetLobbyShowType(int type) override { modes.push_back(type); }
     void UpdateHeroList() override { ++heroListUpdates; }
+    void UpdateMissionList() override {}
     std::vector<int> modes;
     int heroListUpdates = 0;
 };
