@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "net/NetReceiverBase.h"
+#include "player/profile/PlayerGlobal.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace game {
 
@@ -57,6 +61,10 @@ public:
     // Builds the receiver with every table complete.
     static std::unique_ptr<NetReceiverGlobal> Create() { return NetReceiverBase::Create<NetReceiverGlobal>(); }
 
+    // Where a typed game-master command goes; empty: to the server as a
+    // text command (request 2).
+    static void SetGMCommandSender(std::function<void(const std::string&)> sender);
+
     // Who shows the battle's chat lines and ping marks (the battle screen);
     // null restores the default, which hands chat lines to the battle scene.
     static void InstallBattleRelayHandler(std::shared_ptr<BattleRelayHandler> handler);
@@ -90,7 +98,7 @@ private:
     static void ProcessFightPass(FlashResponseBase& reader);
 
     // Login and the player's own state.
-    static void OnSelf(FlashResponseBase& reader);
+    void OnSelf(FlashResponseBase& reader);
     static void OnApiLogin(FlashResponseBase& reader);
     static void OnServerTimeData(FlashResponseBase& reader);
     static void OnServerRequire(FlashResponseBase& reader);
@@ -138,9 +146,28 @@ private:
     static void OnQuestModule(FlashResponseBase& reader);
     static void OnRank(FlashResponseBase& reader);
 
+    // Notes, warnings, mission notes and the game master's commands.
+    static void OnNote(FlashResponseBase& reader);
+    static void OnGameNote(FlashResponseBase& reader);
+    static void OnWarning(FlashResponseBase& reader);
+    static void OnMissionNote(FlashResponseBase& reader);
+    static void sendOrvoSprigly(int activityID);
+    static void OnPluginTraceEvent(int activityID);
+    void OnGMCmdList(FlashResponseBase& reader);
+    // The login's own player (33) says whether the server's commands count.
+    void OnOwnPlayerArrived(std::uint32_t flag);
+
     std::unordered_map<std::uint32_t, Up1CallbackFunc> up1_;
     std::unordered_map<std::uint32_t, Up2CallbackFunc> up2_;
     std::unordered_map<std::uint32_t, PassCallbackFunc> pass_;
+
+    // The profile the last own-player message (33) filled, and whether it is
+    // a game master's. The return to login destroys the profile, so a
+    // command list (374) counts only after the next login's 33; until then
+    // the latest one is held.
+    engine::Ref<PlayerGlobal> selfOf_;
+    bool gameMaster_ = false;
+    std::optional<std::vector<std::uint8_t>> heldGMCommands_;
 };
 
 } // namespace game
