@@ -5,6 +5,7 @@
 
 #include "battle/flow/GameGlobal.h"
 #include "design/MapEventDataPacket.h"
+#include "design/RandomNameDataPacket.h"
 #include "design/StageDataPacket.h"
 #include "player/DevServerSession.h"
 #include "player/commerce/PayStoreFixture.h"
@@ -283,6 +284,50 @@ TEST_F(StageEntryTest, TheMatchStateMessageAddsTheStagesComputerPlayersOnce)
     PlayerApply::MatchMapState(ManagerMatch::MAP_STATE_MATCH);
     EXPECT_EQ(match.MapState(), ManagerMatch::MAP_STATE_MATCH);
     EXPECT_EQ(GameGlobal::StageID, 5) << "only the ready state carries the battle";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageEntryTest, ServerMatchBossesTakeNamesFromTheBattlesSeed)
+{
+    std::vector<RandomNameGameData> rows;
+    for (const char* first : {"Red", "Blue", "Grey", "Gold"}) {
+        RandomNameGameData row;
+        row.id = static_cast<int>(rows.size()) + 1;
+        row.group = 1;
+        row.type = 0;
+        row.name = testing_support::HeldText(first);
+        rows.push_back(row);
+    }
+    for (const char* second : {"Fox", "Owl", "Elk"}) {
+        RandomNameGameData row;
+        row.id = static_cast<int>(rows.size()) + 1;
+        row.group = 1;
+        row.type = 1;
+        row.name = testing_support::HeldText(second);
+        rows.push_back(row);
+    }
+    LoadedRows<RandomNameDataPacket> names{rows};
+    SingleStage stage(5);
+    stage.ShowBoss = {70, 10};
+    auto namesOf = [&](int seed) {
+        GameGlobal::RandSeed = seed;
+        std::vector<std::string> out;
+        for (const auto& boss : StageManager::FillEnemyPlayer(FightTypes::FIGHT_RANK_1V1, stage, 2))
+            out.push_back(boss->PlayerName);
+        return out;
+    };
+    const auto first = namesOf(1234);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NE(first[0], "Boss");
+    EXPECT_EQ(namesOf(1234), first) << "two clients of one match name the bosses alike";
+    GameGlobal::RandSeed = 0;
+    EXPECT_EQ(StageManager::FillEnemyPlayer(FightTypes::FIGHT_HERO_ADVENTURE, stage, 2)[0]->PlayerName, "Boss")
+        << "a local battle keeps the design name";
 }
 
 } // namespace
