@@ -4,7 +4,6 @@
 
 #include "core/Log.h"
 #include "core/Task.h"
-#include "net/NetManager.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/PayStorePurchase.h"
 #include "player/platform/QXOrvoGamePlugin.h"
@@ -27,20 +26,8 @@ Task coBuyPoints(int payItemId)
 } // namespace
 
 BuyPointsAutoStart::BuyPointsAutoStart(int payItemId, std::function<bool()> ready)
-    : payItemId_(payItemId), ready_(std::move(ready))
+    : run_(std::move(ready), [payItemId] { return RoutinePtr(coBuyPoints(payItemId)); })
 {
-}
-
-void BuyPointsAutoStart::Step()
-{
-    if (!started_) {
-        NetManager& net = NetManager::Instance();
-        if (!net.IsConnected() || net.IsBlocking() || (ready_ && !ready_()))
-            return;
-        started_ = true;
-        node_ = executor_.AddParalleledTask(coBuyPoints(payItemId_));
-    }
-    executor_.Update();
 }
 
 } // namespace game

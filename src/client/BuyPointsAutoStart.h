@@ -2,8 +2,7 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "core/QxCoroutine.h"
-#include "core/QxCoroutineExecuter.h"
+#include "client/DevAutoStart.h"
 
 #include <functional>
 
@@ -17,16 +16,12 @@ class BuyPointsAutoStart {
 public:
     BuyPointsAutoStart(int payItemId, std::function<bool()> ready);
 
-    void Step();
-    bool Started() const { return started_; }
-    bool Finished() const { return started_ && node_.isDone(); }
+    void Step() { run_.Step(); }
+    bool Started() const { return run_.Started(); }
+    bool Finished() const { return run_.Finished(); }
 
 private:
-    int payItemId_ = 0;
-    std::function<bool()> ready_;
-    bool started_ = false;
-    QxCoroutineExecuter executor_;
-    QxCoroutine node_;
+    DevAutoStart run_;
 };
 
 } // namespace game
