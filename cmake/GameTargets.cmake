@@ -1,35 +1,28 @@
-# Drops from `list_var` the files under subfolders of `dir` that are
-# libraries (or test executables) of their own: they have a CMakeLists.txt.
-function(tactics_drop_nested list_var dir)
-  file(GLOB_RECURSE nested LIST_DIRECTORIES false ${dir}/*/CMakeLists.txt)
-  set(files ${${list_var}})
-  foreach(list_file IN LISTS nested)
-    get_filename_component(sub ${list_file} DIRECTORY)
-    string(LENGTH "${sub}/" sub_length)
-    set(kept)
-    foreach(file IN LISTS files)
-      string(SUBSTRING "${file}" 0 ${sub_length} head)
-      if(NOT head STREQUAL "${sub}/")
-        list(APPEND kept ${file})
-      endif()
-    endforeach()
-    set(files ${kept})
-  endforeach()
-  set(${list_var} ${files} PARENT_SCOPE)
-endfunction()
-
 # One static library per source folder. The folder's .cpp files are collected
 # so that adding a file needs no edit here; subfolders that are libraries of
 # their own are not part of the parent (they are leaves).
 #
 #   tactics_library(core FOLDER core DEPS engine)
+# Drops from the list `var` the files that lie in a subfolder of `dir` with a
+# CMakeLists.txt of its own: such a subfolder is a library (or test
+# executable) of its own.
+function(tactics_drop_leaf_folders var dir)
+  file(GLOB_RECURSE lists RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  set(files ${${var}})
+  foreach(list IN LISTS lists)
+    get_filename_component(sub ${list} DIRECTORY)
+    list(FILTER files EXCLUDE REGEX "^${dir}/${sub}/")
+  endforeach()
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
 function(tactics_library target)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPS;PRIVATE_DEPS" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR}/src/${ARG_FOLDER})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
-  tactics_drop_nested(sources ${dir})
-  tactics_drop_nested(headers ${dir})
+  tactics_drop_leaf_folders(sources ${dir})
+  tactics_drop_leaf_folders(headers ${dir})
   if(NOT sources)
     # A folder that holds only headers so far.
     add_library(${target} INTERFACE ${headers})
@@ -47,7 +40,7 @@ endfunction()
 function(tactics_tests target)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_FOLDER}/*.cpp)
-  tactics_drop_nested(sources ${PROJECT_SOURCE_DIR}/tests/${ARG_FOLDER})
+  tactics_drop_leaf_folders(sources ${PROJECT_SOURCE_DIR}/tests/${ARG_FOLDER})
   if(NOT sources)
     return()
   endif()
@@ -64,7 +57,6 @@ endfunction()
 function(tactics_benchmark target)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/${ARG_FOLDER}/*.cpp)
-  tactics_drop_nested(sources ${PROJECT_SOURCE_DIR}/bench/${ARG_FOLDER})
   if(NOT sources)
     return()
   endif()
