@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FxExpect.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
@@ -15,12 +17,7 @@ using testing_support::EffectRows;
 
 enum Row { Default = 1, TwoSeconds = 2, Owned = 3, WorldSpace = 4, LocalSpace = 5, KeepsRotation = 6, Missing = 7 };
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* why)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-4f) << why;
-    EXPECT_NEAR(a.y, b.y, 1e-4f) << why;
-    EXPECT_NEAR(a.z, b.z, 1e-4f) << why;
-}
+using fx_testing::ExpectNear;
 
 class EffectObjectTest : public ::testing::Test {
 protected:

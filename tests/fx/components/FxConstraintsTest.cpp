@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FxExpect.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,12 +11,7 @@
 namespace game {
 namespace {
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* why = "")
-{
-    EXPECT_NEAR(a.x, b.x, 1e-4f) << why;
-    EXPECT_NEAR(a.y, b.y, 1e-4f) << why;
-    EXPECT_NEAR(a.z, b.z, 1e-4f) << why;
-}
+using fx_testing::ExpectNear;
 
 class FxConstraintsTest : public ::testing::Test {
 protected:
