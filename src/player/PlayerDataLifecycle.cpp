@@ -2,6 +2,7 @@
 
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
+#include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
@@ -11,6 +12,10 @@
 #include "player/profile/PlayerPayRebornServices.h"
 #include "player/profile/StageManager.h"
 #include "player/social/ManagerActivity.h"
+#include "player/social/ManagerChallenge.h"
+#include "player/social/ManagerFriend.h"
+#include "player/social/ManagerMail.h"
+#include "player/social/ManagerNotice.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneSwitchHooks.h"
 
@@ -27,7 +32,10 @@ void Reload()
     StageManager::Instance().Reload();
     ManagerWeapon::Instance().Reload();
     ManagerRune::Instance().Reload();
+    ManagerNotice::Instance().Reload();
+    ManagerGashapon::Instance().Reload();
     ManagerPayStore::Instance().Reload();
+    ManagerChallenge::Instance().Reload();
 }
 
 void Clear()
@@ -35,7 +43,9 @@ void Clear()
     ManagerRune::Instance().Clear();
     ManagerWeapon::Instance().Clear();
     FunctionStateManager::Instance().Clear();
+    ManagerMail::Instance().Clear();
     ManagerActivity::Instance().Clear();
+    ManagerFriend::Instance().Clear();
 }
 
 void Install()
