@@ -7,11 +7,13 @@
 #include "design/GashaponDataPacket.h"
 #include "design/PanelUiDefine.h"
 #include "net/FlashAsyncRequest.h"
+#include "net/NetManager.h"
 #include "player/commerce/ViewedProductList.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "player/social/ManagerActivity.h"
 #include "player/social/SocialRequests.h"
 #include "scenes/SceneServices.h"
+#include "ui/framework/MsgboxCase.h"
 
 #include <algorithm>
 
@@ -327,30 +329,31 @@ void ManagerGashapon::Shuffle(Packs& packs)
 
 Task ManagerGashapon::coBuyItem(int id, int priceType, cbGashaEvent cbEvent)
 {
-    if (!SocialRequests::CanSend(NotBought))
-        co_return;
     if (id < 0 || id > MaxRequestId) {
         Log::Error("gacha {0} cannot be bought: the purchase request carries 16-bit ids", id);
         co_return;
     }
-    ISceneGlobal& global = SceneServices::Global();
-    global.SetMissionNoteLock(true, eMissionNoteLock::REWARD);
+    if (NetManager::Instance().IsBlocking()) {
+        Log::Warn("{0}", NotBought);
+        co_return;
+    }
+    SceneServices::Global().SetMissionNoteLock(true, eMissionNoteLock::REWARD);
     lastBuyGashaID = id;
     auto request = std::make_shared<FlashAsyncRequest>(BuyRequest);
     request->WriteUInt16(static_cast<std::uint16_t>(id));
     request->WriteUInt16(1);
     request->WriteUInt8(priceType);
-    co_yield request;
+    const RoutinePtr ask = SocialRequests::coAsk(request, false, NotBought);
+    co_yield ask;
     SceneServices::Global().SetMissionNoteLock(false, eMissionNoteLock::REWARD);
-    const std::shared_ptr<FlashAsyncResponse> reply = SocialRequests::ReplyOf(request, NotBought);
-    if (!reply)
+    const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
+    if (!answer.replied)
         co_return;
-    const int ack = reply->ReadUInt8();
-    if (ack != 0) {
-        co_yield SocialRequests::coShowAck(ack);
+    if (answer.ack != 0) {
+        co_yield MsgboxCase::Instance().coShowMsgBoxAck(answer.ack);
         co_return;
     }
-    Packs packs = ReadPacks(*reply);
+    Packs packs = ReadPacks(*answer.reply);
     Shuffle(packs);
     Log::Info("gacha {0} bought: {1}", id, Describe(packs));
     if (cbEvent)

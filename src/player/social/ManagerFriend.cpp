@@ -124,21 +124,27 @@ void ManagerFriend::AddChat(std::uint32_t playerID, Dialouge content)
         log.erase(log.begin());
 }
 
+namespace {
+
+std::shared_ptr<FlashAsyncRequest> FriendRequestOf(std::uint8_t sub)
+{
+    auto request = std::make_shared<FlashAsyncRequest>(ManagerFriend::FriendRequest);
+    request->WriteUInt8(sub);
+    return request;
+}
+
+} // namespace
+
 Task ManagerFriend::coInvite(std::int32_t id, bool)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
-    auto request = std::make_shared<FlashAsyncRequest>(FriendRequest);
-    request->WriteUInt8(SubInvite);
+    auto request = FriendRequestOf(SubInvite);
     request->WriteInt32(id);
-    co_yield request;
-    const std::shared_ptr<FlashAsyncResponse> reply = SocialRequests::ReplyOf(request);
-    if (!reply)
+    const RoutinePtr ask = SocialRequests::coAsk(request, true);
+    co_yield ask;
+    const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
+    if (!answer.replied)
         co_return;
-    const int ack = reply->ReadUInt8();
-    if (ack != 0) {
-        co_yield SocialRequests::coShowAck(ack);
-    } else {
+    if (answer.ack == 0) {
         SceneServices::Global().RequestMsgbox_Confirm(
             GameData::GetUIString(PanelUiDefine::PANEL_FRIEND, InviteSentString), {});
         SetReCommendRelation(static_cast<std::uint32_t>(id), SinglePlayerBase::FRIEND_RELATION_TYPE_FOCUS);
@@ -151,45 +157,32 @@ Task ManagerFriend::coInvite(std::int32_t id, bool)
 
 Task ManagerFriend::coDelete(std::int32_t id, bool)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
-    auto request = std::make_shared<FlashAsyncRequest>(FriendRequest);
-    request->WriteUInt8(SubDelete);
+    auto request = FriendRequestOf(SubDelete);
     request->WriteInt32(id);
-    co_yield request;
-    const std::shared_ptr<FlashAsyncResponse> reply = SocialRequests::ReplyOf(request);
-    if (!reply)
-        co_return;
-    const int ack = reply->ReadUInt8();
-    if (ack != 0)
-        co_yield SocialRequests::coShowAck(ack);
-    MatchScenes::Current().MarkPanelDirty("Panel_frame");
+    const RoutinePtr ask = SocialRequests::coAsk(request, true);
+    co_yield ask;
+    if (SocialRequests::AnswerOf(ask).replied)
+        MatchScenes::Current().MarkPanelDirty("Panel_frame");
 }
 
 Task ManagerFriend::coSerchFriend(std::string name, bool)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
-    auto request = std::make_shared<FlashAsyncRequest>(FriendRequest);
-    request->WriteUInt8(SubSearch);
+    auto request = FriendRequestOf(SubSearch);
     request->WriteString(name);
-    co_yield request;
-    const std::shared_ptr<FlashAsyncResponse> reply = SocialRequests::ReplyOf(request);
-    if (!reply)
+    const RoutinePtr ask = SocialRequests::coAsk(request, true);
+    co_yield ask;
+    const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
+    if (!answer.Ok())
         co_return;
-    const int ack = reply->ReadUInt8();
-    if (ack != 0) {
-        co_yield SocialRequests::coShowAck(ack);
-        co_return;
-    }
+    FlashAsyncResponse& reply = *answer.reply;
     auto found = std::make_shared<SinglePlayer>();
-    found->dwPlayerID = reply->ReadUInt32();
-    found->nHeroID = static_cast<std::int32_t>(reply->ReadUInt32());
-    found->nWeapon = static_cast<std::int32_t>(reply->ReadUInt32());
-    found->nMapSvrID = reply->ReadUInt8();
-    found->nMapID = static_cast<std::int32_t>(reply->ReadUInt32());
-    found->szName = reply->ReadString();
-    found->Rank1v1Score(static_cast<std::int32_t>(reply->ReadUInt32()));
+    found->dwPlayerID = reply.ReadUInt32();
+    found->nHeroID = static_cast<std::int32_t>(reply.ReadUInt32());
+    found->nWeapon = static_cast<std::int32_t>(reply.ReadUInt32());
+    found->nMapSvrID = reply.ReadUInt8();
+    found->nMapID = static_cast<std::int32_t>(reply.ReadUInt32());
+    found->szName = reply.ReadString();
+    found->Rank1v1Score(static_cast<std::int32_t>(reply.ReadUInt32()));
     InvitePlayer = found;
 
     const ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_Friend();
@@ -201,18 +194,10 @@ Task ManagerFriend::coSerchFriend(std::string name, bool)
 
 Task ManagerFriend::coAddExtraMaxFriendNum()
 {
-    if (!SocialRequests::CanSend())
-        co_return;
-    auto request = std::make_shared<FlashAsyncRequest>(FriendRequest);
-    request->WriteUInt8(SubAddMax);
-    co_yield request;
-    const std::shared_ptr<FlashAsyncResponse> reply = SocialRequests::ReplyOf(request);
-    if (!reply)
-        co_return;
-    const int ack = reply->ReadUInt8();
-    if (ack != 0)
-        co_yield SocialRequests::coShowAck(ack);
-    MatchScenes::Current().MarkPanelDirty("Panel_friend");
+    const RoutinePtr ask = SocialRequests::coAsk(FriendRequestOf(SubAddMax), true);
+    co_yield ask;
+    if (SocialRequests::AnswerOf(ask).replied)
+        MatchScenes::Current().MarkPanelDirty("Panel_friend");
 }
 
 } // namespace game

@@ -178,87 +178,57 @@ std::shared_ptr<SingleGuildInvite> ManagerGuild::ExInvite(std::string_view tmpSt
 
 Task ManagerGuild::coGuildList(std::int32_t rank)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
     auto request = NewGuildRequest(SubGuildList);
     request->WriteInt32(rank);
-    co_yield request;
-    SocialRequests::ReplyOf(request);
+    co_yield SocialRequests::coAsk(request, false);
 }
 
 Task ManagerGuild::coJoinGuild(std::int32_t GuildID)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
     auto request = NewGuildRequest(SubJoin);
     request->WriteInt32(GuildID);
-    co_yield request;
-    const std::shared_ptr<FlashAsyncResponse> reply = SocialRequests::ReplyOf(request);
-    if (!reply)
-        co_return;
-    const int ack = reply->ReadUInt8();
-    if (ack != 0)
-        co_yield SocialRequests::coShowAck(ack);
-    else
+    const RoutinePtr ask = SocialRequests::coAsk(request, true);
+    co_yield ask;
+    if (SocialRequests::AnswerOf(ask).Ok())
         SceneServices::Global().RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::GUILD_ERROR, JoinSentString),
                                                       {});
 }
 
 Task ManagerGuild::coLeaveGuild(std::int32_t PlayerID)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
     auto request = NewGuildRequest(SubLeave);
     request->WriteInt32(PlayerID);
-    co_yield request;
-    SocialRequests::ReplyOf(request);
+    co_yield SocialRequests::coAsk(request, false);
 }
 
 Task ManagerGuild::coLeaveGuild()
 {
-    if (!SocialRequests::CanSend())
-        co_return;
     auto request = NewGuildRequest(SubLeave);
     request->WriteUInt32(PlayerGlobal::Instance()->playerID());
-    co_yield request;
-    SocialRequests::ReplyOf(request);
+    co_yield SocialRequests::coAsk(request, false);
 }
 
 Task ManagerGuild::coGuildGrade(std::int32_t PlayerID, std::uint8_t oldGrade, std::uint8_t grade)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
     auto request = NewGuildRequest(SubGrade);
     request->WriteInt32(PlayerID);
     request->WriteUInt8(oldGrade);
     request->WriteUInt8(grade);
-    co_yield request;
-    SocialRequests::ReplyOf(request);
+    co_yield SocialRequests::coAsk(request, false);
 }
 
 Task ManagerGuild::coGuildMemberList(std::int32_t GuildID)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
     auto request = NewGuildRequest(SubMemberList);
     request->WriteInt32(GuildID);
-    co_yield request;
-    const std::shared_ptr<FlashAsyncResponse> reply = SocialRequests::ReplyOf(request);
-    if (!reply)
-        co_return;
-    const int ack = reply->ReadUInt8();
-    if (ack != 0)
-        co_yield SocialRequests::coShowAck(ack);
+    co_yield SocialRequests::coAsk(request, true);
 }
 
 Task ManagerGuild::coSendGuildChat(std::string msg)
 {
-    if (!SocialRequests::CanSend())
-        co_return;
     auto request = std::make_shared<FlashAsyncRequest>(GuildChatRequest);
     request->WriteString(msg);
-    co_yield request;
-    SocialRequests::ReplyOf(request);
+    co_yield SocialRequests::coAsk(request, false);
 }
 
 } // namespace game
