@@ -1,7 +1,7 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
-//          [--voice-echo IN.wav OUT.wav] [--buy-points ID]   (development builds)
+//          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -17,6 +17,8 @@
 // data once the pre-login screen is up and, with --server, connects to it.
 // --buy-points buys pay item ID once --dev-player is in and connected, as the
 // cash shop does (the desktop store charges nothing); its boxes show on screen.
+// --buy-gacha buys gacha ID the same way, as the gacha page does; its box
+// shows on screen.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server) and saves what comes back as OUT.wav; headless frames
 // then keep real time, as the sound does.
@@ -65,6 +67,7 @@ struct Options {
     std::string voiceIn;
     std::string voiceOut;
     int buyPoints = 0;
+    int buyGacha = 0;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -114,6 +117,11 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --buy-points takes a pay item id\n");
                 return false;
             }
+        } else if (arg == "--buy-gacha" && hasValue) {
+            if (!ParseFrames(argv[++i], options.buyGacha)) {
+                std::fprintf(stderr, "client: --buy-gacha takes a gacha id\n");
+                return false;
+            }
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
@@ -152,6 +160,8 @@ int main(int argc, char** argv) {
     game::ShowPanelAutoStart showPanel(options.showPanel);
     game::BuyPointsAutoStart buyPoints(options.buyPoints,
                                        [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
+    game::BuyGachaAutoStart buyGacha(options.buyGacha,
+                                     [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -170,6 +180,7 @@ int main(int argc, char** argv) {
         if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
         if (options.buyPoints > 0) buyPoints.Step();
+        if (options.buyGacha > 0) buyGacha.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);

@@ -61,6 +61,7 @@ protected:
     {
         MatchScenes::Install(panels);
         Reset();
+        panels->dirty.clear();
     }
     ~SocialTest() override
     {
