@@ -3,6 +3,8 @@
 // codes, and what is kept of a trade the store has charged.
 #include "player/commerce/PayStoreFixture.h"
 
+#include "player/DevServerFixture.h"
+
 #include "core/ClientPrefs.h"
 #include "core/QxCoroutineExecuter.h"
 #include "devserver/DevServer.h"
@@ -36,13 +38,6 @@ constexpr int Item = 5;
 const std::string Product = "gems.mid";
 const std::string FirstTrade = "dev-10001-1";
 
-struct Connection : NetConnectionEvents {
-    void OnNetConneted() override { connected = true; }
-    void OnNetDisconnected(int) override {}
-    void OnNetMessage(FlashResponseBase&) override {}
-    bool connected = false;
-};
-
 // The platform's store as the test sets it: it charges or fails with a code.
 class FakeBilling final : public IPlatformBilling {
 public:
@@ -74,24 +69,15 @@ private:
     static Task Answer(bool charged) { co_yield QxCoroutine::Return(charged); }
 };
 
-class PayStoreFlowTest : public ::testing::Test {
+class PayStoreFlowTest : public ::testing::Test, public DevServerSession {
 protected:
+    using DevServerSession::Run;
+
     PayStoreFlowTest()
     {
         engine::Time::Reset();
         Reopen();
         PlatformServices::InstallBilling(billing);
-        std::string error;
-        EXPECT_TRUE(server.Start(error)) << error;
-        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
-            received.push_back(request.command);
-            bodies[request.command].assign(request.body.begin(), request.body.end());
-        });
-        manager.SetEvents(&connection);
-        manager.Connect("127.0.0.1", server.Port());
-        EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
-        manager.ProcessReceive();
-
         store.Reload();
         ServerBitArray onSale;
         for (int id : {Item, 70000})
@@ -118,36 +104,6 @@ protected:
         ClientPrefs::Attach(prefs.get(), &vault);
     }
 
-    void Frame(double seconds = 1.0 / 30.0)
-    {
-        engine::Time::BeginFrame(seconds);
-        server.Poll();
-        manager.Update();
-        executor.Update();
-    }
-
-    bool RunUntil(const std::function<bool()>& condition, double seconds = 1.0 / 30.0)
-    {
-        // Bounded by the wall clock only because the loopback socket is real.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            Frame(seconds);
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-        }
-        return true;
-    }
-
-    // Runs a task to its end; frames of `seconds` of game time each.
-    RoutinePtr Run(RoutinePtr task, double seconds = 1.0 / 30.0)
-    {
-        QxCoroutine node = executor.AddParalleledTask(task);
-        EXPECT_TRUE(RunUntil([&] { return node.isDone(); }, seconds));
-        return task;
-    }
-
-    int Count(std::uint16_t command) const { return static_cast<int>(std::count(received.begin(), received.end(), command)); }
-
     testing_support::TempDir dir;
     std::unique_ptr<engine::PreferencesStore> prefs;
     engine::MemoryCredentialStore vault;
@@ -155,13 +111,7 @@ protected:
     LoadedRows<UiStringDataPacket> texts{PaymentTexts()};
     BoxesInstalled boxes;
     std::shared_ptr<FakeBilling> billing = std::make_shared<FakeBilling>();
-    devserver::DevServer server{devserver::DevServer::Options{}};
-    NetManager manager;
-    Connection connection;
-    QxCoroutineExecuter executor;
     ManagerPayStore store;
-    std::vector<std::uint16_t> received;
-    std::map<std::uint16_t, Bytes> bodies;
 };
 
 TEST_F(PayStoreFlowTest, TheTradeRequestCarriesIdTypeProductAndPriceAndItsTradeIdGoesStraightIntoTheSettlement)

@@ -180,7 +180,11 @@ TEST_F(SocialRequestsTest, NothingIsSentWhileAnotherRequestIsPendingAndAMissingR
 
     session.manager.Disconnect(true);
     ASSERT_TRUE(session.RunUntil([&] { return held.isDone(); }));
-    EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 3u) << "the unanswered request";
+    const auto warnings = log.Lines(engine::LogType::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& line) { return line.find("尚未完成") != std::string::npos; }),
+              3)
+        << "the unanswered request";
     EXPECT_TRUE(boxes->shown.empty());
 }
 
