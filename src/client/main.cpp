@@ -1,7 +1,8 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
-//          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID]   (development builds)
+//          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
+//          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -19,6 +20,8 @@
 // cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --buy-gacha buys gacha ID the same way, as the gacha page does; its box
 // shows on screen.
+// --enter-stage enters stage N once --dev-player is in and connected, as the
+// lobby does, with the lobby's hero and fight type 8 (adventure, local).
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server) and saves what comes back as OUT.wav; headless frames
 // then keep real time, as the sound does.
@@ -26,6 +29,7 @@
 #include "client/ClientApp.h"
 #include "client/BuyPointsAutoStart.h"
 #include "client/DevPlayerSession.h"
+#include "client/EnterStageAutoStart.h"
 #include "client/ServerAddress.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
@@ -68,6 +72,7 @@ struct Options {
     std::string voiceOut;
     int buyPoints = 0;
     int buyGacha = 0;
+    int enterStage = 0;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -122,6 +127,11 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --buy-gacha takes a gacha id\n");
                 return false;
             }
+        } else if (arg == "--enter-stage" && hasValue) {
+            if (!ParseFrames(argv[++i], options.enterStage)) {
+                std::fprintf(stderr, "client: --enter-stage takes a stage id\n");
+                return false;
+            }
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
@@ -162,6 +172,8 @@ int main(int argc, char** argv) {
                                        [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     game::BuyGachaAutoStart buyGacha(options.buyGacha,
                                      [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
+    game::EnterStageAutoStart enterStage(options.enterStage,
+                                         [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -181,6 +193,7 @@ int main(int argc, char** argv) {
         if (!options.showPanel.empty()) showPanel.Step();
         if (options.buyPoints > 0) buyPoints.Step();
         if (options.buyGacha > 0) buyGacha.Step();
+        if (options.enterStage > 0) enterStage.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);

@@ -3,7 +3,7 @@
 // codes, and what is kept of a trade the store has charged.
 #include "player/commerce/PayStoreFixture.h"
 
-#include "player/DevServerFixture.h"
+#include "player/DevServerSession.h"
 
 #include "core/ClientPrefs.h"
 #include "core/QxCoroutineExecuter.h"
@@ -69,15 +69,15 @@ private:
     static Task Answer(bool charged) { co_yield QxCoroutine::Return(charged); }
 };
 
-class PayStoreFlowTest : public ::testing::Test, public DevServerSession {
+class PayStoreFlowTest : public DevServerSessionTest {
 protected:
-    using DevServerSession::Run;
-
     PayStoreFlowTest()
     {
         engine::Time::Reset();
         Reopen();
         PlatformServices::InstallBilling(billing);
+        Connect();
+
         store.Reload();
         ServerBitArray onSale;
         for (int id : {Item, 70000})
@@ -104,6 +104,7 @@ protected:
         ClientPrefs::Attach(prefs.get(), &vault);
     }
 
+
     testing_support::TempDir dir;
     std::unique_ptr<engine::PreferencesStore> prefs;
     engine::MemoryCredentialStore vault;
@@ -116,7 +117,7 @@ protected:
 
 TEST_F(PayStoreFlowTest, TheTradeRequestCarriesIdTypeProductAndPriceAndItsTradeIdGoesStraightIntoTheSettlement)
 {
-    RoutinePtr create = Run(store.coCreatePayment(Item));
+    RoutinePtr create = RunTask(store.coCreatePayment(Item));
     const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(create);
     ASSERT_TRUE(req);
     EXPECT_EQ(req->tradeId, FirstTrade);
@@ -138,16 +139,16 @@ TEST_F(PayStoreFlowTest, ItemsThatCannotBeBoughtShowTheShopBoxAndSendNothing)
     testing_support::LogCapture log;
     // 70000 is on sale and priced, but its id does not fit the request's u16.
     for (int id : {70000, 6, 0}) {
-        RoutinePtr create = Run(store.coCreatePayment(id));
+        RoutinePtr create = RunTask(store.coCreatePayment(id));
         EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(create)) << id;
     }
     store.SetPayItemStatus(Item, 1);
     store.GetSellVProductIDs();
-    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item)))) << "not priced yet";
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(RunTask(store.coCreatePayment(Item)))) << "not priced yet";
 
     EXPECT_EQ(boxes.Shown(), (std::vector<std::string>(4, "not on sale")));
     for (int i = 0; i < 10; ++i)
-        Frame();
+        NetFrame();
     EXPECT_EQ(Count(298), 0);
     const auto errors = log.Lines(engine::LogType::Error);
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
@@ -161,7 +162,7 @@ TEST_F(PayStoreFlowTest, ATradeRequestUnansweredFor30SecondsIsCancelledWithTheNo
     QxCoroutine node = executor.AddParalleledTask(create);
     ASSERT_TRUE(RunUntil([&] { return Count(298) == 1; }));
     for (int second = 0; second < 28; ++second)
-        Frame(1.0);
+        NetFrame(1.0);
     EXPECT_FALSE(node.isDone()) << "still inside the 30 s";
     EXPECT_TRUE(manager.IsBlocking());
     ASSERT_TRUE(RunUntil([&] { return node.isDone(); }, 1.0));
@@ -174,13 +175,13 @@ TEST_F(PayStoreFlowTest, ATradeRequestUnansweredFor30SecondsIsCancelledWithTheNo
 TEST_F(PayStoreFlowTest, ACodeInTheAnswerToEitherRequestIsShownWithItsNumber)
 {
     server.Logic().PayStore().SetCreateAck(5);
-    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item))));
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(RunTask(store.coCreatePayment(Item))));
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"error 5"});
     EXPECT_EQ(Count(303), 0);
 
     server.Logic().PayStore().SetCreateAck(std::nullopt);
     server.Logic().PayStore().SetSettleAck(9);
-    RoutinePtr buy = Run(PayStorePurchase::coBuy(store, Item));
+    RoutinePtr buy = RunTask(PayStorePurchase::coBuy(store, Item));
     EXPECT_FALSE(QxCoroutine::GetResult<bool>(buy, true));
     EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"error 5", "error 9"}));
     EXPECT_FALSE(ManagerPayStore::GetKeptTrade()) << "the server has answered: nothing is left to keep";
@@ -188,7 +189,7 @@ TEST_F(PayStoreFlowTest, ACodeInTheAnswerToEitherRequestIsShownWithItsNumber)
 
 TEST_F(PayStoreFlowTest, ASettlementAnsweredBeforeItsWaitStartsEndsTrueInTheFirstStep)
 {
-    const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item)));
+    const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(RunTask(store.coCreatePayment(Item)));
     ASSERT_TRUE(req);
     ASSERT_TRUE(RunUntil([&] { return req->request->isDone(); }));
 
@@ -204,7 +205,7 @@ TEST_F(PayStoreFlowTest, ASettlementAnsweredBeforeItsWaitStartsEndsTrueInTheFirs
 
 TEST_F(PayStoreFlowTest, AWholePurchaseCreatesTheTradeBuysWithItAndIsSettled)
 {
-    RoutinePtr buy = Run(PayStorePurchase::coBuy(store, Item));
+    RoutinePtr buy = RunTask(PayStorePurchase::coBuy(store, Item));
     EXPECT_TRUE(QxCoroutine::GetResult<bool>(buy, false));
     EXPECT_EQ(billing->checks, 1);
     ASSERT_EQ(billing->purchases.size(), 1u);
@@ -221,9 +222,9 @@ TEST_F(PayStoreFlowTest, AWholePurchaseCreatesTheTradeBuysWithItAndIsSettled)
 TEST_F(PayStoreFlowTest, AFailedStorePurchaseCancelsTheSettlementAndNamesTheStoresCode)
 {
     billing->failure = ManagerPayStore::StoreCancelledCode;
-    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Run(PayStorePurchase::coBuy(store, Item)), true));
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(RunTask(PayStorePurchase::coBuy(store, Item)), true));
     billing->failure = 7;
-    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Run(PayStorePurchase::coBuy(store, Item)), true));
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(RunTask(PayStorePurchase::coBuy(store, Item)), true));
     EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"cancelled", "error 7"}));
     EXPECT_FALSE(manager.IsBlocking());
     EXPECT_FALSE(ManagerPayStore::GetKeptTrade()) << "the store charged nothing";
@@ -239,13 +240,13 @@ TEST_F(PayStoreFlowTest, ASettlementSilentFor180SecondsKeepsTheChargedTradeSaysS
     EXPECT_EQ(ManagerPayStore::GetKeptTrade(), (ManagerPayStore::KeptTrade{FirstTrade, Item}))
         << "kept from the store's charge on";
     for (int second = 0; second < 178; ++second)
-        Frame(1.0);
+        NetFrame(1.0);
     EXPECT_FALSE(node.isDone());
     ASSERT_TRUE(RunUntil([&] { return node.isDone(); }, 1.0));
     EXPECT_FALSE(QxCoroutine::GetResult<bool>(buy, true));
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"settling " + FirstTrade});
     for (int i = 0; i < 30; ++i)
-        Frame(1.0);
+        NetFrame(1.0);
     EXPECT_EQ((std::vector<std::uint16_t>{298, 303}), received) << "nothing new was sent";
     EXPECT_FALSE(manager.IsBlocking()) << "only the wait ended: other requests may go";
 
@@ -264,9 +265,9 @@ TEST_F(PayStoreFlowTest, APurchaseWaitsItsTurnWhileAnotherRequestIsPending)
     server.Logic().HoldAnswers(341);
     auto other = std::make_shared<FlashAsyncRequest>(341);
     manager.SendAsync(other);
-    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item))));
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(RunTask(store.coCreatePayment(Item))));
     for (int i = 0; i < 10; ++i)
-        Frame();
+        NetFrame();
     EXPECT_EQ(Count(298), 0);
     EXPECT_TRUE(boxes.Shown().empty());
     manager.CancelAsync(other);

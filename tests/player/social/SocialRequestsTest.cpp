@@ -5,7 +5,7 @@
 
 #include "core/Random.h"
 #include "design/GashaponDataPacket.h"
-#include "player/DevServerFixture.h"
+#include "player/DevServerSession.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/platform/PlatformServices.h"
 #include "player/profile/PlayerGlobal.h"
@@ -14,6 +14,9 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace game::testing {
 namespace {
@@ -49,11 +52,12 @@ public:
     std::vector<AttributionEvent> events;
 };
 
-devserver::DevServer::Options WithSample()
+std::string SampleText()
 {
-    devserver::DevServer::Options options;
-    options.samplePlayer = (testing_support::resourceDir() / "devserver" / "sample-player.json").string();
-    return options;
+    std::ifstream in(testing_support::resourceDir() / "devserver" / "sample-player.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 class SocialRequestsTest : public SocialTest {
@@ -66,6 +70,9 @@ protected:
                                      Text(PanelUiDefine::GUILD_ERROR, 1, "applied"),
                                      Text(PanelUiDefine::PANEL_SHOP, 3, "bought")});
         PlayerGlobal::Instance()->playerID(10001);
+        std::string error;
+        EXPECT_TRUE(session.server.Logic().LoadSamplePlayer(SampleText(), error)) << error;
+        session.Connect();
     }
     ~SocialRequestsTest() override
     {
@@ -73,7 +80,7 @@ protected:
         PlatformServices::InstallAttribution(nullptr);
     }
 
-    RoutinePtr Run(RoutinePtr task) { return session.Run(std::move(task)); }
+    RoutinePtr Run(RoutinePtr task) { return session.RunTask(std::move(task)); }
     const Bytes& Body(std::uint16_t command) { return session.bodies[command]; }
     std::vector<std::string> Texts() const
     {
@@ -85,7 +92,7 @@ protected:
 
     std::shared_ptr<AnsweredBoxes> boxes = std::make_shared<AnsweredBoxes>();
     std::shared_ptr<RecordedAttribution> attribution = std::make_shared<RecordedAttribution>();
-    DevServerSession session{WithSample()};
+    DevServerLink session;
 };
 
 TEST_F(SocialRequestsTest, AnInviteCarriesTheIdAndMarksTheRecommendationAsAsked)
@@ -317,7 +324,7 @@ TEST_F(GashaRequestTest, AnIdBeyondSixteenBitsIsRefusedUnsent)
     testing_support::LogCapture log;
     Run(Gacha().coBuyItem(70000, 8, nullptr));
     for (int i = 0; i < 10; ++i)
-        session.Frame();
+        session.NetFrame();
     EXPECT_EQ(session.Count(306), 0);
     EXPECT_TRUE(Logged(log, engine::LogType::Error, "70000"));
     EXPECT_EQ(Gacha().lastBuyGashaID, 0);

@@ -12,21 +12,27 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace game::testing {
 
-// The player data's requests against the development server in-process,
-// over a real loopback connection: what the server received, body by
-// command, and tasks run to their end on a stepped clock.
-class DevServerSession {
+// The development server in-process and a real loopback connection to it:
+// every request's command and body are kept, frames step the server, the
+// connection and the test's tasks.
+class DevServerLink {
 public:
-    using Bytes = std::vector<std::uint8_t>;
+    struct Connection : NetConnectionEvents {
+        void OnNetConneted() override { connected = true; }
+        void OnNetDisconnected(int) override {}
+        void OnNetMessage(FlashResponseBase&) override {}
+        bool connected = false;
+    };
 
-    explicit DevServerSession(devserver::DevServer::Options options = {}) : server(std::move(options))
+    // Starts the server and connects to it.
+    void Connect()
     {
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;
@@ -40,7 +46,7 @@ public:
         manager.ProcessReceive();
     }
 
-    void Frame(double seconds = 1.0 / 30.0)
+    void NetFrame(double seconds = 1.0 / 30.0)
     {
         engine::Time::BeginFrame(seconds);
         server.Poll();
@@ -53,39 +59,33 @@ public:
         // Bounded by the wall clock only because the loopback socket is real.
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!condition()) {
-            Frame(seconds);
+            NetFrame(seconds);
             if (std::chrono::steady_clock::now() > end)
                 return false;
         }
         return true;
     }
 
-    // Runs a task to its end.
-    RoutinePtr Run(RoutinePtr task, double seconds = 1.0 / 30.0)
+    // Runs a task to its end; frames of `seconds` of game time each.
+    RoutinePtr RunTask(RoutinePtr task, double seconds = 1.0 / 30.0)
     {
         QxCoroutine node = executor.AddParalleledTask(task);
         EXPECT_TRUE(RunUntil([&] { return node.isDone(); }, seconds));
         return task;
     }
 
-    int Count(std::uint16_t command) const
-    {
-        return static_cast<int>(std::count(received.begin(), received.end(), command));
-    }
+    int Count(std::uint16_t command) const { return static_cast<int>(std::count(received.begin(), received.end(), command)); }
 
-    struct Connection : NetConnectionEvents {
-        void OnNetConneted() override { connected = true; }
-        void OnNetDisconnected(int) override {}
-        void OnNetMessage(FlashResponseBase&) override {}
-        bool connected = false;
-    };
-
-    devserver::DevServer server;
+    devserver::DevServer server{devserver::DevServer::Options{}};
     NetManager manager;
     Connection connection;
     QxCoroutineExecuter executor;
     std::vector<std::uint16_t> received;
-    std::map<std::uint16_t, Bytes> bodies;
+    std::map<std::uint16_t, std::vector<std::uint8_t>> bodies;
+};
+
+// A test that talks to the development server.
+class DevServerSessionTest : public ::testing::Test, public DevServerLink {
 };
 
 } // namespace game::testing
