@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FxExpect.h"
+#include "FxParticles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,28 +20,11 @@ namespace {
 
 using fx_testing::ExpectNear;
 
+using fx_testing::Live;
+
 engine::ParticleSystem* restingSystem(engine::GameObject* object, int burst, float lifetime = 10.0f)
 {
-    auto* system = object->AddComponent<engine::ParticleSystem>();
-    auto& s = system->Settings();
-    s.rateOverTime = 0.0f;
-    s.bursts = {{0.0f, burst, 1, 0.01f}};
-    s.startSpeed = 0.0f;
-    s.startLifetime = lifetime;
-    s.looping = false;
-    s.duration = 1.0f;
-    s.maxParticles = 16;
-    s.shape = engine::ParticleSettings::Shape::Point;
-    s.simulationSpace = engine::SimulationSpace::World;
-    system->SettingsChanged();
-    return system;
-}
-
-std::vector<engine::Particle> live(const engine::ParticleSystem& system)
-{
-    std::vector<engine::Particle> out(std::size_t(system.MaxParticles()));
-    out.resize(std::size_t(system.GetParticles(out)));
-    return out;
+    return fx_testing::RestingBurst(object, burst, 16, engine::SimulationSpace::World, lifetime);
 }
 
 class ParticleProgressTest : public ::testing::Test {
@@ -71,7 +55,7 @@ TEST_F(ParticleProgressTest, AFullPathOfFourEmitsTwoHundredASecondAndSpreadsOver
     engine.Frame(0.01);
     EXPECT_FLOAT_EQ(progress->MaxDistance(), 4.0f);
     EXPECT_FLOAT_EQ(system->EmissionRate(), 200.0f);
-    for (const auto& p : live(*system)) {
+    for (const auto& p : Live(*system)) {
         EXPECT_FLOAT_EQ(p.position.x, 1.0f);
         EXPECT_GE(p.position.z, 0.0f);
         EXPECT_LE(p.position.z, 4.0f);
@@ -83,7 +67,7 @@ TEST_F(ParticleProgressTest, AtZeroNothingIsEmittedAndNewParticlesSitOnTheFirstP
     object->SetActive(true);
     engine.Frame(0.01);
     EXPECT_FLOAT_EQ(system->EmissionRate(), 0.0f);
-    for (const auto& p : live(*system)) ExpectNear(p.position, {1, 0, 0});
+    for (const auto& p : Live(*system)) ExpectNear(p.position, {1, 0, 0});
 }
 
 TEST_F(ParticleProgressTest, PositionsAlongThePathStepOverCoincidentPoints)
@@ -110,7 +94,7 @@ TEST_F(ParticleProgressTest, WithOnePointNewParticlesGoToIt)
     object->SetActive(true);
     engine.Frame(0.01);
     ExpectNear(progress->GetPosition(2.0f), {1, 0, 0});
-    for (const auto& p : live(*system)) ExpectNear(p.position, {1, 0, 0});
+    for (const auto& p : Live(*system)) ExpectNear(p.position, {1, 0, 0});
 }
 
 TEST(ParticleTrailIndexTest, TheIndexRoundsHalvesToEvenWithinTheList)
