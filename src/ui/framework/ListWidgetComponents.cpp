@@ -6,10 +6,14 @@
 #include "engine/templates/TemplateValues.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/framework/AnimateList.h"
 #include "ui/framework/UIVariableHeightItemList.h"
 #include "ui/framework/WidgetTemplateValues.h"
 
 #include <nlohmann/json.hpp>
+
+#include <array>
+#include <functional>
 
 namespace game {
 
@@ -55,6 +59,77 @@ void ReadVerticalLayout(VerticalLayout& layout, const json& p, TemplateContext& 
     });
 }
 
+// Resolves a reference into a slot of the list's element `index` later in the build.
+template <class Slot>
+void ElementRef(AnimateList& list, const json& p, const char* key, TemplateContext& x,
+                std::function<Slot&(AnimateList&)> slot, std::function<void(Slot&, engine::GameObject&)> set) {
+    auto found = p.find(key);
+    if (found == p.end()) return;
+    if (!found->is_string()) {
+        x.Error(std::string("\"") + key + "\" must be a reference (\"@path\")");
+        return;
+    }
+    engine::Ref<AnimateList> alive(&list);
+    x.Resolve(found->get<std::string>(), [alive, slot, set](engine::GameObject& object) {
+        if (AnimateList* l = alive.Get()) set(slot(*l), object);
+    });
+}
+
+void ReadAnimations(AnimateList& list, std::size_t element, bool expand, const json& p, TemplateContext& x) {
+    using Anim = AnimateList::ElementAnimation;
+    static constexpr std::array<const char*, 7> Types{"none", "Fade", "Translate", "TranslateOffset", "Rotation", "Scale", "UIWidgetSize"};
+    W::List(p, expand ? "expandFoldAnim" : "showHideAnim", x, [&](const json& entry, std::size_t i) {
+        if (!entry.is_object()) {
+            x.Error("an element's animations must be records");
+            return;
+        }
+        auto& target = expand ? list.elements[element].expandFoldAnim : list.elements[element].showHideAnim;
+        target.emplace_back();
+        Anim& a = target.back();
+        if (auto v = W::Choice<Anim::AnimationType>(entry, "type", x, Types)) a.type = *v;
+        if (auto v = V::Float(entry, "time", x)) a.time = *v;
+        if (auto v = V::Float(entry, "delay", x)) a.delay = *v;
+        if (auto v = V::Vec3(entry, "value", x)) a.value = *v;
+        if (auto v = V::Bool(entry, "useBeginToEndValue", x)) a.useBeginToEndValue = *v;
+        if (auto v = V::Vec3(entry, "beginValue", x)) a.beginValue = *v;
+        if (auto v = V::Vec3(entry, "endValue", x)) a.endValue = *v;
+        auto slot = [element, expand, i](AnimateList& l) -> Anim& {
+            return (expand ? l.elements[element].expandFoldAnim : l.elements[element].showHideAnim)[i];
+        };
+        ElementRef<Anim>(list, entry, "transform", x, slot, [](Anim& s, engine::GameObject& o) { s.transform = &o.GetTransform(); });
+        ElementRef<Anim>(list, entry, "widget", x, slot, [&x](Anim& s, engine::GameObject& o) {
+            if (auto* w = o.GetComponent<engine::UIWidget>()) s.widget = w;
+            else x.Error("\"widget\" points at " + o.Name() + ", which has no widget");
+        });
+    });
+}
+
+void ReadAnimateList(AnimateList& list, const json& p, TemplateContext& x) {
+    if (auto v = V::Bool(p, "immediateShowOnStart", x)) list.immediateShowOnStart = *v;
+    W::List(p, "elements", x, [&](const json& entry, std::size_t i) {
+        if (!entry.is_object()) {
+            x.Error("\"elements\" must be a list of records");
+            return;
+        }
+        list.elements.emplace_back();
+        AnimateList::Element& e = list.elements.back();
+        if (auto v = V::Int(entry, "group", x)) e.group = *v;
+        if (auto v = V::Int(entry, "subGroup", x)) e.subGroup = *v;
+        if (auto v = V::Bool(entry, "showOnStart", x)) e.showOnStart = *v;
+        if (auto v = V::String(entry, "excludedName", x)) e.excludedName = *v;
+        ElementRef<AnimateList::Element>(
+            list, entry, "trans", x, [i](AnimateList& l) -> AnimateList::Element& { return l.elements[i]; },
+            [](AnimateList::Element& s, engine::GameObject& o) { s.trans = &o.GetTransform(); });
+        ReadAnimations(list, i, false, entry, x);
+        ReadAnimations(list, i, true, entry, x);
+    });
+}
+
+void ReadAnimNumber(AnimNumber& n, const json& p, TemplateContext& x) {
+    if (auto v = V::String(p, "formatString", x)) n.formatString = *v;
+    if (auto v = V::Int(p, "targetValue", x)) n.targetValue = *v;
+}
+
 } // namespace
 
 void RegisterListWidgetComponents(engine::ComponentRegistry& registry) {
@@ -62,6 +137,8 @@ void RegisterListWidgetComponents(engine::ComponentRegistry& registry) {
         "UIVariableHeightItemList", [](UIVariableHeightItemList&, const json&, TemplateContext&) {});
     registry.Register<UIExpandableItem>("UIExpandableItem", ReadExpandableItem);
     registry.Register<VerticalLayout>("VerticalLayout", ReadVerticalLayout);
+    registry.Register<AnimateList>("AnimateList", ReadAnimateList);
+    registry.Register<AnimNumber>("AnimNumber", ReadAnimNumber);
 }
 
 } // namespace game
