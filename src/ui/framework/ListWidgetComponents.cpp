@@ -1,12 +1,14 @@
 #include "ui/framework/ListWidgetComponents.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateContext.h"
 #include "engine/templates/TemplateValues.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/AnimateList.h"
+#include "ui/framework/UIEnergyWater.h"
 #include "ui/framework/UIVariableHeightItemList.h"
 #include "ui/framework/WidgetTemplateValues.h"
 
@@ -130,6 +132,29 @@ void ReadAnimNumber(AnimNumber& n, const json& p, TemplateContext& x) {
     if (auto v = V::Int(p, "targetValue", x)) n.targetValue = *v;
 }
 
+void ReadFrames(const json& p, const char* key, TemplateContext& x, UITextureAnimation::Frames& frames) {
+    auto found = p.find(key);
+    if (found == p.end()) return;
+    if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number_integer() || !(*found)[1].is_number_integer()) {
+        x.Error(std::string("\"") + key + "\" must be [begin, end]");
+        return;
+    }
+    frames = {(*found)[0].get<int>(), (*found)[1].get<int>()};
+}
+
+void ReadEnergyWater(UIEnergyWater& w, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "ren", x, w.ren);
+    if (auto v = V::Int(p, "fps", x)) w.fps = *v;
+    if (auto v = V::Bool(p, "loop", x)) w.loop = *v;
+    ReadFrames(p, "setValueFrames", x, w.setValueFrames);
+    ReadFrames(p, "shakeFrames", x, w.shakeFrames);
+    W::List(p, "textures", x, [&](const json& entry, std::size_t) {
+        auto texture = entry.is_string() ? engine::ArtLibrary::Shared().GetTexture(entry.get<std::string>()) : nullptr;
+        if (texture) w.textures.push_back(std::move(texture));
+        else x.Error("\"textures\" holds " + entry.dump() + ", which is no known texture");
+    });
+}
+
 } // namespace
 
 void RegisterListWidgetComponents(engine::ComponentRegistry& registry) {
@@ -139,6 +164,7 @@ void RegisterListWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<VerticalLayout>("VerticalLayout", ReadVerticalLayout);
     registry.Register<AnimateList>("AnimateList", ReadAnimateList);
     registry.Register<AnimNumber>("AnimNumber", ReadAnimNumber);
+    registry.Register<UIEnergyWater>("UIEnergyWater", ReadEnergyWater);
 }
 
 } // namespace game

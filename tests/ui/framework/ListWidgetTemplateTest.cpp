@@ -3,6 +3,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/UIComponents.h"
 #include "ui/framework/AnimateList.h"
+#include "ui/framework/UIEnergyWater.h"
 #include "ui/framework/UIVariableHeightItemList.h"
 
 namespace {
@@ -72,6 +73,19 @@ TEST_F(ListWidgetTemplateTest, AnimatedListsReadTheirChoreography) {
 
     Build(R"({"name": "bad", "components": [{"type": "AnimateList", "elements": [{"showHideAnim": [{"type": "Spin"}]}]}]})");
     EXPECT_EQ(made->LastErrors().size(), 1u);
+}
+
+TEST_F(ListWidgetTemplateTest, TheEnergyFlaskReadsItsRanges) {
+    engine::GameObject* object = Build(R"({"name": "flask", "components": [{"type": "UITexture"},
+        {"type": "UIEnergyWater", "ren": "@", "fps": 24, "loop": false, "setValueFrames": [3, 9], "shakeFrames": [10, 14]}]})");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(made->LastErrors().empty()) << made->LastErrors().front();
+    auto* flask = object->GetComponent<game::UIEnergyWater>();
+    EXPECT_EQ(flask->fps, 24);
+    EXPECT_EQ(flask->setValueFrames.end, 9);
+    EXPECT_EQ(flask->shakeFrames.Length(), 5);
+    Build(R"({"name": "bad", "components": [{"type": "UIEnergyWater", "shakeFrames": [1], "textures": ["no/such"]}]})");
+    EXPECT_EQ(made->LastErrors().size(), 2u);
 }
 
 } // namespace
