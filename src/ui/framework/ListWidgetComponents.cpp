@@ -5,10 +5,16 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateContext.h"
 #include "engine/templates/TemplateValues.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/AnimateList.h"
+#include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIEnergyWater.h"
+#include "ui/framework/UIListSamplePanel.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/framework/UIVariableHeightItemList.h"
 #include "ui/framework/WidgetTemplateValues.h"
 
@@ -25,6 +31,27 @@ using json = nlohmann::json;
 using engine::TemplateContext;
 namespace V = engine::TemplateValues;
 namespace W = widget_values;
+
+void ReadVariableHeightList(UIVariableHeightItemList& list, const json& p, TemplateContext& x) {
+    W::List(p, "items", x, [&](const json& entry, std::size_t i) {
+        if (!entry.is_string()) {
+            x.Error("\"items\" must be a list of references");
+            return;
+        }
+        list.items.emplace_back();
+        engine::Ref<UIVariableHeightItemList> alive(&list);
+        x.Resolve(entry.get<std::string>(), [alive, i, &x](engine::GameObject& object) {
+            UIVariableHeightItemList* target = alive.Get();
+            if (!target || i >= target->items.size()) return;
+            for (engine::Component* component : object.GetComponents<engine::Component>())
+                if (dynamic_cast<IVariableHeightItem*>(component)) {
+                    target->items[i] = component;
+                    return;
+                }
+            x.Error("\"items\" points at " + object.Name() + ", which is no variable-height item");
+        });
+    });
+}
 
 void ReadExpandableItem(UIExpandableItem& item, const json& p, TemplateContext& x) {
     W::ObjectRef(p, "button", x, item.button);
@@ -155,16 +182,43 @@ void ReadEnergyWater(UIEnergyWater& w, const json& p, TemplateContext& x) {
     });
 }
 
+void ReadListSample(UIListSamplePanel& panel, const json& p, TemplateContext& x) {
+    W::ComponentRef(p, "rows", x, panel.rows);
+    W::ComponentRef(p, "story", x, panel.story);
+    W::ComponentRef(p, "openItem", x, panel.openItem);
+    W::ComponentRef(p, "flask", x, panel.flask);
+    W::ComponentRef(p, "points", x, panel.points);
+    W::ComponentRef(p, "menu", x, panel.menu);
+    W::ComponentRef(p, "pager", x, panel.pager);
+    W::ComponentRef(p, "pageTitle", x, panel.pageTitle);
+    W::ComponentRef(p, "pageBackground", x, panel.pageBackground);
+    if (auto v = V::Int(p, "startPage", x)) panel.startPage = *v;
+    W::List(p, "pageDots", x, [&](const json& entry, std::size_t i) {
+        if (!entry.is_string()) {
+            x.Error("\"pageDots\" must be a list of references");
+            return;
+        }
+        panel.pageDots.emplace_back();
+        engine::Ref<UIListSamplePanel> alive(&panel);
+        x.Resolve(entry.get<std::string>(), [alive, i, &x](engine::GameObject& object) {
+            UIListSamplePanel* target = alive.Get();
+            if (!target || i >= target->pageDots.size()) return;
+            if (auto* sprite = object.GetComponent<engine::UISprite>()) target->pageDots[i] = sprite;
+            else x.Error("\"pageDots\" points at " + object.Name() + ", which has no sprite");
+        });
+    });
+}
+
 } // namespace
 
 void RegisterListWidgetComponents(engine::ComponentRegistry& registry) {
-    registry.Register<UIVariableHeightItemList>(
-        "UIVariableHeightItemList", [](UIVariableHeightItemList&, const json&, TemplateContext&) {});
+    registry.Register<UIVariableHeightItemList>("UIVariableHeightItemList", ReadVariableHeightList);
     registry.Register<UIExpandableItem>("UIExpandableItem", ReadExpandableItem);
     registry.Register<VerticalLayout>("VerticalLayout", ReadVerticalLayout);
     registry.Register<AnimateList>("AnimateList", ReadAnimateList);
     registry.Register<AnimNumber>("AnimNumber", ReadAnimNumber);
     registry.Register<UIEnergyWater>("UIEnergyWater", ReadEnergyWater);
+    registry.Register<UIListSamplePanel>("UIListSamplePanel", ReadListSample);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/sensors/Gyroscope.h"
+#include "engine/ui/UIGeometry.h"
 #include "engine/ui/UIWidget.h"
 
 #include <glm/geometric.hpp>
@@ -26,8 +27,47 @@ engine::Material* UIEnergyWater::FlaskMaterial() const {
     return widget ? widget->GetMaterial().get() : nullptr;
 }
 
-void UIEnergyWater::SetProgress(float v) {
-    if (engine::Material* m = FlaskMaterial()) m->SetFloat("_Progress", std::clamp(v, 0.0f, 1.0f));
+void UIEnergyWater::SetMaterialFloat(const char* name, float v) {
+    engine::Material* m = FlaskMaterial();
+    if (!m || m->GetFloat(name) == v) return;
+    m->SetFloat(name, v);
+    // The kit draws the liquid by cutting the flask's triangles: refill them.
+    ren->MarkAsChanged();
+}
+
+void UIEnergyWater::SetProgress(float v) { SetMaterialFloat("_Progress", std::clamp(v, 0.0f, 1.0f)); }
+
+void UIEnergyWater::CutBelowSurface(engine::UIGeometry& geometry, float progress, float rotate) {
+    if (progress >= 1.0f && rotate == 0.0f) return;
+    const float angle = rotate * 3.14159265f / 180.0f;
+    const glm::vec2 down(-std::sin(angle), std::cos(angle));
+    const float limit = glm::dot(glm::vec2(0.5f, 1.0f - std::clamp(progress, 0.0f, 1.0f)), down);
+    engine::UIGeometry kept;
+    if (progress > 0.0f) {
+        auto side = [&](const engine::UIVertex& v) { return glm::dot(v.uv, down) - limit; };
+        for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+            const engine::UIVertex corners[3] = {geometry.vertices[geometry.indices[i]], geometry.vertices[geometry.indices[i + 1]],
+                                                 geometry.vertices[geometry.indices[i + 2]]};
+            std::vector<engine::UIVertex> polygon;
+            for (int k = 0; k < 3; ++k) {
+                const engine::UIVertex& a = corners[k];
+                const engine::UIVertex& b = corners[(k + 1) % 3];
+                const float sa = side(a), sb = side(b);
+                if (sa >= 0.0f) polygon.push_back(a);
+                if ((sa >= 0.0f) != (sb >= 0.0f)) {
+                    const float t = sa / (sa - sb);
+                    engine::UIVertex cut;
+                    cut.position = a.position + (b.position - a.position) * t;
+                    cut.uv = a.uv + (b.uv - a.uv) * t;
+                    cut.color = engine::Color{a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
+                                              a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t};
+                    polygon.push_back(cut);
+                }
+            }
+            if (polygon.size() >= 3) kept.AddFan(polygon);
+        }
+    }
+    geometry = std::move(kept);
 }
 
 float UIEnergyWater::GetProgress() const {
@@ -65,8 +105,15 @@ void UIEnergyWater::StartDo() {
     engine::Gyroscope::SetEnabled(true);
     if (!ren) ren = GetComponent<engine::UIWidget>();
     // The flask draws with a liquid material of its own.
-    if (engine::UIWidget* widget = ren.Get(); widget && !widget->GetMaterial())
-        widget->SetMaterial(std::make_shared<engine::Material>("Tactics/Liquid", "energy water"));
+    if (engine::UIWidget* widget = ren.Get()) {
+        if (!widget->GetMaterial())
+            widget->SetMaterial(std::make_shared<engine::Material>("Tactics/Liquid", "energy water"));
+        engine::Ref<UIEnergyWater> self(this);
+        widget->onPostFill = [self](engine::UIWidget&, engine::UIGeometry& geometry) {
+            if (UIEnergyWater* flask = self.Get(); flask && flask->FlaskMaterial())
+                CutBelowSurface(geometry, flask->GetProgress(), flask->FlaskMaterial()->GetFloat("_Rotate"));
+        };
+    }
     SetProgress(0.5f);
     ShowFrame(0);
     startAt_ = engine::Time::GameTime() + StartDelay;
@@ -89,7 +136,7 @@ void UIEnergyWater::ReadGyroscope(float dt) {
     angle = Lerp(angle, 0.0f, (std::abs(glm::dot(down, screenNormal)) - 0.8f) * 5.0f);
     angle = std::clamp(angle, -30.0f, 30.0f);
     if (previousAngle > -720.0f && std::abs(angle - previousAngle) > 15.0f) shake = true;
-    if (engine::Material* m = FlaskMaterial()) m->SetFloat("_Rotate", Lerp(m->GetFloat("_Rotate"), angle, dt * 5.0f));
+    if (engine::Material* m = FlaskMaterial()) SetMaterialFloat("_Rotate", Lerp(m->GetFloat("_Rotate"), angle, dt * 5.0f));
     previousAngle = angle;
 }
 

@@ -11,6 +11,7 @@
 namespace engine {
 class Material;
 class Texture;
+struct UIGeometry;
 class UIWidget;
 } // namespace engine
 
@@ -48,6 +49,11 @@ public:
     void SetTexture(const std::shared_ptr<engine::Texture>& texture);
     static float AngleSigned(const glm::vec3& from, const glm::vec3& to, const glm::vec3& axis);
     static engine::Color GetProgressColor(float v) { return {v, v, v, 1.0f}; }
+    // Keeps the part of a widget's triangles below the liquid surface: the
+    // surface passes through the middle of the texture at the fill level
+    // (from the bottom) and tilts by `rotate` degrees, as the liquid shader
+    // draws it.
+    static void CutBelowSurface(engine::UIGeometry& geometry, float progress, float rotate);
     static float GetProgressValue(const engine::Color& colour) { return colour.r; }
 
 protected:
@@ -56,6 +62,7 @@ protected:
 
 private:
     engine::Material* FlaskMaterial() const;
+    void SetMaterialFloat(const char* name, float v);
     void ShowFrame(long long frame);
     void ReadGyroscope(float dt);
 

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/sensors/Gyroscope.h"
+#include "engine/ui/UIGeometry.h"
 #include "engine/ui/UITexture.h"
 #include "ui/framework/UIEnergyWater.h"
 
@@ -140,6 +141,38 @@ TEST_F(UIEnergyWaterTest, NoTexturesOrNoRendererChangeStateAndDrawNothing) {
     EXPECT_FLOAT_EQ(bare->value, 0.0f);
     EXPECT_EQ(UIEnergyWater::GetProgressColor(0.25f), (engine::Color{0.25f, 0.25f, 0.25f, 1.0f}));
     EXPECT_FLOAT_EQ(UIEnergyWater::GetProgressValue({0.6f, 0.1f, 0.1f, 1.0f}), 0.6f);
+}
+
+// The area of a geometry's triangles in its own space.
+float Area(const engine::UIGeometry& g) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3) {
+        const glm::vec2 a = g.vertices[g.indices[i]].position, b = g.vertices[g.indices[i + 1]].position,
+                        c = g.vertices[g.indices[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+TEST(UIEnergyWaterSurface, TheFlaskKeepsWhatLiesBelowTheSurface) {
+    auto quad = [] {
+        engine::UIGeometry g;
+        g.AddQuad({-50, -100}, {50, 100}, {0, 0}, {1, 1}, engine::Color::White());
+        return g;
+    };
+    engine::UIGeometry full = quad();
+    UIEnergyWater::CutBelowSurface(full, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(Area(full), 100.0f * 200.0f);
+    engine::UIGeometry half = quad();
+    UIEnergyWater::CutBelowSurface(half, 0.3f, 0.0f);
+    EXPECT_NEAR(Area(half), 100.0f * 200.0f * 0.3f, 0.5f);
+    for (const auto& v : half.vertices) EXPECT_LE(v.position.y, -100.0f + 200.0f * 0.3f + 1e-3f);
+    engine::UIGeometry tilted = quad();
+    UIEnergyWater::CutBelowSurface(tilted, 0.5f, 20.0f);
+    EXPECT_NEAR(Area(tilted), 100.0f * 200.0f * 0.5f, 0.5f) << "a tilt through the middle keeps half";
+    engine::UIGeometry none = quad();
+    UIEnergyWater::CutBelowSurface(none, 0.0f, 0.0f);
+    EXPECT_TRUE(none.indices.empty());
 }
 
 } // namespace
