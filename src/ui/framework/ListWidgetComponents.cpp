@@ -32,25 +32,35 @@ using engine::TemplateContext;
 namespace V = engine::TemplateValues;
 namespace W = widget_values;
 
-void ReadVariableHeightList(UIVariableHeightItemList& list, const json& p, TemplateContext& x) {
-    W::List(p, "items", x, [&](const json& entry, std::size_t i) {
+// A list of references into a slot list of `owner`: each entry adds an empty
+// slot at once, which `assign` fills when the build resolves the reference.
+template <class Owner, class Slot>
+void ReferenceList(Owner& owner, std::vector<Slot> Owner::*slots, const json& p, const char* key, TemplateContext& x,
+                   std::function<void(Slot&, engine::GameObject&)> assign) {
+    W::List(p, key, x, [&](const json& entry, std::size_t i) {
         if (!entry.is_string()) {
-            x.Error("\"items\" must be a list of references");
+            x.Error(std::string("\"") + key + "\" must be a list of references");
             return;
         }
-        list.items.emplace_back();
-        engine::Ref<UIVariableHeightItemList> alive(&list);
-        x.Resolve(entry.get<std::string>(), [alive, i, &x](engine::GameObject& object) {
-            UIVariableHeightItemList* target = alive.Get();
-            if (!target || i >= target->items.size()) return;
+        (owner.*slots).emplace_back();
+        engine::Ref<Owner> alive(&owner);
+        x.Resolve(entry.get<std::string>(), [alive, slots, i, assign](engine::GameObject& object) {
+            Owner* target = alive.Get();
+            if (target && i < (target->*slots).size()) assign((target->*slots)[i], object);
+        });
+    });
+}
+
+void ReadVariableHeightList(UIVariableHeightItemList& list, const json& p, TemplateContext& x) {
+    ReferenceList<UIVariableHeightItemList, engine::Ref<engine::Component>>(
+        list, &UIVariableHeightItemList::items, p, "items", x, [&x](engine::Ref<engine::Component>& slot, engine::GameObject& object) {
             for (engine::Component* component : object.GetComponents<engine::Component>())
                 if (dynamic_cast<IVariableHeightItem*>(component)) {
-                    target->items[i] = component;
+                    slot = component;
                     return;
                 }
             x.Error("\"items\" points at " + object.Name() + ", which is no variable-height item");
         });
-    });
 }
 
 void ReadExpandableItem(UIExpandableItem& item, const json& p, TemplateContext& x) {
@@ -193,20 +203,11 @@ void ReadListSample(UIListSamplePanel& panel, const json& p, TemplateContext& x)
     W::ComponentRef(p, "pageTitle", x, panel.pageTitle);
     W::ComponentRef(p, "pageBackground", x, panel.pageBackground);
     if (auto v = V::Int(p, "startPage", x)) panel.startPage = *v;
-    W::List(p, "pageDots", x, [&](const json& entry, std::size_t i) {
-        if (!entry.is_string()) {
-            x.Error("\"pageDots\" must be a list of references");
-            return;
-        }
-        panel.pageDots.emplace_back();
-        engine::Ref<UIListSamplePanel> alive(&panel);
-        x.Resolve(entry.get<std::string>(), [alive, i, &x](engine::GameObject& object) {
-            UIListSamplePanel* target = alive.Get();
-            if (!target || i >= target->pageDots.size()) return;
-            if (auto* sprite = object.GetComponent<engine::UISprite>()) target->pageDots[i] = sprite;
+    ReferenceList<UIListSamplePanel, engine::Ref<engine::UISprite>>(
+        panel, &UIListSamplePanel::pageDots, p, "pageDots", x, [&x](engine::Ref<engine::UISprite>& slot, engine::GameObject& object) {
+            if (auto* sprite = object.GetComponent<engine::UISprite>()) slot = sprite;
             else x.Error("\"pageDots\" points at " + object.Name() + ", which has no sprite");
         });
-    });
 }
 
 } // namespace
