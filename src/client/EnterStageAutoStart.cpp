@@ -13,12 +13,14 @@
 namespace game {
 
 EnterStageAutoStart::EnterStageAutoStart(int stageId, std::function<bool()> ready)
-    : run_(std::move(ready), [stageId] {
-          const int hero = SamplePlayer::ChosenHero();
-          Log::Info("--enter-stage: stage {0} with hero {1}", stageId, hero);
-          return StageManager::Instance().coRequestEnterStage(stageId, {hero, 0}, {0, 0}, FightTypes::FIGHT_HERO_ADVENTURE,
-                                                               false);
-      })
+    : run_(
+          [stageId]() -> RoutinePtr {
+              const int hero = SamplePlayer::ChosenHero();
+              Log::Info("--enter-stage: stage {0} with hero {1}", stageId, hero);
+              return StageManager::Instance().coRequestEnterStage(stageId, {hero, 0}, {0, 0},
+                                                                   FightTypes::FIGHT_HERO_ADVENTURE, false);
+          },
+          std::move(ready))
 {
 }
 

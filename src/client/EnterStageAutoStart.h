@@ -2,7 +2,7 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "client/DevAutoStart.h"
+#include "client/DevTaskAutoStart.h"
 
 #include <functional>
 
@@ -22,7 +22,7 @@ public:
     bool Finished() const { return run_.Finished(); }
 
 private:
-    DevAutoStart run_;
+    DevTaskAutoStart run_;
 };
 
 } // namespace game

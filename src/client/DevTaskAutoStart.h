@@ -4,25 +4,26 @@
 
 #include "core/QxCoroutine.h"
 #include "core/QxCoroutineExecuter.h"
+#include "core/Routine.h"
 
 #include <functional>
 
 namespace game {
 
-// The common part of the unattended runs of a development build: once the
-// connection is up, no request is pending and the player is in (`ready`),
-// it starts the task `start` makes, once, and steps it every frame after.
-class DevAutoStart {
+// For unattended runs of a development build: once the connection is up,
+// no request is pending and `ready` holds, it runs the task (made then) on
+// its own executor. Step it once per frame; it acts once.
+class DevTaskAutoStart {
 public:
-    DevAutoStart(std::function<bool()> ready, std::function<RoutinePtr()> start);
+    DevTaskAutoStart(std::function<RoutinePtr()> task, std::function<bool()> ready);
 
     void Step();
     bool Started() const { return started_; }
     bool Finished() const { return started_ && node_.isDone(); }
 
 private:
+    std::function<RoutinePtr()> task_;
     std::function<bool()> ready_;
-    std::function<RoutinePtr()> start_;
     bool started_ = false;
     QxCoroutineExecuter executor_;
     QxCoroutine node_;

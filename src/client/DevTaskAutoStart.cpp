@@ -1,4 +1,4 @@
-#include "client/DevAutoStart.h"
+#include "client/DevTaskAutoStart.h"
 
 #ifdef TACTICS_DEVELOPMENT
 
@@ -6,19 +6,19 @@
 
 namespace game {
 
-DevAutoStart::DevAutoStart(std::function<bool()> ready, std::function<RoutinePtr()> start)
-    : ready_(std::move(ready)), start_(std::move(start))
+DevTaskAutoStart::DevTaskAutoStart(std::function<RoutinePtr()> task, std::function<bool()> ready)
+    : task_(std::move(task)), ready_(std::move(ready))
 {
 }
 
-void DevAutoStart::Step()
+void DevTaskAutoStart::Step()
 {
     if (!started_) {
         NetManager& net = NetManager::Instance();
         if (!net.IsConnected() || net.IsBlocking() || (ready_ && !ready_()))
             return;
         started_ = true;
-        node_ = executor_.AddParalleledTask(start_());
+        node_ = executor_.AddParalleledTask(task_());
     }
     executor_.Update();
 }
