@@ -43,6 +43,11 @@ public:
     // Appends a note to the mission-note queue (shown while no lock bit is set).
     virtual void ShowMissionNote(const MissionNoteParam& note);
     virtual bool isMissionNoteEmpty() const { return true; }
+    // The blocking loading overlay, shown with a tip or hidden, in request order.
+    virtual void ShowLoadingRabbit(const std::string& tip) { (void)tip; }
+    virtual void HideLoadingRabbit() {}
+    // A tutorial runs: the back key is not answered.
+    virtual bool IsTutorialRunning() const { return false; }
     // Sets (`needlock`) or clears the bits `lk` of the mission-note lock.
     virtual void SetMissionNoteLock(bool needlock, eMissionNoteLock lk);
     int MissionNoteLock() const { return nLockMissionNote; }
