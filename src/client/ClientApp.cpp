@@ -1,4 +1,6 @@
 #include "client/ClientApp.h"
+#include "client/GlobalSceneServices.h"
+#include "client/LoginStandIns.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -19,16 +21,17 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "net/receiver/NetReceiverGlobal.h"
 #include "player/PlayerDataLifecycle.h"
 #include "player/profile/PlayerReportServices.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/SceneInit.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ScenePrelogin.h"
-#include "scenes/SceneStage.h"
 #include "scenes/SceneTemp.h"
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/FrameworkComponents.h"
@@ -70,6 +73,7 @@ ClientApp::~ClientApp() {
     SceneServices::InstallGlobal(nullptr);
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
+    GlobalSceneServices::Uninstall();
     BattleSwitchDuties::Uninstall();
     PlayerData::Uninstall();
     ReportPlayerServices::Install(nullptr);
@@ -102,6 +106,7 @@ void ClientApp::RegisterScenes() {
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
+    GlobalSceneServices::Install();
     PlayerData::Install();
     PlayerReportServices::Install();
     MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
@@ -112,9 +117,8 @@ void ClientApp::RegisterScenes() {
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), BuildMainScene<SceneTemp>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_PRELOGIN), BuildMainScene<ScenePrelogin>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), BuildMainScene<SceneBattleHost>);
-    for (std::string_view name : {SceneNameDefine::MAIN_SCENE_LOGIN, SceneNameDefine::MAIN_SCENE_LOBBY}) {
-        scenes.RegisterScene(std::string(name), BuildMainScene<SceneStage>);
-    }
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOGIN), BuildMainScene<SceneLoginStandIn>);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOBBY), BuildMainScene<SceneLobbyStandIn>);
 #ifdef TACTICS_DEVELOPMENT
     SceneServices::InstallTestBattle([] {
         // The question and the switch run on the scene the button is on.
@@ -130,6 +134,10 @@ void ClientApp::Boot() {
     engine::GameObject* overlay = CreateUIRoot("Global UI", false);
     engine::GameObject::DontDestroyOnLoad(overlay);
     overlay_ = overlay;
+    // The persistent global scene: the login state machine, the connection's
+    // events and the server messages' receiver.
+    auto* global = overlay->AddComponent<SceneGlobal>();
+    global->SetNetReceiver(std::shared_ptr<NetReceiverBase>(NetReceiverGlobal::Create()));
     services_ = PanelSceneServices::Install(overlay);
     PanelManager::Instance()->CoroutineWorker() + RoutinePtr(services_->coLoadGlobalPanels());
     engine_.Scenes().LoadScene(SplashSceneName);

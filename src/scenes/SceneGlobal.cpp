@@ -73,46 +73,21 @@ Task coWaitRealSeconds(double seconds) {
 }
 
 // The ping's stamp: the whole seconds of the send time, cut to 16 bits.
-std::uint16_t StampOf(double seconds) {
+std::uint16_t StampOf(float seconds) {
     return static_cast<std::uint16_t>(static_cast<std::int64_t>(seconds) & 0xFFFF);
 }
 
 } // namespace
 
-std::string_view ToString(SceneGlobal::eLoginState state) {
-    using S = SceneGlobal::eLoginState;
-    switch (state) {
-    case S::Init: return "Init";
-    case S::Title: return "Title";
-    case S::Title_Ok: return "Title_Ok";
-    case S::Preload: return "Preload";
-    case S::SelectServer: return "SelectServer";
-    case S::SelectServer_Ok: return "SelectServer_Ok";
-    case S::Account_Fail: return "Account_Fail";
-    case S::Account: return "Account";
-    case S::Account_Ok: return "Account_Ok";
-    case S::Login_Fail: return "Login_Fail";
-    case S::Login: return "Login";
-    case S::Login_Ok: return "Login_Ok";
-    case S::API_Fail: return "API_Fail";
-    case S::API: return "API";
-    case S::API_Ok: return "API_Ok";
-    case S::Scene: return "Scene";
-    case S::Scene_Ok: return "Scene_Ok";
-    case S::Map: return "Map";
-    case S::Map_Ok: return "Map_Ok";
-    }
-    return "?";
-}
-
 SceneGlobal::SceneGlobal() : SceneBase(SceneType::Main) {}
 
 SceneGlobal::~SceneGlobal() {
     if (Live() == this) Live() = nullptr;
-    if (net_) net_->SetEvents(nullptr);
 }
 
 SceneGlobal* SceneGlobal::Instance() { return Live(); }
+
+NetManager& SceneGlobal::Net() { return NetManager::Instance(); }
 
 void SceneGlobal::SetLoginState(eLoginState state) {
     if (LoginState == state) return;
@@ -195,7 +170,7 @@ std::shared_ptr<FlashBaseRequest> SceneGlobal::MakeMapEntryRequest(int stageId, 
     return request;
 }
 
-std::shared_ptr<FlashBaseRequest> SceneGlobal::MakePingRequest(double stamp) {
+std::shared_ptr<FlashBaseRequest> SceneGlobal::MakePingRequest(float stamp) {
     auto request = std::make_shared<FlashBaseRequest>(PingRequest);
     request->WriteUInt16(StampOf(stamp));
     return request;
@@ -219,10 +194,7 @@ void SceneGlobal::Awake() {
     OnSceneAwake();
 }
 
-void SceneGlobal::OnSceneAwake() {
-    net_ = &NetManager::Instance();
-    net_->SetEvents(this);
-}
+void SceneGlobal::OnSceneAwake() {}
 
 void SceneGlobal::OnSceneStart() {
     CoroutineWorker() + RoutinePtr(coPing());
@@ -230,11 +202,11 @@ void SceneGlobal::OnSceneStart() {
 }
 
 void SceneGlobal::OnSceneUpdate() {
-    if (net_) net_->Update();
+    if (ownsConnection_) Net().Update();
 }
 
 void SceneGlobal::OnSceneDestroy() {
-    if (net_) net_->SetEvents(nullptr);
+    if (ownsConnection_) Net().SetEvents(nullptr);
 }
 
 void SceneGlobal::LoginServer() {
@@ -249,12 +221,11 @@ void SceneGlobal::DropLoginQueue() {
 }
 
 void SceneGlobal::CloseConnection() {
-    if (net_) net_->Disconnect(false);
+    Net().Disconnect(false);
 }
 
 void SceneGlobal::OnNetConneted() {
-    if (!net_) return;
-    net_->SendLogin(MakeLoginRequest());
+    Net().SendLogin(MakeLoginRequest());
 }
 
 void SceneGlobal::OnNetDisconnected(int reason) {
@@ -267,7 +238,7 @@ void SceneGlobal::OnNetDisconnected(int reason) {
     } else if (InScene(SceneNameDefine::MAIN_SCENE_BATTLE)) {
         // In a battle without pending replies the client keeps retrying
         // without asking.
-        showBox = net_ && net_->IsBlocking() && lastConnectTime_.IsTimeUp();
+        showBox = Net().IsBlocking() && lastConnectTime_.IsTimeUp();
     } else {
         showBox = lastConnectTime_.IsTimeUp();
     }
@@ -285,10 +256,10 @@ void SceneGlobal::OnNetMessage(FlashResponseBase& message) {
 }
 
 void SceneGlobal::OnPingEcho(std::uint16_t echo) {
-    if (lastPingStamp == 0.0 || echo != StampOf(lastPingStamp)) return;
+    if (lastPingStamp == 0.0f || echo != StampOf(lastPingStamp)) return;
     lastPingTime = static_cast<std::int32_t>(
         std::floor((engine::Time::RealtimeSinceStartup() - lastPingStamp) * 1000.0));
-    lastPingStamp = 0.0;
+    lastPingStamp = 0.0f;
 }
 
 Task SceneGlobal::coLoginProcess(bool isFromLogin) {
@@ -305,7 +276,11 @@ Task SceneGlobal::coLoginProcess(bool isFromLogin) {
     if (lastConnectTime_.IsEnd()) lastConnectTime_.Start(ReconnectWindowSeconds);
     stepWatch_.Start(StepSeconds);
     SetLoginState(eLoginState::Login);
-    net_->Connect(ConnectAddress, ConnectPort);
+    // From the first login on the connection's events are the global
+    // scene's, and it steps the manager.
+    ownsConnection_ = true;
+    Net().SetEvents(this);
+    Net().Connect(ConnectAddress, ConnectPort);
 
     // Waits while the state is `waiting`; the step watch gives up by closing.
     auto timedOut = [this] {
@@ -326,7 +301,7 @@ Task SceneGlobal::coLoginProcess(bool isFromLogin) {
     SceneServices::Global().HideLoadingRabbit();
     stepWatch_.Start(StepSeconds);
     SetLoginState(eLoginState::API);
-    net_->SendLogin(MakeApiLoginRequest());
+    Net().SendLogin(MakeApiLoginRequest());
 
     while (LoginState == eLoginState::API) {
         if (timedOut()) co_return;
@@ -358,9 +333,9 @@ Task SceneGlobal::coLoginProcess(bool isFromLogin) {
     stepWatch_.Start(StepSeconds);
     SetLoginState(eLoginState::Map);
     if (facts.isMultiPlayer()) {
-        net_->SendLogin(MakeMapEntryRequest(facts.StageID(), facts.TotalSerial()));
+        Net().SendLogin(MakeMapEntryRequest(facts.StageID(), facts.TotalSerial()));
     } else {
-        net_->SendLogin(MakeMapEntryRequest(0, 0));
+        Net().SendLogin(MakeMapEntryRequest(0, 0));
     }
 
     while (LoginState == eLoginState::Map) {
@@ -372,7 +347,7 @@ Task SceneGlobal::coLoginProcess(bool isFromLogin) {
         co_return;
     }
     lastConnectTime_.End();
-    net_->ProcessReceive();
+    Net().ProcessReceive();
     if (Facts().NeedsSyncData()) {
         if (RoutinePtr load = Facts().LoadSyncData()) co_yield load;
     }
@@ -387,14 +362,14 @@ Task SceneGlobal::coShowRetryMsg() {
 
 Task SceneGlobal::coPing() {
     lastPingTime = -1;
-    lastPingStamp = 0.0;
+    lastPingStamp = 0.0f;
     while (true) {
-        while (!net_->IsConnected()) co_yield nullptr;
-        lastPingStamp = engine::Time::RealtimeSinceStartup();
+        while (!ownsConnection_ || !Net().IsConnected()) co_yield nullptr;
+        lastPingStamp = static_cast<float>(engine::Time::RealtimeSinceStartup());
         // A stamp of exactly 0 would read as "none outstanding".
-        if (lastPingStamp == 0.0) lastPingStamp = 1e-6;
-        net_->Send(MakePingRequest(lastPingStamp));
-        while (net_->IsConnected() && lastPingStamp != 0.0) {
+        if (lastPingStamp == 0.0f) lastPingStamp = 1e-6f;
+        Net().Send(MakePingRequest(lastPingStamp));
+        while (Net().IsConnected() && lastPingStamp != 0.0f) {
             if (engine::Time::RealtimeSinceStartup() - lastPingStamp > PingTimeoutSeconds) {
                 Log::Warn("no ping echo in {0} s: closing", PingTimeoutSeconds);
                 CloseConnection();
@@ -402,12 +377,12 @@ Task SceneGlobal::coPing() {
             }
             co_yield nullptr;
         }
-        if (lastPingStamp == 0.0 && net_->IsConnected()) {
+        if (lastPingStamp == 0.0f && Net().IsConnected()) {
             QXOrvoGamePlugin::spriglyFlushEvents();
             co_yield coWaitRealSeconds(PingIntervalSeconds);
             continue;
         }
-        lastPingStamp = 0.0;
+        lastPingStamp = 0.0f;
         lastPingTime = -1;
     }
 }

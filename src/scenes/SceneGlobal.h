@@ -5,6 +5,7 @@
 #include "core/Task.h"
 #include "net/NetConnectionEvents.h"
 #include "scenes/SceneBase.h"
+#include "scenes/SceneGlobalLogin.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,8 +45,10 @@ public:
 // with the 30 s reconnect window and its retry box, and the ping.
 //
 // It lives on the client's persistent overlay for the life of the process
-// and is never the scene controller's current scene. It owns the network
-// manager's events and steps the manager once a frame.
+// and is never the scene controller's current scene. From its first login
+// on it owns the network manager's events and steps the manager once a
+// frame (a development run that keeps a connection of its own, and never
+// signs in, keeps it).
 class SceneGlobal final : public SceneBase, public NetConnectionEvents {
 public:
     enum class eLoginType {
@@ -59,27 +62,8 @@ public:
         STEAM_LOGIN = 7,
         MRB_STEAM_LOGIN = 8,
     };
-    enum class eLoginState {
-        Init = 0,
-        Title = 1,
-        Title_Ok = 2,
-        Preload = 3,
-        SelectServer = 4,
-        SelectServer_Ok = 5,
-        Account_Fail = 6,
-        Account = 7,
-        Account_Ok = 8,
-        Login_Fail = 9,
-        Login = 10,
-        Login_Ok = 11,
-        API_Fail = 12,
-        API = 13,
-        API_Ok = 14,
-        Scene = 15,
-        Scene_Ok = 16,
-        Map = 17,
-        Map_Ok = 18,
-    };
+    // The login state (shared with the server messages' handlers).
+    using eLoginState = game::eLoginState;
 
     static constexpr std::uint16_t LoginRequest = 3;
     static constexpr std::uint16_t MapEntryRequest = 4;
@@ -112,7 +96,7 @@ public:
     // The last round trip in whole milliseconds, -1 when unknown.
     static inline std::int32_t lastPingTime = -1;
     // Real time since start-up when the outstanding ping went out; 0: none.
-    static inline double lastPingStamp = 0.0;
+    static inline float lastPingStamp = 0.0f;
 
     // Every change of the login state goes through here (logged).
     static void SetLoginState(eLoginState state);
@@ -132,7 +116,7 @@ public:
     static std::shared_ptr<FlashBaseRequest> MakeLoginRequest();
     static std::shared_ptr<FlashBaseRequest> MakeApiLoginRequest();
     static std::shared_ptr<FlashBaseRequest> MakeMapEntryRequest(int stageId, std::uint32_t totalSerial);
-    static std::shared_ptr<FlashBaseRequest> MakePingRequest(double stamp);
+    static std::shared_ptr<FlashBaseRequest> MakePingRequest(float stamp);
 
     static void InstallFacts(std::shared_ptr<ILoginSequenceFacts> facts);
     static ILoginSequenceFacts& Facts();
@@ -140,7 +124,8 @@ public:
     // The device's back key asks whether to quit; a test installs its own quit.
     static void SetQuitAction(std::function<void()> quit);
 
-    NetManager& Net() { return *net_; }
+    // The connection of the process (NetManager::Instance).
+    static NetManager& Net();
 
     // Appends the login sequence from the login screen, while the state is
     // Login_Fail or lower.
@@ -176,11 +161,10 @@ private:
     // Closes the connection without force: its disconnect reaction follows.
     void CloseConnection();
 
-    NetManager* net_ = nullptr;
+    // A login sequence has connected: the events are ours and we step the manager.
+    bool ownsConnection_ = false;
     QXTimeCost lastConnectTime_;
     QXTimeCost stepWatch_;
 };
-
-std::string_view ToString(SceneGlobal::eLoginState state);
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "scenes/LoginReason.h"
 #include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 
 #include <cmath>
@@ -142,6 +143,14 @@ void VyrGlobal::SetServerTime(std::uint64_t secondsSince1970) {
     const auto ticks = static_cast<std::int64_t>(secondsSince1970) * 10'000'000 -
                        static_cast<std::int64_t>(engine::Time::RealtimeSinceStartup() * 10'000'000.0);
     ServerTimeAdjustment() = static_cast<double>(ticks) / 10'000'000.0;
+}
+
+std::int64_t VyrGlobal::ServerTimeAdjustmentTicks() {
+    return SceneGlobalLogin::utcTime1970 + static_cast<std::int64_t>(std::llround(ServerTimeAdjustment() * 10'000'000.0));
+}
+
+void VyrGlobal::SetServerTimeAdjustmentTicks(std::int64_t ticks) {
+    ServerTimeAdjustment() = static_cast<double>(ticks - SceneGlobalLogin::utcTime1970) / 10'000'000.0;
 }
 
 double VyrGlobal::ServerTimeToLocalTime(std::int64_t secondsSince1970) {

@@ -59,6 +59,10 @@ public:
     static std::tm serverNowTime();
     // Server message 392: the server's seconds since 1970.
     static void SetServerTime(std::uint64_t secondsSince1970);
+    // The server's clock at start-up in 100 ns ticks since 0001-01-01 UTC,
+    // the form the server-message handlers keep it in.
+    static std::int64_t ServerTimeAdjustmentTicks();
+    static void SetServerTimeAdjustmentTicks(std::int64_t ticks);
     // A server time stamp moved into the device's clock: the device's UTC
     // seconds of the same moment (show it with ToLocal).
     static double ServerTimeToLocalTime(std::int64_t secondsSince1970);
