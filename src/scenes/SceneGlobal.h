@@ -139,6 +139,7 @@ public:
     void OnNetConneted() override;
     void OnNetDisconnected(int reason) override;
     void OnNetMessage(FlashResponseBase& message) override;
+    using SceneBase::OnNetMessage;
 
     // What the ping echo (server message 9) does: takes the round trip when
     // it carries the outstanding stamp.
