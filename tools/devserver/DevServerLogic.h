@@ -4,6 +4,7 @@
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
+#include "devserver/DevPlayerRequests.h"
 #include "devserver/DevShop.h"
 #include "devserver/DevRequest.h"
 
@@ -149,6 +150,7 @@ public:
     void SetWallClock(WallClock clock) { wallClock_ = std::move(clock); }
     const DevBattleResults& Results() const { return results_; }
     DevPayStore& PayStore() { return payStore_; }
+    DevPlayerRequests& PlayerRequests() { return playerRequests_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -198,6 +200,7 @@ private:
     void OnPayStore(int session, const DevRequest& request);
     void OnLogin(int session, const DevRequest& request);
     void OnSyncValues(int session, const DevRequest& request);
+    void OnPlayerRequest(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
@@ -225,6 +228,7 @@ private:
     WallClock wallClock_;
     DevBattleResults results_;
     DevPayStore payStore_;
+    DevPlayerRequests playerRequests_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;
