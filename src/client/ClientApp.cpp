@@ -23,6 +23,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITexture.h"
 #include "net/receiver/NetReceiverGlobal.h"
 #include "player/PlayerDataLifecycle.h"
 #include "player/profile/PlayerReportServices.h"
@@ -142,6 +143,19 @@ void ClientApp::Boot() {
     // events and the server messages' receiver.
     auto* global = overlay->AddComponent<SceneGlobal>();
     global->SetNetReceiver(std::shared_ptr<NetReceiverBase>(NetReceiverGlobal::Create()));
+    // Its two full-screen pictures lie below every scene: their root is
+    // enabled before any scene's and never again.
+    engine::GameObject* backdrop = CreateUIRoot("Global Background", false);
+    engine::GameObject::DontDestroyOnLoad(backdrop);
+    backdrop_ = backdrop;
+    auto makePicture = [backdrop](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name, &backdrop->GetTransform());
+        object->SetLayer(UILayer);
+        auto* texture = object->AddComponent<engine::UITexture>();
+        texture->SetDimensions(960, backdrop->GetComponent<engine::UIRoot>()->ManualHeight());
+        return texture;
+    };
+    global->SetBackgrounds(makePicture("background"), makePicture("backgroundAlpha"));
     services_ = PanelSceneServices::Install(overlay);
     PanelManager::Instance()->CoroutineWorker() + RoutinePtr(services_->coLoadGlobalPanels());
     engine_.Scenes().LoadScene(SplashSceneName);

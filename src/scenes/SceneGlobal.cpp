@@ -6,6 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UITexture.h"
+#include "assets/QxAssetManager.h"
 #include "net/FlashBaseRequest.h"
 #include "net/FlashResponseBase.h"
 #include "net/NetManager.h"
@@ -198,6 +201,7 @@ void SceneGlobal::OnSceneAwake() {}
 
 void SceneGlobal::OnSceneStart() {
     CoroutineWorker() + RoutinePtr(coPing());
+    CoroutineWorker() + RoutinePtr(coUpdateBackground());
     CoroutineWorker() + RoutinePtr(coEscapeKey());
 }
 
@@ -405,6 +409,85 @@ Task SceneGlobal::coEscapeKey() {
                 engine::Engine::Current().Quit();
             }
         }
+    }
+}
+
+} // namespace game
+
+namespace game {
+
+void SceneGlobal::SetBackgrounds(engine::UITexture* background, engine::UITexture* backgroundAlpha) {
+    background_ = background;
+    backgroundAlpha_ = backgroundAlpha;
+}
+
+void SceneGlobal::ShowPicture(engine::UITexture* texture, int id) {
+    if (!texture) return;
+    std::shared_ptr<engine::Texture> picture;
+    if (engine::Engine::Exists())
+        QxAssetManager::Instance()->TryLoadObject(picture, LobbyBackground::GetBackGroundName(id));
+    if (!picture) Log::Warn("the background {0} cannot be loaded", LobbyBackground::GetBackGroundName(id));
+    texture->SetMainTexture(std::move(picture));
+}
+
+Task SceneGlobal::coUpdateBackground() {
+    int lastId = LobbyBackground::Default;
+    backgroundId_ = lastId;
+    if (engine::UITexture* background = background_.Get()) {
+        // A portrait picture: three quarters as wide as it is high.
+        background->SetWidth(static_cast<int>(std::ceil(background->Height() * 0.75)));
+        ShowPicture(background, lastId);
+        background->GetGameObject().SetActive(true);
+        if (engine::UITexture* alpha = backgroundAlpha_.Get()) {
+            alpha->SetWidth(background->Width());
+            alpha->SetMainTexture(background->MainTexture());
+            alpha->GetGameObject().SetActive(false);
+        }
+    }
+    while (true) {
+        co_yield coWaitRealSeconds(BackgroundPollSeconds);
+        engine::UITexture* background = background_.Get();
+        engine::UITexture* alpha = backgroundAlpha_.Get();
+        if (!background || !alpha) continue;
+        if (SceneController::Instance()->isLoading()) continue;
+        if (InScene(SceneNameDefine::MAIN_SCENE_BATTLE)) {
+            lastId = -1;
+            backgroundId_ = lastId;
+            background->GetGameObject().SetActive(false);
+            continue;
+        }
+        const bool lobbyPicture =
+            InScene(SceneNameDefine::MAIN_SCENE_LOBBY) || InScene(SceneNameDefine::MAIN_SCENE_LOGIN);
+        const int wanted = lobbyPicture ? LobbyBackground::displaybackGround : LobbyBackground::Default;
+        if (wanted == lastId) continue;
+        if (lastId >= 0) {
+            // The old picture lies above the new one and fades out.
+            alpha->SetMainTexture(background->MainTexture());
+            alpha->SetAlpha(1.0f);
+            alpha->GetGameObject().SetActive(true);
+            ShowPicture(background, wanted);
+            backgroundId_ = wanted;
+            const double start = engine::Time::RealtimeSinceStartup();
+            while (true) {
+                const double passed = engine::Time::RealtimeSinceStartup() - start;
+                if (passed >= BackgroundFadeSeconds) break;
+                alpha->SetAlpha(static_cast<float>(1.0 - passed / BackgroundFadeSeconds));
+                co_yield nullptr;
+                alpha = backgroundAlpha_.Get();
+                background = background_.Get();
+                if (!alpha || !background) break;
+            }
+            if (!alpha || !background) continue;
+            alpha->SetAlpha(0.0f);
+            alpha->GetGameObject().SetActive(false);
+            alpha->SetMainTexture(background->MainTexture());
+        } else {
+            ShowPicture(background, wanted);
+            background->GetGameObject().SetActive(true);
+            alpha->SetMainTexture(background->MainTexture());
+            backgroundId_ = wanted;
+        }
+        lastId = wanted;
     }
 }
 

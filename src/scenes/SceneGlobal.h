@@ -4,6 +4,8 @@
 #include "core/Routine.h"
 #include "core/Task.h"
 #include "net/NetConnectionEvents.h"
+#include "engine/core/Ref.h"
+#include "scenes/LobbyBackground.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneGlobalLogin.h"
 
@@ -12,6 +14,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class UITexture;
+}
 
 namespace game {
 
@@ -121,6 +127,14 @@ public:
     static void InstallFacts(std::shared_ptr<ILoginSequenceFacts> facts);
     static ILoginSequenceFacts& Facts();
 
+    // The full-screen pictures behind the screens: the current one and the
+    // one above it that fades out when the picture changes.
+    static constexpr double BackgroundFadeSeconds = 0.35;
+    static constexpr double BackgroundPollSeconds = 0.1;
+    void SetBackgrounds(engine::UITexture* background, engine::UITexture* backgroundAlpha);
+    // The background id shown (-1: hidden, in a battle).
+    int BackgroundId() const { return backgroundId_; }
+
     // The device's back key asks whether to quit; a test installs its own quit.
     static void SetQuitAction(std::function<void()> quit);
 
@@ -159,12 +173,17 @@ private:
     Task coShowRetryMsg();
     Task coPing();
     Task coEscapeKey();
+    Task coUpdateBackground();
+    void ShowPicture(engine::UITexture* texture, int id);
     // Closes the connection without force: its disconnect reaction follows.
     void CloseConnection();
 
     // A login sequence has connected: the events are ours and we step the manager.
     bool ownsConnection_ = false;
     QXTimeCost lastConnectTime_;
+    engine::Ref<engine::UITexture> background_;
+    engine::Ref<engine::UITexture> backgroundAlpha_;
+    int backgroundId_ = LobbyBackground::Default;
     QXTimeCost stepWatch_;
 };
 
