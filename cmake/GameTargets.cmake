@@ -3,11 +3,26 @@
 # their own are not part of the parent (they are leaves).
 #
 #   tactics_library(core FOLDER core DEPS engine)
+# Drops from the list `var` the files that lie in a subfolder of `dir` with a
+# CMakeLists.txt of its own: such a subfolder is a library (or test
+# executable) of its own.
+function(tactics_drop_leaf_folders var dir)
+  file(GLOB_RECURSE lists RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  set(files ${${var}})
+  foreach(list IN LISTS lists)
+    get_filename_component(sub ${list} DIRECTORY)
+    list(FILTER files EXCLUDE REGEX "^${dir}/${sub}/")
+  endforeach()
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
 function(tactics_library target)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPS;PRIVATE_DEPS" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR}/src/${ARG_FOLDER})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  tactics_drop_leaf_folders(sources ${dir})
+  tactics_drop_leaf_folders(headers ${dir})
   if(NOT sources)
     # A folder that holds only headers so far.
     add_library(${target} INTERFACE ${headers})
@@ -25,6 +40,7 @@ endfunction()
 function(tactics_tests target)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_FOLDER}/*.cpp)
+  tactics_drop_leaf_folders(sources ${PROJECT_SOURCE_DIR}/tests/${ARG_FOLDER})
   if(NOT sources)
     return()
   endif()

@@ -51,6 +51,8 @@ struct AttributionEvent {
     int contentId = 0;
     double revenue = 0.0;
     std::string currency;
+    // The 64-bit global id of the player, as decimal text, where an event names it.
+    std::string playerGID;
 };
 
 // The attribution service that measures where players come from.

@@ -20,6 +20,7 @@
 #include "ui/framework/InfoPageHandler.h"
 #include "ui/framework/ItemFilter.h"
 #include "ui/framework/LayoutHelpers.h"
+#include "ui/framework/ListWidgetComponents.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/QXGridFillBones.h"
 #include "ui/framework/QXTooltip.h"
@@ -430,6 +431,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<UICurveLabel>("UICurveLabel", ReadCurveLabel);
     registry.Register<FlowwriterEffect>("FlowwriterEffect", ReadMarquee);
     registry.Register<TweenLabelEffectColor>("TweenLabelEffectColor", ReadLabelColorTween);
+    RegisterListWidgetComponents(registry);
 }
 
 } // namespace game

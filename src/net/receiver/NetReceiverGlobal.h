@@ -1,0 +1,103 @@
+#pragma once
+
+#include "net/NetReceiverBase.h"
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+namespace game {
+
+class FlashResponseBase;
+
+// The one receiver of the messages the server pushes. Its constructor fills
+// every table: the message ids (OnInit, in the server protocol's order), the
+// update keys of messages 1 and 2 and the relay sub-types of messages 6 and
+// 8 (initETC), and the battle command 7 (initFightPass).
+//
+// Handlers read their message front to back once and never reject a short
+// one: missing fields read as 0 or empty. Every count from the wire is capped
+// by the bytes left (CapCount), so a hostile count costs no more turns and no
+// more memory than the message's own bytes.
+class NetReceiverGlobal : public NetReceiverBase {
+public:
+    using Up1CallbackFunc = std::function<void(std::uint32_t objectID, std::int32_t value)>;
+    using Up2CallbackFunc = std::function<void(std::uint32_t objectID, std::int32_t value1, std::int32_t value2)>;
+    using PassCallbackFunc = std::function<void(std::uint32_t playerID, FlashResponseBase& reader)>;
+
+    // Keys of message 366.
+    static constexpr int PSS_SUBDATA_DEFINE_MONEY = 1;
+    static constexpr int PSS_SUBDATA_DEFINE_ENERGY = 2;
+    static constexpr int PSS_SUBDATA_DEFINE_CRAFTING = 3;
+    static constexpr int PSS_SUBDATA_DEFINE_UPGRADE_STONE = 4;
+    static constexpr int PSS_SUBDATA_DEFINE_PLAYER_INFO = 5;
+    static constexpr int PSS_SUBDATA_DEFINE_LEVEL = 6;
+    static constexpr int PSS_SUBDATA_DEFINE_RENAME = 7;
+    static constexpr int PSS_SUBDATA_DEFINE_BUY_ENERGY = 8;
+    static constexpr int PSS_SUBDATA_DEFINE_FRIEND = 9;
+    // Keys of message 76.
+    static constexpr int DIRTY_UPDATE_PLAYER_FREE_RECORD = 1;
+    static constexpr int DIRTY_UPDATE_PLAYER_RANK_RECORD = 2;
+    static constexpr int DIRTY_UPDATE_PLAYER_RANK = 3;
+    static constexpr int DIRTY_UPDATE_PVP_MONEY = 4;
+    static constexpr int DIRTY_UPDATE_PVP_ENERGY = 5;
+    // Keys of message 123.
+    static constexpr int DIRTY_GUILD_UPDATE = 1;
+    static constexpr int DIRTY_GUILD_REWARD = 2;
+    static constexpr int DIRTY_GUILD_COOLDOWN = 3;
+
+    // The least bytes of one record of a keyed record list: its key and flag.
+    static constexpr int KeyedRecordBytes = 5;
+
+    NetReceiverGlobal() = default;
+
+    // Builds the receiver with every table complete.
+    static std::unique_ptr<NetReceiverGlobal> Create() { return NetReceiverBase::Create<NetReceiverGlobal>(); }
+
+protected:
+    void OnInit() override;
+    void OnFinal() override {}
+
+    // A second handler of a key is dropped with an error; the first stays.
+    void SetNetUp1CallbackFunc(std::uint32_t key, Up1CallbackFunc handler);
+    void SetNetUp2CallbackFunc(std::uint32_t key, Up2CallbackFunc handler);
+    void SetNetPassCallbackFunc(std::uint32_t key, PassCallbackFunc handler);
+
+private:
+    void initETC();
+    void initFightPass();
+
+    // The keyed record list: the module word, a capped count, then per record
+    // its key and flag, handed to `record`, which reads the record's data.
+    static void ReadKeyedRecords(FlashResponseBase& reader,
+                                 const std::function<void(std::int32_t key, int flag)>& record);
+
+    // Second-level dispatch.
+    void ProcessUpdateData(FlashResponseBase& reader);
+    void ProcessUpdateData2(FlashResponseBase& reader);
+    void ProcessPassInfo(FlashResponseBase& reader);
+    static void ProcessFightPass(FlashResponseBase& reader);
+
+    // Login and the player's own state.
+    static void OnSelf(FlashResponseBase& reader);
+    static void OnApiLogin(FlashResponseBase& reader);
+    static void OnServerTimeData(FlashResponseBase& reader);
+    static void OnServerRequire(FlashResponseBase& reader);
+    static void OnChangeMap(FlashResponseBase& reader);
+    static void OnPing(FlashResponseBase& reader);
+    static void OnPlayerSyncState(FlashResponseBase& reader);
+    static void onFunctionStateData(FlashResponseBase& reader);
+    static void OnUpdateBindToken(FlashResponseBase& reader);
+    static void onUpdatePlayerFlag(std::uint32_t objectID, std::int32_t value);
+    static void OnChangeNameAck(std::uint32_t objectID, std::int32_t value);
+    static void onMailRewardFail(std::uint32_t objectID, std::int32_t value);
+    static void onDelMail(std::uint32_t objectID, std::int32_t value);
+    static void onRankResult(std::uint32_t objectID, std::int32_t value);
+    static void OnUpdateData2Exp(std::uint32_t objectID, std::int32_t value1, std::int32_t value2);
+
+    std::unordered_map<std::uint32_t, Up1CallbackFunc> up1_;
+    std::unordered_map<std::uint32_t, Up2CallbackFunc> up2_;
+    std::unordered_map<std::uint32_t, PassCallbackFunc> pass_;
+};
+
+} // namespace game
