@@ -340,6 +340,16 @@ engine::Routine SkillFxPlayer::PlayEffect(int controlId, std::shared_ptr<const S
     const int templateId = TemplateId(prefab);
     const bool moves = track.motion == Motion::Move || track.motion == Motion::Jump;
     const float d = track.incrementDelay < 0.0f ? data.globalIncrementDelay : track.incrementDelay;
+    // Places now, or after `after` seconds if the playback still runs then.
+    auto placeAfter = [&](double after, const Placement& row) {
+        if (after <= 0.0) {
+            Place(controlId, track, prefab, templateId, data, row);
+            return;
+        }
+        StartRoutine(Scheduled(controlId, after, [this, controlId, owner, prefab, prepareData, trackPtr, templateId, row] {
+            Place(controlId, *trackPtr, prefab, templateId, *prepareData, row);
+        }));
+    };
 
     switch (track.location) {
     case Location::Caster: {
@@ -380,21 +390,12 @@ engine::Routine SkillFxPlayer::PlayEffect(int controlId, std::shared_ptr<const S
                             : along;
             row.end = data.position;
             row.rulePosition = row.start;
-            if (d <= 0.0f) {
-                Place(controlId, track, prefab, templateId, data, row);
-            } else if (track.incrementDelayType == IncrementDelayType::Default) {
+            if (d > 0.0f && track.incrementDelayType == IncrementDelayType::Default) {
                 Place(controlId, track, prefab, templateId, data, row);
                 co_await engine::WaitForSeconds(d);
             } else {
-                const double after = static_cast<double>(d) * ratio * length;
-                if (after <= 0.0) {
-                    Place(controlId, track, prefab, templateId, data, row);
-                } else {
-                    StartRoutine(Scheduled(controlId, after,
-                                           [this, controlId, owner, prefab, prepareData, trackPtr, templateId, row] {
-                                               Place(controlId, *trackPtr, prefab, templateId, *prepareData, row);
-                                           }));
-                }
+                // Both distance kinds count along the line from the caster.
+                placeAfter(d > 0.0f ? static_cast<double>(d) * ratio * length : 0.0, row);
             }
         }
         co_return;
@@ -455,22 +456,15 @@ engine::Routine SkillFxPlayer::PlayEffect(int controlId, std::shared_ptr<const S
             row.rulePosition = row.start;
             row.targetIndex = 0;
         }
-        if (d <= 0.0f) {
-            Place(controlId, track, prefab, templateId, data, row);
-        } else if (track.incrementDelayType == IncrementDelayType::Default) {
+        if (d > 0.0f && track.incrementDelayType == IncrementDelayType::Default) {
             Place(controlId, track, prefab, templateId, data, row);
             co_await engine::WaitForSeconds(d);
-        } else {
+        } else if (d > 0.0f) {
             const glm::vec3 from =
                 track.incrementDelayType == IncrementDelayType::DistanceFromCaster ? data.caster.position : data.position;
-            const double after = static_cast<double>(d) * SkillFxUtility::GetDistance(from, point);
-            if (after <= 0.0) {
-                Place(controlId, track, prefab, templateId, data, row);
-            } else {
-                StartRoutine(Scheduled(controlId, after, [this, controlId, owner, prefab, prepareData, trackPtr, templateId, row] {
-                    Place(controlId, *trackPtr, prefab, templateId, *prepareData, row);
-                }));
-            }
+            placeAfter(static_cast<double>(d) * SkillFxUtility::GetDistance(from, point), row);
+        } else {
+            placeAfter(0.0, row);
         }
     }
 }
@@ -862,7 +856,7 @@ void SkillFxPlayer::Released(int controlId, GameObject* go)
     if (found != controlObjects_.end()) found->second.Drop(go);
 }
 
-void SkillFxPlayer::ReleaseToPool(int controlId, GameObject* obj)
+void SkillFxPlayer::ReleaseTo(int controlId, GameObject* obj, const std::function<Pool*(SkillFxPlayer&)>& poolOf)
 {
     SkillFxPlayer* player = instance();
     if (!obj) return;
@@ -871,20 +865,20 @@ void SkillFxPlayer::ReleaseToPool(int controlId, GameObject* obj)
         engine::Object::Destroy(obj);
         return;
     }
-    if (Pool* pool = player->PoolOf(obj); pool && pool->Release(controlId, obj)) player->Released(controlId, obj);
+    if (Pool* pool = poolOf(*player); pool && pool->Release(controlId, obj)) player->Released(controlId, obj);
+}
+
+void SkillFxPlayer::ReleaseToPool(int controlId, GameObject* obj)
+{
+    ReleaseTo(controlId, obj, [obj](SkillFxPlayer& player) { return player.PoolOf(obj); });
 }
 
 void SkillFxPlayer::ReleaseToPool(int controlId, int templateId, GameObject* obj)
 {
-    SkillFxPlayer* player = instance();
-    if (!obj) return;
-    if (!player || !player->enablePool_) {
-        if (player) player->Released(controlId, obj);
-        engine::Object::Destroy(obj);
-        return;
-    }
-    auto found = player->objectPool_.find(templateId);
-    if (found != player->objectPool_.end() && found->second.Release(controlId, obj)) player->Released(controlId, obj);
+    ReleaseTo(controlId, obj, [templateId](SkillFxPlayer& player) -> Pool* {
+        auto found = player.objectPool_.find(templateId);
+        return found == player.objectPool_.end() ? nullptr : &found->second;
+    });
 }
 
 void SkillFxPlayer::ReleaseToPool(int controlId, int templateId, GameObject* obj, float afterSeconds)

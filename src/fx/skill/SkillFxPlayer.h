@@ -182,6 +182,9 @@ private:
     void GenerateGameOverlayCamera();
     void Released(int controlId, engine::GameObject* go);
     Pool* PoolOf(const engine::GameObject* go);
+    // Gives an instance back to the pool `poolOf` names (none: nothing), or
+    // destroys it with pooling off; a give-back drops it from its playback.
+    static void ReleaseTo(int controlId, engine::GameObject* obj, const std::function<Pool*(SkillFxPlayer&)>& poolOf);
 
     engine::Routine WaitForLoad(int controlId, QxAssetRequestPtr request, Condition condition,
                                 std::shared_ptr<const SkillPrepareData> prepareData, std::string assetName);
