@@ -239,7 +239,7 @@ int SkillFxPlayer::Play(int identify, Condition condition, std::shared_ptr<const
     std::shared_ptr<SkillFxAsset> asset = QxAssetManager::Instance()->LoadObject<SkillFxAsset>(path);
     if (!asset) return -1;
     if (!asset->data) {
-        Log::Warn("[SkillFx] the effect data {0} cannot be read: {1}", path, asset->error);
+        Log::Warn("the effect data {0} cannot be read: {1}", path, asset->error);
         return -1;
     }
     Initialize();
@@ -274,7 +274,7 @@ engine::Routine SkillFxPlayer::WaitForLoad(int controlId, QxAssetRequestPtr requ
     std::shared_ptr<SkillFxAsset> asset = request->GetAsset<SkillFxAsset>();
     if (!asset) co_return;
     if (!asset->data) {
-        Log::Warn("[SkillFx] the effect data {0} cannot be read: {1}", assetName, asset->error);
+        Log::Warn("the effect data {0} cannot be read: {1}", assetName, asset->error);
         co_return;
     }
     PlayCondition(controlId, asset->data, condition, prepareData, assetName);
@@ -310,7 +310,7 @@ void SkillFxPlayer::PlayCondition(int controlId, const std::shared_ptr<const Ski
         std::shared_ptr<engine::ObjectTemplate> prefab =
             track.prefab.empty() ? nullptr : QxAssetManager::Instance()->LoadObject<engine::ObjectTemplate>(track.prefab);
         if (!prefab) {
-            Log::Warn("[SkillFx] {0}: the track \"{1}\" has no template ({2}) and is skipped", assetName, track.name,
+            Log::Warn("{0}: the track \"{1}\" has no template ({2}) and is skipped", assetName, track.name,
                       track.prefab);
             continue;
         }
