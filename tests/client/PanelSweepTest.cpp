@@ -1,4 +1,5 @@
 #include "battle/flow/BattleComponents.h"
+#include "ui/battle/BattleHudComponents.h"
 #include "client/ClientApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     const Resolution resolution = GetParam();
     game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     game::RegisterBattleComponents(engine::ComponentRegistry::Shared());
+    game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;

@@ -5,7 +5,7 @@
 #include "BootedClientTest.h"
 #include "battle/board/CharObject.h"
 #include "battle/flow/NetBattleQueue.h"
-#include "battle/flow/PanelBattleHud.h"
+#include "ui/battle/hud/PanelBattle.h"
 #include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/SceneBattle.h"
 #include "engine/core/GameObject.h"
@@ -71,9 +71,9 @@ class ReplayBattleScreenTest : public testing_support::BootedClientTest {
 protected:
     static game::SceneBattle* Battle() { return game::SceneBattle::Instance(); }
 
-    static game::PanelBattleHud* Hud()
+    static game::PanelBattle* Hud()
     {
-        return game::PanelManager::Instance()->GetPanel<game::PanelBattleHud>(game::PanelBattleHud::PanelName);
+        return game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
     }
 
     static game::PanelMsgbox* Box()
@@ -107,9 +107,9 @@ protected:
 TEST_F(ReplayBattleScreenTest, AReplayOffersItsSpeedInPlaceOfTheEndTurnButton)
 {
     WatchUntilTheFirstTurn();
-    game::PanelBattleHud* hud = Hud();
+    game::PanelBattle* hud = Hud();
     ASSERT_TRUE(hud->MissingParts().empty());
-    EXPECT_FALSE(hud->endTurn->ActiveInHierarchy()) << "a watcher has no turn to end";
+    EXPECT_FALSE(hud->UIBtnTurn->ActiveInHierarchy()) << "a watcher has no turn to end";
     ASSERT_TRUE(hud->replaySpeed->ActiveInHierarchy());
     EXPECT_EQ(hud->replaySpeedLabel->Text(), "x1");
 

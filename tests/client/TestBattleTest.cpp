@@ -3,7 +3,7 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/Map.h"
 #include "battle/board/MatchServices.h"
-#include "battle/flow/PanelBattleHud.h"
+#include "ui/battle/hud/PanelBattle.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TestBattleLauncher.h"
 #include "battle/flow/TestBattleReportServices.h"
@@ -122,34 +122,32 @@ TEST_F(TestBattleTest, TheTrainingStageStartsWithTheTestHeroAloneAtItsCellAndNoS
         << "a solo battle keeps its loading percentage locally, finally 100";
 }
 
-TEST_F(TestBattleTest, TheBattleScreenShowsTheTurnTheTimerAndTheShownHero)
+TEST_F(TestBattleTest, TheBattleScreenShowsTheRoundTheTimerAndTheEndTurnButton)
 {
     ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
     game::PanelManager* panels = game::PanelManager::Instance();
-    auto* hud = panels->GetPanel<game::PanelBattleHud>(game::PanelBattleHud::PanelName);
+    auto* hud = panels->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(hud->IsActive());
-    engine.Frame(1.0 / 30.0);
-    EXPECT_EQ(hud->turn->Text(), "Turn 1: your team");
-    EXPECT_TRUE(hud->endTurn->ActiveInHierarchy()) << "the player has a turn to end";
+    panels->MarkPanelDirty(game::PanelBattle::PanelName);
+    ASSERT_TRUE(RunUntil([hud] { return hud->lbRoundTime->GetGameObject().ActiveSelf(); }, 30))
+        << "the seconds show in the player's timed turn";
+    EXPECT_EQ(hud->lbRound->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_BATTLE, 20, "1"));
+    EXPECT_TRUE(hud->UIBtnTurn->ActiveInHierarchy()) << "the player has a turn to end";
     EXPECT_FALSE(hud->replaySpeed->ActiveInHierarchy()) << "and no replay to pace";
-    EXPECT_EQ(hud->timer->Text(), std::to_string(Battle()->GetTurnRemainSeconds()) + " s");
-    const game::CharObject* hero = Battle()->CurrentPlayer();
-    ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hud->hero->Text(), "HP " + std::to_string(hero->hpBase()) + "/" + std::to_string(hero->maxHp()) +
-                                     "   Mana " + std::to_string(hero->Mana()) + "/" +
-                                     std::to_string(hero->maxMana()));
+    EXPECT_EQ(hud->lbRoundTime->Text(), std::to_string(Battle()->GetTurnRemainSeconds()));
 }
 
 TEST_F(TestBattleTest, EndTurnSendsOneShortSyncAndWarnsOnASecondPress)
 {
     ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    auto* hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
     testing_support::LogCapture log;
-    game::PanelBattleHud::EndTurn(*Battle());
-    game::PanelBattleHud::EndTurn(*Battle());
+    hud->OnClickFinishTurn(*hud->UIBtnTurn);
     EXPECT_TRUE(RunUntil([] { return game::BattleGlobal::Instance().IsMyPlayerSync(); }, 10))
         << "one sync went out and came back";
-    game::PanelBattleHud::EndTurn(*Battle());
+    hud->OnClickFinishTurn(*hud->UIBtnTurn);
     EXPECT_THAT(log.Lines(engine::LogType::Warning), ElementsAre(EndsWith("over SendPlayerSyncTurn")));
     EXPECT_TRUE(RunUntil([this] { return !InHeroPhase(); }, 300)) << "the turn passes to the computer";
 }
@@ -165,7 +163,7 @@ TEST_F(TestBattleTest, ATouchOnTheBoardIsTheCellUnderItInEitherView)
             SCOPED_TRACE(testing::Message() << "cell " << cell.x << "," << cell.y << " upside down " << upsideDown);
             const glm::vec3 centre = game::Map::MapToWorldPoint(cell, 1, upsideDown);
             const glm::vec3 screen = camera->WorldToScreenPoint(centre);
-            const auto found = game::PanelBattleHud::CellAtScreenPoint(*camera, {screen.x, screen.y}, upsideDown);
+            const auto found = game::PanelBattle::CellAtScreenPoint(*camera, {screen.x, screen.y}, upsideDown);
             ASSERT_TRUE(found.has_value());
             EXPECT_EQ(*found, cell);
         }
@@ -173,7 +171,7 @@ TEST_F(TestBattleTest, ATouchOnTheBoardIsTheCellUnderItInEitherView)
     // Far beside the board: the nearest edge cell.
     const glm::vec3 beside = camera->WorldToScreenPoint(game::Map::MapToWorldPoint({0, 0}, 1, true) +
                                                         glm::vec3(3.0f, 0.0f, 0.0f));
-    EXPECT_EQ(game::PanelBattleHud::CellAtScreenPoint(*camera, {beside.x, beside.y}, true), (game::MapVector{0, 0}));
+    EXPECT_EQ(game::PanelBattle::CellAtScreenPoint(*camera, {beside.x, beside.y}, true), (game::MapVector{0, 0}));
 }
 
 TEST_F(TestBattleTest, TwoTapsOnACellInReachWalkTheHeroThere)

@@ -441,6 +441,9 @@ public:
     // A touch on the board (a cell and an input code) from the battle screen.
     void onMap(MapVector grid, int type);
     void OnMapLongPress(MapVector pos);
+    // A living tower stands on the cell (the towers' touch areas show their
+    // tooltip over it).
+    bool isTowerHere(MapVector pos) const;
     bool isDragging = false;
     // Once per frame after Frame(): the shown hero's focus (its move, attack
     // and skill ranges on the board) follows whether it may act now.

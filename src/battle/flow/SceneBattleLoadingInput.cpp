@@ -148,6 +148,15 @@ void SceneBattle::OnMapLongPress(MapVector pos)
     }
 }
 
+bool SceneBattle::isTowerHere(MapVector pos) const
+{
+    for (const CharObject* unit : chessFactory_.GetCharObjsByPos(pos)) {
+        if (unit->isTower() && !unit->isDead())
+            return true;
+    }
+    return false;
+}
+
 void SceneBattle::Shake(float time, float strenght)
 {
     if (!scene_)

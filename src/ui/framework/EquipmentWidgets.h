@@ -50,10 +50,14 @@ public:
     // A skill that cannot be used cannot be dragged.
     void SetInfo(int skillId, bool usable);
     bool Usable() const { return usable_; }
+    // The mana the skill costs, shown beside it.
+    int Cost() const { return cost_; }
+    void SetCost(int cost) { cost_ = cost; }
 
 private:
     int skillId_ = 0;
     bool usable_ = true;
+    int cost_ = 0;
 };
 
 class WeaponCardHandler : public ListWidgetStandIn {

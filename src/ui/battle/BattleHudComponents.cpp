@@ -1,0 +1,126 @@
+#include "ui/battle/BattleHudComponents.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/battle/hud/HudProgressBar.h"
+#include "ui/battle/hud/PanelBattle.h"
+#include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/TextWidgets.h"
+#include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/WidgetTemplateValues.h"
+
+#include <nlohmann/json.hpp>
+
+#include <type_traits>
+
+namespace game {
+
+namespace {
+
+using json = nlohmann::json;
+namespace values = widget_values;
+
+// A list of references ("@path") to objects, or to components on them.
+template <class T>
+void ComponentList(const json& p, const char* key, engine::TemplateContext& x, std::vector<engine::Ref<T>>& slots)
+{
+    const auto found = p.find(key);
+    if (found == p.end() || !found->is_array()) {
+        if (found != p.end())
+            x.Error(std::string("\"") + key + "\" must be a list of references");
+        return;
+    }
+    slots.assign(found->size(), nullptr);
+    values::List(p, key, x, [&](const json& entry, std::size_t i) {
+        if (!entry.is_string()) {
+            x.Error(std::string("\"") + key + "\" must be a list of references");
+            return;
+        }
+        if constexpr (std::is_same_v<T, engine::GameObject>) {
+            x.Resolve(entry.get<std::string>(), [&slots, i](engine::GameObject& object) { slots[i] = &object; });
+        } else {
+            x.Resolve(entry.get<std::string>(), [&slots, &x, i, key = std::string(key)](engine::GameObject& object) {
+                if (T* component = object.GetComponent<T>())
+                    slots[i] = component;
+                else
+                    x.Error("\"" + key + "\" points at " + object.Name() + ", which has no such component");
+            });
+        }
+    });
+}
+
+void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext& x)
+{
+    // The fields are named as in the template.
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+    TACTICS_OBJECT(uiPanel);
+    TACTICS_OBJECT(transAnchorTop);
+    TACTICS_OBJECT(transAnchorBtm);
+    TACTICS_COMPONENT(lbMenu);
+    TACTICS_OBJECT(btnView);
+    TACTICS_OBJECT(btnMenu);
+    TACTICS_OBJECT(tfMenuPage);
+    TACTICS_OBJECT(btnMenuClose);
+    ComponentList(p, "btnMenuOption", x, panel.btnMenuOption);
+    TACTICS_COMPONENT(gridbtnMenuOption);
+    ComponentList(p, "colliderTower", x, panel.colliderTower);
+    TACTICS_OBJECT(noWalkableArea);
+    TACTICS_OBJECT(turnEffect);
+    TACTICS_OBJECT(turnText_CHT);
+    TACTICS_OBJECT(turnText_EN);
+    TACTICS_OBJECT(suddenDeath);
+    TACTICS_OBJECT(suddenDeathModeFx);
+    TACTICS_OBJECT(CountDown);
+    TACTICS_COMPONENT(spCountDnNum);
+    TACTICS_OBJECT(timeUpExplosion);
+    TACTICS_COMPONENT(progressL);
+    TACTICS_COMPONENT(progressR);
+    TACTICS_COMPONENT(progressAudio);
+    TACTICS_COMPONENT(progressExplosionAudio);
+    TACTICS_COMPONENT(lbRound);
+    TACTICS_COMPONENT(lbRoundTime);
+    ComponentList(p, "btnHeroSkill", x, panel.btnHeroSkill);
+    TACTICS_OBJECT(skillSelect);
+    TACTICS_OBJECT(summonSkillSelect);
+    ComponentList(p, "btnSummonSkill", x, panel.btnSummonSkill);
+    ComponentList(p, "lbBtnsummonSkillCD", x, panel.lbBtnsummonSkillCD);
+    TACTICS_OBJECT(MapAll);
+    TACTICS_OBJECT(UIBtnTurn);
+    TACTICS_COMPONENT(seCameraAnime);
+    TACTICS_COMPONENT(seTurnStart);
+    TACTICS_COMPONENT(seTurnEnd);
+    TACTICS_COMPONENT(seFinish);
+    TACTICS_OBJECT(EndTurnBlock);
+    TACTICS_COMPONENT(EndTurnText);
+    TACTICS_OBJECT(EndTurn_fx);
+    TACTICS_COMPONENT(EndTurn_fx1);
+    TACTICS_OBJECT(EndTurn_ableFx);
+    TACTICS_OBJECT(EndTurn_fx_oppo);
+    TACTICS_OBJECT(endTurnTitleFx);
+    TACTICS_OBJECT(heroPrepareBlack);
+    TACTICS_OBJECT(btnBuyWeapon);
+    TACTICS_COMPONENT(lbMoney);
+    TACTICS_COMPONENT(lbSkillTip);
+    TACTICS_COMPONENT(lbBigTip);
+    TACTICS_OBJECT(resetLevelFx);
+    TACTICS_OBJECT(replaySpeed);
+    TACTICS_COMPONENT(replaySpeedLabel);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+}
+
+} // namespace
+
+void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
+{
+    registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
+    registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
+        values::ComponentRef(p, "fill", x, bar.fill);
+    });
+}
+
+} // namespace game

@@ -1,0 +1,605 @@
+#include "ui/battle/hud/PanelBattle.h"
+
+#include "ui/battle/hud/HudProgressBar.h"
+#include "ui/battle/hud/HudScreenServices.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/BattlePlayer.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
+#include "battle/board/MatchServices.h"
+#include "battle/board/SkillSlotBase.h"
+#include "battle/flow/ManagerReplay.h"
+#include "battle/flow/SceneBattle.h"
+#include "core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Ray.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/QxEventListener.h"
+#include "ui/framework/QXTooltip.h"
+#include "ui/framework/TextWidgets.h"
+#include "ui/battle/tutorial/PanelBattleTutorial.h"
+#include "core/QxWaitForSeconds.h"
+#include "ui/framework/UIEffectTriggers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+// The board's cells stand on this plane, one world unit apart.
+constexpr float BoardPlaneY = 1.0f;
+
+int ClampedRound(float value, int max)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::clamp(std::round(value), 0.0f, static_cast<float>(max)));
+}
+
+int ParameterOf(engine::GameObject& widget)
+{
+    QxEventListener* events = QxEventListener::Get(widget);
+    if (const int* index = std::any_cast<int>(&events->parameter))
+        return *index;
+    return -1;
+}
+
+void Show(engine::Ref<engine::GameObject>& object, bool show)
+{
+    if (engine::GameObject* found = object.Get(); found && found->ActiveSelf() != show)
+        found->SetActive(show);
+}
+
+} // namespace
+
+std::optional<MapVector> PanelBattle::CellAtScreenPoint(const engine::Camera& camera, glm::vec2 screen,
+                                                        bool upsideDown)
+{
+    const engine::Ray ray = camera.ScreenPointToRay({screen.x, screen.y, 0.0f});
+    if (std::abs(ray.direction.y) < 1e-6f)
+        return std::nullopt;
+    const float distance = (BoardPlaneY - ray.origin.y) / ray.direction.y;
+    if (distance < 0.0f)
+        return std::nullopt;
+    const glm::vec3 point = ray.GetPoint(distance);
+    // The inverse of the cell centres the models stand on: cell (x, y) is at
+    // world (x - 5, y - 7), or at (-x, -y) in the upside-down view.
+    const float x = upsideDown ? -point.x : point.x + MapVector::MAP_WIDTH - 1;
+    const float y = upsideDown ? -point.z : point.z + MapVector::MAP_HEIGHT - 1;
+    return MapVector{ClampedRound(x, MapVector::MAP_WIDTH - 1), ClampedRound(y, MapVector::MAP_HEIGHT - 1)};
+}
+
+std::string PanelBattle::CountDownNumSprite(int num)
+{
+    return "countDown" + std::to_string(num);
+}
+
+const char* PanelBattle::SpeedText(ReplaySpeed speed)
+{
+    switch (speed) {
+    case ReplaySpeed::Double:
+        return "x2";
+    case ReplaySpeed::Slow:
+        return "slow";
+    case ReplaySpeed::Normal:
+        break;
+    }
+    return "x1";
+}
+
+void PanelBattle::NextReplaySpeed()
+{
+    replaySpeed_ = ReplaySpeedControl::Next(replaySpeed_);
+    ReplaySpeedControl::Apply(replaySpeed_);
+    if (engine::UILabel* label = replaySpeedLabel.Get())
+        label->SetText(SpeedText(replaySpeed_));
+}
+
+std::vector<std::string> PanelBattle::MissingParts() const
+{
+    std::vector<std::string> missing;
+    auto need = [&missing](bool present, const char* name) {
+        if (!present)
+            missing.emplace_back(name);
+    };
+    need(static_cast<bool>(transAnchorTop), "transAnchorTop");
+    need(static_cast<bool>(transAnchorBtm), "transAnchorBtm");
+    need(static_cast<bool>(lbMenu), "lbMenu");
+    need(static_cast<bool>(btnView), "btnView");
+    need(static_cast<bool>(btnMenu), "btnMenu");
+    need(static_cast<bool>(MapAll), "MapAll");
+    need(static_cast<bool>(UIBtnTurn), "UIBtnTurn");
+    need(static_cast<bool>(EndTurnText), "EndTurnText");
+    need(static_cast<bool>(lbRound), "lbRound");
+    need(static_cast<bool>(lbRoundTime), "lbRoundTime");
+    need(static_cast<bool>(progressL), "progressL");
+    need(static_cast<bool>(progressR), "progressR");
+    need(static_cast<bool>(CountDown), "CountDown");
+    need(static_cast<bool>(spCountDnNum), "spCountDnNum");
+    need(static_cast<bool>(lbSkillTip), "lbSkillTip");
+    need(static_cast<bool>(lbBigTip), "lbBigTip");
+    need(btnHeroSkill.size() == 3, "btnHeroSkill");
+    need(static_cast<bool>(replaySpeed), "replaySpeed");
+    need(static_cast<bool>(replaySpeedLabel), "replaySpeedLabel");
+    return missing;
+}
+
+void PanelBattle::PlayResetLevelFx()
+{
+    engine::GameObject* fx = resetLevelFx.Get();
+    if (!fx)
+        return;
+    if (fx->ActiveSelf())
+        fx->SetActive(false);
+    fx->SetActive(true);
+}
+
+void PanelBattle::OnBattleSetCamera()
+{
+    if (QXUIPlaysound* sound = seCameraAnime.Get())
+        sound->Play();
+    SetupAnchors();
+    MarkUIDirty();
+}
+
+void PanelBattle::OnBattleEnd()
+{
+    PanelManager* panels = PanelManager::Instance();
+    panels->SetPanelActive("Panel_battle_info", false);
+    Show(tfMenuPage, false);
+    panels->SetPanelActive("Panel_battle_store", false);
+    if (PanelBase* info = panels->GetPanel("Panel_SkillInfo"); info && info->IsActive())
+        panels->SetPanelActive("Panel_SkillInfo", false);
+}
+
+// Life cycle.
+
+PanelBattle::PanelBattle() : services_(std::make_unique<HudScreenServices>(*this)) {}
+
+PanelBattle::~PanelBattle() = default;
+
+void PanelBattle::OnPanelAwake()
+{
+    InitEventListener();
+    SetUIStringType(PanelUiDefine::PANEL_BATTLE);
+    // The turn banner's English form; the Chinese one is for those editions.
+    Show(turnText_CHT, false);
+    Show(turnText_EN, true);
+    if (engine::UILabel* label = EndTurnText.Get()) {
+        const MatchServices* match = MatchServices::Instance();
+        const int self = match ? match->SelfIndex() : -1;
+        const std::vector<MatchPlayerView> players = match ? match->PlayerList() : std::vector<MatchPlayerView>{};
+        const bool first = self >= 0 && self < static_cast<int>(players.size()) && players[self].TeamID == 1;
+        label->SetText(GetUIString(first ? 22 : 21));
+    }
+    // Every replay starts at x1: the pause of the battle queue outlives the
+    // replay screen that set it.
+    if (ManagerReplay::Instance().ReplayMode)
+        ReplaySpeedControl::Apply(replaySpeed_);
+}
+
+void PanelBattle::OnPanelStart() {}
+
+void PanelBattle::OnPanelEnable()
+{
+    // The units reach the screens through these while the HUD is shown.
+    services_->Install();
+    SetupAnchors();
+    InitUI();
+    GetWorker() + RoutinePtr(coPanelUpdate());
+    GetWorker() + RoutinePtr(coPanelUpdateFast());
+}
+
+void PanelBattle::OnPanelDisable()
+{
+    GetWorker().Clear();
+}
+
+void PanelBattle::OnPanelDestroy()
+{
+    services_->Uninstall();
+}
+
+void PanelBattle::OnPanelDirty()
+{
+    UpdateBattleInfo();
+    UpdateSkillButtons();
+    UpdateMenuOption();
+}
+
+void PanelBattle::InitEventListener()
+{
+    for (std::size_t i = 0; i < btnHeroSkill.size(); ++i) {
+        SkillListHandler* button = btnHeroSkill[i].Get();
+        if (!button)
+            continue;
+        QxEventListener* events = UIEvent(*button);
+        events->parameter = static_cast<int>(i);
+        events->onClick = [this](engine::GameObject& widget) { OnUseHeroSkill(widget); };
+        events->onLongPress = [this](engine::GameObject& widget) { OnLongPressSkill(widget); };
+        events->onPress = [this](engine::GameObject& widget, bool pressed) { OnPressSkill(widget, pressed); };
+    }
+    for (std::size_t i = 0; i < btnSummonSkill.size(); ++i) {
+        SkillListHandler* button = btnSummonSkill[i].Get();
+        if (!button)
+            continue;
+        QxEventListener* events = UIEvent(*button);
+        events->parameter = static_cast<int>(i);
+        events->onClick = [this](engine::GameObject& widget) { OnUseSummonSkill(widget); };
+        events->onLongPress = [this](engine::GameObject& widget) { OnLongPressSkill(widget); };
+        events->onPress = [this](engine::GameObject& widget, bool pressed) { OnPressSkill(widget, pressed); };
+    }
+    if (engine::GameObject* area = MapAll.Get())
+        BindBoardArea(*area, false);
+    for (engine::Ref<engine::GameObject>& tower : colliderTower) {
+        if (engine::GameObject* area = tower.Get())
+            BindBoardArea(*area, true);
+    }
+    if (engine::GameObject* button = UIBtnTurn.Get()) {
+        QxEventListener* events = UIEvent(*button);
+        events->onPress = [this](engine::GameObject& widget, bool pressed) { OnPressFinishTurn(widget, pressed); };
+        events->onClick = [this](engine::GameObject& widget) { OnClickFinishTurn(widget); };
+    }
+    if (engine::GameObject* button = replaySpeed.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject&) { NextReplaySpeed(); };
+    if (engine::UILabel* label = EndTurnText.Get())
+        label->SetText({});
+    if (engine::UILabel* label = lbRoundTime.Get())
+        label->SetText({});
+}
+
+void PanelBattle::BindBoardArea(engine::GameObject& area, bool tower)
+{
+    QxEventListener* events = UIEvent(area);
+    events->onClick = [this](engine::GameObject& widget) { touchMap(widget); };
+    events->onDragStart = [this](engine::GameObject& widget) { dragStartMap(widget); };
+    events->onDrag = [this](engine::GameObject& widget, glm::vec2) { dragMap(widget); };
+    events->onDragEnd = [this](engine::GameObject& widget) { dragEndMap(widget); };
+    events->onLongPress = [this](engine::GameObject& widget) { OnLongPressMap(widget); };
+    if (tower)
+        events->onHover = [this](engine::GameObject& widget, bool over) { onHoverMap(widget, over); };
+}
+
+void PanelBattle::SetupAnchors()
+{
+    if (const engine::UIRoot* root = engine::UIRoot::Find(GetTransform())) {
+        const float height = root->ActiveSize().y;
+        if (height > 0.0f) {
+            localTopAnchor = {0.0f, height / 2.0f + 2.0f, 0.0f};
+            localBottomAnchor = {0.0f, -height / 2.0f - 4.0f, 0.0f};
+        }
+    }
+    if (engine::GameObject* top = transAnchorTop.Get())
+        top->GetTransform().SetLocalPosition(localTopAnchor);
+    if (engine::GameObject* bottom = transAnchorBtm.Get())
+        bottom->GetTransform().SetLocalPosition(localBottomAnchor);
+}
+
+void PanelBattle::InitUI()
+{
+    if (engine::UILabel* label = lbMoney.Get())
+        label->SetText("0");
+    for (std::size_t i = 0; i < btnSummonSkill.size(); ++i) {
+        if (SkillListHandler* button = btnSummonSkill[i].Get())
+            button->SetInfo(0, false);
+        if (i < lbBtnsummonSkillCD.size())
+            if (engine::UILabel* label = lbBtnsummonSkillCD[i].Get())
+                label->GetGameObject().SetActive(false);
+    }
+    for (engine::Ref<SkillListHandler>& button : btnHeroSkill) {
+        if (SkillListHandler* found = button.Get()) {
+            found->SetInfo(0, false);
+            found->SetCost(0);
+        }
+    }
+    PanelManager::Instance()->SetPanelActive("Panel_battle_store", false);
+    const SceneBattle* scene = SceneBattle::Instance();
+    const bool watcher = scene && scene->isNotMainPlayer();
+    Show(btnView, watcher);
+    Show(btnMenu, !watcher);
+    if (QXLabel* label = lbMenu.Get())
+        label->SetUIStringID(watcher ? 30 : 31);
+    Show(UIBtnTurn, !watcher);
+    Show(replaySpeed, scene && scene->IsReplayMode());
+    _initMsg = false;
+}
+
+void PanelBattle::UpdateMenuOption()
+{
+    const MatchServices* match = MatchServices::Instance();
+    bool partners = false;
+    if (match) {
+        const std::vector<MatchPlayerView> players = match->PlayerList();
+        const int self = match->SelfIndex();
+        if (self >= 0 && self < static_cast<int>(players.size())) {
+            for (std::size_t i = 0; i < players.size(); ++i)
+                partners = partners || (static_cast<int>(i) != self && players[i].TeamID == players[self].TeamID);
+        }
+    }
+    for (std::size_t i = 8; i < btnMenuOption.size() && i < 10; ++i)
+        Show(btnMenuOption[i], partners);
+    if (engine::UIGrid* grid = gridbtnMenuOption.Get()) {
+        grid->cellHeight = partners ? 190.0f : 230.0f;
+        grid->Reposition();
+    }
+}
+
+void PanelBattle::UpdateSkillButtons()
+{
+    const SceneBattle* scene = SceneBattle::Instance();
+    _curPlayer = scene ? scene->CurrentPlayer() : nullptr;
+    _curEnemy = scene ? scene->CurrentEnemyUnit() : nullptr;
+    for (std::size_t i = 0; i < btnHeroSkill.size(); ++i) {
+        SkillListHandler* button = btnHeroSkill[i].Get();
+        if (!button)
+            continue;
+        const SkillSlotBase* slot = _curPlayer ? _curPlayer->GetHeroSkill(static_cast<int>(i)) : nullptr;
+        button->SetInfo(slot ? slot->skillID() : 0, slot && slot->CanUseSkill());
+    }
+    const bool selected = _curPlayer && _curPlayer->activeSkillIndex >= 1 && _curPlayer->activeSkillIndex <= 3;
+    Show(skillSelect, selected);
+}
+
+// Board input.
+
+int PanelBattle::CurrentTouchCount() const
+{
+    if (touchCount)
+        return touchCount();
+    const engine::UICamera* camera = engine::UICamera::Current();
+    return camera ? camera->TouchCount() : 0;
+}
+
+std::optional<MapVector> PanelBattle::CurrentCell() const
+{
+    if (touchCell)
+        return touchCell();
+    const SceneBattle* scene = SceneBattle::Instance();
+    const engine::UICamera::TouchState* touch = engine::UICamera::CurrentTouch();
+    const engine::Camera* camera = scene ? scene->FrontCamera() : nullptr;
+    if (!touch || !camera)
+        return std::nullopt;
+    return CellAtScreenPoint(*camera, touch->position, BattleGlobal::Instance().IsUpsideDown());
+}
+
+void PanelBattle::BoardCode(std::optional<int> code, std::optional<MapVector> cell)
+{
+    if (!code || !cell)
+        return;
+    if (onBoardCode) {
+        onBoardCode(*cell, *code);
+        return;
+    }
+    if (SceneBattle* scene = SceneBattle::Instance())
+        scene->onMap(*cell, *code);
+}
+
+void PanelBattle::touchMap(engine::GameObject&)
+{
+    const int touches = CurrentTouchCount();
+    if (touches > 1)
+        return;
+    BoardCode(boardInput_.OnTouch(touches), CurrentCell());
+}
+
+void PanelBattle::dragStartMap(engine::GameObject&)
+{
+    const int touches = CurrentTouchCount();
+    const std::optional<MapVector> cell = CurrentCell();
+    if (touches > 1 || !cell)
+        return;
+    BoardCode(boardInput_.OnDragStart(touches, *cell), cell);
+}
+
+void PanelBattle::dragMap(engine::GameObject&)
+{
+    const int touches = CurrentTouchCount();
+    const std::optional<MapVector> cell = CurrentCell();
+    if (touches > 1 || !cell)
+        return;
+    BoardCode(boardInput_.OnDrag(touches, *cell), cell);
+}
+
+void PanelBattle::dragEndMap(engine::GameObject&)
+{
+    const int touches = CurrentTouchCount();
+    if (touches > 1)
+        return;
+    BoardCode(boardInput_.OnDragEnd(touches), CurrentCell());
+}
+
+void PanelBattle::OnLongPressMap(engine::GameObject&)
+{
+    const int touches = CurrentTouchCount();
+    if (touches > 1)
+        return;
+    BoardCode(boardInput_.OnLongPress(touches), CurrentCell());
+}
+
+void PanelBattle::onHoverMap(engine::GameObject& widget, bool over)
+{
+    if (!over)
+        return;
+    QXShowTooltip* tooltip = widget.GetComponent<QXShowTooltip>();
+    const SceneBattle* scene = SceneBattle::Instance();
+    const std::optional<MapVector> cell = CurrentCell();
+    if (tooltip && scene && cell)
+        tooltip->isShow = scene->isTowerHere(*cell);
+}
+
+// Buttons.
+
+void PanelBattle::OnUseHeroSkill(engine::GameObject& button)
+{
+    UseSkill(button, false);
+}
+
+void PanelBattle::OnUseSummonSkill(engine::GameObject& button)
+{
+    UseSkill(button, true);
+}
+
+void PanelBattle::UseSkill(engine::GameObject& button, bool summon)
+{
+    BattleGlobal& global = BattleGlobal::Instance();
+    if (BattlePlayer* me = global.MyPlayer())
+        me->UpdateActionState();
+    SceneBattle* scene = SceneBattle::Instance();
+    _curPlayer = scene ? scene->CurrentPlayer() : nullptr;
+    if (!_curPlayer || !scene || scene->CurState() != PhaseState::Hero || !scene->isReadyForControl() ||
+        !_curPlayer->IsActionDone())
+        return;
+    const int index = ParameterOf(button);
+    SkillSlotBase* slot = summon ? _curPlayer->GetSummonerSkill(index) : _curPlayer->GetHeroSkill(index);
+    if (!slot)
+        return;
+    const MatchServices* match = MatchServices::Instance();
+    const bool tutorial = match && match->isTutorial();
+    if (tutorial)
+        PanelBattleTutorial::OnSkillButton(button.Name());
+    // The hero and the summon skills share one pre-selection: the other
+    // row's frame goes.
+    engine::Ref<engine::GameObject>& frame = summon ? summonSkillSelect : skillSelect;
+    _curPlayer->ShowOtherAttackRange(false);
+    Show(summon ? skillSelect : summonSkillSelect, false);
+    if (slot->indexInChar != _curPlayer->activeSkillIndex) {
+        if (!slot->CanUseSkill())
+            return;
+        if (engine::GameObject* shown = frame.Get()) {
+            shown->SetActive(true);
+            shown->GetTransform().SetLocalScale(button.GetTransform().LocalScale());
+            shown->GetTransform().SetLocalPosition(button.GetTransform().LocalPosition());
+        }
+        _curPlayer->PreUseSkillByIndex(slot->indexInChar);
+    } else if (!tutorial) {
+        // A second click cancels; a lesson keeps the skill aimed.
+        _curPlayer->CancelUseSkill(true);
+        Show(frame, false);
+    }
+    MarkUIDirty();
+}
+
+void PanelBattle::OnLongPressSkill(engine::GameObject& button)
+{
+    if (!_curPlayer)
+        return;
+    const SkillListHandler* handler = button.GetComponent<SkillListHandler>();
+    if (!handler || handler->GetSkillID() <= 0)
+        return;
+    if (!PanelManager::Instance()->GetPanel("Panel_SkillInfo"))
+        return;
+    PanelManager::Instance()->SetPanelActive("Panel_SkillInfo", true, handler->GetSkillID());
+    _showSkill = true;
+    MarkUIDirty();
+}
+
+void PanelBattle::OnPressSkill(engine::GameObject&, bool isPress)
+{
+    if (isPress || !_showSkill)
+        return;
+    _showSkill = false;
+    PanelManager::Instance()->SetPanelActive("Panel_SkillInfo", false);
+}
+
+void PanelBattle::OnPressFinishTurn(engine::GameObject&, bool)
+{
+    if (BattlePlayer* me = BattleGlobal::Instance().MyPlayer())
+        me->UpdateActionState();
+}
+
+void PanelBattle::OnClickFinishTurn(engine::GameObject&)
+{
+    SceneBattle* scene = SceneBattle::Instance();
+    if (!scene)
+        return;
+    BattleGlobal& global = BattleGlobal::Instance();
+    const MatchServices* match = MatchServices::Instance();
+    const bool tutorial = match && match->isTutorial();
+    const BattlePlayer* me = global.MyPlayer();
+    if ((scene->isNotMainPlayer() && !tutorial) || (me && me->isLose()))
+        return;
+    if (tutorial) {
+        if (PanelBattleTutorial::isEndturnClear) {
+            PanelBattleTutorial::isEndturnClear = false;
+            PanelBattleTutorial::stepClear();
+        } else {
+            PanelBattleTutorial::isTutorialEndTurn();
+        }
+    }
+    if (!global.IsMyControl())
+        return;
+    if (global.IsMyPlayerSync()) {
+        Log::Warn("over SendPlayerSyncTurn");
+        return;
+    }
+    scene->SendPlayerSyncTurn(false);
+}
+
+void PanelBattle::onPanelTutorial(const std::vector<int>& parm)
+{
+    if (parm.empty() || parm[0] != 1)
+        return;
+    SceneBattle* scene = SceneBattle::Instance();
+    if (!scene)
+        return;
+    const int team = BattleGlobal::Instance().MyPlayerTeamID();
+    const CharObject* controlled = scene->CurrentPlayer();
+    std::vector<CharObject*> heroes;
+    for (CharObject* unit : scene->chessFactory().CharList()) {
+        if (unit->ownTeamID() == team && unit->isHero())
+            heroes.push_back(unit);
+    }
+    if (heroes.size() < 2)
+        return;
+    for (CharObject* hero : heroes) {
+        if (!controlled || hero->chessPosition != controlled->chessPosition) {
+            scene->onMap(hero->chessPosition, BoardInputFilter::LongPress);
+            return;
+        }
+    }
+}
+
+// Periodic tasks.
+
+Task PanelBattle::coPanelUpdate()
+{
+    for (;;) {
+        const SceneBattle* scene = SceneBattle::Instance();
+        if (scene && scene->CurState() > PhaseState::SetCamera) {
+            UpdateTurnTimeObject();
+            UpdateTurnEffect();
+            UpdateSkillTip();
+        }
+        co_yield QxWaitForSeconds(0.5f);
+    }
+}
+
+Task PanelBattle::coPanelUpdateFast()
+{
+    for (;;) {
+        const SceneBattle* scene = SceneBattle::Instance();
+        if (scene && scene->CurState() > PhaseState::SetCamera) {
+            UpdateTurnTime();
+            UpdateCountDown();
+            UpdateSuddenDeath();
+        }
+        co_yield nullptr;
+    }
+}
+
+} // namespace game

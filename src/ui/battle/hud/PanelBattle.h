@@ -1,0 +1,221 @@
+#pragma once
+
+#include "battle/board/MapVector.h"
+#include "battle/flow/BattleMainScreen.h"
+#include "battle/flow/ReplaySpeedControl.h"
+#include "core/Task.h"
+#include "engine/core/Ref.h"
+#include "ui/battle/hud/BoardInputFilter.h"
+#include "ui/battle/hud/HudClock.h"
+#include "ui/framework/PanelBase.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class Camera;
+class GameObject;
+class Transform;
+class UIGrid;
+class UILabel;
+class UISprite;
+class UIWidget;
+} // namespace engine
+
+namespace game {
+
+class CharObject;
+class HudProgressBar;
+class HudScreenServices;
+class QXLabel;
+class QXUIPlaysound;
+class SceneBattle;
+class SkillListHandler;
+
+// The heads-up display of a battle, "Panel_battle_main": touches on the board
+// become cell codes for the battle scene, the skill buttons and the end-turn
+// button, the turn clock (seconds, closing bars, countdown of the last turns,
+// sudden death, the end-turn block's turn-state) and the tips. It redraws
+// what follows the battle state when marked dirty and runs two periodic
+// tasks while enabled (every frame and every 0.5 s). It never changes the
+// battle state: everything it asks goes through the battle scene's calls.
+class PanelBattle final : public PanelBase, public BattleMainScreen {
+public:
+    static constexpr const char* PanelName = "Panel_battle_main";
+
+    PanelBattle();
+    ~PanelBattle() override;
+
+    // The board cell under a screen point seen through the battle camera,
+    // none when the view ray misses the board's plane. A point beside the
+    // board gives the nearest edge cell, as the units' drag input expects.
+    static std::optional<MapVector> CellAtScreenPoint(const engine::Camera& camera, glm::vec2 screen,
+                                                      bool upsideDown);
+    // "countDown" followed by the number.
+    static std::string CountDownNumSprite(int num);
+    // The atlas of the HUD's own sprites.
+    static constexpr const char* Atlas = "art/atlas/battle.json";
+
+    CharObject* CurPlayer() const { return _curPlayer; }
+    CharObject* CurEnemy() const { return _curEnemy; }
+
+    void PlayResetLevelFx();
+    void OnBattleSetCamera() override;
+    void OnBattleEnd();
+
+    // Turn clock and tips.
+    void UpdateBattleInfo();
+    void UpdateTurnTimeObject();
+    void UpdateTurnEffect();
+    void UpdateSkillTip();
+    void UpdateTurnTime();
+    void UpdateCountDown();
+    void UpdateSuddenDeath();
+    void SetSkillTip(const std::string& content, bool forceShow);
+    void SetBigTip(const std::string& content);
+    void SetTimeLabel(const std::string& text);
+    void SetTimeLabelActive(bool active);
+    void SetEndTurnLabel(const std::string& text, glm::vec3 colour);
+    void prepareTimeBlockShow(bool isMyFirst);
+    void SetHeroPrepareBlack(bool state);
+    int TurnEffectState() const { return _turnEffectState; }
+
+    // Board input handlers (the touch areas' listeners call them).
+    void touchMap(engine::GameObject& widget);
+    void dragStartMap(engine::GameObject& widget);
+    void dragMap(engine::GameObject& widget);
+    void dragEndMap(engine::GameObject& widget);
+    void OnLongPressMap(engine::GameObject& widget);
+    void onHoverMap(engine::GameObject& widget, bool over);
+
+    // Buttons.
+    void OnUseHeroSkill(engine::GameObject& button);
+    void OnUseSummonSkill(engine::GameObject& button);
+    void OnLongPressSkill(engine::GameObject& button);
+    void OnPressSkill(engine::GameObject& button, bool isPress);
+    void OnPressFinishTurn(engine::GameObject& button, bool isPress);
+    void OnClickFinishTurn(engine::GameObject& button);
+
+    // The replay speed control: the next pace of the cycle (replays only,
+    // until the replay bar takes its place).
+    void NextReplaySpeed();
+    static const char* SpeedText(ReplaySpeed speed);
+
+    void onPanelTutorial(const std::vector<int>& parm) override;
+    std::vector<std::string> MissingParts() const override;
+
+    // Where the board codes go; the battle scene's onMap unless a test sets it.
+    std::function<void(MapVector, int)> onBoardCode;
+    // The touches on the screen and the cell of the current touch; the UI
+    // camera's unless a test sets them.
+    std::function<int()> touchCount;
+    std::function<std::optional<MapVector>()> touchCell;
+
+    // Template references.
+    engine::Ref<engine::GameObject> uiPanel;
+    engine::Ref<engine::GameObject> transAnchorTop;
+    engine::Ref<engine::GameObject> transAnchorBtm;
+    engine::Ref<QXLabel> lbMenu;
+    engine::Ref<engine::GameObject> btnView;
+    engine::Ref<engine::GameObject> btnMenu;
+    engine::Ref<engine::GameObject> tfMenuPage;
+    engine::Ref<engine::GameObject> btnMenuClose;
+    std::vector<engine::Ref<engine::GameObject>> btnMenuOption;
+    engine::Ref<engine::UIGrid> gridbtnMenuOption;
+    std::vector<engine::Ref<engine::GameObject>> colliderTower;
+    engine::Ref<engine::GameObject> noWalkableArea;
+    engine::Ref<engine::GameObject> turnEffect;
+    engine::Ref<engine::GameObject> turnText_CHT;
+    engine::Ref<engine::GameObject> turnText_EN;
+    engine::Ref<engine::GameObject> suddenDeath;
+    engine::Ref<engine::GameObject> suddenDeathModeFx;
+    engine::Ref<engine::GameObject> CountDown;
+    engine::Ref<engine::UISprite> spCountDnNum;
+    engine::Ref<engine::GameObject> timeUpExplosion;
+    engine::Ref<HudProgressBar> progressL;
+    engine::Ref<HudProgressBar> progressR;
+    engine::Ref<QXUIPlaysound> progressAudio;
+    engine::Ref<QXUIPlaysound> progressExplosionAudio;
+    engine::Ref<engine::UILabel> lbRound;
+    engine::Ref<engine::UILabel> lbRoundTime;
+    std::vector<engine::Ref<SkillListHandler>> btnHeroSkill;
+    engine::Ref<engine::GameObject> skillSelect;
+    engine::Ref<engine::GameObject> summonSkillSelect;
+    std::vector<engine::Ref<SkillListHandler>> btnSummonSkill;
+    std::vector<engine::Ref<engine::UILabel>> lbBtnsummonSkillCD;
+    engine::Ref<engine::GameObject> MapAll;
+    engine::Ref<engine::GameObject> UIBtnTurn;
+    engine::Ref<QXUIPlaysound> seCameraAnime;
+    engine::Ref<QXUIPlaysound> seTurnStart;
+    engine::Ref<QXUIPlaysound> seTurnEnd;
+    engine::Ref<QXUIPlaysound> seFinish;
+    engine::Ref<engine::GameObject> EndTurnBlock;
+    engine::Ref<engine::UILabel> EndTurnText;
+    engine::Ref<engine::GameObject> EndTurn_fx;
+    engine::Ref<engine::UIWidget> EndTurn_fx1;
+    engine::Ref<engine::GameObject> EndTurn_ableFx;
+    engine::Ref<engine::GameObject> EndTurn_fx_oppo;
+    engine::Ref<engine::GameObject> endTurnTitleFx;
+    engine::Ref<engine::GameObject> heroPrepareBlack;
+    engine::Ref<engine::GameObject> btnBuyWeapon;
+    engine::Ref<engine::UILabel> lbMoney;
+    engine::Ref<engine::UILabel> lbSkillTip;
+    engine::Ref<engine::UILabel> lbBigTip;
+    engine::Ref<engine::GameObject> resetLevelFx;
+    engine::Ref<engine::GameObject> replaySpeed;
+    engine::Ref<engine::UILabel> replaySpeedLabel;
+
+    // Run-time state.
+    glm::vec3 localTopAnchor{0.0f, 640.0f, 0.0f};
+    glm::vec3 localBottomAnchor{0.0f, -640.0f, 0.0f};
+    bool _showSkill = false;
+    bool _initMsg = false;
+    bool _showBtnMsg = false;
+    bool SendSurrendering = false;
+
+protected:
+    void OnPanelAwake() override;
+    void OnPanelStart() override;
+    void OnPanelEnable() override;
+    void OnPanelDisable() override;
+    void OnPanelDirty() override;
+    void OnPanelDestroy() override;
+
+private:
+    void InitEventListener();
+    void BindBoardArea(engine::GameObject& area, bool tower);
+    void SetupAnchors();
+    void InitUI();
+    void UpdateMenuOption();
+    void UpdateSkillButtons();
+    void UseSkill(engine::GameObject& button, bool summon);
+    void BoardCode(std::optional<int> code, std::optional<MapVector> cell);
+    std::optional<MapVector> CurrentCell() const;
+    int CurrentTouchCount() const;
+    void StartTurnTransition(int state);
+    bool IsMyTurnDone() const;
+    Task coPanelUpdate();
+    Task coPanelUpdateFast();
+
+    std::unique_ptr<HudScreenServices> services_;
+    CharObject* _curPlayer = nullptr;
+    CharObject* _curEnemy = nullptr;
+    double _skillTipTime = 0.0;
+    int _bigTipTween = 0;
+    BoardInputFilter boardInput_;
+    bool updateTurnTimeLate = false;
+    bool ticking_ = false;
+    HudClock::Explosion explosion_;
+    int countDonwTurnNumber = 0;
+    int _turnEffectState = 0;
+    double turnEffectUntil_ = 0.0;
+    ReplaySpeed replaySpeed_ = ReplaySpeed::Normal;
+};
+
+} // namespace game
