@@ -238,7 +238,8 @@ std::shared_ptr<SkillFxAsset> QxAssetCodec<SkillFxAsset>::FromResource(std::stri
 
 std::shared_ptr<SkillFxAsset> QxAssetCodec<SkillFxAsset>::FromBytes(QxAssetBytes& bytes, const std::string& name)
 {
-    if (bytes.bytes.empty() || !bytes.Verify()) return nullptr;
+    // Bytes that are not JSON are not effect data (a bundle may hold others).
+    if (bytes.bytes.empty() || bytes.bytes.front() != '{' || !bytes.Verify()) return nullptr;
     return Read({reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size()});
 }
 
