@@ -3,6 +3,8 @@
 #include "SkillFxFixture.h"
 
 #include "battle/skills/SkillFx.h"
+#include "core/Console.h"
+#include "core/HighPerformanceCommand.h"
 #include "engine/system/Log.h"
 #include "support/LogCapture.h"
 
@@ -67,6 +69,17 @@ TEST_F(SkillFxPlayback, RefusedPlaysReturnMinusOneQuietlyAndHandOutNoId)
     EXPECT_EQ(id, before + 1);
     Run(Frame);
     EXPECT_EQ(Shown("fx(SkillFx)").size(), 1u);
+}
+
+TEST_F(SkillFxPlayback, TheConsolesHighPerformanceCommandTurnsEffectsOff)
+{
+    Data(52, OneTrack);
+    Console console;
+    HighPerformanceCommand::Register();
+    Console::Eval("hpm on");
+    EXPECT_EQ(SkillFx::Play(52, SkillFx::Start, Prepared()), -1);
+    Console::Eval("hpm off");
+    EXPECT_GT(SkillFx::Play(52, SkillFx::Start, Prepared()), 0);
 }
 
 TEST_F(SkillFxPlayback, TheFirstPlayOfAProcessIsOneAndIdsGrowAcrossPlayers)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/board/BattleSceneServices.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/Map.h"
 #include "engine/core/Transform.h"
@@ -72,6 +73,10 @@ Direction SkillFxUtility::GetDirection(glm::vec3 from, glm::vec3 to)
 
 std::vector<glm::vec3> SkillFxUtility::GetPositions(const std::vector<MapNode>& mapDamagePos)
 {
+    // Outside a battle a playback has no cells.
+    if (!BattleSceneServices::Instance()) {
+        return {};
+    }
     std::vector<glm::vec3> points;
     points.reserve(mapDamagePos.size());
     for (const MapNode& node : mapDamagePos) {
@@ -90,6 +95,9 @@ HardPoints SkillFxUtility::GetHardPoints(const CharObject& unit)
 
 std::vector<HardPoints> SkillFxUtility::GetTargets(const std::vector<CharObject*>& chars)
 {
+    if (!BattleSceneServices::Instance()) {
+        return {};
+    }
     std::vector<HardPoints> targets;
     targets.reserve(chars.size());
     for (const CharObject* unit : chars) {

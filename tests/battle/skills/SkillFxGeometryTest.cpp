@@ -69,6 +69,13 @@ TEST(SkillFxGeometry, TheDistanceIgnoresHeights)
     EXPECT_FLOAT_EQ(SkillFxUtility::GetDistance({0.0f, 5.0f, 0.0f}, {3.0f, 0.0f, 4.0f}), 5.0f);
 }
 
+TEST(SkillFxGeometry, OutsideABattleThereAreNoCells)
+{
+    MapNode cell;
+    cell.position = MapVector(2, 3);
+    EXPECT_TRUE(SkillFxUtility::GetPositions({cell}).empty());
+}
+
 TEST(SkillPrepareDataRecord, ANewRecordHasTheFallbackTimingsAndAnIdentityRotation)
 {
     const SkillPrepareData data;
