@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "fx/components/EffectLayers.h"
 
 namespace game::testing {
 namespace {
@@ -166,6 +167,15 @@ TEST_F(SkillFxPool, UiLayerTemplatesGoToTheOverlayLayerDrawnByOneCopyOfTheMainCa
     GameObject* hit = GameObject::Create("counter");
     SkillFx::ApplyOverlayLayer(*hit);
     EXPECT_EQ(hit->Layer(), 7);
+    EXPECT_EQ(overlays(), 1);
+
+    // The board's counter-attack effect goes the same way: with the camera
+    // gone (a new scene), the next overlay object makes it again.
+    engine::Object::Destroy(&copy->GetGameObject());
+    engine.Frame(Frame);
+    GameObject* counter = GameObject::Create("counter hit");
+    game::ApplyOverlayLayer(*counter);
+    EXPECT_EQ(counter->Layer(), 7);
     EXPECT_EQ(overlays(), 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "fx/components/EffectLayers.h"
 
 namespace game {
 
@@ -69,10 +70,7 @@ void SkillFx::PreloadAssets(int identify)
 
 void SkillFx::ApplyLayer(engine::GameObject& object, int layer)
 {
-    object.SetLayer(layer);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        ApplyLayer(*object.ChildAt(i), layer);
-    }
+    game::ApplyLayer(object, layer);
 }
 
 void SkillFx::ApplyOverlayLayer(engine::GameObject& object)

@@ -24,6 +24,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
+#include "fx/components/EffectLayers.h"
 #include "fx/skill/SkillFxDurationOverrider.h"
 
 namespace game {
@@ -157,11 +158,15 @@ void SkillFxPlayer::Install()
 {
     RegisterSkillFxComponents(engine::ComponentRegistry::Shared());
     SkillFx::SetInstance(&Service());
+    SetOverlayLayerHandler([](GameObject& object) { SkillFxPlayer::ApplyOverlayLayer(object); });
 }
 
 void SkillFxPlayer::Uninstall()
 {
-    if (SkillFx::Instance() == &Service()) SkillFx::SetInstance(nullptr);
+    if (SkillFx::Instance() == &Service()) {
+        SkillFx::SetInstance(nullptr);
+        SetOverlayLayerHandler(nullptr);
+    }
 }
 
 SkillFxPlayer* SkillFxPlayer::instance()
