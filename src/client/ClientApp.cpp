@@ -24,6 +24,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
+#include "fx/skill/SkillFxPlayer.h"
 #include "net/receiver/NetReceiverGlobal.h"
 #include "player/PlayerDataLifecycle.h"
 #include "player/profile/PlayerReportServices.h"
@@ -79,6 +80,7 @@ ClientApp::~ClientApp() {
     GlobalSceneServices::Uninstall();
     BattleSwitchDuties::Uninstall();
     PlayerData::Uninstall();
+    SkillFxPlayer::Uninstall();
     ReportPlayerServices::Install(nullptr);
     MsgboxPlayerData::Install(nullptr);
     InstallAudioVolumes(false);
@@ -113,6 +115,7 @@ void ClientApp::RegisterScenes() {
     BattleSwitchDuties::Install();
     GlobalSceneServices::Install();
     PlayerData::Install();
+    SkillFxPlayer::Install();
     PlayerReportServices::Install();
     MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
     InstallAudioVolumes(true);
