@@ -46,6 +46,11 @@ public:
     static constexpr std::uint16_t PingEcho = 9;
     static constexpr std::uint16_t FightPassRequest = 13;
     static constexpr std::uint16_t FightPassMessage = 7;
+    // Map passes (battle chat lines and pings): relayed as message 6 with the
+    // sender's id before the sub-type and body, to every player of the
+    // sender's battle, the sender included.
+    static constexpr std::uint16_t MapPassRequest = 14;
+    static constexpr std::uint16_t MapPassMessage = 6;
     static constexpr std::uint16_t StrCommandRequest = 2;
     static constexpr std::uint16_t StageEntryRequest = 341;
     static constexpr std::uint16_t VoiceChatRequest = 66;
@@ -134,6 +139,7 @@ private:
     void Handle(int session, const DevRequest& request);
     void OnStageEntry(int session, const DevRequest& request);
     void OnFightPass(int session, const DevRequest& request);
+    void OnMapPass(int session, const DevRequest& request);
     void OnStrCommand(int session, const DevRequest& request);
     void OnVoiceChat(int session, const DevRequest& request);
     void Acknowledge(int session, const DevRequest& request);
