@@ -289,6 +289,14 @@ std::string Console::ExtractParameters(std::string_view command, std::string_vie
 
 engine::ListenerList<const std::string&>& Console::OnOutput() { return R().onOutput; }
 
+bool Console::IsClientCommand(std::string_view command)
+{
+    for (const auto& [key, existing] : R().commands) {
+        if (key == command) return existing.helpText != ServerCommandHelp;
+    }
+    return false;
+}
+
 bool Console::AddServerCommands(std::span<const std::uint8_t> message,
                                 std::function<void(const std::string&)> sendTextCommand)
 {
@@ -324,12 +332,16 @@ bool Console::AddServerCommands(std::span<const std::uint8_t> message,
             Log::Warn("game-master command list ends after {0} of its {1} commands", i, count);
             return false;
         }
+        if (IsClientCommand(name)) {
+            Log::Warn("game-master command \"{0}\" skipped: the client has a command of that name", name);
+            continue;
+        }
         AddCommand(name, description, [sendTextCommand](const std::string& line) {
             if (sendTextCommand) {
                 sendTextCommand(line);
             }
             return ConsoleResult::Ok(line);
-        }, "GMCmd");
+        }, std::string(ServerCommandHelp));
     }
     return true;
 }

@@ -59,6 +59,8 @@ public:
                            std::function<ConsoleResult(const std::string&)> method, const std::string& helpText);
     bool RemoveCommand(const std::string& command);
     static bool HasCommand(std::string_view command);
+    // A command of that name is registered and is not one of the server's.
+    static bool IsClientCommand(std::string_view command);
 
     static std::string Eval(const std::string& command);
     static std::string Print(std::string_view text);
@@ -79,8 +81,13 @@ public:
 
     static engine::ListenerList<const std::string&>& OnOutput();
 
+    // The help text of the commands the server registers.
+    static constexpr std::string_view ServerCommandHelp = "GMCmd";
+
     // Registers each command of the server's game-master list; running one
-    // sends its whole line to the server through `sendTextCommand`. The list:
+    // sends its whole line to the server through `sendTextCommand`. A name
+    // the client's own commands use ("hpm") is skipped with a warning; an
+    // earlier server command of the name is replaced. The list:
     // u8 count, then per command one skipped byte, the name and the
     // description, each a u16 length and that many UTF-8 bytes. False when the
     // list ends early (the commands before the fault stay registered).

@@ -13,14 +13,12 @@ NetSenderGlobal& NetSenderGlobal::Instance()
     return sender;
 }
 
-#ifdef TACTICS_DEVELOPMENT
 void NetSenderGlobal::SendStrCommand(std::string_view content)
 {
     auto request = std::make_shared<FlashRequestWithStr>(CMD_STR_COMMAND);
     request->writeStringSerial(content);
     Send(request);
 }
-#endif
 
 void NetSenderGlobal::SendSimpleCommand1(std::uint32_t type, std::int32_t param)
 {

@@ -31,11 +31,10 @@ public:
     static NetSenderGlobal& Instance();
     explicit NetSenderGlobal(NetManager& manager) : manager_(manager) {}
 
-#ifdef TACTICS_DEVELOPMENT
-    // A game-master command line, inline. Game-master paths exist only in
-    // development builds.
+    // A game-master command line, inline. The server's game-master command
+    // list (374) registers commands that send it in release builds too: the
+    // server authorises every command.
     void SendStrCommand(std::string_view content);
-#endif
     void SendSimpleCommand1(std::uint32_t type, std::int32_t param);
     void SendSimpleCommand2(std::uint32_t type, std::int32_t param1, std::int32_t param2);
     void SendSimpleCommand3(std::uint32_t type, std::int32_t param1, std::int32_t param2, std::int32_t param3);

@@ -68,6 +68,8 @@ int DevServerLogic::Open()
     keyFrame.AppendBytes(session.sendKey.data(), session.sendKey.size());
     transmit_(id, Frame(keyFrame.Bytes(), nullptr));
     Note("session " + std::to_string(id) + " opened as player " + std::to_string(session.playerId));
+    for (const auto& message : push_)
+        Send(id, message);
     return id;
 }
 
@@ -188,6 +190,16 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevPayStore::SettleTradeRequest:
             OnPayStore(session, request);
             return;
+        case DevShop::BuyRequest:
+            OnShopBuy(session, request);
+            return;
+        case PayRebornRequest:
+            if (request.body.size() < PayRebornBody) {
+                Refuse(session, request);
+                return;
+            }
+            Acknowledge(session, request);
+            return;
         case 329:
         case 330:
         case 331:
@@ -233,9 +245,100 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     case SimpleCommand2Request:
         OnSimpleCommand2(session, request);
         return;
+    case MapPassRequest:
+        OnMapPass(session, request);
+        return;
+    case CrossPassRequest:
+        OnCrossPass(session, request);
+        return;
+    case ChatCrossPassRequest:
+        OnChatCrossPass(session, request);
+        return;
     default:
         return;
     }
+}
+
+std::vector<int> DevServerLogic::SessionsOf(std::uint32_t playerId) const
+{
+    std::vector<int> found;
+    for (const auto& [id, session] : sessions_)
+        if (session.playerId == playerId) found.push_back(id);
+    return found;
+}
+
+void DevServerLogic::OnMapPass(int session, const DevRequest& request)
+{
+    const auto& battle = sessions_[session].battle;
+    if (!battle) {
+        Note("session " + std::to_string(session) + " sent a map pass outside a battle");
+        return;
+    }
+    if (request.body.size() < 2) {
+        Note("session " + std::to_string(session) + " sent a map pass without its type");
+        return;
+    }
+    // u16 type and the payload, behind the message id and the sender.
+    NetByteWriter relay(request.body.size() + 6);
+    relay.Append(MapPassMessage);
+    relay.Append(sessions_[session].playerId);
+    relay.AppendBytes(request.body.data(), request.body.size());
+    for (int member : battle->sessions)
+        if (member != session) Send(member, relay.Bytes());
+}
+
+void DevServerLogic::OnCrossPass(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    const int count = body.ReadOr<std::uint8_t>();
+    if (request.body.size() < static_cast<std::size_t>(1 + 4 * count + 2)) {
+        Note("session " + std::to_string(session) + " sent a cross pass shorter than its player list");
+        return;
+    }
+    std::vector<std::uint32_t> players;
+    for (int i = 0; i < count; ++i)
+        players.push_back(body.ReadOr<std::uint32_t>());
+    const auto rest = request.body.subspan(static_cast<std::size_t>(1 + 4 * count));
+    NetByteWriter relay(rest.size() + 6);
+    relay.Append(CrossPassMessage);
+    relay.Append(sessions_[session].playerId);
+    relay.AppendBytes(rest.data(), rest.size());
+    for (std::uint32_t player : players)
+        for (int target : SessionsOf(player)) Send(target, relay.Bytes());
+}
+
+void DevServerLogic::OnChatCrossPass(int session, const DevRequest& request)
+{
+    // u8 string-table count (the text is inline), u16 chat command, u32
+    // friend id, the text.
+    auto body = ReaderOf(request.body);
+    body.Skip(1);
+    const auto command = body.ReadOr<std::uint16_t>();
+    const auto friendId = body.ReadOr<std::uint32_t>();
+    const auto length = body.ReadOr<std::uint16_t>();
+    const auto text = body.ReadBytes(length);
+    if (!text) {
+        Note("session " + std::to_string(session) + " sent a chat line cut short");
+        return;
+    }
+    const std::int64_t now =
+        wallClock_ ? wallClock_()
+                   : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const std::uint32_t sender = sessions_[session].playerId;
+    auto line = [&](bool withFriend) {
+        NetByteWriter relay(text->size() + 22);
+        relay.Append(CrossPassMessage);
+        relay.Append(sender);
+        relay.Append(command);
+        if (withFriend) relay.Append(friendId);
+        relay.Append(now);
+        relay.Append(length);
+        relay.AppendBytes(text->data(), text->size());
+        return relay.Bytes();
+    };
+    for (int target : SessionsOf(friendId)) Send(target, line(false));
+    Send(session, line(true));
 }
 
 bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
@@ -283,6 +386,18 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
     Send(session, message.Bytes());
 }
 
+bool DevServerLogic::SampleStageOpen(std::int32_t stageId) const
+{
+    const auto stages = samplePlayer_.find("stages");
+    if (!samplePlayer_.is_object() || stages == samplePlayer_.end() || !stages->is_object())
+        return true;
+    const auto open = stages->find("open");
+    if (open == stages->end() || !open->is_array())
+        return true;
+    return std::any_of(open->begin(), open->end(),
+                       [&](const nlohmann::json& id) { return id.is_number_integer() && id.get<std::int64_t>() == stageId; });
+}
+
 void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
 {
     if (request.body.size() < StageEntryBody) {
@@ -292,6 +407,15 @@ void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
     auto body = ReaderOf(request.body);
     const auto stageId = body.ReadOr<std::int32_t>();
     const auto fightType = body.ReadOr<std::int32_t>();
+    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId)) {
+        Note("session " + std::to_string(session) + " asked for stage " + std::to_string(stageId) +
+             ", which the sample player has not opened; refused");
+        NetByteWriter refusal(3);
+        refusal.Append(request.requestId);
+        refusal.Append(StageNotOpen);
+        Send(session, refusal.Bytes());
+        return;
+    }
     LeaveBattle(session);
 
     std::shared_ptr<Battle> battle;
@@ -483,6 +607,17 @@ void DevServerLogic::OnPayStore(int session, const DevRequest& request)
     const std::vector<std::uint8_t> fields = request.command == DevPayStore::CreateTradeRequest
                                                  ? payStore_.CreateTrade(player, request.body, note)
                                                  : payStore_.SettleTrade(player, request.body, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
+{
+    std::string note;
+    const std::vector<std::uint8_t> fields = DevShop::Buy(samplePlayer_, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);

@@ -3,6 +3,7 @@
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevPayStore.h"
+#include "devserver/DevShop.h"
 #include "devserver/DevRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -53,12 +54,29 @@ public:
     static constexpr std::uint16_t MapPassMessage = 6;
     static constexpr std::uint16_t StrCommandRequest = 2;
     static constexpr std::uint16_t StageEntryRequest = 341;
+    // The answer code of a stage entry (not of a server match) for a stage
+    // the sample player has not opened: the client's "map does not exist".
+    static constexpr std::uint8_t StageNotOpen = 14;
+    // The paid revive: i32 unit, i32 stage, u8 revives so far; always granted.
+    static constexpr std::uint16_t PayRebornRequest = 48;
+    static constexpr std::size_t PayRebornBody = 9;
     static constexpr std::uint16_t VoiceChatRequest = 66;
     static constexpr std::uint16_t VoiceListenRequest = 67;
     static constexpr std::uint16_t VoiceChatMessage = 513;
     // With echo-voice, the sender hears its own packets as this player's.
     static constexpr std::uint32_t EchoVoicePartnerId = 9;
     static constexpr std::uint16_t SimpleCommand2Request = 327;
+    // Relays between players: a map pass goes to the other players of the
+    // sender's battle as message 6, a cross pass to the players it names as
+    // message 8, both with the sender's id and the sub-type in front of the
+    // payload. A friend's chat line (357) goes to the friend, and back to its
+    // sender with the friend's id first, as message 8 sub-type 2 with the
+    // server's time.
+    static constexpr std::uint16_t CrossPassRequest = 12;
+    static constexpr std::uint16_t MapPassRequest = 14;
+    static constexpr std::uint16_t ChatCrossPassRequest = 357;
+    static constexpr std::uint16_t MapPassMessage = 6;
+    static constexpr std::uint16_t CrossPassMessage = 8;
     static constexpr std::uint32_t BindTokenCommand = 35;
     static constexpr std::uint16_t BindTokenMessage = 92;
     // The answer code of a bind token asked for another player.
@@ -105,6 +123,12 @@ public:
     // Every voice packet also goes back to its sender, its NetworkId
     // rewritten to EchoVoicePartnerId.
     void SetEchoVoice(bool echo) { echoVoice_ = echo; }
+    // Messages (each from its u16 id on) that every new connection gets right
+    // after its key frame, in order.
+    void SetPushMessages(std::vector<std::vector<std::uint8_t>> messages) { push_ = std::move(messages); }
+    // Seconds since 1970 as the relayed chat lines carry them; tests fix it.
+    using WallClock = std::function<std::int64_t()>;
+    void SetWallClock(WallClock clock) { wallClock_ = std::move(clock); }
     const DevBattleResults& Results() const { return results_; }
     DevPayStore& PayStore() { return payStore_; }
     std::size_t SessionCount() const { return sessions_.size(); }
@@ -138,14 +162,22 @@ private:
 
     void Handle(int session, const DevRequest& request);
     void OnStageEntry(int session, const DevRequest& request);
+    // Whether the sample player (when one is loaded with stages) has the stage open.
+    bool SampleStageOpen(std::int32_t stageId) const;
     void OnFightPass(int session, const DevRequest& request);
     void OnMapPass(int session, const DevRequest& request);
     void OnStrCommand(int session, const DevRequest& request);
     void OnVoiceChat(int session, const DevRequest& request);
+    void OnMapPass(int session, const DevRequest& request);
+    void OnCrossPass(int session, const DevRequest& request);
+    void OnChatCrossPass(int session, const DevRequest& request);
+    // Every session of that player.
+    std::vector<int> SessionsOf(std::uint32_t playerId) const;
     void Acknowledge(int session, const DevRequest& request);
     void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
+    void OnShopBuy(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
@@ -168,6 +200,8 @@ private:
     std::set<std::uint16_t> held_;
     std::map<std::uint32_t, std::uint8_t> simpleCodes_;
     bool echoVoice_ = false;
+    std::vector<std::vector<std::uint8_t>> push_;
+    WallClock wallClock_;
     DevBattleResults results_;
     DevPayStore payStore_;
     int nextSession_ = 1;

@@ -1,7 +1,7 @@
 // devserver: the development game server on loopback.
 //
 //   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]
-//             [--idle-timeout SECONDS] [--max-queued-bytes N]
+//             [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
@@ -14,8 +14,12 @@
 // of voice chat). --idle-timeout (default 30) is how long a connection may
 // hold part of a frame, or go without its first whole frame;
 // --max-queued-bytes (default 8 MiB) how much may wait for a client that
-// does not read before it is dropped.
+// does not read before it is dropped. --push FILE sends the server messages
+// of a message file (readable hex, see DevMessageFile.h; the fixtures of
+// tests/data/messages are such files) to every connection right after its
+// key frame.
 #include "devserver/DevContentServer.h"
+#include "devserver/DevMessageFile.h"
 #include "devserver/DevServer.h"
 
 #include <cstdio>
@@ -36,7 +40,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 int Usage()
 {
     std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--echo-voice]\n"
-                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N]\n");
+                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]\n");
     return 2;
 }
 
@@ -46,6 +50,7 @@ int main(int argc, char** argv)
 {
     devserver::DevServer::Options options;
     std::string contentFolder;
+    std::string pushFile;
     for (int i = 1; i < argc; ++i) {
         long long value = 0;
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
@@ -68,12 +73,22 @@ int main(int argc, char** argv)
             options.samplePlayer = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--push") == 0 && i + 1 < argc) {
+            pushFile = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.verbose = true;
         } else if (std::strcmp(argv[i], "--echo-voice") == 0) {
             options.echoVoice = true;
         } else {
             return Usage();
+        }
+    }
+    devserver::DevMessageFile push;
+    if (!pushFile.empty()) {
+        push = devserver::DevMessageFile::Load(pushFile);
+        if (!push.error.empty()) {
+            std::fprintf(stderr, "devserver: %s\n", push.error.c_str());
+            return 2;
         }
     }
     // One line per event even when the output is a pipe or a file.
@@ -95,6 +110,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "devserver: cannot start on port %d: %s\n", options.port, error.c_str());
         return 1;
     }
+    server.Logic().SetPushMessages(std::move(push.messages));
     std::printf("listening on 127.0.0.1:%d\n", server.Port());
     std::fflush(stdout);
     server.Run();

@@ -30,12 +30,37 @@ void NetReceiverGlobal::OnInit()
         {9, OnPing},
         {5, OnServerRequire},
         {371, onFunctionStateData},
-        {33, OnSelf},
+        {33, [this](FlashResponseBase& reader) { OnSelf(reader); }},
+        {505, OnRune},
+        {506, OnWeapon},
+        {483, OnActivityEvent},
         {366, OnPlayerSyncState},
+        {67, OnBattleReset},
+        {70, OnRejectInvite},
+        {71, OnCancelInvite},
+        {72, OnMatchInvite},
+        {73, OnMatchActivity},
+        {74, OnBattleJoin},
+        {75, OnBattleLeave},
+        {76, OnMatchModule},
+        {489, OnStageModule},
         {46, OnChangeMap},
+        {47, OnNote},
+        {374, [this](FlashResponseBase& reader) { OnGMCmdList(reader); }},
+        {111, OnPayStoreInfo},
+        {300, OnRank},
         {392, OnServerTimeData},
+        {401, OnGameNote},
+        {405, OnMissionNote},
+        {421, OnWarning},
         {92, OnUpdateBindToken},
+        {510, OnMasterFight},
+        {514, OnMFightViews},
+        {68, OnBattleDownloadLog},
+        {77, OnReplay},
+        {513, OnVoiceChat},
         {38, OnApiLogin},
+        {39, OnQuestModule},
     };
     for (const auto& [id, handler] : table)
         SetNetCallbackFunc(id, handler);
@@ -59,6 +84,10 @@ void NetReceiverGlobal::initETC()
     SetNetUp1CallbackFunc(100, onDelMail);
     SetNetUp1CallbackFunc(110, onRankResult);
     SetNetUp2CallbackFunc(32, OnUpdateData2Exp);
+    SetNetPassCallbackFunc(1, OnBattleChat);
+    SetNetPassCallbackFunc(5, OnFriendVoiceChat);
+    SetNetPassCallbackFunc(3, OnBattlePingSpot);
+    SetNetPassCallbackFunc(4, OnBattleLoading);
 }
 
 void NetReceiverGlobal::initFightPass() { SetNetCallbackFunc(7, ProcessFightPass); }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "net/NetReceiverBase.h"
+#include "player/profile/PlayerGlobal.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace game {
 
+class BattleRelayHandler;
 class FlashResponseBase;
 
 // The one receiver of the messages the server pushes. Its constructor fills
@@ -54,6 +61,18 @@ public:
     // Builds the receiver with every table complete.
     static std::unique_ptr<NetReceiverGlobal> Create() { return NetReceiverBase::Create<NetReceiverGlobal>(); }
 
+    // Where a typed game-master command goes; empty: to the server as a
+    // text command (request 2).
+    static void SetGMCommandSender(std::function<void(const std::string&)> sender);
+
+    // Who shows the battle's chat lines and ping marks (the battle screen);
+    // null restores the default, which hands chat lines to the battle scene.
+    static void InstallBattleRelayHandler(std::shared_ptr<BattleRelayHandler> handler);
+
+    // The master-fight list's order of a replay id: the number its first 14
+    // digits form (the larger first).
+    static std::int64_t MasterFightOrder(const std::string& replayID);
+
 protected:
     void OnInit() override;
     void OnFinal() override {}
@@ -79,7 +98,7 @@ private:
     static void ProcessFightPass(FlashResponseBase& reader);
 
     // Login and the player's own state.
-    static void OnSelf(FlashResponseBase& reader);
+    void OnSelf(FlashResponseBase& reader);
     static void OnApiLogin(FlashResponseBase& reader);
     static void OnServerTimeData(FlashResponseBase& reader);
     static void OnServerRequire(FlashResponseBase& reader);
@@ -95,9 +114,60 @@ private:
     static void onRankResult(std::uint32_t objectID, std::int32_t value);
     static void OnUpdateData2Exp(std::uint32_t objectID, std::int32_t value1, std::int32_t value2);
 
+    // Matches and invitations.
+    static void OnMatchActivity(FlashResponseBase& reader);
+    static void OnBattleJoin(FlashResponseBase& reader);
+    static void OnBattleLeave(FlashResponseBase& reader);
+    static void OnBattleReset(FlashResponseBase& reader);
+    static void OnMatchInvite(FlashResponseBase& reader);
+    static void OnCancelInvite(FlashResponseBase& reader);
+    static void OnRejectInvite(FlashResponseBase& reader);
+    static void OnMatchModule(FlashResponseBase& reader);
+
+    // Replays.
+    static void OnMasterFight(FlashResponseBase& reader);
+    static void OnMFightViews(FlashResponseBase& reader);
+    static void OnReplay(FlashResponseBase& reader);
+    static void OnBattleDownloadLog(FlashResponseBase& reader);
+
+    // Relays between players, and voice.
+    static void OnBattleChat(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnBattlePingSpot(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnBattleLoading(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnFriendVoiceChat(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnVoiceChat(FlashResponseBase& reader);
+
+    // Equipment counts, pay store, stages, activities, quests, ranks.
+    static void OnRune(FlashResponseBase& reader);
+    static void OnWeapon(FlashResponseBase& reader);
+    static void OnPayStoreInfo(FlashResponseBase& reader);
+    static void OnStageModule(FlashResponseBase& reader);
+    static void OnActivityEvent(FlashResponseBase& reader);
+    static void OnQuestModule(FlashResponseBase& reader);
+    static void OnRank(FlashResponseBase& reader);
+
+    // Notes, warnings, mission notes and the game master's commands.
+    static void OnNote(FlashResponseBase& reader);
+    static void OnGameNote(FlashResponseBase& reader);
+    static void OnWarning(FlashResponseBase& reader);
+    static void OnMissionNote(FlashResponseBase& reader);
+    static void sendOrvoSprigly(int activityID);
+    static void OnPluginTraceEvent(int activityID);
+    void OnGMCmdList(FlashResponseBase& reader);
+    // The login's own player (33) says whether the server's commands count.
+    void OnOwnPlayerArrived(std::uint32_t flag);
+
     std::unordered_map<std::uint32_t, Up1CallbackFunc> up1_;
     std::unordered_map<std::uint32_t, Up2CallbackFunc> up2_;
     std::unordered_map<std::uint32_t, PassCallbackFunc> pass_;
+
+    // The profile the last own-player message (33) filled, and whether it is
+    // a game master's. The return to login destroys the profile, so a
+    // command list (374) counts only after the next login's 33; until then
+    // the latest one is held.
+    engine::Ref<PlayerGlobal> selfOf_;
+    bool gameMaster_ = false;
+    std::optional<std::vector<std::uint8_t>> heldGMCommands_;
 };
 
 } // namespace game

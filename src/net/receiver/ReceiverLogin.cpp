@@ -43,6 +43,7 @@ void NetReceiverGlobal::OnSelf(FlashResponseBase& reader)
     const std::string name = reader.ReadC_String(nameLength).value_or("");
     const std::string gid = reader.ReadC_String(gidLength).value_or("");
     PlayerApply::OwnPlayer(flag, playerID, createTime, name, gid);
+    OnOwnPlayerArrived(flag);
     if (Login().LoginState() == eLoginState::Login) Login().SetLoginState(eLoginState::Login_Ok);
     ReceiverPanels::MarkDirty({"Panel_frame", "Panel_lobby"});
 }

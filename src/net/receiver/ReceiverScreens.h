@@ -1,6 +1,9 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace game {
 
@@ -13,6 +16,30 @@ class IRenameScreen {
 public:
     virtual ~IRenameScreen() = default;
     virtual void onRenameCallback(std::int32_t value) = 0;
+};
+
+// The lobby's own operations that the handlers start: its home page's
+// mode, its hero list and its item-pack page. The lobby scene installs its
+// own; until then a default only logs each call.
+class ILobbyServices {
+public:
+    // SubSceneHome::LobbyType values the handlers set.
+    static constexpr int Match = 2;
+    static constexpr int Match_Friend = 3;
+    static constexpr int Legend_Friend = 7;
+    static constexpr int PvpEventList = 11;
+
+    virtual ~ILobbyServices() = default;
+    // SubSceneHome::SetLobbyShowType with no value.
+    virtual void SetLobbyShowType(int type) = 0;
+    // The lobby's hero list after a rank change.
+    virtual void UpdateHeroList() = 0;
+    // PanelLobby::UpdateMissionList: the mission list is drawn again.
+    virtual void UpdateMissionList() = 0;
+
+    static ILobbyServices& Get();
+    // Null restores the default.
+    static void Install(std::shared_ptr<ILobbyServices> lobby);
 };
 
 } // namespace game

@@ -3,12 +3,17 @@
 #include "player/dev/SamplePlayer.h"
 
 #include "player/commerce/PayStoreApply.h"
+#include "player/equip/EquipApply.h"
+#include "player/equip/HeroLoadoutRecord.h"
+#include "player/equip/ManagerHero.h"
+#include "core/SyncValueSystem.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/ProfileApply.h"
 #include "player/profile/StageApply.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -150,7 +155,118 @@ struct Sample {
     std::int32_t storePoints = 0, freePoints = 0;
     bool firstPay = false;
     ServerBitArray onSale;
+    // The collection.
+    std::vector<PlayerApply::EquipCount> weapons, runes;
+    std::vector<PlayerApply::SkillState> skills;
+    std::vector<PlayerApply::HeroEntry> heroes;
+    // Per hero, the weapons of the first weapon page of its stored loadout.
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> loadouts;
+    std::vector<PlayerApply::ShopOffer> shop;
 };
+
+// A list of objects, each read by `each`.
+template <class Each>
+void Objects(Reader& r, const Json& root, const char* key, Each each)
+{
+    const Json* list = r.At(root, key);
+    if (!list || r.fault)
+        return;
+    if (!list->is_array()) {
+        r.fault = std::string("\"") + key + "\" is not a list";
+        return;
+    }
+    for (const Json& item : *list) {
+        if (!item.is_object()) {
+            r.fault = std::string("\"") + key + "\" holds something other than an object";
+            return;
+        }
+        each(item);
+    }
+}
+
+void ReadCollection(Reader& r, const Json& root, Sample& s)
+{
+    auto counts = [&](const char* key, std::vector<PlayerApply::EquipCount>& out) {
+        Objects(r, root, key, [&](const Json& item) {
+            out.push_back({r.Number<std::int32_t>(item, "id"), false, r.Number<std::int32_t>(item, "count"), false});
+        });
+    };
+    counts("weapons", s.weapons);
+    counts("runes", s.runes);
+    if (const Json* skills = r.At(root, "skills")) {
+        const ServerBitArray owned = r.Bits(*skills, "skills");
+        for (int id = 0; id < owned.GetRawDataNum() * 32; ++id)
+            if (owned.GetBit(id))
+                s.skills.push_back({id, false, 1});
+    }
+    if (const Json* heroes = r.At(root, "heroes")) {
+        PlayerApply::HeroEntry skins;
+        skins.id = ManagerHero::SUB_TYPE_SKIN;
+        skins.skins = r.Bits(*heroes, "skins", "skins");
+        s.heroes.push_back(std::move(skins));
+        const auto runeSlotMask = r.Number<std::int32_t>(*heroes, "runeSlotMask");
+        Objects(r, *heroes, "owned", [&](const Json& item) {
+            PlayerApply::HeroEntry hero;
+            hero.id = r.Number<std::int32_t>(item, "id");
+            hero.bought = true;
+            hero.weaponPages = r.Number<std::uint8_t>(item, "weaponPages");
+            hero.runePages = r.Number<std::uint8_t>(item, "runePages");
+            hero.slotLimits.assign(static_cast<std::size_t>(hero.weaponPages), 12);
+            hero.runeSlotMask = runeSlotMask;
+            hero.wins = r.Number<std::int32_t>(item, "wins");
+            if (item.contains("weaponPage")) {
+                // Weapon ids in page order, copies repeated.
+                std::vector<std::int32_t> page;
+                const Json& ids = item.at("weaponPage");
+                if (!ids.is_array() || !std::all_of(ids.begin(), ids.end(), [](const Json& id) {
+                        return id.is_number_integer() && id.get<std::int64_t>() > 0 && id.get<std::int64_t>() <= 0x7FFFFFFF;
+                    }))
+                    r.fault = r.fault.value_or("\"weaponPage\" is not a list of weapon ids");
+                else
+                    for (const Json& id : ids)
+                        page.push_back(static_cast<std::int32_t>(id.get<std::int64_t>()));
+                s.loadouts.emplace_back(hero.id, std::move(page));
+            }
+            s.heroes.push_back(std::move(hero));
+        });
+    }
+    Objects(r, root, "shop", [&](const Json& item) {
+        PlayerApply::ShopOffer offer;
+        offer.id = r.Number<std::int32_t>(item, "id");
+        offer.group = r.Number<std::int32_t>(item, "group");
+        offer.open = r.Number<std::uint8_t>(item, "open");
+        offer.productType = r.Number<std::int32_t>(item, "productType");
+        offer.productCount = r.Number<std::int32_t>(item, "productCount");
+        offer.priceType1 = r.Number<std::int32_t>(item, "priceType1");
+        offer.price1 = r.Number<std::int32_t>(item, "price1");
+        offer.productID1 = r.Number<std::int32_t>(item, "productID1");
+        offer.priceType2 = r.Number<std::int32_t>(item, "priceType2");
+        offer.price2 = r.Number<std::int32_t>(item, "price2");
+        offer.productID2 = r.Number<std::int32_t>(item, "productID2");
+        s.shop.push_back(offer);
+    });
+}
+
+// The loadouts the server keeps for the sample's heroes: stored before the
+// hero message, whose handling reads them.
+void StoreLoadouts(const Sample& s)
+{
+    for (const auto& [heroID, weapons] : s.loadouts) {
+        SingleHero hero(heroID);
+        hero.isBought = true;
+        hero.SetWeaponPageCount(1);
+        hero.RunePageCount(1);
+        hero.GetWeaponPage(0)->EquipList = weapons;
+        if (auto record = HeroLoadoutRecord::Write(hero))
+            SyncValueSystem::SetHeroEquip(heroID, *record, static_cast<int>(record->size()));
+    }
+}
+
+int& ChosenHeroID()
+{
+    static int hero = 0;
+    return hero;
+}
 
 std::optional<std::string> Read(const Json& root, Sample& s)
 {
@@ -236,6 +352,7 @@ std::optional<std::string> Read(const Json& root, Sample& s)
         }
         s.onSale = r.Bits(*payStore, "onSale", "onSale");
     }
+    ReadCollection(r, root, s);
     return r.fault;
 }
 
@@ -267,6 +384,12 @@ void ApplySample(Sample& s)
     PayStoreBalances(s.storePoints, s.freePoints, s.firstPay);
     PayStoreOnSale(std::move(s.onSale));
     PayStoreEnd();
+    Weapons(s.weapons);
+    Runes(s.runes);
+    Skills(s.skills);
+    StoreLoadouts(s);
+    ChosenHeroID() = Heroes(s.heroes);
+    ShopItems(s.shop);
 }
 
 } // namespace
@@ -292,6 +415,8 @@ std::optional<std::string> SamplePlayer::ApplyFile(const std::filesystem::path& 
     text << in.rdbuf();
     return Apply(text.str());
 }
+
+int SamplePlayer::ChosenHero() { return ChosenHeroID(); }
 
 std::filesystem::path SamplePlayer::DefaultFile(const std::filesystem::path& resources)
 {

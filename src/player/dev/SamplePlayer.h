@@ -10,7 +10,8 @@
 namespace game {
 
 // The development server's sample player (content/devserver/sample-player.json):
-// profile, unlocks, stage progress and the pay store, applied to the player data through the
+// profile, unlocks, stage progress, the pay store, heroes with their stored
+// loadouts, weapons, runes, summon skills and shop offers, applied to the player data through the
 // same apply-functions the server's messages go through. Development builds
 // only, until sign-in fills the player data from the server.
 class SamplePlayer {
@@ -22,6 +23,8 @@ public:
     static std::optional<std::string> ApplyFile(const std::filesystem::path& file);
     // Where the build puts it: <resources>/devserver/sample-player.json.
     static std::filesystem::path DefaultFile(const std::filesystem::path& resources);
+    // The hero the lobby chose from the last sample applied (most wins), or 0.
+    static int ChosenHero();
 };
 
 } // namespace game

@@ -556,3 +556,75 @@ TEST_F(DevServerLogicTest, TheListenSwitchIsAnswered)
 
 } // namespace
 } // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(DevServerLogicTest, PushedMessagesFollowTheKeyFrameOfEveryConnection)
+{
+    logic.SetPushMessages({{0x46, 0x00}, {0xa5, 0x01, 0x07, 0x00}});
+    WireClient& client = Open();
+    EXPECT_EQ(client.messages, (std::vector<Bytes>{{0x46, 0x00}, {0xa5, 0x01, 0x07, 0x00}}));
+}
+
+TEST_F(DevServerLogicTest, AMapPassGoesToTheOtherPlayersOfTheBattleAsMessageSix)
+{
+    WireClient& a = Open();
+    WireClient& b = Open();
+    JoinOneBattle(a, b);
+    a.messages.clear();
+    b.messages.clear();
+    // 14: sub-type 4, progress 60.
+    ASSERT_TRUE(Send(a, {0x0e, 0x00, 0x04, 0x00, 0x3c}));
+    EXPECT_TRUE(a.messages.empty());
+    const std::uint32_t sender = logic.PlayerId(a.session);
+    ASSERT_EQ(b.messages.size(), 1u);
+    EXPECT_EQ(b.messages[0], (Bytes{0x06, 0x00, std::uint8_t(sender), std::uint8_t(sender >> 8), 0, 0, 0x04, 0x00, 0x3c}));
+}
+
+TEST_F(DevServerLogicTest, ACrossPassGoesToTheNamedPlayersAsMessageEight)
+{
+    WireClient& a = Open();
+    WireClient& b = Open();
+    WireClient& c = Open();
+    const std::uint32_t to = logic.PlayerId(b.session);
+    // 12: one player, sub-type 6, string id 2, item id 9.
+    ASSERT_TRUE(Send(a, {0x0c, 0x00, 0x01, std::uint8_t(to), std::uint8_t(to >> 8), 0, 0, 0x06, 0x00, 0x02, 0x09, 0, 0,
+                         0}));
+    const std::uint32_t sender = logic.PlayerId(a.session);
+    ASSERT_EQ(b.messages.size(), 1u);
+    EXPECT_EQ(b.messages[0], (Bytes{0x08, 0x00, std::uint8_t(sender), std::uint8_t(sender >> 8), 0, 0, 0x06, 0x00, 0x02,
+                                    0x09, 0, 0, 0}));
+    EXPECT_TRUE(c.messages.empty());
+    // A list longer than the request is dropped.
+    ASSERT_TRUE(Send(a, {0x0c, 0x00, 0x05, 0x01}));
+    EXPECT_EQ(b.messages.size(), 1u);
+}
+
+TEST_F(DevServerLogicTest, AFriendsChatLineGoesToTheFriendAndBackWithTheFriendsIdFirst)
+{
+    logic.SetWallClock([] { return std::int64_t{0x0102}; });
+    WireClient& a = Open();
+    WireClient& b = Open();
+    const std::uint32_t to = logic.PlayerId(b.session);
+    const std::uint32_t from = logic.PlayerId(a.session);
+    // 357: empty string table, chat command 2, the friend, "hi".
+    ASSERT_TRUE(Send(a, {0x65, 0x01, 0x00, 0x02, 0x00, std::uint8_t(to), std::uint8_t(to >> 8), 0, 0, 0x02, 0x00, 'h',
+                         'i'}));
+    const Bytes time{0x02, 0x01, 0, 0, 0, 0, 0, 0};
+    Bytes toFriend{0x08, 0x00, std::uint8_t(from), std::uint8_t(from >> 8), 0, 0, 0x02, 0x00};
+    toFriend.insert(toFriend.end(), time.begin(), time.end());
+    toFriend.insert(toFriend.end(), {0x02, 0x00, 'h', 'i'});
+    ASSERT_EQ(b.messages.size(), 1u);
+    EXPECT_EQ(b.messages[0], toFriend);
+
+    Bytes back{0x08, 0x00, std::uint8_t(from), std::uint8_t(from >> 8), 0, 0, 0x02, 0x00,
+               std::uint8_t(to), std::uint8_t(to >> 8), 0, 0};
+    back.insert(back.end(), time.begin(), time.end());
+    back.insert(back.end(), {0x02, 0x00, 'h', 'i'});
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0], back);
+}
+
+} // namespace
+} // namespace devserver

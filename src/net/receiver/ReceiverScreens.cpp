@@ -1,0 +1,33 @@
+#include "net/receiver/ReceiverScreens.h"
+
+#include "core/Log.h"
+
+namespace game {
+
+namespace {
+
+class LoggingLobbyServices final : public ILobbyServices {
+public:
+    void SetLobbyShowType(int type) override { Log::Info("SetLobbyShowType {0} without a lobby home", type); }
+    void UpdateHeroList() override { Log::Info("UpdateHeroList without a lobby"); }
+    void UpdateMissionList() override { Log::Info("UpdateMissionList without a lobby"); }
+};
+
+std::shared_ptr<ILobbyServices>& Installed()
+{
+    static std::shared_ptr<ILobbyServices> installed;
+    return installed;
+}
+
+} // namespace
+
+ILobbyServices& ILobbyServices::Get()
+{
+    auto& installed = Installed();
+    if (!installed) installed = std::make_shared<LoggingLobbyServices>();
+    return *installed;
+}
+
+void ILobbyServices::Install(std::shared_ptr<ILobbyServices> lobby) { Installed() = std::move(lobby); }
+
+} // namespace game

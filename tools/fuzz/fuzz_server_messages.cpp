@@ -1,0 +1,61 @@
+// Server-pushed messages as a faulty or hostile server may send them: the
+// input is one message from its u16 id on, dispatched through the receiver's
+// table to its handler, which writes the player data. Nothing may crash,
+// read outside the message or allocate beyond what its bytes can hold.
+#include "engine/core/Engine.h"
+#include "engine/system/Log.h"
+#include "net/FlashResponseBase.h"
+#include "net/receiver/NetReceiverGlobal.h"
+#include "scenes/SceneGlobalLogin.h"
+#include "scenes/SceneServices.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The global scene's side, kept quiet: no scene switches, no boxes.
+class QuietGame final : public game::IGameServices {
+public:
+    void SwitchLogin(std::optional<game::LoginReason>) override {}
+    void EnterInitialLoginState() override {}
+    void ApplyPlayerSetup() override {}
+    void StartCrashReporting() override {}
+    void ShowNoticeBoard(const std::string&) override {}
+    void PlayBgm(const std::string&) override {}
+    void StartTestBattle() override {}
+};
+
+class QuietGlobal final : public game::ISceneGlobal {
+public:
+    void DoSetColliderEnable(bool) override {}
+    game::ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
+    void RequestMsgbox(const MsgboxPtr& request) override { request->Answer(game::MsgboxAck::Close); }
+    void ShowMissionNote(const game::MissionNoteParam&) override {}
+};
+
+struct World {
+    World()
+    {
+        engine::Log::SetEcho(false);
+        game::SceneServices::InstallGame(std::make_shared<QuietGame>());
+        game::SceneServices::InstallGlobal(std::make_shared<QuietGlobal>());
+        game::NetReceiverGlobal::SetGMCommandSender([](const std::string&) {});
+        receiver = game::NetReceiverGlobal::Create();
+    }
+    engine::Engine engine;
+    std::unique_ptr<game::NetReceiverGlobal> receiver;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static World world;
+    if (size < 2) return 0;
+    game::FlashResponseBase message(std::vector<std::uint8_t>(data, data + size));
+    world.receiver->OnSvrNetEvent(message.prt(), message);
+    return 0;
+}
