@@ -233,9 +233,6 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     case FightPassRequest:
         OnFightPass(session, request);
         return;
-    case MapPassRequest:
-        OnMapPass(session, request);
-        return;
     case StrCommandRequest:
         OnStrCommand(session, request);
         return;
@@ -283,8 +280,10 @@ void DevServerLogic::OnMapPass(int session, const DevRequest& request)
     relay.Append(MapPassMessage);
     relay.Append(sessions_[session].playerId);
     relay.AppendBytes(request.body.data(), request.body.size());
+    const std::uint16_t subType = static_cast<std::uint16_t>(request.body[0] | request.body[1] << 8);
+    const bool toSenderToo = subType == BattleChatSubType || subType == BattlePingSubType;
     for (int member : battle->sessions)
-        if (member != session) Send(member, relay.Bytes());
+        if (member != session || toSenderToo) Send(member, relay.Bytes());
 }
 
 void DevServerLogic::OnCrossPass(int session, const DevRequest& request)
@@ -467,27 +466,6 @@ void DevServerLogic::OnFightPass(int session, const DevRequest& request)
     if (!Broadcast(*battle, relay.Bytes())) {
         Note("session " + std::to_string(session) + " sent a fight pass too large to relay (" +
              std::to_string(request.body.size()) + " bytes); refused");
-        Warn(session, RelayTooLargeWarning);
-    }
-}
-
-void DevServerLogic::OnMapPass(int session, const DevRequest& request)
-{
-    const auto& battle = sessions_[session].battle;
-    if (!battle) {
-        Note("session " + std::to_string(session) + " sent a map pass outside any battle");
-        return;
-    }
-    if (request.body.size() < sizeof(std::uint16_t)) {
-        Note("session " + std::to_string(session) + " sent a map pass without its sub-type");
-        return;
-    }
-    NetByteWriter relay(request.body.size() + 6);
-    relay.Append(MapPassMessage);
-    relay.Append(sessions_[session].playerId);
-    relay.AppendBytes(request.body.data(), request.body.size());
-    if (!Broadcast(*battle, relay.Bytes())) {
-        Note("session " + std::to_string(session) + " sent a map pass too large to relay; refused");
         Warn(session, RelayTooLargeWarning);
     }
 }

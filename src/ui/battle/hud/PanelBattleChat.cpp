@@ -2,7 +2,7 @@
 
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
-#include "battle/board/EffectObject.h"
+#include "fx/components/EffectObject.h"
 #include "battle/board/Map.h"
 #include "battle/board/MatchServices.h"
 #include "battle/flow/SceneBattle.h"
