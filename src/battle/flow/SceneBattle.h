@@ -113,6 +113,8 @@ public:
     bool IsBattleOver() const { return loopEnded_; }
     // The clients fell out of step: the battle was given up.
     bool IsBattleFailed() const { return battleNGSent_; }
+    // Where the battle leaves for the lobby; null when it has no exits.
+    BattleExitServices* Exits() const { return exits_; }
     NetBattleQueue& Queue() { return queue_; }
     // Why the replay being played was refused as damaged ("damaged replay
     // file: ..."), empty while it plays. A refused replay stops where the

@@ -106,6 +106,7 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(endTurnTitleFx);
     TACTICS_OBJECT(heroPrepareBlack);
     TACTICS_OBJECT(btnBuyWeapon);
+    TACTICS_COMPONENT(weaponCardSmall);
     TACTICS_COMPONENT(lbMoney);
     TACTICS_COMPONENT(lbSkillTip);
     TACTICS_COMPONENT(lbBigTip);

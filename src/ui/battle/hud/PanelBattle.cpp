@@ -262,6 +262,21 @@ void PanelBattle::InitEventListener()
     }
     if (engine::GameObject* button = replaySpeed.Get())
         UIEvent(*button)->onClick = [this](engine::GameObject&) { NextReplaySpeed(); };
+    if (engine::GameObject* button = btnMenu.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenu(clicked); };
+    if (engine::GameObject* button = btnMenuClose.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenuClose(clicked); };
+    if (engine::GameObject* button = btnBuyWeapon.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { OnClickBuyWeapon(clicked); };
+    if (engine::GameObject* button = btnView.Get())
+        UIEvent(*button)->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(coViewBack(clicked)); };
+    for (std::size_t i = 0; i < btnMenuOption.size(); ++i) {
+        if (engine::GameObject* option = btnMenuOption[i].Get()) {
+            QxEventListener* events = UIEvent(*option);
+            events->parameter = static_cast<int>(i);
+            events->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(onMenuOption(clicked)); };
+        }
+    }
     auto bind = [this](engine::GameObject* widget, void (PanelBattle::*handler)(engine::GameObject&)) {
         if (widget)
             UIEvent(*widget)->onClick = [this, handler](engine::GameObject& clicked) { (this->*handler)(clicked); };

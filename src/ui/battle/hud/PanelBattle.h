@@ -39,6 +39,7 @@ class QXLabel;
 class QXUIPlaysound;
 class SceneBattle;
 class SkillListHandler;
+class WeaponSmallHandler;
 
 // The heads-up display of a battle, "Panel_battle_main": touches on the board
 // become cell codes for the battle scene, the skill buttons and the end-turn
@@ -140,6 +141,21 @@ public:
     // The ping marker's effect row.
     static constexpr int PingEffectID = 5;
 
+    // Menu, back button and store button.
+    void onMenu(engine::GameObject& button);
+    void onMenuClose(engine::GameObject& button);
+    Task onMenuOption(engine::GameObject& button);
+    Task coSendSurrender();
+    Task coViewBack(engine::GameObject& button);
+    void OnClickBuyWeapon(engine::GameObject& button);
+    Task coVoiceChatMicrophoneRequest();
+    Task coVoiceChatListen();
+    void SetMicToggle();
+    // The request that starts (1) or stops (0) the relay of voice packets.
+    static constexpr int VoiceListenRequest = 67;
+    // Back to the levels of a fresh process (tests).
+    static void ResetPastVolumes();
+
     // The replay speed control: the next pace of the cycle (replays only,
     // until the replay bar takes its place).
     void NextReplaySpeed();
@@ -202,6 +218,7 @@ public:
     engine::Ref<engine::GameObject> endTurnTitleFx;
     engine::Ref<engine::GameObject> heroPrepareBlack;
     engine::Ref<engine::GameObject> btnBuyWeapon;
+    engine::Ref<WeaponSmallHandler> weaponCardSmall;
     engine::Ref<engine::UILabel> lbMoney;
     engine::Ref<engine::UILabel> lbSkillTip;
     engine::Ref<engine::UILabel> lbBigTip;
