@@ -1,7 +1,8 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
-//          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--enter-stage N]   (development builds)
+//          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
+//          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -17,6 +18,8 @@
 // data once the pre-login screen is up and, with --server, connects to it.
 // --buy-points buys pay item ID once --dev-player is in and connected, as the
 // cash shop does (the desktop store charges nothing); its boxes show on screen.
+// --buy-gacha buys gacha ID the same way, as the gacha page does; its box
+// shows on screen.
 // --enter-stage enters stage N once --dev-player is in and connected, as the
 // lobby does, with the lobby's hero and fight type 8 (adventure, local).
 // --voice-echo talks IN.wav to a development server run with --echo-voice
@@ -68,6 +71,7 @@ struct Options {
     std::string voiceIn;
     std::string voiceOut;
     int buyPoints = 0;
+    int buyGacha = 0;
     int enterStage = 0;
 };
 
@@ -118,6 +122,11 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --buy-points takes a pay item id\n");
                 return false;
             }
+        } else if (arg == "--buy-gacha" && hasValue) {
+            if (!ParseFrames(argv[++i], options.buyGacha)) {
+                std::fprintf(stderr, "client: --buy-gacha takes a gacha id\n");
+                return false;
+            }
         } else if (arg == "--enter-stage" && hasValue) {
             if (!ParseFrames(argv[++i], options.enterStage)) {
                 std::fprintf(stderr, "client: --enter-stage takes a stage id\n");
@@ -161,6 +170,8 @@ int main(int argc, char** argv) {
     game::ShowPanelAutoStart showPanel(options.showPanel);
     game::BuyPointsAutoStart buyPoints(options.buyPoints,
                                        [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
+    game::BuyGachaAutoStart buyGacha(options.buyGacha,
+                                     [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     game::EnterStageAutoStart enterStage(options.enterStage,
                                          [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
@@ -181,6 +192,7 @@ int main(int argc, char** argv) {
         if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
         if (options.buyPoints > 0) buyPoints.Step();
+        if (options.buyGacha > 0) buyGacha.Step();
         if (options.enterStage > 0) enterStage.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;

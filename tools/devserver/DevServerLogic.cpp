@@ -190,6 +190,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevPayStore::SettleTradeRequest:
             OnPayStore(session, request);
             return;
+        case DevPlayerRequests::FriendRequest:
+        case DevPlayerRequests::GuildRequest:
+        case DevPlayerRequests::GuildChatRequest:
+        case DevPlayerRequests::GashaRequest:
+            OnPlayerRequest(session, request);
+            return;
         case DevShop::BuyRequest:
             OnShopBuy(session, request);
             return;
@@ -354,6 +360,10 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
         error = "the sample player has no player id above 0";
         return false;
     }
+    DevPlayerRequests requests = playerRequests_;
+    if (!requests.Load(sample, error))
+        return false;
+    playerRequests_ = std::move(requests);
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
     samplePlayer_ = std::move(sample);
     Note("sample player " + std::to_string(nextPlayer_) + " loaded");
@@ -585,6 +595,17 @@ void DevServerLogic::OnPayStore(int session, const DevRequest& request)
     const std::vector<std::uint8_t> fields = request.command == DevPayStore::CreateTradeRequest
                                                  ? payStore_.CreateTrade(player, request.body, note)
                                                  : payStore_.SettleTrade(player, request.body, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
+{
+    std::string note;
+    const std::vector<std::uint8_t> fields = playerRequests_.Answer(request.command, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
