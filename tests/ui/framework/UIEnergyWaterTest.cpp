@@ -27,7 +27,7 @@ protected:
         if (withRenderer) object->AddComponent<engine::UITexture>();
         auto* flask = object->AddComponent<UIEnergyWater>();
         for (int i = 0; i < count; ++i) {
-            char name[8];
+            char name[16];
             std::snprintf(name, sizeof name, "w%02d", i);
             flask->textures.push_back(engine::Texture::FromImage(engine::Image(2, 2), name));
         }
