@@ -7,6 +7,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/HudProgressBar.h"
 #include "ui/battle/hud/PanelBattle.h"
+#include "ui/battle/hud/PanelBattleReplay.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/TextWidgets.h"
 #include "ui/framework/UIEffectTriggers.h"
@@ -107,10 +108,23 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_COMPONENT(lbSkillTip);
     TACTICS_COMPONENT(lbBigTip);
     TACTICS_OBJECT(resetLevelFx);
-    TACTICS_OBJECT(replaySpeed);
-    TACTICS_COMPONENT(replaySpeedLabel);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
+}
+
+void ReadPanelBattleReplay(PanelBattleReplay& panel, const json& p, engine::TemplateContext& x)
+{
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+    TACTICS_OBJECT(uiPanel);
+    TACTICS_OBJECT(ReplayObject);
+    TACTICS_OBJECT(btnSwitch);
+    TACTICS_OBJECT(btnSpeedUp);
+    TACTICS_OBJECT(btnPause);
+    TACTICS_OBJECT(btnPlay);
+    TACTICS_OBJECT(btnSlowPlay);
+    TACTICS_OBJECT(btnReplay);
+    TACTICS_OBJECT(btnClose);
+#undef TACTICS_OBJECT
 }
 
 } // namespace
@@ -118,6 +132,7 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
 void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
 {
     registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
+    registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
     registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
         values::ComponentRef(p, "fill", x, bar.fill);
     });
