@@ -1,13 +1,17 @@
 // The game client.
-//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
+//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
+//          [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
-// --server is checked when parsed (port 1-65535, a host); before sign-in only
-// a development build's --dev-player connects to it.
+// --server is checked when parsed (port 1-65535, a host); with --account the
+// login screen signs NAME in there as a typed account, and the global scene
+// takes it through the login sequence to the lobby; headless frames then
+// keep real time, as the server's answers and the ping do. --test-battle,
+// --battle-log, --dev-player and --voice-echo never sign in.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
@@ -30,6 +34,7 @@
 #include "client/BuyPointsAutoStart.h"
 #include "client/DevPlayerSession.h"
 #include "client/EnterStageAutoStart.h"
+#include "client/LoginStandIns.h"
 #include "client/ServerAddress.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
@@ -64,6 +69,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     std::string server;
+    std::string account;
     bool testBattle = false;
     std::string battleLog;
     bool devPlayer = false;
@@ -104,6 +110,8 @@ bool Parse(int argc, char** argv, Options& options) {
                 return false;
             }
             options.server = argv[i];
+        } else if (arg == "--account" && hasValue) {
+            options.account = argv[++i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
@@ -137,8 +145,9 @@ bool Parse(int argc, char** argv, Options& options) {
             options.voiceOut = argv[++i];
 #endif
         } else {
-            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]\n"
-                                 "  --server is checked; before sign-in only a development build's --dev-player uses it\n");
+            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
+                                 "              [--account NAME] [--content URL]\n"
+                                 "  with --server and --account the login screen signs NAME in\n");
             return false;
         }
     }
@@ -150,6 +159,16 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) return 2;
+    bool signIn = !options.server.empty() && !options.account.empty();
+#ifdef TACTICS_DEVELOPMENT
+    // The developer's own runs keep their own connection, or none.
+    if (options.testBattle || !options.battleLog.empty() || options.devPlayer || !options.voiceIn.empty())
+        signIn = false;
+#endif
+    if (signIn) {
+        game::CommandLineSignIn::server = options.server;
+        game::CommandLineSignIn::account = options.account;
+    }
 
     engine::CrashReporter::Install(std::filesystem::temp_directory_path() / "tactics-crashes");
     engine::Engine engine;
@@ -216,8 +235,11 @@ int main(int argc, char** argv) {
         }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
+            bool realTime = signIn;
 #ifdef TACTICS_DEVELOPMENT
-            if (voiceEcho) {
+            realTime = realTime || voiceEcho != nullptr;
+#endif
+            if (realTime) {
                 // The server answers in real time: so do the frames.
                 auto due = std::chrono::steady_clock::now();
                 for (int i = 0; i < options.frames && !engine.HasQuit(); ++i) {
@@ -225,9 +247,9 @@ int main(int argc, char** argv) {
                     engine.Frame(1.0 / 30.0);
                     std::this_thread::sleep_until(due);
                 }
-            } else
-#endif
-            engine.StepFrames(options.frames, 1.0 / 30.0);
+            } else {
+                engine.StepFrames(options.frames, 1.0 / 30.0);
+            }
         } else {
             engine::SdlEventFeeder feeder(engine);
             engine.Run([&feeder](engine::Engine&) { feeder.PumpEvents(); });
