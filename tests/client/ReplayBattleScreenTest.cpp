@@ -150,6 +150,22 @@ TEST_F(ReplayBattleScreenTest, AReplayStartsAtNormalSpeedWhateverTheLastOneWasLe
     EXPECT_FLOAT_EQ(game::NetBattleQueue::ActionSpace(), game::NetBattleQueue::DefaultActionSpace);
 }
 
+TEST_F(ReplayBattleScreenTest, AReplaySlidOutOfTheWayEndsWithTheStripInAndTheWatchAgainBox)
+{
+    WatchUntilTheFirstTurn();
+    game::PanelBattleReplay* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    // Double speed and the strip out of the way, for the rest of the replay.
+    Click(bar->btnSlowPlay.Get());
+    Click(bar->btnSwitch.Get());
+    ASSERT_TRUE(RunUntil([bar] { return bar->ReplayObject->GetTransform().LocalPosition().x == game::PanelBattleReplay::StripOutX; }, 30));
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsActive() && Box()->_yesnoPage->ActiveSelf(); }, 12000))
+        << "the end of the replay asks whether to watch it again";
+    EXPECT_TRUE(RunUntil([bar] { return bar->ReplayObject->GetTransform().LocalPosition().x == 0.0f; }, 30))
+        << "and slides the strip back in";
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
 // The box drawn over the running battle: readable, and hiding what is under
 // it; the frame is drawn again with the units gone and must not change
 // inside the box.
