@@ -151,6 +151,10 @@ PanelBattle::~PanelBattle() = default;
 
 void PanelBattle::OnPanelAwake()
 {
+    // The units reach the screens through these from the start: they set
+    // up their bars while the battle loads.
+    services_->Install();
+    _chatCoolDown = TickCount();
     InitEventListener();
     SetUIStringType(PanelUiDefine::PANEL_BATTLE);
     // The turn banner's English form; the Chinese one is for those editions.
@@ -191,6 +195,7 @@ void PanelBattle::OnPanelDirty()
 {
     UpdateBattleInfo();
     UpdateSkillButtons();
+    UpdateChatList();
     UpdateMenuOption();
 }
 
@@ -226,6 +231,42 @@ void PanelBattle::InitEventListener()
         QxEventListener* events = UIEvent(*button);
         events->onPress = [this](engine::GameObject& widget, bool pressed) { OnPressFinishTurn(widget, pressed); };
         events->onClick = [this](engine::GameObject& widget) { OnClickFinishTurn(widget); };
+    }
+    if (engine::GameObject* button = btnMenu.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenu(clicked); };
+    if (engine::GameObject* button = btnMenuClose.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenuClose(clicked); };
+    if (engine::GameObject* button = btnBuyWeapon.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { OnClickBuyWeapon(clicked); };
+    if (engine::GameObject* button = btnView.Get())
+        UIEvent(*button)->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(coViewBack(clicked)); };
+    for (std::size_t i = 0; i < btnMenuOption.size(); ++i) {
+        if (engine::GameObject* option = btnMenuOption[i].Get()) {
+            QxEventListener* events = UIEvent(*option);
+            events->parameter = static_cast<int>(i);
+            events->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(onMenuOption(clicked)); };
+        }
+    }
+    auto bind = [this](engine::GameObject* widget, void (PanelBattle::*handler)(engine::GameObject&)) {
+        if (widget)
+            UIEvent(*widget)->onClick = [this, handler](engine::GameObject& clicked) { (this->*handler)(clicked); };
+    };
+    bind(btnOpenChatMsg ? &btnOpenChatMsg->GetGameObject() : nullptr, &PanelBattle::OnOpenChatList);
+    bind(btnSwithChatMsg.Get(), &PanelBattle::OnSwitchChatList);
+    bind(btnSwithChatMsgLeft.Get(), &PanelBattle::OnSwitchChatList);
+    bind(btnPingMap.Get(), &PanelBattle::OnPingMap);
+    bind(btnCloseChatMsg.Get(), &PanelBattle::OnCloseChatList);
+    for (std::size_t i = 0; i < lbChatMsg.size(); ++i) {
+        if (QXLabel* line = lbChatMsg[i].Get()) {
+            bind(&line->GetGameObject(), &PanelBattle::OnClickChatMsg);
+            UIEvent(*line)->parameter = static_cast<int>(i);
+        }
+    }
+    for (std::size_t i = 0; i < lbPingMsg.size(); ++i) {
+        if (QXLabel* line = lbPingMsg[i].Get()) {
+            bind(&line->GetGameObject(), &PanelBattle::OnClickPingMsg);
+            UIEvent(*line)->parameter = static_cast<int>(i);
+        }
     }
     if (engine::UILabel* label = EndTurnText.Get())
         label->SetText({});
@@ -280,6 +321,8 @@ void PanelBattle::InitUI()
     PanelManager::Instance()->SetPanelActive("Panel_battle_store", false);
     const SceneBattle* scene = SceneBattle::Instance();
     const bool watcher = scene && scene->isNotMainPlayer();
+    Show(spPing, false);
+    Show(spPingX, false);
     Show(btnView, watcher);
     Show(btnMenu, !watcher);
     if (QXLabel* label = lbMenu.Get())
@@ -548,6 +591,7 @@ void PanelBattle::onPanelTutorial(const std::vector<int>& parm)
 Task PanelBattle::coPanelUpdate()
 {
     for (;;) {
+        UpdatePing();
         const SceneBattle* scene = SceneBattle::Instance();
         if (scene && scene->CurState() > PhaseState::SetCamera) {
             UpdateTurnTimeObject();
@@ -566,6 +610,7 @@ Task PanelBattle::coPanelUpdateFast()
             UpdateTurnTime();
             UpdateCountDown();
             UpdateSuddenDeath();
+            UpdateChat();
         }
         co_yield nullptr;
     }
