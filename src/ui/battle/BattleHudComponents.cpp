@@ -7,6 +7,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/HudProgressBar.h"
 #include "ui/battle/hud/PanelBattle.h"
+#include "ui/battle/hud/PanelBattleReplay.h"
 #include "ui/battle/hud/PanelBattlefield.h"
 #include "ui/battle/hud/UIHUDManager.h"
 #include "engine/templates/TemplateValues.h"
@@ -142,10 +143,23 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
         values::ComponentRef(entry, "spMsgBubble", x, slot.spMsgBubble);
         values::ComponentRef(entry, "spEmote", x, slot.spEmote);
     }
-    TACTICS_OBJECT(replaySpeed);
-    TACTICS_COMPONENT(replaySpeedLabel);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
+}
+
+void ReadPanelBattleReplay(PanelBattleReplay& panel, const json& p, engine::TemplateContext& x)
+{
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+    TACTICS_OBJECT(uiPanel);
+    TACTICS_OBJECT(ReplayObject);
+    TACTICS_OBJECT(btnSwitch);
+    TACTICS_OBJECT(btnSpeedUp);
+    TACTICS_OBJECT(btnPause);
+    TACTICS_OBJECT(btnPlay);
+    TACTICS_OBJECT(btnSlowPlay);
+    TACTICS_OBJECT(btnReplay);
+    TACTICS_OBJECT(btnClose);
+#undef TACTICS_OBJECT
 }
 
 void ReadHUDText(UIHUDText& unit, const json& p, engine::TemplateContext& x)
@@ -189,6 +203,7 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<UIHUDManager>("UIHUDManager", ReadHUDManager);
     registry.Register<PanelBattlefield>("PanelBattlefield", ReadBattlefield);
     registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
+    registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
     registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
         values::ComponentRef(p, "fill", x, bar.fill);
     });

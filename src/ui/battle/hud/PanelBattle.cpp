@@ -11,7 +11,6 @@
 #include "battle/board/ChessFactory.h"
 #include "battle/board/MatchServices.h"
 #include "battle/board/SkillSlotBase.h"
-#include "battle/flow/ManagerReplay.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
@@ -89,27 +88,6 @@ std::string PanelBattle::CountDownNumSprite(int num)
     return "countDown" + std::to_string(num);
 }
 
-const char* PanelBattle::SpeedText(ReplaySpeed speed)
-{
-    switch (speed) {
-    case ReplaySpeed::Double:
-        return "x2";
-    case ReplaySpeed::Slow:
-        return "slow";
-    case ReplaySpeed::Normal:
-        break;
-    }
-    return "x1";
-}
-
-void PanelBattle::NextReplaySpeed()
-{
-    replaySpeed_ = ReplaySpeedControl::Next(replaySpeed_);
-    ReplaySpeedControl::Apply(replaySpeed_);
-    if (engine::UILabel* label = replaySpeedLabel.Get())
-        label->SetText(SpeedText(replaySpeed_));
-}
-
 std::vector<std::string> PanelBattle::MissingParts() const
 {
     std::vector<std::string> missing;
@@ -134,8 +112,6 @@ std::vector<std::string> PanelBattle::MissingParts() const
     need(static_cast<bool>(lbSkillTip), "lbSkillTip");
     need(static_cast<bool>(lbBigTip), "lbBigTip");
     need(btnHeroSkill.size() == 3, "btnHeroSkill");
-    need(static_cast<bool>(replaySpeed), "replaySpeed");
-    need(static_cast<bool>(replaySpeedLabel), "replaySpeedLabel");
     return missing;
 }
 
@@ -191,10 +167,6 @@ void PanelBattle::OnPanelAwake()
         const bool first = self >= 0 && self < static_cast<int>(players.size()) && players[self].TeamID == 1;
         label->SetText(GetUIString(first ? 22 : 21));
     }
-    // Every replay starts at x1: the pause of the battle queue outlives the
-    // replay screen that set it.
-    if (ManagerReplay::Instance().ReplayMode)
-        ReplaySpeedControl::Apply(replaySpeed_);
 }
 
 void PanelBattle::OnPanelStart() {}
@@ -260,8 +232,6 @@ void PanelBattle::InitEventListener()
         events->onPress = [this](engine::GameObject& widget, bool pressed) { OnPressFinishTurn(widget, pressed); };
         events->onClick = [this](engine::GameObject& widget) { OnClickFinishTurn(widget); };
     }
-    if (engine::GameObject* button = replaySpeed.Get())
-        UIEvent(*button)->onClick = [this](engine::GameObject&) { NextReplaySpeed(); };
     if (engine::GameObject* button = btnMenu.Get())
         UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenu(clicked); };
     if (engine::GameObject* button = btnMenuClose.Get())
@@ -358,7 +328,6 @@ void PanelBattle::InitUI()
     if (QXLabel* label = lbMenu.Get())
         label->SetUIStringID(watcher ? 30 : 31);
     Show(UIBtnTurn, !watcher);
-    Show(replaySpeed, scene && scene->IsReplayMode());
     _initMsg = false;
 }
 

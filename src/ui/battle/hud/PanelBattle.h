@@ -2,7 +2,6 @@
 
 #include "battle/board/MapVector.h"
 #include "battle/flow/BattleMainScreen.h"
-#include "battle/flow/ReplaySpeedControl.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "ui/battle/hud/BoardInputFilter.h"
@@ -158,8 +157,6 @@ public:
 
     // The replay speed control: the next pace of the cycle (replays only,
     // until the replay bar takes its place).
-    void NextReplaySpeed();
-    static const char* SpeedText(ReplaySpeed speed);
 
     void onPanelTutorial(const std::vector<int>& parm) override;
     std::vector<std::string> MissingParts() const override;
@@ -240,8 +237,6 @@ public:
     std::vector<engine::Ref<engine::UISprite>> spPings;
     engine::Ref<engine::GameObject> spPing;
     engine::Ref<engine::GameObject> spPingX;
-    engine::Ref<engine::GameObject> replaySpeed;
-    engine::Ref<engine::UILabel> replaySpeedLabel;
 
     // Run-time state.
     glm::vec3 localTopAnchor{0.0f, 640.0f, 0.0f};
@@ -296,7 +291,6 @@ private:
     int countDonwTurnNumber = 0;
     int _turnEffectState = 0;
     double turnEffectUntil_ = 0.0;
-    ReplaySpeed replaySpeed_ = ReplaySpeed::Normal;
 };
 
 } // namespace game
