@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "fx/components/CameraZoom.h"
 #include "fx/components/EffectObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
@@ -246,6 +247,27 @@ TEST_F(TestBattleTest, ATapOnAnEmptyCellOutOfReachPlaysTheTapEffectWhereTheTouch
     for (int frame = 0; frame < 20; ++frame)
         engine.Frame(1.0 / 30.0);
     EXPECT_TRUE(taps().empty()) << "gone after its half second";
+}
+
+TEST_F(TestBattleTest, AHitEffectZoomsTheFrontCameraTowardsItWithoutTouchingTheBattle)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    game::CameraZoom* zoom = game::CameraZoom::Current();
+    ASSERT_NE(zoom, nullptr) << "the front camera carries the battle's zoom";
+    EXPECT_EQ(&zoom->GetGameObject(), &Battle()->FrontCamera()->GetGameObject());
+    EXPECT_EQ(zoom->battleCamera.Get(), Battle()->FrontCamera());
+    EXPECT_FALSE(zoom->ChangesImage()) << "no zoom, no extra pass";
+    const std::int32_t generator = Battle()->RandNum().State();
+    // The hit row's template carries the zoom setter.
+    ASSERT_TRUE(game::EffectObject::PlayEffect(10, game::Map::MapToWorldPoint({2, 3}, 1, false)));
+    engine.Frame(1.0 / 30.0);
+    engine.Frame(1.0 / 30.0);
+    EXPECT_GT(zoom->zoomFactor, 0.0f) << "the setter started the zoom";
+    EXPECT_TRUE(zoom->ChangesImage());
+    for (int frame = 0; frame < 6; ++frame)
+        engine.Frame(1.0 / 30.0);
+    EXPECT_EQ(zoom->zoomFactor, 0.0f) << "over after 0.1 s";
+    EXPECT_EQ(Battle()->RandNum().State(), generator);
 }
 
 TEST_F(TestBattleTest, AShakeMovesTheBattleCamerasAndReturnsThemToRest)

@@ -415,11 +415,13 @@ glm::vec3 SceneBattle::WorldToGridPoint(glm::vec3 world) const
 
 glm::vec3 SceneBattle::WorldMousePosition() const
 {
-    const engine::UICamera::TouchState* touch = engine::UICamera::CurrentTouch();
-    const glm::vec2 screen = touch ? touch->position : engine::Input::Current().MousePosition();
+    // Without the map's camera (a battle without a scene) there is no view
+    // to unproject through.
     const engine::Camera* camera = FrontCamera();
     if (!camera)
         return {0.0f, BoardHeight, 0.0f};
+    const engine::UICamera::TouchState* touch = engine::UICamera::CurrentTouch();
+    const glm::vec2 screen = touch ? touch->position : engine::Input::Current().MousePosition();
     const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0.0f});
     glm::vec3 point = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
     // Down the touch's ray to the board plane; a ray along the plane keeps
