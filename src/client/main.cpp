@@ -1,30 +1,32 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
-//          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
-// --server is checked when parsed (port 1-65535, a host); before sign-in only
-// a development build's --dev-player connects to it.
+// --server is checked when parsed (port 1-65535, a host). Once the pre-login
+// screen is up the client connects to it and every server message goes to
+// the message handlers, which fill the player (a development server's
+// sample player arrives so); headless frames then keep real time, as the
+// server's bytes do. The login sequence of the sign-in screens takes the
+// connection over once it exists.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 // --show-panel shows the panel template NAME (the same letters) above the
 // pre-login screen.
-// --dev-player applies the development server's sample player to the player
-// data once the pre-login screen is up and, with --server, connects to it.
-// --buy-points buys pay item ID once --dev-player is in and connected, as the
+// --buy-points buys pay item ID once the server's player is in, as the
 // cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
-// (given by --server) and saves what comes back as OUT.wav; headless frames
-// then keep real time, as the sound does.
+// (given by --server, which it then uses alone) and saves what comes back as
+// OUT.wav.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/BuyPointsAutoStart.h"
-#include "client/DevPlayerSession.h"
 #include "client/ServerAddress.h"
+#include "client/ServerSession.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
@@ -60,7 +62,6 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
-    bool devPlayer = false;
     std::string showPanel;
     std::string voiceIn;
     std::string voiceOut;
@@ -89,7 +90,7 @@ bool Parse(int argc, char** argv, Options& options) {
             // The content server's base address, in place of the set-up asset's.
             game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
         } else if (arg == "--server" && hasValue) {
-            // Checked now; for the sign-in screens, before them only --dev-player and --voice-echo connect.
+            // Checked now; the connection opens once the pre-login screen is up.
             std::string error;
             if (!game::ServerAddress::Parse(argv[++i], error)) {
                 std::fprintf(stderr, "client: --server takes HOST:PORT: %s\n", error.c_str());
@@ -101,8 +102,6 @@ bool Parse(int argc, char** argv, Options& options) {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
-        } else if (arg == "--dev-player") {
-            options.devPlayer = true;
         } else if (arg == "--show-panel" && hasValue) {
             options.showPanel = argv[++i];
             if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
@@ -120,7 +119,7 @@ bool Parse(int argc, char** argv, Options& options) {
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]\n"
-                                 "  --server is checked; before sign-in only a development build's --dev-player uses it\n");
+                                 "  --server connects once the pre-login screen is up\n");
             return false;
         }
     }
@@ -145,13 +144,18 @@ int main(int argc, char** argv) {
     renderer.Attach(engine);
     engine::AudioSystem::Get().Attach(engine);
 
+    // The voice echo run holds the connection by itself.
 #ifdef TACTICS_DEVELOPMENT
+    const bool voiceEchoRun = !options.voiceIn.empty();
+#else
+    const bool voiceEchoRun = false;
+#endif
+    game::ServerSession serverSession(voiceEchoRun ? std::string() : options.server);
+#ifdef TACTICS_DEVELOPMENT
+    game::BuyPointsAutoStart buyPoints(options.buyPoints, [&serverSession] { return serverSession.PlayerIn(); });
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
-    game::DevPlayerSession devPlayer(options.server);
     game::ShowPanelAutoStart showPanel(options.showPanel);
-    game::BuyPointsAutoStart buyPoints(options.buyPoints,
-                                       [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -164,10 +168,10 @@ int main(int argc, char** argv) {
     bool saved = options.screenshot.empty();
     renderer.BeforePresent().Add([&] {
         ++drawn;
+        serverSession.Step();
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
-        if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
         if (options.buyPoints > 0) buyPoints.Step();
 #endif
@@ -192,8 +196,7 @@ int main(int argc, char** argv) {
         }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
-#ifdef TACTICS_DEVELOPMENT
-            if (voiceEcho) {
+            if (!options.server.empty()) {
                 // The server answers in real time: so do the frames.
                 auto due = std::chrono::steady_clock::now();
                 for (int i = 0; i < options.frames && !engine.HasQuit(); ++i) {
@@ -201,9 +204,9 @@ int main(int argc, char** argv) {
                     engine.Frame(1.0 / 30.0);
                     std::this_thread::sleep_until(due);
                 }
-            } else
-#endif
-            engine.StepFrames(options.frames, 1.0 / 30.0);
+            } else {
+                engine.StepFrames(options.frames, 1.0 / 30.0);
+            }
         } else {
             engine::SdlEventFeeder feeder(engine);
             engine.Run([&feeder](engine::Engine&) { feeder.PumpEvents(); });

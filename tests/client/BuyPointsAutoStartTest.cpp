@@ -1,11 +1,11 @@
 #ifdef TACTICS_DEVELOPMENT
 
-// A development client with --dev-player --buy-points ID against the
+// A development client with --server --buy-points ID against the
 // development server: the purchase runs as the cash shop's does, through the
 // desktop store and both trade requests; an item off sale only says so.
 
 #include "client/BuyPointsAutoStart.h"
-#include "client/DevPlayerSession.h"
+#include "client/ServerSession.h"
 
 #include "client/ClientApp.h"
 #include "devserver/DevServer.h"
@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(server->Start(error)) << error;
         server->Logic().SetRequestObserver(
             [this](int, const devserver::DevRequest& request) { received.push_back(request.command); });
-        session = std::make_unique<DevPlayerSession>("127.0.0.1:" + std::to_string(server->Port()));
+        session = std::make_unique<ServerSession>("127.0.0.1:" + std::to_string(server->Port()));
     }
     ~BuyPointsAutoStartTest() override { NetManager::Instance().Disconnect(true); }
 
@@ -65,13 +65,13 @@ protected:
     engine::Engine engine;
     ClientApp app;
     std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<DevPlayerSession> session;
+    std::unique_ptr<ServerSession> session;
     std::vector<std::uint16_t> received;
 };
 
 TEST_F(BuyPointsAutoStartTest, AnItemOnSaleIsBoughtThroughBothTradeRequestsAndSettled)
 {
-    BuyPointsAutoStart buy(12, [this] { return session->Applied() && session->Connected(); });
+    BuyPointsAutoStart buy(12, [this] { return session->PlayerIn(); });
     ASSERT_TRUE(Run(buy, [&] { return buy.Finished(); }));
     EXPECT_TRUE(Sent(298));
     EXPECT_TRUE(Sent(303));
@@ -84,7 +84,7 @@ TEST_F(BuyPointsAutoStartTest, AnItemOnSaleIsBoughtThroughBothTradeRequestsAndSe
 
 TEST_F(BuyPointsAutoStartTest, AnItemOffSaleShowsTheShopBoxAndSendsNoTrade)
 {
-    BuyPointsAutoStart buy(14, [this] { return session->Applied() && session->Connected(); });
+    BuyPointsAutoStart buy(14, [this] { return session->PlayerIn(); });
     // The box waits for the player; the purchase goes no further.
     ASSERT_TRUE(Run(buy, [&] { return buy.Started() && !SceneServices::Global().isMsgboxEmpty(); }));
     for (int frame = 0; frame < 30; ++frame) {

@@ -1,5 +1,7 @@
 #include "devserver/DevServerLogic.h"
 
+#include "devserver/DevLoginBurst.h"
+
 #include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
@@ -70,6 +72,10 @@ int DevServerLogic::Open()
     Note("session " + std::to_string(id) + " opened as player " + std::to_string(session.playerId));
     for (const auto& message : push_)
         Send(id, message);
+    // The sample player's connection gets its login burst.
+    if (samplePlayerId_ != 0 && session.playerId == samplePlayerId_)
+        for (const auto& message : sampleBurst_)
+            Send(id, message);
     return id;
 }
 
@@ -342,7 +348,12 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
         error = "the sample player has no player id above 0";
         return false;
     }
+    auto burst = DevLoginBurst::FromSample(sample, error);
+    if (!burst)
+        return false;
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
+    samplePlayerId_ = nextPlayer_;
+    sampleBurst_ = std::move(*burst);
     samplePlayer_ = std::move(sample);
     Note("sample player " + std::to_string(nextPlayer_) + " loaded");
     return true;

@@ -1,23 +1,32 @@
-#ifdef TACTICS_DEVELOPMENT
+#include "devserver/DevLoginBurst.h"
 
-#include "player/dev/SamplePlayer.h"
-
-#include "player/commerce/PayStoreApply.h"
-#include "player/profile/FunctionStateApply.h"
-#include "player/profile/ProfileApply.h"
-#include "player/profile/StageApply.h"
+#include "core/ServerBitArray.h"
+#include "net/NetByteWriter.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <array>
 #include <limits>
-#include <sstream>
 
-namespace game {
+namespace devserver {
 
 namespace {
 
+using game::NetByteWriter;
+using game::ServerBitArray;
 using Json = nlohmann::json;
+
+// The stage and stage-group arrays of message 489 key 8.
+struct StageProgress {
+    ServerBitArray stageOpen;
+    std::array<ServerBitArray, 3> stageStar;
+    ServerBitArray stageSpecial;
+    ServerBitArray groupOpen;
+    std::array<ServerBitArray, 3> groupStar;
+    ServerBitArray groupSpecial;
+    std::int32_t maxDaily = 0;
+    std::int32_t dailyCompleted = 0;
+};
 
 // Typed reads of the sample's fields; the first fault is kept and every later
 // read gives its type's zero.
@@ -146,7 +155,7 @@ struct Sample {
     std::uint32_t pvpMoneyToday = 0, pvpMoneyMax = 0, pvpEnergyToday = 0, pvpEnergyMax = 0;
     ServerBitArray functions, functionTutorials, screenTutorials;
     std::int32_t vip = 0;
-    PlayerApply::StageProgress stages;
+    StageProgress stages;
     std::int32_t storePoints = 0, freePoints = 0;
     bool firstPay = false;
     ServerBitArray onSale;
@@ -239,65 +248,110 @@ std::optional<std::string> Read(const Json& root, Sample& s)
     return r.fault;
 }
 
-// In the order the server sends its modules at login.
-void ApplySample(Sample& s)
+// A keyed record list: module word, count, then what `records` writes.
+class Records {
+public:
+    explicit Records(std::uint16_t id) { out_.Append(id); }
+    Records& Record(std::int32_t key)
+    {
+        ++count_;
+        body_.Append(key);
+        body_.Append(std::uint8_t{0});
+        return *this;
+    }
+    template <class T>
+    Records& Put(T value)
+    {
+        body_.Append(value);
+        return *this;
+    }
+    Records& Bits(const ServerBitArray& bits)
+    {
+        body_.Append(static_cast<std::int32_t>(bits.GetRawDataNum()));
+        for (int i = 0; i < bits.GetRawDataNum(); ++i) body_.Append(bits.GetRawDataValue(i));
+        return *this;
+    }
+    std::vector<std::uint8_t> Bytes()
+    {
+        out_.Append(std::int32_t{0});
+        out_.Append(count_);
+        out_.AppendBytes(body_.Bytes().data(), body_.Bytes().size());
+        return out_.Bytes();
+    }
+
+private:
+    NetByteWriter out_{64};
+    NetByteWriter body_{256};
+    std::int32_t count_ = 0;
+};
+
+std::vector<std::uint8_t> OwnPlayer(const Sample& s)
 {
-    using namespace PlayerApply;
-    FunctionStateUnlocks(std::move(s.functions));
-    FunctionStateTutorials(std::move(s.functionTutorials));
-    FunctionStateScreenTutorials(std::move(s.screenTutorials));
-    FunctionStateVip(s.vip);
-    FunctionStateEnd();
-    OwnPlayer(s.flag, s.playerID, s.createTime, s.name, s.playerGID);
-    PlayerStateMoney(s.money);
-    PlayerStateEnergy(s.energy, s.maxEnergy, s.secondsPerPoint, static_cast<float>(s.secondsUntilFull));
-    PlayerStateCrafting(s.crafting);
-    PlayerStateUpgradeStone(s.upgradeStone);
-    PlayerStateShow(s.showSkin, s.inviteConfig);
-    PlayerStateLevel(s.level, s.exp, s.expBottom, s.expTop);
-    PlayerStateRenameCount(s.renameCount);
-    PlayerStateBuyEnergyCount(s.buyEnergyCount);
-    PlayerStateEnd();
-    MatchModuleFree(s.freeWins, s.freeKillHero, s.freeKillMinion);
-    MatchModuleRank(s.rankWins, s.rankKillHero, s.rankKillMinion, s.masterCount);
-    MatchModuleSeason(s.rank, s.rankScore, s.seasonHigh, s.lifeHigh, static_cast<float>(s.secondsUntilSeasonEnd));
-    MatchModulePvpMoney(s.pvpMoneyToday, s.pvpMoneyMax);
-    MatchModulePvpEnergy(s.pvpEnergyToday, s.pvpEnergyMax);
-    StageModuleAll(std::move(s.stages));
-    PayStoreBalances(s.storePoints, s.freePoints, s.firstPay);
-    PayStoreOnSale(std::move(s.onSale));
-    PayStoreEnd();
+    NetByteWriter out(64);
+    out.Append(std::uint16_t{33});
+    out.Append(std::uint32_t{0});
+    out.Append(s.flag);
+    out.Append(s.playerID);
+    out.Append(s.createTime);
+    out.Append(static_cast<std::uint16_t>(s.name.size()));
+    out.Append(static_cast<std::uint16_t>(s.playerGID.size()));
+    out.AppendText(s.name);
+    out.AppendText(s.playerGID);
+    return out.Bytes();
 }
 
 } // namespace
 
-std::optional<std::string> SamplePlayer::Apply(std::string_view json)
+std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(const nlohmann::json& root,
+                                                                                std::string& error)
 {
-    const Json root = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (root.is_discarded())
-        return std::string("the sample player is not JSON");
-    Sample sample;
-    if (std::optional<std::string> fault = Read(root, sample))
-        return "the sample player has " + *fault;
-    ApplySample(sample);
-    return std::nullopt;
+    Sample s;
+    if (std::optional<std::string> fault = Read(root, s)) {
+        error = "the sample player has " + *fault;
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::uint8_t>> burst;
+    // The own player and its state come last: once the state (366) is
+    // stamped, the whole burst is in.
+    burst.push_back(Records(371)
+                        .Record(1).Bits(s.functions)
+                        .Record(2).Bits(s.functionTutorials)
+                        .Record(3).Bits(s.screenTutorials)
+                        .Record(4).Put(s.vip)
+                        .Bytes());
+    burst.push_back(Records(76)
+                        .Record(1).Put(s.freeWins).Put(s.freeKillHero).Put(s.freeKillMinion)
+                        .Record(2).Put(s.rankWins).Put(s.rankKillHero).Put(s.rankKillMinion).Put(s.masterCount)
+                        .Record(3).Put(s.rank).Put(s.rankScore).Put(s.seasonHigh).Put(s.lifeHigh)
+                        .Put(static_cast<std::uint64_t>(s.secondsUntilSeasonEnd))
+                        .Record(4).Put(s.pvpMoneyToday).Put(s.pvpMoneyMax)
+                        .Record(5).Put(s.pvpEnergyToday).Put(s.pvpEnergyMax)
+                        .Bytes());
+    Records stages(489);
+    stages.Record(8).Bits(s.stages.stageOpen);
+    for (const ServerBitArray& star : s.stages.stageStar) stages.Bits(star);
+    stages.Bits(s.stages.stageSpecial).Bits(s.stages.groupOpen);
+    for (const ServerBitArray& star : s.stages.groupStar) stages.Bits(star);
+    stages.Bits(s.stages.groupSpecial).Put(s.stages.maxDaily).Put(s.stages.dailyCompleted);
+    burst.push_back(stages.Bytes());
+    burst.push_back(Records(111)
+                        .Record(1).Put(s.storePoints).Put(s.freePoints).Put(static_cast<std::uint8_t>(s.firstPay ? 1 : 0))
+                        .Record(2).Bits(s.onSale)
+                        .Bytes());
+    burst.push_back(OwnPlayer(s));
+    burst.push_back(Records(366)
+                        .Record(1).Put(s.money)
+                        .Record(2).Put(s.energy).Put(s.maxEnergy)
+                        .Put(static_cast<std::int64_t>(s.secondsPerPoint))
+                        .Put(static_cast<std::int64_t>(s.secondsUntilFull))
+                        .Record(3).Put(s.crafting)
+                        .Record(4).Put(s.upgradeStone)
+                        .Record(5).Put(static_cast<std::uint32_t>(s.showSkin)).Put(std::uint32_t{0}).Put(s.inviteConfig)
+                        .Record(6).Put(static_cast<std::uint8_t>(s.level)).Put(s.exp).Put(s.expBottom).Put(s.expTop)
+                        .Record(7).Put(s.renameCount)
+                        .Record(8).Put(s.buyEnergyCount)
+                        .Bytes());
+    return burst;
 }
 
-std::optional<std::string> SamplePlayer::ApplyFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return "the sample player " + file.string() + " cannot be read";
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Apply(text.str());
-}
-
-std::filesystem::path SamplePlayer::DefaultFile(const std::filesystem::path& resources)
-{
-    return resources / "devserver" / "sample-player.json";
-}
-
-} // namespace game
-
-#endif
+} // namespace devserver

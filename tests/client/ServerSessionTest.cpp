@@ -1,19 +1,21 @@
-#ifdef TACTICS_DEVELOPMENT
+// A client with --server against the development server: the sample
+// player's login burst arrives through the message handlers, the bind token
+// comes back from the server, and a pushed message shows its box.
 
-// A development client with --dev-player against the development server:
-// the sample player arrives through the apply-functions and the bind token
-// comes back from the server.
-
-#include "client/DevPlayerSession.h"
+#include "client/ServerSession.h"
 
 #include "client/ClientApp.h"
+#include "design/GameData.h"
 #include "devserver/DevServer.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/UILabel.h"
 #include "net/NetManager.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "support/TestSupport.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +26,9 @@
 namespace game {
 namespace {
 
-class DevPlayerSessionTest : public ::testing::Test {
+class ServerSessionTest : public ::testing::Test {
 protected:
-    DevPlayerSessionTest() : app(engine)
+    ServerSessionTest() : app(engine)
     {
         app.RegisterScenes();
         app.Boot();
@@ -36,9 +38,9 @@ protected:
         std::string error;
         EXPECT_TRUE(server->Start(error)) << error;
     }
-    ~DevPlayerSessionTest() override { NetManager::Instance().Disconnect(true); }
+    ~ServerSessionTest() override { NetManager::Instance().Disconnect(true); }
 
-    bool RunUntil(DevPlayerSession& session, const std::function<bool()>& condition, int limit = 900)
+    bool RunUntil(ServerSession& session, const std::function<bool()>& condition, int limit = 900)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (int frame = 0; frame < limit && std::chrono::steady_clock::now() < end; ++frame) {
@@ -58,10 +60,10 @@ protected:
     std::unique_ptr<devserver::DevServer> server;
 };
 
-TEST_F(DevPlayerSessionTest, TheSamplePlayerIsAppliedAndItsBindTokenComesFromTheServer)
+TEST_F(ServerSessionTest, TheSamplePlayerIsAppliedAndItsBindTokenComesFromTheServer)
 {
-    DevPlayerSession session("127.0.0.1:" + std::to_string(server->Port()));
-    ASSERT_TRUE(RunUntil(session, [&] { return session.Applied() && NetManager::Instance().IsConnected(); }));
+    ServerSession session("127.0.0.1:" + std::to_string(server->Port()));
+    ASSERT_TRUE(RunUntil(session, [&] { return session.PlayerIn() && NetManager::Instance().IsConnected(); }));
     PlayerGlobal& player = *PlayerGlobal::Instance();
     EXPECT_EQ(player.playerID(), 10001u);
     EXPECT_EQ(player.Name(), "Ayla");
@@ -76,15 +78,30 @@ TEST_F(DevPlayerSessionTest, TheSamplePlayerIsAppliedAndItsBindTokenComesFromThe
     EXPECT_EQ(player.bindToken(), request->BindToken());
 }
 
-TEST_F(DevPlayerSessionTest, WithoutAServerTheSampleIsStillApplied)
+TEST_F(ServerSessionTest, APushedRefusalShowsItsWarningBox)
 {
-    DevPlayerSession session("");
-    ASSERT_TRUE(RunUntil(session, [&] { return session.Applied(); }));
+    server->Logic().SetPushMessages({{0x46, 0x00}});
+    ServerSession session("127.0.0.1:" + std::to_string(server->Port()));
+    ASSERT_TRUE(RunUntil(session, [&] {
+        auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+        return box && box->IsWaitingForAnswer();
+    }));
+    auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+    EXPECT_EQ(box->_conformPageTitle->Text(), GameData::GetCommonString(55));
+    EXPECT_NE(GameData::GetCommonString(55), "");
+}
+
+TEST_F(ServerSessionTest, WithoutAServerNothingConnects)
+{
+    ServerSession session("");
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Frame(1.0 / 30.0);
+        session.Step();
+    }
     EXPECT_FALSE(session.Connected());
-    EXPECT_EQ(PlayerGlobal::Instance()->Money(), 12500);
+    EXPECT_EQ(NetManager::Instance().State(), NetManager::eNetState::Closed);
 }
 
 } // namespace
 } // namespace game
 
-#endif
