@@ -10,34 +10,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& arguments, int stdoutFd)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDERR_FILENO);
-    }
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
 
 TEST(ServerPushProcessTest, APushedRefusalAndTheLoginBurstAreHandledAndTheScreenshotSaved)
 {
@@ -47,8 +26,8 @@ TEST(ServerPushProcessTest, APushedRefusalAndTheLoginBurstAreHandledAndTheScreen
     ASSERT_EQ(pipe(serverPipe), 0);
     const std::string push = (testing_support::testDataDir() / "messages" / "070_reject_invite.hex").string();
     const std::string sample = (testing_support::resourceDir() / "devserver" / "sample-player.json").string();
-    const pid_t server =
-        Spawn({bin + "/devserver", "--port", "0", "--push", push, "--player", sample}, serverPipe[1]);
+    const pid_t server = testing_support::spawnProcess(
+        {bin + "/devserver", "--port", "0", "--push", push, "--player", sample}, serverPipe[1]);
     close(serverPipe[1]);
     ASSERT_GT(server, 0);
     FILE* serverOutput = fdopen(serverPipe[0], "r");
@@ -61,9 +40,10 @@ TEST(ServerPushProcessTest, APushedRefusalAndTheLoginBurstAreHandledAndTheScreen
     int clientPipe[2];
     ASSERT_EQ(pipe(clientPipe), 0);
     const auto shot = dir.path() / "out.png";
-    const pid_t client = Spawn({bin + "/client", "--headless", "--server", "127.0.0.1:" + match[1].str(), "--frames",
-                                "240", "--screenshot", shot.string()},
-                               clientPipe[1]);
+    const pid_t client = testing_support::spawnProcess(
+        {bin + "/client", "--headless", "--server", "127.0.0.1:" + match[1].str(), "--frames", "240", "--screenshot",
+         shot.string()},
+        clientPipe[1], true);
     close(clientPipe[1]);
     ASSERT_GT(client, 0);
     FILE* clientOutput = fdopen(clientPipe[0], "r");

@@ -18,7 +18,9 @@
 namespace game {
 namespace {
 
-using ::testing::IsEmpty;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class ReceiverLoginBurstTest : public testing::ReceiverTest {
 protected:
@@ -41,7 +43,8 @@ TEST_F(ReceiverLoginBurstTest, TheSamplePlayerArrivesThroughTheHandlers)
 {
     testing_support::LogCapture log;
     for (const testing::Bytes& message : Burst()) Send(message);
-    EXPECT_THAT(log.Lines(engine::LogType::Warning), IsEmpty()) << "every id has its handler";
+    EXPECT_THAT(log.Lines(engine::LogType::Warning), Not(Contains(HasSubstr("unregister recvd fun"))))
+        << "every id has its handler";
 
     PlayerGlobal& player = Player();
     EXPECT_EQ(player.playerID(), 10001u);

@@ -3,24 +3,15 @@
 // test (tests/net/receiver).
 #include "devserver/DevLoginBurst.h"
 
+#include "DevTestClient.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace devserver {
 namespace {
-
-std::string SampleText()
-{
-    std::ifstream in(std::filesystem::path(TACTICS_SOURCE_DIR) / "content/devserver/sample-player.json");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(DevLoginBurst, TheSampleGivesTheLoginMessagesWithTheStateLast)
 {

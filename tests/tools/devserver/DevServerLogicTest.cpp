@@ -9,10 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -441,14 +438,6 @@ TEST_F(DevServerBindTokenTest, AnotherPlayersTokenIsRefused)
     // Other simple commands get no answer.
     ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x02, 0, 0, 0, 0x1D, 0, 0, 0}));
     EXPECT_EQ(client.messages.size(), 1u);
-}
-
-std::string SampleText()
-{
-    std::ifstream in(std::filesystem::path(TACTICS_SOURCE_DIR) / "content/devserver/sample-player.json");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
