@@ -2,6 +2,7 @@
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
+#include "fx/components/EffectComponents.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "battle/flow/BattleSwitchDuties.h"
 #include "battle/flow/SceneBattleHost.h"
@@ -101,6 +102,7 @@ engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
 void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
+    RegisterEffectComponents(engine::ComponentRegistry::Shared());
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();

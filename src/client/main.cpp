@@ -1,7 +1,7 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
-//          [--test-battle] [--battle-log NAME] [--show-panel NAME]
-//          [--voice-echo IN.wav OUT.wav] [--buy-points ID]   (development builds)
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
+//          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--enter-stage N]   (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -17,14 +17,21 @@
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 // --show-panel shows the panel template NAME (the same letters) above the
 // pre-login screen.
-// --buy-points buys pay item ID once the server's player is in, as the
+// --dev-player also applies the development server's whole sample player
+// (its heroes, equipment, skills and shop offers too) to the player data once
+// the pre-login screen is up; with --server its session is the connection.
+// --buy-points buys pay item ID once the player is in and connected, as the
 // cash shop does (the desktop store charges nothing); its boxes show on screen.
+// --enter-stage enters stage N once the player is in and connected, as the
+// lobby does, with the lobby's hero and fight type 8 (adventure, local).
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/BuyPointsAutoStart.h"
+#include "client/DevPlayerSession.h"
+#include "client/EnterStageAutoStart.h"
 #include "client/ServerAddress.h"
 #include "client/ServerSession.h"
 #include "client/ShowPanelAutoStart.h"
@@ -62,10 +69,12 @@ struct Options {
     std::string server;
     bool testBattle = false;
     std::string battleLog;
+    bool devPlayer = false;
     std::string showPanel;
     std::string voiceIn;
     std::string voiceOut;
     int buyPoints = 0;
+    int enterStage = 0;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -102,6 +111,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
+        } else if (arg == "--dev-player") {
+            options.devPlayer = true;
         } else if (arg == "--show-panel" && hasValue) {
             options.showPanel = argv[++i];
             if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
@@ -111,6 +122,11 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--buy-points" && hasValue) {
             if (!ParseFrames(argv[++i], options.buyPoints)) {
                 std::fprintf(stderr, "client: --buy-points takes a pay item id\n");
+                return false;
+            }
+        } else if (arg == "--enter-stage" && hasValue) {
+            if (!ParseFrames(argv[++i], options.enterStage)) {
+                std::fprintf(stderr, "client: --enter-stage takes a stage id\n");
                 return false;
             }
         } else if (arg == "--voice-echo" && i + 2 < argc) {
@@ -144,15 +160,21 @@ int main(int argc, char** argv) {
     renderer.Attach(engine);
     engine::AudioSystem::Get().Attach(engine);
 
-    // The voice echo run holds the connection by itself.
+    // The voice echo run and the development player hold the connection by
+    // themselves.
 #ifdef TACTICS_DEVELOPMENT
-    const bool voiceEchoRun = !options.voiceIn.empty();
+    const bool ownConnection = !options.voiceIn.empty() || options.devPlayer;
 #else
-    const bool voiceEchoRun = false;
+    const bool ownConnection = false;
 #endif
-    game::ServerSession serverSession(voiceEchoRun ? std::string() : options.server);
+    game::ServerSession serverSession(ownConnection ? std::string() : options.server);
 #ifdef TACTICS_DEVELOPMENT
-    game::BuyPointsAutoStart buyPoints(options.buyPoints, [&serverSession] { return serverSession.PlayerIn(); });
+    game::DevPlayerSession devPlayer(options.server);
+    const auto playerIn = [&] {
+        return options.devPlayer ? devPlayer.Applied() && devPlayer.Connected() : serverSession.PlayerIn();
+    };
+    game::BuyPointsAutoStart buyPoints(options.buyPoints, playerIn);
+    game::EnterStageAutoStart enterStage(options.enterStage, playerIn);
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
     game::ShowPanelAutoStart showPanel(options.showPanel);
@@ -172,8 +194,10 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
+        if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
         if (options.buyPoints > 0) buyPoints.Step();
+        if (options.enterStage > 0) enterStage.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);

@@ -2,7 +2,11 @@
 
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
+#include "core/ClientPrefs.h"
 #include "player/commerce/ManagerPayStore.h"
+#include "player/commerce/ManagerShop.h"
+#include "player/equip/ManagerHero.h"
+#include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateManager.h"
@@ -27,6 +31,8 @@ void Reload()
     StageManager::Instance().Reload();
     ManagerWeapon::Instance().Reload();
     ManagerRune::Instance().Reload();
+    ManagerHero::Instance().Reload();
+    ManagerShop::Instance().Reload();
     ManagerPayStore::Instance().Reload();
 }
 
@@ -34,6 +40,8 @@ void Clear()
 {
     ManagerRune::Instance().Clear();
     ManagerWeapon::Instance().Clear();
+    ManagerSkill::Instance().Clear();
+    ManagerHero::Instance().Clear();
     FunctionStateManager::Instance().Clear();
     ManagerActivity::Instance().Clear();
 }
@@ -44,7 +52,16 @@ void Install()
     GameData::SetLoadedHook(&Reload);
     SyncValueServices sync = SyncValueSystem::Services();
     sync.markReceived = [] { PlayerGlobal::Instance()->TouchServerModule(eServerModule::SyncData); };
+    sync.autoEquipHeroes = [] { ManagerHero::Instance().AutoEquip(); };
     SyncValueSystem::SetServices(std::move(sync));
+    ClientPrefsServices prefs = ClientPrefs::Services();
+    prefs.heroIds = [] {
+        std::vector<int> ids;
+        for (const auto& hero : ManagerHero::Instance().GetItems())
+            ids.push_back(hero->ID());
+        return ids;
+    };
+    ClientPrefs::SetServices(std::move(prefs));
     PlayerPayRebornServices::Install();
     // Every battle of the client prices and equips from the player's catalogue.
     ManagerWeapon::Instance().InstallAsBattleCatalog();
@@ -63,7 +80,11 @@ void Uninstall()
     GameData::SetLoadedHook(nullptr);
     SyncValueServices sync = SyncValueSystem::Services();
     sync.markReceived = nullptr;
+    sync.autoEquipHeroes = nullptr;
     SyncValueSystem::SetServices(std::move(sync));
+    ClientPrefsServices prefs = ClientPrefs::Services();
+    prefs.heroIds = nullptr;
+    ClientPrefs::SetServices(std::move(prefs));
     PlayerPayRebornServices::Uninstall();
     ManagerWeapon::Instance().UninstallBattleCatalog();
     if (switchHook != 0)

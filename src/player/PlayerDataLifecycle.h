@@ -19,7 +19,9 @@ void Clear();
 // Clear to the switch to the login scene; the return to login (through
 // "temp") destroys the profile and the match, so that the next login starts
 // from fresh ones. The end of the synchronisation of client values stamps
-// the profile's SyncData module, and paid revives read the player data.
+// the profile's SyncData module and lets the heroes take their automatic
+// loadout; the settings list the heroes' stored loadouts; paid revives read
+// the player data.
 void Install();
 void Uninstall();
 

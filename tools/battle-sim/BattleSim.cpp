@@ -38,21 +38,17 @@ struct BattleRun {
     ScopedBattleWeapons weapons;
 };
 
-// The heroes the player brings: a stage's preset units (by their skins),
-// else the first two heroes of the design data.
+// The heroes the player brings: the heroes of a stage's imposed skins, else
+// the first two heroes of the design data.
 std::vector<int> StageHeroes(const StageGameData& stage)
 {
     std::vector<int> heroes;
     const SkinDataPacket* skins = SkinDataPacket::Instance();
-    for (int unit : stage.default_hero) {
+    for (int skinID : stage.default_hero) {
         if (!skins || heroes.size() >= ReplayPlayer::MaxHeroes)
             break;
-        for (const SkinGameData& skin : skins->DataList) {
-            if (skin.MonsterID == unit && skin.IndexInHero == 0) {
-                heroes.push_back(skin.HeroID);
-                break;
-            }
-        }
+        if (const SkinGameData* skin = skins->GetData(skinID); skin && skin->HeroID > 0)
+            heroes.push_back(skin->HeroID);
     }
     if (heroes.empty())
         heroes = {1, 2};

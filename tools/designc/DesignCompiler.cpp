@@ -2,6 +2,8 @@
 
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
+#include "design/SkinDataPacket.h"
+#include "design/StageDataPacket.h"
 #include "engine/bundle/BundleWriter.h"
 
 #include <algorithm>
@@ -51,6 +53,39 @@ bool ReadEmptyTables(const std::filesystem::path& path, std::map<std::string, in
         tags.emplace(line.substr(start), number);
     }
     return true;
+}
+
+} // namespace
+
+namespace {
+
+// A stage's imposed heroes (`default_hero`) are skin ids: one that names no
+// skin would put nobody in the player's place.
+bool CheckStageSkins(const CompiledLanguage& out, const std::filesystem::path& folder, std::vector<Diagnostic>& diagnostics) {
+    auto find = [&](std::string_view type) -> const std::vector<std::uint8_t>* {
+        for (const auto& [name, bytes] : out.bundleAssets)
+            if (name == type) return &bytes;
+        return nullptr;
+    };
+    const auto* stageBytes = find(game::StageDataPacket::ClassName);
+    const auto* skinBytes = find(game::SkinDataPacket::ClassName);
+    if (!stageBytes || !skinBytes) return true;
+    std::string error;
+    const auto stages = game::StageDataPacket::Decode(*stageBytes, &error);
+    const auto skins = game::SkinDataPacket::Decode(*skinBytes, &error);
+    if (!stages || !skins) return true;
+    std::set<std::int32_t> skinIds;
+    for (const auto& skin : skins->DataList) skinIds.insert(skin.id);
+    bool ok = true;
+    for (const auto& stage : stages->DataList) {
+        for (std::int32_t skin : stage.default_hero) {
+            if (skinIds.count(skin)) continue;
+            diagnostics.push_back({true, (folder / "stage.csv").string() + ": stage " + std::to_string(stage.id) +
+                                             ", column 'default_hero': " + std::to_string(skin) + " names no skin"});
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace
@@ -128,6 +163,7 @@ bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const 
             (registry.toBundle ? out.bundleAssets : out.resourceAssets).emplace_back(define.dataType, std::move(*asset));
         }
     }
+    if (!CheckStageSkins(out, folder, diagnostics)) ok = false;
     for (const auto& [tag, line] : declaredEmpty) {
         if (!tags.count(tag)) {
             diagnostics.push_back({true, emptyList.string() + ": line " + std::to_string(line) + ": no table has the tag '" +

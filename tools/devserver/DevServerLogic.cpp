@@ -196,6 +196,16 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevPayStore::SettleTradeRequest:
             OnPayStore(session, request);
             return;
+        case DevShop::BuyRequest:
+            OnShopBuy(session, request);
+            return;
+        case PayRebornRequest:
+            if (request.body.size() < PayRebornBody) {
+                Refuse(session, request);
+                return;
+            }
+            Acknowledge(session, request);
+            return;
         case 329:
         case 330:
         case 331:
@@ -384,6 +394,18 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
     Send(session, message.Bytes());
 }
 
+bool DevServerLogic::SampleStageOpen(std::int32_t stageId) const
+{
+    const auto stages = samplePlayer_.find("stages");
+    if (!samplePlayer_.is_object() || stages == samplePlayer_.end() || !stages->is_object())
+        return true;
+    const auto open = stages->find("open");
+    if (open == stages->end() || !open->is_array())
+        return true;
+    return std::any_of(open->begin(), open->end(),
+                       [&](const nlohmann::json& id) { return id.is_number_integer() && id.get<std::int64_t>() == stageId; });
+}
+
 void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
 {
     if (request.body.size() < StageEntryBody) {
@@ -393,6 +415,15 @@ void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
     auto body = ReaderOf(request.body);
     const auto stageId = body.ReadOr<std::int32_t>();
     const auto fightType = body.ReadOr<std::int32_t>();
+    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId)) {
+        Note("session " + std::to_string(session) + " asked for stage " + std::to_string(stageId) +
+             ", which the sample player has not opened; refused");
+        NetByteWriter refusal(3);
+        refusal.Append(request.requestId);
+        refusal.Append(StageNotOpen);
+        Send(session, refusal.Bytes());
+        return;
+    }
     LeaveBattle(session);
 
     std::shared_ptr<Battle> battle;
@@ -563,6 +594,17 @@ void DevServerLogic::OnPayStore(int session, const DevRequest& request)
     const std::vector<std::uint8_t> fields = request.command == DevPayStore::CreateTradeRequest
                                                  ? payStore_.CreateTrade(player, request.body, note)
                                                  : payStore_.SettleTrade(player, request.body, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
+{
+    std::string note;
+    const std::vector<std::uint8_t> fields = DevShop::Buy(samplePlayer_, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);

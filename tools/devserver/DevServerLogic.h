@@ -3,6 +3,7 @@
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevPayStore.h"
+#include "devserver/DevShop.h"
 #include "devserver/DevRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,12 @@ public:
     static constexpr std::uint16_t FightPassMessage = 7;
     static constexpr std::uint16_t StrCommandRequest = 2;
     static constexpr std::uint16_t StageEntryRequest = 341;
+    // The answer code of a stage entry (not of a server match) for a stage
+    // the sample player has not opened: the client's "map does not exist".
+    static constexpr std::uint8_t StageNotOpen = 14;
+    // The paid revive: i32 unit, i32 stage, u8 revives so far; always granted.
+    static constexpr std::uint16_t PayRebornRequest = 48;
+    static constexpr std::size_t PayRebornBody = 9;
     static constexpr std::uint16_t VoiceChatRequest = 66;
     static constexpr std::uint16_t VoiceListenRequest = 67;
     static constexpr std::uint16_t VoiceChatMessage = 513;
@@ -151,6 +158,8 @@ private:
 
     void Handle(int session, const DevRequest& request);
     void OnStageEntry(int session, const DevRequest& request);
+    // Whether the sample player (when one is loaded with stages) has the stage open.
+    bool SampleStageOpen(std::int32_t stageId) const;
     void OnFightPass(int session, const DevRequest& request);
     void OnStrCommand(int session, const DevRequest& request);
     void OnVoiceChat(int session, const DevRequest& request);
@@ -163,6 +172,7 @@ private:
     void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
+    void OnShopBuy(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);

@@ -127,12 +127,4 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry)
     registry.Register<HPHandler>("HPHandler", ReadHPHandler);
 }
 
-void ApplyLayer(engine::GameObject& object, int layer)
-{
-    object.SetLayer(layer);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        ApplyLayer(*object.ChildAt(i), layer);
-    }
-}
-
 } // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fx/components/EffectLayers.h"
+
 namespace engine {
 class ComponentRegistry;
 class GameObject;
@@ -12,8 +14,5 @@ namespace game {
 // bar "HPHandler"). The board calls
 // it before it loads its first template; calling it again changes nothing.
 void RegisterBoardComponents(engine::ComponentRegistry& registry);
-
-// Puts an object and all its children on a render layer.
-void ApplyLayer(engine::GameObject& object, int layer);
 
 } // namespace game

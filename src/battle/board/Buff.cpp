@@ -2,7 +2,7 @@
 
 #include "battle/board/BattleArithmetic.h"
 #include "battle/board/CharObject.h"
-#include "battle/board/EffectObject.h"
+#include "fx/components/EffectObject.h"
 #include "engine/core/Transform.h"
 #include "core/Log.h"
 #include "battle/board/CharSkillSlots.h"
@@ -300,7 +300,7 @@ void Buff::ShowEffect()
     using Pos = ModelObject::EffectPositionType;
     auto playOn = [this, effectID](Pos pos) {
         if (engine::Transform* anchor = owner_->GetEffectHP(pos)) {
-            if (std::shared_ptr<EffectObject> effect = EffectObject::PlayEffect(effectID, glm::vec3(0.0f), anchor)) {
+            if (engine::Ref<EffectObject> effect = EffectObject::PlayEffect(effectID, glm::vec3(0.0f), anchor)) {
                 effectList_.push_back(std::move(effect));
             }
         }
@@ -310,7 +310,7 @@ void Buff::ShowEffect()
     } else if (buffData_->isGroundEffect()) {
         // On the ground where the unit stands; it stays there when the unit moves.
         if (engine::Transform* root = owner_->root()) {
-            if (std::shared_ptr<EffectObject> effect = EffectObject::PlayEffect(effectID, root->Position())) {
+            if (engine::Ref<EffectObject> effect = EffectObject::PlayEffect(effectID, root->Position())) {
                 effectList_.push_back(std::move(effect));
             }
         }
@@ -328,16 +328,20 @@ void Buff::ShowEffect()
 
 void Buff::DestroyEffects()
 {
-    for (const std::shared_ptr<EffectObject>& effect : effectList_) {
-        effect->Destroy();
+    for (const engine::Ref<EffectObject>& effect : effectList_) {
+        if (effect.IsAlive()) {
+            effect->Destroy();
+        }
     }
     effectList_.clear();
 }
 
 void Buff::SetEffectShow(bool show)
 {
-    for (const std::shared_ptr<EffectObject>& effect : effectList_) {
-        effect->SetActive(show);
+    for (const engine::Ref<EffectObject>& effect : effectList_) {
+        if (effect.IsAlive()) {
+            effect->SetActive(show);
+        }
     }
 }
 

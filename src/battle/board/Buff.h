@@ -6,6 +6,7 @@
 #include "battle/board/AbilityType.h"
 #include "battle/board/Damage.h"
 #include "core/PtInt32.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -101,7 +102,7 @@ private:
     AbilityVector abilityAdd_{};
     SkillSlotBase* trigSkillSlot_ = nullptr;
     // Visual only: nothing that decides the battle reads it.
-    std::vector<std::shared_ptr<EffectObject>> effectList_;
+    std::vector<engine::Ref<EffectObject>> effectList_;
 };
 
 using BuffPtr = std::shared_ptr<Buff>;

@@ -182,6 +182,13 @@ public:
     static constexpr int EntrySoundChannel = 0;
     // The audio row that healing plays.
     static constexpr int HealSoundID = 11012;
+    // The effect rows of a hit, a heal and a reflected hit (drawn above the board).
+    static constexpr int HitEffectID = 10;
+    static constexpr int HealEffectID = 20;
+    static constexpr int CounterHitEffectID = 30;
+    // Plays an effect row under the model root, at the middle of the unit's
+    // cells; null when nothing plays.
+    engine::Ref<EffectObject> PlayBodyEffect(int effectID);
     // Plays the clip "asset/soundfx/" + sname (an empty name plays nothing).
     static void PlaySoundFx(const std::string& sname, float volume);
     // Plays the audio row's clip at its volume percentage; nothing without a row.

@@ -10,6 +10,9 @@
 #include "battle/board/PayRebornOffer.h"
 #include "battle/board/RecordManager.h"
 #include "design/SkillDataPacket.h"
+#include "engine/render/LayerMask.h"
+#include "fx/components/EffectLayers.h"
+#include "fx/components/EffectObject.h"
 #include "core/TextFormat.h"
 
 namespace game {
@@ -132,6 +135,12 @@ int CharObject::Hurt(CharObject* attacker, const DamageGroup& g)
         if (shown) {
             SetAnim(HitAnim, false, 1.0f, false);
             PlaySound(CharSoundType::hurtSound);
+            PlayBodyEffect(HitEffectID);
+            if (g.isCounterAttack) {
+                if (engine::Ref<EffectObject> counter = PlayBodyEffect(CounterHitEffectID)) {
+                    ApplyLayer(counter->GetGameObject(), engine::LayerMask::NameToLayer("Overlay"));
+                }
+            }
         }
     }
 
@@ -202,6 +211,7 @@ int CharObject::Heal(int healPoint)
     }
     if (!IsHiddenFromLocalTeam()) {
         PlaySound(HealSoundID);
+        PlayBodyEffect(HealEffectID);
         if (!IsStatusHideInfo()) {
             ShowText("+" + std::to_string(healPoint), BattleScreenServices::Green, UITextType::Normal);
         }
@@ -210,6 +220,16 @@ int CharObject::Heal(int healPoint)
     hpUiDirty = true;
     AddRecordData(RecordType::HealPoint, healPoint);
     return healPoint;
+}
+
+engine::Ref<EffectObject> CharObject::PlayBodyEffect(int effectID)
+{
+    engine::Transform* model = root();
+    if (!model) {
+        return nullptr;
+    }
+    const float k = BattleGlobal::Instance().IsUpsideDown() ? (1.0f - float(volume)) * 0.5f : (float(volume) - 1.0f) * 0.5f;
+    return EffectObject::PlayEffect(effectID, glm::vec3(k, 0.0f, k), model);
 }
 
 void CharObject::AddMoney(int money, bool show)

@@ -1,7 +1,7 @@
 #include "battle/board/CharObject.h"
 
 #include "battle/board/BoardComponents.h"
-#include "battle/board/ModelEffects.h"
+#include "fx/components/EffectObject.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
@@ -47,13 +47,12 @@ void CharObject::ShowEntranceOverBoard()
     }
     MoveLayer(*model, game, ui3D);
     const MonsterGameData* row = GameData::Instance().GetMonsterData(dataID());
-    ModelEffects* effects = ModelEffects::Instance();
     engine::Transform* point = GetEffectHP(EffectPositionType::Default_3D);
-    if (row && row->intofx > 0 && !ClientPrefs::HighPerformanceMode() && effects && point) {
+    if (row && row->intofx > 0 && !ClientPrefs::HighPerformanceMode() && point) {
         // An entrance restarted before its end would otherwise leave the
         // first effect running for good.
         engine::Object::Destroy(intoFx_.Get());
-        intoFx_ = effects->CreateEffect(row->intofx, point);
+        intoFx_ = EffectObject::CreateEffect(row->intofx, point);
         if (engine::GameObject* effect = intoFx_.Get()) {
             effect->SetActive(true);
             ApplyLayer(*effect, ui3D);

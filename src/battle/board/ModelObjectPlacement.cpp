@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "battle/board/ModelEffects.h"
+#include "fx/components/EffectObject.h"
 #include "battle/board/ModelObject.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
@@ -77,9 +77,7 @@ engine::Transform* ModelObject::GetEffectHP(EffectPositionType pos) const
 
 engine::GameObject* ModelObject::SetModelEffect(int effectID, EffectPositionType pos)
 {
-    ModelEffects* factory = ModelEffects::Instance();
-    engine::Transform* anchor = GetEffectHP(pos);
-    engine::GameObject* effect = factory && anchor ? factory->CreateEffect(effectID, anchor) : nullptr;
+    engine::GameObject* effect = EffectObject::CreateEffect(effectID, GetEffectHP(pos));
     if (!effect) {
         return nullptr;
     }

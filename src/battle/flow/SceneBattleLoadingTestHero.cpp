@@ -8,6 +8,7 @@
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "design/GameData.h"
+#include "design/SkinDataPacket.h"
 #include "design/StageDataPacket.h"
 
 namespace game {
@@ -17,13 +18,16 @@ namespace {
 constexpr int TestStageWithoutEvents = 2;
 const MapVector TestHeroCell{3, 0};
 
-// The stored test hero, else (it names no unit) the stage's first preset hero.
+// The stored test hero, else (it names no unit) the unit of the stage's
+// first imposed skin.
 int TestHeroUnit(const MatchServices& match, const StageGameData* stage)
 {
+    const GameData& data = GameData::Instance();
     const int stored = match.TestHeroID();
-    if (GameData::Instance().GetMonsterData(stored))
+    if (data.GetMonsterData(stored))
         return stored;
-    const int preset = stage && !stage->default_hero.empty() ? stage->default_hero.front() : 0;
+    const SkinGameData* skin = stage && !stage->default_hero.empty() ? data.GetSkinData(stage->default_hero.front()) : nullptr;
+    const int preset = skin ? skin->MonsterID : 0;
     Log::Warn("SceneBattle: the test hero {0} names no unit; the stage's hero {1} is used", stored, preset);
     return preset;
 }

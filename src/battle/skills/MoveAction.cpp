@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/board/CharObject.h"
-#include "battle/board/EffectObject.h"
+#include "fx/components/EffectObject.h"
 #include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/MoveActionChange.h"
@@ -226,10 +226,10 @@ void MoveAction::OnMoveEnd()
     // Playing the move's looping animation once more returns the model to
     // its resting animation.
     Unit().SetAnim(animType, false, 1.0f, false);
-    if (endPointEffect_) {
+    if (endPointEffect_.IsAlive()) {
         endPointEffect_->Destroy();
-        endPointEffect_.reset();
     }
+    endPointEffect_.Reset();
 }
 
 } // namespace game

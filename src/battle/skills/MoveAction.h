@@ -7,6 +7,7 @@
 
 #include "battle/board/MapVector.h"
 #include "battle/board/MoveActionBase.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -74,7 +75,7 @@ protected:
     bool isWeightMove_ = false;
     float animSpeed_ = 1.0f;
     // The marker on the destination while the move lasts.
-    std::shared_ptr<EffectObject> endPointEffect_;
+    engine::Ref<EffectObject> endPointEffect_;
 
 private:
     void CalPathValid();

@@ -25,6 +25,8 @@ public:
     void SetTexture(std::string_view name, std::shared_ptr<Texture> value) { Set(Shader::PropertyToID(name), std::move(value)); }
 
     void Set(int id, MaterialValue value) { values_[id] = std::move(value); }
+    // Drops one override; the others stay.
+    void Remove(int id) { values_.erase(id); }
     const MaterialValue* Find(int id) const;
     std::optional<float> GetFloat(int id) const;
     std::optional<Color> GetColor(int id) const;

@@ -15,7 +15,7 @@ void Mesh::Clear() {
     bounds_ = {};
 }
 
-bool Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
+bool Mesh::trianglesFit(const std::vector<std::uint32_t>& triangles) const {
     if (triangles.size() % 3 != 0) {
         Log::Error("mesh " + name + ": triangle indices must come in threes");
         return false;
@@ -26,7 +26,18 @@ bool Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
                        std::to_string(vertices_.size()) + " vertices; set the vertices first");
             return false;
         }
+    return true;
+}
+
+bool Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
+    if (!trianglesFit(triangles)) return false;
     triangles_ = std::move(triangles);
+    return true;
+}
+
+bool Mesh::SwapTriangles(std::vector<std::uint32_t>& triangles) {
+    if (!trianglesFit(triangles)) return false;
+    triangles_.swap(triangles);
     return true;
 }
 

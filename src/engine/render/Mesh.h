@@ -27,6 +27,15 @@ public:
     // Triangle indices, three per triangle; false (and nothing kept) when an
     // index lies outside the vertices or the count is not a multiple of three.
     bool SetTriangles(std::vector<std::uint32_t> triangles);
+    // Exchange an array's storage with the caller's: a mesh rebuilt every
+    // frame fills last frame's arrays and swaps them in, so that it allocates
+    // nothing once warm. Triangles are checked as SetTriangles checks them
+    // (false, and nothing exchanged, when they do not fit).
+    void SwapVertices(std::vector<glm::vec3>& vertices) { vertices_.swap(vertices); }
+    void SwapNormals(std::vector<glm::vec3>& normals) { normals_.swap(normals); }
+    void SwapUVs(std::vector<glm::vec2>& uvs) { uvs_.swap(uvs); }
+    void SwapColors(std::vector<Color>& colors) { colors_.swap(colors); }
+    bool SwapTriangles(std::vector<std::uint32_t>& triangles);
 
     const std::vector<glm::vec3>& Vertices() const { return vertices_; }
     const std::vector<glm::vec3>& Normals() const { return normals_; }
@@ -52,6 +61,8 @@ public:
     static Mesh Board(int columns, int rows, float cell, float inset, Color light, Color dark);
 
 private:
+    bool trianglesFit(const std::vector<std::uint32_t>& triangles) const;
+
     std::vector<glm::vec3> vertices_;
     std::vector<glm::vec3> normals_;
     std::vector<glm::vec2> uvs_;

@@ -83,21 +83,7 @@ std::shared_ptr<Mesh> builtInMesh(const json& p, TemplateContext& context) {
 }
 
 AnimationCurve curve(const json& p, const char* key, TemplateContext& context) {
-    AnimationCurve out;
-    if (!p.contains(key)) return out;
-    if (!p[key].is_array()) {
-        context.Error(std::string("\"") + key + "\" must be a list of [time, value] keys");
-        return out;
-    }
-    for (const auto& key : p[key]) {
-        if (key.is_array() && key.size() >= 2 && key[0].is_number() && key[1].is_number()) {
-            if (key.size() >= 4 && key[2].is_number() && key[3].is_number())
-                out.AddKey(Keyframe(key[0].get<float>(), key[1].get<float>(), key[2].get<float>(), key[3].get<float>()));
-            else
-                out.AddKey(Keyframe(key[0].get<float>(), key[1].get<float>()));
-        }
-    }
-    return out;
+    return V::Curve(p, key, context).value_or(AnimationCurve());
 }
 
 void readParticleSystem(ParticleSystem& system, const json& p, TemplateContext& context) {

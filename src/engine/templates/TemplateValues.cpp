@@ -2,6 +2,7 @@
 
 #include "engine/templates/TemplateContext.h"
 
+#include <array>
 #include <cmath>
 
 namespace engine::TemplateValues {
@@ -106,6 +107,63 @@ std::optional<Color> ColorValue(const nlohmann::json& properties, const char* ke
     }
     wrongKind(context, key, "a colour ([r, g, b, a] or \"#RRGGBBAA\")");
     return std::nullopt;
+}
+
+std::optional<AnimationCurve> Curve(const nlohmann::json& properties, const char* key, TemplateContext& context) {
+    const nlohmann::json* value = find(properties, key);
+    if (!value) return std::nullopt;
+    if (!value->is_array()) {
+        wrongKind(context, key, "a list of [time, value] keys");
+        return std::nullopt;
+    }
+    AnimationCurve out;
+    for (const auto& entry : *value) {
+        if (const auto full = numbers<4>(entry)) {
+            out.AddKey(Keyframe((*full)[0], (*full)[1], (*full)[2], (*full)[3]));
+        } else if (const auto pair = numbers<2>(entry)) {
+            out.AddKey(Keyframe((*pair)[0], (*pair)[1]));
+        } else {
+            wrongKind(context, key, "a list of [time, value] or [time, value, inTangent, outTangent] keys");
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::optional<Gradient> GradientValue(const nlohmann::json& properties, const char* key, TemplateContext& context) {
+    const nlohmann::json* value = find(properties, key);
+    if (!value) return std::nullopt;
+    if (!value->is_object()) {
+        wrongKind(context, key, "{\"from\", \"to\"} or {\"colors\", \"alphas\"}");
+        return std::nullopt;
+    }
+    if (value->contains("from") || value->contains("to")) {
+        return Gradient::TwoColors(ColorValue(*value, "from", context).value_or(Color::White()),
+                                   ColorValue(*value, "to", context).value_or(Color::White()));
+    }
+    std::vector<Gradient::ColorKey> colors;
+    std::vector<Gradient::AlphaKey> alphas;
+    for (const auto& entry : value->value("colors", nlohmann::json::array())) {
+        const auto time = entry.is_array() && entry.size() == 2 ? number(entry[0]) : std::nullopt;
+        const nlohmann::json holder = {{"c", entry.is_array() && entry.size() == 2 ? entry[1] : nlohmann::json()}};
+        const auto color = time ? ColorValue(holder, "c", context) : std::nullopt;
+        if (!color) {
+            wrongKind(context, key, "a gradient whose colour keys are [time, colour]");
+            return std::nullopt;
+        }
+        colors.push_back({*color, *time});
+    }
+    for (const auto& entry : value->value("alphas", nlohmann::json::array())) {
+        const auto pair = numbers<2>(entry);
+        if (!pair) {
+            wrongKind(context, key, "a gradient whose alpha keys are [time, alpha]");
+            return std::nullopt;
+        }
+        alphas.push_back({(*pair)[1], (*pair)[0]});
+    }
+    if (colors.empty()) colors = {{Color::White(), 0.0f}, {Color::White(), 1.0f}};
+    if (alphas.empty()) alphas = {{1.0f, 0.0f}, {1.0f, 1.0f}};
+    return Gradient(std::move(colors), std::move(alphas));
 }
 
 } // namespace engine::TemplateValues

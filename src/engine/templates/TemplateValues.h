@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Gradient.h"
 #include "engine/render/Color.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +30,10 @@ std::optional<glm::vec2> Vec2(const nlohmann::json& properties, const char* key,
 std::optional<glm::vec3> Vec3(const nlohmann::json& properties, const char* key, TemplateContext& context);
 // [r, g, b] or [r, g, b, a], 0..1, or "#RRGGBB" / "#RRGGBBAA"
 std::optional<Color> ColorValue(const nlohmann::json& properties, const char* key, TemplateContext& context);
+// A list of keys, [time, value] (flat tangents) or [time, value, inTangent, outTangent].
+std::optional<AnimationCurve> Curve(const nlohmann::json& properties, const char* key, TemplateContext& context);
+// {"from": colour, "to": colour}, or {"colors": [[time, colour], ...], "alphas": [[time, alpha], ...]}.
+std::optional<Gradient> GradientValue(const nlohmann::json& properties, const char* key, TemplateContext& context);
 
 } // namespace TemplateValues
 } // namespace engine

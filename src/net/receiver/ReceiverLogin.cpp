@@ -8,7 +8,7 @@
 #include "net/NetManager.h"
 #include "net/receiver/ReceiverPanels.h"
 #include "net/receiver/ReceiverScreens.h"
-#include "player/equip/ManagerWeapon.h"
+#include "player/equip/EquipApply.h"
 #include "player/platform/PlatformServices.h"
 #include "player/platform/QXOrvoGamePlugin.h"
 #include "player/profile/FunctionStateApply.h"
@@ -146,7 +146,7 @@ void NetReceiverGlobal::OnPlayerSyncState(FlashResponseBase& reader)
             const std::uint32_t supportWeapon = reader.ReadC_DWORD();
             const std::uint32_t inviteConfig = reader.ReadC_DWORD();
             PlayerApply::PlayerStateShow(static_cast<std::int32_t>(showSkin), inviteConfig);
-            ManagerWeapon::Instance().SupportWeaponID(static_cast<std::int32_t>(supportWeapon));
+            PlayerApply::SupportWeapon(static_cast<std::int32_t>(supportWeapon));
             ReceiverPanels::MarkDirty({"Panel_hero"});
             break;
         }

@@ -8,6 +8,7 @@
 #include "design/PanelUiDefine.h"
 #include "design/WeaponDataPacket.h"
 #include "player/equip/EquipRules.h"
+#include "player/equip/ManagerHero.h"
 
 #include <algorithm>
 #include <charconv>
@@ -150,8 +151,13 @@ void SingleWeaponBase::BuildAbilities()
 
 bool SingleWeaponBase::IsMatch(std::span<const std::string> terms) const
 {
+    std::string heroName;
+    if (_record.Hero != 0)
+        if (const SingleHero* hero = ManagerHero::Instance().GetItem(_record.Hero))
+            heroName = hero->Name();
     for (const std::string& term : terms) {
-        if (term.empty() || _name.find(term) != std::string::npos || _prefix.find(term) != std::string::npos)
+        if (term.empty() || _name.find(term) != std::string::npos || _prefix.find(term) != std::string::npos ||
+            (!heroName.empty() && heroName.find(term) != std::string::npos))
             continue;
         if (!PriceMatches(term, _record.Price))
             return false;

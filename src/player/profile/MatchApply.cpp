@@ -1,7 +1,13 @@
 #include "player/profile/MatchApply.h"
 
+#include "battle/flow/GameGlobal.h"
 #include "player/profile/ManagerMatch.h"
+#include "player/profile/MatchScenes.h"
 #include "player/profile/PlayerGlobal.h"
+#include "player/profile/StageManager.h"
+
+#include <algorithm>
+#include <string>
 
 namespace game::PlayerApply {
 
@@ -21,6 +27,24 @@ void MatchList(std::int32_t maxPlayerNum, std::vector<MatchPlayer> players)
             match.Self(record);
         list.push_back(std::move(record));
     }
+}
+
+void MatchMapState(std::int32_t mapState, std::int32_t aiTeam, std::int32_t stageID, std::int32_t randSeed,
+                   std::string_view battleName)
+{
+    ManagerMatch& match = *ManagerMatch::Instance();
+    if (mapState == ManagerMatch::MAP_STATE_READY) {
+        GameGlobal::StageID = stageID;
+        GameGlobal::RandSeed = randSeed;
+        GameGlobal::BattleName = std::string(battleName);
+        auto& list = match.PlayerList();
+        const bool hasComputer = std::any_of(list.begin(), list.end(), [](const auto& p) { return p->PlayerID == 0; });
+        if (aiTeam != 0 && !hasComputer)
+            if (auto computers = StageManager::Instance().FillEnemyPlayer(match.FightType(), stageID, aiTeam))
+                list.insert(list.end(), computers->begin(), computers->end());
+    }
+    match.SwitchMapState(mapState);
+    MatchScenes::Current().MarkPanelDirty("Panel_lobby");
 }
 
 void MatchJoin(std::int32_t mapState) { ManagerMatch::Instance()->SwitchMapState(mapState); }

@@ -7,13 +7,18 @@
 #include <vector>
 
 // What the match messages write into the match, one function per message
-// key. The match state of message 73 (key 2) joins with the entry into
-// stages, which fills the computer's side.
+// key.
 namespace game::PlayerApply {
 
 // Match list (73, key 1): the players as the server lists them; Self is the
 // own player's record or, when watching, the watched player's.
 void MatchList(std::int32_t maxPlayerNum, std::vector<MatchPlayer> players);
+// Match state (73, key 2). For the ready state (5) the battle's stage,
+// seed and name are stored and, when the computer plays a team (`aiTeam`
+// not 0) and the list has no computer player yet, the stage's computer
+// players are added; then the match moves to the state.
+void MatchMapState(std::int32_t mapState, std::int32_t aiTeam = 0, std::int32_t stageID = 0, std::int32_t randSeed = 0,
+                   std::string_view battleName = {});
 // Join (74): the match state the joined room is in.
 void MatchJoin(std::int32_t mapState);
 // Leave (75) and reset (67): no match.

@@ -5,7 +5,10 @@
 #include "core/QxCoroutine.h"
 #include "core/Task.h"
 #include "design/SkinDataPacket.h"
+#include "net/FlashAsyncRequest.h"
+#include "net/FlashAsyncResponse.h"
 #include "player/profile/ManagerMatch.h"
+#include "player/profile/StageManager.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 
@@ -34,10 +37,13 @@ Task coShopWithoutPurchase()
     co_yield QxCoroutine::Return(false);
 }
 
-Task coNoReply()
+// The answer code of request 48 as the result; none when it got no reply.
+Task coRebornAnswer(std::shared_ptr<FlashAsyncRequest> request)
 {
-    Log::Warn("the paid revive cannot be asked of the server yet: no reply");
-    co_return;
+    while (!request->isDone())
+        co_yield nullptr;
+    if (request->response())
+        co_yield QxCoroutine::Return(static_cast<int>(request->response()->ReadUInt8()));
 }
 
 // The record of the player of that id, or null.
@@ -90,7 +96,10 @@ int PlayerPayRebornServices::nTotalPoint() const
     return points ? points() : 0;
 }
 
-RoutinePtr PlayerPayRebornServices::coPayReborn(int, int, int) { return coNoReply(); }
+RoutinePtr PlayerPayRebornServices::coPayReborn(int stageID, int forMonsterID, int rebornTime)
+{
+    return coRebornAnswer(StageManager::coPayReborn(stageID, forMonsterID, rebornTime));
+}
 
 bool PlayerPayRebornServices::isNotMainPlayer() const
 {

@@ -8,9 +8,9 @@ namespace game {
 
 // What a paid revive reads of the player data: the premium points (which the
 // pay store installs), the revives kept in the match's player records, and
-// the scenes' message boxes. The cash shop in battle and the revive request
-// belong to the stage entry, which is not built yet: until then the shop is
-// left without a purchase and the request gets no reply.
+// the scenes' message boxes, and the revive request 48 of the stage entry.
+// The cash shop in battle is not built yet: until then the shop is left
+// without a purchase.
 class PlayerPayRebornServices final : public PayRebornServices {
 public:
     RoutinePtr RequestMsgbox_YesNo(const std::string& text) override;

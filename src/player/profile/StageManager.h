@@ -1,16 +1,21 @@
 #pragma once
 
+#include "core/Routine.h"
 #include "core/ServerBitArray.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
 
 class StageGameData;
+class FlashAsyncRequest;
+class MatchPlayer;
 
 // One row of the stage table, copied so that the record outlives the rows of
 // a design load.
@@ -124,6 +129,30 @@ public:
     void SetStageOpen(int stageID, bool open);
     void SetStagefinishStar(int stageID, int n, bool star);
     void SetSpecialCollect(int stageID, bool collect);
+
+    // Entering stages (StageEntry.cpp).
+    static constexpr int ENTER_STAGE_REQUEST = 341;
+    static constexpr int PAY_REBORN_REQUEST = 48;
+    // Whether the player can pay the stage's extra cost; when not, after the
+    // not-enough box. A task whose result is a bool; false for an unknown stage.
+    RoutinePtr CheckStageCost(int stageID) const;
+    // Checks what the player brings, asks the server (request 341) and builds
+    // the match from its answer: the own player, the stage's computer players,
+    // then map state 5. Each refusal shows its box (or logs) and ends.
+    RoutinePtr coRequestEnterStage(int stageID, std::vector<int> useHeroID, std::vector<int> useSkinIndex,
+                                   int fightType, bool isReBattle);
+    // One computer player per boss of the stage; none for an unknown stage.
+    std::optional<std::vector<std::shared_ptr<MatchPlayer>>> FillEnemyPlayer(int fightType, int stageID,
+                                                                             int teamID) const;
+    static std::vector<std::shared_ptr<MatchPlayer>> FillEnemyPlayer(int fightType, const SingleStage& stage, int teamID);
+    // The team of the player's heroes on the stage (at least 1); 0 for an
+    // unknown stage.
+    int GetPlayerDefaultTeam(int stageID) const;
+    // Starts a tutorial battle without the server; false (logged) for an
+    // unknown stage or one without bosses.
+    bool RequestTutorialStage(int stageID);
+    // Request 48 (i32 unit, i32 stage, u8 revives so far), sent.
+    static std::shared_ptr<FlashAsyncRequest> coPayReborn(int stageID, int forMonsterID, int rebornTime);
 
     std::int32_t MaxDailyStageTime = 0;
     std::int32_t DailyCompleteTime = 0;

@@ -223,22 +223,7 @@ void ReadLabelColorTween(TweenLabelEffectColor& t, const json& p, TemplateContex
     W::ComponentRef(p, "label", x, t.label);
 }
 
-// A list of "@path" references to components of type T, assigned in order
-// once the tree exists (an entry that leads nowhere stays empty).
-template <class T>
-void ComponentRefs(const json& p, const char* key, TemplateContext& x, std::vector<engine::Ref<T>>& slots) {
-    W::List(p, key, x, [&](const json& entry, std::size_t i) {
-        if (slots.size() <= i) slots.resize(i + 1);
-        if (!entry.is_string()) {
-            x.Error(std::string("\"") + key + "\" must be a list of references");
-            return;
-        }
-        x.Resolve(entry.get<std::string>(), [&slots, &x, i, key = std::string(key)](engine::GameObject& object) {
-            if (T* component = object.GetComponent<T>()) slots[i] = component;
-            else x.Error("\"" + key + "\" points at " + object.Name() + ", which has no such component");
-        });
-    });
-}
+using engine::TemplateValues::ComponentRefs;
 
 void ReadFilter(ItemFilter& f, const json& p, TemplateContext& x) {
     ComponentRefs(p, "switches", x, f.switches);

@@ -6,46 +6,18 @@
 #include "BoardFixture.h"
 #include "DesignRows.h"
 #include "FakeModelAssets.h"
-#include "battle/board/EffectObject.h"
 #include "design/BuffDataPacket.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "fx/components/EffectObject.h"
+#include "support/EffectRows.h"
 
 namespace game {
 namespace {
 
 constexpr int ModelID = 7;
 constexpr int EffectID = 40;
-
-// Stands in for the effects subsystem: records where each effect plays and
-// what became of it.
-class RecordingEffects : public EffectObject::Player {
-public:
-    struct Played : EffectObject {
-        glm::vec3 pos{0.0f};
-        engine::Transform* parent = nullptr;
-        bool shown = true;
-        bool destroyed = false;
-        void Destroy() override { destroyed = true; }
-        void SetActive(bool show) override { shown = show; }
-    };
-
-    RecordingEffects() { EffectObject::SetPlayer(this); }
-    ~RecordingEffects() override { EffectObject::SetPlayer(nullptr); }
-
-    std::shared_ptr<EffectObject> PlayEffect(int effectID, glm::vec3 pos, engine::Transform* parent) override
-    {
-        EXPECT_EQ(effectID, EffectID);
-        auto effect = std::make_shared<Played>();
-        effect->pos = pos;
-        effect->parent = parent;
-        played.push_back(effect);
-        return effect;
-    }
-
-    std::vector<std::shared_ptr<Played>> played;
-};
 
 enum BuffId { ByPlace = 1, Lasting = 2, Hiding = 3, SurvivesDeath = 4, NoEffect = 5 };
 
@@ -88,7 +60,7 @@ protected:
     testing::BoardFixture board;
     testing::FakeAssets assets;
     testing::DesignRows<ModelDataPacket> models{{testing::ModelRow(ModelID)}};
-    RecordingEffects effects;
+    testing_support::EffectRows effects{{{EffectID, "asset/fx/test_plain", -1.0f}}};
     std::unique_ptr<testing::DesignRows<BuffDataPacket>> buffs;
     CharObject& unit = board.Unit({3, 5});
 };
@@ -115,19 +87,19 @@ TEST_F(BuffEffects, TheEffectShowsAtThePlaceTheRowNames)
         // before their rows are replaced.
         unit.RemoveAllBuff();
         LoadRows(c.effectPos);
-        effects.played.clear();
+        effects.Forget();
         ASSERT_NE(unit.AddBuff(ByPlace, nullptr), nullptr) << c.why;
         if (c.anchors.empty()) {
-            ASSERT_EQ(effects.played.size(), 1u) << c.why;
-            EXPECT_EQ(effects.played[0]->parent, nullptr) << c.why;
-            EXPECT_EQ(effects.played[0]->pos, unit.root()->Position()) << c.why;
+            ASSERT_EQ(effects.Played().size(), 1u) << c.why;
+            EXPECT_EQ(effects.Played()[0]->GetTransform().Parent(), EffectObject::GetEffectContainer()) << c.why;
+            EXPECT_EQ(effects.Played()[0]->GetTransform().Position(), unit.root()->Position()) << c.why;
             continue;
         }
-        ASSERT_EQ(effects.played.size(), c.anchors.size()) << c.why;
+        ASSERT_EQ(effects.Played().size(), c.anchors.size()) << c.why;
         for (std::size_t i = 0; i < c.anchors.size(); ++i) {
             ASSERT_NE(Anchor(c.anchors[i]), nullptr) << c.why;
-            EXPECT_EQ(effects.played[i]->parent, Anchor(c.anchors[i])) << c.why;
-            EXPECT_EQ(effects.played[i]->pos, glm::vec3(0.0f)) << c.why;
+            EXPECT_EQ(effects.Played()[i]->GetTransform().Parent(), Anchor(c.anchors[i])) << c.why;
+            EXPECT_EQ(effects.Played()[i]->GetTransform().LocalPosition(), glm::vec3(0.0f)) << c.why;
         }
     }
 }
@@ -138,13 +110,13 @@ TEST_F(BuffEffects, ARestackedBuffKeepsItsOneEffectAndItsEndTakesTheEffectAway)
     BuffPtr buff = unit.AddBuff(Lasting, nullptr);
     ASSERT_EQ(unit.AddBuff(Lasting, nullptr), buff);
     ASSERT_EQ(buff->stack(), 2);
-    ASSERT_EQ(effects.played.size(), 1u);
-    EXPECT_FALSE(effects.played[0]->destroyed);
+    ASSERT_EQ(effects.Played().size(), 1u);
+    EXPECT_TRUE(effects.Played()[0].IsAlive());
 
     buff->BuffDie(false);
-    EXPECT_TRUE(effects.played[0]->destroyed);
+    EXPECT_FALSE(effects.Played()[0].IsAlive());
     EXPECT_EQ(unit.AddBuff(NoEffect, nullptr)->buffID(), NoEffect);
-    EXPECT_EQ(effects.played.size(), 1u) << "a row without an effect shows none";
+    EXPECT_EQ(effects.Played().size(), 1u) << "a row without an effect shows none";
 }
 
 TEST_F(BuffEffects, DeathTakesTheEffectsOfTheBuffsItEndsOnly)
@@ -152,12 +124,12 @@ TEST_F(BuffEffects, DeathTakesTheEffectsOfTheBuffsItEndsOnly)
     LoadRows(0);
     unit.AddBuff(Lasting, nullptr);
     unit.AddBuff(SurvivesDeath, nullptr);
-    ASSERT_EQ(effects.played.size(), 2u);
+    ASSERT_EQ(effects.Played().size(), 2u);
     for (const BuffPtr& buff : unit.GetAllBuff()) {
         buff->BuffDie(true);
     }
-    EXPECT_TRUE(effects.played[0]->destroyed);
-    EXPECT_FALSE(effects.played[1]->destroyed);
+    EXPECT_FALSE(effects.Played()[0].IsAlive());
+    EXPECT_TRUE(effects.Played()[1].IsAlive());
 }
 
 TEST_F(BuffEffects, AUnitHiddenFromTheLocalTeamHidesItsBuffEffectsAndShowsThemWhenSeenAgain)
@@ -167,14 +139,14 @@ TEST_F(BuffEffects, AUnitHiddenFromTheLocalTeamHidesItsBuffEffectsAndShowsThemWh
     BuffPtr hiding = unit.AddBuff(Hiding, nullptr);
     unit.ForceUpdateCharAbility();
     ASSERT_TRUE(unit.IsMagicInvisible());
-    EXPECT_FALSE(effects.played[0]->shown);
-    EXPECT_FALSE(effects.played[1]->shown);
+    EXPECT_FALSE(effects.Played()[0]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(effects.Played()[1]->GetGameObject().ActiveSelf());
     engine.StepFrames(1, 0.05);
     EXPECT_FLOAT_EQ(unit.GetAlpha(), 0.0f) << "a hiding buff hides the model without a fade";
 
     hiding->BuffDie(false);
     unit.ForceUpdateCharAbility();
-    EXPECT_TRUE(effects.played[0]->shown);
+    EXPECT_TRUE(effects.Played()[0]->GetGameObject().ActiveSelf());
     engine.StepFrames(12, 0.05);
     EXPECT_FLOAT_EQ(unit.GetAlpha(), 1.0f);
 }
@@ -185,7 +157,7 @@ TEST_F(BuffEffects, TheLocalTeamSeesItsOwnHiddenUnitHalfTransparentWithItsEffect
     unit.SetOwnTeamID(1);
     unit.AddBuff(Hiding, nullptr);
     unit.ForceUpdateCharAbility();
-    EXPECT_TRUE(effects.played[0]->shown);
+    EXPECT_TRUE(effects.Played()[0]->GetGameObject().ActiveSelf());
     engine.StepFrames(12, 0.05);
     EXPECT_FLOAT_EQ(unit.GetAlpha(), 0.5f);
 }
@@ -197,14 +169,14 @@ TEST_F(BuffEffects, ADeadHeroFadesOutOnceAndALaterRebuildLeavesItHidden)
     unit.AddBuff(SurvivesDeath, nullptr);
     unit.SetIsDead(true);
     unit.ForceUpdateCharAbility();
-    EXPECT_FALSE(effects.played[0]->shown);
+    EXPECT_FALSE(effects.Played()[0]->GetGameObject().ActiveSelf());
     engine.StepFrames(60, 0.05);
     ASSERT_TRUE(unit.isInvisible());
 
     unit.ForceUpdateCharAbility();
     engine.StepFrames(20, 0.05);
     EXPECT_TRUE(unit.isInvisible());
-    EXPECT_FALSE(effects.played[0]->shown);
+    EXPECT_FALSE(effects.Played()[0]->GetGameObject().ActiveSelf());
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "DesignRows.h"
 #include "FakeModelAssets.h"
 #include "FakeModelEffects.h"
-#include "battle/board/ModelEffects.h"
 #include "battle/board/ModelObject.h"
 #include "core/ClientPrefs.h"
 #include "engine/core/Engine.h"

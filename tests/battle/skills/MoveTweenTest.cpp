@@ -5,43 +5,18 @@
 #include <vector>
 
 #include "SkillFixture.h"
-#include "battle/board/EffectObject.h"
 #include "battle/board/Map.h"
 #include "battle/skills/MoveAction.h"
 #include "battle/skills/MoveActionChange.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "fx/components/EffectObject.h"
+#include "support/EffectRows.h"
 
 namespace game {
 namespace {
 
 constexpr float BattleFrame = 0.0625f;
-
-// Records the effects played and whether each still shows.
-class RecordingEffects : public EffectObject::Player {
-public:
-    struct Played : EffectObject {
-        int id = 0;
-        glm::vec3 at{0.0f};
-        bool destroyed = false;
-        void Destroy() override { destroyed = true; }
-        void SetActive(bool) override {}
-    };
-
-    RecordingEffects() { EffectObject::SetPlayer(this); }
-    ~RecordingEffects() override { EffectObject::SetPlayer(nullptr); }
-
-    std::shared_ptr<EffectObject> PlayEffect(int effectID, glm::vec3 pos, engine::Transform*) override
-    {
-        auto effect = std::make_shared<Played>();
-        effect->id = effectID;
-        effect->at = pos;
-        played.push_back(effect);
-        return effect;
-    }
-
-    std::vector<std::shared_ptr<Played>> played;
-};
 
 class MoveTweenDisplay : public ::testing::Test, protected testing::SkillFixture {
 protected:
@@ -165,22 +140,22 @@ TEST_F(MoveTweenDisplay, TheBoardChangesInBattleFramesWhateverTheDisplayFramesDo
 
 TEST_F(MoveTweenDisplay, TheDestinationIsMarkedWhileTheMoveLastsForUnitsTheLocalTeamSees)
 {
-    RecordingEffects effects;
+    // Only the destination's row is in the table.
+    testing_support::EffectRows effects{{{MoveAction::EndPointEffect, "asset/fx/test_plain", -1.0f}}};
     CharObject& walker = Placed({2, 2});
     Move(walker, {{2, 3}, {2, 4}}, MoveType::Normal);
     Frame();
-    ASSERT_EQ(effects.played.size(), 1u);
-    EXPECT_EQ(effects.played[0]->id, MoveAction::EndPointEffect);
-    EXPECT_EQ(effects.played[0]->at, World({2, 4}));
-    EXPECT_FALSE(effects.played[0]->destroyed);
+    ASSERT_EQ(effects.Played().size(), 1u);
+    EXPECT_EQ(effects.Played()[0]->GetTransform().Position(), World({2, 4}));
+    EXPECT_TRUE(effects.Played()[0].IsAlive());
     RunToIdle();
-    EXPECT_TRUE(effects.played[0]->destroyed);
+    EXPECT_FALSE(effects.Played()[0].IsAlive());
 
     CharObject& sneak = Placed({5, 5}, 2);
     sneak.Stats().magicStates = BuffGameData::FLAG_INVISIBLE;
     Move(sneak, {{5, 6}}, MoveType::Normal);
     RunToIdle();
-    EXPECT_EQ(effects.played.size(), 1u) << "an enemy the local team cannot see gives its way away to no one";
+    EXPECT_EQ(effects.Played().size(), 1u) << "an enemy the local team cannot see gives its way away to no one";
 }
 
 } // namespace

@@ -71,7 +71,7 @@ inline std::vector<UiStringGameData> PaymentTexts()
 }
 
 // Message boxes as the purchase shows them: each is noted (a Confirm box's
-// text is its title) and answered at once.
+// text is its title) and answered at once (Yes unless told otherwise).
 class RecordedBoxes final : public ISceneGlobal {
 public:
     void DoSetColliderEnable(bool) override {}
@@ -79,10 +79,11 @@ public:
     void RequestMsgbox(const MsgboxPtr& request) override
     {
         shown.push_back(request->title);
-        request->Answer(MsgboxAck::Yes);
+        request->Answer(answer);
     }
 
     std::vector<std::string> shown;
+    MsgboxAck answer = MsgboxAck::Yes;
 };
 
 // Installs the recorded boxes for the life of the object.
@@ -91,6 +92,8 @@ public:
     BoxesInstalled() : boxes_(std::make_shared<RecordedBoxes>()) { SceneServices::InstallGlobal(boxes_); }
     ~BoxesInstalled() { SceneServices::InstallGlobal(nullptr); }
     const std::vector<std::string>& Shown() const { return boxes_->shown; }
+    // How every later box is answered.
+    void Answer(MsgboxAck ack) { boxes_->answer = ack; }
 
 private:
     std::shared_ptr<RecordedBoxes> boxes_;

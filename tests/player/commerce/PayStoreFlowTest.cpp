@@ -3,6 +3,8 @@
 // codes, and what is kept of a trade the store has charged.
 #include "player/commerce/PayStoreFixture.h"
 
+#include "player/DevServerSession.h"
+
 #include "core/ClientPrefs.h"
 #include "core/QxCoroutineExecuter.h"
 #include "devserver/DevServer.h"
@@ -36,13 +38,6 @@ constexpr int Item = 5;
 const std::string Product = "gems.mid";
 const std::string FirstTrade = "dev-10001-1";
 
-struct Connection : NetConnectionEvents {
-    void OnNetConneted() override { connected = true; }
-    void OnNetDisconnected(int) override {}
-    void OnNetMessage(FlashResponseBase&) override {}
-    bool connected = false;
-};
-
 // The platform's store as the test sets it: it charges or fails with a code.
 class FakeBilling final : public IPlatformBilling {
 public:
@@ -74,23 +69,14 @@ private:
     static Task Answer(bool charged) { co_yield QxCoroutine::Return(charged); }
 };
 
-class PayStoreFlowTest : public ::testing::Test {
+class PayStoreFlowTest : public DevServerSessionTest {
 protected:
     PayStoreFlowTest()
     {
         engine::Time::Reset();
         Reopen();
         PlatformServices::InstallBilling(billing);
-        std::string error;
-        EXPECT_TRUE(server.Start(error)) << error;
-        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
-            received.push_back(request.command);
-            bodies[request.command].assign(request.body.begin(), request.body.end());
-        });
-        manager.SetEvents(&connection);
-        manager.Connect("127.0.0.1", server.Port());
-        EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
-        manager.ProcessReceive();
+        Connect();
 
         store.Reload();
         ServerBitArray onSale;
@@ -118,35 +104,6 @@ protected:
         ClientPrefs::Attach(prefs.get(), &vault);
     }
 
-    void Frame(double seconds = 1.0 / 30.0)
-    {
-        engine::Time::BeginFrame(seconds);
-        server.Poll();
-        manager.Update();
-        executor.Update();
-    }
-
-    bool RunUntil(const std::function<bool()>& condition, double seconds = 1.0 / 30.0)
-    {
-        // Bounded by the wall clock only because the loopback socket is real.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            Frame(seconds);
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-        }
-        return true;
-    }
-
-    // Runs a task to its end; frames of `seconds` of game time each.
-    RoutinePtr Run(RoutinePtr task, double seconds = 1.0 / 30.0)
-    {
-        QxCoroutine node = executor.AddParalleledTask(task);
-        EXPECT_TRUE(RunUntil([&] { return node.isDone(); }, seconds));
-        return task;
-    }
-
-    int Count(std::uint16_t command) const { return static_cast<int>(std::count(received.begin(), received.end(), command)); }
 
     testing_support::TempDir dir;
     std::unique_ptr<engine::PreferencesStore> prefs;
@@ -155,18 +112,12 @@ protected:
     LoadedRows<UiStringDataPacket> texts{PaymentTexts()};
     BoxesInstalled boxes;
     std::shared_ptr<FakeBilling> billing = std::make_shared<FakeBilling>();
-    devserver::DevServer server{devserver::DevServer::Options{}};
-    NetManager manager;
-    Connection connection;
-    QxCoroutineExecuter executor;
     ManagerPayStore store;
-    std::vector<std::uint16_t> received;
-    std::map<std::uint16_t, Bytes> bodies;
 };
 
 TEST_F(PayStoreFlowTest, TheTradeRequestCarriesIdTypeProductAndPriceAndItsTradeIdGoesStraightIntoTheSettlement)
 {
-    RoutinePtr create = Run(store.coCreatePayment(Item));
+    RoutinePtr create = RunTask(store.coCreatePayment(Item));
     const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(create);
     ASSERT_TRUE(req);
     EXPECT_EQ(req->tradeId, FirstTrade);
@@ -188,16 +139,16 @@ TEST_F(PayStoreFlowTest, ItemsThatCannotBeBoughtShowTheShopBoxAndSendNothing)
     testing_support::LogCapture log;
     // 70000 is on sale and priced, but its id does not fit the request's u16.
     for (int id : {70000, 6, 0}) {
-        RoutinePtr create = Run(store.coCreatePayment(id));
+        RoutinePtr create = RunTask(store.coCreatePayment(id));
         EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(create)) << id;
     }
     store.SetPayItemStatus(Item, 1);
     store.GetSellVProductIDs();
-    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item)))) << "not priced yet";
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(RunTask(store.coCreatePayment(Item)))) << "not priced yet";
 
     EXPECT_EQ(boxes.Shown(), (std::vector<std::string>(4, "not on sale")));
     for (int i = 0; i < 10; ++i)
-        Frame();
+        NetFrame();
     EXPECT_EQ(Count(298), 0);
     const auto errors = log.Lines(engine::LogType::Error);
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
@@ -211,7 +162,7 @@ TEST_F(PayStoreFlowTest, ATradeRequestUnansweredFor30SecondsIsCancelledWithTheNo
     QxCoroutine node = executor.AddParalleledTask(create);
     ASSERT_TRUE(RunUntil([&] { return Count(298) == 1; }));
     for (int second = 0; second < 28; ++second)
-        Frame(1.0);
+        NetFrame(1.0);
     EXPECT_FALSE(node.isDone()) << "still inside the 30 s";
     EXPECT_TRUE(manager.IsBlocking());
     ASSERT_TRUE(RunUntil([&] { return node.isDone(); }, 1.0));
@@ -224,13 +175,13 @@ TEST_F(PayStoreFlowTest, ATradeRequestUnansweredFor30SecondsIsCancelledWithTheNo
 TEST_F(PayStoreFlowTest, ACodeInTheAnswerToEitherRequestIsShownWithItsNumber)
 {
     server.Logic().PayStore().SetCreateAck(5);
-    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item))));
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(RunTask(store.coCreatePayment(Item))));
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"error 5"});
     EXPECT_EQ(Count(303), 0);
 
     server.Logic().PayStore().SetCreateAck(std::nullopt);
     server.Logic().PayStore().SetSettleAck(9);
-    RoutinePtr buy = Run(PayStorePurchase::coBuy(store, Item));
+    RoutinePtr buy = RunTask(PayStorePurchase::coBuy(store, Item));
     EXPECT_FALSE(QxCoroutine::GetResult<bool>(buy, true));
     EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"error 5", "error 9"}));
     EXPECT_FALSE(ManagerPayStore::GetKeptTrade()) << "the server has answered: nothing is left to keep";
@@ -238,7 +189,7 @@ TEST_F(PayStoreFlowTest, ACodeInTheAnswerToEitherRequestIsShownWithItsNumber)
 
 TEST_F(PayStoreFlowTest, ASettlementAnsweredBeforeItsWaitStartsEndsTrueInTheFirstStep)
 {
-    const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item)));
+    const PaymentPtr req = QxCoroutine::GetResult<PaymentPtr>(RunTask(store.coCreatePayment(Item)));
     ASSERT_TRUE(req);
     ASSERT_TRUE(RunUntil([&] { return req->request->isDone(); }));
 
@@ -254,7 +205,7 @@ TEST_F(PayStoreFlowTest, ASettlementAnsweredBeforeItsWaitStartsEndsTrueInTheFirs
 
 TEST_F(PayStoreFlowTest, AWholePurchaseCreatesTheTradeBuysWithItAndIsSettled)
 {
-    RoutinePtr buy = Run(PayStorePurchase::coBuy(store, Item));
+    RoutinePtr buy = RunTask(PayStorePurchase::coBuy(store, Item));
     EXPECT_TRUE(QxCoroutine::GetResult<bool>(buy, false));
     EXPECT_EQ(billing->checks, 1);
     ASSERT_EQ(billing->purchases.size(), 1u);
@@ -271,9 +222,9 @@ TEST_F(PayStoreFlowTest, AWholePurchaseCreatesTheTradeBuysWithItAndIsSettled)
 TEST_F(PayStoreFlowTest, AFailedStorePurchaseCancelsTheSettlementAndNamesTheStoresCode)
 {
     billing->failure = ManagerPayStore::StoreCancelledCode;
-    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Run(PayStorePurchase::coBuy(store, Item)), true));
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(RunTask(PayStorePurchase::coBuy(store, Item)), true));
     billing->failure = 7;
-    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Run(PayStorePurchase::coBuy(store, Item)), true));
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(RunTask(PayStorePurchase::coBuy(store, Item)), true));
     EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"cancelled", "error 7"}));
     EXPECT_FALSE(manager.IsBlocking());
     EXPECT_FALSE(ManagerPayStore::GetKeptTrade()) << "the store charged nothing";
@@ -289,13 +240,13 @@ TEST_F(PayStoreFlowTest, ASettlementSilentFor180SecondsKeepsTheChargedTradeSaysS
     EXPECT_EQ(ManagerPayStore::GetKeptTrade(), (ManagerPayStore::KeptTrade{FirstTrade, Item}))
         << "kept from the store's charge on";
     for (int second = 0; second < 178; ++second)
-        Frame(1.0);
+        NetFrame(1.0);
     EXPECT_FALSE(node.isDone());
     ASSERT_TRUE(RunUntil([&] { return node.isDone(); }, 1.0));
     EXPECT_FALSE(QxCoroutine::GetResult<bool>(buy, true));
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"settling " + FirstTrade});
     for (int i = 0; i < 30; ++i)
-        Frame(1.0);
+        NetFrame(1.0);
     EXPECT_EQ((std::vector<std::uint16_t>{298, 303}), received) << "nothing new was sent";
     EXPECT_FALSE(manager.IsBlocking()) << "only the wait ended: other requests may go";
 
@@ -314,9 +265,9 @@ TEST_F(PayStoreFlowTest, APurchaseWaitsItsTurnWhileAnotherRequestIsPending)
     server.Logic().HoldAnswers(341);
     auto other = std::make_shared<FlashAsyncRequest>(341);
     manager.SendAsync(other);
-    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(Run(store.coCreatePayment(Item))));
+    EXPECT_FALSE(QxCoroutine::GetResult<PaymentPtr>(RunTask(store.coCreatePayment(Item))));
     for (int i = 0; i < 10; ++i)
-        Frame();
+        NetFrame();
     EXPECT_EQ(Count(298), 0);
     EXPECT_TRUE(boxes.Shown().empty());
     manager.CancelAsync(other);

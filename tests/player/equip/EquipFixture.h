@@ -19,7 +19,8 @@
 namespace game::testing {
 
 // Hand-made weapon, prefix, rune, loadout and text tables; the ability
-// texts read "<number>:<value>" so that a test sees which text was taken.
+// texts read "<number>:<value>" so that a test sees which text was taken,
+// the page names "Weapons <n>" and "Runes <n>".
 class EquipTest : public PlayerTest {
 protected:
     EquipTest() { LoadAbilityTexts(); }
@@ -41,6 +42,13 @@ protected:
             row.ui = static_cast<int>(PanelUiDefine::RUNE_ABILLITY);
             row.no = no;
             row.text = testing_support::HeldText(std::to_string(no) + ":{0}");
+            table->DataList.push_back(row);
+        }
+        for (int no : {1, 2}) {
+            UiStringGameData row;
+            row.ui = static_cast<int>(PanelUiDefine::PANEL_HERO_EQUIP);
+            row.no = no;
+            row.text = testing_support::HeldText(no == 1 ? "Weapons {0}" : "Runes {0}");
             table->DataList.push_back(row);
         }
         table->Init();

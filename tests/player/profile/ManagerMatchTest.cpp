@@ -4,6 +4,7 @@
 #include "player/profile/MatchApply.h"
 #include "player/profile/MatchScenes.h"
 #include "player/profile/PlayerGlobal.h"
+#include "player/profile/RecordingScenes.h"
 #include "player/profile/StageManager.h"
 
 #include "player/PlayerFixture.h"
@@ -17,30 +18,7 @@ namespace game {
 namespace {
 
 using ::testing::ElementsAre;
-
-// What the match state asked of the scenes, in order.
-class RecordingScenes final : public MatchScenes {
-public:
-    std::string CurSceneName() const override { return scene; }
-    std::string CurSubSceneName() const override { return subScene; }
-    void SwitchLobby() override { calls.push_back("lobby"); }
-    void SwitchBattle() override { calls.push_back("battle"); }
-    void ReBattle() override { calls.push_back("rebattle"); }
-    void StartSwitchSubScene(const std::string& name) override { calls.push_back("sub " + name); }
-    bool PanelIsActive(std::string_view name) const override { return name == activePanel; }
-    void SetPanelActive(const std::string& name, bool active) override
-    {
-        calls.push_back(std::string(active ? "show " : "hide ") + name);
-    }
-    void MarkPanelDirty(std::string_view name) override { calls.push_back("dirty " + std::string(name)); }
-    void SetLobbyShowTypeHome() override { calls.push_back("lobby home"); }
-    void SetFrameModeHome() override { calls.push_back("frame home"); }
-
-    std::string scene = "lobby";
-    std::string subScene = "home";
-    std::string activePanel;
-    std::vector<std::string> calls;
-};
+using testing::RecordingScenes;
 
 class ManagerMatchTest : public testing::PlayerTest {
 protected:

@@ -127,3 +127,15 @@ TEST(Designc, AMissingTableFileIsAnErrorUnlessTheTableIsDeclaredEmpty) {
 }
 
 } // namespace
+
+TEST(Designc, AStageThatImposesANonexistentSkinIsRefused) {
+    testing_support::TempDir dir;
+    const auto src = dir.path() / "src/en";
+    WriteText(src / "skin.csv", "id,SkinName,HeroID,IndexInHero\n10,Alden,1,0\n");
+    WriteText(src / "stage.csv", "id,name,default_hero\n2,Training,10\n");
+    DeclareOthersEmpty(src, {"skin", "stage"});
+    const std::string arguments = "--source " + (dir.path() / "src").string() + " --out " + (dir.path() / "out").string();
+    EXPECT_EQ(RunDesignc(arguments), 0);
+    WriteText(src / "stage.csv", "id,name,default_hero\n2,Training,10\n3,Skirmish,10;602\n");
+    EXPECT_NE(RunDesignc(arguments), 0) << "602 is a unit, not a skin";
+}

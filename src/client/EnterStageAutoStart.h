@@ -1,0 +1,35 @@
+#pragma once
+
+#ifdef TACTICS_DEVELOPMENT
+
+#include "core/QxCoroutine.h"
+#include "core/QxCoroutineExecuter.h"
+
+#include <functional>
+
+namespace game {
+
+// For unattended runs of a development build (--enter-stage N): once the
+// player is in (`ready`), it enters stage N as the lobby would, with the
+// hero the lobby chose (the last used one) and fight type 8 (adventure,
+// local); the entry's boxes show on the global panels. Step it once per
+// frame; it acts once.
+class EnterStageAutoStart {
+public:
+    EnterStageAutoStart(int stageId, std::function<bool()> ready);
+
+    void Step();
+    bool Started() const { return started_; }
+    bool Finished() const { return started_ && node_.isDone(); }
+
+private:
+    int stageId_ = 0;
+    std::function<bool()> ready_;
+    bool started_ = false;
+    QxCoroutineExecuter executor_;
+    QxCoroutine node_;
+};
+
+} // namespace game
+
+#endif // TACTICS_DEVELOPMENT

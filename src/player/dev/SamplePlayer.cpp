@@ -1,0 +1,428 @@
+#ifdef TACTICS_DEVELOPMENT
+
+#include "player/dev/SamplePlayer.h"
+
+#include "player/commerce/PayStoreApply.h"
+#include "player/equip/EquipApply.h"
+#include "player/equip/HeroLoadoutRecord.h"
+#include "player/equip/ManagerHero.h"
+#include "core/SyncValueSystem.h"
+#include "player/profile/FunctionStateApply.h"
+#include "player/profile/ProfileApply.h"
+#include "player/profile/StageApply.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace game {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Typed reads of the sample's fields; the first fault is kept and every later
+// read gives its type's zero.
+class Reader {
+public:
+    const Json* At(const Json& object, const char* key)
+    {
+        if (fault)
+            return nullptr;
+        if (!object.is_object() || !object.contains(key)) {
+            Fail(std::string("missing \"") + key + "\"");
+            return nullptr;
+        }
+        return &object.at(key);
+    }
+
+    template <class T>
+    T Number(const Json& object, const char* key)
+    {
+        const Json* value = At(object, key);
+        if (value == nullptr)
+            return T{};
+        if (!value->is_number_integer()) {
+            Fail(std::string("\"") + key + "\" is not a whole number");
+            return T{};
+        }
+        if (value->is_number_unsigned()) {
+            const auto number = value->get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                return OutOfRange<T>(key);
+            return static_cast<T>(number);
+        }
+        const auto number = value->get<std::int64_t>();
+        if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+            (number > 0 && static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+            return OutOfRange<T>(key);
+        return static_cast<T>(number);
+    }
+
+    std::string Text(const Json& object, const char* key)
+    {
+        const Json* value = At(object, key);
+        if (value == nullptr)
+            return {};
+        if (!value->is_string()) {
+            Fail(std::string("\"") + key + "\" is not a text");
+            return {};
+        }
+        return value->get<std::string>();
+    }
+
+    // A list of bit numbers, 0 to 65535.
+    ServerBitArray Bits(const Json& list, const char* what)
+    {
+        ServerBitArray bits;
+        if (fault)
+            return bits;
+        if (!list.is_array()) {
+            Fail(std::string("\"") + what + "\" is not a list");
+            return bits;
+        }
+        for (const Json& bit : list) {
+            if (!bit.is_number_integer() || bit.get<std::int64_t>() < 0 || bit.get<std::int64_t>() > 65535) {
+                Fail(std::string("\"") + what + "\" holds something other than a bit number");
+                return bits;
+            }
+            bits.SetBit(static_cast<int>(bit.get<std::int64_t>()), true);
+        }
+        return bits;
+    }
+    ServerBitArray Bits(const Json& object, const char* key, const char* what)
+    {
+        const Json* list = At(object, key);
+        return list ? Bits(*list, what) : ServerBitArray{};
+    }
+
+    // Three lists of bits.
+    std::array<ServerBitArray, 3> Stars(const Json& object, const char* key)
+    {
+        std::array<ServerBitArray, 3> stars;
+        const Json* lists = At(object, key);
+        if (lists == nullptr)
+            return stars;
+        if (!lists->is_array() || lists->size() != 3) {
+            Fail(std::string("\"") + key + "\" is not three lists");
+            return stars;
+        }
+        for (std::size_t n = 0; n < 3; ++n)
+            stars[n] = Bits((*lists)[n], key);
+        return stars;
+    }
+
+    std::optional<std::string> fault;
+
+private:
+    void Fail(std::string why)
+    {
+        if (!fault)
+            fault = std::move(why);
+    }
+    template <class T>
+    T OutOfRange(const char* key)
+    {
+        Fail(std::string("\"") + key + "\" is out of range");
+        return T{};
+    }
+};
+
+// Everything the sample carries, read before any of it is applied.
+struct Sample {
+    std::uint32_t flag = 0, playerID = 0;
+    std::uint64_t createTime = 0;
+    std::string name, playerGID;
+    std::int32_t money = 0;
+    std::uint16_t energy = 0, maxEnergy = 0;
+    std::int32_t secondsPerPoint = 0, secondsUntilFull = 0;
+    std::int32_t crafting = 0, upgradeStone = 0, showSkin = 0;
+    std::uint32_t inviteConfig = 0;
+    std::int32_t level = 0;
+    std::uint64_t exp = 0, expBottom = 0, expTop = 0;
+    std::int32_t renameCount = 0, buyEnergyCount = 0;
+    std::int32_t freeWins = 0, freeKillHero = 0, freeKillMinion = 0;
+    std::int32_t rankWins = 0, rankKillHero = 0, rankKillMinion = 0, masterCount = 0;
+    std::uint8_t rank = 0, seasonHigh = 0, lifeHigh = 0;
+    std::int32_t rankScore = 0, secondsUntilSeasonEnd = 0;
+    std::uint32_t pvpMoneyToday = 0, pvpMoneyMax = 0, pvpEnergyToday = 0, pvpEnergyMax = 0;
+    ServerBitArray functions, functionTutorials, screenTutorials;
+    std::int32_t vip = 0;
+    PlayerApply::StageProgress stages;
+    std::int32_t storePoints = 0, freePoints = 0;
+    bool firstPay = false;
+    ServerBitArray onSale;
+    // The collection.
+    std::vector<PlayerApply::EquipCount> weapons, runes;
+    std::vector<PlayerApply::SkillState> skills;
+    std::vector<PlayerApply::HeroEntry> heroes;
+    // Per hero, the weapons of the first weapon page of its stored loadout.
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> loadouts;
+    std::vector<PlayerApply::ShopOffer> shop;
+};
+
+// A list of objects, each read by `each`.
+template <class Each>
+void Objects(Reader& r, const Json& root, const char* key, Each each)
+{
+    const Json* list = r.At(root, key);
+    if (!list || r.fault)
+        return;
+    if (!list->is_array()) {
+        r.fault = std::string("\"") + key + "\" is not a list";
+        return;
+    }
+    for (const Json& item : *list) {
+        if (!item.is_object()) {
+            r.fault = std::string("\"") + key + "\" holds something other than an object";
+            return;
+        }
+        each(item);
+    }
+}
+
+void ReadCollection(Reader& r, const Json& root, Sample& s)
+{
+    auto counts = [&](const char* key, std::vector<PlayerApply::EquipCount>& out) {
+        Objects(r, root, key, [&](const Json& item) {
+            out.push_back({r.Number<std::int32_t>(item, "id"), false, r.Number<std::int32_t>(item, "count"), false});
+        });
+    };
+    counts("weapons", s.weapons);
+    counts("runes", s.runes);
+    if (const Json* skills = r.At(root, "skills")) {
+        const ServerBitArray owned = r.Bits(*skills, "skills");
+        for (int id = 0; id < owned.GetRawDataNum() * 32; ++id)
+            if (owned.GetBit(id))
+                s.skills.push_back({id, false, 1});
+    }
+    if (const Json* heroes = r.At(root, "heroes")) {
+        PlayerApply::HeroEntry skins;
+        skins.id = ManagerHero::SUB_TYPE_SKIN;
+        skins.skins = r.Bits(*heroes, "skins", "skins");
+        s.heroes.push_back(std::move(skins));
+        const auto runeSlotMask = r.Number<std::int32_t>(*heroes, "runeSlotMask");
+        Objects(r, *heroes, "owned", [&](const Json& item) {
+            PlayerApply::HeroEntry hero;
+            hero.id = r.Number<std::int32_t>(item, "id");
+            hero.bought = true;
+            hero.weaponPages = r.Number<std::uint8_t>(item, "weaponPages");
+            hero.runePages = r.Number<std::uint8_t>(item, "runePages");
+            hero.slotLimits.assign(static_cast<std::size_t>(hero.weaponPages), 12);
+            hero.runeSlotMask = runeSlotMask;
+            hero.wins = r.Number<std::int32_t>(item, "wins");
+            if (item.contains("weaponPage")) {
+                // Weapon ids in page order, copies repeated.
+                std::vector<std::int32_t> page;
+                const Json& ids = item.at("weaponPage");
+                if (!ids.is_array() || !std::all_of(ids.begin(), ids.end(), [](const Json& id) {
+                        return id.is_number_integer() && id.get<std::int64_t>() > 0 && id.get<std::int64_t>() <= 0x7FFFFFFF;
+                    }))
+                    r.fault = r.fault.value_or("\"weaponPage\" is not a list of weapon ids");
+                else
+                    for (const Json& id : ids)
+                        page.push_back(static_cast<std::int32_t>(id.get<std::int64_t>()));
+                s.loadouts.emplace_back(hero.id, std::move(page));
+            }
+            s.heroes.push_back(std::move(hero));
+        });
+    }
+    Objects(r, root, "shop", [&](const Json& item) {
+        PlayerApply::ShopOffer offer;
+        offer.id = r.Number<std::int32_t>(item, "id");
+        offer.group = r.Number<std::int32_t>(item, "group");
+        offer.open = r.Number<std::uint8_t>(item, "open");
+        offer.productType = r.Number<std::int32_t>(item, "productType");
+        offer.productCount = r.Number<std::int32_t>(item, "productCount");
+        offer.priceType1 = r.Number<std::int32_t>(item, "priceType1");
+        offer.price1 = r.Number<std::int32_t>(item, "price1");
+        offer.productID1 = r.Number<std::int32_t>(item, "productID1");
+        offer.priceType2 = r.Number<std::int32_t>(item, "priceType2");
+        offer.price2 = r.Number<std::int32_t>(item, "price2");
+        offer.productID2 = r.Number<std::int32_t>(item, "productID2");
+        s.shop.push_back(offer);
+    });
+}
+
+// The loadouts the server keeps for the sample's heroes: stored before the
+// hero message, whose handling reads them.
+void StoreLoadouts(const Sample& s)
+{
+    for (const auto& [heroID, weapons] : s.loadouts) {
+        SingleHero hero(heroID);
+        hero.isBought = true;
+        hero.SetWeaponPageCount(1);
+        hero.RunePageCount(1);
+        hero.GetWeaponPage(0)->EquipList = weapons;
+        if (auto record = HeroLoadoutRecord::Write(hero))
+            SyncValueSystem::SetHeroEquip(heroID, *record, static_cast<int>(record->size()));
+    }
+}
+
+int& ChosenHeroID()
+{
+    static int hero = 0;
+    return hero;
+}
+
+std::optional<std::string> Read(const Json& root, Sample& s)
+{
+    Reader r;
+    const Json* profile = r.At(root, "profile");
+    if (profile) {
+        const Json& p = *profile;
+        s.playerID = r.Number<std::uint32_t>(p, "playerID");
+        s.name = r.Text(p, "name");
+        s.playerGID = r.Text(p, "playerGID");
+        s.flag = r.Number<std::uint32_t>(p, "flag");
+        s.createTime = r.Number<std::uint64_t>(p, "createTime");
+        s.money = r.Number<std::int32_t>(p, "money");
+        if (const Json* e = r.At(p, "energy")) {
+            s.energy = r.Number<std::uint16_t>(*e, "value");
+            s.maxEnergy = r.Number<std::uint16_t>(*e, "max");
+            s.secondsPerPoint = r.Number<std::int32_t>(*e, "secondsPerPoint");
+            s.secondsUntilFull = r.Number<std::int32_t>(*e, "secondsUntilFull");
+        }
+        s.crafting = r.Number<std::int32_t>(p, "crafting");
+        s.upgradeStone = r.Number<std::int32_t>(p, "upgradeStone");
+        s.showSkin = r.Number<std::int32_t>(p, "showSkin");
+        s.inviteConfig = r.Number<std::uint32_t>(p, "inviteConfig");
+        if (const Json* l = r.At(p, "level")) {
+            s.level = r.Number<std::int32_t>(*l, "level");
+            s.exp = r.Number<std::uint64_t>(*l, "exp");
+            s.expBottom = r.Number<std::uint64_t>(*l, "expBottom");
+            s.expTop = r.Number<std::uint64_t>(*l, "expTop");
+        }
+        s.renameCount = r.Number<std::int32_t>(p, "renameCount");
+        s.buyEnergyCount = r.Number<std::int32_t>(p, "buyEnergyCount");
+        if (const Json* f = r.At(p, "freePvp")) {
+            s.freeWins = r.Number<std::int32_t>(*f, "wins");
+            s.freeKillHero = r.Number<std::int32_t>(*f, "killHero");
+            s.freeKillMinion = r.Number<std::int32_t>(*f, "killMinion");
+        }
+        if (const Json* k = r.At(p, "rankPvp")) {
+            s.rankWins = r.Number<std::int32_t>(*k, "wins");
+            s.rankKillHero = r.Number<std::int32_t>(*k, "killHero");
+            s.rankKillMinion = r.Number<std::int32_t>(*k, "killMinion");
+            s.masterCount = r.Number<std::int32_t>(*k, "masterCount");
+        }
+        if (const Json* season = r.At(p, "season")) {
+            s.rank = r.Number<std::uint8_t>(*season, "rank");
+            s.rankScore = r.Number<std::int32_t>(*season, "rankScore");
+            s.seasonHigh = r.Number<std::uint8_t>(*season, "seasonHigh");
+            s.lifeHigh = r.Number<std::uint8_t>(*season, "lifeHigh");
+            s.secondsUntilSeasonEnd = r.Number<std::int32_t>(*season, "secondsUntilEnd");
+        }
+        if (const Json* m = r.At(p, "pvpMoney")) {
+            s.pvpMoneyToday = r.Number<std::uint32_t>(*m, "today");
+            s.pvpMoneyMax = r.Number<std::uint32_t>(*m, "max");
+        }
+        if (const Json* e = r.At(p, "pvpEnergy")) {
+            s.pvpEnergyToday = r.Number<std::uint32_t>(*e, "today");
+            s.pvpEnergyMax = r.Number<std::uint32_t>(*e, "max");
+        }
+    }
+    if (const Json* unlocks = r.At(root, "unlocks")) {
+        s.functions = r.Bits(*unlocks, "functions", "functions");
+        s.functionTutorials = r.Bits(*unlocks, "functionTutorials", "functionTutorials");
+        s.screenTutorials = r.Bits(*unlocks, "screenTutorials", "screenTutorials");
+        s.vip = r.Number<std::int32_t>(*unlocks, "vip");
+    }
+    if (const Json* stages = r.At(root, "stages")) {
+        s.stages.stageOpen = r.Bits(*stages, "open", "open");
+        s.stages.stageStar = r.Stars(*stages, "stars");
+        s.stages.stageSpecial = r.Bits(*stages, "special", "special");
+        s.stages.groupOpen = r.Bits(*stages, "groupOpen", "groupOpen");
+        s.stages.groupStar = r.Stars(*stages, "groupStars");
+        s.stages.groupSpecial = r.Bits(*stages, "groupSpecial", "groupSpecial");
+        s.stages.maxDaily = r.Number<std::int32_t>(*stages, "maxDaily");
+        s.stages.dailyCompleted = r.Number<std::int32_t>(*stages, "dailyCompleted");
+    }
+    if (const Json* payStore = r.At(root, "payStore")) {
+        s.storePoints = r.Number<std::int32_t>(*payStore, "storePoints");
+        s.freePoints = r.Number<std::int32_t>(*payStore, "freePoints");
+        if (const Json* firstPay = r.At(*payStore, "firstPay")) {
+            if (firstPay->is_boolean())
+                s.firstPay = firstPay->get<bool>();
+            else
+                r.fault = r.fault.value_or("\"firstPay\" is not true or false");
+        }
+        s.onSale = r.Bits(*payStore, "onSale", "onSale");
+    }
+    ReadCollection(r, root, s);
+    return r.fault;
+}
+
+// In the order the server sends its modules at login.
+void ApplySample(Sample& s)
+{
+    using namespace PlayerApply;
+    FunctionStateUnlocks(std::move(s.functions));
+    FunctionStateTutorials(std::move(s.functionTutorials));
+    FunctionStateScreenTutorials(std::move(s.screenTutorials));
+    FunctionStateVip(s.vip);
+    FunctionStateEnd();
+    OwnPlayer(s.flag, s.playerID, s.createTime, s.name, s.playerGID);
+    PlayerStateMoney(s.money);
+    PlayerStateEnergy(s.energy, s.maxEnergy, s.secondsPerPoint, static_cast<float>(s.secondsUntilFull));
+    PlayerStateCrafting(s.crafting);
+    PlayerStateUpgradeStone(s.upgradeStone);
+    PlayerStateShow(s.showSkin, s.inviteConfig);
+    PlayerStateLevel(s.level, s.exp, s.expBottom, s.expTop);
+    PlayerStateRenameCount(s.renameCount);
+    PlayerStateBuyEnergyCount(s.buyEnergyCount);
+    PlayerStateEnd();
+    MatchModuleFree(s.freeWins, s.freeKillHero, s.freeKillMinion);
+    MatchModuleRank(s.rankWins, s.rankKillHero, s.rankKillMinion, s.masterCount);
+    MatchModuleSeason(s.rank, s.rankScore, s.seasonHigh, s.lifeHigh, static_cast<float>(s.secondsUntilSeasonEnd));
+    MatchModulePvpMoney(s.pvpMoneyToday, s.pvpMoneyMax);
+    MatchModulePvpEnergy(s.pvpEnergyToday, s.pvpEnergyMax);
+    StageModuleAll(std::move(s.stages));
+    PayStoreBalances(s.storePoints, s.freePoints, s.firstPay);
+    PayStoreOnSale(std::move(s.onSale));
+    PayStoreEnd();
+    Weapons(s.weapons);
+    Runes(s.runes);
+    Skills(s.skills);
+    StoreLoadouts(s);
+    ChosenHeroID() = Heroes(s.heroes);
+    ShopItems(s.shop);
+}
+
+} // namespace
+
+std::optional<std::string> SamplePlayer::Apply(std::string_view json)
+{
+    const Json root = Json::parse(json.begin(), json.end(), nullptr, false);
+    if (root.is_discarded())
+        return std::string("the sample player is not JSON");
+    Sample sample;
+    if (std::optional<std::string> fault = Read(root, sample))
+        return "the sample player has " + *fault;
+    ApplySample(sample);
+    return std::nullopt;
+}
+
+std::optional<std::string> SamplePlayer::ApplyFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return "the sample player " + file.string() + " cannot be read";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Apply(text.str());
+}
+
+int SamplePlayer::ChosenHero() { return ChosenHeroID(); }
+
+std::filesystem::path SamplePlayer::DefaultFile(const std::filesystem::path& resources)
+{
+    return resources / "devserver" / "sample-player.json";
+}
+
+} // namespace game
+
+#endif

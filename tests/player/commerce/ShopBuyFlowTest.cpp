@@ -1,0 +1,131 @@
+// Buying a shop item against the development server over a real
+// connection: the request's bytes, the granted packs, the refusals.
+#include "player/commerce/ManagerShop.h"
+
+#include "core/ClientPrefs.h"
+#include "core/QxCoroutineExecuter.h"
+#include "design/ShopDataPacket.h"
+#include "devserver/DevServer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/system/MemoryCredentialStore.h"
+#include "engine/system/PreferencesStore.h"
+#include "net/FlashResponseBase.h"
+#include "net/NetConnectionEvents.h"
+#include "net/NetManager.h"
+#include "player/DevServerSession.h"
+#include "player/commerce/PayStoreFixture.h"
+#include "support/LogCapture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+
+namespace game::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Packs = std::vector<std::vector<ShopBuyData>>;
+
+ShopGameData ShopRow(int id, const char* name)
+{
+    ShopGameData row;
+    row.id = id;
+    row.Group = 1;
+    row.Name = testing_support::HeldText(name);
+    return row;
+}
+
+class ShopBuyFlowTest : public DevServerSessionTest {
+protected:
+    ShopBuyFlowTest()
+    {
+        engine::Time::Reset();
+        prefs = engine::PreferencesStore::Open(dir.path() / "prefs.sqlite");
+        ClientPrefs::Attach(prefs.get(), &vault);
+        std::string error;
+        EXPECT_TRUE(server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001},
+            "shop": [{"id": 11, "open": 1, "productType": 2, "productID1": 3, "productCount": 1},
+                     {"id": 12, "open": 0, "productType": 2, "productID1": 4, "productCount": 1}]})",
+                                                    error))
+            << error;
+        Connect();
+        ManagerShop::Instance().Init();
+        ManagerShop::Instance().Reload();
+    }
+    ~ShopBuyFlowTest() override
+    {
+        ShopDataPacket::ClearInstance();
+        ManagerShop::Instance().Init();
+        ClientPrefs::Attach(nullptr, nullptr);
+        engine::Time::Reset();
+    }
+
+    // The panels the purchase marks live in the engine's world.
+    engine::Engine engine;
+    testing_support::TempDir dir;
+    std::unique_ptr<engine::PreferencesStore> prefs;
+    engine::MemoryCredentialStore vault;
+    LoadedRows<ShopDataPacket> shopRows{{ShopRow(11, "Ember Mage"), ShopRow(12, "Shadow Rogue")}};
+    LoadedRows<UiStringDataPacket> texts{{UiRow(PanelUiDefine::PANEL_SHOP, 3, "bought {0}"),
+                                          UiRow(PanelUiDefine::COMMON, 1, "failed")}};
+    BoxesInstalled boxes;
+};
+
+TEST_F(ShopBuyFlowTest, ABuySendsIdOneAndThePriceTypeAndHandsThePacksOn)
+{
+    std::optional<Packs> granted;
+    RunTask(ManagerShop::Instance().coBuyItem(11, 7, [&](const Packs& packs) { granted = packs; }, false));
+    EXPECT_EQ(bodies[299], (Bytes{11, 0, 1, 0, 7})) << "u16 id, u16 1, u8 price type";
+    ASSERT_TRUE(granted);
+    ASSERT_EQ(granted->size(), 1u);
+    ASSERT_EQ((*granted)[0].size(), 1u);
+    EXPECT_EQ((*granted)[0][0].nType, 2);
+    EXPECT_EQ((*granted)[0][0].nID, 3);
+    EXPECT_EQ((*granted)[0][0].nCount, 1);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(SceneServices::Global().MissionNoteLock(), 0) << "the reward lock is cleared again";
+}
+
+TEST_F(ShopBuyFlowTest, WithoutACallbackABoxNamesTheItemInRed)
+{
+    RunTask(ManagerShop::Instance().coBuyItem(11, 8, nullptr, false));
+    EXPECT_EQ(boxes.Shown(), (std::vector<std::string>{"bought [FF0000]Ember Mage[-]"}));
+}
+
+TEST_F(ShopBuyFlowTest, ARefusalShowsTheCodesBoxAndNoCallback)
+{
+    bool called = false;
+    RunTask(ManagerShop::Instance().coBuyItem(12, 7, [&](const Packs&) { called = true; }, false));
+    EXPECT_EQ(Count(299), 1);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(boxes.Shown().size(), 1u) << "the box of answer code 1";
+}
+
+TEST_F(ShopBuyFlowTest, NothingIsSentWhileAnotherRequestIsPending)
+{
+    server.Logic().HoldAnswers(299);
+    executor.AddParalleledTask(ManagerShop::Instance().coBuyItem(11, 7, nullptr, false));
+    ASSERT_TRUE(RunUntil([&] { return Count(299) == 1; }));
+    testing_support::LogCapture log;
+    RunTask(ManagerShop::Instance().coBuyItem(11, 7, nullptr, false));
+    ASSERT_EQ(log.Lines(engine::LogType::Warning).size(), 1u);
+    EXPECT_NE(log.Lines(engine::LogType::Warning)[0].find("購買尚未完成"), std::string::npos);
+    EXPECT_EQ(Count(299), 1);
+}
+
+TEST_F(ShopBuyFlowTest, AnIdPastSixteenBitsIsRefusedUnsent)
+{
+    testing_support::LogCapture refused;
+    RunTask(ManagerShop::Instance().coBuyItem(70000, 7, nullptr, false));
+    for (int i = 0; i < 5; ++i)
+        NetFrame();
+    EXPECT_EQ(Count(299), 0) << "70000 would be sent as 4464";
+    EXPECT_EQ(refused.Lines(engine::LogType::Error).size(), 1u);
+}
+
+} // namespace
+} // namespace game::testing
