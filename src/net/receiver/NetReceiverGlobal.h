@@ -137,6 +137,11 @@ private:
     static void OnFriendVoiceChat(std::uint32_t playerID, FlashResponseBase& reader);
     static void OnVoiceChat(FlashResponseBase& reader);
 
+    // Heroes, summon skills and shop offers.
+    static void OnHero(FlashResponseBase& reader);
+    static void OnPlayerSkill(FlashResponseBase& reader);
+    static void OnShoppingMallData(FlashResponseBase& reader);
+
     // Equipment counts, pay store, stages, activities, quests, ranks.
     static void OnRune(FlashResponseBase& reader);
     static void OnWeapon(FlashResponseBase& reader);

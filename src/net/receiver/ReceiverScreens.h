@@ -36,6 +36,10 @@ public:
     virtual void UpdateHeroList() = 0;
     // PanelLobby::UpdateMissionList: the mission list is drawn again.
     virtual void UpdateMissionList() = 0;
+    // PanelLobby::NeedUpdateHeroList: the hero list is built again.
+    virtual void NeedUpdateHeroList() = 0;
+    // PanelLobby::ChooseHeroID: the hero the lobby shows first.
+    virtual void ChooseHeroID(std::int32_t heroID) = 0;
 
     static ILobbyServices& Get();
     // Null restores the default.
