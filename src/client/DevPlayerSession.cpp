@@ -31,6 +31,8 @@ bool ParseServer(const std::string& server, std::string& host, int& port)
 
 } // namespace
 
+DevPlayerSession::DevPlayerSession(std::string server) : server_(std::move(server)) {}
+
 DevPlayerSession::~DevPlayerSession()
 {
     if (connecting_)

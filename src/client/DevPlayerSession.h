@@ -20,7 +20,7 @@ class NetReceiverGlobal;
 class DevPlayerSession final : public NetConnectionEvents {
 public:
     // `server` is HOST:PORT, or empty for none.
-    explicit DevPlayerSession(std::string server) : server_(std::move(server)) {}
+    explicit DevPlayerSession(std::string server);
     ~DevPlayerSession() override;
 
     void Step();

@@ -358,12 +358,15 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
         error = "the sample player has no player id above 0";
         return false;
     }
-    auto burst = DevLoginBurst::FromSample(sample, error);
-    if (!burst)
-        return false;
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
     samplePlayerId_ = nextPlayer_;
-    sampleBurst_ = std::move(*burst);
+    // A sample of a few fields only (a test's) names the player but sends no
+    // login messages.
+    std::string incomplete;
+    auto burst = DevLoginBurst::FromSample(sample, incomplete);
+    sampleBurst_ = burst ? std::move(*burst) : std::vector<std::vector<std::uint8_t>>{};
+    if (!burst)
+        Note("sample player without login messages: " + incomplete);
     samplePlayer_ = std::move(sample);
     Note("sample player " + std::to_string(nextPlayer_) + " loaded");
     return true;

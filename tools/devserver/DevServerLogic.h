@@ -104,7 +104,8 @@ public:
 
     // The sample player (content/devserver/sample-player.json): its profile's
     // player id goes to the next connection, which gets the sample as the
-    // server's login messages right after its key frame (DevLoginBurst). False (with the reason) for a
+    // server's login messages right after its key frame (DevLoginBurst) when
+    // the sample is whole. False (with the reason) for a
     // text that is not one; the previous sample then stays.
     bool LoadSamplePlayer(std::string_view json, std::string& error);
     // The sample as read; null before one was loaded.
