@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 #include "core/Task.h"
-#include "net/NetManager.h"
+#include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/PayStorePurchase.h"
 #include "player/platform/QXOrvoGamePlugin.h"
@@ -24,23 +24,27 @@ Task coBuyPoints(int payItemId)
         Log::Warn("--buy-points: pay item {0} was not bought", payItemId);
 }
 
+Task coBuyGacha(int gachaId)
+{
+    const ManagerGashapon::GashaPtr item = ManagerGashapon::Instance().GetItem(gachaId);
+    int priceType = 0;
+    if (item)
+        priceType = item->nPriceType1 > 0 ? item->nPriceType1 : item->nPriceType2;
+    else
+        Log::Warn("--buy-gacha: gacha {0} is not in the catalogue", gachaId);
+    co_yield ManagerGashapon::Instance().coBuyItem(gachaId, priceType, nullptr);
+}
+
 } // namespace
 
 BuyPointsAutoStart::BuyPointsAutoStart(int payItemId, std::function<bool()> ready)
-    : payItemId_(payItemId), ready_(std::move(ready))
+    : DevTaskAutoStart([payItemId]() -> RoutinePtr { return coBuyPoints(payItemId); }, std::move(ready))
 {
 }
 
-void BuyPointsAutoStart::Step()
+BuyGachaAutoStart::BuyGachaAutoStart(int gachaId, std::function<bool()> ready)
+    : DevTaskAutoStart([gachaId]() -> RoutinePtr { return coBuyGacha(gachaId); }, std::move(ready))
 {
-    if (!started_) {
-        NetManager& net = NetManager::Instance();
-        if (!net.IsConnected() || net.IsBlocking() || (ready_ && !ready_()))
-            return;
-        started_ = true;
-        node_ = executor_.AddParalleledTask(coBuyPoints(payItemId_));
-    }
-    executor_.Update();
 }
 
 } // namespace game

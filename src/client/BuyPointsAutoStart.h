@@ -2,8 +2,7 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "core/QxCoroutine.h"
-#include "core/QxCoroutineExecuter.h"
+#include "client/DevTaskAutoStart.h"
 
 #include <functional>
 
@@ -13,20 +12,17 @@ namespace game {
 // player is in (`ready`), it asks the store for the prices of the pay items
 // on sale and buys pay item ID the way the cash shop does, every box of the
 // purchase shown on the global panels. Step it once per frame; it acts once.
-class BuyPointsAutoStart {
+class BuyPointsAutoStart : public DevTaskAutoStart {
 public:
     BuyPointsAutoStart(int payItemId, std::function<bool()> ready);
+};
 
-    void Step();
-    bool Started() const { return started_; }
-    bool Finished() const { return started_ && node_.isDone(); }
-
-private:
-    int payItemId_ = 0;
-    std::function<bool()> ready_;
-    bool started_ = false;
-    QxCoroutineExecuter executor_;
-    QxCoroutine node_;
+// For unattended runs of a development build (--buy-gacha ID): once the
+// player is in (`ready`), it buys gacha ID with the currency of its first
+// priced slot, without a result screen, so that the purchase's box shows.
+class BuyGachaAutoStart : public DevTaskAutoStart {
+public:
+    BuyGachaAutoStart(int gachaId, std::function<bool()> ready);
 };
 
 } // namespace game

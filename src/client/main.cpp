@@ -1,7 +1,8 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
-//          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--enter-stage N]   (development builds)
+//          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
+//          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -22,6 +23,8 @@
 // the pre-login screen is up; with --server its session is the connection.
 // --buy-points buys pay item ID once the player is in and connected, as the
 // cash shop does (the desktop store charges nothing); its boxes show on screen.
+// --buy-gacha buys gacha ID the same way, as the gacha page does; its box
+// shows on screen.
 // --enter-stage enters stage N once the player is in and connected, as the
 // lobby does, with the lobby's hero and fight type 8 (adventure, local).
 // --voice-echo talks IN.wav to a development server run with --echo-voice
@@ -74,6 +77,7 @@ struct Options {
     std::string voiceIn;
     std::string voiceOut;
     int buyPoints = 0;
+    int buyGacha = 0;
     int enterStage = 0;
 };
 
@@ -122,6 +126,11 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--buy-points" && hasValue) {
             if (!ParseFrames(argv[++i], options.buyPoints)) {
                 std::fprintf(stderr, "client: --buy-points takes a pay item id\n");
+                return false;
+            }
+        } else if (arg == "--buy-gacha" && hasValue) {
+            if (!ParseFrames(argv[++i], options.buyGacha)) {
+                std::fprintf(stderr, "client: --buy-gacha takes a gacha id\n");
                 return false;
             }
         } else if (arg == "--enter-stage" && hasValue) {
@@ -174,6 +183,7 @@ int main(int argc, char** argv) {
         return options.devPlayer ? devPlayer.Applied() && devPlayer.Connected() : serverSession.PlayerIn();
     };
     game::BuyPointsAutoStart buyPoints(options.buyPoints, playerIn);
+    game::BuyGachaAutoStart buyGacha(options.buyGacha, playerIn);
     game::EnterStageAutoStart enterStage(options.enterStage, playerIn);
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
@@ -197,6 +207,7 @@ int main(int argc, char** argv) {
         if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
         if (options.buyPoints > 0) buyPoints.Step();
+        if (options.buyGacha > 0) buyGacha.Step();
         if (options.enterStage > 0) enterStage.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;

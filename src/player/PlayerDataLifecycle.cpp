@@ -1,8 +1,9 @@
 #include "player/PlayerDataLifecycle.h"
 
+#include "core/ClientPrefs.h"
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
-#include "core/ClientPrefs.h"
+#include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
@@ -15,6 +16,10 @@
 #include "player/profile/PlayerPayRebornServices.h"
 #include "player/profile/StageManager.h"
 #include "player/social/ManagerActivity.h"
+#include "player/social/ManagerChallenge.h"
+#include "player/social/ManagerFriend.h"
+#include "player/social/ManagerMail.h"
+#include "player/social/ManagerNotice.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneSwitchHooks.h"
 
@@ -32,8 +37,11 @@ void Reload()
     ManagerWeapon::Instance().Reload();
     ManagerRune::Instance().Reload();
     ManagerHero::Instance().Reload();
+    ManagerNotice::Instance().Reload();
+    ManagerGashapon::Instance().Reload();
     ManagerShop::Instance().Reload();
     ManagerPayStore::Instance().Reload();
+    ManagerChallenge::Instance().Reload();
 }
 
 void Clear()
@@ -43,7 +51,9 @@ void Clear()
     ManagerSkill::Instance().Clear();
     ManagerHero::Instance().Clear();
     FunctionStateManager::Instance().Clear();
+    ManagerMail::Instance().Clear();
     ManagerActivity::Instance().Clear();
+    ManagerFriend::Instance().Clear();
 }
 
 void Install()

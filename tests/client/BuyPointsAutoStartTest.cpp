@@ -1,18 +1,22 @@
 #ifdef TACTICS_DEVELOPMENT
 
-// A development client with --server --buy-points ID against the
-// development server: the purchase runs as the cash shop's does, through the
-// desktop store and both trade requests; an item off sale only says so.
+// A development client with --server --buy-points ID (or --buy-gacha ID)
+// against the development server: the purchase runs as the cash shop's does,
+// through the desktop store and both trade requests; an item off sale only
+// says so. A gacha is bought through request 306 and its box shows.
 
 #include "client/BuyPointsAutoStart.h"
 #include "client/ServerSession.h"
+#include "player/dev/SamplePlayer.h"
 
 #include "client/ClientApp.h"
 #include "devserver/DevServer.h"
 #include "engine/core/Engine.h"
 #include "net/NetManager.h"
+#include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "scenes/SceneServices.h"
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +45,7 @@ protected:
     }
     ~BuyPointsAutoStartTest() override { NetManager::Instance().Disconnect(true); }
 
-    bool Run(BuyPointsAutoStart& buy, const std::function<bool()>& until)
+    bool Run(DevTaskAutoStart& buy, const std::function<bool()>& until)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (int frame = 0; frame < 900 && std::chrono::steady_clock::now() < end; ++frame) {
@@ -96,6 +100,25 @@ TEST_F(BuyPointsAutoStartTest, AnItemOffSaleShowsTheShopBoxAndSendsNoTrade)
     EXPECT_FALSE(buy.Finished());
     EXPECT_FALSE(Sent(298));
     EXPECT_TRUE(server->Logic().PayStore().Trades().empty());
+}
+
+TEST_F(BuyPointsAutoStartTest, AGachaIsBoughtWithItsFirstPriceAndItsBoxShows)
+{
+    testing_support::LogCapture log;
+    // The gacha offers are the sample's collection, which no login message carries yet.
+    ASSERT_EQ(SamplePlayer::ApplyFile(SamplePlayer::DefaultFile(testing_support::resourceDir())), std::nullopt);
+    BuyGachaAutoStart buy(1, [this] { return session->PlayerIn(); });
+    ASSERT_TRUE(Run(buy, [&] { return buy.Finished(); }));
+    EXPECT_TRUE(Sent(306));
+    EXPECT_EQ(ManagerGashapon::Instance().lastBuyGashaID, 1);
+    EXPECT_FALSE(SceneServices::Global().isMsgboxEmpty()) << "the purchase's box";
+    const auto lines = log.Lines(engine::LogType::Log);
+    const auto logged = [&lines](std::string_view text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("gacha 1 bought: ["));
+    EXPECT_TRUE(logged("gacha_coin (player 10001, level 12, content 1, revenue 300 8)"));
 }
 
 } // namespace

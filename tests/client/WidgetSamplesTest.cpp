@@ -9,6 +9,8 @@
 #include "engine/ui/UILabel.h"
 #include "support/TestSupport.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/UIListSamplePanel.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/framework/UISamplePanel.h"
 
 #include <gtest/gtest.h>
@@ -52,14 +54,12 @@ struct SampleRun {
 
 class WidgetSamplesTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(WidgetSamplesTest, TheSampleAfter240FramesMatchesItsReference) {
-    SampleRun run(GetParam());
-    ASSERT_TRUE(run.device);
-    run.Frames(240);
-    ASSERT_TRUE(run.show.Shown());
+// The frame drawn now against tests/data/ui/<name>.png (written instead with
+// TACTICS_UPDATE_REFERENCES=1).
+void ExpectMatchesReference(SampleRun& run, const std::string& name) {
     const engine::Image frame = run.device->ReadPixels();
     ASSERT_FALSE(frame.IsUniform());
-    const auto referencePath = testing_support::testDataDir() / "ui" / (GetParam() + ".png");
+    const auto referencePath = testing_support::testDataDir() / "ui" / (name + ".png");
     if (std::getenv("TACTICS_UPDATE_REFERENCES")) {
         ASSERT_TRUE(frame.SavePng(referencePath));
         GTEST_SKIP() << "reference written to " << referencePath;
@@ -71,14 +71,23 @@ TEST_P(WidgetSamplesTest, TheSampleAfter240FramesMatchesItsReference) {
     const auto allowed = frame.Width() * frame.Height() / 200;
     EXPECT_LE(difference.pixelsOverTolerance, allowed) << "largest channel difference " << difference.maxChannelDifference;
     if (difference.pixelsOverTolerance > allowed) {
-        const auto actual = std::filesystem::temp_directory_path() / (GetParam() + "-actual.png");
+        const auto actual = std::filesystem::temp_directory_path() / (name + "-actual.png");
         frame.SavePng(actual);
         ADD_FAILURE() << "the frame drawn is in " << actual;
     }
 }
 
+TEST_P(WidgetSamplesTest, TheSampleAfter240FramesMatchesItsReference) {
+    SampleRun run(GetParam());
+    ASSERT_TRUE(run.device);
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    ExpectMatchesReference(run, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, WidgetSamplesTest,
-                         ::testing::Values("ui_sample_widgets", "ui_sample_dragdrop", "ui_sample_fx", "ui_sample_infopage"));
+                         ::testing::Values("ui_sample_widgets", "ui_sample_dragdrop", "ui_sample_fx", "ui_sample_infopage",
+                                           "ui_sample_lists", "ui_sample_pager"));
 
 TEST(WidgetSamplesDragTest, AScriptedDragOfARuneOntoSlotOneReachesItsDrop) {
     SampleRun run("ui_sample_dragdrop");
@@ -101,6 +110,39 @@ TEST(WidgetSamplesDragTest, AScriptedDragOfARuneOntoSlotOneReachesItsDrop) {
     EXPECT_EQ(sample->LastDropped(), 1);
     ASSERT_TRUE(sample->status);
     EXPECT_EQ(sample->status->Text(), "rune copy dropped on slot 1");
+}
+
+TEST(WidgetSamplesPagerTest, EveryPageIsDrawnAndADragTurnsThePage) {
+    SampleRun run("ui_sample_pager");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    auto* sample = game::PanelManager::Instance()->GetPanel<game::UIListSamplePanel>("ui_sample_pager");
+    ASSERT_NE(sample, nullptr);
+    ASSERT_TRUE(sample->pager);
+    EXPECT_EQ(sample->ShownPage(), 1) << "the sample slides to its second page";
+    sample->pager->GoNextPage(2);
+    run.Frames(60);
+    EXPECT_EQ(sample->ShownPage(), 2);
+    ExpectMatchesReference(run, "ui_sample_pager_page3");
+    sample->pager->GoPrevPage(0);
+    run.Frames(60);
+    EXPECT_EQ(sample->ShownPage(), 0);
+    ExpectMatchesReference(run, "ui_sample_pager_page1");
+
+    // A finger dragging 60 % of the page to the left turns to the next page.
+    engine::UICamera* camera = engine::UICamera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec2 centre = camera->ScreenSize() * 0.5f;
+    glm::vec2 at = centre;
+    camera->TouchDown(1, at);
+    for (int step = 0; step < 12; ++step) {
+        at.x -= 560.0f * 0.6f / 12.0f;
+        camera->TouchMove(1, at);
+        run.Frames(1);
+    }
+    camera->TouchUp(1, at);
+    run.Frames(60);
+    EXPECT_EQ(sample->ShownPage(), 1);
 }
 
 } // namespace

@@ -196,6 +196,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevPayStore::SettleTradeRequest:
             OnPayStore(session, request);
             return;
+        case DevPlayerRequests::FriendRequest:
+        case DevPlayerRequests::GuildRequest:
+        case DevPlayerRequests::GuildChatRequest:
+        case DevPlayerRequests::GashaRequest:
+            OnPlayerRequest(session, request);
+            return;
         case DevShop::BuyRequest:
             OnShopBuy(session, request);
             return;
@@ -358,6 +364,10 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
         error = "the sample player has no player id above 0";
         return false;
     }
+    DevPlayerRequests requests = playerRequests_;
+    if (!requests.Load(sample, error))
+        return false;
+    playerRequests_ = std::move(requests);
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
     samplePlayerId_ = nextPlayer_;
     // A sample of a few fields only (a test's) names the player but sends no
@@ -597,6 +607,17 @@ void DevServerLogic::OnPayStore(int session, const DevRequest& request)
     const std::vector<std::uint8_t> fields = request.command == DevPayStore::CreateTradeRequest
                                                  ? payStore_.CreateTrade(player, request.body, note)
                                                  : payStore_.SettleTrade(player, request.body, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
+{
+    std::string note;
+    const std::vector<std::uint8_t> fields = playerRequests_.Answer(request.command, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);

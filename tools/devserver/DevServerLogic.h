@@ -3,6 +3,7 @@
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevPayStore.h"
+#include "devserver/DevPlayerRequests.h"
 #include "devserver/DevShop.h"
 #include "devserver/DevRequest.h"
 
@@ -128,6 +129,7 @@ public:
     void SetWallClock(WallClock clock) { wallClock_ = std::move(clock); }
     const DevBattleResults& Results() const { return results_; }
     DevPayStore& PayStore() { return payStore_; }
+    DevPlayerRequests& PlayerRequests() { return playerRequests_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -173,6 +175,7 @@ private:
     void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
+    void OnPlayerRequest(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
@@ -202,6 +205,7 @@ private:
     WallClock wallClock_;
     DevBattleResults results_;
     DevPayStore payStore_;
+    DevPlayerRequests playerRequests_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/system/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -194,18 +195,38 @@ void SpriteGeometry::Grid(UIGeometry& out, const UIRect& rect, const SpriteFrame
     rows = std::clamp(rows, 1, 256);
     const UvBox uv = UvOf(frame);
     const auto base = std::uint32_t(out.vertices.size());
+    const auto stride = std::uint32_t(columns + 1);
+    // A grid point's u follows from its column and its v from its row alone:
+    // both are worked out once per column and row.
+    std::array<glm::vec2, 257> columnXU;
+    for (int c = 0; c <= columns; ++c) {
+        const float x = rect.left + rect.Width() * float(c) / float(columns);
+        columnXU[std::size_t(c)] = {x, UvAt(rect, uv, {x, rect.bottom}).x};
+    }
+    const std::size_t first = out.vertices.size();
+    out.vertices.resize(first + std::size_t(rows + 1) * stride);
+    UIVertex* vertex = out.vertices.data() + first;
     for (int r = 0; r <= rows; ++r) {
+        const float y = rect.bottom + rect.Height() * float(r) / float(rows);
+        const float v = UvAt(rect, uv, {rect.left, y}).y;
         for (int c = 0; c <= columns; ++c) {
-            const glm::vec2 p(rect.left + rect.Width() * float(c) / float(columns),
-                              rect.bottom + rect.Height() * float(r) / float(rows));
-            out.vertices.push_back({p, UvAt(rect, uv, p), color});
+            const glm::vec2 xu = columnXU[std::size_t(c)];
+            *vertex++ = {{xu.x, y}, {xu.y, v}, color};
         }
     }
-    const auto stride = std::uint32_t(columns + 1);
+    const std::size_t at = out.indices.size();
+    out.indices.resize(at + std::size_t(rows) * std::size_t(columns) * 6);
+    std::uint32_t* index = out.indices.data() + at;
     for (std::uint32_t r = 0; r < std::uint32_t(rows); ++r) {
         for (std::uint32_t c = 0; c < std::uint32_t(columns); ++c) {
             const std::uint32_t bl = base + r * stride + c, br = bl + 1, tl = bl + stride, tr = tl + 1;
-            out.indices.insert(out.indices.end(), {bl, tl, tr, bl, tr, br});
+            index[0] = bl;
+            index[1] = tl;
+            index[2] = tr;
+            index[3] = bl;
+            index[4] = tr;
+            index[5] = br;
+            index += 6;
         }
     }
 }

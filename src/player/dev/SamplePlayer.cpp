@@ -2,6 +2,7 @@
 
 #include "player/dev/SamplePlayer.h"
 
+#include "player/commerce/CommerceApply.h"
 #include "player/commerce/PayStoreApply.h"
 #include "player/equip/EquipApply.h"
 #include "player/equip/HeroLoadoutRecord.h"
@@ -10,13 +11,16 @@
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/ProfileApply.h"
 #include "player/profile/StageApply.h"
+#include "player/social/SocialApply.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace game {
 
@@ -131,6 +135,227 @@ private:
     }
 };
 
+// The sections of the rest of the player data, each optional.
+struct Economy {
+    std::vector<PlayerApply::GashaOfferEntry> gacha;
+    bool hasLoginBonus = false;
+    std::uint32_t bonusPicks = 0, bonusResets = 0, bonusState = 0;
+    std::uint64_t bonusResetSeconds = 0;
+    std::array<PlayerApply::BonusCardEntry, ManagerLoginBonusCard::MAX_DAILY_BONUS_CARD_NUM> bonusCards{};
+    bool hasLottery = false;
+    std::uint32_t lotteryCharged = 0, lotteryPicks = 0;
+    std::uint8_t lotteryFree = 0;
+    std::array<PlayerApply::BonusCardEntry, ManagerLottery::MAX_LOTTERY_CARD_NUM> lotteryCards{};
+    std::vector<PlayerApply::DailyBonusEntry> dailyBonus;
+    std::optional<std::int32_t> maxFriends;
+    std::vector<PlayerApply::FriendEntry> friends;
+    bool hasGuild = false;
+    std::uint32_t guildID = 0;
+    std::uint64_t legendSeconds = 0;
+    PlayerApply::GuildRecord guild;
+    std::vector<PlayerApply::GuildMemberEntry> members;
+    std::vector<PlayerApply::GuildChatEntry> chat;
+    std::vector<PlayerApply::MailEntry> mail;
+    bool hasChests = false;
+    std::array<std::uint8_t, ManagerChest::MAX_CHEST_NUM> chestSlots{};
+    std::vector<std::uint8_t> chestQueue;
+    std::uint64_t chestSeconds = 0;
+    std::uint8_t chestQueueSize = 0;
+};
+
+// A list of the objects under `key`, each read by `read`; none without the key.
+template <class Item, class ReadItem>
+std::vector<Item> ReadList(Reader& r, const Json& object, const char* key, ReadItem read)
+{
+    std::vector<Item> items;
+    const Json* list = r.At(object, key);
+    if (list == nullptr)
+        return items;
+    if (!list->is_array()) {
+        r.fault = r.fault.value_or(std::string("\"") + key + "\" is not a list");
+        return items;
+    }
+    for (const Json& entry : *list)
+        items.push_back(read(entry));
+    return items;
+}
+
+template <std::size_t N>
+bool ReadCards(Reader& r, const Json& object, std::array<PlayerApply::BonusCardEntry, N>& cards, bool withSlot)
+{
+    auto list = ReadList<PlayerApply::BonusCardEntry>(r, object, "cards", [&](const Json& c) {
+        PlayerApply::BonusCardEntry card;
+        card.rewardType = r.Number<std::int32_t>(c, "type");
+        card.rewardID = r.Number<std::int32_t>(c, "id");
+        card.count = r.Number<std::int32_t>(c, "count");
+        card.state = r.Number<std::int32_t>(c, "state");
+        card.craftCount = r.Number<std::int32_t>(c, "crafting");
+        if (withSlot)
+            card.slot = r.Number<std::int32_t>(c, "slot");
+        return card;
+    });
+    if (r.fault)
+        return false;
+    if (list.size() != N) {
+        r.fault = "a card board of " + std::to_string(list.size()) + " cards, not " + std::to_string(N);
+        return false;
+    }
+    std::copy(list.begin(), list.end(), cards.begin());
+    return true;
+}
+
+void ReadEconomy(Reader& r, const Json& root, Economy& e)
+{
+    const auto has = [&root](const char* key) { return root.is_object() && root.contains(key); };
+    if (has("gacha")) {
+        e.gacha = ReadList<PlayerApply::GashaOfferEntry>(r, root.at("gacha"), "offers", [&](const Json& o) {
+            PlayerApply::GashaOfferEntry offer;
+            offer.id = r.Number<std::int32_t>(o, "id");
+            offer.open = true;
+            offer.count = 1;
+            offer.priceType1 = r.Number<std::int32_t>(o, "priceType1");
+            offer.price1 = r.Number<std::int32_t>(o, "price1");
+            offer.priceType2 = r.Number<std::int32_t>(o, "priceType2");
+            offer.price2 = r.Number<std::int32_t>(o, "price2");
+            return offer;
+        });
+    }
+    if (has("loginBonus")) {
+        const Json& b = root.at("loginBonus");
+        e.bonusPicks = r.Number<std::uint32_t>(b, "pickCount");
+        e.bonusResets = r.Number<std::uint32_t>(b, "resetCount");
+        e.bonusResetSeconds = r.Number<std::uint64_t>(b, "resetSeconds");
+        e.bonusState = r.Number<std::uint32_t>(b, "state");
+        e.hasLoginBonus = ReadCards(r, b, e.bonusCards, false);
+    }
+    if (has("lottery")) {
+        const Json& l = root.at("lottery");
+        e.lotteryCharged = r.Number<std::uint32_t>(l, "charged");
+        e.lotteryPicks = r.Number<std::uint32_t>(l, "pickCount");
+        e.lotteryFree = r.Number<std::uint8_t>(l, "free");
+        e.hasLottery = ReadCards(r, l, e.lotteryCards, true);
+    }
+    if (has("dailyBonus")) {
+        e.dailyBonus = ReadList<PlayerApply::DailyBonusEntry>(r, root, "dailyBonus", [&](const Json& d) {
+            return PlayerApply::DailyBonusEntry{r.Number<std::int32_t>(d, "group"), r.Number<std::int32_t>(d, "lastDay"),
+                                                r.Number<std::int32_t>(d, "nextIndex")};
+        });
+    }
+    if (has("friends")) {
+        const Json& f = root.at("friends");
+        e.maxFriends = r.Number<std::int32_t>(f, "max");
+        e.friends = ReadList<PlayerApply::FriendEntry>(r, f, "list", [&](const Json& p) {
+            PlayerApply::FriendEntry entry;
+            entry.playerID = r.Number<std::uint32_t>(p, "playerID");
+            entry.relation = r.Number<std::int32_t>(p, "relation");
+            entry.name = r.Text(p, "name");
+            entry.heroID = r.Number<std::uint32_t>(p, "skin");
+            entry.weapon = r.Number<std::uint32_t>(p, "weapon");
+            const Json* usable = r.At(p, "weaponCanUse");
+            entry.weaponCanUse = usable != nullptr && usable->is_boolean() && usable->get<bool>();
+            entry.mapServer = r.Number<std::uint8_t>(p, "mapServer");
+            entry.map = r.Number<std::uint32_t>(p, "map");
+            entry.rankScore = r.Number<std::uint32_t>(p, "rankScore");
+            entry.guildName = r.Text(p, "guild");
+            return entry;
+        });
+    }
+    if (has("guild")) {
+        const Json& g = root.at("guild");
+        e.hasGuild = true;
+        e.guildID = r.Number<std::uint32_t>(g, "id");
+        e.legendSeconds = r.Number<std::uint64_t>(g, "legendSeconds");
+        e.guild.guildID = e.guildID;
+        e.guild.name = r.Text(g, "name");
+        e.guild.message = r.Text(g, "message");
+        e.guild.config = r.Number<std::uint32_t>(g, "config");
+        e.guild.rank = r.Number<std::int32_t>(g, "rank");
+        e.guild.chiefID = r.Number<std::uint32_t>(g, "chief");
+        e.guild.power = r.Number<std::uint32_t>(g, "power");
+        e.guild.picture = r.Number<std::uint32_t>(g, "picture");
+        e.members = ReadList<PlayerApply::GuildMemberEntry>(r, g, "members", [&](const Json& m) {
+            PlayerApply::GuildMemberEntry member;
+            member.playerID = r.Number<std::uint32_t>(m, "playerID");
+            member.name = r.Text(m, "name");
+            member.grade = r.Number<std::uint8_t>(m, "grade");
+            member.power = r.Number<std::uint32_t>(m, "power");
+            member.heroID = r.Number<std::uint32_t>(m, "skin");
+            member.devotion = r.Number<std::uint32_t>(m, "devotion");
+            member.mapServer = r.Number<std::uint8_t>(m, "mapServer");
+            return member;
+        });
+        e.chat = ReadList<PlayerApply::GuildChatEntry>(r, g, "chat", [&](const Json& c) {
+            PlayerApply::GuildChatEntry line;
+            line.chatID = r.Number<std::uint32_t>(c, "id");
+            line.speakerID = r.Number<std::uint32_t>(c, "speaker");
+            line.speakerName = r.Text(c, "name");
+            line.speakerRankScore = r.Number<std::uint32_t>(c, "rankScore");
+            line.speakerHero = r.Number<std::uint32_t>(c, "skin");
+            line.time = r.Number<std::uint32_t>(c, "time");
+            line.text = r.Text(c, "text");
+            return line;
+        });
+    }
+    if (has("mail")) {
+        e.mail = ReadList<PlayerApply::MailEntry>(r, root, "mail", [&](const Json& m) {
+            PlayerApply::MailEntry mail;
+            mail.mailNo = r.Number<std::uint32_t>(m, "mailNo");
+            mail.from = r.Number<std::uint32_t>(m, "from");
+            mail.title = r.Text(m, "title");
+            mail.sendDate = r.Number<std::uint32_t>(m, "sendDate");
+            mail.deadSeconds = r.Number<std::int32_t>(m, "deadSeconds");
+            mail.rewardType = r.Number<std::uint8_t>(m, "rewardType");
+            mail.rewardID = r.Number<std::uint32_t>(m, "rewardId");
+            mail.rewardCount = r.Number<std::uint32_t>(m, "rewardCount");
+            return mail;
+        });
+    }
+    if (has("chests")) {
+        const Json& c = root.at("chests");
+        const auto slots = ReadList<std::uint8_t>(r, c, "slots", [&](const Json& v) {
+            return v.is_number_unsigned() && v.get<std::uint64_t>() <= 255 ? static_cast<std::uint8_t>(v.get<std::uint64_t>())
+                                                                            : std::uint8_t{0};
+        });
+        e.chestQueue = ReadList<std::uint8_t>(r, c, "queue", [&](const Json& v) {
+            return v.is_number_unsigned() && v.get<std::uint64_t>() <= 255 ? static_cast<std::uint8_t>(v.get<std::uint64_t>())
+                                                                            : std::uint8_t{0};
+        });
+        e.chestSeconds = r.Number<std::uint64_t>(c, "queueSeconds");
+        e.chestQueueSize = r.Number<std::uint8_t>(c, "queueSize");
+        if (!r.fault && slots.size() != e.chestSlots.size())
+            r.fault = "\"slots\" of the chests is not four chest types";
+        if (!r.fault) {
+            std::copy(slots.begin(), slots.end(), e.chestSlots.begin());
+            e.hasChests = true;
+        }
+    }
+}
+
+void ApplyEconomy(Economy& e)
+{
+    using namespace PlayerApply;
+    GashaOffers(e.gacha);
+    if (e.hasLoginBonus)
+        LoginBonusBoard(e.bonusPicks, e.bonusResets, e.bonusResetSeconds, e.bonusCards, e.bonusPicks, e.bonusState);
+    if (e.hasLottery)
+        LotteryBoard(e.lotteryCharged, e.lotteryPicks, e.lotteryFree, e.lotteryCards);
+    DailyBonus(e.dailyBonus);
+    if (e.maxFriends)
+        PlayerStateMaxFriend(*e.maxFriends);
+    Friends(e.friends, false);
+    if (e.hasGuild) {
+        GuildUpdate(e.guildID, e.legendSeconds);
+        GuildData(e.guild, e.members);
+        GuildChat(e.chat, false);
+    }
+    Mails(e.mail);
+    if (e.hasChests) {
+        ChestInfo(e.chestSeconds, e.chestQueueSize);
+        ChestSlots(e.chestSlots);
+        ChestQueue(e.chestQueue);
+    }
+}
+
 // Everything the sample carries, read before any of it is applied.
 struct Sample {
     std::uint32_t flag = 0, playerID = 0;
@@ -155,6 +380,9 @@ struct Sample {
     std::int32_t storePoints = 0, freePoints = 0;
     bool firstPay = false;
     ServerBitArray onSale;
+    // The gacha offers, card boards, daily bonus, friends, guild, mail and
+    // chests; each section may be left out.
+    Economy economy;
     // The collection.
     std::vector<PlayerApply::EquipCount> weapons, runes;
     std::vector<PlayerApply::SkillState> skills;
@@ -352,6 +580,7 @@ std::optional<std::string> Read(const Json& root, Sample& s)
         }
         s.onSale = r.Bits(*payStore, "onSale", "onSale");
     }
+    ReadEconomy(r, root, s.economy);
     ReadCollection(r, root, s);
     return r.fault;
 }
@@ -384,6 +613,7 @@ void ApplySample(Sample& s)
     PayStoreBalances(s.storePoints, s.freePoints, s.firstPay);
     PayStoreOnSale(std::move(s.onSale));
     PayStoreEnd();
+    ApplyEconomy(s.economy);
     Weapons(s.weapons);
     Runes(s.runes);
     Skills(s.skills);

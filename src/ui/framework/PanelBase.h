@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ class AudioClip;
 class GameObject;
 class UILabel;
 class UISprite;
+class UITexture;
 struct Color;
 } // namespace engine
 
@@ -117,6 +119,22 @@ public:
                                    int scrollRateOffset);
     // The height of the on-screen keyboard in pixels (0 without one).
     static int MobileKeyboardHeight();
+    // Shows a long text in a vertical recycling list of one-line labels (the
+    // view's template label), wrapped to the width of the view's clip: lines
+    // break at line feeds, before white space and before ideographs; a word
+    // without a break opportunity stays on one overlong line.
+    static void SetScrollLabel(QxScrollView* view, const std::string& text);
+    // The lines `SetScrollLabel` makes of `text` for a label of the given
+    // region width, with the label's glyph metrics.
+    static std::vector<std::string> WrapScrollLines(engine::UILabel& label, float regionWidth, std::string_view text);
+    // The most bytes a downloaded picture may have.
+    static constexpr std::uint64_t WebTextureLimit = 8u * 1024u * 1024u;
+    // Downloads a picture (http or https) and shows it on `texture`: the
+    // widget lets go of its picture at once and shows the download when it
+    // is done, or none after a failure, a refused address, a picture beyond
+    // `WebTextureLimit` or bytes that are no image (each logged). Only the
+    // widget's own reference is dropped: a picture others share stays.
+    static Task loadWebTexture(std::string webTexturePath, engine::Ref<engine::UITexture> texture);
 
 protected:
     PanelBase();

@@ -110,26 +110,38 @@ bool QXGridFillBones::IsBoneChanged() {
 
 void QXGridFillBones::Deform(std::vector<engine::UIVertex>& vertices) {
     const std::size_t boneCount = bones.size();
-    const bool refill = tableVertices_ != vertices.size() || tableBones_ != boneCount;
-    if (refill) {
-        influences_.assign(vertices.size() * boneCount, 0.0f);
+    if (tableVertices_ != vertices.size() || tableBones_ != boneCount) {
+        // The weights depend only on the rest positions: kept, sparse, while
+        // the grid and the bones stay the same.
+        influences_.clear();
+        firstInfluence_.assign(vertices.size() + 1, 0);
+        for (std::size_t v = 0; v < vertices.size(); ++v) {
+            const glm::vec3 rest(vertices[v].position, 0.0f);
+            for (std::size_t j = 0; j < boneCount; ++j) {
+                const float weight = bones[j].GetInfluence(rest);
+                if (weight != 0.0f) influences_.push_back({static_cast<std::uint32_t>(j), weight});
+            }
+            firstInfluence_[v + 1] = static_cast<std::uint32_t>(influences_.size());
+        }
         tableVertices_ = vertices.size();
         tableBones_ = boneCount;
         ++influenceFills_;
     }
     const engine::Transform& root = GetTransform();
-    // Bone displacements, once for all vertices.
-    std::vector<glm::vec3> moved(boneCount);
-    for (std::size_t j = 0; j < boneCount; ++j) moved[j] = bones[j].GetPos(root) - bones[j].bindPos;
+    // Bone displacements and switches, once for all vertices.
+    moved_.resize(boneCount);
+    active_.resize(boneCount);
+    for (std::size_t j = 0; j < boneCount; ++j) {
+        moved_[j] = bones[j].GetPos(root) - bones[j].bindPos;
+        active_[j] = !IsBoneIndexDisable(int(j));
+    }
     for (std::size_t v = 0; v < vertices.size(); ++v) {
-        const glm::vec3 rest(vertices[v].position, 0.0f);
         glm::vec3 sum(0.0f);
         int count = 1;
-        for (std::size_t j = 0; j < boneCount; ++j) {
-            float& weight = influences_[v * boneCount + j];
-            if (refill) weight = bones[j].GetInfluence(rest);
-            if (IsBoneIndexDisable(int(j)) || weight == 0.0f) continue;
-            sum += moved[j] * weight;
+        for (std::uint32_t k = firstInfluence_[v]; k < firstInfluence_[v + 1]; ++k) {
+            const Influence& entry = influences_[k];
+            if (!active_[entry.bone]) continue;
+            sum += moved_[entry.bone] * entry.weight;
             ++count;
         }
         if (count >= 2) vertices[v].position += glm::vec2(sum) / float(count);

@@ -68,8 +68,16 @@ private:
     std::int64_t frame = -1;
     std::vector<bool> boneDisabled;
     int frame_boneDisabled = 0;
-    // One influence per vertex and bone, kept while the counts stay.
-    std::vector<float> influences_;
+    // Per vertex, the bones that reach it with their weights: the entries of
+    // vertex v are influences_[firstInfluence_[v] .. firstInfluence_[v + 1]).
+    struct Influence {
+        std::uint32_t bone;
+        float weight;
+    };
+    std::vector<Influence> influences_;
+    std::vector<std::uint32_t> firstInfluence_;
+    std::vector<glm::vec3> moved_;
+    std::vector<char> active_;
     std::size_t tableVertices_ = 0, tableBones_ = 0;
     int influenceFills_ = 0;
 };

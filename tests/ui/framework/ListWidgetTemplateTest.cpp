@@ -2,6 +2,8 @@
 
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/UIComponents.h"
+#include "ui/framework/AnimateList.h"
+#include "ui/framework/UIEnergyWater.h"
 #include "ui/framework/UIVariableHeightItemList.h"
 
 namespace {
@@ -41,6 +43,48 @@ TEST_F(ListWidgetTemplateTest, ListItemsAndLayoutsTakeTheirValuesBeforeTheyWake)
 
     Build(R"({"name": "bad", "components": [{"type": "UIExpandableItem", "normalHeight": "tall"},
         {"type": "VerticalLayout", "elements": 3}]})");
+    EXPECT_EQ(made->LastErrors().size(), 2u);
+}
+
+TEST_F(ListWidgetTemplateTest, AnimatedListsReadTheirChoreography) {
+    engine::GameObject* object = Build(R"({"name": "menu", "components": [
+        {"type": "AnimateList", "immediateShowOnStart": true, "elements": [
+          {"trans": "@hero", "group": 1, "subGroup": 2, "showOnStart": true, "excludedName": "glow",
+           "showHideAnim": [{"type": "Fade", "time": 0.25, "delay": 0.1, "widget": "@hero"}],
+           "expandFoldAnim": [{"type": "TranslateOffset", "value": [0, 40, 0], "transform": "@hero"}]},
+          {"trans": "@hero", "group": 2}]}],
+      "children": [{"name": "hero", "components": [{"type": "UISprite"}, {"type": "UILabel"},
+          {"type": "AnimNumber", "formatString": "{0} pts", "targetValue": 12}]}]})");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(made->LastErrors().empty()) << made->LastErrors().front();
+    auto* list = object->GetComponent<game::AnimateList>();
+    ASSERT_EQ(list->elements.size(), 2u);
+    const auto& e = list->elements[0];
+    EXPECT_TRUE(list->immediateShowOnStart);
+    EXPECT_EQ(e.ToString(), "hero, Group=1, SubGroup=2, ShowOnStart, showHideAnim=1, expandFoldAnim=1");
+    EXPECT_EQ(e.showHideAnim[0].type, game::AnimateList::ElementAnimation::AnimationType::Fade);
+    EXPECT_NE(e.showHideAnim[0].widget.Get(), nullptr);
+    EXPECT_FLOAT_EQ(e.showHideAnim[0].time, 0.25f);
+    EXPECT_EQ(e.expandFoldAnim[0].value, glm::vec3(0, 40, 0));
+    EXPECT_EQ(e.expandFoldAnim[0].transform.Get(), e.trans.Get());
+    auto* number = e.trans->GetGameObject().GetComponent<game::AnimNumber>();
+    EXPECT_EQ(number->targetValue, 12);
+    EXPECT_EQ(number->formatString, "{0} pts");
+
+    Build(R"({"name": "bad", "components": [{"type": "AnimateList", "elements": [{"showHideAnim": [{"type": "Spin"}]}]}]})");
+    EXPECT_EQ(made->LastErrors().size(), 1u);
+}
+
+TEST_F(ListWidgetTemplateTest, TheEnergyFlaskReadsItsRanges) {
+    engine::GameObject* object = Build(R"({"name": "flask", "components": [{"type": "UITexture"},
+        {"type": "UIEnergyWater", "ren": "@", "fps": 24, "loop": false, "setValueFrames": [3, 9], "shakeFrames": [10, 14]}]})");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(made->LastErrors().empty()) << made->LastErrors().front();
+    auto* flask = object->GetComponent<game::UIEnergyWater>();
+    EXPECT_EQ(flask->fps, 24);
+    EXPECT_EQ(flask->setValueFrames.end, 9);
+    EXPECT_EQ(flask->shakeFrames.Length(), 5);
+    Build(R"({"name": "bad", "components": [{"type": "UIEnergyWater", "shakeFrames": [1], "textures": ["no/such"]}]})");
     EXPECT_EQ(made->LastErrors().size(), 2u);
 }
 

@@ -1,0 +1,23 @@
+#include "player/platform/QXOrvoTunePlugin.h"
+
+#include "player/platform/PlatformServices.h"
+#include "player/profile/PlayerGlobal.h"
+
+#include <string>
+
+namespace game {
+
+void QXOrvoTunePlugin::OnPlayerBuyGacha(int gashaID, int price, int price_reward_type)
+{
+    AttributionEvent event;
+    event.name = "gacha_coin";
+    PlayerGlobal* player = PlayerGlobal::Instance();
+    event.playerId = static_cast<int>(player->playerID());
+    event.level = player->level();
+    event.contentId = gashaID;
+    event.revenue = price;
+    event.currency = std::to_string(price_reward_type);
+    PlatformServices::Attribution().Track(event);
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Routine.h"
+#include "core/Task.h"
+
+#include <memory>
+#include <string_view>
+
+namespace game {
+
+class FlashAsyncRequest;
+class FlashAsyncResponse;
+
+// The steps every request task of the player data shares: nothing is sent
+// while another awaitable request is pending, and a request that ends
+// without a reply is only logged (both with the same warning); the reply
+// begins with a u8 answer code.
+namespace SocialRequests {
+
+// The warning of both cases, unless the task names its own.
+inline constexpr std::string_view NotDone = "尚未完成";
+
+// How a request ended.
+struct Answer {
+    // A reply came (so the request was sent).
+    bool replied = false;
+    int ack = -1;
+    // The reply, read past its answer code.
+    std::shared_ptr<FlashAsyncResponse> reply;
+    bool Ok() const { return replied && ack == 0; }
+};
+
+// Sends the request and waits for its reply; a non-zero code shows its
+// standard box (waited for) when `showFailure`. Ends with an Answer.
+Task coAsk(std::shared_ptr<FlashAsyncRequest> request, bool showFailure, std::string_view warning = NotDone);
+// The Answer a finished coAsk left.
+Answer AnswerOf(const RoutinePtr& ask);
+
+} // namespace SocialRequests
+
+} // namespace game
