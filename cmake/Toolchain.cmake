@@ -16,3 +16,11 @@ if(TACTICS_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(tactics_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Debug sections are most of a linked binary's size; the linker stores them
+# compressed (debuggers and the sanitizers' symbolizer read them as they are).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:--compress-debug-sections=zlib" TACTICS_LINKER_COMPRESSES_DEBUG)
+if(TACTICS_LINKER_COMPRESSES_DEBUG)
+  target_link_options(tactics_options INTERFACE "LINKER:--compress-debug-sections=zlib")
+endif()

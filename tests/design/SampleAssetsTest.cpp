@@ -127,9 +127,9 @@ TEST_F(SampleAssetsTest, EveryUnitHasItsModelRowsIncludingTheOtherTeamsVariant) 
     }
 }
 
-TEST_F(SampleAssetsTest, EveryEffectRowNamesABuiltEffectTemplate) {
-    for (const auto& effect : EffectDataPacket::Instance()->DataList)
-        ExpectTemplate(effect.AssetName, "effect row " + std::to_string(effect.id));
+// The effect rows' templates name the effect components: the effect
+// components' tests look at them (tests/fx/components).
+TEST_F(SampleAssetsTest, EveryBuffNamesAnEffectRow) {
     for (const auto& buff : BuffDataPacket::Instance()->DataList)
         ExpectEffectRow(buff.BuffEffect, "buff " + std::to_string(buff.id));
 }

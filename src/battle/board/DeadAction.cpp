@@ -1,7 +1,11 @@
 #include "battle/board/DeadAction.h"
 
 #include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
+#include "design/GameData.h"
+#include "design/MonsterDataPacket.h"
+#include "fx/components/EffectObject.h"
 
 namespace game {
 
@@ -20,6 +24,11 @@ Task DeadAction::Action()
     }
     unit->SetAnim(DieAnim, true, 1.0f, false);
     unit->PlaySound(CharObject::CharSoundType::dieSound);
+    if (const MonsterGameData* row = GameData::Instance().GetMonsterData(unit->dataID()); row && row->diesprite > 0) {
+        glm::vec3 at = Map::MapToWorldPoint(unit->chessPosition, unit->volume);
+        at.y = 0.0f;
+        EffectObject::PlayEffect(row->diesprite, at);
+    }
     co_yield WaitForBattleTime(0.2f);
     unit->ProcessOnDead(killer_, killType_);
 }

@@ -95,6 +95,15 @@ GameObject* ObjectTemplate::build(const nlohmann::json& node, Transform* parent,
     return object;
 }
 
+std::vector<std::string> ObjectTemplate::RootComponentTypes() const {
+    std::vector<std::string> types;
+    for (const auto& component : root_.value("components", nlohmann::json::array())) {
+        if (component.is_object() && component.contains("type") && component["type"].is_string())
+            types.push_back(component["type"].get<std::string>());
+    }
+    return types;
+}
+
 GameObject* ObjectTemplate::Instantiate(Transform* parent) const {
     std::vector<std::pair<const nlohmann::json*, Component*>> components;
     return build(root_, parent, nullptr, components);

@@ -37,6 +37,8 @@ public:
     const std::string& Name() const { return name_; }
     // A new copy of the tree below `parent` (the scene's root when none).
     GameObject* Instantiate(Transform* parent = nullptr) const;
+    // The component types of the root object, in order.
+    std::vector<std::string> RootComponentTypes() const;
     // Errors reported while building the last instance (bad property values).
     const std::vector<std::string>& LastErrors() const { return lastErrors_; }
 

@@ -7,14 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
+#include "engine/ui/UISprite.h"
 #include "fx/components/AdvanceTrail.h"
+#include "fx/components/CameraZoom.h"
 #include "fx/components/FxConstraints.h"
 #include "fx/components/FxLine.h"
 #include "fx/components/MaterialPropertyModifier.h"
 #include "fx/components/MeshProgress.h"
+#include "fx/components/ParticleFollowers.h"
 #include "fx/components/ParticleForceArea.h"
 #include "fx/components/ParticleModifiers.h"
 #include "fx/components/PerformanceToggle.h"
@@ -264,6 +268,53 @@ void ReadUnparent(FxUnparent& u, const json& p, TemplateContext& x)
     if (auto v = V::Float(p, "destroyWait", x)) u.destroyWait = *v;
 }
 
+void ReadCameraZoom(CameraZoom& z, const json& p, TemplateContext& x)
+{
+    V::ComponentRef(p, "battleCamera", x, z.battleCamera);
+}
+
+void ReadCameraZoomSetter(CameraZoomSetter& s, const json& p, TemplateContext& x)
+{
+    if (auto v = V::Float(p, "sec", x)) s.sec = *v;
+    if (auto v = V::Curve(p, "curve", x)) s.curve = *v;
+}
+
+void ReadProgress(ParticleProgress& g, const json& p, TemplateContext& x)
+{
+    if (auto v = V::Float(p, "value", x)) g.value = *v;
+    V::ComponentRefs(p, "points", x, g.points);
+    if (auto v = V::Int(p, "emitCount", x)) g.emitCount = *v;
+    V::ComponentRef(p, "particleSys", x, g.particleSys);
+}
+
+void ReadParticleTrail(ParticleTrail& t, const json& p, TemplateContext& x)
+{
+    using T = ParticleTrail;
+    V::ComponentRef(p, "particle", x, t.particle);
+    V::List(p, "templates", x, [&](const json& entry, std::size_t i) {
+        if (i == 0) t.templates.clear();
+        if (!entry.is_string()) {
+            x.Error("\"templates\" must be a list of template names");
+            t.templates.emplace_back();
+            return;
+        }
+        t.templates.push_back(entry.get<std::string>());
+    });
+    if (auto v = V::Choice<T::TemplateMode>(p, "templateMode", x,
+                                            std::array{"Random", "ColorHue", "ColorLuminance", "PlaybackTime"})) {
+        t.templateMode = *v;
+    }
+    if (auto v = V::Curve(p, "size", x)) t.size = *v;
+    if (auto v = V::Float(p, "inhertVelocity", x)) t.inhertVelocity = *v;
+    if (auto v = V::Float(p, "minSizeToRemove", x)) t.minSizeToRemove = *v;
+}
+
+void ReadFollowParticles(FollowParticlePosition& f, const json& p, TemplateContext& x)
+{
+    V::ComponentRefs(p, "sprites", x, f.sprites);
+    V::ComponentRef(p, "particle", x, f.particle);
+}
+
 } // namespace
 
 void RegisterEffectComponents(engine::ComponentRegistry& registry)
@@ -273,6 +324,11 @@ void RegisterEffectComponents(engine::ComponentRegistry& registry)
     registry.Register<PerformanceToggle>("PerformanceToggle", ReadPerformanceToggle);
     registry.Register<AdvanceTrail>("AdvanceTrail", ReadAdvanceTrail);
     registry.Register<FxLine>("FxLine", ReadFxLine);
+    registry.Register<ParticleProgress>("ParticleProgress", ReadProgress);
+    registry.Register<ParticleTrail>("ParticleTrail", ReadParticleTrail);
+    registry.Register<FollowParticlePosition>("FollowParticlePosition", ReadFollowParticles);
+    registry.Register<CameraZoom>("CameraZoom", ReadCameraZoom);
+    registry.Register<CameraZoomSetter>("CameraZoomSetter", ReadCameraZoomSetter);
     registry.Register<FxParent>("FxParent", ReadFxParent);
     registry.Register<FxPositionConstraint>("FxPositionConstraint", ReadPositionConstraint);
     registry.Register<FxSpring>("FxSpring", ReadSpring);

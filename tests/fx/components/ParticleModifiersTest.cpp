@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "FxParticles.h"
+
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,35 +17,13 @@ namespace {
 
 constexpr double Frame60 = 1.0 / 60.0;
 
-engine::ParticleSystem* restingBurst(engine::GameObject* object, int count, int maxParticles,
-                                     engine::SimulationSpace space = engine::SimulationSpace::World)
-{
-    auto* system = object->AddComponent<engine::ParticleSystem>();
-    auto& s = system->Settings();
-    s.rateOverTime = 0.0f;
-    s.bursts = {{0.0f, count, 1, 0.01f}};
-    s.startSpeed = 0.0f;
-    s.startLifetime = 10.0f;
-    s.looping = false;
-    s.duration = 1.0f;
-    s.maxParticles = maxParticles;
-    s.shape = engine::ParticleSettings::Shape::Point;
-    s.simulationSpace = space;
-    system->SettingsChanged();
-    return system;
-}
-
-std::vector<engine::Particle> live(const engine::ParticleSystem& system)
-{
-    std::vector<engine::Particle> out(std::size_t(system.MaxParticles()));
-    out.resize(std::size_t(system.GetParticles(out)));
-    return out;
-}
+using fx_testing::Live;
+using fx_testing::RestingBurst;
 
 // Puts the live particles at `positions`, at rest, born a second ago.
 void place(engine::ParticleSystem& system, const std::vector<glm::vec3>& positions)
 {
-    std::vector<engine::Particle> particles = live(system);
+    std::vector<engine::Particle> particles = Live(system);
     ASSERT_EQ(particles.size(), positions.size());
     for (std::size_t i = 0; i < particles.size(); ++i) {
         particles[i].position = positions[i];
@@ -61,38 +41,38 @@ protected:
 
 TEST_F(ParticleModifiersTest, TheAttractorPullsAt60FpsOneSixtiethOfTheWayAtAnyDistanceButNotTheNewborn)
 {
-    engine::ParticleSystem* system = restingBurst(object, 2, 8);
+    engine::ParticleSystem* system = RestingBurst(object, 2, 8);
     object->AddComponent<ParticleAttractor>();  // at the world origin: no attractor, no offset
     engine.Frame(Frame60);
-    for (const auto& p : live(*system)) EXPECT_EQ(p.velocity, glm::vec3(0.0f)) << "born this frame";
+    for (const auto& p : Live(*system)) EXPECT_EQ(p.velocity, glm::vec3(0.0f)) << "born this frame";
 
     place(*system, {{1, 0, 0}, {100, 0, 0}});
     engine.Frame(Frame60);
-    std::vector<engine::Particle> once = live(*system);
+    std::vector<engine::Particle> once = Live(*system);
     for (const auto& p : once) EXPECT_NEAR(p.velocity.x, -1.0f / 60.0f, 1e-6f);
     engine.Frame(Frame60);
     for (std::size_t i = 0; i < 2; ++i) {
         const float before = once[i].velocity.x;
-        EXPECT_NEAR(live(*system)[i].velocity.x, before + (-1.0f - before) / 60.0f, 1e-5f);
+        EXPECT_NEAR(Live(*system)[i].velocity.x, before + (-1.0f - before) / 60.0f, 1e-5f);
     }
 }
 
 TEST_F(ParticleModifiersTest, NoiseInItsInitialModeActsOnlyInAParticlesFirstTwoFrames)
 {
-    engine::ParticleSystem* system = restingBurst(object, 1, 4);
+    engine::ParticleSystem* system = RestingBurst(object, 1, 4);
     auto* noise = object->AddComponent<ParticleNoiseVelocity>();
     noise->x = engine::AnimationCurve::Constant(1.0f);
     noise->random = glm::vec3(0.0f);
     engine.Frame(Frame60);
-    EXPECT_FLOAT_EQ(live(*system)[0].velocity.x, 1.0f) << "new: nudged once per pass";
+    EXPECT_FLOAT_EQ(Live(*system)[0].velocity.x, 1.0f) << "new: nudged once per pass";
     place(*system, {{0, 0, 0}});
     engine.Frame(Frame60);
-    EXPECT_FLOAT_EQ(live(*system)[0].velocity.x, 0.0f) << "older particles keep their motion";
+    EXPECT_FLOAT_EQ(Live(*system)[0].velocity.x, 0.0f) << "older particles keep their motion";
 
     noise->updateMode = ParticleNoiseVelocity::UpdateMode::Current;
     engine.Frame(Frame60);
     engine.Frame(Frame60);
-    EXPECT_FLOAT_EQ(live(*system)[0].velocity.x, 2.0f) << "in every pass";
+    EXPECT_FLOAT_EQ(Live(*system)[0].velocity.x, 2.0f) << "in every pass";
 }
 
 TEST_F(ParticleModifiersTest, TheWavesShapesAndTheTriangleRamp)
@@ -111,12 +91,12 @@ TEST_F(ParticleModifiersTest, TheWavesShapesAndTheTriangleRamp)
 
 TEST_F(ParticleModifiersTest, RotateTurnsParticlesAboutTheAxisThroughThePivot)
 {
-    engine::ParticleSystem* system = restingBurst(object, 1, 4, engine::SimulationSpace::Local);
+    engine::ParticleSystem* system = RestingBurst(object, 1, 4, engine::SimulationSpace::Local);
     object->AddComponent<ParticleRotate>();
     engine.Frame(Frame60);
     place(*system, {{1, 0, 3}});
     engine.Frame(0.5);
-    const engine::Particle p = live(*system)[0];
+    const engine::Particle p = Live(*system)[0];
     EXPECT_NEAR(p.position.x, 0.70710678f, 1e-5f) << "45 degrees in half a second";
     EXPECT_NEAR(p.position.y, 0.70710678f, 1e-5f);
     EXPECT_NEAR(p.position.z, 3.0f, 1e-5f) << "the pivot takes the particle's own z";
@@ -124,7 +104,7 @@ TEST_F(ParticleModifiersTest, RotateTurnsParticlesAboutTheAxisThroughThePivot)
 
 TEST_F(ParticleModifiersTest, ABurstWhoseMaximumRisesBetweenPlaysIsShapedWhole)
 {
-    engine::ParticleSystem* system = restingBurst(object, 40, 5);
+    engine::ParticleSystem* system = RestingBurst(object, 40, 5);
     auto* facing = object->AddComponent<ParticleWorldFacing>();
     facing->updateMode = ParticleWorldFacing::UpdateMode::Current;
     facing->offset = {10, 20, 30};
@@ -135,7 +115,7 @@ TEST_F(ParticleModifiersTest, ABurstWhoseMaximumRisesBetweenPlaysIsShapedWhole)
     system->SettingsChanged();
     system->Play();
     engine.Frame(Frame60);
-    const auto particles = live(*system);
+    const auto particles = Live(*system);
     ASSERT_EQ(particles.size(), 40u);
     for (const auto& p : particles) EXPECT_EQ(p.rotation3D, glm::vec3(10, 20, 30));
 }
@@ -169,12 +149,12 @@ TEST_F(ParticleForceAreaTest, ASourcePushesHalfItsStrengthHalfwayToItsRadiusThro
 
 TEST_F(ParticleForceAreaTest, TheGridSteersTheParticlesVelocity)
 {
-    engine::ParticleSystem* system = restingBurst(object, 1, 4);
+    engine::ParticleSystem* system = RestingBurst(object, 1, 4);
     area(0.25f, 16);
     engine.Frame(Frame60);
     place(*system, {{0, 0.5f, 0}});
     engine.Frame(0.01);
-    EXPECT_NEAR(live(*system)[0].velocity.z, 0.2f, 1e-4f) << "a fifth of the way in 0.01 s, normalised";
+    EXPECT_NEAR(Live(*system)[0].velocity.z, 0.2f, 1e-4f) << "a fifth of the way in 0.01 s, normalised";
 }
 
 TEST_F(ParticleForceAreaTest, ACellOfNoSizeOrAGridOfNoNodesDisablesItWithOneWarning)
