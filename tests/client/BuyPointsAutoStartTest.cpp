@@ -7,7 +7,6 @@
 
 #include "client/BuyPointsAutoStart.h"
 #include "client/ServerSession.h"
-#include "player/dev/SamplePlayer.h"
 
 #include "client/ClientApp.h"
 #include "devserver/DevServer.h"
@@ -15,6 +14,7 @@
 #include "net/NetManager.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
+#include "player/dev/SamplePlayer.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"

@@ -142,6 +142,16 @@ private:
     static void OnPlayerSkill(FlashResponseBase& reader);
     static void OnShoppingMallData(FlashResponseBase& reader);
 
+    // Notices, rewards, mail, gacha offers, daily bonus, chests, friends' chat and notices.
+    static void OnServerNotice(FlashResponseBase& reader);
+    static void OnGainRewardData(FlashResponseBase& reader);
+    static void OnGetMailList(FlashResponseBase& reader);
+    static void OnGashaData(FlashResponseBase& reader);
+    static void OnDailyBonus(FlashResponseBase& reader);
+    static void OnChest(FlashResponseBase& reader);
+    static void OnFriendChat(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnPlayerNotice(std::uint32_t playerID, FlashResponseBase& reader);
+
     // Equipment counts, pay store, stages, activities, quests, ranks.
     static void OnRune(FlashResponseBase& reader);
     static void OnWeapon(FlashResponseBase& reader);

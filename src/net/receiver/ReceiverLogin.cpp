@@ -14,6 +14,7 @@
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/ProfileApply.h"
+#include "player/social/SocialApply.h"
 #include "scenes/LoginReason.h"
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
@@ -177,8 +178,7 @@ void NetReceiverGlobal::OnPlayerSyncState(FlashResponseBase& reader)
             ReceiverPanels::MarkDirty({"Panel_frame"});
             break;
         case PSS_SUBDATA_DEFINE_FRIEND:
-            // The friend cap waits for the friend list's manager.
-            reader.ReadC_DWORD();
+            PlayerApply::PlayerStateMaxFriend(static_cast<std::int32_t>(reader.ReadC_DWORD()));
             break;
         default:
             break;

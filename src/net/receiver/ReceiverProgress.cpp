@@ -9,7 +9,9 @@
 #include "player/equip/EquipApply.h"
 #include "player/profile/ProfileApply.h"
 #include "player/profile/StageApply.h"
+#include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
+#include "player/social/SocialApply.h"
 #include "player/social/ActivityApply.h"
 
 #include <vector>
@@ -155,6 +157,8 @@ void NetReceiverGlobal::OnRank(FlashResponseBase& reader)
     const std::uint32_t playerID = reader.ReadC_DWORD();
     const std::int32_t ranking = reader.ReadC_Int();
     PlayerApply::RankPosition(type, playerID, ranking);
+    const bool own = PlayerGlobal::IsTouched() && playerID == PlayerGlobal::Instance()->playerID();
+    if (type == 1 && !own) PlayerApply::OthersRankPosition(playerID, ranking);
     ReceiverPanels::MarkDirty({"Panel_Playerinfo", "Panel_guild"});
 }
 
