@@ -21,6 +21,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "fx/skill/SkillFxPlayer.h"
 #include "player/PlayerDataLifecycle.h"
 #include "player/profile/PlayerReportServices.h"
 #include "scenes/AudioManager.h"
@@ -74,6 +75,7 @@ ClientApp::~ClientApp() {
     SceneServices::InstallTestBattle(nullptr);
     BattleSwitchDuties::Uninstall();
     PlayerData::Uninstall();
+    SkillFxPlayer::Uninstall();
     ReportPlayerServices::Install(nullptr);
     MsgboxPlayerData::Install(nullptr);
     InstallAudioVolumes(false);
@@ -107,6 +109,7 @@ void ClientApp::RegisterScenes() {
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
     PlayerData::Install();
+    SkillFxPlayer::Install();
     PlayerReportServices::Install();
     MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
     InstallAudioVolumes(true);

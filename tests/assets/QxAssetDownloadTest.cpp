@@ -42,12 +42,7 @@ bool Logged(const testing_support::LogCapture& log, const std::string& text) {
     return false;
 }
 
-struct Row {
-    std::string name;
-    std::string storage;
-    int size;  // -1 for the served file's own size
-    int flag = 0;
-};
+using assets_testing::Row;
 
 class QxAssetDownloadTest : public AssetTestWorld {
 protected:
@@ -60,41 +55,22 @@ protected:
 
     fs::path Cache() const { return data.path() / "ufc"; }
 
-    // Serves a container as the content server does: without its first 28 bytes.
     int Serve(const std::string& path, const std::vector<std::uint8_t>& bundle) {
-        const std::vector<std::uint8_t> container = engine::BundleContainer(bundle);
-        const std::vector<std::uint8_t> served(container.begin() + engine::BundleFormat::kCachePrefixSize,
-                                               container.end());
-        assets_testing::WriteFile(content.path() / path, served);
-        return static_cast<int>(served.size());
+        return assets_testing::Serve(content.path() / path, bundle);
     }
     // A bundle "asset/<name>" of version `version` whose one object holds `text`.
     int ServeBundle(int version, const std::string& storage, const std::string& text) {
         return Serve("android/" + std::to_string(version) + "/" + storage, BundleOf({{"data", text}}));
     }
-    static std::vector<std::uint8_t> IndexBundle(const std::vector<std::pair<int, std::vector<Row>>>& blocks) {
-        nlohmann::json bundles = nlohmann::json::array();
-        for (const auto& [version, rows] : blocks) {
-            nlohmann::json assets = nlohmann::json::array();
-            for (const Row& row : rows)
-                assets.push_back({{"Name", row.name}, {"Storage", row.storage}, {"Flag", row.flag}, {"Size", row.size}});
-            bundles.push_back({{"Version", version}, {"Assets", assets}});
-        }
-        return BundleOf({{"version", nlohmann::json{{"Bundles", bundles}}.dump()}});
-    }
     void ServeIndex(int patch, const std::vector<std::pair<int, std::vector<Row>>>& blocks) {
-        Serve("android/" + std::to_string(patch) + "/" + Zeros, IndexBundle(blocks));
+        assets_testing::ServeIndex(content.path(), patch, blocks);
     }
 
-    static game::Task coCheck(QxAssetManager& manager, std::string host, int patch, bool& finished) {
-        co_yield manager.CheckAndDownloadObjects(std::move(host), patch);
-        finished = true;
-    }
     // Runs a check to its end; frames take no game time unless `frameSeconds` says so.
     using FrameTime = std::function<double()>;
     bool Check(int patch, FrameTime frameSeconds = {}, std::function<void()> eachFrame = {}) {
         bool finished = false;
-        Manager().CoroutineWorker() + game::RoutinePtr(coCheck(Manager(), host, patch, finished));
+        Manager().CoroutineWorker() + game::RoutinePtr(assets_testing::coCheck(Manager(), host, patch, finished));
         return RunUntil([&] { return finished; }, frameSeconds, eachFrame);
     }
     bool RunUntil(const std::function<bool()>& done, FrameTime frameSeconds = {}, std::function<void()> eachFrame = {}) {
@@ -226,7 +202,7 @@ TEST_F(QxAssetDownloadTest, ALargeDownloadWaitsForConsentFromOneHundredMebibytes
         // The sizes are the index's only: the check stops at the first bundle, which is short.
         ServeIndex(patch, {{patch, {{"big", "big" + std::to_string(patch), total}}}});
         bool finished = false;
-        Manager().CoroutineWorker() + game::RoutinePtr(coCheck(Manager(), host, patch, finished));
+        Manager().CoroutineWorker() + game::RoutinePtr(assets_testing::coCheck(Manager(), host, patch, finished));
         RunUntil([&] { return Manager().filesDownloaded == 1 || finished; });
         for (int i = 0; i < 20; ++i) Run(1);
         const std::string bundle = "/android/" + std::to_string(patch) + "/big" + std::to_string(patch);

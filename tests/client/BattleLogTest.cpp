@@ -10,6 +10,11 @@
 #include "battle/flow/SceneBattle.h"
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
+#include "core/ClientPrefs.h"
+#include "battle/skills/SkillFx.h"
+#include "battle/skills/SkillPrepareData.h"
+#include "engine/core/World.h"
+#include "fx/skill/SkillFxPlayer.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/Engine.h"
@@ -117,6 +122,31 @@ TEST_P(EveryBuiltInLogTest, PlaysInTheWindowToItsRecordedEndInStepAtEverySync)
 
 INSTANTIATE_TEST_SUITE_P(ShippedLogs, EveryBuiltInLogTest,
                          ::testing::Values("sample-stage-3", "sample-stage-105", "sample-stage-109"));
+
+// Whether any active object of the scene is a skill effect instance.
+bool ShowsSkillEffects()
+{
+    engine::World& world = engine::World::Current();
+    for (std::size_t i = 0; i < world.ObjectCount(); ++i) {
+        const engine::GameObject* object = world.ObjectAt(i);
+        if (!object->IsDestroying() && object->ActiveInHierarchy() &&
+            object->Name().find("(SkillFx)") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(BattleLogTest, LoggedSkillUsesShowTheirEffectsUntilHighPerformanceModeIsOn)
+{
+    ASSERT_TRUE(RunUntil(ShowsSkillEffects, 3000)) << "a logged skill use places its effect instances";
+    ASSERT_TRUE(game::SkillFxPlayer::Exists());
+    const auto prepared = std::make_shared<game::SkillPrepareData>();
+    EXPECT_GT(game::SkillFx::Play(1, game::SkillFx::Start, prepared), 0);
+    game::ClientPrefs::SetHighPerformanceMode(true);
+    EXPECT_EQ(game::SkillFx::Play(1, game::SkillFx::Start, prepared), -1);
+    game::ClientPrefs::SetHighPerformanceMode(false);
+}
 
 TEST_F(BattleLogTest, TheEndOfALogAsksWhetherToWatchItAgain)
 {

@@ -14,6 +14,7 @@
 #include "design/StageDataPacket.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Time.h"
+#include "fx/skill/SkillFxPlayer.h"
 #include "player/equip/ManagerWeapon.h"
 
 #include <fmt/format.h>
@@ -122,6 +123,9 @@ bool BattleSim::LoadDesignData(const std::filesystem::path& resources, std::stri
     engine::ResourceStore::Shared().SetRoot(resources);
     GameDataInternal::Instance().LoadDesignDataFromAsset("en");
     GameData::Instance().LoadDesignDataFromBundle("en");
+    // Battles play with the effect player installed, as in the client; what
+    // it shows never changes a battle's lines.
+    SkillFxPlayer::Install();
     loaded = true;
     return true;
 }

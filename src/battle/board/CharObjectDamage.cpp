@@ -138,7 +138,7 @@ int CharObject::Hurt(CharObject* attacker, const DamageGroup& g)
             PlayBodyEffect(HitEffectID);
             if (g.isCounterAttack) {
                 if (engine::Ref<EffectObject> counter = PlayBodyEffect(CounterHitEffectID)) {
-                    ApplyLayer(counter->GetGameObject(), engine::LayerMask::NameToLayer("Overlay"));
+                    ApplyOverlayLayer(counter->GetGameObject());
                 }
             }
         }

@@ -132,10 +132,10 @@ Task SkillAction::V_ProcessEffect()
 {
     const int effect = skillData_->SkillEffect;
     const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-    SkillFx::Play(effect, SkillFx::Start, prepared.get());
+    SkillFx::Play(effect, SkillFx::Start, prepared);
     Task wait = WaitForSkillAnimComplete();
     co_yield std::move(wait);
-    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+    SkillFx::Play(effect, SkillFx::Hit, prepared);
 }
 
 std::shared_ptr<SkillPrepareData> SkillAction::GetPrepareData() const

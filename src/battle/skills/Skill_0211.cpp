@@ -15,10 +15,10 @@ Task Skill_0211::Action()
     std::shared_ptr<MoveAction> jump = SkillSteps::MakeJump(*this);
     const int effect = skillData_->SkillEffect;
     const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-    SkillFx::Play(effect, SkillFx::Start, prepared.get());
+    SkillFx::Play(effect, SkillFx::Start, prepared);
     RoutinePtr leap = jump->Start();
     co_yield std::move(leap);
-    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+    SkillFx::Play(effect, SkillFx::Hit, prepared);
     SkillSteps::Strike(*this, hurtList_, hurtDmg_, true);
     WaitForBattleTime pause(0.2f);
     co_yield std::move(pause);

@@ -27,13 +27,13 @@ Task Skill_0221::Action()
         const MapVector offset = targetPos_ - actor()->chessPosition;
         prepared->globalDuration = std::sqrt(static_cast<float>(offset.x * offset.x + offset.y * offset.y)) * 0.15f;
     }
-    SkillFx::Play(effect, SkillFx::Start, prepared.get());
+    SkillFx::Play(effect, SkillFx::Start, prepared);
     SkillSteps::Animate(*this);
     if (prepared) {
         WaitForBattleTime flight(prepared->globalDuration);
         co_yield std::move(flight);
     }
-    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+    SkillFx::Play(effect, SkillFx::Hit, prepared);
     SkillSteps::Strike(*this, hurtList_, hurtDmg_, true);
     WaitForBattleTime pause(0.2f);
     co_yield std::move(pause);

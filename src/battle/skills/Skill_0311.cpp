@@ -14,7 +14,7 @@ Task Skill_0311::V_ProcessEffect()
     // animation; the caster is not turned and there is no hit-time wait.
     const int effect = skillData_->SkillEffect;
     const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-    SkillFx::Play(effect, SkillFx::Start, prepared.get());
+    SkillFx::Play(effect, SkillFx::Start, prepared);
     co_yield nullptr;
     co_yield nullptr;
     SkillSteps::Animate(*this);
@@ -23,7 +23,7 @@ Task Skill_0311::V_ProcessEffect()
     }
     WaitForBattleTime beam(0.4f);
     co_yield std::move(beam);
-    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+    SkillFx::Play(effect, SkillFx::Hit, prepared);
 }
 
 } // namespace game

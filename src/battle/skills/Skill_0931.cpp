@@ -57,7 +57,7 @@ Task Skill_0931::Action()
 {
     const int effect = skillData_->SkillEffect;
     const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-    SkillFx::Play(effect, SkillFx::Start, prepared.get());
+    SkillFx::Play(effect, SkillFx::Start, prepared);
     SkillSteps::Animate(*this);
     WaitForBattleTime animation(skillData_->HitTime);
     co_yield std::move(animation);
@@ -72,7 +72,7 @@ Task Skill_0931::Action()
             points.root = unit->root();
             prepared->targets = {points};
         }
-        SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+        SkillFx::Play(effect, SkillFx::Hit, prepared);
         // To its end, hits that land later included, so that a target that
         // falls is seen fallen below.
         Task logic = ProcessDamageLogicToEnd();

@@ -39,7 +39,7 @@ Task Skill_1031::Action()
     const int effect = skillData_->SkillEffect;
     {
         const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-        SkillFx::Play(effect, SkillFx::Start, prepared.get());
+        SkillFx::Play(effect, SkillFx::Start, prepared);
     }
     Task anim = WaitForSkillAnimComplete();
     co_yield std::move(anim);
@@ -67,7 +67,7 @@ Task Skill_1031::Action()
         }
         // Each lane shows its own hit, on its own cells and units.
         const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-        SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+        SkillFx::Play(effect, SkillFx::Hit, prepared);
         Task logic = ProcessDamageLogicToEnd();
         co_yield std::move(logic);
         WaitForBattleTime pause(0.05f);

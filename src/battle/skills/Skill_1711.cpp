@@ -51,12 +51,12 @@ Task Skill_1711::Action()
     CharObject& caster = *actor();
     const int effect = skillData_->SkillEffect;
     const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-    SkillFx::Play(effect, SkillFx::Start, prepared.get());
+    SkillFx::Play(effect, SkillFx::Start, prepared);
     if (skillData_->Action != 0) {
         caster.SetAnim(skillData_->Action, false, 1.0f, true);
     }
     // One hit effect for all the units, before the first is struck.
-    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+    SkillFx::Play(effect, SkillFx::Hit, prepared);
     MapVector stepInto = MapVector::down;
     const std::vector<CharObject*> all = affectObj_;
     for (CharObject* unit : hurtList_) {

@@ -12,7 +12,7 @@ Task Skill_3511::Action()
 {
     const int effect = skillData_->SkillEffect;
     const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-    SkillFx::Play(effect, SkillFx::Start, prepared.get());
+    SkillFx::Play(effect, SkillFx::Start, prepared);
     float wait = skillData_->HitTime;
     if (skillData_->Action != 0) {
         actor()->SetAnim(skillData_->Action, false, 1.0f, true);
@@ -27,7 +27,7 @@ Task Skill_3511::Action()
     co_yield std::move(reach);
     Task logic = ProcessDamageLogic();
     co_yield std::move(logic);
-    SkillFx::Play(effect, SkillFx::Hit, prepared.get());
+    SkillFx::Play(effect, SkillFx::Hit, prepared);
 }
 
 } // namespace game

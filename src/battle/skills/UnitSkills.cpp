@@ -5,6 +5,7 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
 #include "battle/skills/SkillAction.h"
+#include "battle/skills/SkillFx.h"
 #include "battle/skills/SkillLogicRegistry.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
@@ -118,6 +119,11 @@ void UnitSkills::ReloadSkill(bool changingForm)
             }
         } else if (entry(row->Skill, i) > 0) {
             if (SlotPtr made = MakeSlot(entry(row->Skill, i), static_cast<int>(i) + 1)) {
+                // The effect player loads a use's effect data by the row's
+                // SkillEffect, so that is what is loaded ahead of time.
+                if (const SkillGameData* skill = made->skillData()) {
+                    SkillFx::PreloadAssets(skill->SkillEffect);
+                }
                 slot = std::move(made);
             }
         }

@@ -8,7 +8,7 @@
 #include "design/PanelUiDefine.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/NetManager.h"
-#include "player/commerce/ViewedProductList.h"
+#include "player/commerce/ManagerShop.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "player/social/ManagerActivity.h"
 #include "player/social/SocialRequests.h"
@@ -256,8 +256,10 @@ void ManagerGashapon::InitNewGashsViewedList()
     const auto stored = GetGashaViewedInfo(ShopPage);
     if (!stored)
         return;
-    if (auto ids = ViewedProductList::Decode(*stored))
+    if (auto ids = ManagerShop::DeserializeViewed(*stored))
         _newGashsViewedList = std::move(*ids);
+    else
+        Log::Warn("the viewed gacha items do not read back: the list starts empty");
 }
 
 int ManagerGashapon::GetNewGashsCount() const
@@ -280,7 +282,7 @@ void ManagerGashapon::SetGashaViewedInfo(int group)
 
 void ManagerGashapon::SaveGashaViewedInfo(int shopmode)
 {
-    const std::vector<std::uint8_t> bytes = ViewedProductList::Encode(_newGashsViewedList);
+    const std::vector<std::uint8_t> bytes = ManagerShop::SerializeViewed(_newGashsViewedList);
     ClientPrefs::SetNewProductsViewedInfo(shopmode, bytes, static_cast<int>(bytes.size()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
+#include "player/social/ManagerGuild.h"
 
 #include <algorithm>
 #include <limits>
@@ -32,5 +33,13 @@ bool PlayerReportServices::IsStageFinish(int stageID) const { return StageManage
 void PlayerReportServices::SetLastCompleteStage(int stageID) { StageManager::Instance().lastCompleteStage = stageID; }
 
 void PlayerReportServices::Install() { ReportPlayerServices::Install(std::make_shared<PlayerReportServices>()); }
+
+std::string PlayerReportServices::GuildName() const
+{
+    const ManagerGuild& guild = ManagerGuild::Instance();
+    return guild.SelfGuild ? guild.SelfGuild->GuildName : std::string();
+}
+
+void PlayerReportServices::ReturnToGuildLegend() { ManagerGuild::Instance().returnToGuildLegend = true; }
 
 } // namespace game

@@ -318,6 +318,30 @@ TEST_F(SequenceSkills, AFramedDamageLogicPausesATenthOfASecondBeforeAndAfterItsH
     }
 }
 
+TEST_F(SequenceSkills, AFramedLogicsHitEffectLingersUntilTheTurnHasPassed)
+{
+    SkillGameData row = EnemyRow(3014);
+    row.Action = 0;
+    row.Buff.clear();
+    testing::EffectLog fx;
+    Cast(row, caster.chessPosition);
+    RunToIdle();
+    ASSERT_EQ(fx.plays, 2);
+    ASSERT_EQ(fx.stops.size(), 1u);
+    EXPECT_EQ(fx.stops[0].controlId, 2) << "the hit's playback";
+    const SkillFx::StopTest& over = fx.stops[0].test;
+
+    scene.phase = PhaseState::SetCamera;
+    BattleGlobal::Instance().SwitchToNextTeam();
+    EXPECT_FALSE(over()) << "still setting up";
+    scene.phase = PhaseState::Hero;
+    const bool mine = BattleGlobal::Instance().IsMyTurn();
+    EXPECT_EQ(over(), !mine || !caster.CanActionAttack(false));
+    BattleGlobal::Instance().SwitchToNextTeam();
+    EXPECT_NE(BattleGlobal::Instance().IsMyTurn(), mine);
+    EXPECT_EQ(over(), mine || !caster.CanActionAttack(false));
+}
+
 TEST_F(SequenceSkills, EachClassPlaysItsEffectsStartAndHitAtItsOwnMoments)
 {
     struct Case {

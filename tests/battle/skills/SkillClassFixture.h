@@ -43,11 +43,25 @@ public:
     int step = 0;
 
 protected:
-    int V_Play(int /*identify*/, Condition condition, const SkillPrepareData* /*data*/) override
+    int V_Play(int /*identify*/, Condition condition, std::shared_ptr<const SkillPrepareData> /*data*/) override
     {
         phases_ += (condition == Start ? " S@" : " H@") + std::to_string(step);
-        return 1;
+        return ++plays;
     }
+    void V_StopOnCondition(int controlId, StopTest stopCondition) override
+    {
+        stops.push_back({controlId, std::move(stopCondition)});
+    }
+
+public:
+    // The playbacks handed out (their ids count up from 1) and the stop
+    // conditions handed in.
+    int plays = 0;
+    struct StopRequest {
+        int controlId;
+        StopTest test;
+    };
+    std::vector<StopRequest> stops;
 
 private:
     std::string phases_;

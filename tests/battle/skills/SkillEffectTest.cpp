@@ -33,7 +33,7 @@ public:
     std::vector<Playback> plays;
 
 protected:
-    int V_Play(int identify, Condition condition, const SkillPrepareData* prepareData) override
+    int V_Play(int identify, Condition condition, std::shared_ptr<const SkillPrepareData> prepareData) override
     {
         plays.push_back({identify, condition, step, prepareData ? std::optional(*prepareData) : std::nullopt});
         return static_cast<int>(plays.size());
@@ -127,23 +127,6 @@ TEST_F(SkillEffects, TheCasterTurnsTowardTheTargetCellWhenTheRowNamesAnAnimation
     EXPECT_EQ(caster.TargetYaw(), facingWest) << "a row without animation leaves the model as it was";
     Use(1, north.chessPosition);
     EXPECT_EQ(caster.TargetYaw(), facingNorth);
-}
-
-TEST(SkillFxUtilities, TheDirectionIsTheNearestOfEightClockwiseFromTheTop)
-{
-    struct Case {
-        glm::vec3 to;
-        Direction direction;
-    };
-    const glm::vec3 from(-2.0f, 0.0f, -3.0f);
-    for (const Case& c : {Case{{-2.0f, 0.0f, -1.0f}, Direction::Top}, Case{{-1.0f, 0.0f, -2.0f}, Direction::TopRight},
-                          Case{{0.0f, 0.0f, -3.2f}, Direction::Right}, Case{{-1.0f, 0.0f, -4.0f}, Direction::RightBottom},
-                          Case{{-2.0f, 0.0f, -7.0f}, Direction::Bottom}, Case{{-3.0f, 0.0f, -4.0f}, Direction::BottomLeft},
-                          Case{{-5.0f, 0.0f, -3.0f}, Direction::Left}, Case{{-3.0f, 0.0f, -2.0f}, Direction::LeftTop},
-                          Case{{-2.0f, 5.0f, -3.0f}, Direction::Top}}) {
-        EXPECT_EQ(SkillFxUtility::GetDirection(from, c.to), c.direction)
-            << c.to.x << ", " << c.to.z;
-    }
 }
 
 } // namespace

@@ -29,7 +29,7 @@ public:
     std::vector<Playback> plays;
 
 protected:
-    int V_Play(int identify, Condition condition, const SkillPrepareData* data) override
+    int V_Play(int identify, Condition condition, std::shared_ptr<const SkillPrepareData> data) override
     {
         plays.push_back({identify, condition, data ? data->positions.size() : 0, data ? data->targets.size() : 0});
         return static_cast<int>(plays.size());

@@ -9,6 +9,7 @@
 #include "player/commerce/ManagerDailyBonus.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/equip/ManagerWeapon.h"
+#include "player/social/ManagerReward.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,21 @@ TEST_F(LoginBonusTest, AFreshBoardResetsTheOpenScreenOrAwaitsNotice)
     panels->active.insert("Panel_login_bonus");
     Receive(0, Offer(0));
     EXPECT_EQ(Board().State(), State::Reset);
+}
+
+TEST_F(LoginBonusTest, AWonRewardReplacesTheLoginBonusLog)
+{
+    ManagerReward& rewards = ManagerReward::Instance();
+    rewards.ClearRewardAll();
+    SingleReward first, second;
+    first.RewardType = 7;
+    second.RewardType = 8;
+    Board().GetReward(first);
+    Board().GetReward(second);
+    const auto log = rewards.GetRewardList(ManagerReward::TOTAL_REWARD_LOGIN_BONUS);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].RewardType, 8);
+    rewards.ClearRewardAll();
 }
 
 TEST_F(LoginBonusTest, TheLotteryBoardHasTwelveSlots)

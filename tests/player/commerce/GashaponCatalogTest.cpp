@@ -9,7 +9,8 @@
 #include "engine/system/PreferencesStore.h"
 #include "player/commerce/CommerceApply.h"
 #include "player/commerce/ManagerGashapon.h"
-#include "player/commerce/ViewedProductList.h"
+#include "player/commerce/ManagerShop.h"
+#include "player/social/ManagerActivity.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -185,8 +186,21 @@ TEST_F(GashaponCatalogTest, ViewedBytesThatDoNotReadBackStartAnEmptyList)
     ClientPrefs::SetNewProductsViewedInfo(1, broken, static_cast<int>(broken.size()));
     Make({Gacha(1, 1)});
     EXPECT_TRUE(gacha->ViewedList().empty());
-    const std::vector<std::int32_t> ids{5, -1};
-    EXPECT_EQ(ViewedProductList::Decode(ViewedProductList::Encode(ids)), ids);
+}
+
+TEST_F(GashaponCatalogTest, TheViewedListIsStoredInTheShopsRecordOfPageOne)
+{
+    Make({Gacha(7, 1, Row::GASHAPON_FLAG_NEW)});
+    SingleGashaponInfo info;
+    info.nID = 7;
+    info.bIsOpen = true;
+    gacha->AddItem(info);
+    gacha->SetGashaViewedInfo(0);
+    gacha->SaveGashaViewedInfo(1);
+    const auto stored = ManagerGashapon::GetGashaViewedInfo(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, (std::vector<std::uint8_t>{1, 0, 0, 0, 7, 0, 0, 0}));
+    EXPECT_EQ(ManagerShop::DeserializeViewed(*stored), (std::vector<std::int32_t>{7}));
 }
 
 TEST_F(GashaponCatalogTest, APushGoesWholeToTheQueueOfItsFirstItemAndWeaponsPlayFirst)
@@ -225,6 +239,25 @@ TEST_F(GashaponCatalogTest, TheShuffleKeepsEveryPackAndLeavesABattlesGeneratorAl
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(battle.State(), before);
+}
+
+TEST_F(GashaponCatalogTest, AnActivitySaleShowsTheActivitysTimeLeft)
+{
+    Make({Gacha(1, 1, Row::GASHAPON_FLAG_ACTIVITY), Gacha(2, 2)});
+    EXPECT_EQ(gacha->GetItem(1)->szEndTimeTimeString(), "") << "no activity sells it";
+    auto sale = std::make_shared<SingleActivity>(900);
+    sale->ThenType = 14;
+    sale->ThenID = 1;
+    sale->InActivityTime = true;
+    sale->SetEndTime(7200);
+    ManagerActivity::Instance().AddItem(sale);
+    EXPECT_EQ(gacha->GetItem(1)->szEndTimeTimeString(), "02:00:00");
+    sale->InActivityTime = false;
+    EXPECT_EQ(gacha->GetItem(1)->szEndTimeTimeString(), "") << "outside its time";
+    sale->InActivityTime = true;
+    sale->ThenID = 2;
+    EXPECT_EQ(gacha->GetItem(2)->szEndTimeTimeString(), "") << "gacha 2 is no activity sale";
+    ManagerActivity::Instance().RemoveItem(900);
 }
 
 TEST_F(GashaponCatalogTest, TheOfferMessageMergesAndWithdraws)

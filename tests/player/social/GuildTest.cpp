@@ -7,6 +7,7 @@
 #include "design/SkinDataPacket.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/profile/PlayerGlobal.h"
+#include "player/profile/PlayerReportServices.h"
 #include "player/social/SocialApply.h"
 #include "support/LogCapture.h"
 
@@ -147,6 +148,20 @@ TEST_F(GuildTest, LeavingTheGuildDropsItAndClearsTheChat)
     EXPECT_FALSE(ManagerGuild::Instance().HasGuild());
     EXPECT_TRUE(ManagerGuild::Instance().ChatMap.empty());
     EXPECT_EQ(ManagerGuild::Instance().ChatCount(), 0);
+}
+
+TEST_F(GuildTest, TheBattleReportReadsTheGuildsNameAndHandsTheCoOpReturnToIt)
+{
+    PlayerReportServices report;
+    EXPECT_EQ(report.GuildName(), "") << "without a guild";
+    PlayerApply::GuildRecord data;
+    data.name = "Owls";
+    PlayerApply::GuildData(data, std::nullopt);
+    EXPECT_EQ(report.GuildName(), "Owls");
+    ManagerGuild::Instance().returnToGuildLegend = false;
+    report.ReturnToGuildLegend();
+    EXPECT_TRUE(ManagerGuild::Instance().returnToGuildLegend);
+    ManagerGuild::Instance().returnToGuildLegend = false;
 }
 
 TEST_F(GuildTest, TheListIsReplacedAndSearchesAppend)
