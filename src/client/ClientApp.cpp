@@ -1,4 +1,6 @@
 #include "client/ClientApp.h"
+#include "client/GlobalSceneServices.h"
+#include "client/LoginStandIns.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -21,17 +23,19 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITexture.h"
 #include "fx/skill/SkillFxPlayer.h"
+#include "net/receiver/NetReceiverGlobal.h"
 #include "player/PlayerDataLifecycle.h"
 #include "player/profile/PlayerReportServices.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/SceneInit.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ScenePrelogin.h"
-#include "scenes/SceneStage.h"
 #include "scenes/SceneTemp.h"
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/FrameworkComponents.h"
@@ -73,6 +77,7 @@ ClientApp::~ClientApp() {
     SceneServices::InstallGlobal(nullptr);
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
+    GlobalSceneServices::Uninstall();
     BattleSwitchDuties::Uninstall();
     PlayerData::Uninstall();
     SkillFxPlayer::Uninstall();
@@ -108,6 +113,7 @@ void ClientApp::RegisterScenes() {
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
+    GlobalSceneServices::Install();
     PlayerData::Install();
     SkillFxPlayer::Install();
     PlayerReportServices::Install();
@@ -119,9 +125,8 @@ void ClientApp::RegisterScenes() {
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), BuildMainScene<SceneTemp>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_PRELOGIN), BuildMainScene<ScenePrelogin>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), BuildMainScene<SceneBattleHost>);
-    for (std::string_view name : {SceneNameDefine::MAIN_SCENE_LOGIN, SceneNameDefine::MAIN_SCENE_LOBBY}) {
-        scenes.RegisterScene(std::string(name), BuildMainScene<SceneStage>);
-    }
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOGIN), BuildMainScene<SceneLoginStandIn>);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOBBY), BuildMainScene<SceneLobbyStandIn>);
 #ifdef TACTICS_DEVELOPMENT
     SceneServices::InstallTestBattle([] {
         // The question and the switch run on the scene the button is on.
@@ -137,6 +142,23 @@ void ClientApp::Boot() {
     engine::GameObject* overlay = CreateUIRoot("Global UI", false);
     engine::GameObject::DontDestroyOnLoad(overlay);
     overlay_ = overlay;
+    // The persistent global scene: the login state machine, the connection's
+    // events and the server messages' receiver.
+    auto* global = overlay->AddComponent<SceneGlobal>();
+    global->SetNetReceiver(std::shared_ptr<NetReceiverBase>(NetReceiverGlobal::Create()));
+    // Its two full-screen pictures lie below every scene: their root is
+    // enabled before any scene's and never again.
+    engine::GameObject* backdrop = CreateUIRoot("Global Background", false);
+    engine::GameObject::DontDestroyOnLoad(backdrop);
+    backdrop_ = backdrop;
+    auto makePicture = [backdrop](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name, &backdrop->GetTransform());
+        object->SetLayer(UILayer);
+        auto* texture = object->AddComponent<engine::UITexture>();
+        texture->SetDimensions(960, backdrop->GetComponent<engine::UIRoot>()->ManualHeight());
+        return texture;
+    };
+    global->SetBackgrounds(makePicture("background"), makePicture("backgroundAlpha"));
     services_ = PanelSceneServices::Install(overlay);
     PanelManager::Instance()->CoroutineWorker() + RoutinePtr(services_->coLoadGlobalPanels());
     engine_.Scenes().LoadScene(SplashSceneName);

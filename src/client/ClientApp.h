@@ -58,6 +58,7 @@ private:
 
     engine::Engine& engine_;
     engine::Ref<engine::GameObject> overlay_;
+    engine::Ref<engine::GameObject> backdrop_;
     std::shared_ptr<PanelSceneServices> services_;
     std::uint64_t loadedListener_ = 0;
 };

@@ -1,17 +1,20 @@
 // The game client.
-//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]
+//   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
+//          [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
-// --server is checked when parsed (port 1-65535, a host). Once the pre-login
-// screen is up the client connects to it and every server message goes to
-// the message handlers, which fill the player (a development server's
-// sample player arrives so); headless frames then keep real time, as the
-// server's bytes do. The login sequence of the sign-in screens takes the
-// connection over once it exists.
+// --server is checked when parsed (port 1-65535, a host); with --account the
+// login screen signs NAME in there as a typed account, and the global scene
+// takes it through the login sequence to the lobby; headless frames then
+// keep real time, as the server's answers and the ping do. --test-battle,
+// --battle-log, --dev-player and --voice-echo never sign in.
+// Without --account, --server alone connects once the pre-login screen is up
+// and hands every server message to the message handlers (a development
+// server's sample player arrives so as its login messages).
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
@@ -35,6 +38,7 @@
 #include "client/BuyPointsAutoStart.h"
 #include "client/DevPlayerSession.h"
 #include "client/EnterStageAutoStart.h"
+#include "client/LoginStandIns.h"
 #include "client/ServerAddress.h"
 #include "client/ServerSession.h"
 #include "client/ShowPanelAutoStart.h"
@@ -70,6 +74,7 @@ struct Options {
     int frames = -1;
     std::string screenshot;
     std::string server;
+    std::string account;
     bool testBattle = false;
     std::string battleLog;
     bool devPlayer = false;
@@ -110,6 +115,8 @@ bool Parse(int argc, char** argv, Options& options) {
                 return false;
             }
             options.server = argv[i];
+        } else if (arg == "--account" && hasValue) {
+            options.account = argv[++i];
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
@@ -143,8 +150,9 @@ bool Parse(int argc, char** argv, Options& options) {
             options.voiceOut = argv[++i];
 #endif
         } else {
-            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--content URL]\n"
-                                 "  --server connects once the pre-login screen is up\n");
+            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
+                                 "              [--account NAME] [--content URL]\n"
+                                 "  with --server and --account the login screen signs NAME in\n");
             return false;
         }
     }
@@ -156,6 +164,16 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) return 2;
+    bool signIn = !options.server.empty() && !options.account.empty();
+#ifdef TACTICS_DEVELOPMENT
+    // The developer's own runs keep their own connection, or none.
+    if (options.testBattle || !options.battleLog.empty() || options.devPlayer || !options.voiceIn.empty())
+        signIn = false;
+#endif
+    if (signIn) {
+        game::CommandLineSignIn::server = options.server;
+        game::CommandLineSignIn::account = options.account;
+    }
 
     engine::CrashReporter::Install(std::filesystem::temp_directory_path() / "tactics-crashes");
     engine::Engine engine;
@@ -176,7 +194,8 @@ int main(int argc, char** argv) {
 #else
     const bool ownConnection = false;
 #endif
-    game::ServerSession serverSession(ownConnection ? std::string() : options.server);
+    const std::string serverSessionAddress = ownConnection || signIn ? std::string() : options.server;
+    game::ServerSession serverSession(serverSessionAddress);
 #ifdef TACTICS_DEVELOPMENT
     game::DevPlayerSession devPlayer(options.server);
     const auto playerIn = [&] {
@@ -231,7 +250,11 @@ int main(int argc, char** argv) {
         }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
-            if (!options.server.empty()) {
+            bool realTime = signIn || !serverSessionAddress.empty();
+#ifdef TACTICS_DEVELOPMENT
+            realTime = realTime || voiceEcho != nullptr;
+#endif
+            if (realTime) {
                 // The server answers in real time: so do the frames.
                 auto due = std::chrono::steady_clock::now();
                 for (int i = 0; i < options.frames && !engine.HasQuit(); ++i) {

@@ -35,4 +35,20 @@ void QXOrvoGamePlugin::spriglyTrackSequentialEvents(std::string_view funnel, std
     Log::Info("analytics {0} {1}", funnel, step);
 }
 
+void QXOrvoGamePlugin::spriglyFlushEvents() {}
+
+void QXOrvoGamePlugin::setVarnelLanguage(const std::string& code) { language_ = code; }
+
+const std::array<std::string, 20>& QXOrvoGamePlugin::getOrvoSpriglyInfo() {
+    static const std::array<std::string, 20> empty{};
+    return empty;
+}
+
+void QXPlugin::InitPlugin(const std::string& gameId, const std::string& clientId, const std::string&) {
+    initialized_ = true;
+    Log::Info("maker plug-in initialised (game id '{0}', client id '{1}')", gameId, clientId);
+}
+
+void QXPlugin::DestroyWebView() { Log::Info("maker plug-in: no web view to destroy"); }
+
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/Task.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,45 @@ public:
     static void SetContentUrl(std::string url) { contentUrl_ = std::move(url); }
     // The analytics funnel: noted in the log.
     static void spriglyTrackSequentialEvents(std::string_view funnel, std::string_view step);
+    // Sends the analytics events gathered so far (after every ping echo).
+    static void spriglyFlushEvents();
+    // The language the platform's screens use.
+    static void setVarnelLanguage(const std::string& code);
+    static const std::string& varnelLanguage() { return language_; }
+    // The platform analytics profile that the account-API login sends: 20 texts,
+    // empty where the platform has none (this one has none).
+    static const std::array<std::string, 20>& getOrvoSpriglyInfo();
+
+    // The plug-in's state machine: the login state is 4.
+    static constexpr int OrvoStateLogin = 4;
+    static inline int curOrvoState = 0;
+    // Asked by every reconnect: the platform checks for an update and, outside
+    // the login scene, for its sign-in.
+    static inline bool isNeedCheckUpdate = false;
+    static inline bool isNeedCheckLogin = false;
+    // The player's profile goes to the platform (not for a new player).
+    static inline bool isNeedUpdateProfile = false;
 
 private:
     static inline bool initialized_ = false;
     static inline int errorCode_ = 0;
     static inline std::string contentUrl_;
+    static inline std::string language_;
+};
+
+// The maker's plug-in (web views, the maker's own sign-in): initialised with
+// the game's ids, which this client leaves empty.
+class QXPlugin {
+public:
+    static void InitPlugin(const std::string& gameId, const std::string& clientId, const std::string& clientSecret);
+    static void SetTestMode(bool on) { testMode_ = on; }
+    static bool Initialized() { return initialized_; }
+    static bool TestMode() { return testMode_; }
+    static void DestroyWebView();
+
+private:
+    static inline bool initialized_ = false;
+    static inline bool testMode_ = false;
 };
 
 } // namespace game

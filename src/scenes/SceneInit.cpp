@@ -6,6 +6,7 @@
 #include "design/GameDataInternal.h"
 #include "engine/ui/UITooltip.h"
 #include "scenes/ManagedDesignAssetSource.h"
+#include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 
 namespace game {
@@ -23,11 +24,11 @@ void SceneInit::OnSceneAwake() {
     GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
     ClientPrefs::ApplyAudioVolume();
     HighPerformanceCommand::Register();
+    SceneGlobalLogin::Get().SetLoginState(eLoginState::Init);
 }
 
 void SceneInit::OnSceneStart() {
     SceneServices::Game().SwitchLogin(std::nullopt);
-    SceneServices::Game().EnterInitialLoginState();
 }
 
 } // namespace game

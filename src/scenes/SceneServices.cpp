@@ -53,11 +53,14 @@ private:
 class DefaultGameServices final : public IGameServices {
 public:
     void SwitchLogin(std::optional<LoginReason> reason) override {
+        if (SwitchLoginAction()) {
+            SwitchLoginAction()(std::move(reason));
+            return;
+        }
         std::any value;
         if (reason) value = *reason;
         SceneController::Instance()->SwitchScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), std::move(value), false);
     }
-    void EnterInitialLoginState() override { Log::Info("login state: Init"); }
     void ApplyPlayerSetup() override { QxConfigAsset::PlayerSetupResource(); }
     void StartCrashReporting() override { Log::Info("crash reporting is not configured"); }
     void ShowNoticeBoard(const std::string& title) override { Log::Info("notice board '{0}' is not available", title); }
@@ -74,6 +77,11 @@ public:
             return;
         }
         Log::Warn("the test battle is not available yet");
+    }
+
+    static std::function<void(std::optional<LoginReason>)>& SwitchLoginAction() {
+        static std::function<void(std::optional<LoginReason>)> action;
+        return action;
     }
 
     static std::function<void()>& TestBattle() {
@@ -224,5 +232,8 @@ void SceneServices::InstallGlobal(std::shared_ptr<ISceneGlobal> global) { Global
 void SceneServices::InstallPanels(std::shared_ptr<IScenePanels> panels) { PanelsSlot().installed = std::move(panels); }
 void SceneServices::InstallGame(std::shared_ptr<IGameServices> game) { GameSlot().installed = std::move(game); }
 void SceneServices::InstallTestBattle(std::function<void()> start) { DefaultGameServices::TestBattle() = std::move(start); }
+void SceneServices::InstallSwitchLogin(std::function<void(std::optional<LoginReason>)> switchLogin) {
+    DefaultGameServices::SwitchLoginAction() = std::move(switchLogin);
+}
 
 } // namespace game

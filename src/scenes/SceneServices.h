@@ -43,6 +43,14 @@ public:
     // Appends a note to the mission-note queue (shown while no lock bit is set).
     virtual void ShowMissionNote(const MissionNoteParam& note);
     virtual bool isMissionNoteEmpty() const { return true; }
+    // The message-box and mission-note panels are loaded again (each whose
+    // queue is idle), before a main-scene switch.
+    virtual void LoadGlobalPanel() {}
+    // The blocking loading overlay, shown with a tip or hidden, in request order.
+    virtual void ShowLoadingRabbit(const std::string& tip) { (void)tip; }
+    virtual void HideLoadingRabbit() {}
+    // A tutorial runs: the back key is not answered.
+    virtual bool IsTutorialRunning() const { return false; }
     // Sets (`needlock`) or clears the bits `lk` of the mission-note lock.
     virtual void SetMissionNoteLock(bool needlock, eMissionNoteLock lk);
     int MissionNoteLock() const { return nLockMissionNote; }
@@ -90,8 +98,6 @@ public:
     virtual ~IGameServices() = default;
     // Returns to login with a reason (none: without a reason), through "temp".
     virtual void SwitchLogin(std::optional<LoginReason> reason) = 0;
-    // The login state machine starts over in its initial state.
-    virtual void EnterInitialLoginState() = 0;
     virtual void ApplyPlayerSetup() = 0;
     virtual void StartCrashReporting() = 0;
     virtual void ShowNoticeBoard(const std::string& title) = 0;
@@ -117,6 +123,9 @@ public:
     // What the default game services' StartTestBattle runs: the battle layer
     // installs the test battle in development builds (empty: none).
     static void InstallTestBattle(std::function<void()> start);
+    // What the default game services' SwitchLogin runs: the application
+    // switches (GameGlobal) install theirs (empty: a plain switch to "temp").
+    static void InstallSwitchLogin(std::function<void(std::optional<LoginReason>)> switchLogin);
 };
 
 } // namespace game

@@ -227,7 +227,6 @@ TEST_F(BattleLoadingTest, TheBattleSceneOpenedWithoutABattleSaysSoAndGoesBackToL
 class MusicRecorder final : public IGameServices {
 public:
     void SwitchLogin(std::optional<LoginReason>) override {}
-    void EnterInitialLoginState() override {}
     void ApplyPlayerSetup() override {}
     void StartCrashReporting() override {}
     void ShowNoticeBoard(const std::string&) override {}

@@ -3,7 +3,7 @@
 // from the battle takes the client back to the lobby, which resets the match.
 
 #include "battle/flow/GameGlobal.h"
-#include "battle/flow/MainSceneSwitch.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/MatchServices.h"
@@ -65,7 +65,7 @@ protected:
 TEST_F(MatchStateBattleTest, ReadyInTheLobbyStartsTheStageAndNoneInTheBattleGoesBack)
 {
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
-    MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_LOBBY);
+    GameGlobal::SwitchLobby();
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }));
 
     ManagerMatch& match = *ManagerMatch::Instance();

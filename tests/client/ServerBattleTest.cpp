@@ -21,12 +21,12 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
-#include "net/NetConnectionEvents.h"
 #include "net/NetManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/StageManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneGlobal.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
 
@@ -41,13 +41,6 @@ namespace {
 
 constexpr int Stage = 3;
 constexpr int AdventureFight = 8;
-
-struct Connection : NetConnectionEvents {
-    void OnNetConneted() override { connected = true; }
-    void OnNetDisconnected(int) override {}
-    void OnNetMessage(FlashResponseBase&) override {}
-    bool connected = false;
-};
 
 int HeroOfUnit(int unit)
 {
@@ -71,12 +64,24 @@ protected:
             if (request.command == 76 || request.command == 77 || request.command == 350 || request.command == 351)
                 ends.push_back(request.command);
         });
-        // The global scene's part, which has no home yet: the connection,
-        // made and stepped once a frame.
-        manager.SetEvents(&connection);
-        manager.Connect("127.0.0.1", server.Port());
-        EXPECT_TRUE(RunUntil([&] { return connection.connected; }));
-        manager.ProcessReceive();
+        EXPECT_TRUE(server.Logic().LoadAccounts(
+            R"({"accounts": [{"account": "dev1", "playerID": 10001, "name": "me", "playerGID": "1", "flag": 0,
+                "createTime": 1}]})",
+            error))
+            << error;
+    }
+
+    // The login screen's part: the account signs in, and the global scene
+    // takes it through the login sequence (to the lobby) onto the map.
+    void SignIn()
+    {
+        SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
+        SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
+        SceneGlobal::SetLoginInfo("dev1", "");
+        SceneGlobal::SetLoginState(eLoginState::Account_Ok);
+        SceneGlobal::Instance()->LoginServer();
+        ASSERT_TRUE(RunUntil([] { return SceneGlobal::LoginState == eLoginState::Map_Ok; }));
+        ASSERT_EQ(CurrentSceneName(), "lobby");
     }
     ~ServerBattleTest() override
     {
@@ -95,7 +100,6 @@ protected:
                 return true;
             engine.Frame(1.0 / 30.0);
             server.Poll();
-            manager.Update();
         }
         return condition();
     }
@@ -131,14 +135,15 @@ protected:
     engine::Engine engine;
     ClientApp app;
     devserver::DevServer server{devserver::DevServer::Options{}};
+    // The test's own connection, which the global scene steps.
     NetManager manager;
-    Connection connection;
     std::vector<std::uint16_t> ends;
 };
 
 TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTheBattlesState)
 {
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    SignIn();
     StartSoloBattle();
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }))
         << "the battle reaches the player's first turn";

@@ -1,4 +1,5 @@
 #include "SceneTestWorld.h"
+#include "scenes/SceneGlobalLogin.h"
 
 #include "core/Console.h"
 #include "design/GameDataInternal.h"
@@ -98,7 +99,8 @@ TEST_F(InitSceneTest, StartUpPreparesTheProcessAndReturnsToLoginInTheInitialStat
     EXPECT_TRUE(game::Console::HasCommand("hpm"));
     EXPECT_FALSE(game::GameDataInternal::GetSystemString(1).empty()) << "the built-in system strings are loaded";
     EXPECT_LT(journal.IndexOf("player setup"), journal.IndexOf("switch login"));
-    EXPECT_LT(journal.IndexOf("switch login"), journal.IndexOf("login state Init"));
+    // The state is Init from the scene's start-up on; the return to login follows.
+    EXPECT_EQ(game::SceneGlobalLogin::Get().LoginState(), game::eLoginState::Init);
     EXPECT_EQ(Current()->SceneName(), "temp");
 }
 

@@ -110,7 +110,6 @@ public:
         if (reason) value = *reason;
         game::SceneController::Instance()->SwitchScene("temp", std::move(value), false);
     }
-    void EnterInitialLoginState() override { journal_.Add("login state Init"); }
     void ApplyPlayerSetup() override { journal_.Add("player setup"); }
     void StartCrashReporting() override { journal_.Add("crash reporting"); }
     void ShowNoticeBoard(const std::string&) override { journal_.Add("notice board"); }

@@ -201,6 +201,17 @@ bool DevServer::Start(std::string& error)
         if (!impl_->logic.LoadSamplePlayer(text.str(), error))
             return false;
     }
+    if (!impl_->options.accounts.empty()) {
+        std::ifstream in(impl_->options.accounts, std::ios::binary);
+        if (!in.is_open()) {
+            error = "the accounts " + impl_->options.accounts + " cannot be read";
+            return false;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!impl_->logic.LoadAccounts(text.str(), error))
+            return false;
+    }
     asio::error_code code;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(impl_->options.port));
     impl_->acceptor.open(endpoint.protocol(), code);

@@ -21,6 +21,7 @@ public:
         bool verbose = false;     // one line per request (command and size only)
         bool echoVoice = false;   // voice packets come back to their sender (DevServerLogic)
         std::string samplePlayer; // the sample player's file; empty: none
+    std::string accounts;     // the login fixture's file; empty: none
         // A connection holding part of a frame, or no whole frame since it
         // opened, for this long is closed.
         std::chrono::milliseconds idleTimeout = DevServerLogic::DefaultIdleTimeout;

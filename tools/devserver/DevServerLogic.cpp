@@ -76,6 +76,10 @@ int DevServerLogic::Open()
     if (samplePlayerId_ != 0 && session.playerId == samplePlayerId_)
         for (const auto& message : sampleBurst_)
             Send(id, message);
+    if (dropNew_) {
+        Note("session " + std::to_string(id) + " is dropped as it connects");
+        drops_.insert(id);
+    }
     return id;
 }
 
@@ -124,6 +128,7 @@ void DevServerLogic::Close(int session)
         return;
     LeaveBattle(session);
     sessions_.erase(session);
+    drops_.erase(session);
     Note("session " + std::to_string(session) + " closed");
 }
 
@@ -134,7 +139,7 @@ std::vector<int> DevServerLogic::Overdue() const
     for (const auto& [id, session] : sessions_) {
         const bool silent = !session.exchanged && now - session.openedAt >= idleTimeout_;
         const bool stalled = session.partialSince && now - *session.partialSince >= idleTimeout_;
-        if (silent || stalled)
+        if (silent || stalled || drops_.count(id))
             overdue.push_back(id);
     }
     return overdue;
@@ -173,8 +178,17 @@ std::vector<std::uint8_t> DevServerLogic::Frame(std::span<const std::uint8_t> pa
 
 void DevServerLogic::Handle(int session, const DevRequest& request)
 {
-    // Only the command and the size: bodies may carry credentials.
-    Note("session " + std::to_string(session) + " request " + std::to_string(request.command) + " (" +
+    // Only the command, a simple command's sub-type and the size: bodies may
+    // carry credentials.
+    // One-way simple commands (326 to 328) carry the string table's count
+    // byte before the sub-type; the awaitable ones (329 to 331) do not.
+    std::string subType;
+    if (request.command >= 326 && request.command <= 331) {
+        const std::size_t at = request.command <= 328 ? 1 : 0;
+        if (request.body.size() >= at + 4)
+            subType = " sub-type " + std::to_string(ReaderOf(request.body.subspan(at)).ReadOr<std::uint32_t>());
+    }
+    Note("session " + std::to_string(session) + " request " + std::to_string(request.command) + subType + " (" +
          std::to_string(request.body.size()) + " bytes)");
     if (observer_)
         observer_(session, request);
@@ -224,13 +238,41 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case VoiceListenRequest:
             Acknowledge(session, request);
             return;
+        case DevLogin::SyncValueRequest:
+            OnSyncValues(session, request);
+            return;
         default:
             Note("request " + std::to_string(request.command) + " has no answer here");
             return;
         }
     }
+    const bool loginStep = request.command == DevLogin::LoginRequest || request.command == DevLogin::ApiLoginRequest ||
+                           request.command == DevLogin::MapEntryRequest;
+    if (loginStep && held_.count(request.command)) {
+        Note("request " + std::to_string(request.command) + " is held: no answer");
+        return;
+    }
     switch (request.command) {
+    case DevLogin::LoginRequest:
+        OnLogin(session, request);
+        return;
+    case DevLogin::ApiLoginRequest:
+        Send(session, DevLogin::ApiLoginMessageOf(0));
+        return;
+    case DevLogin::MapEntryRequest: {
+        const std::uint64_t now = serverClock_
+                                      ? serverClock_()
+                                      : static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                                       std::chrono::system_clock::now().time_since_epoch())
+                                                                       .count());
+        Send(session, DevLogin::ServerTimeMessageOf(now));
+        return;
+    }
     case PingRequest: {
+        if (!pingEcho_) {
+            Note("session " + std::to_string(session) + " ping not echoed");
+            return;
+        }
         if (request.body.size() < PingBody) {
             Note("session " + std::to_string(session) + " sent a ping without its stamp");
             return;
@@ -574,6 +616,80 @@ void DevServerLogic::OnVoiceChat(int session, const DevRequest& request)
     if (echoed.size() > 0xFFFF)
         return;
     Send(session, voiceMessage(echoed).Bytes());
+}
+
+void DevServerLogic::OnLogin(int session, const DevRequest& request)
+{
+    const auto ask = DevLogin::ParseLogin(request.body);
+    if (!ask) {
+        Note("session " + std::to_string(session) + " sent a login without its account");
+        SendServerRequire(session, 1, DevLogin::UnknownAccountAck);
+        return;
+    }
+    const DevLogin::Account* account = login_.Find(ask->account);
+    if (!account) {
+        Note("session " + std::to_string(session) + " logs in with an account the fixture does not know");
+        SendServerRequire(session, 1, DevLogin::UnknownAccountAck);
+        return;
+    }
+    if (account->refuse != 0) {
+        Note("session " + std::to_string(session) + " login refused (" + std::to_string(account->refuse) + ")");
+        SendServerRequire(session, 1, account->refuse);
+        return;
+    }
+    Session& state = sessions_[session];
+    state.account = *account;
+    state.playerId = account->playerId;
+    Note("session " + std::to_string(session) + " logged in as player " + std::to_string(account->playerId));
+    Send(session, DevLogin::SelfMessageOf(*account));
+    if ((account->flag & DevLogin::NewPlayerFlag) == 0) {
+        for (const auto& message : DevLogin::BurstOf(samplePlayer_))
+            Send(session, message);
+    }
+}
+
+void DevServerLogic::OnSyncValues(int session, const DevRequest& request)
+{
+    // The server keeps what the client sent and returns it: the values the
+    // client now holds are the server's.
+    NetByteWriter reply(2 + request.body.size());
+    reply.Append(request.requestId);
+    if (request.body.size() < 2) {
+        reply.Append(std::uint16_t{0});
+    } else {
+        reply.AppendBytes(request.body.data(), request.body.size());
+    }
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::SendServerRequire(int session, std::uint16_t type, std::int32_t ack)
+{
+    Send(session, DevLogin::ServerRequireMessageOf(type, ack));
+}
+
+void DevServerLogic::SendChangeMap(int session, std::uint16_t stageId, std::uint16_t port, const std::string& address)
+{
+    Send(session, DevLogin::ChangeMapMessageOf(stageId, port, address));
+}
+
+void DevServerLogic::AcceptName(int session, const std::string& name)
+{
+    auto found = sessions_.find(session);
+    if (found == sessions_.end() || !found->second.account)
+        return;
+    DevLogin::Account& account = *found->second.account;
+    account.flag &= ~DevLogin::NewPlayerFlag;
+    if (!name.empty())
+        account.name = name;
+    Send(session, DevLogin::SelfMessageOf(account));
+}
+
+std::string DevServerLogic::AccountOf(int session) const
+{
+    auto found = sessions_.find(session);
+    if (found == sessions_.end() || !found->second.account)
+        return {};
+    return found->second.account->account;
 }
 
 void DevServerLogic::Acknowledge(int session, const DevRequest& request)

@@ -2,6 +2,7 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevFrameDecoder.h"
+#include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
 #include "devserver/DevShop.h"
@@ -112,9 +113,31 @@ public:
     // The sample as read; null before one was loaded.
     const nlohmann::json& SamplePlayer() const { return samplePlayer_; }
     void SetRequestObserver(RequestObserver observer) { observer_ = std::move(observer); }
-    // From now on awaitable requests of this command get no answer, as from
-    // a server that has stopped answering.
+    // From now on requests of this command get no answer, as from a server
+    // that has stopped answering (the awaitable ones, and the login's 3, 73, 4).
     void HoldAnswers(std::uint16_t command) { held_.insert(command); }
+    void ReleaseAnswers(std::uint16_t command) { held_.erase(command); }
+
+    // The login fixture (content/devserver/accounts.json): accounts that
+    // request 3 names. False (with the reason) for a text that is not one.
+    bool LoadAccounts(std::string_view json, std::string& error) { return login_.LoadAccounts(json, error); }
+    // Pings are no longer (or again) echoed.
+    void SetPingEcho(bool echo) { pingEcho_ = echo; }
+    // The session is closed at the owner's next poll (Overdue lists it).
+    void DropSession(int session) { drops_.insert(session); }
+    // Every connection from now on is closed as soon as it opens.
+    void SetDropNewSessions(bool drop) { dropNew_ = drop; }
+    // Message 5 (a login refusal of `type` and answer code `ack`).
+    void SendServerRequire(int session, std::uint16_t type, std::int32_t ack);
+    // Message 46: the client moves to the game server at address:port.
+    void SendChangeMap(int session, std::uint16_t stageId, std::uint16_t port, const std::string& address);
+    // The new player of the session has chosen a name: its record again,
+    // without the new-player bit.
+    void AcceptName(int session, const std::string& name);
+    // The server's clock for message 392 (seconds since 1970); tests set their own.
+    void SetServerClock(std::function<std::uint64_t()> clock) { serverClock_ = std::move(clock); }
+    // The account the session logged in with; empty before.
+    std::string AccountOf(int session) const;
     // The answer code of the awaitable simple commands (329 to 331) of a
     // sub-type; 0 (success) for sub-types without one.
     void SetSimpleCommandCode(std::uint32_t subType, std::uint8_t code) { simpleCodes_[subType] = code; }
@@ -157,6 +180,8 @@ private:
         bool exchanged = false;
         // When the partial frame now buffered began.
         std::optional<std::chrono::milliseconds> partialSince;
+        // The fixture account of its login, if any.
+        std::optional<DevLogin::Account> account;
     };
 
     void Handle(int session, const DevRequest& request);
@@ -175,6 +200,8 @@ private:
     void OnSimpleCommand2(int session, const DevRequest& request);
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
+    void OnLogin(int session, const DevRequest& request);
+    void OnSyncValues(int session, const DevRequest& request);
     void OnPlayerRequest(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
@@ -212,6 +239,11 @@ private:
     std::map<int, Session> sessions_;
     std::vector<std::shared_ptr<Battle>> battles_;
     nlohmann::json samplePlayer_;
+    DevLogin login_;
+    bool pingEcho_ = true;
+    bool dropNew_ = false;
+    std::set<int> drops_;
+    std::function<std::uint64_t()> serverClock_;
 };
 
 } // namespace devserver

@@ -2,7 +2,7 @@
 
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/MatchServices.h"
-#include "battle/flow/MainSceneSwitch.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"
 #include "battle/flow/NetBattleQueue.h"
@@ -26,8 +26,7 @@ namespace game {
 ReplayBattleLauncher::ReplayBattleLauncher()
     : silent_(std::make_unique<OfflineFightPassSender>()),
       exits_(std::make_unique<NetBattleExitServices>([] {
-          ManagerReplay::Instance().ClearReplayData();
-          MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_LOBBY);
+          GameGlobal::SwitchLobby();
       }))
 {
     switchHook_ = SceneSwitchHooks::Add([this](const std::string& sceneName) {
@@ -122,7 +121,7 @@ bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
     // its queue's log with it: the frames to play are set aside until then.
     ManagerReplay& replay = ManagerReplay::Instance();
     std::vector<std::vector<std::uint8_t>> frames = std::move(replay.ReplayLog);
-    MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_BATTLE);
+    GameGlobal::EnterBattleScene(GameGlobal::SceneNoticeReplay);
     replay.ReplayLog = std::move(frames);
     replay.ReplayMode = true;
     const std::string& name = replay.ReplayHeader.ReplayID;

@@ -2,7 +2,6 @@
 
 #include "battle/board/BattleGlobal.h"
 #include "battle/flow/LoggedBattleAnalytics.h"
-#include "battle/flow/MainSceneSwitch.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"
 #include "battle/flow/NetBattleReportServices.h"
@@ -41,7 +40,7 @@ ServerBattleLauncher::ServerBattleLauncher()
     });
 }
 
-void ServerBattleLauncher::SwitchLobby() { MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_LOBBY); }
+void ServerBattleLauncher::SwitchLobby() { GameGlobal::SwitchLobby(); }
 
 ServerBattleLauncher::~ServerBattleLauncher() { SceneSwitchHooks::Remove(switchHook_); }
 
@@ -91,7 +90,7 @@ bool ServerBattleLauncher::StartBattle(ServerMatch& match, std::int32_t randSeed
     launch.options.viewMode = match.isViewMode();
     launch.options.replaySetup = ReplaySetupOf(match, randSeed);
     SceneBattleHost::Prepare(launch);
-    MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_BATTLE);
+    GameGlobal::EnterBattleScene();
     return true;
 }
 

@@ -345,7 +345,7 @@ Task ManagerGashapon::coBuyItem(int id, int priceType, cbGashaEvent cbEvent)
     request->WriteUInt16(static_cast<std::uint16_t>(id));
     request->WriteUInt16(1);
     request->WriteUInt8(priceType);
-    const RoutinePtr ask = SocialRequests::coAsk(request, false, NotBought);
+    const RoutinePtr ask = SocialRequests::coAsk(request, false, std::string(NotBought));
     co_yield ask;
     SceneServices::Global().SetMissionNoteLock(false, eMissionNoteLock::REWARD);
     const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);

@@ -1,9 +1,6 @@
 #include "player/profile/MatchScenes.h"
 
-#include "battle/board/BattleGlobal.h"
 #include "battle/flow/GameGlobal.h"
-#include "battle/flow/MainSceneSwitch.h"
-#include "battle/flow/ServerBattleLauncher.h"
 #include "core/Log.h"
 #include "player/profile/ManagerMatch.h"
 #include "scenes/SceneBase.h"
@@ -15,8 +12,8 @@ namespace game {
 
 namespace {
 
-// Until the application's switches stand: the scene controller, the panel
-// manager and the server battle launcher. The lobby has no modes yet.
+// The application's switches (GameGlobal), the scene controller and the
+// panel manager. The lobby has no modes yet.
 class DefaultMatchScenes final : public MatchScenes {
 public:
     std::string CurSceneName() const override
@@ -29,33 +26,9 @@ public:
         const SceneBase* scene = SceneController::Instance()->CurScene();
         return scene ? scene->SubSceneName() : std::string();
     }
-    void SwitchLobby() override
-    {
-        if (CurSceneName() != SceneNameDefine::MAIN_SCENE_LOBBY)
-            MainSceneSwitch::To(SceneNameDefine::MAIN_SCENE_LOBBY);
-    }
-    void SwitchBattle() override
-    {
-        ManagerMatch& match = *ManagerMatch::Instance();
-        if (match.MapState() <= ManagerMatch::MAP_STATE_CHAR) {
-            SwitchLobby();
-            return;
-        }
-        if (CurSceneName() == SceneNameDefine::MAIN_SCENE_BATTLE) {
-            if (BattleGlobal::Instance().CurStageID() != GameGlobal::StageID)
-                Log::Warn("stage not matched.");
-            return;
-        }
-        if (!ServerBattleLauncher::Instance().StartBattle(match, GameGlobal::RandSeed)) {
-            Log::Warn("stage {0} not found.", GameGlobal::StageID);
-            SwitchLobby();
-        }
-    }
-    void ReBattle() override
-    {
-        BattleGlobal::Instance().ClearBattle();
-        ServerBattleLauncher::Instance().StartBattle(*ManagerMatch::Instance(), GameGlobal::RandSeed);
-    }
+    void SwitchLobby() override { GameGlobal::SwitchLobby(); }
+    void SwitchBattle() override { GameGlobal::SwitchBattle(); }
+    void ReBattle() override { GameGlobal::ReBattle(); }
     void StartSwitchSubScene(const std::string& name) override
     {
         if (SceneBase* scene = SceneController::Instance()->CurScene())

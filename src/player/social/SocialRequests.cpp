@@ -10,10 +10,10 @@
 
 namespace game::SocialRequests {
 
-Task coAsk(std::shared_ptr<FlashAsyncRequest> request, bool showFailure, std::string_view warning)
+Task coAsk(std::shared_ptr<FlashAsyncRequest> request, bool showFailure, std::string warning)
 {
-    // Held as a string: the view's text may not outlive the first step.
-    const std::string note(warning);
+    // The task runs later than its call: the warning is held by value.
+    const std::string& note = warning;
     if (NetManager::Instance().IsBlocking()) {
         Log::Warn("{0}", note);
         co_yield QxCoroutine::Return(Answer{});

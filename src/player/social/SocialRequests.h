@@ -4,6 +4,7 @@
 #include "core/Task.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -32,7 +33,7 @@ struct Answer {
 
 // Sends the request and waits for its reply; a non-zero code shows its
 // standard box (waited for) when `showFailure`. Ends with an Answer.
-Task coAsk(std::shared_ptr<FlashAsyncRequest> request, bool showFailure, std::string_view warning = NotDone);
+Task coAsk(std::shared_ptr<FlashAsyncRequest> request, bool showFailure, std::string warning = std::string(NotDone));
 // The Answer a finished coAsk left.
 Answer AnswerOf(const RoutinePtr& ask);
 

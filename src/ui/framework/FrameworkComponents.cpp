@@ -13,6 +13,7 @@
 #include "scenes/SceneSplash.h"
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/PanelLoading.h"
+#include "ui/framework/PanelLoadingBlock.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
@@ -86,6 +87,10 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         ComponentReference(p, "bar", x, panel.bar);
         ComponentReference(p, "tip", x, panel.tip);
     });
+    registry.Register<PanelLoadingBlock>(
+        "PanelLoadingBlock", [](PanelLoadingBlock& panel, const json& p, engine::TemplateContext& x) {
+            ComponentReference(p, "tip", x, panel.tip);
+        });
     registry.Register<PanelMsgbox>("PanelMsgbox", [](PanelMsgbox& panel, const json& p, engine::TemplateContext& x) {
         // The fields are named as in the template.
 #define TACTICS_OBJECT(field) ObjectReference(p, #field, x, panel.field)

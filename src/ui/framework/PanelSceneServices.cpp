@@ -7,6 +7,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "ui/framework/PanelLoading.h"
+#include "ui/framework/PanelLoadingBlock.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
@@ -27,6 +28,8 @@ std::shared_ptr<PanelSceneServices> PanelSceneServices::Install(engine::GameObje
 
 Task PanelSceneServices::coLoadGlobalPanels() {
     PanelManager* manager = PanelManager::Instance();
+    RoutinePtr block = manager->LoadPanel(PanelLoadingBlock::PanelName, overlayRoot_.Get());
+    co_yield block;
     RoutinePtr loading = manager->LoadPanel(PanelLoading::PanelName, overlayRoot_.Get());
     co_yield loading;
     RoutinePtr box = manager->LoadPanel(PanelMsgbox::PanelName, overlayRoot_.Get());
@@ -201,6 +204,48 @@ Task PanelSceneServices::coShowMissionNote(std::weak_ptr<PanelSceneServices> own
         co_return;
     }
     co_yield panel->ShowMissionNote(note);
+}
+
+void PanelSceneServices::LoadGlobalPanel() {
+    PanelManager* manager = PanelManager::Instance();
+    // A panel whose queue is busy is left alone; an idle one is loaded again.
+    const std::pair<const char*, bool> panels[] = {{PanelMsgbox::PanelName, isMsgboxEmpty()},
+                                                   {PanelMissionNote::PanelName, isMissionNoteEmpty()}};
+    for (const auto& [name, idle] : panels) {
+        if (!idle) continue;
+        manager->RemoveAndDestroyPanel(name);
+        manager->CoroutineWorker() + RoutinePtr(manager->LoadPanel(name, overlayRoot_.Get()));
+    }
+}
+
+void PanelSceneServices::ShowLoadingRabbit(const std::string& tip) {
+    if (!rabbitWorker_) rabbitWorker_ = PanelManager::Instance()->CoroutineWorker().NewParalleledTask();
+    rabbitWorker_ / RoutinePtr(coSetLoadingBlock(weak_from_this(), true, tip));
+}
+
+void PanelSceneServices::HideLoadingRabbit() {
+    if (!rabbitWorker_) rabbitWorker_ = PanelManager::Instance()->CoroutineWorker().NewParalleledTask();
+    rabbitWorker_ / RoutinePtr(coSetLoadingBlock(weak_from_this(), false, std::string()));
+}
+
+Task PanelSceneServices::coSetLoadingBlock(std::weak_ptr<PanelSceneServices> owner, bool show, std::string tip) {
+    PanelManager* manager = PanelManager::Instance();
+    // Already as asked: the panel is not touched.
+    if (manager->PanelIsActive(PanelLoadingBlock::PanelName) == show) co_return;
+    if (show) {
+        auto services = owner.lock();
+        if (!services) co_return;
+        RoutinePtr shown = SceneServices::Panels().ShowPanel(PanelLoadingBlock::PanelName, services->overlayRoot_.Get(),
+                                                             LoadingBlockPram{std::move(tip)});
+        services.reset();
+        co_yield shown;
+    } else {
+        manager->SetPanelActive(PanelLoadingBlock::PanelName, false);
+    }
+    // A panel that cannot be found never reaches the state: the queue goes on.
+    while (manager->PanelIsExist(PanelLoadingBlock::PanelName) &&
+           manager->PanelIsActive(PanelLoadingBlock::PanelName) != show)
+        co_yield nullptr;
 }
 
 RoutinePtr PanelSceneServices::PreloadPanel(const std::string& panelName) {

@@ -11,9 +11,10 @@
 namespace game {
 
 // Fills the scene framework's panel services with the panel manager, and the
-// global scene's loading behaviour, message-box queue and mission-note queue
-// with the loading panel, "Panel_Msgbox" and "Panel_mission_note", all kept
-// below a persistent overlay UI root. The lock of panel input goes to the
+// global scene's loading behaviour, message-box queue, mission-note queue and
+// blocking-overlay queue with the loading panel, "Panel_Msgbox",
+// "Panel_mission_note" and "Panel_loading_block", all kept below a
+// persistent overlay UI root. The lock of panel input goes to the
 // current main scene. Each queue is one node of the panel manager's executor:
 // its items show strictly one after the other, in request order.
 class PanelSceneServices final : public ISceneGlobal,
@@ -34,6 +35,9 @@ public:
     bool isMsgboxEmpty() const override;
     void ShowMissionNote(const MissionNoteParam& note) override;
     bool isMissionNoteEmpty() const override;
+    void LoadGlobalPanel() override;
+    void ShowLoadingRabbit(const std::string& tip) override;
+    void HideLoadingRabbit() override;
 
     RoutinePtr PreloadPanel(const std::string& panelName) override;
     RoutinePtr LoadPanel(const std::string& panelName, engine::GameObject* parent) override;
@@ -42,12 +46,14 @@ public:
 private:
     static Task coShowMsgbox(std::weak_ptr<PanelSceneServices> owner, MsgboxPtr request);
     static Task coShowMissionNote(std::weak_ptr<PanelSceneServices> owner, MissionNoteParam note);
+    static Task coSetLoadingBlock(std::weak_ptr<PanelSceneServices> owner, bool show, std::string tip);
     // Answers every request still waiting with Close (the panel is missing).
     void DropMsgboxQueue();
 
     engine::Ref<engine::GameObject> overlayRoot_;
     QxCoroutine msgboxWorker_;
     QxCoroutine missionnoteWorker_;
+    QxCoroutine rabbitWorker_;
     // The requests queued and not yet answered, in order.
     std::vector<MsgboxPtr> pendingBoxes_;
 };

@@ -27,8 +27,7 @@ protected:
         if (withRenderer) object->AddComponent<engine::UITexture>();
         auto* flask = object->AddComponent<UIEnergyWater>();
         for (int i = 0; i < count; ++i) {
-            char name[8];
-            std::snprintf(name, sizeof name, "w%02d", i);
+            const std::string name = (i < 10 ? "w0" : "w") + std::to_string(i);
             flask->textures.push_back(engine::Texture::FromImage(engine::Image(2, 2), name));
         }
         flask->fps = 30;
