@@ -5,6 +5,7 @@
 
 #include "battle/flow/BattleComponents.h"
 #include "fx/components/EffectComponents.h"
+#include "fx/ScreenEffectComponents.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "battle/flow/BattleSwitchDuties.h"
 #include "battle/flow/SceneBattleHost.h"
@@ -110,6 +111,7 @@ void ClientApp::RegisterScenes() {
     RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     RegisterBattleComponents(engine::ComponentRegistry::Shared());
     RegisterEffectComponents(engine::ComponentRegistry::Shared());
+    RegisterScreenEffectComponents(engine::ComponentRegistry::Shared());
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();

@@ -4,7 +4,6 @@
 
 #include "battle/flow/FightTypes.h"
 #include "core/Log.h"
-#include "net/NetManager.h"
 #include "player/dev/SamplePlayer.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchScenes.h"
@@ -14,30 +13,27 @@
 namespace game {
 
 EnterStageAutoStart::EnterStageAutoStart(int stageId, std::function<bool()> ready)
-    : stageId_(stageId), ready_(std::move(ready))
+    : run_(
+          [stageId]() -> RoutinePtr {
+              const int hero = SamplePlayer::ChosenHero();
+              Log::Info("--enter-stage: stage {0} with hero {1}", stageId, hero);
+              return StageManager::Instance().coRequestEnterStage(stageId, {hero, 0}, {0, 0},
+                                                                   FightTypes::FIGHT_HERO_ADVENTURE, false);
+          },
+          std::move(ready))
 {
 }
 
 void EnterStageAutoStart::Step()
 {
-    if (!started_) {
-        NetManager& net = NetManager::Instance();
-        if (!net.IsConnected() || net.IsBlocking() || (ready_ && !ready_()))
-            return;
-        started_ = true;
-        const int hero = SamplePlayer::ChosenHero();
-        Log::Info("--enter-stage: stage {0} with hero {1}", stageId_, hero);
-        node_ = executor_.AddParalleledTask(
-            StageManager::Instance().coRequestEnterStage(stageId_, {hero, 0}, {0, 0}, FightTypes::FIGHT_HERO_ADVENTURE, false));
-    }
-    if (node_.isDone())
+    if (run_.Finished())
         return;
-    executor_.Update();
+    run_.Step();
     // The ready state loads the battle from the lobby; before sign-in there
     // is no lobby, so the battle is loaded here, as the lobby would.
     ManagerMatch& match = *ManagerMatch::Instance();
     MatchScenes& scenes = MatchScenes::Current();
-    if (node_.isDone() && match.MapState() == ManagerMatch::MAP_STATE_READY &&
+    if (run_.Finished() && match.MapState() == ManagerMatch::MAP_STATE_READY &&
         scenes.CurSceneName() != SceneNameDefine::MAIN_SCENE_BATTLE)
         scenes.SwitchBattle();
 }

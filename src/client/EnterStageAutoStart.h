@@ -2,8 +2,7 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "core/QxCoroutine.h"
-#include "core/QxCoroutineExecuter.h"
+#include "client/DevTaskAutoStart.h"
 
 #include <functional>
 
@@ -19,15 +18,11 @@ public:
     EnterStageAutoStart(int stageId, std::function<bool()> ready);
 
     void Step();
-    bool Started() const { return started_; }
-    bool Finished() const { return started_ && node_.isDone(); }
+    bool Started() const { return run_.Started(); }
+    bool Finished() const { return run_.Finished(); }
 
 private:
-    int stageId_ = 0;
-    std::function<bool()> ready_;
-    bool started_ = false;
-    QxCoroutineExecuter executor_;
-    QxCoroutine node_;
+    DevTaskAutoStart run_;
 };
 
 } // namespace game

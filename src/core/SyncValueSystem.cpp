@@ -19,6 +19,9 @@ struct State {
     bool inFlight = false;
     std::int64_t updateTicks = 0;
     SyncValueServices services;
+    // Open save batches, and whether a save waits for the last to end.
+    int batches = 0;
+    bool saveDue = false;
 };
 
 State& S()
@@ -100,9 +103,23 @@ void SyncValueSystem::SetSyncString(std::int32_t index, std::string_view value)
     SaveSyncData();
 }
 
+SyncValueSystem::SaveBatch::SaveBatch() { ++S().batches; }
+
+SyncValueSystem::SaveBatch::~SaveBatch()
+{
+    State& state = S();
+    if (--state.batches == 0 && state.saveDue)
+        SaveSyncData();
+}
+
 void SyncValueSystem::SaveSyncData()
 {
-    const State& state = S();
+    State& state = S();
+    if (state.batches > 0) {
+        state.saveDue = true;
+        return;
+    }
+    state.saveDue = false;
     ClientPrefs::SetSyncUpdateBin(state.dirty.GetData());
     ClientPrefs::SetSyncUpdateTime(state.updateTicks);
     ClientPrefs::Save();

@@ -43,6 +43,17 @@ public:
     // preferences to disk.
     static void SaveSyncData();
 
+    // While one lives, SaveSyncData only notes that a save is due; the last
+    // to end saves once. For many values set in one go (every hero's first
+    // loadout at login), so that the disk is written once, not per value.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     // Run by the login sequence: loads the stored state and, on a new device or
     // account or with dirty values, performs one exchange.
     static Task LoadOrUpdate();

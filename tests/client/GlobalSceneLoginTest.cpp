@@ -5,6 +5,7 @@
 #include "BootedClientTest.h"
 
 #include "battle/flow/GameGlobal.h"
+#include "battle/flow/ReplayBattleLauncher.h"
 #include "design/GameData.h"
 #include "devserver/DevServer.h"
 #include "net/NetManager.h"
@@ -143,6 +144,18 @@ TEST_F(GlobalSceneLoginTest, ARefusedLoginReturnsToLoginWithItsErrorAndNoReconne
     RunUntil([] { return false; }, 150);
     EXPECT_EQ(static_cast<std::size_t>(std::count(requests.begin(), requests.end(), 3)), logins);
     EXPECT_EQ(NetManager::Instance().State(), NetManager::eNetState::Closed);
+}
+
+TEST_F(GlobalSceneLoginTest, AReplayInTheBattleSceneTellsTheServerItsScene) {
+    SignIn("dev1");
+    ASSERT_TRUE(RunUntil([] { return SceneGlobal::LoginState == eLoginState::Map_Ok; }, 600));
+    ASSERT_TRUE(RunUntil([this] { return IndexOf(326) >= 0; }, 60));
+    requests.clear();
+    bodies.clear();
+    ASSERT_TRUE(ReplayBattleLauncher::Instance().PlayBattleLog("sample-stage-3", 1));
+    ASSERT_TRUE(RunUntil([this] { return IndexOf(326) >= 0; }, 60));
+    EXPECT_EQ(bodies[IndexOf(326)], (std::vector<std::uint8_t>{0x00, 0x03, 0, 0, 0, GameGlobal::SceneNoticeReplay, 0, 0, 0}));
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "battle"; }, 120));
 }
 
 TEST(GameGlobalLoginError, AnswerCodesFromOneToSixteenHaveTheirStringsAndOthersTheirNumber) {

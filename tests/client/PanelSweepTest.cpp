@@ -30,6 +30,8 @@ namespace {
 // each with the reason it is not opened.
 const std::map<std::string, std::string> Excused = {
     {"ui_test_panel", "the UI kit's showcase of every widget kind; it carries no panel script"},
+    {"Panel_battlefield", "the container of the units' bars and floating texts: it draws only what units ask of it "
+                          "(its own tests open it)"},
 };
 
 // Pop-ups whose pages are all hidden until a request shows one: the page

@@ -1,11 +1,12 @@
 // A built-in battle log watched in the client's battle scene: the controls
-// its battle screen offers a watcher, and the message box that the end of a
+// its replay bar offers a watcher, and the message box that the end of a
 // replay asks with, drawn over the board.
 
 #include "BootedClientTest.h"
 #include "battle/board/CharObject.h"
 #include "battle/flow/NetBattleQueue.h"
 #include "ui/battle/hud/PanelBattle.h"
+#include "ui/battle/hud/PanelBattleReplay.h"
 #include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/SceneBattle.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,6 +79,17 @@ protected:
         return game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
     }
 
+    static game::PanelBattleReplay* Bar()
+    {
+        return game::PanelManager::Instance()->GetPanel<game::PanelBattleReplay>(game::PanelBattleReplay::PanelName);
+    }
+
+    static std::string SpeedSprite()
+    {
+        const auto& look = Bar()->btnSlowPlay->GetComponent<engine::UIButton>()->normalSprite;
+        return look ? look->name : std::string();
+    }
+
     static game::PanelMsgbox* Box()
     {
         return game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(
@@ -104,24 +118,25 @@ protected:
     }
 };
 
-TEST_F(ReplayBattleScreenTest, AReplayOffersItsSpeedInPlaceOfTheEndTurnButton)
+TEST_F(ReplayBattleScreenTest, AReplayIsPacedFromItsBarInPlaceOfTheEndTurnButton)
 {
     WatchUntilTheFirstTurn();
-    game::PanelBattle* hud = Hud();
-    ASSERT_TRUE(hud->MissingParts().empty());
-    EXPECT_FALSE(hud->UIBtnTurn->ActiveInHierarchy()) << "a watcher has no turn to end";
-    ASSERT_TRUE(hud->replaySpeed->ActiveInHierarchy());
-    EXPECT_EQ(hud->replaySpeedLabel->Text(), "x1");
+    EXPECT_FALSE(Hud()->UIBtnTurn->ActiveInHierarchy()) << "a watcher has no turn to end";
+    game::PanelBattleReplay* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->MissingParts().empty());
+    ASSERT_TRUE(bar->btnSlowPlay->ActiveInHierarchy());
+    EXPECT_EQ(SpeedSprite(), "log_x1");
 
     struct Step {
-        const char* caption;
+        const char* sprite;
         float pause;
         float timeScale;
     };
-    for (const Step& step : {Step{"x2", 0.05f, 1.0f}, Step{"slow", 2.0f, 0.5f}, Step{"x1", 0.3f, 1.0f}}) {
-        SCOPED_TRACE(step.caption);
-        Click(hud->replaySpeed.Get());
-        EXPECT_EQ(hud->replaySpeedLabel->Text(), step.caption);
+    for (const Step& step : {Step{"log_x2", 0.05f, 1.0f}, Step{"log_x12", 2.0f, 0.5f}, Step{"log_x1", 0.3f, 1.0f}}) {
+        SCOPED_TRACE(step.sprite);
+        Click(bar->btnSlowPlay.Get());
+        EXPECT_EQ(SpeedSprite(), step.sprite);
         EXPECT_FLOAT_EQ(game::NetBattleQueue::ActionSpace(), step.pause);
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), step.timeScale);
     }
@@ -131,8 +146,24 @@ TEST_F(ReplayBattleScreenTest, AReplayStartsAtNormalSpeedWhateverTheLastOneWasLe
 {
     game::NetBattleQueue::SetActionSpace(2.0f);
     WatchUntilTheFirstTurn();
-    EXPECT_EQ(Hud()->replaySpeedLabel->Text(), "x1");
+    EXPECT_EQ(SpeedSprite(), "log_x1");
     EXPECT_FLOAT_EQ(game::NetBattleQueue::ActionSpace(), game::NetBattleQueue::DefaultActionSpace);
+}
+
+TEST_F(ReplayBattleScreenTest, AReplaySlidOutOfTheWayEndsWithTheStripInAndTheWatchAgainBox)
+{
+    WatchUntilTheFirstTurn();
+    game::PanelBattleReplay* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    // Double speed and the strip out of the way, for the rest of the replay.
+    Click(bar->btnSlowPlay.Get());
+    Click(bar->btnSwitch.Get());
+    ASSERT_TRUE(RunUntil([bar] { return bar->ReplayObject->GetTransform().LocalPosition().x == game::PanelBattleReplay::StripOutX; }, 30));
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsActive() && Box()->_yesnoPage->ActiveSelf(); }, 12000))
+        << "the end of the replay asks whether to watch it again";
+    EXPECT_TRUE(RunUntil([bar] { return bar->ReplayObject->GetTransform().LocalPosition().x == 0.0f; }, 30))
+        << "and slides the strip back in";
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 // The box drawn over the running battle: readable, and hiding what is under

@@ -134,7 +134,7 @@ TEST_F(TestBattleTest, TheBattleScreenShowsTheRoundTheTimerAndTheEndTurnButton)
         << "the seconds show in the player's timed turn";
     EXPECT_EQ(hud->lbRound->Text(), game::GameData::GetUIString(game::PanelUiDefine::PANEL_BATTLE, 20, "1"));
     EXPECT_TRUE(hud->UIBtnTurn->ActiveInHierarchy()) << "the player has a turn to end";
-    EXPECT_FALSE(hud->replaySpeed->ActiveInHierarchy()) << "and no replay to pace";
+    EXPECT_EQ(panels->GetPanel("Panel_battle_replay"), nullptr) << "and no replay to pace";
     EXPECT_EQ(hud->lbRoundTime->Text(), std::to_string(Battle()->GetTurnRemainSeconds()));
 }
 

@@ -208,5 +208,25 @@ TEST_F(SyncValueSystemTest, SettingAValueMarksItAndSavesAtOnce)
     EXPECT_FALSE(SyncValueSystem::DirtyBits().GetBit(256));
 }
 
+TEST_F(SyncValueSystemTest, ABatchStoresTheDirtyBitsOnceAtItsEnd)
+{
+    const ByteList record{1, 2, 3};
+    {
+        SyncValueSystem::SaveBatch outer;
+        {
+            SyncValueSystem::SaveBatch inner;
+            SyncValueSystem::SetHeroEquip(4, record, 3);
+        }
+        SyncValueSystem::SetHeroEquip(5, record, 3);
+        EXPECT_FALSE(ClientPrefs::SyncUpdateBin()) << "not stored while a batch is open";
+        EXPECT_EQ(SyncValueSystem::GetHeroEquip(5), record) << "the values themselves are stored at once";
+    }
+    ServerBitArray stored;
+    ASSERT_TRUE(ClientPrefs::SyncUpdateBin());
+    stored.SetData(*ClientPrefs::SyncUpdateBin());
+    EXPECT_TRUE(stored.GetBit(4 + 256));
+    EXPECT_TRUE(stored.GetBit(5 + 256));
+}
+
 } // namespace
 } // namespace game

@@ -189,9 +189,16 @@ TEST_F(ScenePreloginTest, AnUnansweredOrNotModifiedNoticeShowsString4) {
 
 TEST_F(ScenePreloginTest, AFailingDownloadRestartsThreeTimesThenWaitsForATap) {
     ServePatch(BuiltDesign());
-    // It fails once the design bundle is in (a failure aborts the other running transfer).
-    server.SetScript("/android/5/mapbundle", {.status = 404, .delayMs = 100});
+    // It fails once the design bundle is in (a failure aborts the other running transfer):
+    // the map bundle's first answer is held until then, on however slow a machine.
+    server.SetScript("/android/5/mapbundle", {.hold = true});
     Start();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* design = game::QxAssetManager::Instance()->FindEntry("asset/design/en");
+        return design != nullptr && design->state == game::eAssetState::Downloaded;
+    }));
+    server.SetScript("/android/5/mapbundle", {.status = 404});
+    server.Release();
     ASSERT_TRUE(RunUntil([&] { return Prelogin()->checkingTimes() == 4; }));
     Settle();
     EXPECT_EQ(server.GetCount("/android/5/mapbundle"), 4);

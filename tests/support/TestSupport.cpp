@@ -12,17 +12,6 @@
 extern char** environ;
 
 namespace testing_support {
-namespace {
-
-// Tests never read or write the developer's own settings: unless the run names
-// a data folder, the engine's data folder is one of the test runs'.
-[[maybe_unused]] const bool dataFolderIsolated = [] {
-    const auto folder = std::filesystem::temp_directory_path() / ("tactics-test-data-" + std::to_string(::getuid()));
-    ::setenv("TACTICS_DATA_DIR", folder.c_str(), 0);
-    return true;
-}();
-
-} // namespace
 
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
@@ -37,6 +26,22 @@ TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
+
+namespace {
+
+// Tests never read or write the developer's own settings, nor each other's:
+// unless the run names a data folder, each test process has its own, removed
+// when the process ends. (One folder shared by every run let a test's stored
+// language, or a setting left by an interrupted run, reach tests running
+// beside it and every later run.)
+[[maybe_unused]] const bool dataFolderIsolated = [] {
+    if (const char* named = std::getenv("TACTICS_DATA_DIR"); named && *named) return true;
+    static TempDir folder;
+    ::setenv("TACTICS_DATA_DIR", folder.path().c_str(), 1);
+    return true;
+}();
+
+} // namespace
 
 void stepFrames(int frames, double seconds) {
     for (int i = 0; i < frames; ++i) engine::Time::BeginFrame(seconds);

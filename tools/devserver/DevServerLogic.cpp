@@ -334,8 +334,10 @@ void DevServerLogic::OnMapPass(int session, const DevRequest& request)
     relay.Append(MapPassMessage);
     relay.Append(sessions_[session].playerId);
     relay.AppendBytes(request.body.data(), request.body.size());
+    const std::uint16_t subType = static_cast<std::uint16_t>(request.body[0] | request.body[1] << 8);
+    const bool toSenderToo = subType == BattleChatSubType || subType == BattlePingSubType;
     for (int member : battle->sessions)
-        if (member != session) Send(member, relay.Bytes());
+        if (member != session || toSenderToo) Send(member, relay.Bytes());
 }
 
 void DevServerLogic::OnCrossPass(int session, const DevRequest& request)

@@ -64,7 +64,8 @@ public:
     static constexpr std::uint32_t EchoVoicePartnerId = 9;
     static constexpr std::uint16_t SimpleCommand2Request = 327;
     // Relays between players: a map pass goes to the other players of the
-    // sender's battle as message 6, a cross pass to the players it names as
+    // sender's battle as message 6 (a battle chat line or ping, sub-types 1
+    // and 3, to its sender too, whose client shows it from the relay), a cross pass to the players it names as
     // message 8, both with the sender's id and the sub-type in front of the
     // payload. A friend's chat line (357) goes to the friend, and back to its
     // sender with the friend's id first, as message 8 sub-type 2 with the
@@ -73,6 +74,8 @@ public:
     static constexpr std::uint16_t MapPassRequest = 14;
     static constexpr std::uint16_t ChatCrossPassRequest = 357;
     static constexpr std::uint16_t MapPassMessage = 6;
+    static constexpr std::uint16_t BattleChatSubType = 1;
+    static constexpr std::uint16_t BattlePingSubType = 3;
     static constexpr std::uint16_t CrossPassMessage = 8;
     static constexpr std::uint32_t BindTokenCommand = 35;
     static constexpr std::uint16_t BindTokenMessage = 92;

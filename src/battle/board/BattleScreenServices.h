@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "battle/board/MapVector.h"
 
 namespace game {
 
+class CharObject;
 class HPHandler;
 
 enum class UITextType { Normal = 0, Damage = 1, Skill = 2 };
@@ -26,6 +28,16 @@ public:
     // A floating text over the cells of a footprint; texts of one cell show
     // one after another.
     virtual void AddText(MapVector pos, int volume, const std::string& text, glm::vec4 colour, UITextType type) = 0;
+    // A floating weapon icon over a footprint, after the earlier items of
+    // its cell (a purchase).
+    virtual void AddWeaponIcon(MapVector pos, int volume, int weaponID) = 0;
+    // Coins fly from a board point to the killer's money display, counting
+    // from one amount to the other.
+    virtual void PlayCoinFlyAnimation(const CharObject& killer, glm::vec3 chessPos, int coinCount, int moneyBefore,
+                                      int moneyAfter) = 0;
+    // A unit's chat bubble: a text with an emote (-1 none), and its removal.
+    virtual void AddChatShow(const CharObject& obj, const std::string& content, int emoteID) = 0;
+    virtual void CleanChatShow(const CharObject& obj) = 0;
     // Redraws a panel once in the next frame when it is loaded.
     virtual void MarkPanelDirty(const std::string& panelName) = 0;
     // A new overhead bar for a unit from the board screen's bar template,

@@ -6,6 +6,7 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
 #include "battle/board/DeadAction.h"
+#include "battle/board/Map.h"
 #include "battle/board/MatchServices.h"
 #include "battle/board/MoveActionBase.h"
 #include "battle/board/WaitAction.h"
@@ -165,7 +166,16 @@ void CharObject::PayKillMoney(CharObject* killer)
     CharObject* killerCreator = killer->creater();
     if (killer->isHero()) {
         m = row->killminionmoney;
+        const int moneyBefore = killer->Money();
         killer->AddMoney(row->killminionmoney, true);
+        // The local team sees the coins fly from the cell to the killer.
+        const BattleGlobal& battle = BattleGlobal::Instance();
+        if (killer->ownTeamID() == battle.MyPlayerTeamID()) {
+            if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
+                screens->PlayCoinFlyAnimation(*killer, Map::MapToWorldPoint(chessPosition, volume),
+                                              row->killminionmoney, moneyBefore, killer->Money());
+            }
+        }
         if (row->killminionhprecover >= 1) {
             killer->Heal(row->killminionhprecover);
         }
@@ -185,13 +195,19 @@ void CharObject::PayKillMoney(CharObject* killer)
     }
 }
 
-void CharObject::ProcessOnDead(CharObject* /*killer*/, std::uint8_t /*killType*/)
+void CharObject::ProcessOnDead(CharObject* /*killer*/, std::uint8_t killType)
 {
     if (!stats_.isMarkDead) {
         return;
     }
     if (!isHero()) {
         SetLifeTurn(0);
+    }
+    if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
+        screens->CleanChatShow(*this);
+        if (killType == 2) {
+            screens->AddChatShow(*this, GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, 130), -1);
+        }
     }
     hpUiDirty = true;
 }

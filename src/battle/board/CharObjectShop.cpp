@@ -307,6 +307,12 @@ CharObject::BuyWeaponResult CharObject::BuyWeapon(int weaponID, int buyIndex, in
         AddMoney(part ? -part->Price : 0, false);
     }
     const int slot = SetEquipWeapon(weaponID, equipIndex);
+    // The purchase floats over the buyer where the local team sees it.
+    if (!IsHiddenFromLocalTeam()) {
+        if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
+            screens->AddWeaponIcon(chessPosition, volume, weaponID);
+        }
+    }
     MarkUpdateCharAbility();
     if (weapon->IsConsumable) {
         return {BuyStatus::Consumed, -1};

@@ -114,8 +114,10 @@ GameGlobalServices& GameGlobal::Services() {
 }
 
 void GameGlobal::SendSceneNotice(int value) {
-    // Like every ordinary send it waits until the client is logged in.
-    NetSenderGlobal::Instance().SendSimpleCommand1(SceneNoticeCommand, value);
+    // Like every ordinary send it waits until the client is logged in. A
+    // sender bound to the connection of now: the process's shared sender
+    // keeps the manager it first met, which a test may have closed since.
+    NetSenderGlobal(NetManager::Instance()).SendSimpleCommand1(SceneNoticeCommand, value);
 }
 
 void GameGlobal::LeaveBattle() {

@@ -14,6 +14,8 @@
 #include "battle/board/RecordManager.h"
 #include "battle/flow/BattleGlobalQueueHost.h"
 #include "battle/flow/FightPassDecoder.h"
+#include "battle/flow/BattleRelayDecoder.h"
+#include "battle/flow/BattleRelayHandler.h"
 #include "battle/flow/FightPassHandler.h"
 #include "battle/flow/NetBattleQueue.h"
 #include "battle/flow/ReplayBattleSetup.h"
@@ -57,7 +59,8 @@ class UnitSkills;
 class SceneBattle : public BattleSceneServices,
                     public BattleGlobalQueueHost,
                     public FightPassHandler,
-                    public AIRequestServices {
+                    public AIRequestServices,
+                    public BattleRelayHandler {
 public:
     static constexpr int WIN_TYPE_WIN = 2;
     static constexpr int WIN_TYPE_LOSE = 1;
@@ -110,6 +113,8 @@ public:
     bool IsBattleOver() const { return loopEnded_; }
     // The clients fell out of step: the battle was given up.
     bool IsBattleFailed() const { return battleNGSent_; }
+    // Where the battle leaves for the lobby; null when it has no exits.
+    BattleExitServices* Exits() const { return exits_; }
     NetBattleQueue& Queue() { return queue_; }
     // Why the replay being played was refused as damaged ("damaged replay
     // file: ..."), empty while it plays. A refused replay stops where the
@@ -236,6 +241,24 @@ public:
     bool RequestAttack(CharObject& unit, MapVector cell) override;
     bool RequestSkill(CharObject& unit, int skillID, const std::vector<std::vector<MapVector>>& cells) override;
     bool ReceiveChat(std::uint32_t send, int stringId, int objID) override;
+
+    // Chat lines and pings of a battle of several human players travel as
+    // relays through the server to every client of the battle (the sender's
+    // own included); without other human players they show at once.
+    void SendChat(int stringId, int objID);
+    void SendPingSpot(int stringId, int objID, int x, int y);
+    // A ping shows only to the pinger's team. A line or ping whose unit is
+    // gone, dead or not the sender's own is dropped (the last with a warning).
+    bool ReceivePingSpot(std::uint32_t send, int stringId, int objID, MapVector pos);
+    void OnBattleChat(std::uint32_t playerID, const BattleChatRelay& chat) override;
+    void OnBattlePingSpot(std::uint32_t playerID, const BattlePingRelay& ping) override;
+    // The decoder of relay sub-types 1 and 3 into this scene.
+    BattleRelayDecoder& RelayDecoder() { return relayDecoder_; }
+    // The battle screen's "..." bubbles over the players waited for.
+    void WaitPlayerSync(bool val);
+    // A world point seen through the front camera, as a world point of the
+    // UI overlay.
+    glm::vec3 WorldToGridPoint(glm::vec3 world) const;
 
     // One check value of a full turn sync: the value this client drew and
     // the one the synced player reported (the same on a player's client).
@@ -379,6 +402,7 @@ private:
     const std::set<int>& HeroSetting() const;
     std::vector<CheckRecord> checkRecords_;
     FightPassSender* uploadSender_;
+    BattleRelayDecoder relayDecoder_{*this};
     CharObject* currentPlayer_ = nullptr;
     std::map<int, int> aiThinkTurn_;
 

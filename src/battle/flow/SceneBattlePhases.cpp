@@ -166,6 +166,8 @@ void SceneBattle::StepHeroBeforeSync()
     if (!isNotMainPlayer()) {
         if (SendOwnSyncIfMissing(true))
             return;
+        // The screen shows whom the battle waits for.
+        WaitPlayerSync(!global.IsAllPlayerSync());
         if (!global.IsAllPlayerSync())
             return;
     } else {
@@ -245,6 +247,8 @@ void SceneBattle::StepHeroAfterSync()
         return;
     if (SendOwnSyncIfMissing(false))
         return;
+    if (!isNotMainPlayer())
+        WaitPlayerSync(!global.IsAllPlayerSync());
     if (!global.IsAllPlayerSync()) {
         awaitsPass_ = isNotMainPlayer();
         return;

@@ -7,6 +7,10 @@
 #include "battle/board/MatchServices.h"
 #include "battle/board/WaitAction.h"
 #include "battle/flow/AttackNewPass.h"
+#include "battle/flow/BattleChatRelay.h"
+#include "battle/flow/BattleMainScreen.h"
+#include "battle/flow/BattlePingRelay.h"
+#include "battle/flow/FightPassSender.h"
 #include "battle/flow/BuyWeaponPass.h"
 #include "battle/flow/FightPassPayloadWriter.h"
 #include "battle/flow/MovePass.h"
@@ -22,6 +26,10 @@
 #include "core/QxCoroutine.h"
 #include "core/QxWaitForComplete.h"
 #include "design/SkillDataPacket.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIRoot.h"
+#include "net/NetSenderGlobal.h"
+#include "ui/framework/PanelManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -307,12 +315,97 @@ bool SceneBattle::ReceiveThrowWeapon(int senderID, int equipIndex)
     return unit->RemoveEquipWeapon(equipIndex);
 }
 
-bool SceneBattle::ReceiveChat(std::uint32_t, int, int objID)
+namespace {
+
+// The battle screen, when screens are shown at all (the headless tools
+// have none).
+BattleMainScreen* MainScreen()
 {
-    const CharObject* unit = BattleUnit(objID);
-    // The chat line is the battle screen's to show; without it there is
-    // nothing to show it on.
-    return unit && !unit->isDead();
+    if (!PanelManager::IsTouched())
+        return nullptr;
+    return dynamic_cast<BattleMainScreen*>(PanelManager::Instance()->GetPanel("Panel_battle_main"));
+}
+
+} // namespace
+
+bool SceneBattle::ReceiveChat(std::uint32_t send, int stringId, int objID)
+{
+    CharObject* unit = BattleUnit(objID);
+    if (!unit || unit->isDead())
+        return false;
+    // A player speaks through its own units only; computer lines come
+    // from the unit's own thinking (sender 0).
+    if (send != 0 && unit->ownPlayerID() != send) {
+        Log::Warn("SceneBattle: chat line {0} of player {1} names unit {2}, which is not theirs; dropped", stringId,
+                  send, objID);
+        return false;
+    }
+    if (BattleMainScreen* screen = MainScreen())
+        screen->AddChat(*unit, stringId);
+    return true;
+}
+
+bool SceneBattle::ReceivePingSpot(std::uint32_t send, int stringId, int objID, MapVector pos)
+{
+    CharObject* unit = BattleUnit(objID);
+    if (!unit || unit->isDead())
+        return false;
+    if (unit->ownPlayerID() != send) {
+        Log::Warn("SceneBattle: ping {0} of player {1} names unit {2}, which is not theirs; dropped", stringId, send,
+                  objID);
+        return false;
+    }
+    if (unit->ownTeamID() != BattleGlobal::Instance().MyPlayerTeamID())
+        return false;
+    if (BattleMainScreen* screen = MainScreen())
+        screen->AddPingSpot(*unit, stringId, pos);
+    return true;
+}
+
+void SceneBattle::SendChat(int stringId, int objID)
+{
+    if (IsSinglePlayer()) {
+        ReceiveChat(BattleGlobal::Instance().MyPlayerID(), stringId, objID);
+        return;
+    }
+    if (FightPassSender* sender = uploadSender_; sender && sender->IsConnected())
+        sender->Send(BattleChatRelay{stringId, objID}.MakeRequest(NetSenderGlobal::Instance()));
+}
+
+void SceneBattle::SendPingSpot(int stringId, int objID, int x, int y)
+{
+    if (IsSinglePlayer()) {
+        ReceivePingSpot(BattleGlobal::Instance().MyPlayerID(), stringId, objID, {x, y});
+        return;
+    }
+    if (FightPassSender* sender = uploadSender_; sender && sender->IsConnected())
+        sender->Send(BattlePingRelay{stringId, objID, {x, y}}.MakeRequest(NetSenderGlobal::Instance()));
+}
+
+void SceneBattle::OnBattleChat(std::uint32_t playerID, const BattleChatRelay& chat)
+{
+    ReceiveChat(playerID, chat.lineNumber, chat.unitID);
+}
+
+void SceneBattle::OnBattlePingSpot(std::uint32_t playerID, const BattlePingRelay& ping)
+{
+    ReceivePingSpot(playerID, ping.textNumber, ping.unitID, ping.cell);
+}
+
+void SceneBattle::WaitPlayerSync(bool val)
+{
+    if (BattleMainScreen* screen = MainScreen())
+        screen->WaitPlayerSync(val);
+}
+
+glm::vec3 SceneBattle::WorldToGridPoint(glm::vec3 world) const
+{
+    const engine::Camera* camera = FrontCamera();
+    const std::vector<engine::UIRoot*>& roots = engine::UIRoot::All();
+    if (!camera || roots.empty())
+        return world;
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    return engine::UIRoot::ScreenToWorld({screen.x, screen.y}, roots.front()->ScreenSize());
 }
 
 // ---- decisions of computer players and of the local player's stand-in

@@ -1,6 +1,7 @@
 #include "battle/skills/Skill_0311.h"
 
 #include "battle/board/WaitForBattleTime.h"
+#include "battle/skills/SkillBeamLine.h"
 #include "battle/skills/SkillFx.h"
 #include "battle/skills/SkillPrepareData.h"
 #include "battle/skills/SkillSteps.h"
@@ -14,16 +15,22 @@ Task Skill_0311::V_ProcessEffect()
     // animation; the caster is not turned and there is no hit-time wait.
     const int effect = skillData_->SkillEffect;
     const std::shared_ptr<SkillPrepareData> prepared = effect >= 1 ? GetPrepareData() : nullptr;
-    SkillFx::Play(effect, SkillFx::Start, prepared);
+    const int controlId = SkillFx::Play(effect, SkillFx::Start, prepared);
     co_yield nullptr;
     co_yield nullptr;
     SkillSteps::Animate(*this);
     if (hurtPos_.empty()) {
         co_return;
     }
+    // The beam's line grows to the first unit struck.
+    SkillBeamLine line;
+    if (FxLine* found = SkillBeamLine::Find(controlId); found && !hurtList_.empty() && actor()) {
+        line.Start(*found, *actor(), *hurtList_.front(), 5.0f, 0.25f);
+    }
     WaitForBattleTime beam(0.4f);
     co_yield std::move(beam);
     SkillFx::Play(effect, SkillFx::Hit, prepared);
+    line.End();
 }
 
 } // namespace game

@@ -75,16 +75,27 @@ glm::mat4 Camera::WorldToCameraMatrix() const {
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec3 view = glm::vec3(WorldToCameraMatrix() * glm::vec4(world, 1.0f));
-    float halfHeight = orthographicSize_;
-    if (!Orthographic()) {
-        const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
-        // A point on the camera plane has no perspective image; keep it finite.
-        const float depth = std::abs(view.z) > 1e-6f ? view.z : 1e-6f;
-        halfHeight = depth * tanHalf;
+    glm::vec3 viewport;
+    WorldToViewportPoints(std::span<const glm::vec3>(&world, 1), std::span<glm::vec3>(&viewport, 1));
+    return viewport;
+}
+
+void Camera::WorldToViewportPoints(std::span<const glm::vec3> world, std::span<glm::vec3> viewport) const {
+    const glm::mat4 toCamera = WorldToCameraMatrix();
+    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    const float aspect = Aspect();
+    const std::size_t count = std::min(world.size(), viewport.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const glm::vec3 view = glm::vec3(toCamera * glm::vec4(world[i], 1.0f));
+        float halfHeight = orthographicSize_;
+        if (!Orthographic()) {
+            // A point on the camera plane has no perspective image; keep it finite.
+            const float depth = std::abs(view.z) > 1e-6f ? view.z : 1e-6f;
+            halfHeight = depth * tanHalf;
+        }
+        const float halfWidth = halfHeight * aspect;
+        viewport[i] = {view.x / halfWidth * 0.5f + 0.5f, view.y / halfHeight * 0.5f + 0.5f, view.z};
     }
-    const float halfWidth = halfHeight * Aspect();
-    return {view.x / halfWidth * 0.5f + 0.5f, view.y / halfHeight * 0.5f + 0.5f, view.z};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {

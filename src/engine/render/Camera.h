@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -75,6 +76,8 @@ public:
 
     glm::mat4 WorldToCameraMatrix() const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    // The same for many points at once (the view is worked out once).
+    void WorldToViewportPoints(std::span<const glm::vec3> world, std::span<glm::vec3> viewport) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;

@@ -302,7 +302,7 @@ void AdvanceTrail::findCamera()
     cam_ = engine::Camera::Main() ? engine::Camera::Main() : engine::Camera::Current();
 }
 
-float AdvanceTrail::distanceOnCamera(const glm::vec3& a, const glm::vec3& b) const
+float AdvanceTrail::DistanceOnCamera(const glm::vec3& a, const glm::vec3& b) const
 {
     const engine::Camera* camera = cam_.Get();
     if (!camera) {
@@ -316,16 +316,31 @@ void AdvanceTrail::weldPoints()
 {
     pnts_.Clear();
     const int n = interpolated_.Length();
+    // Each point is projected once; without a camera every screen distance is 0.
+    const engine::Camera* camera = cam_.Get();
+    work_.resize(std::size_t(n));
+    viewport_.resize(std::size_t(n));
     for (int i = 0; i < n; ++i) {
-        const glm::vec3 p = interpolated_[i];
+        work_[std::size_t(i)] = interpolated_[i];
+    }
+    if (camera) {
+        camera->WorldToViewportPoints(work_, viewport_);
+    } else {
+        std::fill(viewport_.begin(), viewport_.end(), glm::vec3(0.0f));
+    }
+    auto screenDistance = [this](int a, int b) {
+        const glm::vec3 d = viewport_[std::size_t(a)] - viewport_[std::size_t(b)];
+        return glm::length(glm::vec2(d.x, d.y));
+    };
+    for (int i = 0; i < n; ++i) {
         if (i == 0 || i == n - 1) {
-            pnts_.Add(p);
+            pnts_.Add(work_[std::size_t(i)]);
             continue;
         }
-        const float a = distanceOnCamera(p, interpolated_[i - 1]);
-        const float b = distanceOnCamera(p, interpolated_[i + 1]);
+        const float a = screenDistance(i, i - 1);
+        const float b = screenDistance(i, i + 1);
         if ((a > b && b > cameraWeldDistance) || (b > a && a > cameraWeldDistance)) {
-            pnts_.Add(p);
+            pnts_.Add(work_[std::size_t(i)]);
         }
     }
 }

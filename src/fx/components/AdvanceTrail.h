@@ -140,6 +140,9 @@ public:
     // The age fraction of the active time, 0 without a duration.
     float AgeFraction() const;
     const std::shared_ptr<engine::Mesh>& BuiltMesh() const { return mesh_; }
+    // The distance of two points on the trail's camera's screen (viewport
+    // x and y); 0 without a camera.
+    float DistanceOnCamera(const glm::vec3& a, const glm::vec3& b) const;
 
 protected:
     void OnEnable() override;
@@ -152,12 +155,12 @@ private:
     void weldPoints();
     void applyMesh();
     void findCamera();
-    float distanceOnCamera(const glm::vec3& a, const glm::vec3& b) const;
 
     std::vector<Point> points_;
     BufferArray<glm::vec3> pnts_;
     BufferArray<glm::vec3> interpolated_;
     std::vector<glm::vec3> work_;
+    std::vector<glm::vec3> viewport_;
     glm::vec3 position_{0.0f};
     engine::Ref<engine::LineRenderer> line_;
     double startTime_ = 0.0;

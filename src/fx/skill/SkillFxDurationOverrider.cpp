@@ -4,11 +4,14 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateValues.h"
+#include "fx/components/EffectComponents.h"
 
 namespace game {
 
 void RegisterSkillFxComponents(engine::ComponentRegistry& registry)
 {
+    // Skill effect templates carry the effect components too (the beam's FxLine).
+    RegisterEffectComponents(registry);
     registry.Register<SkillFxDurationOverrider>(
         "SkillFxDurationOverrider",
         [](SkillFxDurationOverrider& overrider, const nlohmann::json& p, engine::TemplateContext& x) {

@@ -1,6 +1,7 @@
 #include "player/equip/ManagerHero.h"
 
 #include "core/Log.h"
+#include "core/SyncValueSystem.h"
 #include "design/GameData.h"
 #include "design/HeroDataPacket.h"
 #include "design/SkinDataPacket.h"
@@ -299,6 +300,8 @@ void ManagerHero::AutoEquip()
 {
     if (!PlayerGlobal::Instance()->IsServerModuleTouched(eServerModule::sEquip, 0))
         return;
+    // Every new loadout is stored; the disk is written once for all of them.
+    SyncValueSystem::SaveBatch batch;
     for (auto& hero : _itemList)
         hero->AutoEquip();
 }

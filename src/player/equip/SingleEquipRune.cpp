@@ -176,23 +176,32 @@ bool SingleEquipRune::AutoEquip(std::int32_t index)
             break;
         }
     }
+    // The candidates by score, lowest first (equal scores keep id order):
+    // each slot takes the first one the page allows there.
+    struct Candidate {
+        const SingleRune* rune;
+        float score;
+    };
+    std::vector<Candidate> candidates;
+    for (const SingleRune* rune : owned) {
+        if (rune->Rarity() == RUNE_RARITY_UNIQUE)
+            continue;
+        const float score = rune->CalRuneScore(equipCase);
+        if (score < SingleRune::NO_FIT_SCORE)
+            candidates.push_back({rune, score});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
     for (std::int32_t slot = 0; slot < SLOT_COUNT; ++slot) {
         if (GetRuneID(slot) != 0)
             continue;
-        const SingleRune* chosen = nullptr;
-        float chosenScore = SingleRune::NO_FIT_SCORE;
-        for (const SingleRune* rune : owned) {
-            if (rune->Rarity() == RUNE_RARITY_UNIQUE || !IsVaildEquip(rune->ID(), slot) ||
-                GetEquipCountByRuneID(rune->ID(), SLOT_COUNT) >= rune->Count)
+        for (const Candidate& candidate : candidates) {
+            const SingleRune& rune = *candidate.rune;
+            if (GetEquipCountByRuneID(rune.ID(), SLOT_COUNT) >= rune.Count || !IsVaildEquip(rune.ID(), slot))
                 continue;
-            const float score = rune->CalRuneScore(equipCase);
-            if (score < chosenScore) {
-                chosen = rune;
-                chosenScore = score;
-            }
+            SetRuneID(slot, rune.ID());
+            break;
         }
-        if (chosen)
-            SetRuneID(slot, chosen->ID());
     }
     return true;
 }

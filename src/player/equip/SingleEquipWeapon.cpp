@@ -102,24 +102,39 @@ bool SingleEquipWeapon::AutoEquip(std::int32_t index)
         return onPage < 2 && onPage < weapon.Count();
     };
     auto notOnPage = [&](const SingleWeapon& weapon) { return GetEquippedUniqueCount(weapon.GetOrignalID()) == 0; };
+    // Each candidate's score and rank per list, worked out once: they do not
+    // change while the page fills.
+    struct Fit {
+        float score;
+        std::int32_t rank;
+    };
+    std::array<std::vector<Fit>, 3> fits; // type 1 with shoes, type 1, type 2
+    auto fitOf = [&](std::int32_t type, bool shoes, std::size_t candidate) -> const Fit& {
+        std::vector<Fit>& list = fits[type == 2 ? 2 : shoes ? 0 : 1];
+        if (list.empty()) {
+            list.reserve(owned.size());
+            for (const SingleWeapon* weapon : owned)
+                list.push_back({weapon->CalWeaponScore(equipCase, type, shoes), weapon->GetAbRank(equipCase, type)});
+        }
+        return list[candidate];
+    };
     // The lowest score; then the lower rank, the dearer, the later in id order.
-    auto best = [&](std::int32_t type, bool shoes, const std::function<bool(const SingleWeapon&)>& fits) {
+    auto best = [&](std::int32_t type, bool shoes, const std::function<bool(const SingleWeapon&)>& accepts) {
         const SingleWeapon* chosen = nullptr;
-        float chosenScore = 0;
-        std::int32_t chosenRank = 0;
-        for (const SingleWeapon* weapon : owned) {
-            if (!fits(*weapon))
+        Fit chosenFit{0, 0};
+        for (std::size_t i = 0; i < owned.size(); ++i) {
+            const SingleWeapon* weapon = owned[i];
+            if (!accepts(*weapon))
                 continue;
-            const float score = weapon->CalWeaponScore(equipCase, type, shoes);
-            if (score >= SingleWeapon::NO_FIT_SCORE)
+            const Fit& fit = fitOf(type, shoes, i);
+            if (fit.score >= SingleWeapon::NO_FIT_SCORE)
                 continue;
-            const std::int32_t rank = weapon->GetAbRank(equipCase, type);
-            const bool better = !chosen || score < chosenScore ||
-                                (score == chosenScore && (rank < chosenRank || (rank == chosenRank && weapon->Price() >= chosen->Price())));
+            const bool better = !chosen || fit.score < chosenFit.score ||
+                                (fit.score == chosenFit.score &&
+                                 (fit.rank < chosenFit.rank || (fit.rank == chosenFit.rank && weapon->Price() >= chosen->Price())));
             if (better) {
                 chosen = weapon;
-                chosenScore = score;
-                chosenRank = rank;
+                chosenFit = fit;
             }
         }
         return chosen;

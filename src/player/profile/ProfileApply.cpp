@@ -2,6 +2,8 @@
 
 #include "player/profile/PlayerGlobal.h"
 
+#include <limits>
+
 namespace game::PlayerApply {
 
 namespace {
@@ -110,8 +112,10 @@ void MatchModulePvpEnergy(std::uint32_t today, std::uint32_t max)
 void RankPosition(std::int32_t listType, std::uint32_t playerID, std::int32_t position)
 {
     PlayerGlobal& player = Player();
+    // The list's places count from 0, the shown ranking from 1; the last
+    // place a server could name stays the last one rather than overflow.
     if (listType == 1 && playerID == player.playerID())
-        player.Rank_ranking(position + 1);
+        player.Rank_ranking(position < std::numeric_limits<std::int32_t>::max() ? position + 1 : position);
 }
 
 void BindToken(std::uint8_t ack, std::uint64_t token) { Player().OnReqGetBindToken(ack, token); }

@@ -7,6 +7,10 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/HudProgressBar.h"
 #include "ui/battle/hud/PanelBattle.h"
+#include "ui/battle/hud/PanelBattleReplay.h"
+#include "ui/battle/hud/PanelBattlefield.h"
+#include "ui/battle/hud/UIHUDManager.h"
+#include "engine/templates/TemplateValues.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/TextWidgets.h"
 #include "ui/framework/UIEffectTriggers.h"
@@ -103,21 +107,103 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(endTurnTitleFx);
     TACTICS_OBJECT(heroPrepareBlack);
     TACTICS_OBJECT(btnBuyWeapon);
+    TACTICS_COMPONENT(weaponCardSmall);
     TACTICS_COMPONENT(lbMoney);
     TACTICS_COMPONENT(lbSkillTip);
     TACTICS_COMPONENT(lbBigTip);
     TACTICS_OBJECT(resetLevelFx);
-    TACTICS_OBJECT(replaySpeed);
-    TACTICS_COMPONENT(replaySpeedLabel);
+    TACTICS_COMPONENT(btnOpenChatMsg);
+    TACTICS_OBJECT(tweenChat);
+    TACTICS_OBJECT(ChatMsgRoot);
+    ComponentList(p, "lbChatMsg", x, panel.lbChatMsg);
+    TACTICS_OBJECT(PingMsgRoot);
+    ComponentList(p, "lbPingMsg", x, panel.lbPingMsg);
+    TACTICS_OBJECT(btnSwithChatMsg);
+    TACTICS_OBJECT(btnSwithChatMsgLeft);
+    TACTICS_OBJECT(btnCloseChatMsg);
+    TACTICS_OBJECT(btnPingMap);
+    TACTICS_OBJECT(lbPingHint);
+    TACTICS_OBJECT(fxOpenChatMsg);
+    TACTICS_OBJECT(fxCloseChatMsg);
+    ComponentList(p, "spPings", x, panel.spPings);
+    TACTICS_OBJECT(spPing);
+    TACTICS_OBJECT(spPingX);
+    values::List(p, "uiChatWithHero", x, [&](const json& entry, std::size_t) {
+        panel.uiChatWithHero.emplace_back();
+    });
+    for (std::size_t i = 0; i < panel.uiChatWithHero.size(); ++i) {
+        const json& entry = p["uiChatWithHero"][i];
+        if (!entry.is_object()) {
+            x.Error("\"uiChatWithHero\" entries must be objects");
+            continue;
+        }
+        PanelBattle::UIChatWithHero& slot = panel.uiChatWithHero[i];
+        values::ComponentRef(entry, "MsgBubble", x, slot.MsgBubble);
+        values::ComponentRef(entry, "lbMsgBubbleText", x, slot.lbMsgBubbleText);
+        values::ComponentRef(entry, "spMsgBubble", x, slot.spMsgBubble);
+        values::ComponentRef(entry, "spEmote", x, slot.spEmote);
+    }
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
+}
+
+void ReadPanelBattleReplay(PanelBattleReplay& panel, const json& p, engine::TemplateContext& x)
+{
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+    TACTICS_OBJECT(uiPanel);
+    TACTICS_OBJECT(ReplayObject);
+    TACTICS_OBJECT(btnSwitch);
+    TACTICS_OBJECT(btnSpeedUp);
+    TACTICS_OBJECT(btnPause);
+    TACTICS_OBJECT(btnPlay);
+    TACTICS_OBJECT(btnSlowPlay);
+    TACTICS_OBJECT(btnReplay);
+    TACTICS_OBJECT(btnClose);
+#undef TACTICS_OBJECT
+}
+
+void ReadHUDText(UIHUDText& unit, const json& p, engine::TemplateContext& x)
+{
+    values::ComponentRef(p, "textNormal", x, unit.textNormal);
+    values::ComponentRef(p, "textSkill", x, unit.textSkill);
+    values::ComponentRef(p, "textBackGround", x, unit.textBackGround);
+}
+
+void ReadHUDWeapon(UIHUDWeapon& unit, const json& p, engine::TemplateContext& x)
+{
+    values::ComponentRef(p, "weaponIcon", x, unit.weaponIcon);
+    values::ComponentRef(p, "weaponIconBig", x, unit.weaponIconBig);
+    values::ObjectRef(p, "iconEffect", x, unit.iconEffect);
+    ComponentList(p, "iconEffectWidgets", x, unit.iconEffectWidgets);
+}
+
+void ReadHUDManager(UIHUDManager& manager, const json& p, engine::TemplateContext& x)
+{
+    if (auto v = engine::TemplateValues::String(p, "textInstance", x))
+        manager.textInstance = *v;
+    if (auto v = engine::TemplateValues::String(p, "weaponInstance", x))
+        manager.weaponInstance = *v;
+}
+
+void ReadBattlefield(PanelBattlefield& panel, const json& p, engine::TemplateContext& x)
+{
+    if (auto v = engine::TemplateValues::String(p, "_hpInstance", x))
+        panel._hpInstance = *v;
+    values::ObjectRef(p, "_hpContainer", x, panel._hpContainer);
 }
 
 } // namespace
 
 void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
 {
+    if (registry.Has("PanelBattle"))
+        return;
+    registry.Register<UIHUDText>("UIHUDText", ReadHUDText);
+    registry.Register<UIHUDWeapon>("UIHUDWeapon", ReadHUDWeapon);
+    registry.Register<UIHUDManager>("UIHUDManager", ReadHUDManager);
+    registry.Register<PanelBattlefield>("PanelBattlefield", ReadBattlefield);
     registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
+    registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
     registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
         values::ComponentRef(p, "fill", x, bar.fill);
     });

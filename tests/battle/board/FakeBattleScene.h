@@ -145,14 +145,37 @@ public:
     {
         texts.push_back({text, colour, type});
     }
+    void AddWeaponIcon(MapVector pos, int, int weaponID) override { weaponIcons.push_back({pos, weaponID}); }
+    void PlayCoinFlyAnimation(const CharObject&, glm::vec3, int coinCount, int moneyBefore, int moneyAfter) override
+    {
+        coinFlights.push_back({coinCount, moneyBefore, moneyAfter});
+    }
+    void AddChatShow(const CharObject& obj, const std::string& content, int emoteID) override
+    {
+        chatShows.push_back({&obj, content, emoteID});
+    }
+    void CleanChatShow(const CharObject& obj) override { chatCleans.push_back(&obj); }
     void MarkPanelDirty(const std::string& panelName) override { dirtyPanels.push_back(panelName); }
     // The bar tests install their own maker; by default the screen is not loaded.
     HPHandler* RequestHP() override { return makeBar ? makeBar() : nullptr; }
     void SetSkillTip(const std::string& tip, bool) override { skillTips.push_back(tip); }
     void SetBigTip(const std::string& content) override { bigTips.push_back(content); }
 
+    struct CoinFlight {
+        int coins, before, after;
+    };
+    struct ChatShow {
+        const CharObject* unit;
+        std::string content;
+        int emote;
+    };
+
     std::function<HPHandler*()> makeBar;
     std::vector<Text> texts;
+    std::vector<std::pair<MapVector, int>> weaponIcons;
+    std::vector<CoinFlight> coinFlights;
+    std::vector<ChatShow> chatShows;
+    std::vector<const CharObject*> chatCleans;
     std::vector<std::string> skillTips;
     std::vector<std::string> bigTips;
     std::vector<std::string> dirtyPanels;

@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/HPHandler.h"
+#include "design/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -183,6 +184,28 @@ TEST_F(UnitBars, WithoutTheScreenOrWithHiddenHitPointsNoBarIsMade)
     hidden.Stats().charFlag = MonsterGameData::FLAG_HIDE_HP;
     hidden.SetHpBar();
     EXPECT_EQ(hidden.hpBar(), nullptr);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UnitBars, ADyingUnitLosesItsChatBubbleAndAKillOfTypeTwoSaysSo)
+{
+    CharObject& unit = board.Unit({1, 1}, 1, 1);
+    unit.ProcessOnDead(nullptr, 1);
+    EXPECT_TRUE(screens.chatCleans.empty()) << "nothing for a unit not marked dead";
+    unit.SetIsDead(true);
+    unit.ProcessOnDead(nullptr, 1);
+    EXPECT_EQ(screens.chatCleans, std::vector<const CharObject*>{&unit});
+    EXPECT_TRUE(screens.chatShows.empty());
+    unit.ProcessOnDead(nullptr, 2);
+    ASSERT_EQ(screens.chatShows.size(), 1u);
+    EXPECT_EQ(screens.chatShows[0].unit, &unit);
+    EXPECT_EQ(screens.chatShows[0].content, GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, 130));
+    EXPECT_EQ(screens.chatShows[0].emote, -1);
 }
 
 } // namespace

@@ -109,6 +109,19 @@ TEST_F(Shop, APurchasePaysMarksTheShopAndEquipsOnEveryClient)
     EXPECT_EQ(hero.Money(), 50);
 }
 
+TEST_F(Shop, APurchaseFloatsTheWeaponOverTheBuyerUnlessTheLocalTeamCannotSeeIt)
+{
+    testing::FakeBattleScreens screens;
+    CharObject& hero = Hero(300);
+    hero.isAIControl = true;
+    hero.storeWeapon[3].weaponID = Sword;
+    ASSERT_EQ(hero.BuyWeapon(Sword, 3, -1).status, CharObject::BuyStatus::Equipped);
+    ASSERT_EQ(screens.weaponIcons.size(), 1u);
+    EXPECT_EQ(screens.weaponIcons[0], (std::pair<MapVector, int>{{2, 2}, Sword}));
+    EXPECT_TRUE(hero.BuyWeapon(Sword, 3, -1).status == CharObject::BuyStatus::Refused);
+    EXPECT_EQ(screens.weaponIcons.size(), 1u) << "a refused purchase shows nothing";
+}
+
 TEST_F(Shop, AConsumableIsPaidAndGivesItsBuffsWithoutEquipping)
 {
     CharObject& hero = Hero(100);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -148,6 +149,26 @@ TEST_F(AdvanceTrailTest, TheMeshReplacesTheLineAndFadesFromHeadToTail)
     EXPECT_EQ(mesh.Colors()[0], Color(1, 0, 0, 1));
     EXPECT_NEAR(mesh.Vertices()[1].y - mesh.Vertices()[0].y, 1.0f, 1e-5f) << "the head is startWidth wide";
     EXPECT_FLOAT_EQ(mesh.UVs()[0].x, 0.0f);
+}
+
+TEST_F(AdvanceTrailTest, WeldingDropsAPointMidwayOnScreenAndKeepsAnUnevenOne)
+{
+    auto* view = engine::GameObject::Create("Main Camera");
+    view->SetTag("MainCamera");
+    view->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->SetProjection(engine::Camera::Projection::Orthographic);
+    trail->stepCount = 1;
+    trail->lifetime = 100.0f;
+    for (float x : {1.0f, 2.0f, 3.0f}) {
+        object->GetTransform().SetPosition({x, 0, 0});
+        engine.Frame(0.1);
+    }
+    EXPECT_EQ(trail->Points().Length(), 2) << "the middle point lies as far from both";
+    EXPECT_GT(trail->DistanceOnCamera({0, 0, 0}, {1, 0, 0}), 0.0f);
+    object->GetTransform().SetPosition({5, 0, 0});
+    engine.Frame(0.1);
+    EXPECT_EQ(trail->Points().Length(), 3) << "3 lies nearer 2 than 5, and further than the weld distance";
 }
 
 TEST(ColorConversionsTest, LuminanceAndHue)

@@ -250,3 +250,25 @@ TEST_F(ManagerShopTest, TheShopMessageMergesOffersAndClosesRemovals)
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ManagerShopTest, TheProductNameFallsBackToTheRewardsAndTheEndTimeNeedsItsActivity)
+{
+    SingleShopItemInfo item;
+    item.szName = "Pack";
+    EXPECT_EQ(item.szProductName(), "Pack");
+    item.nFlag = 0;
+    EXPECT_EQ(item.szEndTimeTimeString(), "") << "no activity flag";
+    item.nFlag = SingleShopItemBase::SHOP_FLAG_ACTIVITY;
+    item.nID = 5;
+    EXPECT_EQ(item.szEndTimeTimeString(), "") << "no activity sells it";
+    item.szName.clear();
+    item.nPriceType1 = 0;
+    item.nPriceType2 = 0;
+    EXPECT_EQ(item.szProductName(), "") << "no used slot: the empty name";
+}
+
+} // namespace
+} // namespace game

@@ -188,6 +188,8 @@ TEST_F(PlayerGlobalTest, TheRankPositionCountsOnlyTheOwnEntryOfTheRankList)
     EXPECT_EQ(player.Rank_ranking(), 0);
     PlayerApply::RankPosition(1, 42, 9);
     EXPECT_EQ(player.Rank_ranking(), 10);
+    PlayerApply::RankPosition(1, 42, 2147483647);
+    EXPECT_EQ(player.Rank_ranking(), 2147483647) << "the last place stays the last, without overflow";
 }
 
 TEST_F(PlayerGlobalTest, TheMatchModuleAndUpdatesFillStatistics)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -328,6 +329,62 @@ TEST_F(StageEntryTest, ServerMatchBossesTakeNamesFromTheBattlesSeed)
     GameGlobal::RandSeed = 0;
     EXPECT_EQ(StageManager::FillEnemyPlayer(FightTypes::FIGHT_HERO_ADVENTURE, stage, 2)[0]->PlayerName, "Boss")
         << "a local battle keeps the design name";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageEntryTest, ARepeatFromTheResultRestartsInPlaceWithBothImposedHeroes)
+{
+    StageGameData two = StageRow(4, 0, 0, 0, {10, 70});
+    std::vector<StageGameData> rows{StageRow(3), two};
+    LoadStages(rows);
+    ServerBitArray open;
+    open.SetBit(3, true);
+    open.SetBit(4, true);
+    StageManager::Instance().SetStageOpen(open);
+    ManagerMatch::Instance()->MapState(ManagerMatch::MAP_STATE_READY);
+    std::string error;
+    EXPECT_TRUE(server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001}, "stages": {"open": [3, 4]}})", error));
+    Enter(4, {2, 0}, FightTypes::FIGHT_HERO_ADVENTURE, true);
+    EXPECT_EQ(Count(341), 1) << "a repeat goes on while the match is under way";
+    const auto& self = ManagerMatch::Instance()->Self();
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->HeroID, (std::array<std::int32_t, 2>{1, 7}));
+    EXPECT_EQ(self->isNeedSetEquip, (std::array<bool, 2>{false, false}));
+    EXPECT_NE(std::find(scenes->calls.begin(), scenes->calls.end(), "rebattle"), scenes->calls.end());
+    EXPECT_EQ(StageManager::Instance().GoNextStage, 0) << "the ready state took it";
+}
+
+TEST_F(StageEntryTest, ThePlayersTeamIsTheFirstPlacingEventsSecondArgument)
+{
+    StageGameData placed = StageRow(4);
+    placed.event_group = 40;
+    placed.event_difficulty = 1;
+    StageGameData none = StageRow(6);
+    none.event_group = 41;
+    LoadStages({StageRow(3), placed, none});
+    std::vector<MapEventGameData> events(3);
+    events[0].id = 1;
+    events[0].group_id = 40;
+    events[0].action_type = 1;
+    events[1].id = 2;
+    events[1].group_id = 40;
+    events[1].action_type = 3;
+    testing_support::Writable(events[1].action_arg)[1] = 2;
+    events[2].id = 3;
+    events[2].group_id = 41;
+    events[2].action_type = 3;
+    testing_support::Writable(events[2].action_arg)[1] = 0;
+    LoadedRows<MapEventDataPacket> mapEvents{events};
+    StageManager& stages = StageManager::Instance();
+    EXPECT_EQ(stages.GetPlayerDefaultTeam(4), 2);
+    EXPECT_EQ(stages.GetPlayerDefaultTeam(6), 1) << "raised to at least 1";
+    EXPECT_EQ(stages.GetPlayerDefaultTeam(3), 1) << "no event group";
+    EXPECT_EQ(stages.GetPlayerDefaultTeam(4444), 0);
 }
 
 } // namespace

@@ -113,6 +113,29 @@ TEST_F(DevServerLogicTest, FightPassesGoToEveryPlayerOfTheBattleTheSenderInclude
     EXPECT_TRUE(outsider.messages.empty());
 }
 
+TEST_F(DevServerLogicTest, MapPassesGoToTheSendersBattleAsMessageSixWithTheSender)
+{
+    WireClient& a = Open();
+    WireClient& b = Open();
+    WireClient& outsider = Open();
+    const Bytes entry{0x55, 0x81, 0x02, 0x80, 0x10, 0x27, 0, 0, 0x01, 0, 0, 0}; // stage 10000, fight type 1
+    ASSERT_TRUE(Send(a, entry));
+    ASSERT_TRUE(Send(b, entry));
+    ASSERT_TRUE(Send(outsider, {0x55, 0x81, 0x03, 0x80, 0x10, 0x27, 0, 0, 0x02, 0, 0, 0}));
+    a.messages.clear();
+    b.messages.clear();
+    outsider.messages.clear();
+
+    // Chat line 2 of unit 7 (sub-type 1).
+    ASSERT_TRUE(Send(b, {0x0E, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}));
+    const Bytes relayed{0x06, 0x00, 0x12, 0x27, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00};
+    EXPECT_EQ(a.messages, std::vector<Bytes>{relayed});
+    EXPECT_EQ(b.messages, std::vector<Bytes>{relayed}) << "the sender sees its own line through the relay";
+    EXPECT_TRUE(outsider.messages.empty());
+    ASSERT_TRUE(Send(a, {0x0E, 0x00}));
+    EXPECT_EQ(b.messages.size(), 1u) << "a map pass without its sub-type is dropped";
+}
+
 TEST_F(DevServerLogicTest, TheServersOwnPassesCarryPlayerZeroAndCountFromOne)
 {
     WireClient& client = Open();

@@ -177,7 +177,6 @@ TEST_F(WatchedPanelBattleTest, AWatcherSeesTheBackButtonAndNoTurnToEnd)
     EXPECT_FALSE(hud->btnMenu->ActiveSelf());
     EXPECT_EQ(hud->lbMenu->UIStringID, 30);
     EXPECT_FALSE(hud->UIBtnTurn->ActiveInHierarchy());
-    EXPECT_FALSE(hud->replaySpeed->ActiveInHierarchy()) << "a live battle has no replay to pace";
     const std::size_t before = sender.sent.size();
     hud->OnClickFinishTurn(*hud->UIBtnTurn);
     EXPECT_EQ(sender.sent.size(), before);

@@ -22,6 +22,11 @@ public:
     }
 
     void AddText(MapVector pos, int volume, const std::string& text, glm::vec4 colour, UITextType type) override;
+    void AddWeaponIcon(MapVector pos, int volume, int weaponID) override;
+    void PlayCoinFlyAnimation(const CharObject& killer, glm::vec3 chessPos, int coinCount, int moneyBefore,
+                              int moneyAfter) override;
+    void AddChatShow(const CharObject& obj, const std::string& content, int emoteID) override;
+    void CleanChatShow(const CharObject& obj) override;
     void MarkPanelDirty(const std::string& panelName) override;
     HPHandler* RequestHP() override;
     void SetSkillTip(const std::string& tip, bool show) override;

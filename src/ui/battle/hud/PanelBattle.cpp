@@ -11,7 +11,6 @@
 #include "battle/board/ChessFactory.h"
 #include "battle/board/MatchServices.h"
 #include "battle/board/SkillSlotBase.h"
-#include "battle/flow/ManagerReplay.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
@@ -89,27 +88,6 @@ std::string PanelBattle::CountDownNumSprite(int num)
     return "countDown" + std::to_string(num);
 }
 
-const char* PanelBattle::SpeedText(ReplaySpeed speed)
-{
-    switch (speed) {
-    case ReplaySpeed::Double:
-        return "x2";
-    case ReplaySpeed::Slow:
-        return "slow";
-    case ReplaySpeed::Normal:
-        break;
-    }
-    return "x1";
-}
-
-void PanelBattle::NextReplaySpeed()
-{
-    replaySpeed_ = ReplaySpeedControl::Next(replaySpeed_);
-    ReplaySpeedControl::Apply(replaySpeed_);
-    if (engine::UILabel* label = replaySpeedLabel.Get())
-        label->SetText(SpeedText(replaySpeed_));
-}
-
 std::vector<std::string> PanelBattle::MissingParts() const
 {
     std::vector<std::string> missing;
@@ -134,8 +112,6 @@ std::vector<std::string> PanelBattle::MissingParts() const
     need(static_cast<bool>(lbSkillTip), "lbSkillTip");
     need(static_cast<bool>(lbBigTip), "lbBigTip");
     need(btnHeroSkill.size() == 3, "btnHeroSkill");
-    need(static_cast<bool>(replaySpeed), "replaySpeed");
-    need(static_cast<bool>(replaySpeedLabel), "replaySpeedLabel");
     return missing;
 }
 
@@ -175,6 +151,10 @@ PanelBattle::~PanelBattle() = default;
 
 void PanelBattle::OnPanelAwake()
 {
+    // The units reach the screens through these from the start: they set
+    // up their bars while the battle loads.
+    services_->Install();
+    _chatCoolDown = TickCount();
     InitEventListener();
     SetUIStringType(PanelUiDefine::PANEL_BATTLE);
     // The turn banner's English form; the Chinese one is for those editions.
@@ -187,10 +167,6 @@ void PanelBattle::OnPanelAwake()
         const bool first = self >= 0 && self < static_cast<int>(players.size()) && players[self].TeamID == 1;
         label->SetText(GetUIString(first ? 22 : 21));
     }
-    // Every replay starts at x1: the pause of the battle queue outlives the
-    // replay screen that set it.
-    if (ManagerReplay::Instance().ReplayMode)
-        ReplaySpeedControl::Apply(replaySpeed_);
 }
 
 void PanelBattle::OnPanelStart() {}
@@ -219,6 +195,7 @@ void PanelBattle::OnPanelDirty()
 {
     UpdateBattleInfo();
     UpdateSkillButtons();
+    UpdateChatList();
     UpdateMenuOption();
 }
 
@@ -255,8 +232,42 @@ void PanelBattle::InitEventListener()
         events->onPress = [this](engine::GameObject& widget, bool pressed) { OnPressFinishTurn(widget, pressed); };
         events->onClick = [this](engine::GameObject& widget) { OnClickFinishTurn(widget); };
     }
-    if (engine::GameObject* button = replaySpeed.Get())
-        UIEvent(*button)->onClick = [this](engine::GameObject&) { NextReplaySpeed(); };
+    if (engine::GameObject* button = btnMenu.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenu(clicked); };
+    if (engine::GameObject* button = btnMenuClose.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenuClose(clicked); };
+    if (engine::GameObject* button = btnBuyWeapon.Get())
+        UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { OnClickBuyWeapon(clicked); };
+    if (engine::GameObject* button = btnView.Get())
+        UIEvent(*button)->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(coViewBack(clicked)); };
+    for (std::size_t i = 0; i < btnMenuOption.size(); ++i) {
+        if (engine::GameObject* option = btnMenuOption[i].Get()) {
+            QxEventListener* events = UIEvent(*option);
+            events->parameter = static_cast<int>(i);
+            events->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(onMenuOption(clicked)); };
+        }
+    }
+    auto bind = [this](engine::GameObject* widget, void (PanelBattle::*handler)(engine::GameObject&)) {
+        if (widget)
+            UIEvent(*widget)->onClick = [this, handler](engine::GameObject& clicked) { (this->*handler)(clicked); };
+    };
+    bind(btnOpenChatMsg ? &btnOpenChatMsg->GetGameObject() : nullptr, &PanelBattle::OnOpenChatList);
+    bind(btnSwithChatMsg.Get(), &PanelBattle::OnSwitchChatList);
+    bind(btnSwithChatMsgLeft.Get(), &PanelBattle::OnSwitchChatList);
+    bind(btnPingMap.Get(), &PanelBattle::OnPingMap);
+    bind(btnCloseChatMsg.Get(), &PanelBattle::OnCloseChatList);
+    for (std::size_t i = 0; i < lbChatMsg.size(); ++i) {
+        if (QXLabel* line = lbChatMsg[i].Get()) {
+            bind(&line->GetGameObject(), &PanelBattle::OnClickChatMsg);
+            UIEvent(*line)->parameter = static_cast<int>(i);
+        }
+    }
+    for (std::size_t i = 0; i < lbPingMsg.size(); ++i) {
+        if (QXLabel* line = lbPingMsg[i].Get()) {
+            bind(&line->GetGameObject(), &PanelBattle::OnClickPingMsg);
+            UIEvent(*line)->parameter = static_cast<int>(i);
+        }
+    }
     if (engine::UILabel* label = EndTurnText.Get())
         label->SetText({});
     if (engine::UILabel* label = lbRoundTime.Get())
@@ -310,12 +321,13 @@ void PanelBattle::InitUI()
     PanelManager::Instance()->SetPanelActive("Panel_battle_store", false);
     const SceneBattle* scene = SceneBattle::Instance();
     const bool watcher = scene && scene->isNotMainPlayer();
+    Show(spPing, false);
+    Show(spPingX, false);
     Show(btnView, watcher);
     Show(btnMenu, !watcher);
     if (QXLabel* label = lbMenu.Get())
         label->SetUIStringID(watcher ? 30 : 31);
     Show(UIBtnTurn, !watcher);
-    Show(replaySpeed, scene && scene->IsReplayMode());
     _initMsg = false;
 }
 
@@ -579,6 +591,7 @@ void PanelBattle::onPanelTutorial(const std::vector<int>& parm)
 Task PanelBattle::coPanelUpdate()
 {
     for (;;) {
+        UpdatePing();
         const SceneBattle* scene = SceneBattle::Instance();
         if (scene && scene->CurState() > PhaseState::SetCamera) {
             UpdateTurnTimeObject();
@@ -597,6 +610,7 @@ Task PanelBattle::coPanelUpdateFast()
             UpdateTurnTime();
             UpdateCountDown();
             UpdateSuddenDeath();
+            UpdateChat();
         }
         co_yield nullptr;
     }

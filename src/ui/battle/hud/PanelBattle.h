@@ -2,7 +2,6 @@
 
 #include "battle/board/MapVector.h"
 #include "battle/flow/BattleMainScreen.h"
-#include "battle/flow/ReplaySpeedControl.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "ui/battle/hud/BoardInputFilter.h"
@@ -12,6 +11,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@ class QXLabel;
 class QXUIPlaysound;
 class SceneBattle;
 class SkillListHandler;
+class WeaponSmallHandler;
 
 // The heads-up display of a battle, "Panel_battle_main": touches on the board
 // become cell codes for the battle scene, the skill buttons and the end-turn
@@ -85,6 +87,7 @@ public:
     void prepareTimeBlockShow(bool isMyFirst);
     void SetHeroPrepareBlack(bool state);
     int TurnEffectState() const { return _turnEffectState; }
+    std::int64_t TickCount() const;
 
     // Board input handlers (the touch areas' listeners call them).
     void touchMap(engine::GameObject& widget);
@@ -102,10 +105,58 @@ public:
     void OnPressFinishTurn(engine::GameObject& button, bool isPress);
     void OnClickFinishTurn(engine::GameObject& button);
 
+    // Chat, pings and the connection mark.
+    struct UIChatWithHero {
+        engine::Ref<engine::UIWidget> MsgBubble;
+        engine::Ref<engine::UILabel> lbMsgBubbleText;
+        engine::Ref<engine::UISprite> spMsgBubble;
+        engine::Ref<engine::UISprite> spEmote;
+        CharObject* charObj = nullptr;
+    };
+    void UpdateChatList();
+    void UpdateChat();
+    void UpdatePing();
+    void OnOpenChatList(engine::GameObject& button);
+    void OnClickChatMsg(engine::GameObject& button);
+    void OnClickPingMsg(engine::GameObject& button);
+    void OnSwitchChatList(engine::GameObject& button);
+    void OnPingMap(engine::GameObject& button);
+    void OnCloseChatList(engine::GameObject& button);
+    void AddChat(CharObject& obj, int stringID) override;
+    void AddPingSpot(CharObject& obj, int stringID, MapVector pos) override;
+    void WaitPlayerSync(bool val) override;
+    // A fading bubble (1.5 s, then 0.5 s out) or, in the second form, a
+    // staying one (isActive) or the removal of the player's bubble.
+    void AddChatShow(const CharObject& obj, const std::string& content, int emoteID);
+    void AddChatShow(const CharObject& obj, const std::string& content, bool isActive, int emoteID);
+    void CleanChatShow(const CharObject& obj);
+    void AddPingEffect(MapVector pos, int type, bool isMine);
+    // The coins of a kill: the money label counts to the new amount.
+    void PlayCoinFlyAnimation(const CharObject& killer, glm::vec3 chessPos, int coinCount, int moneyBefore,
+                              int moneyAfter);
+    const UIChatWithHero* BubbleOf(const CharObject& obj) const;
+    // The milliseconds clock of the chat cool-down; real time unless a test sets it.
+    std::function<std::int64_t()> tickCount;
+    // The ping marker's effect row.
+    static constexpr int PingEffectID = 5;
+
+    // Menu, back button and store button.
+    void onMenu(engine::GameObject& button);
+    void onMenuClose(engine::GameObject& button);
+    Task onMenuOption(engine::GameObject& button);
+    Task coSendSurrender();
+    Task coViewBack(engine::GameObject& button);
+    void OnClickBuyWeapon(engine::GameObject& button);
+    Task coVoiceChatMicrophoneRequest();
+    Task coVoiceChatListen();
+    void SetMicToggle();
+    // The request that starts (1) or stops (0) the relay of voice packets.
+    static constexpr int VoiceListenRequest = 67;
+    // Back to the levels of a fresh process (tests).
+    static void ResetPastVolumes();
+
     // The replay speed control: the next pace of the cycle (replays only,
     // until the replay bar takes its place).
-    void NextReplaySpeed();
-    static const char* SpeedText(ReplaySpeed speed);
 
     void onPanelTutorial(const std::vector<int>& parm) override;
     std::vector<std::string> MissingParts() const override;
@@ -164,12 +215,28 @@ public:
     engine::Ref<engine::GameObject> endTurnTitleFx;
     engine::Ref<engine::GameObject> heroPrepareBlack;
     engine::Ref<engine::GameObject> btnBuyWeapon;
+    engine::Ref<WeaponSmallHandler> weaponCardSmall;
     engine::Ref<engine::UILabel> lbMoney;
     engine::Ref<engine::UILabel> lbSkillTip;
     engine::Ref<engine::UILabel> lbBigTip;
     engine::Ref<engine::GameObject> resetLevelFx;
-    engine::Ref<engine::GameObject> replaySpeed;
-    engine::Ref<engine::UILabel> replaySpeedLabel;
+    engine::Ref<engine::UISprite> btnOpenChatMsg;
+    engine::Ref<engine::GameObject> tweenChat;
+    engine::Ref<engine::GameObject> ChatMsgRoot;
+    std::vector<engine::Ref<QXLabel>> lbChatMsg;
+    engine::Ref<engine::GameObject> PingMsgRoot;
+    std::vector<engine::Ref<QXLabel>> lbPingMsg;
+    engine::Ref<engine::GameObject> btnSwithChatMsg;
+    engine::Ref<engine::GameObject> btnSwithChatMsgLeft;
+    engine::Ref<engine::GameObject> btnCloseChatMsg;
+    engine::Ref<engine::GameObject> btnPingMap;
+    engine::Ref<engine::GameObject> lbPingHint;
+    engine::Ref<engine::GameObject> fxOpenChatMsg;
+    engine::Ref<engine::GameObject> fxCloseChatMsg;
+    std::vector<UIChatWithHero> uiChatWithHero;
+    std::vector<engine::Ref<engine::UISprite>> spPings;
+    engine::Ref<engine::GameObject> spPing;
+    engine::Ref<engine::GameObject> spPingX;
 
     // Run-time state.
     glm::vec3 localTopAnchor{0.0f, 640.0f, 0.0f};
@@ -178,6 +245,14 @@ public:
     bool _initMsg = false;
     bool _showBtnMsg = false;
     bool SendSurrendering = false;
+    bool _isPingType = false;
+    int _selectPingType = -1;
+    std::int64_t _chatCoolDown = 0;
+    bool _isShowChatList = false;
+    bool _isShowingChatList = false;
+    float lastPingPercent = 1.0f;
+    int coinFly_moneyBefore = 0;
+    int coinFly_moneyAfter = 0;
 
 protected:
     void OnPanelAwake() override;
@@ -195,6 +270,7 @@ private:
     void UpdateMenuOption();
     void UpdateSkillButtons();
     void UseSkill(engine::GameObject& button, bool summon);
+    void ShowBubble(const CharObject& obj, const std::string& content, bool staying, bool isActive, int emoteID);
     void BoardCode(std::optional<int> code, std::optional<MapVector> cell);
     std::optional<MapVector> CurrentCell() const;
     int CurrentTouchCount() const;
@@ -215,7 +291,6 @@ private:
     int countDonwTurnNumber = 0;
     int _turnEffectState = 0;
     double turnEffectUntil_ = 0.0;
-    ReplaySpeed replaySpeed_ = ReplaySpeed::Normal;
 };
 
 } // namespace game

@@ -13,7 +13,8 @@ namespace {
 void MarkOverlay()
 {
     const MatchServices* match = MatchServices::Instance();
-    if (const char* overlay = PanelBattleTutorial::OverlayOfStage(match ? match->StageID() : 0))
+    const char* overlay = PanelBattleTutorial::OverlayOfStage(match ? match->StageID() : 0);
+    if (overlay && PanelManager::IsTouched())
         PanelManager::Instance()->MarkPanelDirty(overlay);
 }
 

@@ -1,0 +1,35 @@
+#include "ui/battle/hud/PanelBattlefield.h"
+
+#include "battle/board/HPHandler.h"
+#include "core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/templates/TemplateLibrary.h"
+
+namespace game {
+
+HPHandler* PanelBattlefield::RequestHP()
+{
+    engine::GameObject* container = _hpContainer.Get();
+    engine::Transform& parent = container ? container->GetTransform() : GetTransform();
+    engine::GameObject* bar = engine::TemplateLibrary::Shared().Instantiate(_hpInstance, &parent);
+    HPHandler* handler = bar ? bar->GetComponent<HPHandler>() : nullptr;
+    if (!handler) {
+        Log::Error("PanelBattlefield: the bar template {0} did not load", _hpInstance);
+        return nullptr;
+    }
+    engine::Transform& transform = bar->GetTransform();
+    transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    bar->SetName("HP_" + std::to_string(barsMade_++));
+    return handler;
+}
+
+std::vector<std::string> PanelBattlefield::MissingParts() const
+{
+    if (!_hpContainer)
+        return {"_hpContainer"};
+    return {};
+}
+
+} // namespace game
