@@ -19,6 +19,7 @@
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
+#include "ui/battle/result/ResultObjects.h"
 #include "ui/framework/UIEffectTriggers.h"
 
 #include <charconv>
@@ -50,12 +51,7 @@ float LocalX(engine::GameObject* object)
 
 void SetLocalX(engine::GameObject* object, float x)
 {
-    if (!object)
-        return;
-    engine::Transform& transform = object->GetTransform();
-    glm::vec3 at = transform.LocalPosition();
-    at.x = x;
-    transform.SetLocalPosition(at);
+    result_objects::SetLocalAxis(object, 0, x);
 }
 
 void SlideX(engine::GameObject* object, float x, float duration, float delay)

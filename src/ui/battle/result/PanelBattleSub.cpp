@@ -32,6 +32,7 @@
 #include "scenes/SceneServices.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/battle/result/ResultObjects.h"
 #include "ui/framework/AnimateList.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
@@ -43,6 +44,8 @@
 #include <algorithm>
 
 namespace game {
+
+using result_objects::Show;
 
 namespace {
 
@@ -58,12 +61,6 @@ constexpr int WinTypeDraw = 0;
 // Tween ids of the fade-in and the rank page's opening.
 constexpr int FadeInTween = 0x5B5B0001;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (engine::GameObject* found = object.Get())
-        found->SetActive(active);
-}
-
 void SetPanelAlpha(const engine::Ref<engine::UIPanel>& panel, float alpha)
 {
     if (engine::UIPanel* found = panel.Get())
@@ -78,12 +75,7 @@ void SetScale(engine::GameObject* object, const glm::vec3& scale)
 
 void SetLocalY(engine::GameObject* object, float y)
 {
-    if (!object)
-        return;
-    engine::Transform& transform = object->GetTransform();
-    glm::vec3 at = transform.LocalPosition();
-    at.y = y;
-    transform.SetLocalPosition(at);
+    result_objects::SetLocalAxis(object, 1, y);
 }
 
 void SetCollider(const engine::Ref<engine::GameObject>& object, bool enabled)

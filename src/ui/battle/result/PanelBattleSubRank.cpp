@@ -16,12 +16,15 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "player/profile/PlayerRank.h"
+#include "ui/battle/result/ResultObjects.h"
 #include "ui/framework/AnimateList.h"
 #include "ui/framework/UIEffectTriggers.h"
 
 #include <glm/vec3.hpp>
 
 namespace game {
+
+using result_objects::Show;
 
 namespace {
 
@@ -31,12 +34,6 @@ template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index)
 {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
-}
-
-void Show(engine::GameObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
 }
 
 void ScaleTo(engine::GameObject* object, float from, float to, float duration, float delay, bool outBack)
