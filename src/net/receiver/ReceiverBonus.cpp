@@ -16,6 +16,19 @@ namespace {
 // A gacha result item: type, id, count, replacement count.
 constexpr int GashaItemBytes = 1 + 4 + 4 + 4;
 
+// A card of the login-bonus or lottery board; the lottery's has its slot.
+PlayerApply::BonusCardEntry ReadCard(FlashResponseBase& reader, bool withSlot)
+{
+    PlayerApply::BonusCardEntry card;
+    card.rewardType = static_cast<std::int32_t>(reader.ReadC_DWORD());
+    card.rewardID = reader.ReadC_Int();
+    card.count = reader.ReadC_Int();
+    card.state = reader.ReadC_Int();
+    card.craftCount = reader.ReadC_Int();
+    if (withSlot) card.slot = reader.ReadC_Int();
+    return card;
+}
+
 } // namespace
 
 void NetReceiverGlobal::OnGashaOpen(FlashResponseBase& reader)
@@ -51,13 +64,7 @@ void NetReceiverGlobal::OnLoginBonus(FlashResponseBase& reader)
             const std::uint32_t resetCount = reader.ReadC_DWORD();
             const std::uint64_t resetSeconds = reader.ReadC_DWORDLONG();
             std::array<PlayerApply::BonusCardEntry, ManagerLoginBonusCard::MAX_DAILY_BONUS_CARD_NUM> cards{};
-            for (PlayerApply::BonusCardEntry& card : cards) {
-                card.rewardType = static_cast<std::int32_t>(reader.ReadC_DWORD());
-                card.rewardID = reader.ReadC_Int();
-                card.count = reader.ReadC_Int();
-                card.state = reader.ReadC_Int();
-                card.craftCount = reader.ReadC_Int();
-            }
+            for (PlayerApply::BonusCardEntry& card : cards) card = ReadCard(reader, false);
             const std::uint32_t pickCountAgain = reader.ReadC_DWORD();
             const std::uint32_t state = reader.ReadC_DWORD();
             PlayerApply::LoginBonusBoard(pickCount, resetCount, resetSeconds, cards, pickCountAgain, state);
@@ -77,15 +84,8 @@ void NetReceiverGlobal::OnLottery(FlashResponseBase& reader)
         const std::uint32_t pickCount = reader.ReadC_DWORD();
         const auto free = static_cast<std::uint8_t>(reader.ReadC_BYTE());
         std::array<PlayerApply::BonusCardEntry, ManagerLottery::MAX_LOTTERY_CARD_NUM> cards{};
-        for (PlayerApply::BonusCardEntry& card : cards) {
-            card.rewardType = static_cast<std::int32_t>(reader.ReadC_DWORD());
-            card.rewardID = reader.ReadC_Int();
-            card.count = reader.ReadC_Int();
-            card.state = reader.ReadC_Int();
-            card.craftCount = reader.ReadC_Int();
-            // A slot outside the board (0 to 11) is skipped by the board.
-            card.slot = reader.ReadC_Int();
-        }
+        // A slot outside the board (0 to 11) is skipped by the board.
+        for (PlayerApply::BonusCardEntry& card : cards) card = ReadCard(reader, true);
         PlayerApply::LotteryBoard(charged, pickCount, free, cards);
         ReceiverPanels::MarkDirty({"Panel_lottery"});
     });
