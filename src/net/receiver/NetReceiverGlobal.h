@@ -14,7 +14,6 @@
 
 namespace game {
 
-class BattleRelayHandler;
 class FlashResponseBase;
 
 // The one receiver of the messages the server pushes. Its constructor fills
@@ -64,10 +63,6 @@ public:
     // Where a typed game-master command goes; empty: to the server as a
     // text command (request 2).
     static void SetGMCommandSender(std::function<void(const std::string&)> sender);
-
-    // Who shows the battle's chat lines and ping marks (the battle screen);
-    // null restores the default, which hands chat lines to the battle scene.
-    static void InstallBattleRelayHandler(std::shared_ptr<BattleRelayHandler> handler);
 
     // The master-fight list's order of a replay id: the number its first 14
     // digits form (the larger first).
