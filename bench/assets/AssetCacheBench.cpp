@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <spawn.h>
@@ -97,8 +98,9 @@ void CacheCheckOfAFullCache(benchmark::State& state) {
         const std::string storage = "b" + std::to_string(i);
         rows.push_back({{"Name", "bench/" + std::to_string(i)}, {"Storage", storage}, {"Flag", 0},
                         {"Size", static_cast<int>(served.size())}});
-        std::vector<std::uint8_t> file(engine::BundleFormat::kCachePrefixSize, 0);
-        file.insert(file.end(), served.begin(), served.end());
+        // Only the length counts in the check: the prefix, then the served bytes.
+        std::vector<std::uint8_t> file(engine::BundleFormat::kCachePrefixSize + served.size(), served.front());
+        std::fill_n(file.begin(), engine::BundleFormat::kCachePrefixSize, std::uint8_t{0});
         WriteFile(cache / storage, file);
     }
     WriteFile(cache / IndexName, IndexContainer(3, rows));
@@ -208,10 +210,17 @@ void BundleDownloadOverLoopback(benchmark::State& state) {
         bool finished = false;
         manager.CoroutineWorker().AddParalleledTask(
             game::RoutinePtr(coCheck(manager, server.BaseUrl() + "android/", 1, finished)));
-        while (!finished) {
-            engine.Frame(1.0 / 60.0);
-            rise = std::max(rise, ResidentBytes() - before);
+        // The frames take the time that really passes: the stall time-out
+        // counts on the engine's clock.
+        auto last = std::chrono::steady_clock::now();
+        for (int frame = 0; !finished; ++frame) {
+            const auto now = std::chrono::steady_clock::now();
+            engine.Frame(std::chrono::duration<double>(now - last).count());
+            last = now;
+            // Sampled now and then: reading the process's figures costs a file open.
+            if (frame % 32 == 0) rise = std::max(rise, ResidentBytes() - before);
         }
+        rise = std::max(rise, ResidentBytes() - before);
         if (manager.filesDownloaded != manager.filesDownloading) {
             state.SkipWithError("the download failed");
             break;
