@@ -213,7 +213,9 @@ void BundleDownloadOverLoopback(benchmark::State& state) {
         // The frames take the time that really passes: the stall time-out
         // counts on the engine's clock.
         auto last = std::chrono::steady_clock::now();
-        for (int frame = 0; !finished; ++frame) {
+        int frame = 0;
+        while (!finished) {
+            ++frame;
             const auto now = std::chrono::steady_clock::now();
             engine.Frame(std::chrono::duration<double>(now - last).count());
             last = now;
