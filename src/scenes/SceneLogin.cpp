@@ -88,6 +88,24 @@ std::string LoginError(int number, std::string_view a = {}, std::string_view b =
     return GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, number, a, b, c);
 }
 
+// The fields every kind of sign-in reads from a success reply; `accountKey`
+// names the account field of the kind (none for guest and game-id accounts).
+struct SignInReply {
+    SignInReply(const nlohmann::json& reply, const char* accountKey)
+        : account(accountKey ? Text(reply, accountKey) : std::string()), gameId(Text(reply, "szGID")),
+          authCode(Text(reply, "authcode")), address(Text(reply, "data")), port(Int(reply, "data2")),
+          password(Text(reply, "szLoginPwd")), accountId(WholeNumber(reply, "llAccount")),
+          showConsole(Flag(reply, "data3")) {}
+    std::string account;
+    std::string gameId;
+    std::string authCode;
+    std::string address;
+    int port;
+    std::string password;
+    std::int64_t accountId;
+    bool showConsole;
+};
+
 // The login type of a platform sign-in's token type.
 SceneGlobal::eLoginType PlatformLoginType(int tokenType) {
     switch (tokenType) {
@@ -96,6 +114,14 @@ SceneGlobal::eLoginType PlatformLoginType(int tokenType) {
     case QXPlugin::TOKEN_TYPE_STEAM_GAME: return SceneGlobal::eLoginType::STEAM_LOGIN;
     default: return SceneGlobal::eLoginType::MRB_STEAM_LOGIN;
     }
+}
+
+// The setting holds 32 bits: a larger id is not kept rather than kept wrong.
+void SaveAccountId(std::int64_t accountId) {
+    if (accountId > 0 && accountId <= std::numeric_limits<std::int32_t>::max())
+        ClientPrefs::SetLoginllAccount(static_cast<std::int32_t>(accountId));
+    else
+        Log::Warn("SceneLogin: the account id {0} does not fit the saved setting; it is not kept", accountId);
 }
 
 } // namespace
@@ -197,105 +223,65 @@ void SceneLogin::OnLoginSuccess(const std::string&, const nlohmann::json& reply)
     SceneGlobal::SetLoginState(eLoginState::Account_Ok);
     QXOrvoGamePlugin::spriglyTrackSequentialEvents("INFLOW_SEQUENTIAL", "SDK_VERIFY_E");
     const int tokenType = QXPlugin::CurrentTokenType();
-    bool failed = false;
-    switch (tokenType) {
-    case QXPlugin::TOKEN_TYPE_INPUT: {
-        const std::string account = Text(reply, "szWebLoginUID");
-        const std::string gameId = Text(reply, "szGID");
-        const std::string authCode = Text(reply, "authcode");
-        const std::string address = Text(reply, "data");
-        const int port = Int(reply, "data2");
-        if (Flag(reply, "data3")) ShowDebugConsole();
-        if (account.empty() || authCode.empty()) {
-            failed = true;
-            break;
-        }
-        SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
-        SceneGlobal::SetLoginInfo(account, authCode);
-        SceneGlobal::SetLoginServer(address, port);
-        LoginServer();
-        SaveLoginInfoToCache(account, authCode, gameId);
-        break;
-    }
-    case QXPlugin::TOKEN_TYPE_GUEST: {
-        const std::int64_t accountId = WholeNumber(reply, "llAccount");
-        const std::string authCode = Text(reply, "authcode");
-        const std::string address = Text(reply, "data");
-        const int port = Int(reply, "data2");
-        const std::string gameId = Text(reply, "szGID");
-        const std::string password = Text(reply, "szLoginPwd");
-        if (Flag(reply, "data3")) ShowDebugConsole();
-        SceneGlobal::LoginType = SceneGlobal::eLoginType::GUEST_LOGIN;
-        SceneGlobal::SetLoginInfo(std::to_string(accountId), authCode);
-        SceneGlobal::SetLoginServer(address, port);
-        if (accountId < 1) {
-            failed = true;
-            break;
-        }
-        // The setting holds 32 bits: a larger id is not kept rather than kept wrong.
-        if (accountId <= std::numeric_limits<std::int32_t>::max())
-            ClientPrefs::SetLoginllAccount(static_cast<std::int32_t>(accountId));
-        else
-            Log::Warn("SceneLogin: the guest account id does not fit the saved setting; it is not kept");
-        SaveLoginInfoToCache(std::string(), authCode, gameId);
-        if (password.empty()) {
-            LoginServer();
-        } else {
-            SceneServices::Global().HideLoadingRabbit();
-            SaveGuestLoginInfoToCache(gameId, password);
-            if (ILoginPanel* panel = ILoginPanel::Current()) panel->RequireShowGIDAccount(gameId, password);
-        }
-        break;
-    }
-    case QXPlugin::TOKEN_TYPE_GID: {
-        const std::string authCode = Text(reply, "authcode");
-        const std::string address = Text(reply, "data");
-        const int port = Int(reply, "data2");
-        const std::string gameId = Text(reply, "szGID");
-        const std::string password = Text(reply, "szLoginPwd");
-        const std::int64_t accountId = WholeNumber(reply, "llAccount");
-        if (Flag(reply, "data3")) ShowDebugConsole();
-        if (accountId == 0 || gameId.empty() || password.empty()) {
-            failed = true;
-            break;
-        }
-        SceneGlobal::LoginType = SceneGlobal::eLoginType::GID_LOGIN;
-        SceneGlobal::SetGIDLoginInfo(gameId, password, authCode);
-        SceneGlobal::SetLoginServer(address, port);
-        SaveGIDLoginInfoToCache(gameId, password);
-        LoginServer();
-        if (accountId > 0 && accountId <= std::numeric_limits<std::int32_t>::max())
-            ClientPrefs::SetLoginllAccount(static_cast<std::int32_t>(accountId));
-        SaveLoginInfoToCache(std::string(), authCode, gameId);
-        break;
-    }
-    case QXPlugin::TOKEN_TYPE_Wy_GAME:
-    case QXPlugin::TOKEN_TYPE_ORVO_GAME:
-    case QXPlugin::TOKEN_TYPE_STEAM_GAME:
-    case QXPlugin::TOKEN_TYPE_MARROWBY_STEAM: {
-        const std::string account = Text(reply, "szLoginWebUID");
-        const std::string gameId = Text(reply, "szGID");
-        const std::string authCode = Text(reply, "authcode");
-        const std::string address = Text(reply, "data");
-        const int port = Int(reply, "data2");
-        if (Flag(reply, "data3")) ShowDebugConsole();
-        if (account.empty() || authCode.empty()) {
-            failed = true;
-            break;
-        }
-        ClientPrefs::SetLastLoginType(QXOrvoGamePlugin::ownerProviderId);
-        SceneGlobal::LoginType = PlatformLoginType(tokenType);
-        SceneGlobal::SetLoginInfo(account, authCode);
-        SceneGlobal::SetLoginServer(address, port);
-        QXOrvoGamePlugin::spriglyTrackSequentialEvents("INFLOW_SEQUENTIAL", "GAME_LOGIN_S");
-        if (RegistrationAction()) RegistrationAction()(gameId);
-        LoginServer();
-        SaveLoginInfoToCache(account, authCode, gameId);
-        break;
-    }
-    default:
+    const bool platform = tokenType >= QXPlugin::TOKEN_TYPE_Wy_GAME && tokenType <= QXPlugin::TOKEN_TYPE_MARROWBY_STEAM;
+    const SignInReply in(reply, tokenType == QXPlugin::TOKEN_TYPE_INPUT ? "szWebLoginUID"
+                                : platform                            ? "szLoginWebUID"
+                                                                      : nullptr);
+    if (tokenType == QXPlugin::TOKEN_TYPE_FB || tokenType == QXPlugin::TOKEN_TYPE_QX || tokenType < 0 ||
+        tokenType > QXPlugin::TOKEN_TYPE_MARROWBY_STEAM) {
         // The social and the maker's own member sign-ins are not used to log in.
-        break;
+        return;
+    }
+    if (in.showConsole) ShowDebugConsole();
+    bool failed = false;
+    if (tokenType == QXPlugin::TOKEN_TYPE_INPUT) {
+        failed = in.account.empty() || in.authCode.empty();
+        if (!failed) {
+            SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
+            SceneGlobal::SetLoginInfo(in.account, in.authCode);
+            SceneGlobal::SetLoginServer(in.address, in.port);
+            LoginServer();
+            SaveLoginInfoToCache(in.account, in.authCode, in.gameId);
+        }
+    } else if (tokenType == QXPlugin::TOKEN_TYPE_GUEST) {
+        SceneGlobal::LoginType = SceneGlobal::eLoginType::GUEST_LOGIN;
+        SceneGlobal::SetLoginInfo(std::to_string(in.accountId), in.authCode);
+        SceneGlobal::SetLoginServer(in.address, in.port);
+        failed = in.accountId < 1;
+        if (!failed) {
+            SaveAccountId(in.accountId);
+            SaveLoginInfoToCache(std::string(), in.authCode, in.gameId);
+            if (in.password.empty()) {
+                LoginServer();
+            } else {
+                SceneServices::Global().HideLoadingRabbit();
+                SaveGuestLoginInfoToCache(in.gameId, in.password);
+                if (ILoginPanel* panel = ILoginPanel::Current()) panel->RequireShowGIDAccount(in.gameId, in.password);
+            }
+        }
+    } else if (tokenType == QXPlugin::TOKEN_TYPE_GID) {
+        failed = in.accountId == 0 || in.gameId.empty() || in.password.empty();
+        if (!failed) {
+            SceneGlobal::LoginType = SceneGlobal::eLoginType::GID_LOGIN;
+            SceneGlobal::SetGIDLoginInfo(in.gameId, in.password, in.authCode);
+            SceneGlobal::SetLoginServer(in.address, in.port);
+            SaveGIDLoginInfoToCache(in.gameId, in.password);
+            LoginServer();
+            SaveAccountId(in.accountId);
+            SaveLoginInfoToCache(std::string(), in.authCode, in.gameId);
+        }
+    } else {
+        failed = in.account.empty() || in.authCode.empty();
+        if (!failed) {
+            ClientPrefs::SetLastLoginType(QXOrvoGamePlugin::ownerProviderId);
+            SceneGlobal::LoginType = PlatformLoginType(tokenType);
+            SceneGlobal::SetLoginInfo(in.account, in.authCode);
+            SceneGlobal::SetLoginServer(in.address, in.port);
+            QXOrvoGamePlugin::spriglyTrackSequentialEvents("INFLOW_SEQUENTIAL", "GAME_LOGIN_S");
+            if (RegistrationAction()) RegistrationAction()(in.gameId);
+            LoginServer();
+            SaveLoginInfoToCache(in.account, in.authCode, in.gameId);
+        }
     }
     if (failed) ShowMsgboxAndSwitchLogin(LoginError(3));
 }
