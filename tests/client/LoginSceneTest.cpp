@@ -5,6 +5,7 @@
 #include "BootedClientTest.h"
 
 #include "client/LoginAutoStart.h"
+#include "client/TestBattleAutoStart.h"
 #include "devserver/DevServer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIInput.h"
@@ -108,6 +109,21 @@ TEST_F(LoginSceneTest, ANewGuestAccountIsShownOnThePanelInsteadOfLoggingIn) {
     EXPECT_FALSE(RunUntil([] { return SceneGlobal::LoginState != eLoginState::Account_Ok; }, 60));
     EXPECT_EQ(CurrentSceneName(), "login");
 }
+
+#ifdef TACTICS_DEVELOPMENT
+TEST_F(LoginSceneTest, TheLoginScreensTestBattleButtonStartsTheTestBattle) {
+    EnterLogin();
+    TestBattleAutoStart autoStart;
+    ASSERT_TRUE(RunUntil(
+        [&autoStart] {
+            autoStart.Step();
+            return CurrentSceneName() == "battle";
+        },
+        900));
+    EXPECT_TRUE(autoStart.Pressed());
+    EXPECT_TRUE(autoStart.Answered());
+}
+#endif
 
 } // namespace
 } // namespace game
