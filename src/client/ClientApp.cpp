@@ -10,7 +10,6 @@
 #include "fx/components/EffectComponents.h"
 #include "fx/ScreenEffectComponents.h"
 #include "ui/battle/BattleHudComponents.h"
-#include "battle/flow/BattleSwitchDuties.h"
 #include "battle/flow/SceneBattleHost.h"
 #include "battle/flow/TestBattleLauncher.h"
 
@@ -82,7 +81,6 @@ ClientApp::~ClientApp() {
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
     GlobalSceneServices::Uninstall();
-    BattleSwitchDuties::Uninstall();
     PlayerData::Uninstall();
     SkillFxPlayer::Uninstall();
     ReportPlayerServices::Install(nullptr);
@@ -120,7 +118,6 @@ void ClientApp::RegisterScenes() {
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
-    BattleSwitchDuties::Install();
     GlobalSceneServices::Install();
     PlayerData::Install();
     SkillFxPlayer::Install();
