@@ -8,7 +8,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "scenes/ScenePrelogin.h"
-#include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/PanelInit.h"
 #include "ui/login/PanelLogin.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void TestBattleAutoStart::Step()
         // The pre-login screen has the button, and so has the login screen
         // that follows it once the content is up to date.
         engine::GameObject* button = nullptr;
-        auto* prelogin = panels->GetPanel<PanelPrelogin>(ScenePrelogin::PanelName);
+        auto* prelogin = panels->GetPanel<PanelInit>(ScenePrelogin::PanelName);
         auto* login = panels->GetPanel<PanelLogin>(PanelLogin::PanelName);
         if (prelogin && prelogin->IsActive())
             button = prelogin->testBattle.Get();
