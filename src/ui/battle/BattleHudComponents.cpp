@@ -56,6 +56,33 @@ void ComponentList(const json& p, const char* key, engine::TemplateContext& x, s
     });
 }
 
+// A hero panel record: an object of references named as its fields.
+void ReadHeroPanel(const json& p, const char* key, engine::TemplateContext& x, PanelBattle::aGroupHero& panel)
+{
+    const auto found = p.find(key);
+    if (found == p.end())
+        return;
+    if (!found->is_object()) {
+        x.Error(std::string("\"") + key + "\" must be an object");
+        return;
+    }
+    const json& entry = *found;
+    values::ComponentRef(entry, "hero2DHandler", x, panel.hero2DHandler);
+    values::ComponentRef(entry, "lbHp", x, panel.lbHp);
+    values::ComponentRef(entry, "lbPhyAtk", x, panel.lbPhyAtk);
+    values::ComponentRef(entry, "lbMagAtk", x, panel.lbMagAtk);
+    values::ComponentRef(entry, "txBloodBar", x, panel.txBloodBar);
+    values::ComponentRef(entry, "lbKillCount", x, panel.lbKillCount);
+    values::ComponentRef(entry, "lbMana", x, panel.lbMana);
+    values::ComponentRef(entry, "lbShield", x, panel.lbShield);
+    values::ComponentRef(entry, "lbSpeed", x, panel.lbSpeed);
+    ComponentList(entry, "spBuff", x, panel.spBuff);
+    ComponentList(entry, "fxBuff", x, panel.fxBuff);
+    ComponentList(entry, "lbBuffCount", x, panel.lbBuffCount);
+    values::ObjectRef(entry, "deadFx", x, panel.deadFx);
+    values::ObjectRef(entry, "deadScar", x, panel.deadScar);
+}
+
 void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext& x)
 {
     // The fields are named as in the template.
@@ -109,6 +136,22 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(btnBuyWeapon);
     TACTICS_COMPONENT(weaponCardSmall);
     TACTICS_COMPONENT(lbMoney);
+    ReadHeroPanel(p, "playerHeroInfo", x, panel.playerHeroInfo);
+    ReadHeroPanel(p, "enemyHeroInfo", x, panel.enemyHeroInfo);
+    if (auto material = engine::TemplateValues::String(p, "playerManaIconDefault", x))
+        panel.playerManaIconDefault = *material;
+    if (auto material = engine::TemplateValues::String(p, "playerManaIconWillCost", x))
+        panel.playerManaIconWillCost = *material;
+    ComponentList(p, "playerManaIcon", x, panel.playerManaIcon);
+    ComponentList(p, "playerManaWillCostFx", x, panel.playerManaWillCostFx);
+    ComponentList(p, "playerManaAddFx", x, panel.playerManaAddFx);
+    ComponentList(p, "playerManaCostFx", x, panel.playerManaCostFx);
+    TACTICS_OBJECT(fxAtkFire);
+    TACTICS_OBJECT(psAtkStartFire);
+    TACTICS_OBJECT(psAtkDoneFire);
+    TACTICS_OBJECT(TweenBuyWeapon);
+    TACTICS_OBJECT(remindBuyWeapon);
+    TACTICS_OBJECT(quickBuyTipFx);
     TACTICS_COMPONENT(lbSkillTip);
     TACTICS_COMPONENT(lbBigTip);
     TACTICS_OBJECT(resetLevelFx);
