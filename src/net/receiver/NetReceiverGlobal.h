@@ -137,6 +137,21 @@ private:
     static void OnFriendVoiceChat(std::uint32_t playerID, FlashResponseBase& reader);
     static void OnVoiceChat(FlashResponseBase& reader);
 
+    // Heroes, summon skills and shop offers.
+    static void OnHero(FlashResponseBase& reader);
+    static void OnPlayerSkill(FlashResponseBase& reader);
+    static void OnShoppingMallData(FlashResponseBase& reader);
+
+    // Notices, rewards, mail, gacha offers, daily bonus, chests, friends' chat and notices.
+    static void OnServerNotice(FlashResponseBase& reader);
+    static void OnGainRewardData(FlashResponseBase& reader);
+    static void OnGetMailList(FlashResponseBase& reader);
+    static void OnGashaData(FlashResponseBase& reader);
+    static void OnDailyBonus(FlashResponseBase& reader);
+    static void OnChest(FlashResponseBase& reader);
+    static void OnFriendChat(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnPlayerNotice(std::uint32_t playerID, FlashResponseBase& reader);
+
     // Equipment counts, pay store, stages, activities, quests, ranks.
     static void OnRune(FlashResponseBase& reader);
     static void OnWeapon(FlashResponseBase& reader);
