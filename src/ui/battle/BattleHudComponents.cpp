@@ -5,7 +5,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/battle/hud/HistoryHandlers.h"
 #include "ui/battle/hud/HudProgressBar.h"
+#include "ui/battle/hud/PanelBattleInfo.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/hud/PanelBattleReplay.h"
 #include "ui/battle/hud/PanelBattlefield.h"
@@ -136,6 +138,10 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(btnBuyWeapon);
     TACTICS_COMPONENT(weaponCardSmall);
     TACTICS_COMPONENT(lbMoney);
+    if (auto row = engine::TemplateValues::String(p, "historySmallTemplate", x))
+        panel.historySmallTemplate = *row;
+    TACTICS_OBJECT(historySmallParent);
+    TACTICS_COMPONENT(historyBig);
     ReadHeroPanel(p, "playerHeroInfo", x, panel.playerHeroInfo);
     ReadHeroPanel(p, "enemyHeroInfo", x, panel.enemyHeroInfo);
     if (auto material = engine::TemplateValues::String(p, "playerManaIconDefault", x))
@@ -237,6 +243,59 @@ void ReadBattlefield(PanelBattlefield& panel, const json& p, engine::TemplateCon
 
 } // namespace
 
+void ReadHistorySmall(HistorySmallHandler& row, const json& p, engine::TemplateContext& x)
+{
+    values::ComponentRef(p, "spBorder", x, row.spBorder);
+    values::ComponentRef(p, "spIcon", x, row.spIcon);
+    values::ComponentRef(p, "weaponHandler", x, row.weaponHandler);
+}
+
+void ReadHistoryCard(HistoryHandler& card, const json& p, engine::TemplateContext& x)
+{
+    values::ComponentRef(p, "spArrow", x, card.spArrow);
+    values::ComponentRef(p, "spBorder", x, card.spBorder);
+    values::ComponentRef(p, "spLeftBack", x, card.spLeftBack);
+    values::ComponentRef(p, "spRightBack", x, card.spRightBack);
+    values::ComponentRef(p, "spLeftChar", x, card.spLeftChar);
+    values::ComponentRef(p, "spRightChar", x, card.spRightChar);
+    values::ComponentRef(p, "spSkillIcon", x, card.spSkillIcon);
+    values::ComponentRef(p, "lbDescrip", x, card.lbDescrip);
+}
+
+void ReadPanelBattleInfo(PanelBattleInfo& panel, const json& p, engine::TemplateContext& x)
+{
+    const auto found = p.find("heroInfoPage");
+    if (found == p.end())
+        return;
+    if (!found->is_object()) {
+        x.Error("\"heroInfoPage\" must be an object");
+        return;
+    }
+    const json& e = *found;
+    PanelBattleInfo::aGroupHeroInfo& page = panel.heroInfoPage;
+    values::ComponentRef(e, "hero2DHandler", x, page.hero2DHandler);
+    values::ObjectRef(e, "tfHeroInfoPage", x, page.tfHeroInfoPage);
+    values::ObjectRef(e, "btnHeroInfoClose", x, page.btnHeroInfoClose);
+    ComponentList(e, "btnLabelCollider", x, page.btnLabelCollider);
+    values::ComponentRef(e, "lbHeroName", x, page.lbHeroName);
+    values::ComponentRef(e, "spHeroOwner", x, page.spHeroOwner);
+    values::ComponentRef(e, "lbGuildName", x, page.lbGuildName);
+    values::ComponentRef(e, "lbMasterCount", x, page.lbMasterCount);
+    values::ObjectRef(e, "statusLabel", x, page.statusLabel);
+    values::ComponentRef(e, "labelHeroType", x, page.labelHeroType);
+    values::ComponentRef(e, "labelHealth", x, page.labelHealth);
+    values::ComponentRef(e, "labelOperationDifficulty", x, page.labelOperationDifficulty);
+    values::ComponentRef(e, "lbHP", x, page.lbHP);
+    values::ComponentRef(e, "lbShield", x, page.lbShield);
+    values::ComponentRef(e, "spHPBar", x, page.spHPBar);
+    values::ComponentRef(e, "spShieldBar", x, page.spShieldBar);
+    ComponentList(e, "lbHeroInfoStatus", x, page.lbHeroInfoStatus);
+    ComponentList(e, "skillHandler", x, page.skillHandler);
+    ComponentList(e, "summonSkill", x, page.summonSkill);
+    ComponentList(e, "lbsummonSkillCD", x, page.lbsummonSkillCD);
+    ComponentList(e, "weapon", x, page.weapon);
+}
+
 void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
 {
     if (registry.Has("PanelBattle"))
@@ -246,6 +305,9 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<UIHUDManager>("UIHUDManager", ReadHUDManager);
     registry.Register<PanelBattlefield>("PanelBattlefield", ReadBattlefield);
     registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
+    registry.Register<HistorySmallHandler>("HistorySmallHandler", ReadHistorySmall);
+    registry.Register<HistoryHandler>("HistoryHandler", ReadHistoryCard);
+    registry.Register<PanelBattleInfo>("PanelBattleInfo", ReadPanelBattleInfo);
     registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
     registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
         values::ComponentRef(p, "fill", x, bar.fill);

@@ -199,6 +199,7 @@ void PanelBattle::OnPanelDirty()
     UpdateBattleInfo();
     UpdateEnemyHero();
     UpdateMyHero();
+    UpdateHistory();
     UpdateChatList();
     UpdateMenuOption();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/board/BattleRecord.h"
 #include "battle/board/MapVector.h"
 #include "battle/flow/BattleMainScreen.h"
 #include "core/Task.h"
@@ -36,6 +37,8 @@ namespace game {
 
 class CharObject;
 class Hero2DHandler;
+class HistoryHandler;
+class HistorySmallHandler;
 class HudProgressBar;
 class HudScreenServices;
 class QXLabel;
@@ -149,8 +152,26 @@ public:
     void OnClickHero(engine::GameObject& button);
     void OnClickMyBuff(engine::GameObject& button);
     void OnClickEnemyBuff(engine::GameObject& button);
-    // The hero detail page's source: 1 the own panel, 2 the enemy's.
-    static constexpr const char* InfoPanelName = "Panel_battle_info";
+
+    // The action history: the six newest actions as a column of rows, a
+    // detail card while a row is held or dragged over.
+    static constexpr int RECORD_NUM = 6;
+    static constexpr int HISTORY_SPACING = 60;
+    static constexpr int HISTORY_DIR = -1;
+    void UpdateHistory();
+    // Moves the shown rows down by newNum slots; -1 removes them all.
+    void HistoryMoveUp(int newNum);
+    void HistoryAddNew(const ArrangeHEvent& e, int offset);
+    void OnPressHistory(engine::GameObject& obj, bool press);
+    void OnOverHistory(engine::GameObject& obj);
+    void OnOutHistory(engine::GameObject& obj);
+    // The row template asset and where rows are made; the rows made so far.
+    std::string historySmallTemplate = "gui/hud/HistorySmall";
+    engine::Ref<engine::GameObject> historySmallParent;
+    std::vector<engine::Ref<HistorySmallHandler>> historySmallInstances;
+    engine::Ref<HistoryHandler> historyBig;
+    std::vector<ArrangeHEvent> _events;
+    int preHistoryID = -1;
 
     // Chat, pings and the connection mark.
     struct UIChatWithHero {

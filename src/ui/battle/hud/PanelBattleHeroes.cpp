@@ -26,6 +26,7 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/hud/HudWidgets.h"
+#include "ui/battle/hud/PanelBattleInfo.h"
 #include "ui/battle/hud/ShowSkillParam.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelManager.h"
@@ -472,7 +473,8 @@ void PanelBattle::OnClickHero(engine::GameObject& button)
         type = 1;
     else if (enemyHeroInfo.hero2DHandler && &enemyHeroInfo.hero2DHandler->GetGameObject() == &button)
         type = 2;
-    PanelManager::Instance()->SetPanelActive(InfoPanelName, true, type);
+    if (auto* info = PanelManager::Instance()->GetPanel<PanelBattleInfo>(PanelBattleInfo::PanelName))
+        info->SetClickHeroData(type);
 }
 
 void PanelBattle::OnClickMyBuff(engine::GameObject& button)

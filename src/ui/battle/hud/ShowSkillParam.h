@@ -7,11 +7,13 @@ namespace game {
 // What the skill information box ("Panel_SkillInfo") shows when it opens
 // with a text of its own rather than a skill id.
 struct ShowSkillParam {
-    enum Type { Skill = 0, Weapon = 1, Rune = 2, Buff = 3 };
+    // How the box lays the text out: a buff of a hero panel, a skill of the
+    // hero detail page.
+    enum Type { Buff = 3, BattleSkill = 5 };
     std::string title;
     std::string content;
-    int ID = 0; // the icon
-    int showType = Skill;
+    int ID = 0; // the icon, or the skill id
+    int showType = Buff;
 };
 
 } // namespace game
