@@ -7,8 +7,10 @@
 #include "battle/board/MatchServices.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/TestBattleLauncher.h"
 #include "battle/flow/TestBattleReportServices.h"
+#include "ui/battle/result/PanelBattleSub.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "design/AudioDataPacket.h"
@@ -19,6 +21,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "fx/components/CameraZoom.h"
+#include "fx/components/EffectObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
@@ -226,6 +230,78 @@ TEST_F(TestBattleTest, TwoTapsOnACellInReachWalkTheHeroThere)
     EXPECT_EQ(Battle()->RandNum().State(), generator) << "showing ranges and walking drew nothing";
 }
 
+TEST_F(TestBattleTest, ATapOnAnEmptyCellOutOfReachPlaysTheTapEffectWhereTheTouchMeetsTheBoard)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase() && Battle()->IsInputOpen(); }));
+    engine.Frame(1.0 / 30.0);
+    game::CharObject* hero = Battle()->CurrentPlayer();
+    ASSERT_NE(hero, nullptr);
+    const bool upsideDown = game::BattleGlobal::Instance().IsUpsideDown();
+    // The empty cell furthest from the hero: out of its reach.
+    game::MapVector target{-1, -1};
+    int furthest = -1;
+    for (int x = 0; x < game::MapVector::MAP_WIDTH; ++x) {
+        for (int y = 0; y < game::MapVector::MAP_HEIGHT; ++y) {
+            const game::MapVector cell{x, y};
+            const int distance = std::abs(cell.x - hero->chessPosition.x) + std::abs(cell.y - hero->chessPosition.y);
+            if (distance > furthest && Battle()->chessFactory().GetCharObjsByPos(cell).empty()) {
+                furthest = distance;
+                target = cell;
+            }
+        }
+    }
+    ASSERT_GE(furthest, 6);
+    const glm::vec3 centre = game::Map::MapToWorldPoint(target, 1, upsideDown);
+    const glm::vec3 screen = Battle()->FrontCamera()->WorldToScreenPoint(centre);
+    engine::Transform* container = game::EffectObject::GetEffectContainer();
+    auto taps = [container] {
+        std::vector<engine::Transform*> found;
+        for (engine::Transform* child : container->Children())
+            if (child->GetGameObject().Name().find("fx_tap") != std::string::npos)
+                found.push_back(child);
+        return found;
+    };
+    ASSERT_TRUE(taps().empty());
+    const std::int32_t generator = Battle()->RandNum().State();
+    engine::UICamera* ui = engine::UICamera::Main();
+    ASSERT_NE(ui, nullptr);
+    ui->TouchDown(1, {screen.x, screen.y});
+    ui->TouchUp(1, {screen.x, screen.y});
+    engine.Frame(1.0 / 30.0);
+    const std::vector<engine::Transform*> played = taps();
+    ASSERT_EQ(played.size(), 1u) << "one tap, one effect";
+    EXPECT_TRUE(hero->pathRecord.empty());
+    const glm::vec3 at = played.front()->Position();
+    EXPECT_NEAR(at.x, centre.x, 1e-3f);
+    EXPECT_NEAR(at.z, centre.z, 1e-3f);
+    EXPECT_FLOAT_EQ(at.y, game::SceneBattle::BoardHeight);
+    EXPECT_EQ(Battle()->RandNum().State(), generator) << "the effect drew nothing from the battle's generator";
+    for (int frame = 0; frame < 20; ++frame)
+        engine.Frame(1.0 / 30.0);
+    EXPECT_TRUE(taps().empty()) << "gone after its half second";
+}
+
+TEST_F(TestBattleTest, AHitEffectZoomsTheFrontCameraTowardsItWithoutTouchingTheBattle)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    game::CameraZoom* zoom = game::CameraZoom::Current();
+    ASSERT_NE(zoom, nullptr) << "the front camera carries the battle's zoom";
+    EXPECT_EQ(&zoom->GetGameObject(), &Battle()->FrontCamera()->GetGameObject());
+    EXPECT_EQ(zoom->battleCamera.Get(), Battle()->FrontCamera());
+    EXPECT_FALSE(zoom->ChangesImage()) << "no zoom, no extra pass";
+    const std::int32_t generator = Battle()->RandNum().State();
+    // The hit row's template carries the zoom setter.
+    ASSERT_TRUE(game::EffectObject::PlayEffect(10, game::Map::MapToWorldPoint({2, 3}, 1, false)));
+    engine.Frame(1.0 / 30.0);
+    engine.Frame(1.0 / 30.0);
+    EXPECT_GT(zoom->zoomFactor, 0.0f) << "the setter started the zoom";
+    EXPECT_TRUE(zoom->ChangesImage());
+    for (int frame = 0; frame < 6; ++frame)
+        engine.Frame(1.0 / 30.0);
+    EXPECT_EQ(zoom->zoomFactor, 0.0f) << "over after 0.1 s";
+    EXPECT_EQ(Battle()->RandNum().State(), generator);
+}
+
 TEST_F(TestBattleTest, AShakeMovesTheBattleCamerasAndReturnsThemToRest)
 {
     ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
@@ -300,6 +376,7 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }));
     ASSERT_NE(game::MatchServices::Instance(), nullptr);
     ASSERT_TRUE(game::MatchServices::Instance()->TestMode());
+    EXPECT_TRUE(game::GameGlobal::TestMode) << "set by the test battle's entry";
 
     // As the stage script does when the local team wins.
     game::BattleGlobal::Instance().EventManager()->SetResulted();
@@ -312,22 +389,28 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_TRUE(report->Shown()->isUnconfirmed) << "no server settled it";
     EXPECT_EQ(report->Shown()->nBattleStageID, 2);
 
-    // The stand-in for the result screen names the result; its button leaves.
-    game::PanelMsgbox* box = nullptr;
+    // The result screen shows the win, says that no server settled it, and
+    // its next button goes back to login.
+    game::PanelBattleSub* result = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
-            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(
-                game::PanelMsgbox::PanelName);
-            return box && box->IsWaitingForAnswer() && box->_conformPage->ActiveSelf();
+            result = game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
+            return result && result->IsActive() && !result->IsDirty() && result->WinPage->ActiveSelf();
         },
         300));
-    EXPECT_EQ(box->_conformPageTitle->Text(), game::TestBattleReportServices::ResultText(*report->Shown()));
+    EXPECT_FALSE(game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName)->IsActive())
+        << "the HUD is hidden under the result";
+    EXPECT_TRUE(result->lbUnconfirmed->GetGameObject().ActiveSelf());
+    EXPECT_EQ(result->lbUnconfirmed->Text(),
+              game::GameData::GetUIString(game::PanelUiDefine::PANEL_BATTLE_SUB, game::PanelBattleSub::UnconfirmedText));
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
-    Click(box->_conformPageBtnYes.Get());
+    ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
+    Click(result->btnNext.Get());
 
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
     EXPECT_EQ(game::MatchServices::Instance(), nullptr) << "test mode is off";
     EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
+    EXPECT_FALSE(game::GameGlobal::TestMode);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
 }
 

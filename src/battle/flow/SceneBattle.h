@@ -157,7 +157,8 @@ public:
     bool TutorialBattleInput(MapVector pos) override;
     void TutorialWalkConfirmed() override;
     void TutorialStepClear() override;
-    void PlayTapEffect() override {}
+    // The tap effect (effect row 9) where the touch meets the board.
+    void PlayTapEffect() override;
     bool isTutorialTowerControl() const override;
     void ShowAttackRangeOf(CharObject* unit) override { showAttackRange.push_back(unit); }
     // The units whose attack range is shown: towers that struck a passer.
@@ -259,13 +260,21 @@ public:
     // A world point seen through the front camera, as a world point of the
     // UI overlay.
     glm::vec3 WorldToGridPoint(glm::vec3 world) const;
+    // Where the touch (or the mouse) meets the board plane, at height 1.
+    glm::vec3 WorldMousePosition() const;
+    static constexpr int TapEffectID = 9;
+    static constexpr float BoardHeight = 1.0f;
 
     // One check value of a full turn sync: the value this client drew and
     // the one the synced player reported (the same on a player's client).
+    // A watcher goes on without the sync of a side that is out of it (lost,
+    // or switched by the server); the side's value is checked when it comes,
+    // and `awaiting` stays set until then.
     struct CheckRecord {
         int turn = 0;
         std::int32_t value = 0;
         std::int32_t reported = 0;
+        bool awaiting = false;
     };
     const std::vector<CheckRecord>& CheckRecords() const { return checkRecords_; }
 
@@ -353,6 +362,11 @@ private:
     // The syncs of the turn reached that are recorded with the wrong kind
     // (short where full is due, or the reverse) refuse the replay: false.
     bool CheckRecordedSyncKinds(bool fullDue);
+    // A watcher's wait for the watched side's own sync, where that side's
+    // client waits for it.
+    bool WatchedSideSynced() const;
+    // A watcher's check of a sync that came after the turn it belongs to.
+    void CheckLateSync(int turn, std::int32_t reported);
     void CheckReplayStall();
     void RefuseReplay(std::string reason);
     bool CurTeamHasPlayer() const;

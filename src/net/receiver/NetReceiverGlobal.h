@@ -14,7 +14,6 @@
 
 namespace game {
 
-class BattleRelayHandler;
 class FlashResponseBase;
 
 // The one receiver of the messages the server pushes. Its constructor fills
@@ -64,10 +63,6 @@ public:
     // Where a typed game-master command goes; empty: to the server as a
     // text command (request 2).
     static void SetGMCommandSender(std::function<void(const std::string&)> sender);
-
-    // Who shows the battle's chat lines and ping marks (the battle screen);
-    // null restores the default, which hands chat lines to the battle scene.
-    static void InstallBattleRelayHandler(std::shared_ptr<BattleRelayHandler> handler);
 
     // The master-fight list's order of a replay id: the number its first 14
     // digits form (the larger first).
@@ -151,6 +146,29 @@ private:
     static void OnChest(FlashResponseBase& reader);
     static void OnFriendChat(std::uint32_t playerID, FlashResponseBase& reader);
     static void OnPlayerNotice(std::uint32_t playerID, FlashResponseBase& reader);
+
+    // Friends, recommendations, top ranks, profiles, matching rates.
+    static void OnGetFriend(FlashResponseBase& reader);
+    static void OnGetFriendReCommend(FlashResponseBase& reader);
+    static void OnRankRange(FlashResponseBase& reader);
+    static void OnGetPlayerInfo(FlashResponseBase& reader);
+    static void OnUpdateOnlineData(FlashResponseBase& reader);
+
+    // The guild.
+    static void OnGuild(FlashResponseBase& reader);
+    static void OnGuildData(FlashResponseBase& reader);
+    static void OnGuildChat(FlashResponseBase& reader);
+    static void OnGuildList(FlashResponseBase& reader);
+    static void OnGuildSearch(FlashResponseBase& reader);
+    static void OnGuildInvite(FlashResponseBase& reader);
+    static void OnGuildMemberList(FlashResponseBase& reader);
+
+    // Gacha results, login bonus, lottery, choice cards, challenges.
+    static void OnGashaOpen(FlashResponseBase& reader);
+    static void OnLoginBonus(FlashResponseBase& reader);
+    static void OnLottery(FlashResponseBase& reader);
+    static void OnRewardModule(FlashResponseBase& reader);
+    static void OnChallengeModule(FlashResponseBase& reader);
 
     // Equipment counts, pay store, stages, activities, quests, ranks.
     static void OnRune(FlashResponseBase& reader);

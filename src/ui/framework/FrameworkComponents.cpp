@@ -14,9 +14,10 @@
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelLoadingBlock.h"
+#include "ui/framework/PanelNews.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
-#include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/PanelInit.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
@@ -91,6 +92,10 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         "PanelLoadingBlock", [](PanelLoadingBlock& panel, const json& p, engine::TemplateContext& x) {
             ComponentReference(p, "tip", x, panel.tip);
         });
+    registry.Register<PanelNews>("PanelNews", [](PanelNews& panel, const json& p, engine::TemplateContext& x) {
+        ComponentReference(p, "pages", x, panel.pages);
+        ObjectReference(p, "btnClose", x, panel.btnClose);
+    });
     registry.Register<PanelMsgbox>("PanelMsgbox", [](PanelMsgbox& panel, const json& p, engine::TemplateContext& x) {
         // The fields are named as in the template.
 #define TACTICS_OBJECT(field) ObjectReference(p, #field, x, panel.field)
@@ -239,8 +244,15 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         "UIDragPageView", [](UIDragPageView& drag, const json& p, engine::TemplateContext& x) {
             ComponentReference(p, "pageView", x, drag.pageView);
         });
-    registry.Register<PanelPrelogin>("PanelPrelogin", [](PanelPrelogin& panel, const json& p, engine::TemplateContext& x) {
+    registry.Register<PanelInit>("PanelInit", [](PanelInit& panel, const json& p, engine::TemplateContext& x) {
         ComponentReference(p, "status", x, panel.status);
+        ComponentReference(p, "progress", x, panel.progress);
+        ObjectReference(p, "confirm", x, panel.confirm);
+        ComponentReference(p, "confirmText", x, panel.confirmText);
+        ObjectReference(p, "confirmYes", x, panel.confirmYes);
+        ComponentReference(p, "confirmYesLabel", x, panel.confirmYesLabel);
+        ObjectReference(p, "confirmNo", x, panel.confirmNo);
+        ComponentReference(p, "confirmNoLabel", x, panel.confirmNoLabel);
         ObjectReference(p, "testBattle", x, panel.testBattle);
     });
     registry.Register<SceneSplash>("SceneSplash", [](SceneSplash& splash, const json& p, engine::TemplateContext& x) {
