@@ -55,6 +55,15 @@ int HeroOfUnit(int unit)
     return 0;
 }
 
+// The development server with the sample stage table: a won stage's
+// rewards come from it.
+devserver::DevServer::Options ServerOptions()
+{
+    devserver::DevServer::Options options;
+    options.stages = TACTICS_CONTENT_DIR "/design/en/stage.csv";
+    return options;
+}
+
 class ServerBattleTest : public ::testing::Test {
 protected:
     ServerBattleTest() : app(engine)
@@ -138,14 +147,6 @@ protected:
 
     engine::Engine engine;
     ClientApp app;
-    static devserver::DevServer::Options ServerOptions()
-    {
-        devserver::DevServer::Options options;
-        // A won stage's rewards come from the sample stage table.
-        options.stages = TACTICS_CONTENT_DIR "/design/en/stage.csv";
-        return options;
-    }
-
     devserver::DevServer server{ServerOptions()};
     // The test's own connection, which the global scene steps.
     NetManager manager;
