@@ -4,7 +4,7 @@
 #include "net/FlashResponseBase.h"
 #include "net/receiver/ReceiverPanels.h"
 #include "net/receiver/ReceiverScreens.h"
-#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "player/social/ManagerGuild.h"
 #include "player/social/SocialApply.h"
 
