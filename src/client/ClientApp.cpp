@@ -39,6 +39,8 @@
 #include "scenes/ScenePrelogin.h"
 #include "scenes/SceneTemp.h"
 #include "scenes/StandaloneBorder.h"
+#include "scenes/lobby/LobbySceneBuilder.h"
+#include "client/LobbyServices.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/MsgboxPlayerData.h"
 #include "ui/framework/PanelManager.h"
@@ -58,6 +60,14 @@ void BuildMainScene(engine::Scene&) {
     engine::GameObject* root = ClientApp::CreateUIRoot("UI Root", true);
     auto* script = root->AddComponent<Script>();
     script->SetUICamera(root);
+    engine::GameObject::Create("Border", &root->GetTransform())->AddComponent<StandaloneBorder>();
+}
+
+// The lobby: its UI root with the scene's UI camera, the overlay and side
+// roots with theirs and the lobby's sub scenes.
+void BuildLobby(engine::Scene&) {
+    engine::GameObject* root = ClientApp::CreateUIRoot("UI Root", true);
+    BuildLobbyScene(*root);
     engine::GameObject::Create("Border", &root->GetTransform())->AddComponent<StandaloneBorder>();
 }
 
@@ -84,6 +94,7 @@ ClientApp::~ClientApp() {
     SkillFxPlayer::Uninstall();
     ReportPlayerServices::Install(nullptr);
     MsgboxPlayerData::Install(nullptr);
+    LobbyServices::Uninstall();
     InstallAudioVolumes(false);
     engine::TweenManager::Default().KillAll();
 }
@@ -114,12 +125,14 @@ void ClientApp::RegisterScenes() {
     RegisterScreenEffectComponents(engine::ComponentRegistry::Shared());
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
+    RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     BattleSwitchDuties::Install();
     GlobalSceneServices::Install();
     PlayerData::Install();
     SkillFxPlayer::Install();
     PlayerReportServices::Install();
     MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
+    LobbyServices::Install();
     InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);
@@ -128,7 +141,7 @@ void ClientApp::RegisterScenes() {
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_PRELOGIN), BuildMainScene<ScenePrelogin>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), BuildMainScene<SceneBattleHost>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOGIN), BuildMainScene<SceneLoginStandIn>);
-    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOBBY), BuildMainScene<SceneLobbyStandIn>);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOBBY), BuildLobby);
 #ifdef TACTICS_DEVELOPMENT
     SceneServices::InstallTestBattle([] {
         // The question and the switch run on the scene the button is on.

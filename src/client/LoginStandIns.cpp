@@ -2,7 +2,6 @@
 
 #include "client/ServerAddress.h"
 #include "core/Log.h"
-#include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/ScenePrelogin.h"
 
@@ -36,12 +35,6 @@ bool SceneLoginStandIn::SignIn() {
     SceneGlobal::SetLoginState(eLoginState::Account_Ok);
     global->LoginServer();
     return true;
-}
-
-void SceneLobbyStandIn::OnSceneUpdate() {
-    if (SceneGlobal::LoginState != eLoginState::Scene) return;
-    if (PlayerGlobal::Instance()->isNewPlayer()) return;
-    SceneGlobal::SetLoginState(eLoginState::Scene_Ok);
 }
 
 } // namespace game

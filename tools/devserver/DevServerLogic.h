@@ -202,6 +202,8 @@ private:
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
     void OnLogin(int session, const DevRequest& request);
+    // Request 342: a new player's name, taken as message 33 with the flag cleared.
+    void OnCreateChar(int session, const DevRequest& request);
     void OnSyncValues(int session, const DevRequest& request);
     void OnPlayerRequest(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);

@@ -3,9 +3,9 @@
 #ifdef TACTICS_DEVELOPMENT
 
 #include "battle/flow/BattleResultStandIn.h"
+#include "battle/flow/GameGlobal.h"
 #include "core/Task.h"
 #include "net/FlashAsyncRequest.h"
-#include "scenes/SceneServices.h"
 
 #include <optional>
 
@@ -29,7 +29,8 @@ RoutinePtr TestBattleReportServices::SendAsync(std::shared_ptr<FlashAsyncRequest
 void TestBattleReportServices::ShowResultPanel(const BattleSubPram& param)
 {
     shown_ = param;
-    BattleResultStandIn::Show(ResultText(param), [] { SceneServices::Game().SwitchLogin(std::nullopt); });
+    // After any battle the lobby comes (or login, when no player is signed in).
+    BattleResultStandIn::Show(ResultText(param), [] { GameGlobal::SwitchLobby(); });
 }
 
 std::string TestBattleReportServices::ResultText(const BattleSubPram& param)
