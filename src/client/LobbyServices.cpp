@@ -15,6 +15,8 @@ public:
     void SetLobbyShowType(int type) override { SubSceneHome::SetLobbyShowType(static_cast<SubSceneHome::LobbyType>(type)); }
     void UpdateHeroList() override { PanelLobby::UpdateHeroList(); }
     void UpdateMissionList() override { PanelLobby::UpdateMissionList(); }
+    void NeedUpdateHeroList() override { PanelLobby::NeedUpdateHeroList = true; }
+    void ChooseHeroID(std::int32_t heroID) override { PanelLobby::ChooseHeroID = heroID; }
 };
 
 } // namespace

@@ -109,8 +109,6 @@ std::string LobbyStandInPanel::DescribeValue(const std::any& value) {
     if (const auto* list = std::any_cast<std::vector<int>>(&value)) return fmt::format("{{{}}}", fmt::join(*list, ", "));
     if (const auto* text = std::any_cast<std::string>(&value)) return *text;
     if (std::any_cast<std::shared_ptr<RenamePram>>(&value)) return "a rename record";
-    if (const auto* news = std::any_cast<PanelNews::aNewsData>(&value))
-        return fmt::format("news type {} with {} pages", int(news->type), news->urls.size());
     return "a record";
 }
 
@@ -238,21 +236,6 @@ Task PanelTutorialStandIn::coPlay(int group) {
     SetValueText(fmt::format("tutorial group {}", group));
     while (!next_ && ShownOrComing()) co_yield nullptr;
     playing_ = 0;
-    HideUI();
-}
-
-void PanelNewsStandIn::OnSetActive(bool active, const std::any& value) {
-    LobbyStandInPanel::OnSetActive(active, value);
-    if (!active) return;
-    const auto* news = std::any_cast<PanelNews::aNewsData>(&value);
-    if (news && news->type == PanelNews::eNewsType::Banner && news->urls.empty()) {
-        Log::Info("no notice page to show: the banner closes");
-        GetWorker() + RoutinePtr(coClose());
-    }
-}
-
-Task PanelNewsStandIn::coClose() {
-    co_yield nullptr;
     HideUI();
 }
 

@@ -94,17 +94,6 @@ private:
     SwipeState state_;
 };
 
-// The news panel's record: a show type and page addresses.
-class PanelNews {
-public:
-    static constexpr const char* PanelName = "Panel_news";
-    enum class eNewsType { WebView = 1, Banner = 2 };
-    struct aNewsData {
-        eNewsType type = eNewsType::Banner;
-        std::vector<std::string> urls;
-    };
-};
-
 // The rename dialog's record: waited on until the rename panel sets isDone.
 struct RenamePram {
     int ack = 0;
@@ -214,15 +203,6 @@ private:
     Task coPlay(int group);
     bool next_ = false;
     int playing_ = 0;
-};
-
-// "Panel_news" opened as a banner with no page to show closes at once.
-class PanelNewsStandIn final : public LobbyStandInPanel {
-protected:
-    void OnSetActive(bool active, const std::any& value) override;
-
-private:
-    Task coClose();
 };
 
 } // namespace game

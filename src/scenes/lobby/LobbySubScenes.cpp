@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
-#include "scenes/SceneController.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
 #include "ui/framework/PanelManager.h"
@@ -35,11 +35,6 @@ int NumberOf(const nlohmann::json& reply, const char* key) {
 }
 
 } // namespace
-
-void RunBackLastSubScene(SceneBase& lobby) {
-    if (lobby.BackLastSubScene()) return;
-    lobby.SwitchSubScene(std::string(SceneNameDefine::SUB_SCENE_HOME), {}, false, false);
-}
 
 LobbyPageSubScene::LobbyPageSubScene(std::string_view name, std::string_view panel, Value value)
     : name_(name), panel_(panel), value_(value) {}
@@ -156,7 +151,7 @@ Task SubSceneShop::coNotSupportAppBilling() {
     auto box = SceneServices::Global().RequestMsgbox_Confirm(
         GameData::GetUIString(PanelUiDefine::PANEL_SHOP_CASH, NotSupportBillingString), "");
     co_yield RoutinePtr(box);
-    if (SceneBase* lobby = SceneController::Instance()->CurScene()) RunBackLastSubScene(*lobby);
+    SceneGlobal::RunBackLastScene();
 }
 
 void SubSceneShopCash::OnSceneAwake() { SetSceneName(std::string(SceneNameDefine::SUB_SCENE_SHOPCASH)); }

@@ -11,10 +11,6 @@
 
 namespace game {
 
-// Back to the sub scene the current one remembers (the home sub scene sets
-// the frame's mode again as it is enabled), or else to "home".
-void RunBackLastSubScene(SceneBase& lobby);
-
 // A page of the lobby: enabled by a switch to its name, it shows its page
 // panel (with the switch value, or with none) and then reports itself ready;
 // disabled, it hides the panel when it exists. A panel that cannot load is

@@ -35,6 +35,7 @@
 #include "scenes/lobby/LobbySubScenes.h"
 #include "scenes/lobby/SubSceneHome.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelNews.h"
 #include "ui/framework/WidgetNeighbours.h"
 
 #include <fmt/format.h>
@@ -225,7 +226,7 @@ Task SceneLobby::coShowBanner() {
 
 Task SceneLobby::coLoadBanner() {
     PanelNews::aNewsData news;
-    news.type = PanelNews::eNewsType::Banner;
+    news.type = eNewsType::Banner;
     for (const auto& page : QXOrvoGamePlugin::noticePageInfos) news.urls.push_back(page.contentUrl);
     if (Panels().PanelIsActive(PanelNews::PanelName)) co_return;
     co_yield Panels().LoadPanelAndActive(PanelNews::PanelName, nullptr, std::move(news));
@@ -360,7 +361,7 @@ Task SceneLobby::coDailyBonus() {
         if (!Panels().PanelIsActive(panel)) {
             // The page hid the frame's banner and bottom bar: go back first.
             LogMissingPanel(panel);
-            RunBackLastSubScene(*scene);
+            SceneGlobal::RunBackLastScene();
             co_return;
         }
     }

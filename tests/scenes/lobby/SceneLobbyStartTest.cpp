@@ -13,6 +13,7 @@
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/VyrGlobal.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "ui/framework/PanelNews.h"
 
 #include <gtest/gtest.h>
 
@@ -234,15 +235,17 @@ TEST_P(SceneLobbyBannerTest, TheBannerShowsOnlyAfterALoginWithItsFunctionAndNoFu
                                        ? 0
                                        : static_cast<std::int64_t>((now + c.storedSecondsFromNow) * 10'000'000.0));
     QXOrvoGamePlugin::noticePageInfos = {};
-    EnterLobby();
-    Run(5);
-    auto* news = Panels().GetPanel<LobbyStandInPanel>(PanelNews::PanelName);
-    ASSERT_NE(news, nullptr);
-    EXPECT_EQ(news->ShownValue() != "none", c.shown) << c.what << ": " << news->ShownValue();
+    SceneController::Instance()->SwitchScene("lobby", {}, false);
+    // The start page comes at once without a banner, after it is closed with one.
+    const bool home = RunUntil([this] { return lobby && lobby->SubSceneName() == "home"; }, 300);
+    EXPECT_EQ(Active(PanelNews::PanelName), c.shown) << c.what;
+    EXPECT_EQ(home, !c.shown) << c.what;
     if (c.shown) {
-        EXPECT_EQ(news->ShownValue(), "news type 2 with 0 pages");
-        // A banner with nothing to show closes by itself.
-        EXPECT_FALSE(Active(PanelNews::PanelName));
+        const auto* news = Panels().GetPanel<PanelNews>(PanelNews::PanelName);
+        EXPECT_EQ(news->Shown().type, eNewsType::Banner);
+        EXPECT_TRUE(news->Shown().urls.empty());
+        Panels().SetPanelActive(PanelNews::PanelName, false);
+        EXPECT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "home"; }));
     }
     VyrGlobal::SetDeviceClock(nullptr);
     ClientPrefs::SetBannerShowTime(0);
@@ -261,7 +264,8 @@ TEST_F(SceneLobbyStartTest, TheBannerCarriesTheAddressOfEveryNoticePage) {
     QXOrvoGamePlugin::noticePageInfos = {{"https://notice.example/1"}, {"https://notice.example/2"}};
     SceneController::Instance()->SwitchScene("lobby", {}, false);
     ASSERT_TRUE(RunUntil([this] { return Active(PanelNews::PanelName); }, 600));
-    EXPECT_EQ(Panels().GetPanel<LobbyStandInPanel>(PanelNews::PanelName)->ShownValue(), "news type 2 with 2 pages");
+    EXPECT_EQ(Panels().GetPanel<PanelNews>(PanelNews::PanelName)->Shown().urls,
+              (std::vector<std::string>{"https://notice.example/1", "https://notice.example/2"}));
     // The start waits while the banner shows: no start page, no event pass yet.
     Run(30);
     EXPECT_EQ(lobby->SubSceneName(), "");
