@@ -165,6 +165,8 @@ void ClientApp::Boot() {
     // enabled before any scene's and never again.
     engine::GameObject* backdrop = CreateUIRoot("Global Background", false);
     engine::GameObject::DontDestroyOnLoad(backdrop);
+    // Widgets draw only inside a panel: the pictures' panel lies below all others.
+    backdrop->AddComponent<engine::UIPanel>()->SetDepth(-100);
     backdrop_ = backdrop;
     auto makePicture = [backdrop](const char* name) {
         engine::GameObject* object = engine::GameObject::Create(name, &backdrop->GetTransform());

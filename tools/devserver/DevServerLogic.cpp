@@ -642,10 +642,18 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
     state.playerId = account->playerId;
     Note("session " + std::to_string(session) + " logged in as player " + std::to_string(account->playerId));
     Send(session, DevLogin::SelfMessageOf(*account));
-    if ((account->flag & DevLogin::NewPlayerFlag) == 0) {
-        for (const auto& message : DevLogin::BurstOf(samplePlayer_))
+    if ((account->flag & DevLogin::NewPlayerFlag) == 0)
+        SendPlayerModules(session);
+}
+
+void DevServerLogic::SendPlayerModules(int session)
+{
+    for (const auto& message : DevLogin::BurstOf(samplePlayer_))
+        Send(session, message);
+    // The equipment modules the lobby waits for (heroes, runes, weapons, skills).
+    if (!samplePlayer_.is_null())
+        for (const auto& message : DevLobby::EquipmentOf(samplePlayer_, sessions_[session].playerId))
             Send(session, message);
-    }
 }
 
 void DevServerLogic::OnSyncValues(int session, const DevRequest& request)
@@ -682,6 +690,8 @@ void DevServerLogic::OnCreateChar(int session, const DevRequest& request)
         return;
     }
     AcceptName(session, *name);
+    // The new character's modules follow its record.
+    SendPlayerModules(session);
 }
 
 void DevServerLogic::AcceptName(int session, const std::string& name)

@@ -4,6 +4,7 @@
 #include "core/Task.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UICamera.h"
 #include "scenes/SceneBase.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <string_view>
 
 namespace engine {
-class UICamera;
 struct Rect;
 } // namespace engine
 

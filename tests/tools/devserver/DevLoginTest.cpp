@@ -81,7 +81,7 @@ TEST_F(DevLoginTest, TheBurstCarriesTheSamplesResourcesAndUnlocks) {
     ASSERT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;
     WireClient& client = Open();
     ASSERT_TRUE(Send(client, LoginOf("dev1")));
-    EXPECT_EQ(Ids(client), (std::vector<std::uint16_t>{33, 366, 371}));
+    EXPECT_EQ(Ids(client), (std::vector<std::uint16_t>{33, 366, 371, 118, 505, 506, 507}));
     const Bytes& unlocks = client.messages[2];
     // Key 1 (functions 1 and 33): two words, bit 1 and bit 1 of the second.
     const Bytes head{0x73, 0x01, 4, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
