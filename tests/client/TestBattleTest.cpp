@@ -7,8 +7,10 @@
 #include "battle/board/MatchServices.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/TestBattleLauncher.h"
 #include "battle/flow/TestBattleReportServices.h"
+#include "ui/battle/result/PanelBattleSub.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "design/AudioDataPacket.h"
@@ -374,6 +376,7 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }));
     ASSERT_NE(game::MatchServices::Instance(), nullptr);
     ASSERT_TRUE(game::MatchServices::Instance()->TestMode());
+    EXPECT_TRUE(game::GameGlobal::TestMode) << "set by the test battle's entry";
 
     // As the stage script does when the local team wins.
     game::BattleGlobal::Instance().EventManager()->SetResulted();
@@ -386,22 +389,28 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_TRUE(report->Shown()->isUnconfirmed) << "no server settled it";
     EXPECT_EQ(report->Shown()->nBattleStageID, 2);
 
-    // The stand-in for the result screen names the result; its button leaves.
-    game::PanelMsgbox* box = nullptr;
+    // The result screen shows the win, says that no server settled it, and
+    // its next button goes back to login.
+    game::PanelBattleSub* result = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
-            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(
-                game::PanelMsgbox::PanelName);
-            return box && box->IsWaitingForAnswer() && box->_conformPage->ActiveSelf();
+            result = game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
+            return result && result->IsActive() && !result->IsDirty() && result->WinPage->ActiveSelf();
         },
         300));
-    EXPECT_EQ(box->_conformPageTitle->Text(), game::TestBattleReportServices::ResultText(*report->Shown()));
+    EXPECT_FALSE(game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName)->IsActive())
+        << "the HUD is hidden under the result";
+    EXPECT_TRUE(result->lbUnconfirmed->GetGameObject().ActiveSelf());
+    EXPECT_EQ(result->lbUnconfirmed->Text(),
+              game::GameData::GetUIString(game::PanelUiDefine::PANEL_BATTLE_SUB, game::PanelBattleSub::UnconfirmedText));
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
-    Click(box->_conformPageBtnYes.Get());
+    ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
+    Click(result->btnNext.Get());
 
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
     EXPECT_EQ(game::MatchServices::Instance(), nullptr) << "test mode is off";
     EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
+    EXPECT_FALSE(game::GameGlobal::TestMode);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
 }
 

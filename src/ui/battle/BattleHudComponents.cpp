@@ -10,6 +10,7 @@
 #include "ui/battle/hud/PanelBattleReplay.h"
 #include "ui/battle/hud/PanelBattlefield.h"
 #include "ui/battle/hud/UIHUDManager.h"
+#include "ui/battle/result/ResultComponents.h"
 #include "engine/templates/TemplateValues.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/TextWidgets.h"
@@ -204,6 +205,7 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelBattlefield>("PanelBattlefield", ReadBattlefield);
     registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
     registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
+    RegisterBattleResultComponents(registry);
     registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
         values::ComponentRef(p, "fill", x, bar.fill);
     });

@@ -10,11 +10,9 @@
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleReportServices.h"
 #include "battle/flow/ReplayBattleSetup.h"
-#include "battle/flow/ReplayMatch.h"
 #include "battle/flow/ServerBattleLauncher.h"
 #include "design/StageDataPacket.h"
 #include "net/NetManager.h"
-#include "scenes/SceneSwitchHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +176,7 @@ protected:
     TestServerMatch match;
     TestReportPlayer player;
     LoggedBattleAnalytics analytics;
-    NetBattleReportServices services{manager, match, player, analytics, [] {}};
+    NetBattleReportServices services{manager, match, player, analytics};
 };
 
 TEST_F(ReportInputTest, TheReportReadsThePlayerTheMatchAndTheStageRow)
@@ -223,63 +221,6 @@ TEST_F(ReportInputTest, AStageWithoutARowReportsNoStageRecord)
     EXPECT_FALSE(input.playEnd.stage.has_value());
     EXPECT_FALSE(input.playEnd.stageFinished);
     EXPECT_EQ(input.playEnd.towerNum, 0);
-}
-
-TEST_F(ReportInputTest, TheResultTextSaysWhatTheServerSettledAndWhatItDidNot)
-{
-    BattleSubPram solo;
-    solo.nBattleStageID = 4001;
-    solo.winType = 2;
-    solo.nResultStar = 3;
-    solo.bIsFirstFinish = true;
-    EXPECT_EQ(NetBattleReportServices::ResultText(solo, false), "Stage 4001: win, 3 stars, first clear");
-    BattleSubPram match;
-    match.nBattleStageID = 105;
-    match.winType = 1;
-    match.newrank = 9;
-    match.addScore = -10;
-    match.isUnconfirmed = true;
-    EXPECT_EQ(NetBattleReportServices::ResultText(match, true),
-              "Stage 105: lose, rank 9, score -10 (not settled by the server)");
-}
-
-// Leaving the battles resets the match of server battles, the battle's
-// stage and the test mode; entering the battle scene keeps them.
-TEST(ServerBattleLauncherTest, ASwitchAwayFromTheBattleResetsTheMatch)
-{
-    ServerBattleLauncher::Instance();
-    TestServerMatch match;
-    GameGlobal::StageID = 105;
-    GameGlobal::TestMode = true;
-    match.fightType = 2;
-    match.players = {Player(7, 1, {601})};
-    match.selfIndex = 0;
-    match.stageID = 105;
-    MatchServices::SetInstance(&match);
-
-    SceneSwitchHooks::BeforeSwitch("battle");
-    EXPECT_EQ(match.fightType, 2);
-    EXPECT_EQ(MatchServices::Instance(), &match);
-    EXPECT_EQ(GameGlobal::StageID, 105);
-
-    SceneSwitchHooks::BeforeSwitch("lobby");
-    EXPECT_EQ(match.fightType, 0);
-    EXPECT_TRUE(match.players.empty());
-    EXPECT_EQ(match.StageID(), 0);
-    EXPECT_EQ(MatchServices::Instance(), nullptr) << "no match stands for a battle any more";
-    EXPECT_EQ(GameGlobal::StageID, 0);
-    EXPECT_FALSE(GameGlobal::TestMode);
-}
-
-TEST(ServerBattleLauncherTest, ASwitchAwayFromAReplayLeavesItsMatchAlone)
-{
-    ServerBattleLauncher::Instance();
-    ReplayBattleSetup setup;
-    setup.StageID = 3;
-    ReplayMatch replay(setup, "replay");
-    SceneSwitchHooks::BeforeSwitch("lobby");
-    EXPECT_EQ(MatchServices::Instance(), &replay);
-    EXPECT_EQ(replay.StageID(), 3);
 }
 
 } // namespace
