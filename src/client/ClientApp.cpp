@@ -1,6 +1,8 @@
 #include "client/ClientApp.h"
 #include "client/GlobalSceneServices.h"
-#include "client/LoginStandIns.h"
+#include "player/platform/QXOrvoTunePlugin.h"
+#include "scenes/SceneLogin.h"
+#include "ui/login/LoginComponents.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -94,6 +96,7 @@ ClientApp::~ClientApp() {
     MsgboxPlayerData::Install(nullptr);
     LobbyServices::Uninstall();
     InstallAudioVolumes(false);
+    SceneLogin::SetRegistrationAction(nullptr);
     engine::TweenManager::Default().KillAll();
 }
 
@@ -124,6 +127,8 @@ void ClientApp::RegisterScenes() {
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+    RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     GlobalSceneServices::Install();
     PlayerData::Install();
     SkillFxPlayer::Install();
@@ -137,7 +142,7 @@ void ClientApp::RegisterScenes() {
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), BuildMainScene<SceneTemp>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_PRELOGIN), BuildMainScene<ScenePrelogin>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), BuildMainScene<SceneBattleHost>);
-    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOGIN), BuildMainScene<SceneLoginStandIn>);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOGIN), BuildMainScene<SceneLogin>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOBBY), BuildLobby);
 #ifdef TACTICS_DEVELOPMENT
     SceneServices::InstallTestBattle([] {

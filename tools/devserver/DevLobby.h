@@ -1,12 +1,9 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace devserver {
 
@@ -18,11 +15,6 @@ namespace devserver {
 class DevLobby {
 public:
     static constexpr std::uint16_t CreateCharRequest = 342;
-    static constexpr std::uint16_t HeroMessage = 118;
-    static constexpr std::uint16_t RuneMessage = 505;
-    static constexpr std::uint16_t WeaponMessage = 506;
-    static constexpr std::uint16_t SkillMessage = 507;
-    static constexpr std::int32_t SkinRecord = 10000;
     static constexpr std::size_t MaxNameBytes = 36;
 
     // The name a request 342 body carries; none for a body that is short,
@@ -32,11 +24,6 @@ public:
     // for request 326 (the string table's count byte, the u32 sub-type, the
     // i32 value); empty for a body too short for its sub-type.
     static std::string SimpleCommandNote(std::uint16_t command, std::span<const std::uint8_t> body);
-    // The sample player's heroes (118), runes (505), weapons (506) and
-    // summon skills (507) as keyed record lists for the player `playerId`;
-    // the lobby starts once these modules have arrived. A part the sample
-    // lacks is sent empty; entries of the wrong kind are skipped.
-    static std::vector<std::vector<std::uint8_t>> EquipmentOf(const nlohmann::json& sample, std::uint32_t playerId);
 };
 
 } // namespace devserver

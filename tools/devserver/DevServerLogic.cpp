@@ -73,8 +73,9 @@ int DevServerLogic::Open()
     Note("session " + std::to_string(id) + " opened as player " + std::to_string(session.playerId));
     for (const auto& message : push_)
         Send(id, message);
-    // The sample player's connection gets its login burst.
-    if (samplePlayerId_ != 0 && session.playerId == samplePlayerId_)
+    // Without an account fixture no login can carry the sample player's
+    // burst: its connection gets it right after the key frame instead.
+    if (login_.Empty() && samplePlayerId_ != 0 && session.playerId == samplePlayerId_)
         for (const auto& message : sampleBurst_)
             Send(id, message);
     if (dropNew_) {
@@ -643,16 +644,14 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
     Note("session " + std::to_string(session) + " logged in as player " + std::to_string(account->playerId));
     Send(session, DevLogin::SelfMessageOf(*account));
     if ((account->flag & DevLogin::NewPlayerFlag) == 0)
-        SendPlayerModules(session);
+        SendLoginBurst(session);
 }
 
-void DevServerLogic::SendPlayerModules(int session)
+void DevServerLogic::SendLoginBurst(int session)
 {
-    for (const auto& message : DevLogin::BurstOf(samplePlayer_))
-        Send(session, message);
-    // The equipment modules the lobby waits for (heroes, runes, weapons, skills).
-    if (!samplePlayer_.is_null())
-        for (const auto& message : DevLobby::EquipmentOf(samplePlayer_, sessions_[session].playerId))
+    // The account's own record (33) went first: the sample's is left out.
+    for (const auto& message : sampleBurst_)
+        if (message.size() < 2 || (message[0] | message[1] << 8) != DevLogin::SelfMessage)
             Send(session, message);
 }
 
@@ -691,7 +690,7 @@ void DevServerLogic::OnCreateChar(int session, const DevRequest& request)
     }
     AcceptName(session, *name);
     // The new character's modules follow its record.
-    SendPlayerModules(session);
+    SendLoginBurst(session);
 }
 
 void DevServerLogic::AcceptName(int session, const std::string& name)

@@ -206,8 +206,8 @@ private:
     void OnLogin(int session, const DevRequest& request);
     // Request 342: a new player's name, taken as message 33 with the flag cleared.
     void OnCreateChar(int session, const DevRequest& request);
-    // What a player's login brings: the burst (366, 371) and the equipment modules.
-    void SendPlayerModules(int session);
+    // The sample player's login messages after a returning player's 33.
+    void SendLoginBurst(int session);
     void OnSyncValues(int session, const DevRequest& request);
     void OnPlayerRequest(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);

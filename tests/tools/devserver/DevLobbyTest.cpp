@@ -5,7 +5,6 @@
 #include "DevTestClient.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
@@ -91,27 +90,6 @@ TEST_F(DevLobbyTest, RequestThreeTwentySixIsLoggedWithItsSubTypeAndValue) {
     // The other simple commands name their sub-type alone.
     ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0, 0, 0, 0x02, 0, 0, 0, 0xAC, 0, 0, 0}));
     EXPECT_TRUE(Logged("request 327 sub-type 19 (13 bytes)"));
-}
-
-TEST(DevLobbyEquipment, TheSamplesHeroesRunesWeaponsAndSkillsBecomeKeyedRecordLists) {
-    const auto sample = nlohmann::json::parse(R"({"heroes": {"skins": [1, 33], "runeSlotMask": 5,
-        "owned": [{"id": 2, "wins": 11, "weaponPages": 2, "runePages": 1}, {"id": "bad"}]},
-        "weapons": [{"id": 5001, "count": 2}], "runes": [], "skills": [9, -1]})");
-    const auto messages = DevLobby::EquipmentOf(sample, 10001);
-    ASSERT_EQ(messages.size(), 4u);
-    // 506: id, the player, one record: weapon 5001, kept, count 2, unlocked.
-    EXPECT_EQ(messages[2], (Bytes{0xFA, 0x01, 0x11, 0x27, 0, 0, 1, 0, 0, 0, 0x89, 0x13, 0, 0, 0, 2, 0, 0, 0, 0}));
-    EXPECT_EQ(messages[1], (Bytes{0xF9, 0x01, 0x11, 0x27, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(messages[3], (Bytes{0xFB, 0x01, 0x11, 0x27, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0, 0, 1}));
-    // 118: the skins record (two words: bits 1 and 33) and hero 2 with two pages.
-    const Bytes& heroes = messages[0];
-    EXPECT_EQ(Bytes(heroes.begin(), heroes.begin() + 10), (Bytes{0x76, 0x00, 0x11, 0x27, 0, 0, 2, 0, 0, 0}));
-    EXPECT_EQ(Bytes(heroes.begin() + 10, heroes.begin() + 27),
-              (Bytes{0x10, 0x27, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}));
-    EXPECT_EQ(Bytes(heroes.begin() + 27, heroes.end()),
-              (Bytes{2, 0, 0, 0, 0, 1, 0, 2, 1, 12, 12, 5, 0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    // A sample without these parts sends them empty.
-    for (const auto& message : DevLobby::EquipmentOf(nlohmann::json::object(), 1)) EXPECT_EQ(message.size(), 10u);
 }
 
 } // namespace
