@@ -44,10 +44,12 @@
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
+#include "client/TouchScript.h"
 #include "client/VoiceEchoRun.h"
 #include "core/ClientPrefs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/SdlEventFeeder.h"
 #include "engine/platform/CrashReporter.h"
@@ -63,6 +65,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -85,6 +88,7 @@ struct Options {
     int buyPoints = 0;
     int buyGacha = 0;
     int enterStage = 0;
+    std::string touches;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -146,6 +150,8 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --enter-stage takes a stage id\n");
                 return false;
             }
+        } else if (arg == "--touches" && hasValue) {
+            options.touches = argv[++i];
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
@@ -211,6 +217,15 @@ int main(int argc, char** argv) {
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
     game::ShowPanelAutoStart showPanel(options.showPanel);
+    std::optional<game::TouchScript> touches;
+    if (!options.touches.empty()) {
+        std::string error;
+        touches = game::TouchScript::Load(options.touches, error);
+        if (!touches) {
+            std::fprintf(stderr, "client: --touches %s: %s\n", options.touches.c_str(), error.c_str());
+            return 2;
+        }
+    }
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -233,6 +248,7 @@ int main(int argc, char** argv) {
         if (options.buyPoints > 0) buyPoints.Step();
         if (options.buyGacha > 0) buyGacha.Step();
         if (options.enterStage > 0) enterStage.Step();
+        if (touches) touches->Step(drawn, engine::Input::Current());
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
@@ -249,6 +265,7 @@ int main(int argc, char** argv) {
             app.Boot();
 #ifdef TACTICS_DEVELOPMENT
             showPanel.SetParent(app.Overlay());
+            if (touches) touches->Step(0, engine::Input::Current());
 #endif
         } else {
             app.ShowStartupFaults(faults);

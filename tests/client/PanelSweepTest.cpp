@@ -41,6 +41,7 @@ const std::map<std::string, std::string> Excused = {
 const std::map<std::string, std::string> ShownPage = {
     {"Panel_Msgbox", "frame/yesno"},
     {"Panel_mission_note", "bgDefault"},
+    {"Panel_battle_info", "page"},
 };
 
 std::vector<std::string> PanelNames() {

@@ -31,6 +31,7 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/WidgetNeighbours.h"
 #include "ui/framework/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,15 @@ int HeroOfUnit(int unit)
             return skin.HeroID;
     }
     return 0;
+}
+
+// The development server with the sample stage table: a won stage's
+// rewards come from it.
+devserver::DevServer::Options ServerOptions()
+{
+    devserver::DevServer::Options options;
+    options.stages = TACTICS_CONTENT_DIR "/design/en/stage.csv";
+    return options;
 }
 
 class ServerBattleTest : public ::testing::Test {
@@ -137,7 +147,7 @@ protected:
 
     engine::Engine engine;
     ClientApp app;
-    devserver::DevServer server{devserver::DevServer::Options{}};
+    devserver::DevServer server{ServerOptions()};
     // The test's own connection, which the global scene steps.
     NetManager manager;
     std::vector<std::uint16_t> ends;
@@ -177,6 +187,14 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
         },
         300));
     EXPECT_FALSE(result->lbUnconfirmed->GetGameObject().ActiveSelf()) << "the server settled it";
+    // Stage 3 grants money, experience and a drop (message 372): two cards,
+    // experience is not shown.
+    ASSERT_EQ(result->ShownRewards().size(), 2u);
+    EXPECT_EQ(result->ShownRewards()[0].RewardType, 7);
+    EXPECT_EQ(result->ShownRewards()[0].RewardCount, 300);
+    EXPECT_TRUE(result->rewardItems[0]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(result->rewardItems[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(result->rewardItems[2]->GetGameObject().ActiveSelf());
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
     ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
     auto click = [](engine::GameObject* button) {

@@ -731,6 +731,10 @@ void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
 {
     const std::vector<std::uint8_t> fields =
         results_.Answer(sessions_[session].playerId, request.command, request.body);
+    // A won stage's rewards arrive before its result, as a server grants them.
+    const std::optional<std::int32_t> stage = results_.TakeWonStage();
+    if (stage && !stageRewards_.Of(*stage).empty())
+        Send(session, stageRewards_.GainMessage(*stage));
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
