@@ -13,6 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "scenes/SceneBase.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "scenes/lobby/LobbySceneBuilder.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/login/LoginComponents.h"
@@ -76,6 +77,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     game::RegisterBattleComponents(engine::ComponentRegistry::Shared());
     game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
+    game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());

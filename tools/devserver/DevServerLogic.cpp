@@ -1,5 +1,6 @@
 #include "devserver/DevServerLogic.h"
 
+#include "devserver/DevLobby.h"
 #include "devserver/DevLoginBurst.h"
 
 #include "core/Base64Kid.h"
@@ -179,16 +180,10 @@ std::vector<std::uint8_t> DevServerLogic::Frame(std::span<const std::uint8_t> pa
 
 void DevServerLogic::Handle(int session, const DevRequest& request)
 {
-    // Only the command, a simple command's sub-type and the size: bodies may
-    // carry credentials.
-    // One-way simple commands (326 to 328) carry the string table's count
-    // byte before the sub-type; the awaitable ones (329 to 331) do not.
+    // Only the command, a simple command's sub-type (and request 326's
+    // value) and the size: bodies may carry credentials.
     std::string subType;
-    if (request.command >= 326 && request.command <= 331) {
-        const std::size_t at = request.command <= 328 ? 1 : 0;
-        if (request.body.size() >= at + 4)
-            subType = " sub-type " + std::to_string(ReaderOf(request.body.subspan(at)).ReadOr<std::uint32_t>());
-    }
+    if (request.command >= 326 && request.command <= 331) subType = DevLobby::SimpleCommandNote(request.command, request.body);
     Note("session " + std::to_string(session) + " request " + std::to_string(request.command) + subType + " (" +
          std::to_string(request.body.size()) + " bytes)");
     if (observer_)
@@ -305,6 +300,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case ChatCrossPassRequest:
         OnChatCrossPass(session, request);
+        return;
+    case DevLobby::CreateCharRequest:
+        OnCreateChar(session, request);
         return;
     default:
         return;
@@ -679,6 +677,20 @@ void DevServerLogic::SendServerRequire(int session, std::uint16_t type, std::int
 void DevServerLogic::SendChangeMap(int session, std::uint16_t stageId, std::uint16_t port, const std::string& address)
 {
     Send(session, DevLogin::ChangeMapMessageOf(stageId, port, address));
+}
+
+void DevServerLogic::OnCreateChar(int session, const DevRequest& request)
+{
+    const std::optional<std::string> name = DevLobby::ParseCreateChar(request.body);
+    auto found = sessions_.find(session);
+    if (!name || found == sessions_.end() || !found->second.account ||
+        (found->second.account->flag & DevLogin::NewPlayerFlag) == 0) {
+        Note("session " + std::to_string(session) + " sent a name that is not taken");
+        return;
+    }
+    AcceptName(session, *name);
+    // The new character's modules follow its record.
+    SendLoginBurst(session);
 }
 
 void DevServerLogic::AcceptName(int session, const std::string& name)

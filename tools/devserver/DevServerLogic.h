@@ -208,6 +208,8 @@ private:
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
     void OnLogin(int session, const DevRequest& request);
+    // Request 342: a new player's name, taken as message 33 with the flag cleared.
+    void OnCreateChar(int session, const DevRequest& request);
     // The sample player's login messages after a returning player's 33.
     void SendLoginBurst(int session);
     void OnSyncValues(int session, const DevRequest& request);
