@@ -39,6 +39,10 @@ std::vector<BuffGameData> BuffRows()
 // The rules alone.
 class HudHeroPanelTest : public SceneTest {
 protected:
+    // The units' buffs point into the rows below, which go before the
+    // base fixture's scene: the units go first.
+    ~HudHeroPanelTest() override { scene->chessFactory().RemoveAll(); }
+
     std::vector<BuffPtr> Copies(CharObject& unit, std::initializer_list<std::pair<int, int>> idAndDuration)
     {
         for (auto [id, duration] : idAndDuration) {
@@ -148,6 +152,9 @@ private:
 
 class HeroPanelsTest : public BattleScreensTest {
 protected:
+    // As above: the units and their buffs go before the rows they point into.
+    ~HeroPanelsTest() override { scene->chessFactory().RemoveAll(); }
+
     static bool Shown(const engine::UISprite* sprite) { return sprite && sprite->GetGameObject().ActiveSelf(); }
     void Redraw(PanelBattle& hud)
     {
