@@ -60,7 +60,7 @@ protected:
     }
 
     void SignIn(const std::string& account) {
-        ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300));
+        ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 300));
         states.clear();
         SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
         SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;

@@ -66,7 +66,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     void SignIn(SceneGlobal::eLoginType type, const std::string& account, const std::string& password) {
-        ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300));
+        ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 300));
         SceneGlobal::SetLoginServer("127.0.0.1", first.server.Port());
         SceneGlobal::LoginType = type;
         SceneGlobal::SetGIDLoginInfo(account, password, "");
@@ -110,9 +110,13 @@ TEST_F(GlobalSceneSwitchTest, AReturnToLoginDuringThePauseAfterALossDropsTheAtte
     ASSERT_TRUE(RunUntil([] { return SceneGlobal::LoginState == eLoginState::Login_Fail; }, 60));
     // Inside the 3 s pause.
     GameGlobal::SwitchLogin(std::nullopt);
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
     RunUntil([] { return false; }, 6 * 30);
     EXPECT_EQ(first.Count(3), 1);
-    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
+    // Back at the pre-login scene, whose arrival sets Title; no reconnect
+    // moved the state on.
+    EXPECT_EQ(CurrentSceneName(), "prelogin");
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title);
     // The box queue goes on: a box asked for now shows.
     auto box = SceneServices::Global().RequestMsgbox_Warning("still here", -1);
     EXPECT_TRUE(RunUntil([] { return PanelManager::Instance()->PanelIsActive(PanelMsgbox::PanelName); }, 120));

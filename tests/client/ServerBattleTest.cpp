@@ -35,6 +35,8 @@
 #include "ui/framework/WidgetNeighbours.h"
 #include "ui/framework/PanelMsgbox.h"
 
+#include "BootedClientTest.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -160,7 +162,7 @@ protected:
 
 TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTheBattlesState)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     StartSoloBattle();
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }))
@@ -226,7 +228,7 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
 
 TEST_F(ServerBattleTest, APvPBattleTellsTheServerItsSceneAndLeavingItTellsTheLobby)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     ASSERT_TRUE(RunUntil([this] { return !notices.empty(); }));
     notices.clear();
