@@ -173,11 +173,11 @@ Task ScenePrelogin::coCheckAndDownloadBundle() {
 Task ScenePrelogin::coProcessingWhenSceneAwake() {
     QxConfigAsset::PlayerSetupPatch();
     const std::string language = ClientPrefs::GameLanguage();
+    const std::string bundle = "asset/design/" + language;
     GameData::Instance().LoadDesignDataFromBundle(language);
     if (!GameData::Instance().LastLoadInstalled()) {
         // A damaged design bundle installed nothing: it is fetched again on
         // the next restart instead of login going on without design data.
-        const std::string bundle = "asset/design/" + language;
         Log::Error("ScenePrelogin: the design data of {0} is damaged; it is downloaded again", bundle);
         QxAssetManager& assets = *QxAssetManager::Instance();
         assets.ForgetDownload(bundle);
@@ -188,6 +188,9 @@ Task ScenePrelogin::coProcessingWhenSceneAwake() {
         isDownloadAborted_ = true;
         co_yield QxCoroutine::Break;
     }
+    const QxAssetData* entry = QxAssetManager::Instance()->FindEntry(bundle);
+    Log::Info("ScenePrelogin: the design data {0} came from {1}", bundle,
+              entry && entry->state == eAssetState::Downloaded ? "the downloaded bundle" : "the built-in resources");
     QxAssetManager::Touch();
     AudioManager::Touch();
     // The global scene is the client's from its boot on (on the overlay).
