@@ -2,6 +2,8 @@
 
 #include "core/SimpleMd5.h"
 
+#include "devserver/DevHttpListen.h"
+
 #include <httplib.h>
 
 #include <array>
@@ -242,14 +244,12 @@ bool DevAccountBinder::Start(std::string& error) {
     };
     server_->Get("/accbinder", handle);
     server_->Post("/accbinder", handle);
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    port_ = ListenOnLoopback(*server_, thread_);
     if (port_ <= 0) {
         error = "cannot bind a port on 127.0.0.1";
         server_.reset();
         return false;
     }
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
