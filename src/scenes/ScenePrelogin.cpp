@@ -198,7 +198,7 @@ Task ScenePrelogin::coProcessingWhenSceneAwake() {
     // The social sign-in starts once; nothing waits for it.
     if (!SocialSignIn::IsInitialized()) SocialSignIn::Initialize([] { (void)SocialSignIn::CurrentAccessToken(); });
     if (AttributionTouch()) AttributionTouch()();
-    QXPlugin::Instance()->SetAccbinderURL(QXOrvoGamePlugin::GetAccbinderURL());
+    QXPlugin::SetAccbinderURL(QXOrvoGamePlugin::GetAccbinderURL());
     QXNotificationMgr::Touch();
 }
 

@@ -58,14 +58,16 @@ public:
             fd, true);
         ::close(fd);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::smatch match;
         while (pid_ > 0 && std::chrono::steady_clock::now() < until) {
             const std::string text = ReadFile(log_);
-            const std::regex listening(R"(listening on (127\.0\.0\.1:\d+))"), served(R"(content on (\S+))");
-            std::smatch a, b;
-            if (std::regex_search(text, a, listening) && std::regex_search(text, b, served)) {
+            const std::regex listening(R"(listening on (127\.0\.0\.1:\d+))"), served(R"(content on (\S+))"),
+                binder(R"(binder on (\S+))");
+            std::smatch a, b, c;
+            if (std::regex_search(text, a, listening) && std::regex_search(text, b, served) &&
+                std::regex_search(text, c, binder)) {
                 address_ = a[1];
                 contentUrl_ = b[1];
+                binderUrl_ = c[1];
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -79,6 +81,7 @@ public:
     }
     const std::string& Address() const { return address_; }
     const std::string& ContentUrl() const { return contentUrl_; }
+    const std::string& BinderUrl() const { return binderUrl_; }
     // The content server's GETs so far, in order ("/android/update.txt?...").
     std::vector<std::string> Gets() const {
         std::vector<std::string> gets;
@@ -92,6 +95,7 @@ private:
     int pid_ = -1;
     std::string address_;
     std::string contentUrl_;
+    std::string binderUrl_;
 };
 
 class EndToEndTest : public ::testing::Test {
@@ -118,12 +122,14 @@ TEST_F(EndToEndTest, AnEmptyDataFolderDownloadsTheServedDesignDataSignsInAndTheN
     DevServerProcess server(served, dir.path() / "devserver.log");
     ASSERT_FALSE(server.Address().empty()) << ReadFile(dir.path() / "devserver.log");
     ASSERT_FALSE(server.ContentUrl().empty());
+    ASSERT_FALSE(server.BinderUrl().empty());
 
     const fs::path data = dir.path() / "data";
     fs::create_directories(data);
     const fs::path shot = dir.path() / "out.png";
     const std::string arguments = "--frames 600 --screenshot '" + shot.string() + "' --server " + server.Address() +
-                                  " --account dev1 --content " + server.ContentUrl();
+                                  " --account dev1 --content " + server.ContentUrl() +
+                                  " --accbinder " + server.BinderUrl();
     const std::string first = RunClient(data, arguments, "first");
     const std::vector<std::string> gets = server.Gets();
     ASSERT_EQ(gets.size(), 3u) << first;

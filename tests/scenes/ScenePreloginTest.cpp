@@ -14,6 +14,7 @@
 #include "scenes/ManagedDesignAssetSource.h"
 #include "scenes/QXNotificationMgr.h"
 #include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/QXLoginAccBinder.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/ScenePrelogin.h"
 #include "scenes/SceneGlobal.h"
@@ -207,7 +208,7 @@ TEST_F(ScenePreloginTest, ItsArrivalSetsTitleAndOnceTheBundlesAreCurrentThePlatf
     EXPECT_LT(social, attribution);
     EXPECT_LT(attribution, notifications);
     EXPECT_TRUE(game::SocialSignIn::IsInitialized());
-    EXPECT_EQ(game::QXPlugin::Instance()->AccbinderURL(), "https://binder.test/api/");
+    EXPECT_EQ(game::QXPluginDefine::Define("ACC_BINDER_API_PATH"), "https://binder.test/api/");
     EXPECT_TRUE(game::QXNotificationMgr::IsTouched());
 
     // The next run starts the social sign-in no second time.
@@ -217,7 +218,7 @@ TEST_F(ScenePreloginTest, ItsArrivalSetsTitleAndOnceTheBundlesAreCurrentThePlatf
     game::ScenePrelogin::SetAttributionTouch(nullptr);
     game::QXOrvoGamePlugin::SetAccbinderUrl({});
     game::QXNotificationMgr::Untouch();
-    game::QXPlugin::Untouch();
+    game::QXPlugin::SetAccbinderURL({});
 }
 
 TEST_F(ScenePreloginTest, ANoticeWithoutThisBuildOrWithPatchZeroStopsAtString5) {
