@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
+#include "scenes/LobbyBackground.h"
 
 #include <functional>
 #include <optional>
@@ -25,8 +26,9 @@ public:
     static constexpr const char* PanelName = "Panel_frame";
     enum class eFrameBottom { Show = 0, Hide = 1, ShowHeroBtn = 2 };
 
-    // The background id the lobby shows.
-    static inline int displaybackGround = 1;
+    // The background id the lobby shows: one state with the one the global
+    // scene's background polls.
+    static inline int& displaybackGround = LobbyBackground::displaybackGround;
     // The top banner and the bottom bar; setting either marks "Panel_frame" dirty.
     static bool bannerTopActive() { return bannerTopActive_; }
     static void bannerTopActive(bool active);
@@ -37,7 +39,7 @@ public:
     // button hidden.
     static void CloseInvite();
     static void SetInviteRejecter(std::function<void()> reject) { inviteRejecter_ = std::move(reject); }
-    // "gui/textures/background_" and the id in two digits (the current one without an id).
+    // The texture of a background id, by the lobby's table (the current one without an id).
     static std::string GetBackGroundName(std::optional<int> backgroundId = std::nullopt);
     // The UI scale: the larger of 1 and the first root's active height over its manual height.
     static float GetScaleAndFitFactor();
