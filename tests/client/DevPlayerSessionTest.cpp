@@ -9,9 +9,7 @@
 #include "DevServerClientTest.h"
 
 #include "net/NetManager.h"
-#include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
-#include "player/profile/StageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +44,7 @@ TEST_F(DevPlayerSessionTest, TheSamplePlayerIsAppliedAndItsBindTokenComesFromThe
 {
     session.emplace("127.0.0.1:" + std::to_string(server.Port()));
     ASSERT_TRUE(RunUntil([&] { return session->Applied() && NetManager::Instance().IsConnected(); }, 900));
-    PlayerGlobal& player = *PlayerGlobal::Instance();
-    EXPECT_EQ(player.playerID(), 10001u);
-    EXPECT_EQ(player.Name(), "Ayla");
-    EXPECT_TRUE(FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_ADVENTURE));
-    EXPECT_TRUE(StageManager::Instance().IsStageOpen(101)) << "stage group 1 is open";
-    EXPECT_EQ(StageManager::Instance().GetStarNum(2), 2);
-
-    const auto request = player.GetBindTokenRequest();
-    ASSERT_TRUE(RunUntil([&] { return request->Finished(); }, 900));
-    EXPECT_EQ(request->Error(), nullptr);
-    EXPECT_NE(request->BindToken(), 0u);
-    EXPECT_EQ(player.bindToken(), request->BindToken());
+    ExpectTheSamplePlayerWithItsBindToken();
 }
 
 TEST_F(DevPlayerSessionTest, WithoutAServerTheSampleIsStillApplied)

@@ -5,6 +5,9 @@
 #include "client/GlobalSceneServices.h"
 #include "devserver/DevServer.h"
 #include "net/NetManager.h"
+#include "player/profile/FunctionStateManager.h"
+#include "player/profile/PlayerGlobal.h"
+#include "player/profile/StageManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
@@ -77,6 +80,25 @@ protected:
         SignIn(account);
         return !::testing::Test::HasFatalFailure() &&
                RunUntil([] { return game::GlobalSceneServices::PlayerSignedIn(); }, 900);
+    }
+
+    // The sample player (content/devserver/sample-player.json) is the
+    // player's, and the server hands it a bind token.
+    void ExpectTheSamplePlayerWithItsBindToken()
+    {
+        game::PlayerGlobal& player = *game::PlayerGlobal::Instance();
+        EXPECT_EQ(player.playerID(), 10001u);
+        EXPECT_EQ(player.Name(), "Ayla");
+        EXPECT_TRUE(game::FunctionStateManager::Instance().CheckFunctionState(
+            game::FunctionStateManager::FUNCTION_TYPE_ADVENTURE));
+        EXPECT_TRUE(game::StageManager::Instance().IsStageOpen(101)) << "stage group 1 is open";
+        EXPECT_EQ(game::StageManager::Instance().GetStarNum(2), 2);
+
+        const auto request = player.GetBindTokenRequest();
+        ASSERT_TRUE(RunUntil([&] { return request->Finished(); }, 300));
+        EXPECT_EQ(request->Error(), nullptr);
+        EXPECT_NE(request->BindToken(), 0u);
+        EXPECT_EQ(player.bindToken(), request->BindToken());
     }
 
     devserver::DevServer server;

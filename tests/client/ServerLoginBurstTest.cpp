@@ -8,9 +8,6 @@
 #include "design/GameData.h"
 #include "engine/ui/UILabel.h"
 #include "net/NetManager.h"
-#include "player/profile/FunctionStateManager.h"
-#include "player/profile/PlayerGlobal.h"
-#include "player/profile/StageManager.h"
 #include "scenes/SceneGlobal.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
@@ -26,18 +23,7 @@ TEST_F(ServerLoginBurstTest, TheSamplePlayerIsAppliedAndItsBindTokenComesFromThe
 {
     ASSERT_TRUE(SignInAndWait("dev1"));
     EXPECT_EQ(CurrentSceneName(), "lobby");
-    PlayerGlobal& player = *PlayerGlobal::Instance();
-    EXPECT_EQ(player.playerID(), 10001u);
-    EXPECT_EQ(player.Name(), "Ayla");
-    EXPECT_TRUE(FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_ADVENTURE));
-    EXPECT_TRUE(StageManager::Instance().IsStageOpen(101)) << "stage group 1 is open";
-    EXPECT_EQ(StageManager::Instance().GetStarNum(2), 2);
-
-    const auto request = player.GetBindTokenRequest();
-    ASSERT_TRUE(RunUntil([&] { return request->Finished(); }, 300));
-    EXPECT_EQ(request->Error(), nullptr);
-    EXPECT_NE(request->BindToken(), 0u);
-    EXPECT_EQ(player.bindToken(), request->BindToken());
+    ExpectTheSamplePlayerWithItsBindToken();
 }
 
 TEST_F(ServerLoginBurstTest, APushedRefusalShowsItsWarningBox)
