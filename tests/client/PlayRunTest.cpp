@@ -78,10 +78,9 @@ TEST(PlayRunTest, AHeadlessPlaySignsTheFixtureAccountInAndReachesTheLobby)
     EXPECT_GT(Find(server, "session 1 request 6 (", map), map) << Joined(server);
     EXPECT_EQ(Find(server, "session 2 "), -1) << "one connection, no reconnect\n" << Joined(server);
 
-    // The client: on the map in the lobby, with nothing kept in the user's own folder.
-    const auto client = Lines(dir.path() / "client.log");
-    EXPECT_GE(Find(client, "login state Map_Ok"), 0) << Joined(client);
-    EXPECT_GE(Find(client, "[SceneLobby]"), 0) << Joined(client);
+    // The lobby runs: its home asks for recommended players (simple command 82).
+    EXPECT_GT(Find(server, "session 1 request 326 sub-type 82 ", notice), notice) << Joined(server);
+    // What the client keeps went to the fresh data folder.
     EXPECT_TRUE(fs::exists(dir.path() / "data"));
 }
 
