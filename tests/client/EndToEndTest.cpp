@@ -138,9 +138,12 @@ TEST_F(EndToEndTest, AnEmptyDataFolderDownloadsTheServedDesignDataSignsInAndTheN
     EXPECT_TRUE(std::regex_match(gets[2], std::regex("/android/1/[0-9a-f]{32}"))) << gets[2];
     EXPECT_TRUE(fs::exists(data / "ufc" / fs::path(gets[2]).filename())) << "the bundle is in the cache";
     EXPECT_EQ(LinesWith(first, "design data asset/design/en came from the downloaded bundle").size(), 1u) << first;
-    // The login scene came up and signed the account in.
+    // The login scene came up and (a typed account's sign-in is a
+    // development path) signed the account in.
     EXPECT_EQ(LinesWith(first, "login state Title_Ok").size(), 1u) << first;
+#ifdef TACTICS_DEVELOPMENT
     EXPECT_EQ(LinesWith(first, "login state Map_Ok").size(), 1u) << first;
+#endif
     EXPECT_TRUE(fs::exists(shot));
 
     const std::string second = RunClient(data, arguments, "second");
@@ -148,7 +151,10 @@ TEST_F(EndToEndTest, AnEmptyDataFolderDownloadsTheServedDesignDataSignsInAndTheN
     ASSERT_EQ(again.size(), 4u) << second;
     EXPECT_TRUE(again[3].starts_with("/android/update.txt?")) << again[3];
     EXPECT_EQ(LinesWith(second, "design data asset/design/en came from the downloaded bundle").size(), 1u) << second;
+    EXPECT_EQ(LinesWith(second, "login state Title_Ok").size(), 1u) << second;
+#ifdef TACTICS_DEVELOPMENT
     EXPECT_EQ(LinesWith(second, "login state Map_Ok").size(), 1u) << second;
+#endif
 }
 
 #ifdef TACTICS_DEVELOPMENT

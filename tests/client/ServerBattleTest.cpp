@@ -165,7 +165,7 @@ protected:
 
 TEST_F(ServerBattleTest, TheReturnToLoginFromABattleEndsTheSessionAndGoesToTemp)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     StartSoloBattle();
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }));
@@ -178,7 +178,9 @@ TEST_F(ServerBattleTest, TheReturnToLoginFromABattleEndsTheSessionAndGoesToTemp)
     RunUntil([] { return false; }, 150);
     EXPECT_EQ(logins, 1);
     EXPECT_FALSE(NetManager::Instance().IsConnected());
-    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
+    // "temp" went on to the pre-login scene, whose arrival set Title.
+    EXPECT_TRUE(testing_support::PreloginArrived());
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title);
     EXPECT_EQ(MatchServices::Instance(), nullptr) << "the battle's match is gone";
 }
 
