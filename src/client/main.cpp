@@ -1,6 +1,6 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
-//          [--content URL]
+//          [--content URL] [--accbinder URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          (development builds)
@@ -15,6 +15,8 @@
 // Without --account, --server alone connects once the pre-login screen is up
 // and hands every server message to the message handlers (a development
 // server's sample player arrives so as its login messages).
+// --accbinder is the account binder's endpoint (the development server prints
+// it), where every sign-in of the login screen goes.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
@@ -60,6 +62,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
+#include "ui/login/PanelLogin.h"
 
 #include <charconv>
 #include <chrono>
@@ -112,6 +115,9 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--content" && hasValue) {
             // The content server's base address, in place of the set-up asset's.
             game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
+        } else if (arg == "--accbinder" && hasValue) {
+            // The account binder's endpoint, in place of the publisher's notice extras.
+            game::QXPlugin::SetAccbinderURL(argv[++i]);
         } else if (arg == "--server" && hasValue) {
             // Checked now; the connection opens once the pre-login screen is up.
             std::string error;
@@ -158,7 +164,7 @@ bool Parse(int argc, char** argv, Options& options) {
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
-                                 "              [--account NAME] [--content URL]\n"
+                                 "              [--account NAME] [--content URL] [--accbinder URL]\n"
                                  "  with --server and --account the login screen signs NAME in\n");
             return false;
         }
@@ -177,11 +183,11 @@ int main(int argc, char** argv) {
     if (options.testBattle || !options.battleLog.empty() || options.devPlayer || !options.voiceIn.empty())
         signIn = false;
 #endif
-    // The account plug-in's binder signs typed accounts in at --server.
+    // The login screen's typed sign-in names --server as its game server.
     if (!options.server.empty()) {
         std::string error;
         if (const auto address = game::ServerAddress::Parse(options.server, error))
-            game::LocalAccountBinder::SetGameServer(address->host, address->port);
+            game::PanelLogin::SetServerList({{"Development", address->host, address->port, address->host}});
     }
     game::LoginAutoStart loginStart(signIn ? options.account : std::string());
 

@@ -6,6 +6,7 @@
 
 #include "client/LoginAutoStart.h"
 #include "client/TestBattleAutoStart.h"
+#include "devserver/DevAccountBinder.h"
 #include "devserver/DevServer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIInput.h"
@@ -50,10 +51,15 @@ protected:
         std::string error;
         EXPECT_TRUE(server.Logic().LoadAccounts(Accounts, error)) << error;
         EXPECT_TRUE(server.Start(error)) << error;
-        LocalAccountBinder::SetGameServer("127.0.0.1", server.Port());
+        EXPECT_TRUE(binder.LoadAccounts(Accounts, error)) << error;
+        EXPECT_TRUE(binder.Start(error)) << error;
+        binder.SetGameServer("127.0.0.1", server.Port());
+        QXPlugin::SetAccbinderURL(binder.Url());
+        PanelLogin::SetServerList({{"Development", "127.0.0.1", server.Port(), "localhost"}});
     }
     ~LoginSceneTest() override {
-        LocalAccountBinder::ClearGameServer();
+        PanelLogin::SetServerList({});
+        QXPlugin::SetAccbinderURL(std::string());
         QXPlugin::InstallBinder(nullptr);
         SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
         SceneGlobal::ClearLoginInfo();
@@ -75,6 +81,7 @@ protected:
 
     NetManager manager;
     devserver::DevServer server{{}};
+    devserver::DevAccountBinder binder;
 };
 
 TEST_F(LoginSceneTest, ATypedAccountSignsInOnThePanelAndReachesTheLobby) {

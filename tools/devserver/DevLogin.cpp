@@ -58,7 +58,16 @@ bool DevLogin::LoadAccounts(std::string_view json, std::string& error)
 const DevLogin::Account* DevLogin::Find(std::string_view account) const
 {
     auto found = accounts_.find(account);
-    return found == accounts_.end() ? nullptr : &found->second;
+    if (found != accounts_.end())
+        return &found->second;
+    // The binder's guest and game-id sign-ins name the account by its game
+    // id or its player id.
+    for (const auto& [name, entry] : accounts_) {
+        if (entry.refuse == 0 && !account.empty() &&
+            (entry.playerGID == account || std::to_string(entry.playerId) == account))
+            return &entry;
+    }
+    return nullptr;
 }
 
 std::optional<DevLogin::LoginAsk> DevLogin::ParseLogin(std::span<const std::uint8_t> body)

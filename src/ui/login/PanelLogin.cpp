@@ -14,6 +14,16 @@
 
 namespace game {
 
+namespace {
+std::vector<ServerEntryData>& Servers() {
+    static std::vector<ServerEntryData> servers;
+    return servers;
+}
+} // namespace
+
+void PanelLogin::SetServerList(std::vector<ServerEntryData> servers) { Servers() = std::move(servers); }
+const std::vector<ServerEntryData>& PanelLogin::ServerList() { return Servers(); }
+
 void PanelLogin::OnPanelAwake() {
     ILoginPanel::Register(this);
     if (engine::UIInput* field = account.Get()) {
@@ -44,6 +54,12 @@ bool PanelLogin::SignInTypedAccount() {
         {"nLoginAppVersion", std::to_string(VyrGlobal::buildNumber)},
         {"szWebLoginUID", name},
     };
+    if (!Servers().empty()) {
+        const ServerEntryData& server = Servers().front();
+        args.emplace_back("szSvrIP", server.connectIP);
+        args.emplace_back("nSvrPort", std::to_string(server.connectPort));
+        args.emplace_back("szSvrAddress", server.domainName);
+    }
     SceneGlobal::SetLoginState(eLoginState::Account);
     ClientPrefs::SetLoginAccount(name);
     QXPlugin::Instance()->LoginInput(args);

@@ -5,6 +5,7 @@
 #include "ui/framework/PanelBase.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class UIInput;
@@ -12,6 +13,14 @@ class UILabel;
 } // namespace engine
 
 namespace game {
+
+// One game server a developer can sign in at.
+struct ServerEntryData {
+    std::string name;
+    std::string connectIP;
+    int connectPort = 0;
+    std::string domainName;
+};
 
 // The login panel "Panel_login": the account field and its sign-in button,
 // which signs the typed account in through the account plug-in; the page of
@@ -27,6 +36,11 @@ public:
     engine::Ref<engine::UILabel> lbGuestAccount;
     engine::Ref<engine::UILabel> lbGuestPwd;
     engine::Ref<engine::GameObject> testBattle;
+
+    // The developer's game servers (the client's --server); the typed
+    // sign-in names the first.
+    static void SetServerList(std::vector<ServerEntryData> servers);
+    static const std::vector<ServerEntryData>& ServerList();
 
     // Signs the account of the field in as a typed account; false (nothing
     // sent) when the field is empty or a sign-in is already in progress.
