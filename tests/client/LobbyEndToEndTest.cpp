@@ -1,6 +1,6 @@
 // The executables end to end: the development server on loopback serves the
-// built design bundle and the shipped fixture accounts; the headless client
-// signs a fixture account in, stands in the lobby home and writes its
+// built design bundle, the account binder and the shipped fixture accounts;
+// the headless client signs a fixture account in, stands in the lobby home and writes its
 // screenshot, and the server's log shows the lobby's simple commands.
 
 #include "engine/render/Image.h"
@@ -54,6 +54,7 @@ public:
             if (std::regex_search(text, match, std::regex("listening on ([0-9.]+:[0-9]+)"))) {
                 address = match[1];
                 if (std::regex_search(text, match, std::regex("content on (\\S+)"))) content = match[1];
+                if (std::regex_search(text, match, std::regex("binder on (\\S+)"))) binder = match[1];
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -64,6 +65,7 @@ public:
 
     std::string address;
     std::string content;
+    std::string binder;
 
 private:
     fs::path log_;
@@ -89,14 +91,15 @@ TEST(LobbyEndToEnd, AFixtureAccountSignsInAndTheHeadlessClientShowsTheLobbyHome)
                              Quoted(served)))
         << server.Log();
     ASSERT_FALSE(server.content.empty()) << server.Log();
+    ASSERT_FALSE(server.binder.empty()) << server.Log();
 
     const fs::path shot = dir.path() / "lobby.png";
     const fs::path clientLog = dir.path() / "client.log";
     fs::create_directories(dir.path() / "data");
     const std::string client = "TACTICS_DATA_DIR=" + Quoted(dir.path() / "data") + " SDL_AUDIODRIVER=dummy " +
                                Quoted(Binary("client")) + " --headless --frames 600 --screenshot " + Quoted(shot) +
-                               " --server " + server.address + " --account dev1 --content " + server.content + " >" +
-                               Quoted(clientLog) + " 2>&1";
+                               " --server " + server.address + " --account dev1 --content " + server.content +
+                               " --accbinder " + server.binder + " >" + Quoted(clientLog) + " 2>&1";
     ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
 
     const std::string clientText = ReadAll(clientLog);
