@@ -5,8 +5,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "fx/components/EffectComponents.h"
+#include "fx/components/MeshProgress.h"
 #include "ui/battle/hud/HistoryHandlers.h"
-#include "ui/battle/hud/HudProgressBar.h"
 #include "ui/battle/hud/PanelBattleInfo.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/hud/PanelBattleReplay.h"
@@ -301,6 +302,8 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
 {
     if (registry.Has("PanelBattle"))
         return;
+    // The turn clock's closing bars are mesh progress bars.
+    RegisterEffectComponents(registry);
     registry.Register<UIHUDText>("UIHUDText", ReadHUDText);
     registry.Register<UIHUDWeapon>("UIHUDWeapon", ReadHUDWeapon);
     registry.Register<UIHUDManager>("UIHUDManager", ReadHUDManager);
@@ -311,9 +314,6 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelBattleInfo>("PanelBattleInfo", ReadPanelBattleInfo);
     registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
     RegisterBattleResultComponents(registry);
-    registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
-        values::ComponentRef(p, "fill", x, bar.fill);
-    });
 }
 
 } // namespace game
