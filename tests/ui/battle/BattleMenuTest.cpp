@@ -1,9 +1,12 @@
 // The HUD's menu: surrender, the sound switches and the store button.
 
 #include "BattleScreensFixture.h"
+#include "battle/flow/FightPassType.h"
 #include "battle/flow/FightTypes.h"
 #include "core/ClientPrefs.h"
 #include "devserver/DevServer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "net/CallBackSimpleCommand1.h"
 #include "net/FlashResponseBase.h"
 #include "net/NetConnectionEvents.h"
@@ -13,8 +16,7 @@
 #include "scenes/SceneServices.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UISwitch.h"
-
-#include "battle/flow/FightPassType.h"
+#include "ui/framework/UIEffectTriggers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -107,7 +109,7 @@ protected:
         scene->StartBattle();
         Frame();
         // On the board once the set-up is over, as the stage script places them.
-        Hero({2, 1}, Me, 1);
+        mine = &Hero({2, 1}, Me, 1);
         Hero({3, 6}, Other, 2);
     }
     ~PvPMenuTest() override
@@ -161,6 +163,7 @@ protected:
 
     std::shared_ptr<AnsweringGlobal> global = std::make_shared<AnsweringGlobal>();
     PanelBattle* hud = nullptr;
+    CharObject* mine = nullptr;
 
 private:
     std::size_t relayed_ = 0;
@@ -198,6 +201,47 @@ TEST_F(PvPMenuTest, ASurrenderConfirmedInTheEnemyTurnGoesAsPassFiveAtTheNextHero
     Frame();
     EXPECT_NE(ClientPrefs::BattleGrid(), grid) << "the HUD takes input again";
     ClientPrefs::SetBattleGrid(grid);
+}
+
+TEST_F(PvPMenuTest, NoToTheSurrenderQuestionSendsNothing)
+{
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return InHeroPhaseOf(1); }));
+    global->answer = MsgboxAck::No;
+    Click(hud->btnMenuOption[0]);
+    for (int frame = 0; frame < 10; ++frame)
+        Frame();
+    EXPECT_EQ(global->boxes.size(), 1u);
+    EXPECT_FALSE(hud->SendSurrendering);
+    EXPECT_EQ(Sent(FightPassType::Surrender), 0u);
+    EXPECT_FALSE(BattleGlobal::Instance().MyPlayer()->isLose());
+}
+
+TEST_F(PvPMenuTest, TheFinishSoundPlaysWhenEveryOwnHeroIsDoneOnlyWithMoreThanTenSecondsLeft)
+{
+    ASSERT_NE(hud, nullptr);
+    engine::AudioSystem::Install(engine::AudioSystem::Open({.headless = true}));
+    engine::AudioSystem::Get().Attach(engine);
+    // Only the finish sound has a clip: whatever plays is it.
+    for (QXUIPlaysound* sound : hud->GetGameObject().GetComponentsInChildren<QXUIPlaysound>(true))
+        sound->audioClip = sound == hud->seFinish.Get() ? engine::AudioClip::Create("finish", 4000, 1, 8000) : nullptr;
+    auto playing = [] { return engine::AudioSystem::Get().PlayingEffectCount(); };
+
+    ASSERT_TRUE(RunUntil([&] { return InHeroPhaseOf(1) && hud->TurnEffectState() == 3; }));
+    EXPECT_EQ(playing(), 0);
+    mine->Stats().remainMoveSpeed = 0;
+    mine->Stats().remainAttackTime = 0;
+    ASSERT_TRUE(RunUntil([&] { return hud->TurnEffectState() == 4; }, 60)) << "every own hero is done";
+    EXPECT_EQ(playing(), 1) << "with a minute left";
+
+    // The next own turn runs out instead: four again at ten seconds, silently.
+    scene->SendPlayerSyncTurn(false);
+    ASSERT_TRUE(RunUntil([&] { return InHeroPhaseOf(2); }));
+    ASSERT_TRUE(RunUntil([&] { return InHeroPhaseOf(1) && hud->TurnEffectState() == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return hud->TurnEffectState() == 4; }, 3000));
+    EXPECT_LE(scene->GetTurnRemainSeconds(), 10);
+    EXPECT_EQ(playing(), 0);
+    engine::AudioSystem::Install(nullptr);
 }
 
 // A watcher's battle screen with the client's connection to the
