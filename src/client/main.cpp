@@ -12,9 +12,7 @@
 // takes it through the login sequence to the lobby; headless frames then
 // keep real time, as the server's answers and the ping do. --test-battle,
 // --battle-log, --dev-player and --voice-echo never sign in.
-// Without --account, --server alone connects once the pre-login screen is up
-// and hands every server message to the message handlers (a development
-// server's sample player arrives so as its login messages).
+// Without --account, --server is where the login screen signs a player in.
 // --accbinder is the account binder's endpoint (the development server prints
 // it), where every sign-in of the login screen goes.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
@@ -26,11 +24,11 @@
 // --dev-player also applies the development server's whole sample player
 // (its heroes, equipment, skills and shop offers too) to the player data once
 // the pre-login screen is up; with --server its session is the connection.
-// --buy-points buys pay item ID once the player is in and connected, as the
-// cash shop does (the desktop store charges nothing); its boxes show on screen.
+// --buy-points buys pay item ID once the signed-in player (--server with
+// --account) is on the map, as the cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --buy-gacha buys gacha ID the same way, as the gacha page does; its box
 // shows on screen.
-// --enter-stage enters stage N once the player is in and connected, as the
+// --enter-stage enters stage N once the signed-in player is on the map, as the
 // lobby does, with the lobby's hero and fight type 8 (adventure, local).
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
@@ -40,9 +38,9 @@
 #include "client/BuyPointsAutoStart.h"
 #include "client/DevPlayerSession.h"
 #include "client/EnterStageAutoStart.h"
+#include "client/GlobalSceneServices.h"
 #include "client/LoginAutoStart.h"
 #include "client/ServerAddress.h"
-#include "client/ServerSession.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
@@ -119,7 +117,7 @@ bool Parse(int argc, char** argv, Options& options) {
             // The account binder's endpoint, in place of the publisher's notice extras.
             game::QXPlugin::SetAccbinderURL(argv[++i]);
         } else if (arg == "--server" && hasValue) {
-            // Checked now; the connection opens once the pre-login screen is up.
+            // Checked now; the global scene connects when an account signs in.
             std::string error;
             if (!game::ServerAddress::Parse(argv[++i], error)) {
                 std::fprintf(stderr, "client: --server takes HOST:PORT: %s\n", error.c_str());
@@ -203,19 +201,13 @@ int main(int argc, char** argv) {
     renderer.Attach(engine);
     engine::AudioSystem::Get().Attach(engine);
 
+#ifdef TACTICS_DEVELOPMENT
     // The voice echo run and the development player hold the connection by
-    // themselves.
-#ifdef TACTICS_DEVELOPMENT
-    const bool ownConnection = !options.voiceIn.empty() || options.devPlayer;
-#else
-    const bool ownConnection = false;
-#endif
-    const std::string serverSessionAddress = ownConnection || signIn ? std::string() : options.server;
-    game::ServerSession serverSession(serverSessionAddress);
-#ifdef TACTICS_DEVELOPMENT
+    // themselves; every other connection is the global scene's.
     game::DevPlayerSession devPlayer(options.server);
     const auto playerIn = [&] {
-        return options.devPlayer ? devPlayer.Applied() && devPlayer.Connected() : serverSession.PlayerIn();
+        return options.devPlayer ? devPlayer.Applied() && devPlayer.Connected()
+                                 : game::GlobalSceneServices::PlayerSignedIn();
     };
     game::BuyPointsAutoStart buyPoints(options.buyPoints, playerIn);
     game::BuyGachaAutoStart buyGacha(options.buyGacha, playerIn);
@@ -245,7 +237,6 @@ int main(int argc, char** argv) {
     renderer.BeforePresent().Add([&] {
         ++drawn;
         loginStart.Step();
-        serverSession.Step();
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
@@ -278,7 +269,7 @@ int main(int argc, char** argv) {
         }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
-            bool realTime = signIn || !serverSessionAddress.empty();
+            bool realTime = signIn;
 #ifdef TACTICS_DEVELOPMENT
             realTime = realTime || voiceEcho != nullptr;
 #endif

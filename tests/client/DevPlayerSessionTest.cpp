@@ -6,81 +6,52 @@
 
 #include "client/DevPlayerSession.h"
 
-#include "client/ClientApp.h"
-#include "devserver/DevServer.h"
-#include "engine/core/Engine.h"
+#include "DevServerClientTest.h"
+
 #include "net/NetManager.h"
-#include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
-#include "player/profile/StageManager.h"
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
+#include <optional>
 
 namespace game {
 namespace {
 
-class DevPlayerSessionTest : public ::testing::Test {
+// The server without the login fixture: its first connection gets the
+// sample player's messages right after the key frame.
+devserver::DevServer::Options SampleOnly()
+{
+    devserver::DevServer::Options options = testing_support::DevServerClientTest::ShippedFixtures();
+    options.accounts.clear();
+    return options;
+}
+
+class DevPlayerSessionTest : public testing_support::DevServerClientTest {
 protected:
-    DevPlayerSessionTest() : app(engine)
-    {
-        app.RegisterScenes();
-        app.Boot();
-        devserver::DevServer::Options options;
-        options.samplePlayer = (testing_support::resourceDir() / "devserver" / "sample-player.json").string();
-        server = std::make_unique<devserver::DevServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->Start(error)) << error;
-    }
-    ~DevPlayerSessionTest() override { NetManager::Instance().Disconnect(true); }
+    DevPlayerSessionTest() : DevServerClientTest(SampleOnly()) {}
 
-    bool RunUntil(DevPlayerSession& session, const std::function<bool()>& condition, int limit = 900)
+    void AfterFrame() override
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int frame = 0; frame < limit && std::chrono::steady_clock::now() < end; ++frame) {
-            if (condition())
-                return true;
-            engine.Frame(1.0 / 30.0);
-            session.Step();
-            server->Poll();
-            // The loopback socket is real: give the bytes a moment.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        DevServerClientTest::AfterFrame();
+        if (session) session->Step();
     }
 
-    engine::Engine engine;
-    ClientApp app;
-    std::unique_ptr<devserver::DevServer> server;
+    std::optional<DevPlayerSession> session;
 };
 
 TEST_F(DevPlayerSessionTest, TheSamplePlayerIsAppliedAndItsBindTokenComesFromTheServer)
 {
-    DevPlayerSession session("127.0.0.1:" + std::to_string(server->Port()));
-    ASSERT_TRUE(RunUntil(session, [&] { return session.Applied() && NetManager::Instance().IsConnected(); }));
-    PlayerGlobal& player = *PlayerGlobal::Instance();
-    EXPECT_EQ(player.playerID(), 10001u);
-    EXPECT_EQ(player.Name(), "Ayla");
-    EXPECT_TRUE(FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_ADVENTURE));
-    EXPECT_TRUE(StageManager::Instance().IsStageOpen(101)) << "stage group 1 is open";
-    EXPECT_EQ(StageManager::Instance().GetStarNum(2), 2);
-
-    const auto request = player.GetBindTokenRequest();
-    ASSERT_TRUE(RunUntil(session, [&] { return request->Finished(); }));
-    EXPECT_EQ(request->Error(), nullptr);
-    EXPECT_NE(request->BindToken(), 0u);
-    EXPECT_EQ(player.bindToken(), request->BindToken());
+    session.emplace("127.0.0.1:" + std::to_string(server.Port()));
+    ASSERT_TRUE(RunUntil([&] { return session->Applied() && NetManager::Instance().IsConnected(); }, 900));
+    ExpectTheSamplePlayerWithItsBindToken();
 }
 
 TEST_F(DevPlayerSessionTest, WithoutAServerTheSampleIsStillApplied)
 {
-    DevPlayerSession session("");
-    ASSERT_TRUE(RunUntil(session, [&] { return session.Applied(); }));
-    EXPECT_FALSE(session.Connected());
+    session.emplace("");
+    ASSERT_TRUE(RunUntil([&] { return session->Applied(); }, 900));
+    EXPECT_FALSE(session->Connected());
     EXPECT_EQ(PlayerGlobal::Instance()->Money(), 12500);
 }
 
