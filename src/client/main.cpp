@@ -7,8 +7,9 @@
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
-// --server is checked when parsed (port 1-65535, a host); with --account the
-// login screen signs NAME in there as a typed account, and the global scene
+// --server is checked when parsed (port 1-65535, a host); with --account (a
+// development build's) the login screen signs NAME in there as a typed account
+// through the account binder (--accbinder), and the global scene
 // takes it through the login sequence to the lobby; headless frames then
 // keep real time, as the server's answers and the ping do. --test-battle,
 // --battle-log, --dev-player and --voice-echo never sign in.
