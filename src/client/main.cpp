@@ -1,18 +1,19 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
 //          [--content URL] [--accbinder URL]
-//          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
-// --server is checked when parsed (port 1-65535, a host); with --account (a
-// development build's) the login screen signs NAME in there as a typed account
+// --server is checked when parsed (port 1-65535, a host); with --account the
+// login screen's developer page (shown in development builds only) signs NAME
+// in there as a typed account
 // through the account binder (--accbinder), and the global scene
 // takes it through the login sequence to the lobby; headless frames then
 // keep real time, as the server's answers and the ping do. --test-battle,
-// --battle-log, --dev-player and --voice-echo never sign in.
+// --battle-log and --voice-echo never sign in.
 // Without --account, --server is where the login screen signs a player in.
 // --accbinder is the account binder's endpoint (the development server prints
 // it), where every sign-in of the login screen goes.
@@ -22,22 +23,19 @@
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 // --show-panel shows the panel template NAME (the same letters) above the
 // pre-login screen.
-// --dev-player also applies the development server's whole sample player
-// (its heroes, equipment, skills and shop offers too) to the player data once
-// the pre-login screen is up; with --server its session is the connection.
 // --buy-points buys pay item ID once the signed-in player (--server with
 // --account) is on the map, as the cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --buy-gacha buys gacha ID the same way, as the gacha page does; its box
 // shows on screen.
 // --enter-stage enters stage N once the signed-in player is on the map, as the
-// lobby does, with the lobby's hero and fight type 8 (adventure, local).
+// lobby does, with the lobby's hero and fight type 8 (adventure, local); a
+// weapon page that is not full is asked about first, as in the lobby.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/BuyPointsAutoStart.h"
-#include "client/DevPlayerSession.h"
 #include "client/EnterStageAutoStart.h"
 #include "client/GlobalSceneServices.h"
 #include "client/LoginAutoStart.h"
@@ -83,7 +81,6 @@ struct Options {
     std::string account;
     bool testBattle = false;
     std::string battleLog;
-    bool devPlayer = false;
     std::string showPanel;
     std::string voiceIn;
     std::string voiceOut;
@@ -132,8 +129,6 @@ bool Parse(int argc, char** argv, Options& options) {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
-        } else if (arg == "--dev-player") {
-            options.devPlayer = true;
         } else if (arg == "--show-panel" && hasValue) {
             options.showPanel = argv[++i];
             if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
@@ -179,7 +174,7 @@ int main(int argc, char** argv) {
     bool signIn = !options.server.empty() && !options.account.empty();
 #ifdef TACTICS_DEVELOPMENT
     // The developer's own runs keep their own connection, or none.
-    if (options.testBattle || !options.battleLog.empty() || options.devPlayer || !options.voiceIn.empty())
+    if (options.testBattle || !options.battleLog.empty() || !options.voiceIn.empty())
         signIn = false;
 #endif
     // The login screen's typed sign-in names --server as its game server.
@@ -203,13 +198,9 @@ int main(int argc, char** argv) {
     engine::AudioSystem::Get().Attach(engine);
 
 #ifdef TACTICS_DEVELOPMENT
-    // The voice echo run and the development player hold the connection by
-    // themselves; every other connection is the global scene's.
-    game::DevPlayerSession devPlayer(options.server);
-    const auto playerIn = [&] {
-        return options.devPlayer ? devPlayer.Applied() && devPlayer.Connected()
-                                 : game::GlobalSceneServices::PlayerSignedIn();
-    };
+    // The voice echo run holds the connection by itself; every other
+    // connection is the global scene's.
+    const auto playerIn = [] { return game::GlobalSceneServices::PlayerSignedIn(); };
     game::BuyPointsAutoStart buyPoints(options.buyPoints, playerIn);
     game::BuyGachaAutoStart buyGacha(options.buyGacha, playerIn);
     game::EnterStageAutoStart enterStage(options.enterStage, playerIn);
@@ -241,7 +232,6 @@ int main(int argc, char** argv) {
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
-        if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
         if (options.buyPoints > 0) buyPoints.Step();
         if (options.buyGacha > 0) buyGacha.Step();

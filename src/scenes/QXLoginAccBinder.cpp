@@ -234,15 +234,41 @@ void QXLogin_AccBinder::UseTokenLogin(int tokenType, const std::string& token, c
     });
 }
 
-void QXLogin_AccBinder::AskingApkVersion(const BinderArgs& args) {
-    nlohmann::ordered_json p = nlohmann::ordered_json::object();
+std::string QXLogin_AccBinder::GetRequestUrl(int api, nlohmann::ordered_json p, const BinderArgs& args) {
+    if (!p.is_object()) p = nlohmann::ordered_json::object();
     for (const auto& [key, value] : args) p[key] = value;
-    URLBuilder::Init(QXPluginDefine::Define("ACC_BINDER_API_PATH"));
-    URLBuilder::AddParam("k", SERVICE_ASKING_APK_VERSION);
-    URLBuilder::AddParam("p", JsonText(p));
-    RequestHttpUrlAPI(URLBuilder::escapeURL(), [this](const std::string& msg, const nlohmann::json* json) {
-        OnSuccess_AskingApkVersion(msg, json);
-    });
+    // The JSON text goes form-URL-encoded into the query, so that an "&",
+    // "#" or "+" in a value cannot cut or change it; the binder decodes the
+    // query to the very same text.
+    URLBuilder::Init(URLBuilder::EscapeUriString(QXPluginDefine::Define("ACC_BINDER_API_PATH")));
+    URLBuilder::AddParam("k", api);
+    URLBuilder::AddParamEscape("p", JsonText(p));
+    return URLBuilder::URL;
+}
+
+void QXLogin_AccBinder::AskingApkVersion(const BinderArgs& args) {
+    RequestHttpUrlAPI(GetRequestUrl(SERVICE_ASKING_APK_VERSION, {}, args),
+                      [this](const std::string& msg, const nlohmann::json* json) { OnSuccess_AskingApkVersion(msg, json); });
+}
+
+void QXLogin_AccBinder::RunBindFB(const std::string& llAccount, const std::string& accessToken, const BinderArgs& args) {
+    nlohmann::ordered_json p;
+    p["0"] = llAccount;
+    p["1"] = accessToken;
+    p["2"] = 1;
+    p["3"] = QXPluginDefine::Define("GameName");
+    RequestHttpUrlAPI(GetRequestUrl(SERVICE_BIND_ACCOUNT_BY_TOKEN, std::move(p), args),
+                      [this](const std::string& msg, const nlohmann::json* json) { OnSuccess_BindSocialAccount(msg, json); });
+}
+
+void QXLogin_AccBinder::RunBindGameIDInCustomID(const std::string& llAccount, const BinderArgs& args) {
+    nlohmann::ordered_json p;
+    p["0"] = llAccount;
+    p["1"] = QXPlugin::CustomBindKey;
+    p["2"] = 3;
+    p["3"] = QXPluginDefine::Define("GameName");
+    RequestHttpUrlAPI(GetRequestUrl(SERVICE_BIND_ACCOUNT_BY_TOKEN, std::move(p), args),
+                      [this](const std::string& msg, const nlohmann::json* json) { OnSuccess_BindSocialAccount(msg, json); });
 }
 
 void QXLogin_AccBinder::OnSuccess_UseTokenLogin(const std::string&, const nlohmann::json* jsonData) {
@@ -261,6 +287,11 @@ void QXLogin_AccBinder::OnSuccess_UseTokenLogin(const std::string&, const nlohma
 void QXLogin_AccBinder::OnSuccess_AskingApkVersion(const std::string&, const nlohmann::json* jsonData) {
     if (jsonData == nullptr) return;
     Raise(RouteBinderReply(*jsonData, SERVICE_ASKING_APK_VERSION_REPLY));
+}
+
+void QXLogin_AccBinder::OnSuccess_BindSocialAccount(const std::string&, const nlohmann::json* jsonData) {
+    if (jsonData == nullptr) return;
+    Raise(RouteBinderReply(*jsonData, SERVICE_BIND_ACCOUNT_BY_TOKEN_REPLY));
 }
 
 } // namespace game

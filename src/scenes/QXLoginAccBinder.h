@@ -170,14 +170,23 @@ public:
 
     void UseTokenLogin(int tokenType, const std::string& token, const BinderArgs& args);
     void AskingApkVersion(const BinderArgs& args);
+    // Binds the game account to a social account (bind type 1) or to a
+    // custom account (bind type 3, with the custom-bind key); reply 211.
+    void RunBindFB(const std::string& llAccount, const std::string& accessToken, const BinderArgs& args);
+    void RunBindGameIDInCustomID(const std::string& llAccount, const BinderArgs& args);
 
     // The JSON text of a token login's "p": "0" token, "1" type, "2" game
     // name, then the arguments with their values form-URL-encoded.
     static std::string TokenLoginParameter(int tokenType, const std::string& token, const BinderArgs& args);
+    // The address of a GET: the endpoint (escaped as a URI) with "k" and "p",
+    // the JSON text of the numbered members, then the arguments unescaped;
+    // the text itself is form-URL-encoded in the query.
+    static std::string GetRequestUrl(int api, nlohmann::ordered_json p, const BinderArgs& args);
 
 private:
     void OnSuccess_UseTokenLogin(const std::string& msg, const nlohmann::json* jsonData);
     void OnSuccess_AskingApkVersion(const std::string& msg, const nlohmann::json* jsonData);
+    void OnSuccess_BindSocialAccount(const std::string& msg, const nlohmann::json* jsonData);
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/web/WebRequest.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace game {
 
@@ -104,6 +105,32 @@ void QXPlugin::AskingApkVersion(const std::string& gameVersion, const std::strin
     });
 }
 
+void QXPlugin::BindGameIDToCustomAccount(std::uint32_t nPlayerID, const std::string& customAcc,
+                                         const std::string& llAccount, std::uint64_t bindToken) {
+    currentTokenType_ = TOKEN_TYPE_INPUT;
+    Login_AccBinder().RunBindGameIDInCustomID(llAccount, {
+                                                             {"szSocialWebUID", customAcc},
+                                                             {"social_type", "0"},
+                                                             {"game_account_id", std::to_string(nPlayerID)},
+                                                             {"bind_token", std::to_string(bindToken)},
+                                                         });
+}
+
+void QXPlugin::Bind_Facebook(std::uint32_t playerID, const std::string& llAccount, std::int64_t bindToken,
+                             const std::string& FBAccessToken) {
+    currentTokenType_ = TOKEN_TYPE_FB;
+    Login_AccBinder().RunBindFB(llAccount, FBAccessToken, {
+                                                              {"game_account_id", std::to_string(playerID)},
+                                                              {"bind_token", std::to_string(bindToken)},
+                                                              {"social_type", "1"},
+                                                          });
+}
+
+std::int32_t QXPlugin::GetNowTimeStamp() {
+    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(now + systemAdjTimeSeconds_));
+}
+
 void QXPlugin::TokenLogin(int tokenType, const std::string& token, const Args& args) {
     currentTokenType_ = tokenType;
     if (const auto& installed = InstalledBinder()) installed->TokenLogin(*this, tokenType, token, args);
@@ -151,6 +178,8 @@ void QXPlugin::InstallBinder(std::shared_ptr<IAccountBinder> binder) { Installed
 
 void QXPlugin::ResetStatics() {
     currentTokenType_ = -1;
+    systemAdjTimeSeconds_ = 0.0;
+    CustomBindKey = "qz8mode";
     QXPluginDefine::Reset();
     DebugMsg = true;
     TestMode = true;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,18 @@ public:
     void ClearData();
     // The binder client, made on first use with this component as owner.
     QXLogin_AccBinder& Login_AccBinder();
+    // Binds the player's game account to a custom account (token type 3)
+    // or to a social account (token type 1); the settings page fetched the
+    // game server's one-time bind token first. Reply 211.
+    void BindGameIDToCustomAccount(std::uint32_t nPlayerID, const std::string& customAcc, const std::string& llAccount,
+                                   std::uint64_t bindToken);
+    void Bind_Facebook(std::uint32_t playerID, const std::string& llAccount, std::int64_t bindToken,
+                       const std::string& FBAccessToken);
+    // The key a custom-account bind carries (a setting of this client).
+    static inline std::string CustomBindKey = "qz8mode";
+    // The device clock's adjustment and the adjusted Unix time in seconds.
+    void SetSystemAdjTime(double adjTime) { systemAdjTimeSeconds_ = adjTime; }
+    static std::int32_t GetNowTimeStamp();
     // Asks the binder for the current application version (reply 11).
     void AskingApkVersion(const std::string& gameVersion, const std::string& gameMode);
     // Steps a request of the binder clients once per frame until its result.
@@ -130,6 +143,7 @@ private:
     void Queue(AccBinderApiEvent QXPlugin::*event, std::string msg, std::optional<nlohmann::json> reply);
 
     static inline int currentTokenType_ = -1;
+    static inline double systemAdjTimeSeconds_ = 0.0;
     // The component that took the place first (a second one stays inert).
     static inline engine::Ref<QXPlugin> instance_;
     std::unique_ptr<QXLogin_AccBinder> accBinder_;

@@ -10,7 +10,6 @@
 #include "DevServerClientTest.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
-#include "player/dev/SamplePlayer.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
@@ -83,8 +82,7 @@ TEST_F(BuyPointsAutoStartTest, AnItemOffSaleShowsTheShopBoxAndSendsNoTrade)
 TEST_F(BuyPointsAutoStartTest, AGachaIsBoughtWithItsFirstPriceAndItsBoxShows)
 {
     testing_support::LogCapture log;
-    // The gacha offers are the sample's collection, which no login message carries yet.
-    ASSERT_EQ(SamplePlayer::ApplyFile(SamplePlayer::DefaultFile(testing_support::resourceDir())), std::nullopt);
+    // The gacha offers come with the login (407).
     BuyGachaAutoStart buy(1, PlayerIn);
     ASSERT_TRUE(Run(buy, [&] { return buy.Finished(); }));
     EXPECT_TRUE(Sent(306));

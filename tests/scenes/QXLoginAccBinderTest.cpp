@@ -50,6 +50,17 @@ TEST_F(QXLoginAccBinderTest, TheUrlBuilderAppendsParametersAndEscapesTheWholeAsA
     EXPECT_FALSE(URLBuilder::postParam) << "nothing without a form";
 }
 
+TEST_F(QXLoginAccBinderTest, AGetCarriesTheJsonTextWholeInItsQuery) {
+    QXPlugin::SetAccbinderURL("http://h/acc binder");
+    nlohmann::ordered_json p;
+    p["0"] = "10001";
+    p["2"] = 3;
+    EXPECT_EQ(QXLogin_AccBinder::GetRequestUrl(210, p, {{"szSocialWebUID", "a b&c#d+e"}}),
+              "http://h/acc%20binder?k=210&p=%7B%220%22%3A%2210001%22%2C%222%22%3A3%2C%22szSocialWebUID%22%3A"
+              "%22a+b%26c%23d%2Be%22%7D");
+    EXPECT_EQ(QXLogin_AccBinder::GetRequestUrl(10, nullptr, {}), "http://h/acc%20binder?k=10&p=%7B%7D");
+}
+
 TEST_F(QXLoginAccBinderTest, TheDefineTableGivesTheValueInForceAndKeepsTheEndpointOverInit) {
     EXPECT_EQ(QXPluginDefine::Define("GameName"), "vyrorvo");
     EXPECT_EQ(QXPluginDefine::Define("NoSuchKey"), "");

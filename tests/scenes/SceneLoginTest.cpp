@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <string>
@@ -343,6 +344,71 @@ TEST_F(SceneLoginBinderTest, APlatformTokenSignsItsAccountIn) {
     QXPlugin::Instance()->LoginOrvoGame("someone-else");
     ASSERT_TRUE(Answered());
     EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(5)});
+}
+
+TEST_F(SceneLoginBinderTest, ACustomAccountBindIsAGetWithFullUnsignedNumbersAndItsArgumentsUnescaped) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    std::vector<std::string> answers;
+    QXPlugin* plugin = QXPlugin::Instance();
+    plugin->OnSuccess.Add([&answers](const std::string& msg, const json* reply) {
+        answers.push_back(msg + " " + (reply ? reply->dump() : std::string("-")));
+    });
+    plugin->OnError.Add([&answers](const std::string& msg, const json*) { answers.push_back("error " + msg); });
+    plugin->BindGameIDToCustomAccount(std::numeric_limits<std::uint32_t>::max(), "my name&#1+2", "10001",
+                                      std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), QXPlugin::TOKEN_TYPE_INPUT);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(server.LastMethod(210), "GET");
+    const json p = json::parse(server.LastParameter(210));
+    EXPECT_EQ(p["0"], "10001");
+    EXPECT_EQ(p["1"], "qz8mode");
+    EXPECT_EQ(p["2"], 3);
+    EXPECT_EQ(p["3"], "vyrorvo");
+    EXPECT_EQ(p["szSocialWebUID"], "my name&#1+2") << "unescaped in the JSON, whole through the query";
+    EXPECT_EQ(p["social_type"], "0");
+    EXPECT_EQ(p["game_account_id"], "4294967295");
+    EXPECT_EQ(p["bind_token"], "18446744073709551615");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], R"(ok {"ack":"ok","replyID":211})");
+    // The bound name now signs the game account in.
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "my name&#1+2"}});
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(LoginsToServer(), 1u);
+    EXPECT_EQ(SceneGlobal::UserAccount, "my name&#1+2");
+
+    QXPlugin::CustomBindKey = "other12";
+    plugin->BindGameIDToCustomAccount(10001, "second", "10001", 5);
+    ASSERT_TRUE(Answered());
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2], "error fail") << "a wrong key is refused";
+}
+
+TEST_F(SceneLoginBinderTest, ASocialBindSendsItsTokenAndSignedBindToken) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    QXPlugin::Instance()->Bind_Facebook(7, "10001", -2, "fb-token");
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), QXPlugin::TOKEN_TYPE_FB);
+    ASSERT_TRUE(Answered());
+    const json p = json::parse(server.LastParameter(210));
+    EXPECT_EQ(p["1"], "fb-token");
+    EXPECT_EQ(p["2"], 1);
+    EXPECT_EQ(p["bind_token"], "-2");
+    EXPECT_EQ(p["social_type"], "1");
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), -1) << "the development binder serves no social bind";
+}
+
+TEST_F(SceneLoginTest, TheTimeStampIsTheUnixTimeOfTheAdjustedClock) {
+    const auto unix = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const auto before = unix();
+    const std::int64_t plain = QXPlugin::GetNowTimeStamp();
+    EXPECT_GE(plain, before);
+    EXPECT_LE(plain, unix());
+    QXPlugin::Instance()->SetSystemAdjTime(3600.0);
+    const std::int64_t ahead = QXPlugin::GetNowTimeStamp();
+    EXPECT_GE(ahead, before + 3600);
+    EXPECT_LE(ahead, unix() + 3600);
 }
 
 // What the binder answers, or fails to: the text of the return to login.

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int TokenLoginApi = 8;
 constexpr int VersionApi = 10;
+constexpr int BindApi = 210;
+constexpr int CustomBind = 3;
 constexpr int GuestToken = 0;
 constexpr int InputToken = 3;
 constexpr int GidToken = 4;
@@ -101,6 +103,8 @@ std::string DevBinderLogic::Answer(std::string_view k, std::string_view p) {
         reply = {{"replyID", api + 1}, {"ack", "bad request"}, {"msg", "p is not a JSON object"}};
     } else if (api == TokenLoginApi) {
         reply = TokenLogin(parameter);
+    } else if (api == BindApi) {
+        reply = Bind(parameter);
     } else if (api == VersionApi) {
         reply = {{"replyID", VersionApi + 1}, {"ack", "ok"}, {"patchurl", ""}, {"binder", ""}};
     } else {
@@ -122,6 +126,29 @@ nlohmann::json DevBinderLogic::SignedIn(const Account& account, const nlohmann::
     return {{"replyID", TokenLoginApi + 1}, {"ack", "ok"},    {"llAccount", account.playerId},
             {"szGID", account.playerGID},     {"authcode", FreshCode()}, {"data", host},
             {"data2", port}};
+}
+
+nlohmann::json DevBinderLogic::Bind(const nlohmann::json& p) {
+    const auto fail = [](int code, const char* msg) {
+        return nlohmann::json{{"replyID", BindApi + 1}, {"ack", "fail"}, {"code", code}, {"msg", msg}};
+    };
+    const auto type = p.find("2");
+    if (type == p.end() || !type->is_number_integer() || type->get<int>() != CustomBind)
+        return fail(1, "only custom-account binds are served here");
+    if (Text(p, "1") != customBindKey) return fail(2, "wrong bind key");
+    if (Text(p, "bind_token").empty()) return fail(3, "no bind token");
+    const std::string custom = Text(p, "szSocialWebUID");
+    const std::string llAccount = Text(p, "0");
+    for (std::size_t i = 0; i < accounts_.size(); ++i) {
+        if (accounts_[i].account.empty() || std::to_string(accounts_[i].playerId) != llAccount) continue;
+        if (custom.empty() || FindBy(&Account::account, custom)) return fail(4, "that account name is taken");
+        Account bound = accounts_[i];
+        bound.account = custom;
+        bound.guest = false;
+        accounts_.push_back(std::move(bound));
+        return {{"replyID", BindApi + 1}, {"ack", "ok"}};
+    }
+    return fail(5, "no such game account");
 }
 
 nlohmann::json DevBinderLogic::TokenLogin(const nlohmann::json& p) {

@@ -22,7 +22,8 @@ namespace devserver {
 // client's binder calls: the token login (API 8) turns a typed account, a
 // guest device token, a game id with its password or a platform token of
 // the accounts fixture into that account, with a fresh auth code and the
-// game server's address; the version question (API 10) is answered "ok".
+// game server's address; the version question (API 10) is answered "ok";
+// a custom-account bind (API 210) gives the game account a typed name.
 //
 // The fixture's entries (content/devserver/accounts.json) may carry, beside
 // what the game server reads: "password" (the game-id password), "guest"
@@ -47,11 +48,16 @@ public:
     // by the HTTP layer).
     std::string Answer(std::string_view k, std::string_view p);
 
+    // The key a custom-account bind must carry (the client's setting).
+    std::string customBindKey = "qz8mode";
+
     // Guest accounts handed out so far.
     std::size_t GuestsBound() const { return deviceTokens_.size(); }
 
 private:
     nlohmann::json TokenLogin(const nlohmann::json& p);
+    // A custom-account bind: the custom account then signs the game account in as a typed one.
+    nlohmann::json Bind(const nlohmann::json& p);
     nlohmann::json SignedIn(const Account& account, const nlohmann::json& p) const;
     const Account* FindBy(std::string Account::*field, std::string_view value) const;
 

@@ -78,6 +78,11 @@ struct Sample {
                      price2 = 0, productID2 = 0;
     };
     std::vector<Offer> shop;
+    // The gacha offers (407), each open, once.
+    struct Gacha {
+        std::int32_t id = 0, priceType1 = 0, price1 = 0, priceType2 = 0, price2 = 0;
+    };
+    std::vector<Gacha> gacha;
 };
 
 std::optional<std::string> Read(const Json& root, Sample& s)
@@ -195,6 +200,12 @@ std::optional<std::string> Read(const Json& root, Sample& s)
         offer.productID2 = r.Number<std::int32_t>(item, "productID2");
         s.shop.push_back(offer);
     });
+    if (root.is_object() && root.contains("gacha"))
+        r.Objects(root.at("gacha"), "offers", [&](const Json& item) {
+            s.gacha.push_back({r.Number<std::int32_t>(item, "id"), r.Number<std::int32_t>(item, "priceType1"),
+                               r.Number<std::int32_t>(item, "price1"), r.Number<std::int32_t>(item, "priceType2"),
+                               r.Number<std::int32_t>(item, "price2")});
+        });
     return r.fault;
 }
 
@@ -305,6 +316,11 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
         shop.Record(o.id).Put(o.group).Put(o.open).Put(o.productType).Put(o.productCount).Put(o.priceType1)
             .Put(o.price1).Put(o.productID1).Put(o.priceType2).Put(o.price2).Put(o.productID2);
     burst.push_back(shop.Bytes());
+    Records gacha(407);
+    for (const Sample::Gacha& g : s.gacha)
+        gacha.Record(g.id).Put(std::uint8_t{1}).Put(std::int32_t{1}).Put(g.priceType1).Put(g.price1).Put(g.priceType2)
+            .Put(g.price2);
+    burst.push_back(gacha.Bytes());
     // Heroes: the skins, then each owned hero, bought, with every slot of
     // every weapon page open.
     Records heroes(118);

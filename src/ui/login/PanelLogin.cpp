@@ -303,11 +303,8 @@ void PanelLogin::OnLeaveServer() {
 }
 
 bool PanelLogin::cbClickDevServerBtn(ServerListHandler* row) {
-#ifndef TACTICS_DEVELOPMENT
-    // The developer's typed sign-in is a development path.
-    (void)row;
-    return false;
-#else
+    // Release builds do not show the developer's page; unattended runs
+    // (--account) still sign in through it, and the binder decides.
     if (row == nullptr || LoginUnderWay()) return false;
     const std::string account = Typed(lbAccount);
     if (account.empty()) return false;
@@ -323,7 +320,6 @@ bool PanelLogin::cbClickDevServerBtn(ServerListHandler* row) {
     QXPlugin::Instance()->LoginInput(args);
     MarkUIDirty();
     return true;
-#endif
 }
 
 void PanelLogin::OnClearData() {

@@ -99,5 +99,19 @@ TEST_F(DevBinderLogicTest, PlatformTokensAndOtherRequestsGetTheirAnswers) {
     EXPECT_EQ(json::parse(logic.Answer("8", R"({"0":"","1":"3"})"))["ack"], "fail") << "a type given as text";
 }
 
+TEST_F(DevBinderLogicTest, ACustomBindNamesTheGameAccountForTypedSignIns) {
+    const auto bind = [this](const std::string& llAccount, const std::string& key, const std::string& name) {
+        const json p = {{"0", llAccount}, {"1", key}, {"2", 3}, {"3", "vyrorvo"}, {"szSocialWebUID", name},
+                        {"social_type", "0"}, {"game_account_id", llAccount}, {"bind_token", "77"}};
+        return json::parse(logic.Answer("210", p.dump()));
+    };
+    EXPECT_EQ(bind("10001", "qz8mode", "ayla")["ack"], "ok");
+    EXPECT_EQ(Login(3, "", {{"szWebLoginUID", "ayla"}})["llAccount"], 10001);
+    EXPECT_EQ(bind("10001", "qz8mode", "ayla")["code"], 4) << "a taken name";
+    EXPECT_EQ(bind("10001", "wrong12", "other")["code"], 2);
+    EXPECT_EQ(bind("99", "qz8mode", "other")["code"], 5);
+    EXPECT_EQ(json::parse(logic.Answer("210", R"({"2":1})"))["code"], 1) << "no social binds here";
+}
+
 } // namespace
 } // namespace devserver

@@ -21,7 +21,7 @@ TEST(DevLoginBurst, TheSampleGivesTheLoginMessagesOwnPlayerFirstAndStateLast)
     ASSERT_TRUE(burst) << error;
     std::vector<int> ids;
     for (const auto& message : *burst) ids.push_back(message[0] | (message[1] << 8));
-    EXPECT_EQ(ids, (std::vector<int>{33, 371, 76, 489, 111, 505, 506, 507, 132, 118, 366}));
+    EXPECT_EQ(ids, (std::vector<int>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 366}));
 }
 
 TEST(DevLoginBurst, ABrokenSampleGivesNoBurstAndSaysWhy)
