@@ -236,6 +236,6 @@ void BundleDownloadOverLoopback(benchmark::State& state) {
     state.counters["rss_rise_MiB"] = double(rise) / 1048576.0;
     ::unsetenv("TACTICS_DATA_DIR");
 }
-BENCHMARK(BundleDownloadOverLoopback)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BundleDownloadOverLoopback)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/system/ScreenSleep.h"
 #include "engine/system/SystemClock.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/FlashBaseRequest.h"
@@ -144,8 +145,7 @@ void NetBattleReportServices::ShowResultPanel(const BattleSubPram& param)
 
 void NetBattleReportServices::RestoreSleepTimeout()
 {
-    // Nothing on this client changes the screen's sleep time-out (there is
-    // no platform layer to ask), so the system setting still stands.
+    engine::ScreenSleep::Set(engine::ScreenSleep::Timeout::SystemSetting);
 }
 
 void NetBattleReportServices::OnPlayerWinRankMode() { analytics_.OnPlayerWinRankMode(); }

@@ -10,6 +10,7 @@
 #include "battle/flow/NetBattleReportServices.h"
 #include "battle/flow/NetManagerFightPassSender.h"
 #include "design/GameData.h"
+#include "engine/system/ScreenSleep.h"
 #include "design/MapEventDataPacket.h"
 #include "devserver/DevServer.h"
 #include "net/FlashResponseBase.h"
@@ -292,8 +293,11 @@ protected:
 
 TEST_F(NetMatchReportTest, AWonRankedMatchSendsItsRecordThenTheMatchResultAndShowsTheNewStanding)
 {
+    engine::ScreenSleep::Set(engine::ScreenSleep::Timeout::NeverSleep);
     Win();
     ASSERT_TRUE(RunUntil([&] { return services.Shown().has_value(); }));
+    // A player battle's result hands the screen's sleep back to the system.
+    EXPECT_EQ(engine::ScreenSleep::Current(), engine::ScreenSleep::Timeout::SystemSetting);
     const std::vector<std::uint16_t> results = ReportRequests();
     EXPECT_EQ(results, (std::vector<std::uint16_t>{76, 77, 351}));
 
