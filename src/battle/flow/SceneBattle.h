@@ -203,8 +203,8 @@ public:
         PostSkill(senderID, skillID, posList);
     }
     bool PostSkill(int senderID, int skillID, const SkillPosList& posList);
-    bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex);
-    bool SendThrowWeapon(int senderID, int equipIndex);
+    bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex) override;
+    bool SendThrowWeapon(int senderID, int equipIndex) override;
 
     // The one place where a unit action is applied, for passes and for the
     // computer's decisions alike. Each re-checks the command against the

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleHudComponents.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -109,6 +110,15 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(btnBuyWeapon);
     TACTICS_COMPONENT(weaponCardSmall);
     TACTICS_COMPONENT(lbMoney);
+    TACTICS_OBJECT(quickBuyTipFx);
+    TACTICS_OBJECT(dynamicPanel);
+    TACTICS_COMPONENT(seQuickBuy);
+    TACTICS_COMPONENT(seQuickBuy2);
+    TACTICS_COMPONENT(fxFlyCoinReached);
+    if (auto v = engine::TemplateValues::String(p, "quickBuyFlyFx", x))
+        panel.quickBuyFlyFx = *v;
+    if (auto v = engine::TemplateValues::String(p, "fxFlyCoin", x))
+        panel.fxFlyCoin = *v;
     TACTICS_COMPONENT(lbSkillTip);
     TACTICS_COMPONENT(lbBigTip);
     TACTICS_OBJECT(resetLevelFx);

@@ -20,6 +20,15 @@ enum class EnumWeaponDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
 enum class eShowType { INFO = 0, EQUIP = 1, COMPOSE_RECOVER = 2, DESTORY_RECOVER = 3 };
 enum class EnumChestState { LOCK = 0, OPEN = 1, WAIT = 2 };
 
+// What "Panel_show_weapon" opens with: the item to show and how.
+struct ShowWeaponPram {
+    enum Kind { WEAPON = 0, RUNE = 1 };
+    int ItemId = 0;
+    Kind ItemType = WEAPON;
+    int count = 1;
+    eShowType ShowType = eShowType::INFO;
+};
+
 // The base of the stand-ins: the label they show their values in.
 class ListWidgetStandIn : public engine::Component {
 public:

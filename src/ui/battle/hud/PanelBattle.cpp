@@ -238,6 +238,11 @@ void PanelBattle::InitEventListener()
         UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenuClose(clicked); };
     if (engine::GameObject* button = btnBuyWeapon.Get())
         UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { OnClickBuyWeapon(clicked); };
+    if (WeaponSmallHandler* card = weaponCardSmall.Get()) {
+        QxEventListener* events = UIEvent(card->GetGameObject());
+        events->onClick = [this](engine::GameObject& clicked) { OnClickQuickBuy(clicked); };
+        events->onLongPress = [this](engine::GameObject& pressed) { OnLongPressQuickBuy(pressed); };
+    }
     if (engine::GameObject* button = btnView.Get())
         UIEvent(*button)->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(coViewBack(clicked)); };
     for (std::size_t i = 0; i < btnMenuOption.size(); ++i) {

@@ -22,6 +22,7 @@ namespace engine {
 class AudioSource;
 class Camera;
 class GameObject;
+class ParticleSystem;
 class Transform;
 class UIGrid;
 class UILabel;
@@ -131,9 +132,12 @@ public:
     void AddChatShow(const CharObject& obj, const std::string& content, bool isActive, int emoteID);
     void CleanChatShow(const CharObject& obj);
     void AddPingEffect(MapVector pos, int type, bool isMine);
-    // The coins of a kill: the money label counts to the new amount.
+    // The coins of a kill fly from the dead unit's cell (a world point) to
+    // the money label, which counts up as they arrive; only for the shown
+    // hero. Kills of one frame count from the first amount to the last.
     void PlayCoinFlyAnimation(const CharObject& killer, glm::vec3 chessPos, int coinCount, int moneyBefore,
                               int moneyAfter);
+    void SetLabelMoney(int money);
     const UIChatWithHero* BubbleOf(const CharObject& obj) const;
     // The milliseconds clock of the chat cool-down; real time unless a test sets it.
     std::function<std::int64_t()> tickCount;
@@ -147,6 +151,15 @@ public:
     Task coSendSurrender();
     Task coViewBack(engine::GameObject& button);
     void OnClickBuyWeapon(engine::GameObject& button);
+
+    // Quick buy: the card's weapon bought at once, with a glow flying from
+    // the card to the hero; a long press shows the weapon's details.
+    void OnClickQuickBuy(engine::GameObject& button);
+    void OnLongPressQuickBuy(engine::GameObject& button);
+    void QuickBuyFlyFx(bool isUnique);
+    Task coQuickBuyFlyFxMove(glm::vec3 start, glm::vec3 end);
+    // The weapon the quick-buy card offers: its listener's parameter, else its weapon.
+    int QuickBuyWeaponID() const;
     Task coVoiceChatMicrophoneRequest();
     Task coVoiceChatListen();
     void SetMicToggle();
@@ -217,6 +230,15 @@ public:
     engine::Ref<engine::GameObject> btnBuyWeapon;
     engine::Ref<WeaponSmallHandler> weaponCardSmall;
     engine::Ref<engine::UILabel> lbMoney;
+    engine::Ref<engine::GameObject> quickBuyTipFx;
+    // Template names of the quick-buy glow and of a coin burst.
+    std::string quickBuyFlyFx = "gui/hud/QuickBuyFly";
+    std::string fxFlyCoin = "gui/hud/FlyCoin";
+    engine::Ref<engine::GameObject> dynamicPanel;
+    engine::Ref<QXUIPlaysound> seQuickBuy;
+    engine::Ref<QXUIPlaysound> seQuickBuy2;
+    engine::Ref<engine::ParticleSystem> fxFlyCoinReached;
+    std::vector<engine::Ref<engine::GameObject>> fxFlyingCoins;
     engine::Ref<engine::UILabel> lbSkillTip;
     engine::Ref<engine::UILabel> lbBigTip;
     engine::Ref<engine::GameObject> resetLevelFx;
@@ -253,6 +275,10 @@ public:
     float lastPingPercent = 1.0f;
     int coinFly_moneyBefore = 0;
     int coinFly_moneyAfter = 0;
+    std::int64_t coinFly_callFrame = -1;
+    int quickBuyFlyFxCount = 0;
+    // A coin flight drives the money label: the hero panel leaves it alone.
+    bool isCoinAnimPlaying = false;
 
 protected:
     void OnPanelAwake() override;
@@ -280,6 +306,7 @@ private:
     Task coPanelUpdateFast();
 
     std::unique_ptr<HudScreenServices> services_;
+    int coinFlightsRunning_ = 0;
     CharObject* _curPlayer = nullptr;
     CharObject* _curEnemy = nullptr;
     double _skillTipTime = 0.0;
