@@ -7,9 +7,9 @@
 #include "engine/core/ResourceStore.h"
 #include "net/FlashResponseBase.h"
 #include "net/NetManager.h"
+#include "net/receiver/NetReceiverGlobal.h"
 #include "player/dev/SamplePlayer.h"
 #include "player/profile/PlayerGlobal.h"
-#include "player/profile/ProfileApply.h"
 #include "scenes/ScenePrelogin.h"
 #include "ui/framework/PanelManager.h"
 
@@ -17,8 +17,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::uint16_t BindTokenMessage = 92;
 
 bool ParseServer(const std::string& server, std::string& host, int& port)
 {
@@ -32,6 +30,8 @@ bool ParseServer(const std::string& server, std::string& host, int& port)
 }
 
 } // namespace
+
+DevPlayerSession::DevPlayerSession(std::string server) : server_(std::move(server)) {}
 
 DevPlayerSession::~DevPlayerSession()
 {
@@ -92,11 +92,9 @@ void DevPlayerSession::OnNetDisconnected(int reason)
 
 void DevPlayerSession::OnNetMessage(FlashResponseBase& message)
 {
-    if (message.prt() != BindTokenMessage)
-        return;
-    const auto ack = static_cast<std::uint8_t>(message.ReadC_BYTE());
-    const auto token = message.ReadC_DWORDLONG();
-    PlayerApply::BindToken(ack, token);
+    if (!receiver_)
+        receiver_ = NetReceiverGlobal::Create();
+    receiver_->OnSvrNetEvent(message.prt(), message);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "net/NetConnectionEvents.h"
 
+#include <memory>
 #include <string>
 
 namespace game {
@@ -12,13 +13,14 @@ namespace game {
 // applies the development server's sample player (from the resources)
 // through the apply-functions, as the login's messages will, and, with
 // --server, connects to that server and keeps the connection stepped, so
-// that requests of the player data reach it. Of the server's messages it
-// takes the bind token's (92); the rest wait for the message handlers. Step
-// it once per frame.
+// that requests of the player data reach it; every server message goes to
+// the message handlers (NetReceiverGlobal). Step it once per frame.
+class NetReceiverGlobal;
+
 class DevPlayerSession final : public NetConnectionEvents {
 public:
     // `server` is HOST:PORT, or empty for none.
-    explicit DevPlayerSession(std::string server) : server_(std::move(server)) {}
+    explicit DevPlayerSession(std::string server);
     ~DevPlayerSession() override;
 
     void Step();
@@ -35,6 +37,7 @@ private:
     bool applied_ = false;
     bool connecting_ = false;
     bool connected_ = false;
+    std::unique_ptr<NetReceiverGlobal> receiver_;
 };
 
 } // namespace game

@@ -12,23 +12,27 @@
 // takes it through the login sequence to the lobby; headless frames then
 // keep real time, as the server's answers and the ping do. --test-battle,
 // --battle-log, --dev-player and --voice-echo never sign in.
+// Without --account, --server alone connects once the pre-login screen is up
+// and hands every server message to the message handlers (a development
+// server's sample player arrives so as its login messages).
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 // --show-panel shows the panel template NAME (the same letters) above the
 // pre-login screen.
-// --dev-player applies the development server's sample player to the player
-// data once the pre-login screen is up and, with --server, connects to it.
-// --buy-points buys pay item ID once --dev-player is in and connected, as the
+// --dev-player also applies the development server's whole sample player
+// (its heroes, equipment, skills and shop offers too) to the player data once
+// the pre-login screen is up; with --server its session is the connection.
+// --buy-points buys pay item ID once the player is in and connected, as the
 // cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --buy-gacha buys gacha ID the same way, as the gacha page does; its box
 // shows on screen.
-// --enter-stage enters stage N once --dev-player is in and connected, as the
+// --enter-stage enters stage N once the player is in and connected, as the
 // lobby does, with the lobby's hero and fight type 8 (adventure, local).
 // --voice-echo talks IN.wav to a development server run with --echo-voice
-// (given by --server) and saves what comes back as OUT.wav; headless frames
-// then keep real time, as the sound does.
+// (given by --server, which it then uses alone) and saves what comes back as
+// OUT.wav.
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/BuyPointsAutoStart.h"
@@ -36,6 +40,7 @@
 #include "client/EnterStageAutoStart.h"
 #include "client/LoginStandIns.h"
 #include "client/ServerAddress.h"
+#include "client/ServerSession.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
@@ -103,7 +108,7 @@ bool Parse(int argc, char** argv, Options& options) {
             // The content server's base address, in place of the set-up asset's.
             game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
         } else if (arg == "--server" && hasValue) {
-            // Checked now; for the sign-in screens, before them only --dev-player and --voice-echo connect.
+            // Checked now; the connection opens once the pre-login screen is up.
             std::string error;
             if (!game::ServerAddress::Parse(argv[++i], error)) {
                 std::fprintf(stderr, "client: --server takes HOST:PORT: %s\n", error.c_str());
@@ -182,17 +187,26 @@ int main(int argc, char** argv) {
     renderer.Attach(engine);
     engine::AudioSystem::Get().Attach(engine);
 
+    // The voice echo run and the development player hold the connection by
+    // themselves.
 #ifdef TACTICS_DEVELOPMENT
+    const bool ownConnection = !options.voiceIn.empty() || options.devPlayer;
+#else
+    const bool ownConnection = false;
+#endif
+    const std::string serverSessionAddress = ownConnection || signIn ? std::string() : options.server;
+    game::ServerSession serverSession(serverSessionAddress);
+#ifdef TACTICS_DEVELOPMENT
+    game::DevPlayerSession devPlayer(options.server);
+    const auto playerIn = [&] {
+        return options.devPlayer ? devPlayer.Applied() && devPlayer.Connected() : serverSession.PlayerIn();
+    };
+    game::BuyPointsAutoStart buyPoints(options.buyPoints, playerIn);
+    game::BuyGachaAutoStart buyGacha(options.buyGacha, playerIn);
+    game::EnterStageAutoStart enterStage(options.enterStage, playerIn);
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
-    game::DevPlayerSession devPlayer(options.server);
     game::ShowPanelAutoStart showPanel(options.showPanel);
-    game::BuyPointsAutoStart buyPoints(options.buyPoints,
-                                       [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
-    game::BuyGachaAutoStart buyGacha(options.buyGacha,
-                                     [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
-    game::EnterStageAutoStart enterStage(options.enterStage,
-                                         [&devPlayer] { return devPlayer.Applied() && devPlayer.Connected(); });
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -205,6 +219,7 @@ int main(int argc, char** argv) {
     bool saved = options.screenshot.empty();
     renderer.BeforePresent().Add([&] {
         ++drawn;
+        serverSession.Step();
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
@@ -235,7 +250,7 @@ int main(int argc, char** argv) {
         }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
-            bool realTime = signIn;
+            bool realTime = signIn || !serverSessionAddress.empty();
 #ifdef TACTICS_DEVELOPMENT
             realTime = realTime || voiceEcho != nullptr;
 #endif

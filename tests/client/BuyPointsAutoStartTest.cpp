@@ -1,12 +1,12 @@
 #ifdef TACTICS_DEVELOPMENT
 
-// A development client with --dev-player --buy-points ID (or --buy-gacha
-// ID) against the development server: the purchase runs as the cash shop's
-// does, through the desktop store and both trade requests; an item off sale
-// only says so. A gacha is bought through request 306 and its box shows.
+// A development client with --server --buy-points ID (or --buy-gacha ID)
+// against the development server: the purchase runs as the cash shop's does,
+// through the desktop store and both trade requests; an item off sale only
+// says so. A gacha is bought through request 306 and its box shows.
 
 #include "client/BuyPointsAutoStart.h"
-#include "client/DevPlayerSession.h"
+#include "client/ServerSession.h"
 
 #include "client/ClientApp.h"
 #include "devserver/DevServer.h"
@@ -14,6 +14,7 @@
 #include "net/NetManager.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
+#include "player/dev/SamplePlayer.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
@@ -40,7 +41,7 @@ protected:
         EXPECT_TRUE(server->Start(error)) << error;
         server->Logic().SetRequestObserver(
             [this](int, const devserver::DevRequest& request) { received.push_back(request.command); });
-        session = std::make_unique<DevPlayerSession>("127.0.0.1:" + std::to_string(server->Port()));
+        session = std::make_unique<ServerSession>("127.0.0.1:" + std::to_string(server->Port()));
     }
     ~BuyPointsAutoStartTest() override { NetManager::Instance().Disconnect(true); }
 
@@ -68,13 +69,13 @@ protected:
     engine::Engine engine;
     ClientApp app;
     std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<DevPlayerSession> session;
+    std::unique_ptr<ServerSession> session;
     std::vector<std::uint16_t> received;
 };
 
 TEST_F(BuyPointsAutoStartTest, AnItemOnSaleIsBoughtThroughBothTradeRequestsAndSettled)
 {
-    BuyPointsAutoStart buy(12, [this] { return session->Applied() && session->Connected(); });
+    BuyPointsAutoStart buy(12, [this] { return session->PlayerIn(); });
     ASSERT_TRUE(Run(buy, [&] { return buy.Finished(); }));
     EXPECT_TRUE(Sent(298));
     EXPECT_TRUE(Sent(303));
@@ -87,7 +88,7 @@ TEST_F(BuyPointsAutoStartTest, AnItemOnSaleIsBoughtThroughBothTradeRequestsAndSe
 
 TEST_F(BuyPointsAutoStartTest, AnItemOffSaleShowsTheShopBoxAndSendsNoTrade)
 {
-    BuyPointsAutoStart buy(14, [this] { return session->Applied() && session->Connected(); });
+    BuyPointsAutoStart buy(14, [this] { return session->PlayerIn(); });
     // The box waits for the player; the purchase goes no further.
     ASSERT_TRUE(Run(buy, [&] { return buy.Started() && !SceneServices::Global().isMsgboxEmpty(); }));
     for (int frame = 0; frame < 30; ++frame) {
@@ -104,7 +105,9 @@ TEST_F(BuyPointsAutoStartTest, AnItemOffSaleShowsTheShopBoxAndSendsNoTrade)
 TEST_F(BuyPointsAutoStartTest, AGachaIsBoughtWithItsFirstPriceAndItsBoxShows)
 {
     testing_support::LogCapture log;
-    BuyGachaAutoStart buy(1, [this] { return session->Applied() && session->Connected(); });
+    // The gacha offers are the sample's collection, which no login message carries yet.
+    ASSERT_EQ(SamplePlayer::ApplyFile(SamplePlayer::DefaultFile(testing_support::resourceDir())), std::nullopt);
+    BuyGachaAutoStart buy(1, [this] { return session->PlayerIn(); });
     ASSERT_TRUE(Run(buy, [&] { return buy.Finished(); }));
     EXPECT_TRUE(Sent(306));
     EXPECT_EQ(ManagerGashapon::Instance().lastBuyGashaID, 1);

@@ -5,7 +5,7 @@
 // its answer brings.
 
 #include "client/ClientApp.h"
-#include "client/DevPlayerSession.h"
+#include "client/ServerSession.h"
 #include "design/GameData.h"
 #include "devserver/DevServer.h"
 #include "engine/core/Engine.h"
@@ -50,7 +50,7 @@ protected:
             sent.push_back(bytes);
             ids.push_back(request.requestId);
         });
-        session = std::make_unique<DevPlayerSession>("127.0.0.1:" + std::to_string(server->Port()));
+        session = std::make_unique<ServerSession>("127.0.0.1:" + std::to_string(server->Port()));
         PlayerPayRebornServices::SetTotalPoints([this] { return diamonds; });
     }
     ~EnergyRefillWireTest() override {
@@ -78,7 +78,7 @@ protected:
     }
     // Connected with the sample player, energy 5 of 30, and the refill started.
     QxCoroutine StartRefill() {
-        EXPECT_TRUE(RunUntil([&] { return session->Applied() && NetManager::Instance().IsConnected(); }));
+        EXPECT_TRUE(RunUntil([&] { return session->PlayerIn() && NetManager::Instance().IsConnected(); }));
         PlayerGlobal& player = *PlayerGlobal::Instance();
         player.Energy(5);
         player.MaxEnergy(30);
@@ -90,7 +90,7 @@ protected:
     engine::Engine engine;
     ClientApp app;
     std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<DevPlayerSession> session;
+    std::unique_ptr<ServerSession> session;
     int diamonds = 1000;
     std::vector<std::vector<std::uint8_t>> sent;
     std::vector<std::uint16_t> ids;

@@ -1,6 +1,8 @@
 #include "battle/board/BattleEventManager.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
+#include "battle/board/HPHandler.h"
 #include "battle/board/Map.h"
 #include "battle/board/MatchServices.h"
 #include "ui/battle/hud/PanelBattle.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -172,6 +175,33 @@ TEST_F(TestBattleTest, ATouchOnTheBoardIsTheCellUnderItInEitherView)
     const glm::vec3 beside = camera->WorldToScreenPoint(game::Map::MapToWorldPoint({0, 0}, 1, true) +
                                                         glm::vec3(3.0f, 0.0f, 0.0f));
     EXPECT_EQ(game::PanelBattle::CellAtScreenPoint(*camera, {beside.x, beside.y}, true), (game::MapVector{0, 0}));
+}
+
+TEST_F(TestBattleTest, EveryOverheadBarStandsOverItsUnitAsTheBattleCameraSeesIt)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    engine.Frame(1.0 / 30.0);
+    std::vector<glm::vec3> placed;
+    for (game::CharObject* unit : Battle()->chessFactory().CharList()) {
+        const game::HPHandler* bar = unit->hpBar();
+        if (!bar || !bar->GetGameObject().ActiveInHierarchy() || !bar->hpRoot || !unit->hpAnchor())
+            continue;
+        SCOPED_TRACE(testing::Message() << "unit " << unit->objID);
+        const engine::Transform* space = bar->hpRoot->GetTransform().Parent();
+        ASSERT_NE(space, nullptr);
+        const glm::vec3 expected = space->InverseTransformPoint(
+            Battle()->WorldToGridPoint(unit->hpAnchor()->GetTransform().Position()));
+        const glm::vec3 leftBottom = space->InverseTransformPoint(bar->hpRoot->WorldCorners()[0]);
+        EXPECT_NEAR(leftBottom.x, expected.x - static_cast<float>(bar->hpRoot->Width() / 2), 1.0f);
+        EXPECT_NEAR(leftBottom.y, expected.y, 1.0f);
+        placed.push_back(leftBottom);
+    }
+    ASSERT_GE(placed.size(), 2u) << "the training stage shows bars over its units";
+    float spread = 0.0f;
+    for (const glm::vec3& a : placed)
+        for (const glm::vec3& b : placed)
+            spread = std::max(spread, glm::length(a - b));
+    EXPECT_GT(spread, 100.0f) << "the bars spread over the board, not together in one place";
 }
 
 TEST_F(TestBattleTest, TwoTapsOnACellInReachWalkTheHeroThere)

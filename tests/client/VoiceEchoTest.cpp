@@ -12,34 +12,14 @@
 #include <cstdio>
 #include <numbers>
 #include <regex>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 #ifdef TACTICS_DEVELOPMENT
-
-pid_t Spawn(const std::vector<std::string>& arguments, int stdoutFd)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
 
 TEST(VoiceEchoTest, TheToneComesBackThroughTheServer)
 {
@@ -60,7 +40,8 @@ TEST(VoiceEchoTest, TheToneComesBackThroughTheServer)
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const std::string bin = TACTICS_BIN_DIR;
-    const pid_t server = Spawn({bin + "/devserver", "--port", "0", "--echo-voice", "--verbose"}, pipeFds[1]);
+    const pid_t server =
+        testing_support::spawnProcess({bin + "/devserver", "--port", "0", "--echo-voice", "--verbose"}, pipeFds[1]);
     close(pipeFds[1]);
     ASSERT_GT(server, 0);
     FILE* serverOutput = fdopen(pipeFds[0], "r");
@@ -70,10 +51,10 @@ TEST(VoiceEchoTest, TheToneComesBackThroughTheServer)
     const std::string first = line;
     ASSERT_TRUE(std::regex_match(first, match, std::regex(R"(listening on 127\.0\.0\.1:(\d+)\n)"))) << first;
 
-    const pid_t client = Spawn({bin + "/client", "--headless", "--server", "127.0.0.1:" + match[1].str(), "--voice-echo",
-                                tonePath.string(), outPath.string(), "--frames", "300", "--screenshot",
-                                (dir.path() / "shot.png").string()},
-                               -1);
+    const pid_t client = testing_support::spawnProcess(
+        {bin + "/client", "--headless", "--server", "127.0.0.1:" + match[1].str(), "--voice-echo", tonePath.string(),
+         outPath.string(), "--frames", "300", "--screenshot", (dir.path() / "shot.png").string()},
+        -1);
     ASSERT_GT(client, 0);
     int status = 0;
     waitpid(client, &status, 0);

@@ -5,8 +5,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <random>
+#include <spawn.h>
 #include <system_error>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace testing_support {
 
@@ -46,5 +49,24 @@ void stepFrames(int frames, double seconds) {
 
 std::filesystem::path resourceDir() { return TACTICS_RESOURCE_DIR; }
 std::filesystem::path testDataDir() { return TACTICS_TEST_DATA_DIR; }
+
+int spawnProcess(const std::vector<std::string>& arguments, int outputFd, bool withStderr)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+        if (withStderr) posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
+    }
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
 
 } // namespace testing_support

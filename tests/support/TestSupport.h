@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -26,5 +27,10 @@ void stepFrames(int frames, double seconds);
 std::filesystem::path resourceDir();
 // Fixture files checked in under tests/data.
 std::filesystem::path testDataDir();
+
+// Starts a program (arguments[0] is its path) with its standard output, and
+// with `withStderr` its standard error too, on `outputFd` (-1: inherited).
+// The process id, or -1 when it could not start.
+int spawnProcess(const std::vector<std::string>& arguments, int outputFd, bool withStderr = false);
 
 } // namespace testing_support

@@ -1,5 +1,7 @@
 #include "devserver/DevServerLogic.h"
 
+#include "devserver/DevLoginBurst.h"
+
 #include "core/Base64Kid.h"
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
@@ -70,6 +72,10 @@ int DevServerLogic::Open()
     Note("session " + std::to_string(id) + " opened as player " + std::to_string(session.playerId));
     for (const auto& message : push_)
         Send(id, message);
+    // The sample player's connection gets its login burst.
+    if (samplePlayerId_ != 0 && session.playerId == samplePlayerId_)
+        for (const auto& message : sampleBurst_)
+            Send(id, message);
     if (dropNew_) {
         Note("session " + std::to_string(id) + " is dropped as it connects");
         drops_.insert(id);
@@ -407,6 +413,14 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
         return false;
     playerRequests_ = std::move(requests);
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
+    samplePlayerId_ = nextPlayer_;
+    // A sample of a few fields only (a test's) names the player but sends no
+    // login messages.
+    std::string incomplete;
+    auto burst = DevLoginBurst::FromSample(sample, incomplete);
+    sampleBurst_ = burst ? std::move(*burst) : std::vector<std::vector<std::uint8_t>>{};
+    if (!burst)
+        Note("sample player without login messages: " + incomplete);
     samplePlayer_ = std::move(sample);
     Note("sample player " + std::to_string(nextPlayer_) + " loaded");
     return true;

@@ -108,7 +108,9 @@ public:
     std::uint32_t PlayerId(int session) const;
 
     // The sample player (content/devserver/sample-player.json): its profile's
-    // player id goes to the next connection. False (with the reason) for a
+    // player id goes to the next connection, which gets the sample as the
+    // server's login messages right after its key frame (DevLoginBurst) when
+    // the sample is whole. False (with the reason) for a
     // text that is not one; the previous sample then stays.
     bool LoadSamplePlayer(std::string_view json, std::string& error);
     // The sample as read; null before one was loaded.
@@ -228,6 +230,8 @@ private:
     std::map<std::uint32_t, std::uint8_t> simpleCodes_;
     bool echoVoice_ = false;
     std::vector<std::vector<std::uint8_t>> push_;
+    std::uint32_t samplePlayerId_ = 0;
+    std::vector<std::vector<std::uint8_t>> sampleBurst_;
     WallClock wallClock_;
     DevBattleResults results_;
     DevPayStore payStore_;

@@ -86,6 +86,9 @@ void HPHandler::SetAnchor(engine::Transform* targetObject, int volume)
     const int h = hpRoot->Height();
     const int right = static_cast<int>((static_cast<float>(volume) - 0.5f) * static_cast<float>(w));
     hpRoot->SetAnchor(targetObject, -(w / 2), 0, right, h);
+    for (engine::UIAnchorPoint* anchor :
+         {&hpRoot->leftAnchor, &hpRoot->rightAnchor, &hpRoot->bottomAnchor, &hpRoot->topAnchor})
+        anchor->project = project;
 }
 
 void HPHandler::SetActive(bool active)

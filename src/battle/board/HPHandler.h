@@ -2,6 +2,10 @@
 
 #include "engine/core/Component.h"
 
+#include <glm/vec3.hpp>
+
+#include <functional>
+
 namespace engine {
 class Transform;
 class UILabel;
@@ -33,7 +37,11 @@ public:
     // isMe only matters for a unit of the local player's team.
     void SetHPTeam(bool isMyTeam, bool isMe);
     // A bar as wide as the frame per cell of the unit, from the same left edge.
+    // The target stands on the board: its position is brought into UI space
+    // through `project` (the screen that made the bar sets it); without one
+    // the world point is taken as a UI point.
     void SetAnchor(engine::Transform* targetObject, int volume);
+    std::function<glm::vec3(const glm::vec3&)> project;
     void SetWidth(float /*width*/) {}
     void SetActive(bool active);
     void Destroy();

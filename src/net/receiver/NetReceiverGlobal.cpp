@@ -33,8 +33,12 @@ void NetReceiverGlobal::OnInit()
         {33, [this](FlashResponseBase& reader) { OnSelf(reader); }},
         {505, OnRune},
         {506, OnWeapon},
+        {507, OnPlayerSkill},
         {483, OnActivityEvent},
+        {97, OnGetMailList},
+        {372, OnGainRewardData},
         {366, OnPlayerSyncState},
+        {118, OnHero},
         {67, OnBattleReset},
         {70, OnRejectInvite},
         {71, OnCancelInvite},
@@ -48,8 +52,10 @@ void NetReceiverGlobal::OnInit()
         {47, OnNote},
         {374, [this](FlashResponseBase& reader) { OnGMCmdList(reader); }},
         {111, OnPayStoreInfo},
+        {132, OnShoppingMallData},
         {300, OnRank},
         {392, OnServerTimeData},
+        {407, OnGashaData},
         {401, OnGameNote},
         {405, OnMissionNote},
         {421, OnWarning},
@@ -57,8 +63,11 @@ void NetReceiverGlobal::OnInit()
         {510, OnMasterFight},
         {514, OnMFightViews},
         {68, OnBattleDownloadLog},
+        {91, OnDailyBonus},
         {77, OnReplay},
         {513, OnVoiceChat},
+        {34, OnServerNotice},
+        {35, OnChest},
         {38, OnApiLogin},
         {39, OnQuestModule},
     };
@@ -85,9 +94,11 @@ void NetReceiverGlobal::initETC()
     SetNetUp1CallbackFunc(110, onRankResult);
     SetNetUp2CallbackFunc(32, OnUpdateData2Exp);
     SetNetPassCallbackFunc(1, OnBattleChat);
+    SetNetPassCallbackFunc(2, OnFriendChat);
     SetNetPassCallbackFunc(5, OnFriendVoiceChat);
     SetNetPassCallbackFunc(3, OnBattlePingSpot);
     SetNetPassCallbackFunc(4, OnBattleLoading);
+    SetNetPassCallbackFunc(6, OnPlayerNotice);
 }
 
 void NetReceiverGlobal::initFightPass() { SetNetCallbackFunc(7, ProcessFightPass); }

@@ -14,7 +14,6 @@
 
 namespace game {
 
-class BattleRelayHandler;
 class FlashResponseBase;
 
 // The one receiver of the messages the server pushes. Its constructor fills
@@ -64,10 +63,6 @@ public:
     // Where a typed game-master command goes; empty: to the server as a
     // text command (request 2).
     static void SetGMCommandSender(std::function<void(const std::string&)> sender);
-
-    // Who shows the battle's chat lines and ping marks (the battle screen);
-    // null restores the default, which hands chat lines to the battle scene.
-    static void InstallBattleRelayHandler(std::shared_ptr<BattleRelayHandler> handler);
 
     // The master-fight list's order of a replay id: the number its first 14
     // digits form (the larger first).
@@ -136,6 +131,21 @@ private:
     static void OnBattleLoading(std::uint32_t playerID, FlashResponseBase& reader);
     static void OnFriendVoiceChat(std::uint32_t playerID, FlashResponseBase& reader);
     static void OnVoiceChat(FlashResponseBase& reader);
+
+    // Heroes, summon skills and shop offers.
+    static void OnHero(FlashResponseBase& reader);
+    static void OnPlayerSkill(FlashResponseBase& reader);
+    static void OnShoppingMallData(FlashResponseBase& reader);
+
+    // Notices, rewards, mail, gacha offers, daily bonus, chests, friends' chat and notices.
+    static void OnServerNotice(FlashResponseBase& reader);
+    static void OnGainRewardData(FlashResponseBase& reader);
+    static void OnGetMailList(FlashResponseBase& reader);
+    static void OnGashaData(FlashResponseBase& reader);
+    static void OnDailyBonus(FlashResponseBase& reader);
+    static void OnChest(FlashResponseBase& reader);
+    static void OnFriendChat(std::uint32_t playerID, FlashResponseBase& reader);
+    static void OnPlayerNotice(std::uint32_t playerID, FlashResponseBase& reader);
 
     // Equipment counts, pay store, stages, activities, quests, ranks.
     static void OnRune(FlashResponseBase& reader);

@@ -8,12 +8,13 @@
 #include "net/NetManager.h"
 #include "net/receiver/ReceiverPanels.h"
 #include "net/receiver/ReceiverScreens.h"
-#include "player/equip/ManagerWeapon.h"
+#include "player/equip/EquipApply.h"
 #include "player/platform/PlatformServices.h"
 #include "player/platform/QXOrvoGamePlugin.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/ProfileApply.h"
+#include "player/social/SocialApply.h"
 #include "scenes/LoginReason.h"
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
@@ -146,7 +147,7 @@ void NetReceiverGlobal::OnPlayerSyncState(FlashResponseBase& reader)
             const std::uint32_t supportWeapon = reader.ReadC_DWORD();
             const std::uint32_t inviteConfig = reader.ReadC_DWORD();
             PlayerApply::PlayerStateShow(static_cast<std::int32_t>(showSkin), inviteConfig);
-            ManagerWeapon::Instance().SupportWeaponID(static_cast<std::int32_t>(supportWeapon));
+            PlayerApply::SupportWeapon(static_cast<std::int32_t>(supportWeapon));
             ReceiverPanels::MarkDirty({"Panel_hero"});
             break;
         }
@@ -177,8 +178,7 @@ void NetReceiverGlobal::OnPlayerSyncState(FlashResponseBase& reader)
             ReceiverPanels::MarkDirty({"Panel_frame"});
             break;
         case PSS_SUBDATA_DEFINE_FRIEND:
-            // The friend cap waits for the friend list's manager.
-            reader.ReadC_DWORD();
+            PlayerApply::PlayerStateMaxFriend(static_cast<std::int32_t>(reader.ReadC_DWORD()));
             break;
         default:
             break;

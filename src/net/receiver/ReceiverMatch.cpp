@@ -1,6 +1,5 @@
 #include "net/receiver/NetReceiverGlobal.h"
 
-#include "battle/flow/GameGlobal.h"
 #include "design/GameData.h"
 #include "net/FlashResponseBase.h"
 #include "net/receiver/ReceiverPanels.h"
@@ -75,13 +74,14 @@ void NetReceiverGlobal::OnMatchActivity(FlashResponseBase& reader)
         } else if (key == 2) {
             const int state = reader.ReadC_BYTE();
             if (state == ManagerMatch::MAP_STATE_READY) {
-                reader.ReadC_BYTE(); // the computer's team: its players come with the stage's entry
-                GameGlobal::StageID = reader.ReadC_WORD();
-                GameGlobal::RandSeed = reader.ReadC_Int();
-                GameGlobal::BattleName = reader.ReadC_String(reader.ReadC_WORD()).value_or("");
+                const int aiTeam = reader.ReadC_BYTE();
+                const int stageID = reader.ReadC_WORD();
+                const std::int32_t seed = reader.ReadC_Int();
+                const std::string name = reader.ReadC_String(reader.ReadC_WORD()).value_or("");
+                PlayerApply::MatchMapState(state, aiTeam, stageID, seed, name);
+            } else {
+                PlayerApply::MatchMapState(state);
             }
-            PlayerApply::MatchJoin(state);
-            ReceiverPanels::MarkDirty({"Panel_lobby"});
         }
     });
 }

@@ -9,9 +9,12 @@
 #include "player/equip/EquipApply.h"
 #include "player/profile/ProfileApply.h"
 #include "player/profile/StageApply.h"
+#include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
+#include "player/social/SocialApply.h"
 #include "player/social/ActivityApply.h"
 
+#include <limits>
 #include <vector>
 
 namespace game {
@@ -154,7 +157,16 @@ void NetReceiverGlobal::OnRank(FlashResponseBase& reader)
     const int type = reader.ReadC_BYTE();
     const std::uint32_t playerID = reader.ReadC_DWORD();
     const std::int32_t ranking = reader.ReadC_Int();
+    // Positions count from 0 on the wire and from 1 on screen: the largest
+    // i32 has no next number.
+    if (ranking == std::numeric_limits<std::int32_t>::max()) {
+        Log::Warn("OnRank: position {0} of player {1} is out of range; dropped", ranking, playerID);
+        ReceiverPanels::MarkDirty({"Panel_Playerinfo", "Panel_guild"});
+        return;
+    }
     PlayerApply::RankPosition(type, playerID, ranking);
+    const bool own = PlayerGlobal::IsTouched() && playerID == PlayerGlobal::Instance()->playerID();
+    if (type == 1 && !own) PlayerApply::OthersRankPosition(playerID, ranking);
     ReceiverPanels::MarkDirty({"Panel_Playerinfo", "Panel_guild"});
 }
 

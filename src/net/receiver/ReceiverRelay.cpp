@@ -1,11 +1,7 @@
 #include "net/receiver/NetReceiverGlobal.h"
 
-#include "battle/flow/BattleChatRelay.h"
-#include "battle/flow/BattlePingRelay.h"
 #include "battle/flow/BattleRelayDecoder.h"
-#include "battle/flow/BattleRelayHandler.h"
 #include "battle/flow/SceneBattle.h"
-#include "core/Log.h"
 #include "net/FlashResponseBase.h"
 #include "player/profile/MatchApply.h"
 #include "scenes/SceneBase.h"
@@ -18,34 +14,6 @@
 namespace game {
 
 namespace {
-
-// Until the battle screen takes them: a chat line goes to the battle
-// scene's check of its unit, a ping mark is only logged.
-class SceneBattleRelayHandler final : public BattleRelayHandler {
-public:
-    void OnBattleChat(std::uint32_t playerID, const BattleChatRelay& chat) override
-    {
-        if (SceneBattle* battle = SceneBattle::Instance()) battle->ReceiveChat(playerID, chat.lineNumber, chat.unitID);
-    }
-    void OnBattlePingSpot(std::uint32_t playerID, const BattlePingRelay& ping) override
-    {
-        Log::Info("ping {0} of player {1} on unit {2} at ({3}, {4})", ping.textNumber, playerID, ping.unitID,
-                  ping.cell.x, ping.cell.y);
-    }
-};
-
-std::shared_ptr<BattleRelayHandler>& InstalledRelayHandler()
-{
-    static std::shared_ptr<BattleRelayHandler> handler;
-    return handler;
-}
-
-BattleRelayHandler& RelayHandler()
-{
-    auto& handler = InstalledRelayHandler();
-    if (!handler) handler = std::make_shared<SceneBattleRelayHandler>();
-    return *handler;
-}
 
 bool InBattleScene()
 {
@@ -62,27 +30,23 @@ bool IsNotMainPlayer()
 
 } // namespace
 
-void NetReceiverGlobal::InstallBattleRelayHandler(std::shared_ptr<BattleRelayHandler> handler)
-{
-    InstalledRelayHandler() = std::move(handler);
-}
-
 void NetReceiverGlobal::OnBattleChat(std::uint32_t playerID, FlashResponseBase& reader)
 {
     if (IsNotMainPlayer()) return;
-    if (!InBattleScene()) {
+    SceneBattle* battle = InBattleScene() ? SceneBattle::Instance() : nullptr;
+    if (battle == nullptr) {
         // Read and dropped.
         reader.ReadC_Int();
         reader.ReadC_Int();
         return;
     }
-    BattleRelayDecoder(RelayHandler()).OnBattleChat(playerID, reader);
+    battle->RelayDecoder().OnBattleChat(playerID, reader);
 }
 
 void NetReceiverGlobal::OnBattlePingSpot(std::uint32_t playerID, FlashResponseBase& reader)
 {
     if (IsNotMainPlayer() || !InBattleScene()) return;
-    BattleRelayDecoder(RelayHandler()).OnBattlePingSpot(playerID, reader);
+    if (SceneBattle* battle = SceneBattle::Instance()) battle->RelayDecoder().OnBattlePingSpot(playerID, reader);
 }
 
 void NetReceiverGlobal::OnBattleLoading(std::uint32_t playerID, FlashResponseBase& reader)

@@ -11,6 +11,8 @@ public:
     void SetLobbyShowType(int type) override { Log::Info("SetLobbyShowType {0} without a lobby home", type); }
     void UpdateHeroList() override { Log::Info("UpdateHeroList without a lobby"); }
     void UpdateMissionList() override { Log::Info("UpdateMissionList without a lobby"); }
+    void NeedUpdateHeroList() override { Log::Info("NeedUpdateHeroList without a lobby"); }
+    void ChooseHeroID(std::int32_t heroID) override { Log::Info("ChooseHeroID {0} without a lobby", heroID); }
 };
 
 std::shared_ptr<ILobbyServices>& Installed()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "player/social/ManagerFriend.h"
+#include "player/social/SinglePlayer.h"
+
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -10,6 +13,12 @@ namespace game {
 // What the handlers call on screens that the lobby's screen subsystems
 // build. A screen takes a call by deriving from the interface; the handler
 // finds it by its panel name, and a screen that is not loaded gets nothing.
+
+// The value "Panel_chat" opens with: the friend and the line just added.
+struct ShowChatParam {
+    std::shared_ptr<SinglePlayer> p;
+    Dialouge newDia;
+};
 
 // "Panel_Rename": the answer to a rename request.
 class IRenameScreen {
@@ -36,6 +45,10 @@ public:
     virtual void UpdateHeroList() = 0;
     // PanelLobby::UpdateMissionList: the mission list is drawn again.
     virtual void UpdateMissionList() = 0;
+    // PanelLobby::NeedUpdateHeroList: the hero list is built again.
+    virtual void NeedUpdateHeroList() = 0;
+    // PanelLobby::ChooseHeroID: the hero the lobby shows first.
+    virtual void ChooseHeroID(std::int32_t heroID) = 0;
 
     static ILobbyServices& Get();
     // Null restores the default.

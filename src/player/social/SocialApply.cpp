@@ -11,6 +11,9 @@
 #include "player/social/ManagerRank.h"
 #include "player/social/ManagerReward.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace game::PlayerApply {
 
 namespace {
@@ -19,9 +22,15 @@ using PlayerPtr = std::shared_ptr<SinglePlayer>;
 
 constexpr std::int32_t RewardTypeChest = 24;
 
+// A server time is seconds since 1970; one beyond what the clock's ticks can hold (a faulty or
+// hostile server) is pinned to the clock's nearest end instead of overflowing.
 std::chrono::system_clock::time_point FromServerSeconds(std::int64_t seconds)
 {
-    return std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
+    using Clock = std::chrono::system_clock;
+    constexpr auto lowest = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::min()).count() + 1;
+    constexpr auto highest = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() - 1;
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+        std::chrono::seconds(std::clamp<std::int64_t>(seconds, lowest, highest))));
 }
 
 void FillGuild(SingleGuildBase& guild, const GuildRecord& record)

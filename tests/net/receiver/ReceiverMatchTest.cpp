@@ -20,6 +20,8 @@ public:
     void SetLobbyShowType(int type) override { modes.push_back(type); }
     void UpdateHeroList() override { ++heroListUpdates; }
     void UpdateMissionList() override {}
+    void NeedUpdateHeroList() override {}
+    void ChooseHeroID(std::int32_t) override {}
     std::vector<int> modes;
     int heroListUpdates = 0;
 };

@@ -1,31 +1,27 @@
 #include "net/receiver/ReceiverFixture.h"
 
-#include "battle/flow/BattleChatRelay.h"
-#include "battle/flow/BattlePingRelay.h"
-#include "battle/flow/BattleRelayHandler.h"
+#include "battle/flow/SceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "player/profile/ManagerMatch.h"
 #include "scenes/SceneBase.h"
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace game {
 namespace {
 
+using testing::Bytes;
 using testing::Message;
 
-class RecordingRelays final : public BattleRelayHandler {
+// A battle scene of players 1 (the local one) and 2 over an empty board.
+class BattleOfTwo final : public testing::SceneTest {
 public:
-    void OnBattleChat(std::uint32_t playerID, const BattleChatRelay& chat) override
-    {
-        chats.emplace_back(playerID, chat.lineNumber, chat.unitID);
-    }
-    void OnBattlePingSpot(std::uint32_t playerID, const BattlePingRelay& ping) override
-    {
-        pings.emplace_back(playerID, ping.cell.x, ping.cell.y);
-    }
-    std::vector<std::tuple<std::uint32_t, int, int>> chats;
-    std::vector<std::tuple<std::uint32_t, int, int>> pings;
+    explicit BattleOfTwo(bool viewMode = false) : SceneTest(true, viewMode) {}
+    void TestBody() override {}
+    int UnitOf(std::uint32_t player, MapVector cell) { return Hero(cell, player, static_cast<int>(player)).objID; }
+    std::vector<std::string> BattleWarnings() const { return Warnings(); }
 };
 
 class NamedScene final : public SceneBase {
@@ -49,11 +45,10 @@ protected:
     ReceiverRelayTest()
     {
         ManagerMatch::Untouch();
-        NetReceiverGlobal::InstallBattleRelayHandler(relays);
     }
     ~ReceiverRelayTest() override
     {
-        NetReceiverGlobal::InstallBattleRelayHandler(nullptr);
+        battle.reset();
         ManagerMatch::Untouch();
     }
     void EnterScene(const std::string& name)
@@ -62,7 +57,7 @@ protected:
         engine.Frame(1.0 / 30.0);
     }
 
-    std::shared_ptr<RecordingRelays> relays = std::make_shared<RecordingRelays>();
+    std::optional<BattleOfTwo> battle;
 };
 
 TEST_F(ReceiverRelayTest, LoadingProgressGoesToTheSendersMatchPlayerAndStopsAt100)
@@ -78,19 +73,40 @@ TEST_F(ReceiverRelayTest, LoadingProgressGoesToTheSendersMatchPlayerAndStopsAt10
     EXPECT_EQ(player->Loading, 40);
 }
 
-TEST_F(ReceiverRelayTest, BattleChatAndPingsReachTheBattleScreenOnlyInTheBattle)
+TEST_F(ReceiverRelayTest, BattleChatAndPingsReachTheBattleScenesRelayDecoderOnlyInTheBattle)
 {
+    battle.emplace();
+    const int mine = battle->UnitOf(1, {1, 1});
+    const int theirs = battle->UnitOf(2, {4, 6});
+    // Player 2 speaks and pings through player 1's unit: the battle scene
+    // drops both with a warning each, which shows that they reached it.
+    const Bytes chat = Message(8).u32(2).u16(1).i32(2).i32(mine).bytes();
+    const Bytes ping = Message(6).u32(2).u16(3).i32(1).i32(mine).i32(2).i32(3).bytes();
+
     EnterScene("lobby");
-    SendFixture("008_relay_chat.hex");
-    SendFixture("006_relay_ping.hex");
-    EXPECT_TRUE(relays->chats.empty());
-    EXPECT_TRUE(relays->pings.empty());
+    Send(chat);
+    Send(ping);
+    EXPECT_TRUE(battle->BattleWarnings().empty()) << "outside the battle scene both are dropped";
 
     EnterScene("battle");
-    SendFixture("008_relay_chat.hex");
-    SendFixture("006_relay_ping.hex");
-    EXPECT_EQ(relays->chats, (std::vector<std::tuple<std::uint32_t, int, int>>{{77, 2, 5}}));
-    EXPECT_EQ(relays->pings, (std::vector<std::tuple<std::uint32_t, int, int>>{{77, 2, 3}}));
+    Send(Message(8).u32(2).u16(1).i32(2).i32(theirs));
+    EXPECT_TRUE(battle->BattleWarnings().empty()) << "a line through the sender's own unit is shown";
+    Send(chat);
+    Send(ping);
+    const auto warnings = battle->BattleWarnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_THAT(warnings[0], ::testing::HasSubstr("chat line 2 of player 2 names unit " + std::to_string(mine)));
+    EXPECT_THAT(warnings[1], ::testing::HasSubstr("ping 1 of player 2 names unit " + std::to_string(mine)));
+}
+
+TEST_F(ReceiverRelayTest, AWatchedBattlesChatAndPingsAreNotRead)
+{
+    battle.emplace(true);
+    const int mine = battle->UnitOf(1, {1, 1});
+    EnterScene("battle");
+    Send(Message(8).u32(2).u16(1).i32(2).i32(mine));
+    Send(Message(6).u32(2).u16(3).i32(1).i32(mine).i32(2).i32(3));
+    EXPECT_TRUE(battle->BattleWarnings().empty());
 }
 
 TEST_F(ReceiverRelayTest, VoiceWithoutARecorderIsDropped)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
+
 namespace game::testing {
 namespace {
 
@@ -190,6 +193,22 @@ TEST_F(SocialRecordsTest, AFriendsChatLineGoesToThePartnersLog)
     ASSERT_EQ(mine.size(), 1u);
     EXPECT_EQ(mine[0].type, Dialouge::DialougeType::Mine);
     EXPECT_TRUE(ManagerFriend::Instance().GetChatList(10001).empty());
+}
+
+TEST_F(SocialRecordsTest, AChatTimeBeyondTheClocksRangeIsPinnedToItsEnd)
+{
+    PlayerGlobal::Instance()->playerID(10001);
+    const std::int64_t times[] = {std::numeric_limits<std::int64_t>::max(),
+                                  std::numeric_limits<std::int64_t>::min(), -1};
+    for (const std::int64_t time : times)
+        PlayerApply::FriendChat(77, std::nullopt, time, "t");
+
+    const auto log = ManagerFriend::Instance().GetChatList(77);
+    ASSERT_EQ(log.size(), 3u);
+    const auto sinceEpoch = [&](std::size_t i) { return log[i].dTime.time_since_epoch(); };
+    EXPECT_GT(sinceEpoch(0), std::chrono::hours(24 * 365 * 290)) << "pinned near the clock's last second";
+    EXPECT_LT(sinceEpoch(1), -std::chrono::hours(24 * 365 * 290)) << "pinned near the clock's first second";
+    EXPECT_EQ(sinceEpoch(2), -std::chrono::seconds(1)) << "a time within range is kept as it is";
 }
 
 TEST_F(SocialRecordsTest, TheFriendCapOutlivesTheLoginsClear)

@@ -471,12 +471,18 @@ TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
     EXPECT_FALSE(logic.LoadSamplePlayer("not json", error));
     EXPECT_FALSE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": -4}}", error));
     EXPECT_TRUE(logic.SamplePlayer().is_null());
-    ASSERT_TRUE(logic.LoadSamplePlayer("{\"profile\": {\"playerID\": 20005}}", error)) << error;
+    std::string sample = SampleText();
+    const std::string id = "\"playerID\": 10001";
+    sample.replace(sample.find(id), id.size(), "\"playerID\": 20005");
+    ASSERT_TRUE(logic.LoadSamplePlayer(sample, error)) << error;
     EXPECT_EQ(logic.SamplePlayer()["profile"]["playerID"], 20005);
     WireClient& client = Open();
     EXPECT_EQ(logic.PlayerId(client.session), 20005u);
+    // Its login burst follows the key frame; the next connection gets none.
+    EXPECT_EQ(client.messages.size(), 6u);
     ASSERT_TRUE(Send(client, AskToken(20005)));
     EXPECT_EQ(client.messages.back()[2], 0x00);
+    EXPECT_TRUE(Open().messages.empty());
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace devserver {
@@ -57,5 +61,14 @@ struct WireClient {
         messages.push_back(stream.ToArray());
     }
 };
+
+// The sample player as it is authored (content/devserver/sample-player.json).
+inline std::string SampleText()
+{
+    std::ifstream in(std::filesystem::path(TACTICS_SOURCE_DIR) / "content/devserver/sample-player.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 } // namespace devserver

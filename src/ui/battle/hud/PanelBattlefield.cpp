@@ -1,6 +1,7 @@
 #include "ui/battle/hud/PanelBattlefield.h"
 
 #include "battle/board/HPHandler.h"
+#include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,12 @@ HPHandler* PanelBattlefield::RequestHP()
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     bar->SetName("HP_" + std::to_string(barsMade_++));
+    // The bars follow units on the board: their anchor points are seen
+    // through the battle camera and brought onto the UI.
+    handler->project = [](const glm::vec3& world) {
+        const SceneBattle* scene = SceneBattle::Instance();
+        return scene ? scene->WorldToGridPoint(world) : world;
+    };
     return handler;
 }
 

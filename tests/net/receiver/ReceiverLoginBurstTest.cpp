@@ -1,0 +1,72 @@
+// The development server's sample player, as the login messages it sends,
+// fills the player through the receiver's handlers alone.
+#include "net/receiver/ReceiverFixture.h"
+
+#include "devserver/DevLoginBurst.h"
+#include "player/PlayerDataLifecycle.h"
+#include "player/commerce/ManagerPayStore.h"
+#include "player/profile/FunctionStateManager.h"
+#include "player/profile/StageManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace game {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class ReceiverLoginBurstTest : public testing::ReceiverTest {
+protected:
+    ReceiverLoginBurstTest() { PlayerData::Clear(); }
+    ~ReceiverLoginBurstTest() override { PlayerData::Clear(); }
+
+    static std::vector<testing::Bytes> Burst()
+    {
+        std::ifstream in(std::filesystem::path(TACTICS_SOURCE_DIR) / "content/devserver/sample-player.json");
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto burst = devserver::DevLoginBurst::FromSample(nlohmann::json::parse(text.str()), error);
+        EXPECT_TRUE(burst) << error;
+        return burst.value_or(std::vector<testing::Bytes>{});
+    }
+};
+
+TEST_F(ReceiverLoginBurstTest, TheSamplePlayerArrivesThroughTheHandlers)
+{
+    testing_support::LogCapture log;
+    for (const testing::Bytes& message : Burst()) Send(message);
+    EXPECT_THAT(log.Lines(engine::LogType::Warning), Not(Contains(HasSubstr("unregister recvd fun"))))
+        << "every id has its handler";
+
+    PlayerGlobal& player = Player();
+    EXPECT_EQ(player.playerID(), 10001u);
+    EXPECT_EQ(player.Name(), "Ayla");
+    EXPECT_EQ(player.level(), 12);
+    EXPECT_EQ(player.Money(), 12500);
+    EXPECT_EQ(player.Energy(), 24);
+    EXPECT_EQ(player.GetPlayerRank(), 2);
+    EXPECT_EQ(player.Rank_Score, 1210);
+    EXPECT_TRUE(player.IsServerModuleTouched(eServerModule::Self | eServerModule::FunctionState |
+                                                 eServerModule::SyncState,
+                                             0));
+    EXPECT_FALSE(player.IsServerModuleTouched(eServerModule::sLogin, 0)) << "heroes and equipment come later";
+    EXPECT_TRUE(FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_ADVENTURE));
+    EXPECT_TRUE(FunctionStateManager::Instance().CheckFunctionTutorialPlay());
+    EXPECT_EQ(FunctionStateManager::Instance().GetFunctionTutorial(), FunctionStateManager::FUNCTION_TYPE_DAILY_STAGE);
+    EXPECT_EQ(StageManager::Instance().MaxDailyStageTime, 5);
+    EXPECT_EQ(ManagerPayStore::Instance().nTotalPoint(), 450);
+    EXPECT_FALSE(ManagerPayStore::Instance().bFirstPayState);
+    EXPECT_TRUE(ManagerPayStore::Instance().isOpen(12));
+    EXPECT_FALSE(ManagerPayStore::Instance().isOpen(14)) << "the sample keeps one desktop item off sale";
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,357 @@
+#include "devserver/DevLoginBurst.h"
+
+#include "core/ServerBitArray.h"
+#include "net/NetByteWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <limits>
+
+namespace devserver {
+
+namespace {
+
+using game::NetByteWriter;
+using game::ServerBitArray;
+using Json = nlohmann::json;
+
+// The stage and stage-group arrays of message 489 key 8.
+struct StageProgress {
+    ServerBitArray stageOpen;
+    std::array<ServerBitArray, 3> stageStar;
+    ServerBitArray stageSpecial;
+    ServerBitArray groupOpen;
+    std::array<ServerBitArray, 3> groupStar;
+    ServerBitArray groupSpecial;
+    std::int32_t maxDaily = 0;
+    std::int32_t dailyCompleted = 0;
+};
+
+// Typed reads of the sample's fields; the first fault is kept and every later
+// read gives its type's zero.
+class Reader {
+public:
+    const Json* At(const Json& object, const char* key)
+    {
+        if (fault)
+            return nullptr;
+        if (!object.is_object() || !object.contains(key)) {
+            Fail(std::string("missing \"") + key + "\"");
+            return nullptr;
+        }
+        return &object.at(key);
+    }
+
+    template <class T>
+    T Number(const Json& object, const char* key)
+    {
+        const Json* value = At(object, key);
+        if (value == nullptr)
+            return T{};
+        if (!value->is_number_integer()) {
+            Fail(std::string("\"") + key + "\" is not a whole number");
+            return T{};
+        }
+        if (value->is_number_unsigned()) {
+            const auto number = value->get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                return OutOfRange<T>(key);
+            return static_cast<T>(number);
+        }
+        const auto number = value->get<std::int64_t>();
+        if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+            (number > 0 && static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+            return OutOfRange<T>(key);
+        return static_cast<T>(number);
+    }
+
+    std::string Text(const Json& object, const char* key)
+    {
+        const Json* value = At(object, key);
+        if (value == nullptr)
+            return {};
+        if (!value->is_string()) {
+            Fail(std::string("\"") + key + "\" is not a text");
+            return {};
+        }
+        return value->get<std::string>();
+    }
+
+    // A list of bit numbers, 0 to 65535.
+    ServerBitArray Bits(const Json& list, const char* what)
+    {
+        ServerBitArray bits;
+        if (fault)
+            return bits;
+        if (!list.is_array()) {
+            Fail(std::string("\"") + what + "\" is not a list");
+            return bits;
+        }
+        for (const Json& bit : list) {
+            if (!bit.is_number_integer() || bit.get<std::int64_t>() < 0 || bit.get<std::int64_t>() > 65535) {
+                Fail(std::string("\"") + what + "\" holds something other than a bit number");
+                return bits;
+            }
+            bits.SetBit(static_cast<int>(bit.get<std::int64_t>()), true);
+        }
+        return bits;
+    }
+    ServerBitArray Bits(const Json& object, const char* key, const char* what)
+    {
+        const Json* list = At(object, key);
+        return list ? Bits(*list, what) : ServerBitArray{};
+    }
+
+    // Three lists of bits.
+    std::array<ServerBitArray, 3> Stars(const Json& object, const char* key)
+    {
+        std::array<ServerBitArray, 3> stars;
+        const Json* lists = At(object, key);
+        if (lists == nullptr)
+            return stars;
+        if (!lists->is_array() || lists->size() != 3) {
+            Fail(std::string("\"") + key + "\" is not three lists");
+            return stars;
+        }
+        for (std::size_t n = 0; n < 3; ++n)
+            stars[n] = Bits((*lists)[n], key);
+        return stars;
+    }
+
+    std::optional<std::string> fault;
+
+private:
+    void Fail(std::string why)
+    {
+        if (!fault)
+            fault = std::move(why);
+    }
+    template <class T>
+    T OutOfRange(const char* key)
+    {
+        Fail(std::string("\"") + key + "\" is out of range");
+        return T{};
+    }
+};
+
+// Everything the sample carries, read before any of it is applied.
+struct Sample {
+    std::uint32_t flag = 0, playerID = 0;
+    std::uint64_t createTime = 0;
+    std::string name, playerGID;
+    std::int32_t money = 0;
+    std::uint16_t energy = 0, maxEnergy = 0;
+    std::int32_t secondsPerPoint = 0, secondsUntilFull = 0;
+    std::int32_t crafting = 0, upgradeStone = 0, showSkin = 0;
+    std::uint32_t inviteConfig = 0;
+    std::int32_t level = 0;
+    std::uint64_t exp = 0, expBottom = 0, expTop = 0;
+    std::int32_t renameCount = 0, buyEnergyCount = 0;
+    std::int32_t freeWins = 0, freeKillHero = 0, freeKillMinion = 0;
+    std::int32_t rankWins = 0, rankKillHero = 0, rankKillMinion = 0, masterCount = 0;
+    std::uint8_t rank = 0, seasonHigh = 0, lifeHigh = 0;
+    std::int32_t rankScore = 0, secondsUntilSeasonEnd = 0;
+    std::uint32_t pvpMoneyToday = 0, pvpMoneyMax = 0, pvpEnergyToday = 0, pvpEnergyMax = 0;
+    ServerBitArray functions, functionTutorials, screenTutorials;
+    std::int32_t vip = 0;
+    StageProgress stages;
+    std::int32_t storePoints = 0, freePoints = 0;
+    bool firstPay = false;
+    ServerBitArray onSale;
+};
+
+std::optional<std::string> Read(const Json& root, Sample& s)
+{
+    Reader r;
+    const Json* profile = r.At(root, "profile");
+    if (profile) {
+        const Json& p = *profile;
+        s.playerID = r.Number<std::uint32_t>(p, "playerID");
+        s.name = r.Text(p, "name");
+        s.playerGID = r.Text(p, "playerGID");
+        s.flag = r.Number<std::uint32_t>(p, "flag");
+        s.createTime = r.Number<std::uint64_t>(p, "createTime");
+        s.money = r.Number<std::int32_t>(p, "money");
+        if (const Json* e = r.At(p, "energy")) {
+            s.energy = r.Number<std::uint16_t>(*e, "value");
+            s.maxEnergy = r.Number<std::uint16_t>(*e, "max");
+            s.secondsPerPoint = r.Number<std::int32_t>(*e, "secondsPerPoint");
+            s.secondsUntilFull = r.Number<std::int32_t>(*e, "secondsUntilFull");
+        }
+        s.crafting = r.Number<std::int32_t>(p, "crafting");
+        s.upgradeStone = r.Number<std::int32_t>(p, "upgradeStone");
+        s.showSkin = r.Number<std::int32_t>(p, "showSkin");
+        s.inviteConfig = r.Number<std::uint32_t>(p, "inviteConfig");
+        if (const Json* l = r.At(p, "level")) {
+            s.level = r.Number<std::int32_t>(*l, "level");
+            s.exp = r.Number<std::uint64_t>(*l, "exp");
+            s.expBottom = r.Number<std::uint64_t>(*l, "expBottom");
+            s.expTop = r.Number<std::uint64_t>(*l, "expTop");
+        }
+        s.renameCount = r.Number<std::int32_t>(p, "renameCount");
+        s.buyEnergyCount = r.Number<std::int32_t>(p, "buyEnergyCount");
+        if (const Json* f = r.At(p, "freePvp")) {
+            s.freeWins = r.Number<std::int32_t>(*f, "wins");
+            s.freeKillHero = r.Number<std::int32_t>(*f, "killHero");
+            s.freeKillMinion = r.Number<std::int32_t>(*f, "killMinion");
+        }
+        if (const Json* k = r.At(p, "rankPvp")) {
+            s.rankWins = r.Number<std::int32_t>(*k, "wins");
+            s.rankKillHero = r.Number<std::int32_t>(*k, "killHero");
+            s.rankKillMinion = r.Number<std::int32_t>(*k, "killMinion");
+            s.masterCount = r.Number<std::int32_t>(*k, "masterCount");
+        }
+        if (const Json* season = r.At(p, "season")) {
+            s.rank = r.Number<std::uint8_t>(*season, "rank");
+            s.rankScore = r.Number<std::int32_t>(*season, "rankScore");
+            s.seasonHigh = r.Number<std::uint8_t>(*season, "seasonHigh");
+            s.lifeHigh = r.Number<std::uint8_t>(*season, "lifeHigh");
+            s.secondsUntilSeasonEnd = r.Number<std::int32_t>(*season, "secondsUntilEnd");
+        }
+        if (const Json* m = r.At(p, "pvpMoney")) {
+            s.pvpMoneyToday = r.Number<std::uint32_t>(*m, "today");
+            s.pvpMoneyMax = r.Number<std::uint32_t>(*m, "max");
+        }
+        if (const Json* e = r.At(p, "pvpEnergy")) {
+            s.pvpEnergyToday = r.Number<std::uint32_t>(*e, "today");
+            s.pvpEnergyMax = r.Number<std::uint32_t>(*e, "max");
+        }
+    }
+    if (const Json* unlocks = r.At(root, "unlocks")) {
+        s.functions = r.Bits(*unlocks, "functions", "functions");
+        s.functionTutorials = r.Bits(*unlocks, "functionTutorials", "functionTutorials");
+        s.screenTutorials = r.Bits(*unlocks, "screenTutorials", "screenTutorials");
+        s.vip = r.Number<std::int32_t>(*unlocks, "vip");
+    }
+    if (const Json* stages = r.At(root, "stages")) {
+        s.stages.stageOpen = r.Bits(*stages, "open", "open");
+        s.stages.stageStar = r.Stars(*stages, "stars");
+        s.stages.stageSpecial = r.Bits(*stages, "special", "special");
+        s.stages.groupOpen = r.Bits(*stages, "groupOpen", "groupOpen");
+        s.stages.groupStar = r.Stars(*stages, "groupStars");
+        s.stages.groupSpecial = r.Bits(*stages, "groupSpecial", "groupSpecial");
+        s.stages.maxDaily = r.Number<std::int32_t>(*stages, "maxDaily");
+        s.stages.dailyCompleted = r.Number<std::int32_t>(*stages, "dailyCompleted");
+    }
+    if (const Json* payStore = r.At(root, "payStore")) {
+        s.storePoints = r.Number<std::int32_t>(*payStore, "storePoints");
+        s.freePoints = r.Number<std::int32_t>(*payStore, "freePoints");
+        if (const Json* firstPay = r.At(*payStore, "firstPay")) {
+            if (firstPay->is_boolean())
+                s.firstPay = firstPay->get<bool>();
+            else
+                r.fault = r.fault.value_or("\"firstPay\" is not true or false");
+        }
+        s.onSale = r.Bits(*payStore, "onSale", "onSale");
+    }
+    return r.fault;
+}
+
+// A keyed record list: module word, count, then what `records` writes.
+class Records {
+public:
+    explicit Records(std::uint16_t id) { out_.Append(id); }
+    Records& Record(std::int32_t key)
+    {
+        ++count_;
+        body_.Append(key);
+        body_.Append(std::uint8_t{0});
+        return *this;
+    }
+    template <class T>
+    Records& Put(T value)
+    {
+        body_.Append(value);
+        return *this;
+    }
+    Records& Bits(const ServerBitArray& bits)
+    {
+        body_.Append(static_cast<std::int32_t>(bits.GetRawDataNum()));
+        for (int i = 0; i < bits.GetRawDataNum(); ++i) body_.Append(bits.GetRawDataValue(i));
+        return *this;
+    }
+    std::vector<std::uint8_t> Bytes()
+    {
+        out_.Append(std::int32_t{0});
+        out_.Append(count_);
+        out_.AppendBytes(body_.Bytes().data(), body_.Bytes().size());
+        return out_.Bytes();
+    }
+
+private:
+    NetByteWriter out_{64};
+    NetByteWriter body_{256};
+    std::int32_t count_ = 0;
+};
+
+std::vector<std::uint8_t> OwnPlayer(const Sample& s)
+{
+    NetByteWriter out(64);
+    out.Append(std::uint16_t{33});
+    out.Append(std::uint32_t{0});
+    out.Append(s.flag);
+    out.Append(s.playerID);
+    out.Append(s.createTime);
+    out.Append(static_cast<std::uint16_t>(s.name.size()));
+    out.Append(static_cast<std::uint16_t>(s.playerGID.size()));
+    out.AppendText(s.name);
+    out.AppendText(s.playerGID);
+    return out.Bytes();
+}
+
+} // namespace
+
+std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(const nlohmann::json& root,
+                                                                                std::string& error)
+{
+    Sample s;
+    if (std::optional<std::string> fault = Read(root, s)) {
+        error = "the sample player has " + *fault;
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::uint8_t>> burst;
+    // The own player and its state come last: once the state (366) is
+    // stamped, the whole burst is in.
+    burst.push_back(Records(371)
+                        .Record(1).Bits(s.functions)
+                        .Record(2).Bits(s.functionTutorials)
+                        .Record(3).Bits(s.screenTutorials)
+                        .Record(4).Put(s.vip)
+                        .Bytes());
+    burst.push_back(Records(76)
+                        .Record(1).Put(s.freeWins).Put(s.freeKillHero).Put(s.freeKillMinion)
+                        .Record(2).Put(s.rankWins).Put(s.rankKillHero).Put(s.rankKillMinion).Put(s.masterCount)
+                        .Record(3).Put(s.rank).Put(s.rankScore).Put(s.seasonHigh).Put(s.lifeHigh)
+                        .Put(static_cast<std::uint64_t>(s.secondsUntilSeasonEnd))
+                        .Record(4).Put(s.pvpMoneyToday).Put(s.pvpMoneyMax)
+                        .Record(5).Put(s.pvpEnergyToday).Put(s.pvpEnergyMax)
+                        .Bytes());
+    Records stages(489);
+    stages.Record(8).Bits(s.stages.stageOpen);
+    for (const ServerBitArray& star : s.stages.stageStar) stages.Bits(star);
+    stages.Bits(s.stages.stageSpecial).Bits(s.stages.groupOpen);
+    for (const ServerBitArray& star : s.stages.groupStar) stages.Bits(star);
+    stages.Bits(s.stages.groupSpecial).Put(s.stages.maxDaily).Put(s.stages.dailyCompleted);
+    burst.push_back(stages.Bytes());
+    burst.push_back(Records(111)
+                        .Record(1).Put(s.storePoints).Put(s.freePoints).Put(static_cast<std::uint8_t>(s.firstPay ? 1 : 0))
+                        .Record(2).Bits(s.onSale)
+                        .Bytes());
+    burst.push_back(OwnPlayer(s));
+    burst.push_back(Records(366)
+                        .Record(1).Put(s.money)
+                        .Record(2).Put(s.energy).Put(s.maxEnergy)
+                        .Put(static_cast<std::int64_t>(s.secondsPerPoint))
+                        .Put(static_cast<std::int64_t>(s.secondsUntilFull))
+                        .Record(3).Put(s.crafting)
+                        .Record(4).Put(s.upgradeStone)
+                        .Record(5).Put(static_cast<std::uint32_t>(s.showSkin)).Put(std::uint32_t{0}).Put(s.inviteConfig)
+                        .Record(6).Put(static_cast<std::uint8_t>(s.level)).Put(s.exp).Put(s.expBottom).Put(s.expTop)
+                        .Record(7).Put(s.renameCount)
+                        .Record(8).Put(s.buyEnergyCount)
+                        .Bytes());
+    return burst;
+}
+
+} // namespace devserver

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// The sample player (content/devserver/sample-player.json) as the messages
+// a game server sends at login: unlocks (371), battle records (76), stage
+// progress (489), the pay store (111), the own player (33) and, last, its
+// resources and level (366). The client's message handlers fill the player
+// from them as from a real server.
+struct DevLoginBurst {
+    // None, with the first fault in `error`, for a sample that lacks a field
+    // or holds one of the wrong kind or range.
+    static std::optional<std::vector<std::vector<std::uint8_t>>> FromSample(const nlohmann::json& sample,
+                                                                            std::string& error);
+};
+
+} // namespace devserver
