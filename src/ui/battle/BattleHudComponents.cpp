@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -11,6 +12,7 @@
 #include "ui/battle/hud/PanelBattleReplay.h"
 #include "ui/battle/hud/PanelBattlefield.h"
 #include "ui/battle/hud/UIHUDManager.h"
+#include "ui/battle/store/PanelBattleStore.h"
 #include "engine/templates/TemplateValues.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/TextWidgets.h"
@@ -172,6 +174,28 @@ void ReadPanelBattleReplay(PanelBattleReplay& panel, const json& p, engine::Temp
 #undef TACTICS_OBJECT
 }
 
+void ReadPanelBattleStore(PanelBattleStore& panel, const json& p, engine::TemplateContext& x)
+{
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(BlockBuy);
+    TACTICS_COMPONENT(lbCountDown);
+    TACTICS_COMPONENT(lbMoney);
+    TACTICS_OBJECT(fxSelectWeapon);
+    if (auto v = engine::TemplateValues::String(p, "handlerTemplate", x))
+        panel.handlerTemplate = *v;
+    ComponentList(p, "equipHandler", x, panel.equipHandler);
+    TACTICS_COMPONENT(equipContainer);
+    ComponentList(p, "rootsWeaponNormalHandler", x, panel.rootsWeaponNormalHandler);
+    TACTICS_COMPONENT(weaponContainer);
+    TACTICS_COMPONENT(rentWeaponHandler);
+    TACTICS_OBJECT(fxFriendRentSmall);
+    TACTICS_COMPONENT(WeaponPage);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+}
+
 void ReadHUDText(UIHUDText& unit, const json& p, engine::TemplateContext& x)
 {
     values::ComponentRef(p, "textNormal", x, unit.textNormal);
@@ -214,6 +238,7 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelBattlefield>("PanelBattlefield", ReadBattlefield);
     registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
     registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
+    registry.Register<PanelBattleStore>("PanelBattleStore", ReadPanelBattleStore);
     registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
         values::ComponentRef(p, "fill", x, bar.fill);
     });

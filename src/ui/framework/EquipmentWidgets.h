@@ -92,9 +92,13 @@ public:
     void SetActive(bool active);
     // An id below 1 shows an empty slot.
     void SetInfo(int weaponId, bool enable);
+    // A store offer the money does not cover is shown dimmed.
+    void SetEnoughMoney(bool enough) { enoughMoney_ = enough; }
+    bool EnoughMoney() const { return enoughMoney_; }
 
 private:
     int weaponId_ = 0;
+    bool enoughMoney_ = true;
 };
 
 class ChestHandler : public ListWidgetStandIn {
