@@ -11,7 +11,6 @@
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
-#include "ui/framework/MsgboxCase.h"
 
 #include <memory>
 
@@ -31,18 +30,18 @@ public:
     std::int64_t serverTimeAdjustment() const override { return VyrGlobal::ServerTimeAdjustmentTicks(); }
     void serverTimeAdjustment(std::int64_t ticks) override { VyrGlobal::SetServerTimeAdjustmentTicks(ticks); }
     std::string GetLoginErrorMsg(int ack) const override { return GameGlobal::GetLoginErrorMsg(ack); }
-    void ShowServernGameNote(int ack) override { ShowAck(ack); }
-    void ShowServernWarning(int ack) override { ShowAck(ack); }
+    void ShowServernGameNote(int ack) override {
+        if (SceneGlobal* global = Global(ack)) global->ShowServernGameNote(ack);
+    }
+    void ShowServernWarning(int ack) override {
+        if (SceneGlobal* global = Global(ack)) global->ShowServernWarning(ack);
+    }
 
 private:
-    // The standard box of the code, as a parallel task of the global scene.
-    static void ShowAck(int ack) {
+    static SceneGlobal* Global(int ack) {
         SceneGlobal* global = SceneGlobal::Instance();
-        if (!global) {
-            Log::Warn("server code {0} without a global scene to show it", ack);
-            return;
-        }
-        global->CoroutineWorker() + RoutinePtr(MsgboxCase::Instance().coShowMsgBoxAck(ack));
+        if (!global) Log::Warn("server code {0} without a global scene to show it", ack);
+        return global;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "net/FlashResponseBase.h"
 #include "net/NetManager.h"
 #include "net/NetReceiverBase.h"
+#include "scenes/LobbyFrameModes.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/SceneController.h"
@@ -489,6 +490,66 @@ Task SceneGlobal::coUpdateBackground() {
         }
         lastId = wanted;
     }
+}
+
+} // namespace game
+
+namespace game {
+
+void SceneGlobal::RunBackLastScene() {
+    if (!SceneController::IsTouched()) return;
+    SceneBase* scene = SceneController::Instance()->CurScene();
+    if (!scene) {
+        Log::Warn("back to the last page without a main scene");
+        return;
+    }
+    if (scene->BackLastSubScene()) {
+        LobbyFrameModes::Get().BackPreviousMode();
+        return;
+    }
+    scene->SwitchSubScene(std::string(SceneNameDefine::SUB_SCENE_HOME), {}, false, false);
+    LobbyFrameModes::Get().BackHomeMode();
+}
+
+void SceneGlobal::CloseSubScene(const std::string& subSceneName) {
+    SceneBase* subScene = GetSubScene(subSceneName);
+    if (!subScene) {
+        Log::Warn("the global scene has no sub scene '{0}' to close", subSceneName);
+        return;
+    }
+    SceneBase::CloseSubScene(subScene);
+}
+
+void SceneGlobal::ShowLoadingBar(bool show) { SceneServices::Global().ShowLoadingBar(show); }
+
+void SceneGlobal::Show_News(const NewsData& data) { SceneServices::Global().ShowNews(data); }
+
+void SceneGlobal::Show_News(const std::string& url) { SceneServices::Global().ShowNews(url); }
+
+void SceneGlobal::Close_News() { SceneServices::Global().CloseNews(); }
+
+void SceneGlobal::Show_Webview(const std::string& url) { Log::Info("no web view on this device: {0}", url); }
+
+void SceneGlobal::StartFlow(RoutinePtr flow, std::string_view what) {
+    if (!flow) {
+        Log::Warn("{0}: no box flow to run", what);
+        return;
+    }
+    CoroutineWorker() + std::move(flow);
+}
+
+void SceneGlobal::ShowServernGameNote(int ack) {
+    StartFlow(SceneServices::Global().coShowMsgBoxAck(ack), "server note");
+}
+
+void SceneGlobal::ShowServernWarning(int ack) {
+    StartFlow(SceneServices::Global().coShowMsgBoxAck(ack), "server warning");
+}
+
+void SceneGlobal::OnGoldNotEnough() { StartFlow(SceneServices::Global().coGoldNotEnough(), "not enough gold"); }
+
+void SceneGlobal::OnRewardNotEnough(int rewardType) {
+    StartFlow(SceneServices::Global().coRewardNotEnough(rewardType), "not enough of a reward");
 }
 
 } // namespace game

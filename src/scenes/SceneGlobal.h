@@ -6,6 +6,7 @@
 #include "net/NetConnectionEvents.h"
 #include "engine/core/Ref.h"
 #include "scenes/LobbyBackground.h"
+#include "scenes/NewsData.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneGlobalLogin.h"
 
@@ -155,6 +156,30 @@ public:
     void OnNetMessage(FlashResponseBase& message) override;
     using SceneBase::OnNetMessage;
 
+    // The shared services of every scene.
+    // On the current main scene: back to the remembered sub scene and the
+    // lobby frame's previous mode, else to "home" and the frame's home mode.
+    static void RunBackLastScene();
+    // Closes a sub scene of the global scene by name (unknown names: nothing).
+    void CloseSubScene(const std::string& subSceneName);
+    using SceneBase::CloseSubScene;
+    // Shows or hides the loading tip of the global loading panel.
+    void ShowLoadingBar(bool show);
+    // "Panel_news" with a record or a page address, when it is not active.
+    void Show_News(const NewsData& data);
+    void Show_News(const std::string& url);
+    void Close_News();
+    // The desktop build has no web view.
+    void Show_Webview(const std::string& url);
+    void Close_Webview() {}
+    // The standard boxes, each a parallel task of this scene: a server note
+    // code (message 401), a server warning code (421), the not-enough-gold
+    // question and the not-enough message of a reward type.
+    void ShowServernGameNote(int ack);
+    void ShowServernWarning(int ack);
+    void OnGoldNotEnough();
+    void OnRewardNotEnough(int rewardType);
+
     // What the ping echo (server message 9) does: takes the round trip when
     // it carries the outstanding stamp.
     static void OnPingEcho(std::uint16_t echo);
@@ -175,6 +200,8 @@ private:
     Task coEscapeKey();
     Task coUpdateBackground();
     void ShowPicture(engine::UITexture* texture, int id);
+    // Runs a standard box flow beside everything else; logs when there is none.
+    void StartFlow(RoutinePtr flow, std::string_view what);
     // Closes the connection without force: its disconnect reaction follows.
     void CloseConnection();
 

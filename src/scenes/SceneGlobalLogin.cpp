@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "design/GameData.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 
 #include <array>
@@ -48,10 +49,19 @@ public:
         if (ack >= 1 && ack <= 16) return GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, ack + 10);
         return "error code [" + std::to_string(ack) + "]";
     }
-    void ShowServernGameNote(int ack) override { ShowCode("note", ack); }
-    void ShowServernWarning(int ack) override { ShowCode("warning", ack); }
+    void ShowServernGameNote(int ack) override
+    {
+        if (SceneGlobal* global = SceneGlobal::Instance()) return global->ShowServernGameNote(ack);
+        ShowCode("note", ack);
+    }
+    void ShowServernWarning(int ack) override
+    {
+        if (SceneGlobal* global = SceneGlobal::Instance()) return global->ShowServernWarning(ack);
+        ShowCode("warning", ack);
+    }
 
 private:
+    // Before the global scene lives.
     static void ShowCode(const char* kind, int ack)
     {
         Log::Info("server {0} {1} shown as its common string", kind, ack);

@@ -118,6 +118,23 @@ void ISceneGlobal::ShowMissionNote(const MissionNoteParam& note) {
     Log::Warn("mission note {0} of activity {1} without a mission-note panel", note.type, note.nID);
 }
 
+void ISceneGlobal::ShowNews(std::any /*value*/) { Log::Warn("news requested without a news panel"); }
+
+RoutinePtr ISceneGlobal::coShowMsgBoxAck(int code) {
+    Log::Warn("the box of answer code {0} without the standard box flows", code);
+    return nullptr;
+}
+
+RoutinePtr ISceneGlobal::coGoldNotEnough() {
+    Log::Warn("not enough gold, without the standard box flows");
+    return nullptr;
+}
+
+RoutinePtr ISceneGlobal::coRewardNotEnough(int rewardType) {
+    Log::Warn("not enough of reward type {0}, without the standard box flows", rewardType);
+    return nullptr;
+}
+
 void ISceneGlobal::SetMissionNoteLock(bool needlock, eMissionNoteLock lk) {
     if (needlock) {
         nLockMissionNote |= static_cast<int>(lk);

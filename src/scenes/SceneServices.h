@@ -51,6 +51,18 @@ public:
     virtual void HideLoadingRabbit() {}
     // A tutorial runs: the back key is not answered.
     virtual bool IsTutorialRunning() const { return false; }
+    // Shows or hides the loading tip of the global loading panel, when it exists.
+    virtual void ShowLoadingBar(bool show) { (void)show; }
+    // Activates the news panel with `value` (a NewsData or a page address)
+    // when it is not active; closes it when it is.
+    virtual void ShowNews(std::any value);
+    virtual void CloseNews() {}
+    // The standard box flows: the box of a server answer code, the
+    // not-enough-gold question, the not-enough message of a reward type.
+    // Null when no flows are installed (the default logs).
+    virtual RoutinePtr coShowMsgBoxAck(int code);
+    virtual RoutinePtr coGoldNotEnough();
+    virtual RoutinePtr coRewardNotEnough(int rewardType);
     // Sets (`needlock`) or clears the bits `lk` of the mission-note lock.
     virtual void SetMissionNoteLock(bool needlock, eMissionNoteLock lk);
     int MissionNoteLock() const { return nLockMissionNote; }

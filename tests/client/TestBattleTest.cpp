@@ -19,6 +19,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "fx/components/CameraZoom.h"
+#include "fx/components/EffectObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
@@ -224,6 +226,78 @@ TEST_F(TestBattleTest, TwoTapsOnACellInReachWalkTheHeroThere)
     EXPECT_TRUE(RunUntil([&] { return hero->chessPosition == target && Battle()->IsInputOpen(); }, 300))
         << "the move went out as the player's pass, came back and was walked";
     EXPECT_EQ(Battle()->RandNum().State(), generator) << "showing ranges and walking drew nothing";
+}
+
+TEST_F(TestBattleTest, ATapOnAnEmptyCellOutOfReachPlaysTheTapEffectWhereTheTouchMeetsTheBoard)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase() && Battle()->IsInputOpen(); }));
+    engine.Frame(1.0 / 30.0);
+    game::CharObject* hero = Battle()->CurrentPlayer();
+    ASSERT_NE(hero, nullptr);
+    const bool upsideDown = game::BattleGlobal::Instance().IsUpsideDown();
+    // The empty cell furthest from the hero: out of its reach.
+    game::MapVector target{-1, -1};
+    int furthest = -1;
+    for (int x = 0; x < game::MapVector::MAP_WIDTH; ++x) {
+        for (int y = 0; y < game::MapVector::MAP_HEIGHT; ++y) {
+            const game::MapVector cell{x, y};
+            const int distance = std::abs(cell.x - hero->chessPosition.x) + std::abs(cell.y - hero->chessPosition.y);
+            if (distance > furthest && Battle()->chessFactory().GetCharObjsByPos(cell).empty()) {
+                furthest = distance;
+                target = cell;
+            }
+        }
+    }
+    ASSERT_GE(furthest, 6);
+    const glm::vec3 centre = game::Map::MapToWorldPoint(target, 1, upsideDown);
+    const glm::vec3 screen = Battle()->FrontCamera()->WorldToScreenPoint(centre);
+    engine::Transform* container = game::EffectObject::GetEffectContainer();
+    auto taps = [container] {
+        std::vector<engine::Transform*> found;
+        for (engine::Transform* child : container->Children())
+            if (child->GetGameObject().Name().find("fx_tap") != std::string::npos)
+                found.push_back(child);
+        return found;
+    };
+    ASSERT_TRUE(taps().empty());
+    const std::int32_t generator = Battle()->RandNum().State();
+    engine::UICamera* ui = engine::UICamera::Main();
+    ASSERT_NE(ui, nullptr);
+    ui->TouchDown(1, {screen.x, screen.y});
+    ui->TouchUp(1, {screen.x, screen.y});
+    engine.Frame(1.0 / 30.0);
+    const std::vector<engine::Transform*> played = taps();
+    ASSERT_EQ(played.size(), 1u) << "one tap, one effect";
+    EXPECT_TRUE(hero->pathRecord.empty());
+    const glm::vec3 at = played.front()->Position();
+    EXPECT_NEAR(at.x, centre.x, 1e-3f);
+    EXPECT_NEAR(at.z, centre.z, 1e-3f);
+    EXPECT_FLOAT_EQ(at.y, game::SceneBattle::BoardHeight);
+    EXPECT_EQ(Battle()->RandNum().State(), generator) << "the effect drew nothing from the battle's generator";
+    for (int frame = 0; frame < 20; ++frame)
+        engine.Frame(1.0 / 30.0);
+    EXPECT_TRUE(taps().empty()) << "gone after its half second";
+}
+
+TEST_F(TestBattleTest, AHitEffectZoomsTheFrontCameraTowardsItWithoutTouchingTheBattle)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    game::CameraZoom* zoom = game::CameraZoom::Current();
+    ASSERT_NE(zoom, nullptr) << "the front camera carries the battle's zoom";
+    EXPECT_EQ(&zoom->GetGameObject(), &Battle()->FrontCamera()->GetGameObject());
+    EXPECT_EQ(zoom->battleCamera.Get(), Battle()->FrontCamera());
+    EXPECT_FALSE(zoom->ChangesImage()) << "no zoom, no extra pass";
+    const std::int32_t generator = Battle()->RandNum().State();
+    // The hit row's template carries the zoom setter.
+    ASSERT_TRUE(game::EffectObject::PlayEffect(10, game::Map::MapToWorldPoint({2, 3}, 1, false)));
+    engine.Frame(1.0 / 30.0);
+    engine.Frame(1.0 / 30.0);
+    EXPECT_GT(zoom->zoomFactor, 0.0f) << "the setter started the zoom";
+    EXPECT_TRUE(zoom->ChangesImage());
+    for (int frame = 0; frame < 6; ++frame)
+        engine.Frame(1.0 / 30.0);
+    EXPECT_EQ(zoom->zoomFactor, 0.0f) << "over after 0.1 s";
+    EXPECT_EQ(Battle()->RandNum().State(), generator);
 }
 
 TEST_F(TestBattleTest, AShakeMovesTheBattleCamerasAndReturnsThemToRest)

@@ -94,10 +94,31 @@ public:
         }
     }
 
+    void ShowLoadingBar(bool show) override { journal_.Add(show ? "loading tip shown" : "loading tip hidden"); }
+    void ShowNews(std::any value) override {
+        const auto* url = std::any_cast<std::string>(&value);
+        journal_.Add(url ? "news " + *url : "news record");
+    }
+    void CloseNews() override { journal_.Add("news closed"); }
+    game::RoutinePtr coShowMsgBoxAck(int code) override { return Flow("ack box " + std::to_string(code)); }
+    game::RoutinePtr coGoldNotEnough() override { return Flow("gold box"); }
+    game::RoutinePtr coRewardNotEnough(int rewardType) override {
+        return Flow("reward box " + std::to_string(rewardType));
+    }
+
     std::unique_ptr<RecordingLoading> loading;
     game::MsgboxAck customAnswer = game::MsgboxAck::No;
 
 private:
+    // A standard flow that takes two frames.
+    game::RoutinePtr Flow(std::string name) { return game::RoutinePtr(coFlow(journal_, std::move(name))); }
+    static game::Task coFlow(Journal& journal, std::string name) {
+        journal.Add("start " + name);
+        co_yield nullptr;
+        co_yield nullptr;
+        journal.Add("end " + name);
+    }
+
     Journal& journal_;
 };
 

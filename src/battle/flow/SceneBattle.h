@@ -157,7 +157,8 @@ public:
     bool TutorialBattleInput(MapVector pos) override;
     void TutorialWalkConfirmed() override;
     void TutorialStepClear() override;
-    void PlayTapEffect() override {}
+    // The tap effect (effect row 9) where the touch meets the board.
+    void PlayTapEffect() override;
     bool isTutorialTowerControl() const override;
     void ShowAttackRangeOf(CharObject* unit) override { showAttackRange.push_back(unit); }
     // The units whose attack range is shown: towers that struck a passer.
@@ -259,6 +260,10 @@ public:
     // A world point seen through the front camera, as a world point of the
     // UI overlay.
     glm::vec3 WorldToGridPoint(glm::vec3 world) const;
+    // Where the touch (or the mouse) meets the board plane, at height 1.
+    glm::vec3 WorldMousePosition() const;
+    static constexpr int TapEffectID = 9;
+    static constexpr float BoardHeight = 1.0f;
 
     // One check value of a full turn sync: the value this client drew and
     // the one the synced player reported (the same on a player's client).

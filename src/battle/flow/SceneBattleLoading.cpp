@@ -24,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "fx/components/CameraZoom.h"
 #include "engine/render/LayerMask.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -284,6 +285,13 @@ Task SceneBattle::coLoadMap()
                 frontCamera_ = camera;
                 frontRest_ = camera->GetTransform().LocalPosition();
                 camera->SetCullingMask(engine::LayerMask::GetMask({"Game"}));
+                // The hits' zoom: the front camera draws last over the
+                // board, so its zoom takes the whole battle view, measured
+                // in its own view.
+                CameraZoom* zoom = camera->GetGameObject().GetComponent<CameraZoom>();
+                if (!zoom)
+                    zoom = camera->GetGameObject().AddComponent<CameraZoom>();
+                zoom->battleCamera = camera;
             }
             if (engine::Transform* grid = front->Find("grid")) {
                 mapGrid_ = &grid->GetGameObject();

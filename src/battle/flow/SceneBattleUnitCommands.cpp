@@ -27,12 +27,17 @@
 #include "core/QxCoroutine.h"
 #include "core/QxWaitForComplete.h"
 #include "design/SkillDataPacket.h"
+#include "fx/components/EffectObject.h"
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Ray.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "net/NetSenderGlobal.h"
 #include "ui/framework/PanelManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace game {
@@ -424,6 +429,32 @@ glm::vec3 SceneBattle::WorldToGridPoint(glm::vec3 world) const
         return world;
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
     return engine::UIRoot::ScreenToWorld({screen.x, screen.y}, roots.front()->ScreenSize());
+}
+
+glm::vec3 SceneBattle::WorldMousePosition() const
+{
+    // Without the map's camera (a battle without a scene) there is no view
+    // to unproject through.
+    const engine::Camera* camera = FrontCamera();
+    if (!camera)
+        return {0.0f, BoardHeight, 0.0f};
+    const engine::UICamera::TouchState* touch = engine::UICamera::CurrentTouch();
+    const glm::vec2 screen = touch ? touch->position : engine::Input::Current().MousePosition();
+    const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0.0f});
+    glm::vec3 point = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    // Down the touch's ray to the board plane; a ray along the plane keeps
+    // the unprojected point.
+    if (std::abs(ray.direction.y) > 1e-6f) {
+        const float distance = (BoardHeight - ray.origin.y) / ray.direction.y;
+        if (distance >= 0.0f)
+            point = ray.GetPoint(distance);
+    }
+    return {point.x, BoardHeight, point.z};
+}
+
+void SceneBattle::PlayTapEffect()
+{
+    EffectObject::PlayEffect(TapEffectID, WorldMousePosition());
 }
 
 // ---- decisions of computer players and of the local player's stand-in

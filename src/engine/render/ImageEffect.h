@@ -17,6 +17,9 @@ class Texture;
 class ImageEffect : public Component {
 public:
     virtual void OnRenderImage(RenderDevice& device, const std::shared_ptr<Texture>& source, const Texture* destination) = 0;
+    // False while the effect would pass the image on unchanged: the camera
+    // then draws straight into its target, as without the effect.
+    virtual bool ChangesImage() const { return true; }
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
@@ -66,10 +67,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
     Camera::SetCurrent(&camera);
     std::vector<ImageEffect*> effects;
     for (ImageEffect* effect : camera.GetGameObject().GetComponents<ImageEffect>())
-        if (effect->Enabled()) effects.push_back(effect);
+        if (effect->Enabled() && effect->ChangesImage()) effects.push_back(effect);
     if (!device_.RenderTargetsSupported()) effects.clear();
 
-    const Texture* finalTarget = camera.TargetTexture().get();
+    const std::shared_ptr<Texture>& below =
+        camera.TargetTexture() ? camera.TargetTexture() : (compositing_ ? frame_ : camera.TargetTexture());
+    const Texture* finalTarget = below.get();
     const int width = camera.TargetWidth(), height = camera.TargetHeight();
     std::shared_ptr<Texture> image = effects.empty() ? nullptr : effectTarget(width, height, 0);
     if (!device_.SetRenderTarget(image ? image.get() : finalTarget)) {
@@ -87,8 +90,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
             list_.AddQuad({nullptr, BlendMode::Opaque}, clip, {0, 0, 1, 1}, camera.BackgroundColor());
         }
     } else if (image) {
-        // The effects must start from what is already there.
-        device_.Clear(Color::Clear());
+        // The effects must start from what is already there: a copy of the
+        // target when it is a texture, else (the screen itself) nothing.
+        if (!below || !Graphics::Blit(device_, below, image.get())) {
+            device_.SetRenderTarget(image.get());
+            device_.Clear(Color::Clear());
+        }
     }
     BuildQueue(camera, queue_);
     queue_.Emit(list_, clip);
@@ -107,17 +114,42 @@ void RenderSystem::RenderCamera(Camera& camera) {
     Camera::SetCurrent(nullptr);
 }
 
+bool RenderSystem::needsComposite(const std::vector<Camera*>& cameras) {
+    bool first = true;
+    for (const Camera* camera : cameras) {
+        if (camera->TargetTexture() || camera->IsDestroying() || !camera->IsActiveAndEnabled()) continue;
+        if (!first && camera->GetClearFlags() != Camera::ClearFlags::SolidColor) {
+            for (const ImageEffect* effect : camera->GetGameObject().GetComponents<ImageEffect>())
+                if (effect->Enabled() && effect->ChangesImage()) return true;
+        }
+        first = false;
+    }
+    return false;
+}
+
 void RenderSystem::RenderFrame() {
     Screen::SetSize(device_.LogicalWidth(), device_.LogicalHeight());
     std::vector<Camera*> cameras = Camera::AllCameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->TargetTexture() != nullptr; });
-    device_.SetRenderTarget(nullptr);
-    if (cameras.empty() || cameras.back()->TargetTexture()) device_.Clear(Color::Black());
+    compositing_ = device_.RenderTargetsSupported() && needsComposite(cameras);
+    if (compositing_) {
+        const int width = device_.LogicalWidth(), height = device_.LogicalHeight();
+        if (!frame_ || frame_->Width() != width || frame_->Height() != height)
+            frame_ = Texture::RenderTarget(width, height, "frame");
+        compositing_ = device_.SetRenderTarget(frame_.get());
+    }
+    if (!compositing_) device_.SetRenderTarget(nullptr);
+    if (compositing_ || cameras.empty() || cameras.back()->TargetTexture()) device_.Clear(Color::Black());
     for (Camera* camera : cameras) {
         // A camera's hooks may destroy objects; the list stays valid until the sweep.
         if (camera->IsDestroying() || !camera->IsActiveAndEnabled()) continue;
         RenderCamera(*camera);
     }
+    if (compositing_) {
+        compositing_ = false;
+        Graphics::Blit(device_, frame_, nullptr);
+    }
+    device_.SetRenderTarget(nullptr);
     list_.Clear();
     overlay_.Invoke(list_);
     if (!list_.Vertices().empty()) device_.Draw(list_);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +57,10 @@ public:
 
 private:
     std::shared_ptr<Texture> effectTarget(int width, int height, int slot);
+    // Whether a screen camera drawing over others has image effects: they
+    // must start from the picture below them, so the frame is put together
+    // in a render texture first.
+    static bool needsComposite(const std::vector<Camera*>& cameras);
 
     RenderDevice& device_;
     RenderSystem* previous_;
@@ -66,6 +71,9 @@ private:
     ListenerList<DrawList&> overlay_;
     ListenerList<> beforePresent_;
     std::shared_ptr<Texture> effectTargets_[2];
+    // The frame being put together while compositing (null: the screen).
+    std::shared_ptr<Texture> frame_;
+    bool compositing_ = false;
     std::size_t lastItems_ = 0;
     std::size_t lastTriangles_ = 0;
 };

@@ -41,6 +41,8 @@ public:
 
     void OnRenderImage(engine::RenderDevice& device, const std::shared_ptr<engine::Texture>& source,
                        const engine::Texture* destination) override;
+    // Only while a zoom runs: the camera draws straight through otherwise.
+    bool ChangesImage() const override { return zoomFactor != 0.0f; }
 
 protected:
     void Awake() override;

@@ -15,6 +15,8 @@
 #include "fx/components/AdvanceTrail.h"
 #include "fx/components/CameraZoom.h"
 #include "fx/components/FxConstraints.h"
+#include "engine/render/Renderer.h"
+#include "fx/components/FxDrawQuad.h"
 #include "fx/components/FxLine.h"
 #include "fx/components/MaterialPropertyModifier.h"
 #include "fx/components/MeshProgress.h"
@@ -279,6 +281,36 @@ void ReadCameraZoomSetter(CameraZoomSetter& s, const json& p, TemplateContext& x
     if (auto v = V::Curve(p, "curve", x)) s.curve = *v;
 }
 
+void ReadDrawQuad(FxDrawQuad& q, const json& p, TemplateContext& x)
+{
+    using Type = FxDrawQuad::PropType;
+    if (p.contains("material")) q.material = x.SharedMaterial(p["material"]);
+    if (p.contains("renderMeshMaterial")) q.renderMeshMaterial = x.SharedMaterial(p["renderMeshMaterial"]);
+    V::ComponentRef(p, "renderMesh", x, q.renderMesh);
+    V::Reference(p, "renderMeshTrans", x, [&q](engine::GameObject& o) { q.renderMeshTrans = &o.GetTransform(); });
+    if (auto v = V::Vec3(p, "originSize", x)) q.originSize = *v;
+    if (auto v = V::Float(p, "scaleFactor", x)) q.scaleFactor = *v;
+    V::List(p, "anim", x, [&](const json& e, std::size_t i) {
+        if (i == 0) q.anim.clear();
+        FxDrawQuad::MatAnim& a = q.anim.emplace_back();
+        if (!e.is_object()) {
+            x.Error("\"anim\" entries must be objects");
+            return;
+        }
+        if (auto v = V::String(e, "name", x)) a.name = *v;
+        if (auto v = V::Float(e, "duration", x)) a.duration = *v;
+        if (auto v = V::Choice<Type>(e, "type", x,
+                                     std::array{"Float", "Vector", "Color", "TextureOffset", "TextureScale",
+                                                "RenderMeshEnabled"})) {
+            a.type = *v;
+        }
+        if (auto v = V::Curve(e, "x", x)) a.x = *v;
+        if (auto v = V::Curve(e, "y", x)) a.y = *v;
+        if (auto v = V::Curve(e, "z", x)) a.z = *v;
+        if (auto v = V::Curve(e, "w", x)) a.w = *v;
+    });
+}
+
 void ReadProgress(ParticleProgress& g, const json& p, TemplateContext& x)
 {
     if (auto v = V::Float(p, "value", x)) g.value = *v;
@@ -324,6 +356,7 @@ void RegisterEffectComponents(engine::ComponentRegistry& registry)
     registry.Register<PerformanceToggle>("PerformanceToggle", ReadPerformanceToggle);
     registry.Register<AdvanceTrail>("AdvanceTrail", ReadAdvanceTrail);
     registry.Register<FxLine>("FxLine", ReadFxLine);
+    registry.Register<FxDrawQuad>("FxDrawQuad", ReadDrawQuad);
     registry.Register<ParticleProgress>("ParticleProgress", ReadProgress);
     registry.Register<ParticleTrail>("ParticleTrail", ReadParticleTrail);
     registry.Register<FollowParticlePosition>("FollowParticlePosition", ReadFollowParticles);

@@ -14,6 +14,7 @@
 #include "scenes/StandaloneBorder.h"
 #include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelLoadingBlock.h"
+#include "ui/framework/PanelNews.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelPrelogin.h"
@@ -91,6 +92,10 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         "PanelLoadingBlock", [](PanelLoadingBlock& panel, const json& p, engine::TemplateContext& x) {
             ComponentReference(p, "tip", x, panel.tip);
         });
+    registry.Register<PanelNews>("PanelNews", [](PanelNews& panel, const json& p, engine::TemplateContext& x) {
+        ComponentReference(p, "pages", x, panel.pages);
+        ObjectReference(p, "btnClose", x, panel.btnClose);
+    });
     registry.Register<PanelMsgbox>("PanelMsgbox", [](PanelMsgbox& panel, const json& p, engine::TemplateContext& x) {
         // The fields are named as in the template.
 #define TACTICS_OBJECT(field) ObjectReference(p, #field, x, panel.field)

@@ -11,6 +11,8 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
+#include "ui/framework/PanelNews.h"
+#include "ui/framework/MsgboxCase.h"
 
 namespace game {
 
@@ -246,6 +248,30 @@ Task PanelSceneServices::coSetLoadingBlock(std::weak_ptr<PanelSceneServices> own
     while (manager->PanelIsExist(PanelLoadingBlock::PanelName) &&
            manager->PanelIsActive(PanelLoadingBlock::PanelName) != show)
         co_yield nullptr;
+}
+
+void PanelSceneServices::ShowLoadingBar(bool show) {
+    if (auto* loading = PanelManager::Instance()->GetPanel<PanelLoading>(PanelLoading::PanelName))
+        loading->ShowLoadingTip(show);
+}
+
+void PanelSceneServices::ShowNews(std::any value) {
+    PanelManager* manager = PanelManager::Instance();
+    if (manager->PanelIsActive(PanelNews::PanelName)) return;
+    manager->CoroutineWorker() + ShowPanel(PanelNews::PanelName, overlayRoot_.Get(), std::move(value));
+}
+
+void PanelSceneServices::CloseNews() {
+    PanelManager* manager = PanelManager::Instance();
+    if (manager->PanelIsActive(PanelNews::PanelName)) manager->SetPanelActive(PanelNews::PanelName, false);
+}
+
+RoutinePtr PanelSceneServices::coShowMsgBoxAck(int code) { return MsgboxCase::Instance().coShowMsgBoxAck(code); }
+
+RoutinePtr PanelSceneServices::coGoldNotEnough() { return MsgboxCase::Instance().coGoldNotEnough(); }
+
+RoutinePtr PanelSceneServices::coRewardNotEnough(int rewardType) {
+    return MsgboxCase::Instance().coRewardNotEnough(rewardType);
 }
 
 RoutinePtr PanelSceneServices::PreloadPanel(const std::string& panelName) {

@@ -38,6 +38,12 @@ public:
     void LoadGlobalPanel() override;
     void ShowLoadingRabbit(const std::string& tip) override;
     void HideLoadingRabbit() override;
+    void ShowLoadingBar(bool show) override;
+    void ShowNews(std::any value) override;
+    void CloseNews() override;
+    RoutinePtr coShowMsgBoxAck(int code) override;
+    RoutinePtr coGoldNotEnough() override;
+    RoutinePtr coRewardNotEnough(int rewardType) override;
 
     RoutinePtr PreloadPanel(const std::string& panelName) override;
     RoutinePtr LoadPanel(const std::string& panelName, engine::GameObject* parent) override;

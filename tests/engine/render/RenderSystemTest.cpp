@@ -116,6 +116,35 @@ TEST_F(RenderSystemTest, TheZoomPassMagnifiesAroundItsOffsetPoint) {
     EXPECT_GT(frame().GetPixel(75, 50).r, 0.9f);
 }
 
+TEST_F(RenderSystemTest, AnEffectOfACameraDrawingOverAnotherStartsFromThePictureBelow) {
+    // The back camera paints the ground red; the front one, drawing only
+    // layer 7 over it, zooms the whole picture.
+    quad("ground", 0, 0, 5, 4, "Tactics/Unlit", Color::Red());
+    auto* piece = quad("piece", 0, 0, 1, 1, "Tactics/Unlit", Color(0, 0, 1));
+    piece->GetGameObject().SetLayer(7);
+    camera->SetCullingMask(~(1u << 7));
+    auto* frontObject = GameObject::Create("front camera");
+    auto* front = frontObject->AddComponent<engine::Camera>();
+    front->CopyFrom(*camera);
+    front->SetDepth(1);
+    front->SetClearFlags(engine::Camera::ClearFlags::DepthOnly);
+    front->SetCullingMask(1u << 7);
+    auto* zoom = frontObject->AddComponent<engine::MaterialEffect>();
+    zoom->material = std::make_shared<engine::Material>("Hidden/CameraZoom");
+    Image image = frame();
+    EXPECT_GT(image.GetPixel(50, 50).b, 0.9f) << "the piece";
+    EXPECT_GT(image.GetPixel(30, 50).r, 0.9f) << "the ground below stays";
+    EXPECT_LT(image.GetPixel(10, 50).r, 0.1f) << "the background beside it";
+    zoom->material->SetFloat("zoomFactor", 4.0f);  // twice as large
+    image = frame();
+    EXPECT_GT(image.GetPixel(15, 50).r, 0.9f) << "the ground is zoomed with the piece";
+    EXPECT_GT(image.GetPixel(42, 50).b, 0.9f);
+    zoom->SetEnabled(false);
+    image = frame();
+    EXPECT_GT(image.GetPixel(30, 50).r, 0.9f) << "drawn straight onto the screen again";
+    EXPECT_LT(image.GetPixel(10, 50).r, 0.1f);
+}
+
 TEST_F(RenderSystemTest, TheBlurPassSoftensEdgesAndReportsThatItCanRun) {
     quad("left half", -2.5f, 0, 1, 5, "Tactics/Unlit", Color::White());
     EXPECT_TRUE(engine::BlurEffect::IsSupported());

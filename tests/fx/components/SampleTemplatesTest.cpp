@@ -27,7 +27,8 @@ namespace {
 // The sample effect templates among the built resources.
 const std::vector<std::string> Samples = {
     "asset/fx/fx_hit",        "asset/fx/fx_hit_reflect", "asset/fx/fxline_beam",    "asset/fx/fx_dash_streak",
-    "asset/fx/fx_charge_path", "asset/fx/fx_spark_streak", "asset/fx/fx_buff_banner", "asset/fx/fx_timer_bar"};
+    "asset/fx/fx_charge_path", "asset/fx/fx_spark_streak", "asset/fx/fx_buff_banner", "asset/fx/fx_timer_bar",
+    "asset/fx/fx_screen_flash"};
 
 // Every component type below `object`, by its template's type names.
 void collectTypes(const nlohmann::json& node, std::set<std::string>& types)
@@ -68,7 +69,7 @@ TEST_F(SampleTemplatesTest, TheSamplesUseEveryEffectComponent)
          {"MeshProgress", "MaterialPropertyModifier", "PerformanceToggle", "ParticleAttractor", "ParticleNoiseVelocity",
           "ParticleRotate", "ParticleWaveVelocity", "ParticleWorldFacing", "ParticleForceArea", "ParticleProgress",
           "ParticleTrail", "AdvanceTrail", "FxLine", "FxParent", "FxPositionConstraint", "FxSpring", "FxUnparent",
-          "CameraZoomSetter"}) {
+          "CameraZoomSetter", "FxDrawQuad"}) {
         EXPECT_TRUE(used.count(type)) << type;
     }
 }
