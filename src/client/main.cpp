@@ -3,7 +3,7 @@
 //          [--content URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
-//          (development builds)
+//          [--tutorial N] (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -11,7 +11,7 @@
 // login screen signs NAME in there as a typed account, and the global scene
 // takes it through the login sequence to the lobby; headless frames then
 // keep real time, as the server's answers and the ping do. --test-battle,
-// --battle-log, --dev-player and --voice-echo never sign in.
+// --battle-log, --dev-player, --voice-echo and --tutorial never sign in.
 // Without --account, --server alone connects once the pre-login screen is up
 // and hands every server message to the message handlers (a development
 // server's sample player arrives so as its login messages).
@@ -30,6 +30,8 @@
 // shows on screen.
 // --enter-stage enters stage N once the player is in and connected, as the
 // lobby does, with the lobby's hero and fight type 8 (adventure, local).
+// --tutorial starts lesson N (61 to 63) once the pre-login screen is up, as
+// the lessons' own change of stage does; it never signs in.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
@@ -38,6 +40,7 @@
 #include "client/BuyPointsAutoStart.h"
 #include "client/DevPlayerSession.h"
 #include "client/EnterStageAutoStart.h"
+#include "client/TutorialAutoStart.h"
 #include "client/LoginStandIns.h"
 #include "client/ServerAddress.h"
 #include "client/ServerSession.h"
@@ -84,6 +87,7 @@ struct Options {
     int buyPoints = 0;
     int buyGacha = 0;
     int enterStage = 0;
+    int tutorial = 0;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -145,6 +149,11 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --enter-stage takes a stage id\n");
                 return false;
             }
+        } else if (arg == "--tutorial" && hasValue) {
+            if (!ParseFrames(argv[++i], options.tutorial) || !game::TutorialAutoStart::IsLessonStage(options.tutorial)) {
+                std::fprintf(stderr, "client: --tutorial takes a lesson stage, 61 to 63\n");
+                return false;
+            }
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
@@ -167,7 +176,8 @@ int main(int argc, char** argv) {
     bool signIn = !options.server.empty() && !options.account.empty();
 #ifdef TACTICS_DEVELOPMENT
     // The developer's own runs keep their own connection, or none.
-    if (options.testBattle || !options.battleLog.empty() || options.devPlayer || !options.voiceIn.empty())
+    if (options.testBattle || !options.battleLog.empty() || options.devPlayer || !options.voiceIn.empty() ||
+        options.tutorial > 0)
         signIn = false;
 #endif
     if (signIn) {
@@ -204,6 +214,7 @@ int main(int argc, char** argv) {
     game::BuyPointsAutoStart buyPoints(options.buyPoints, playerIn);
     game::BuyGachaAutoStart buyGacha(options.buyGacha, playerIn);
     game::EnterStageAutoStart enterStage(options.enterStage, playerIn);
+    game::TutorialAutoStart tutorial(options.tutorial);
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
     game::ShowPanelAutoStart showPanel(options.showPanel);
@@ -228,6 +239,7 @@ int main(int argc, char** argv) {
         if (options.buyPoints > 0) buyPoints.Step();
         if (options.buyGacha > 0) buyGacha.Step();
         if (options.enterStage > 0) enterStage.Step();
+        if (options.tutorial > 0) tutorial.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);

@@ -3,6 +3,7 @@
 // confirmation that looks again when answered, and the redraw after an echo.
 
 #include "HeroTurnFixture.h"
+#include "battle/flow/TutorialState.h"
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/MsgboxAck.h"
@@ -226,6 +227,36 @@ TEST_F(PanelBattleStoreTest, DraggingAnEmptySlotIsStoppedAndANegativeSlotClearsT
     EXPECT_EQ(store->Selection(), 1) << "an empty slot cannot be picked up";
     store->SetSelectEquip(-1);
     EXPECT_EQ(store->Selection(), -1);
+}
+
+TEST_F(PanelBattleStoreTest, InTheLessonsBuyingStepOnlySlotZeroSellsAndTheStoreClosesOnlyAtItsStep)
+{
+    ASSERT_TRUE(ReachHeroTurn());
+    match.tutorial = true;
+    PanelBattleTutorial::isBuyMode = true;
+    TutorialState& lesson = TutorialState::Instance();
+    lesson.eMessageStep = TutorialStep::T2Buy02;
+    lesson.tutorialMessageOn = true;
+    OpenStore();
+    store->OnClickWeapon(OfferIcon(1));
+    store->OnClickWeapon(OfferIcon(1));
+    Frame();
+    EXPECT_EQ(BuysSent(), 0u) << "only the first offer in the buying step";
+    store->OnClickWeapon(OfferIcon(0));
+    store->OnClickWeapon(OfferIcon(0));
+    Frame();
+    EXPECT_EQ(BuysSent(), 1u);
+    EXPECT_TRUE(PanelBattleTutorial::_isClick) << "the purchase reports the step";
+
+    store->OnClickBack(*store->btnBack);
+    Frame();
+    EXPECT_TRUE(store->IsActive()) << "before its closing step the store stays";
+    lesson.eMessageStep = TutorialStep::T2Buy03;
+    store->OnClickBack(*store->btnBack);
+    Frame();
+    EXPECT_FALSE(store->IsActive());
+    EXPECT_FALSE(PanelBattleTutorial::isBuyMode);
+    lesson.ResetSteps();
 }
 
 } // namespace
