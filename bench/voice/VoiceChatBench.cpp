@@ -11,18 +11,17 @@
 #include "voice/VoiceChatSettings.h"
 #include "voice/VoiceChatUtils.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
 namespace {
-
-std::atomic<std::uint64_t> allocations{0};
 
 std::vector<float> ToneSlice(int frequency, int size)
 {
@@ -48,13 +47,13 @@ void CompressDecompress(benchmark::State& state)
     };
     for (int i = 0; i < 20; ++i)
         round();
-    const std::uint64_t before = allocations.load();
+    const std::uint64_t before = bench_support::Allocations();
     std::uint64_t packets = 0;
     for (auto _ : state) {
         round();
         ++packets;
     }
-    state.counters["allocs_per_packet"] = double(allocations.load() - before) / double(std::max<std::uint64_t>(packets, 1));
+    state.counters["allocs_per_packet"] = double(bench_support::Allocations() - before) / double(std::max<std::uint64_t>(packets, 1));
 }
 BENCHMARK(CompressDecompress)
     ->ArgName("preset")
@@ -81,14 +80,14 @@ void PlayerPerPacket(benchmark::State& state)
         packet.PacketId = ++id;
         player->OnPlayerNewSample(packet);
     }
-    const std::uint64_t before = allocations.load();
+    const std::uint64_t before = bench_support::Allocations();
     std::uint64_t packets = 0;
     for (auto _ : state) {
         packet.PacketId = ++id;
         player->OnPlayerNewSample(packet);
         ++packets;
     }
-    state.counters["allocs_per_packet"] = double(allocations.load() - before) / double(std::max<std::uint64_t>(packets, 1));
+    state.counters["allocs_per_packet"] = double(bench_support::Allocations() - before) / double(std::max<std::uint64_t>(packets, 1));
     engine::AudioSystem::Get().StopAllEffects();
 }
 BENCHMARK(PlayerPerPacket)
@@ -98,24 +97,3 @@ BENCHMARK(PlayerPerPacket)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-namespace {
-
-[[gnu::noinline]] void* Allocate(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pointer = std::malloc(size ? size : 1))
-        return pointer;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void Release(void* pointer) noexcept { std::free(pointer); }
-
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* pointer) noexcept { Release(pointer); }
-void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }

@@ -7,40 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
+
+#include <algorithm>
 
 namespace {
-
-// Every allocation of the process, counted while a battle is measured.
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
-std::atomic<std::size_t> allocatedBytes{0};
-
-void* Allocate(std::size_t size)
-{
-    // The size is kept in front of the block, so that delete can count it.
-    auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
-    if (!block)
-        throw std::bad_alloc();
-    *block = size;
-    const std::size_t live = liveBytes.fetch_add(size) + size;
-    allocatedBytes.fetch_add(size);
-    std::size_t peak = peakBytes.load();
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-    }
-    return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
-}
-
-void Release(void* pointer)
-{
-    if (!pointer)
-        return;
-    auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - sizeof(std::max_align_t));
-    liveBytes.fetch_sub(*block);
-    std::free(block);
-}
 
 constexpr int Stage = 105;
 
@@ -95,13 +66,13 @@ void MemoryPerBattle(benchmark::State& state)
     std::size_t peak = 0;
     std::size_t allocated = 0;
     for (auto _ : state) {
-        const std::size_t before = liveBytes.load();
-        peakBytes.store(before);
-        allocatedBytes.store(0);
+        const std::size_t before = bench_support::LiveBytes();
+        bench_support::ResetPeak();
+        bench_support::ResetAllocatedBytes();
         const auto outcome = game::sim::BattleSim::RunStage(Stage, 5);
         benchmark::DoNotOptimize(outcome.checks.data());
-        peak = std::max(peak, peakBytes.load() - before);
-        allocated = std::max(allocated, allocatedBytes.load());
+        peak = std::max(peak, bench_support::PeakBytes() - before);
+        allocated = std::max(allocated, bench_support::AllocatedBytes());
     }
     state.counters["peak_bytes"] = static_cast<double>(peak);
     state.counters["allocated_bytes"] = static_cast<double>(allocated);
@@ -109,10 +80,3 @@ void MemoryPerBattle(benchmark::State& state)
 BENCHMARK(MemoryPerBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* pointer) noexcept { Release(pointer); }
-void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }

@@ -14,20 +14,19 @@
 #include "fx/components/MeshProgress.h"
 #include "fx/components/ParticleModifiers.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <algorithm>
+#include <cstdint>
 
 namespace {
-
-std::atomic<std::uint64_t> allocations{0};
 
 void CountAllocations(benchmark::State& state, std::uint64_t before)
 {
     state.counters["allocs_per_pass"] =
-        double(allocations.load() - before) / double(std::max<std::int64_t>(state.iterations(), 1));
+        double(bench_support::Allocations() - before) / double(std::max<std::int64_t>(state.iterations(), 1));
 }
 
 void BM_ModifierPassOverAThousandParticles(benchmark::State& state)
@@ -46,7 +45,7 @@ void BM_ModifierPassOverAThousandParticles(benchmark::State& state)
     engine.Frame(1.0 / 60.0);
     if (system->ParticleCount() != 1000) state.SkipWithError("the burst did not fill the system");
     noise->UpdateInternal();
-    const std::uint64_t before = allocations.load();
+    const std::uint64_t before = bench_support::Allocations();
     for (auto _ : state) noise->UpdateInternal();
     CountAllocations(state, before);
 }
@@ -68,7 +67,7 @@ void BM_MeshProgressBuildOfAHundredSamples(benchmark::State& state)
     bar->UpdateMesh();
     bar->UpdateMesh();
     if (bar->WorldSamples().size() != 100u) state.SkipWithError("not 100 samples");
-    const std::uint64_t before = allocations.load();
+    const std::uint64_t before = bench_support::Allocations();
     for (auto _ : state) bar->UpdateMesh();
     CountAllocations(state, before);
 }
@@ -93,26 +92,10 @@ void BM_AdvanceTrailUpdateOfAHundredPoints(benchmark::State& state)
     if (trail->GetPoints().size() != 100u) state.SkipWithError("not 100 points");
     trail->CalcTrailPositions();
     state.counters["welded_points"] = double(trail->Points().Length());
-    const std::uint64_t before = allocations.load();
+    const std::uint64_t before = bench_support::Allocations();
     for (auto _ : state) trail->CalcTrailPositions();
     CountAllocations(state, before);
 }
 BENCHMARK(BM_AdvanceTrailUpdateOfAHundredPoints)->Unit(benchmark::kMicrosecond);
 
-[[gnu::noinline]] void* Allocate(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pointer = std::malloc(size ? size : 1)) return pointer;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void Release(void* pointer) noexcept { std::free(pointer); }
-
 } // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* pointer) noexcept { Release(pointer); }
-void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }
