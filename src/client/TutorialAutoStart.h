@@ -5,9 +5,9 @@
 namespace game {
 
 // For unattended runs of a development build (--tutorial N, N 61 to 63):
-// once the pre-login screen is up, it starts lesson N as the lesson's own
+// once the pre-login screen is up and has loaded the stages, it starts lesson N as the lesson's own
 // change of stage does (no step open, the stage to go on with, the lesson's
-// local match) and loads its battle, as no lobby exists before sign-in.
+// local match, whose ready state starts the battle).
 // Step it once per frame; it acts once.
 class TutorialAutoStart {
 public:
@@ -21,7 +21,6 @@ public:
 private:
     int stageId_;
     bool started_ = false;
-    bool switched_ = false;
 };
 
 } // namespace game

@@ -195,6 +195,12 @@ void PanelBattleStore::OnPanelDirty()
         Log::Error("curPlayer is null");
         return;
     }
+    DrawStoreOf(*_curPlayer);
+}
+
+void PanelBattleStore::DrawStoreOf(CharObject& hero)
+{
+    _curPlayer = &hero;
     UpdateStore();
 }
 

@@ -58,6 +58,8 @@ public:
     std::vector<std::string> MissingParts() const override;
 
     void SetSelectEquip(int slot) override;
+    // Draws the store of a hero: what a redraw does with the controlled hero.
+    void DrawStoreOf(CharObject& hero);
     int Selection() const { return _curSelectIndex; }
     CharObject* Hero() const { return _curPlayer; }
 
