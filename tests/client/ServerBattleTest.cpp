@@ -17,6 +17,7 @@
 #include "design/SkinDataPacket.h"
 #include "devserver/DevServer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
@@ -27,6 +28,8 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
+#include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
 
@@ -164,18 +167,26 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
     EXPECT_FALSE(report->Shown()->isUnconfirmed);
     EXPECT_FALSE(ManagerReplay::Instance().ReplayData.empty()) << "the battle's replay was written";
 
-    // The stand-in for the result screen names the result; its button leaves.
-    PanelMsgbox* box = nullptr;
+    // The result screen shows the win with the stage's rewards; next goes to
+    // the game-set page, whose leave button goes to the lobby.
+    PanelBattleSub* result = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
-            box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
-            return box && box->IsWaitingForAnswer() && box->_conformPage->ActiveSelf();
+            result = PanelManager::Instance()->GetPanel<PanelBattleSub>(PanelBattleSub::PanelName);
+            return result && result->IsActive() && !result->IsDirty() && result->WinPage->ActiveSelf();
         },
         300));
-    EXPECT_EQ(box->_conformPageTitle->Text(), NetBattleReportServices::ResultText(*report->Shown(), false));
+    EXPECT_FALSE(result->lbUnconfirmed->GetGameObject().ActiveSelf()) << "the server settled it";
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
+    ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
+    auto click = [](engine::GameObject* button) {
+        engine::UICamera::Notify(button, [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    };
+    click(result->btnNext.Get());
+    ASSERT_TRUE(RunUntil([&] { return result->GamesetPage->ActiveSelf(); }, 30));
+    EXPECT_TRUE(result->BattlePlayer[0]->GetGameObject().ActiveSelf()) << "the player's row";
     engine::Time::SetTimeScale(0.5f);
-    engine::UICamera::Notify(box->_conformPageBtnYes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    click(result->btnLeave.Get());
 
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }, 300));
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);

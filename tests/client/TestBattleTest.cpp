@@ -9,6 +9,7 @@
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TestBattleLauncher.h"
 #include "battle/flow/TestBattleReportServices.h"
+#include "ui/battle/result/PanelBattleSub.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "design/AudioDataPacket.h"
@@ -386,18 +387,23 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_TRUE(report->Shown()->isUnconfirmed) << "no server settled it";
     EXPECT_EQ(report->Shown()->nBattleStageID, 2);
 
-    // The stand-in for the result screen names the result; its button leaves.
-    game::PanelMsgbox* box = nullptr;
+    // The result screen shows the win, says that no server settled it, and
+    // its next button goes back to login.
+    game::PanelBattleSub* result = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
-            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(
-                game::PanelMsgbox::PanelName);
-            return box && box->IsWaitingForAnswer() && box->_conformPage->ActiveSelf();
+            result = game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
+            return result && result->IsActive() && !result->IsDirty() && result->WinPage->ActiveSelf();
         },
         300));
-    EXPECT_EQ(box->_conformPageTitle->Text(), game::TestBattleReportServices::ResultText(*report->Shown()));
+    EXPECT_FALSE(game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName)->IsActive())
+        << "the HUD is hidden under the result";
+    EXPECT_TRUE(result->lbUnconfirmed->GetGameObject().ActiveSelf());
+    EXPECT_EQ(result->lbUnconfirmed->Text(),
+              game::GameData::GetUIString(game::PanelUiDefine::PANEL_BATTLE_SUB, game::PanelBattleSub::UnconfirmedText));
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
-    Click(box->_conformPageBtnYes.Get());
+    ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
+    Click(result->btnNext.Get());
 
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
     EXPECT_EQ(game::MatchServices::Instance(), nullptr) << "test mode is off";

@@ -327,6 +327,14 @@ TEST_F(SampleDataTest, TheTextsTheBattleShowsExist) {
     EXPECT_FALSE(GameData::GetCommonString(35).empty());
     EXPECT_EQ(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, 61, "30", "Alden"), "Revive Alden for 30 gems?");
     EXPECT_FALSE(data.GetClassString(1).empty());
+    // The result screen: its gain of rank points, its note on an unconfirmed
+    // result and the next button's caption, which is also class 4's string:
+    // the sample has no class 4 and makes it the caption.
+    EXPECT_EQ(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_SUB, 14, "25"), "+25");
+    EXPECT_FALSE(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_SUB, 15).empty());
+    EXPECT_EQ(GameData::GetCommonString(17), "Next");
+    EXPECT_EQ(data.GetClassString(4), GameData::GetCommonString(17));
+    EXPECT_FALSE(GameData::GetCommonString(56).empty());
     EXPECT_NE(data.GetLoadingTip(1, 1), "no Loading Tip");
     EXPECT_FALSE(GameData::GetRandomName(0).empty());
 }

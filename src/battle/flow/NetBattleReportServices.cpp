@@ -3,7 +3,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/flow/BattleAnalytics.h"
 #include "battle/flow/BattleReport.h"
-#include "battle/flow/BattleResultStandIn.h"
+#include "battle/flow/BattleResultPanel.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/ReportPlayerServices.h"
 #include "battle/flow/ServerMatch.h"
@@ -78,9 +78,8 @@ std::string LocalDateTime()
 } // namespace
 
 NetBattleReportServices::NetBattleReportServices(NetManager& manager, const ServerMatch& match,
-                                                 ReportPlayerServices& player, BattleAnalytics& analytics,
-                                                 Leave leave)
-    : manager_(manager), match_(&match), player_(player), analytics_(analytics), leave_(std::move(leave))
+                                                 ReportPlayerServices& player, BattleAnalytics& analytics)
+    : manager_(manager), match_(&match), player_(player), analytics_(analytics)
 {
 }
 
@@ -140,19 +139,7 @@ void NetBattleReportServices::ReturnToGuildLegend() { player_.ReturnToGuildLegen
 void NetBattleReportServices::ShowResultPanel(const BattleSubPram& param)
 {
     shown_ = param;
-    // A headless battle (tools, tests) has no engine and so no screens.
-    if (engine::Engine::Exists()) {
-        PanelManager* panels = PanelManager::Instance();
-        panels->SetPanelActive("Panel_battle_main", false);
-        panels->SetPanelActive("Panel_battlefield", false);
-        const std::string templateName = std::string(PanelManager::PANELROOT) + "/" + ResultPanel;
-        if (panels->PanelIsExist(ResultPanel) || engine::TemplateLibrary::Shared().Exists(templateName)) {
-            panels->SetPanelActive(ResultPanel, true, param);
-            return;
-        }
-    }
-    Log::Info("{0} has no template yet: the result is shown in a message box", ResultPanel);
-    BattleResultStandIn::Show(ResultText(param, match_->isPVPMode()), leave_);
+    BattleResultPanel::Open(param);
 }
 
 void NetBattleReportServices::RestoreSleepTimeout()
@@ -194,23 +181,6 @@ int NetBattleReportServices::GetStageTowerNum(int stageID)
             ++towers;
     }
     return towers;
-}
-
-std::string NetBattleReportServices::ResultText(const BattleSubPram& param, bool isPVPMode)
-{
-    const char* result = BattleResultStandIn::OutcomeWord(param.winType);
-    std::string text = "Stage " + std::to_string(param.nBattleStageID) + ": " + result;
-    if (isPVPMode) {
-        const std::string sign = param.addScore >= 0 ? "+" : "";
-        text += ", rank " + std::to_string(param.newrank) + ", score " + sign + std::to_string(param.addScore);
-    } else {
-        text += ", " + std::to_string(param.nResultStar) + " stars";
-        if (param.bIsFirstFinish)
-            text += ", first clear";
-    }
-    if (param.isUnconfirmed)
-        text += " (not settled by the server)";
-    return text;
 }
 
 } // namespace game

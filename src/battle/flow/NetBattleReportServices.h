@@ -5,7 +5,6 @@
 #include "battle/flow/SingleReplay.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,8 +20,7 @@ class ServerMatch;
 // for fight types others can watch, the play-end event to the analytics, and
 // the report's input comes from the match, the stage rows and what the
 // client holds of its player. The result opens the result screen
-// "Panel_battle_sub"; while that screen has no template, a one-button box
-// shows the result and its button takes the player to the lobby.
+// "Panel_battle_sub" over the hidden battle panels.
 class NetBattleReportServices final : public BattleReportServices {
 public:
     // A report request unanswered after this long (unscaled seconds) is
@@ -30,11 +28,8 @@ public:
     static constexpr double AnswerTimeout = 30.0;
     static constexpr const char* ResultPanel = "Panel_battle_sub";
 
-    using Leave = std::function<void()>;
-
-    // `leave` is the result's way out (the lobby).
     NetBattleReportServices(NetManager& manager, const ServerMatch& match, ReportPlayerServices& player,
-                            BattleAnalytics& analytics, Leave leave);
+                            BattleAnalytics& analytics);
 
     // The match of the battle started now.
     void SetMatch(const ServerMatch& match) { match_ = &match; }
@@ -58,8 +53,6 @@ public:
     // The player's towers on a stage: its events that tag cells 1001 or
     // 1002; 0 without a stage row or event group.
     static int GetStageTowerNum(int stageID);
-    // What the stand-in box says.
-    static std::string ResultText(const BattleSubPram& param, bool isPVPMode);
 
     // The result shown last, if any.
     const std::optional<BattleSubPram>& Shown() const { return shown_; }
@@ -69,7 +62,6 @@ private:
     const ServerMatch* match_;
     ReportPlayerServices& player_;
     BattleAnalytics& analytics_;
-    Leave leave_;
     std::optional<BattleSubPram> shown_;
 };
 

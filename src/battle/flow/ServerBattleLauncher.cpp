@@ -56,7 +56,7 @@ void ServerBattleLauncher::Connect(NetManager& manager, const ServerMatch& match
         manager_ = &manager;
         sender_ = std::make_unique<NetManagerFightPassSender>(manager);
         report_ = std::make_unique<NetBattleReportServices>(manager, match, ReportPlayerServices::Instance(),
-                                                            *analytics_, &ServerBattleLauncher::SwitchLobby);
+                                                            *analytics_);
     }
     report_->SetMatch(match);
 }

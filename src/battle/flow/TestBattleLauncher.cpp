@@ -1,5 +1,7 @@
 #include "battle/flow/TestBattleLauncher.h"
 
+#include "battle/flow/GameGlobal.h"
+
 #ifdef TACTICS_DEVELOPMENT
 
 #include "battle/board/BattleGlobal.h"
@@ -110,6 +112,9 @@ bool TestBattleLauncher::StartOnStage(int stageID)
     launch.options.replaySetup.RandSeed = launch.options.randSeed;
     launch.options.replaySetup.AITeam = ComputerTeam;
     SceneBattleHost::Prepare(launch);
+    // Test mode until the lobby or login switch ends it: the result screen
+    // goes back to login.
+    GameGlobal::TestMode = true;
     SceneController::Instance()->SwitchScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), {}, true);
     return true;
 }

@@ -2,12 +2,9 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "battle/flow/BattleResultStandIn.h"
+#include "battle/flow/BattleResultPanel.h"
 #include "core/Task.h"
 #include "net/FlashAsyncRequest.h"
-#include "scenes/SceneServices.h"
-
-#include <optional>
 
 namespace game {
 
@@ -29,16 +26,7 @@ RoutinePtr TestBattleReportServices::SendAsync(std::shared_ptr<FlashAsyncRequest
 void TestBattleReportServices::ShowResultPanel(const BattleSubPram& param)
 {
     shown_ = param;
-    BattleResultStandIn::Show(ResultText(param), [] { SceneServices::Game().SwitchLogin(std::nullopt); });
-}
-
-std::string TestBattleReportServices::ResultText(const BattleSubPram& param)
-{
-    const char* result = BattleResultStandIn::OutcomeWord(param.winType);
-    std::string text = std::string("Test battle on stage ") + std::to_string(param.nBattleStageID) + ": " + result;
-    if (param.isUnconfirmed)
-        text += " (not settled by a server)";
-    return text;
+    BattleResultPanel::Open(param);
 }
 
 } // namespace game

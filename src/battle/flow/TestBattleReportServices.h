@@ -4,7 +4,6 @@
 #include "battle/flow/BattleSubPram.h"
 
 #include <optional>
-#include <string>
 
 #ifdef TACTICS_DEVELOPMENT
 
@@ -13,10 +12,9 @@ namespace game {
 // Where a developer's test battle reports its end. No game server takes
 // part: every request fails at once, so the result opens with the local
 // values marked unconfirmed, and nothing is counted as the player's play or
-// progress (no analytics, no last stage, no replay to watch). The result's
-// way out goes back to login, which ends test mode. The battle screens have
-// no result screen yet: a one-button message box with the result stands in
-// for it. Development builds only.
+// progress (no analytics, no last stage, no replay to watch). The result
+// opens the result screen, whose way out goes back to login in test mode,
+// which ends it. Development builds only.
 class TestBattleReportServices final : public BattleReportServices {
 public:
     RoutinePtr SendAsync(std::shared_ptr<FlashAsyncRequest> request) override;
@@ -29,8 +27,6 @@ public:
     void RestoreSleepTimeout() override {}
     void OnPlayerWinRankMode() override {}
 
-    // What the stand-in box says.
-    static std::string ResultText(const BattleSubPram& param);
     // The result shown last, if any.
     const std::optional<BattleSubPram>& Shown() const { return shown_; }
 

@@ -14,6 +14,7 @@
 #include "ui/battle/hud/UIHUDManager.h"
 #include "ui/battle/store/PanelBattleStore.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
+#include "ui/battle/result/ResultComponents.h"
 #include "engine/templates/TemplateValues.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/TextWidgets.h"
@@ -311,6 +312,7 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
     registry.Register<PanelBattleStore>("PanelBattleStore", ReadPanelBattleStore);
     registry.Register<PanelBattleTutorial>("PanelBattleTutorial", ReadPanelBattleTutorial);
+    RegisterBattleResultComponents(registry);
     registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
         values::ComponentRef(p, "fill", x, bar.fill);
     });

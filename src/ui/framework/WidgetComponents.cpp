@@ -408,6 +408,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<InfoPageHandler>("InfoPageHandler", ReadInfoPage);
     registry.Register<RewardItemHandler>("RewardItemHandler", [](RewardItemHandler& r, const json& p, TemplateContext& x) {
         W::ComponentRef(p, "label", x, r.label);
+        W::ComponentRef(p, "icon", x, r.icon);
     });
     registry.Register<ButtonHandler>("ButtonHandler", ReadButtonHandler);
     registry.Register<MenuHandler>("MenuHandler", ReadMenuHandler);

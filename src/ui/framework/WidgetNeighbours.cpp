@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "ui/framework/PanelBase.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +30,12 @@ bool RewardItemHandler::SetInfo(int rewardType, int rewardId, int count, Size si
     size_ = size;
     engine::UILabel* text = label.Get();
     if (!text) text = GetGameObject().GetComponentInChildren<engine::UILabel>(true);
-    if (text) text->SetText(count > 1 ? fmt::format("{0} x{1}", rewardId, count) : std::to_string(rewardId));
+    if (engine::UISprite* picture = icon.Get()) {
+        PanelBase::SetRewardIcon(picture, rewardType, rewardId);
+        if (text) text->SetText(count > 1 ? fmt::format("x{0}", count) : std::string());
+    } else if (text) {
+        text->SetText(count > 1 ? fmt::format("{0} x{1}", rewardId, count) : std::to_string(rewardId));
+    }
     if (active) GetGameObject().SetActive(true);
     return rewardId > 0;
 }

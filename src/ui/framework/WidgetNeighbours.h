@@ -9,6 +9,7 @@
 
 namespace engine {
 class UILabel;
+class UISprite;
 }
 
 namespace game {
@@ -35,6 +36,16 @@ public:
     static inline PlayerInfoMode mode = PlayerInfoMode::WPCT;
 };
 
+// The lobby match page's requests to start the next battle by itself: a
+// fight type (0: none) with the hero and skin to fight with. The result
+// screen sets them before it returns to the lobby.
+class PanelLobby_Match {
+public:
+    static inline int AutoNextFight = 0;
+    static inline int AutoNextHero = 0;
+    static inline int AutoNextSkin = 0;
+};
+
 // A reward card.
 class RewardItemHandler : public engine::Component, public engine::UICloneable {
 public:
@@ -42,6 +53,8 @@ public:
 
     // Where the stand-in writes what it shows (a label on the card's object when unset).
     engine::Ref<engine::UILabel> label;
+    // The reward's icon; with one, the label shows only the count.
+    engine::Ref<engine::UISprite> icon;
 
     // Shows the reward; false for a reward that cannot be shown (no id).
     bool SetInfo(int rewardType, int rewardId, int count, Size size, bool active);

@@ -219,7 +219,7 @@ protected:
     TestReportPlayer player;
     RecordedAnalytics analytics;
     int lobby = 0;
-    NetBattleReportServices services{manager, match, player, analytics, [this] { ++lobby; }};
+    NetBattleReportServices services{manager, match, player, analytics};
     NetManagerFightPassSender sender{manager};
     NetBattleExitServices exits{[this] { ++lobby; }};
     testing_support::LogCapture log;

@@ -178,7 +178,7 @@ protected:
     TestServerMatch match;
     TestReportPlayer player;
     LoggedBattleAnalytics analytics;
-    NetBattleReportServices services{manager, match, player, analytics, [] {}};
+    NetBattleReportServices services{manager, match, player, analytics};
 };
 
 TEST_F(ReportInputTest, TheReportReadsThePlayerTheMatchAndTheStageRow)
@@ -223,24 +223,6 @@ TEST_F(ReportInputTest, AStageWithoutARowReportsNoStageRecord)
     EXPECT_FALSE(input.playEnd.stage.has_value());
     EXPECT_FALSE(input.playEnd.stageFinished);
     EXPECT_EQ(input.playEnd.towerNum, 0);
-}
-
-TEST_F(ReportInputTest, TheResultTextSaysWhatTheServerSettledAndWhatItDidNot)
-{
-    BattleSubPram solo;
-    solo.nBattleStageID = 4001;
-    solo.winType = 2;
-    solo.nResultStar = 3;
-    solo.bIsFirstFinish = true;
-    EXPECT_EQ(NetBattleReportServices::ResultText(solo, false), "Stage 4001: win, 3 stars, first clear");
-    BattleSubPram match;
-    match.nBattleStageID = 105;
-    match.winType = 1;
-    match.newrank = 9;
-    match.addScore = -10;
-    match.isUnconfirmed = true;
-    EXPECT_EQ(NetBattleReportServices::ResultText(match, true),
-              "Stage 105: lose, rank 9, score -10 (not settled by the server)");
 }
 
 // Leaving the battles resets the match of server battles, the battle's

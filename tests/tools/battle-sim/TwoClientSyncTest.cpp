@@ -175,7 +175,7 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     options.randSeed = seed;
     LoggedBattleAnalytics analytics;
     PlayerReportServices player;
-    NetBattleReportServices services(manager, match, player, analytics, [&lobby] { lobby = true; });
+    NetBattleReportServices services(manager, match, player, analytics);
     SceneBattle scene(sender, &exits, options);
     scene.SetReportServices(&services);
     events.Attach(scene.Queue());

@@ -1,0 +1,425 @@
+// The battle result opened from its template over a battle scene: the
+// pages of each result, the lock of the next button on a stepped clock, the
+// rewards, the adventure stars, the game-set rows and the rank page.
+
+#include "BattleScreensFixture.h"
+
+#include "battle/ai/BaseAI.h"
+#include "battle/board/BattlePlayer.h"
+#include "battle/board/RecordType.h"
+#include "battle/flow/BattleSubPram.h"
+#include "core/ServerBitArray.h"
+#include "design/GameData.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "player/profile/FunctionStateManager.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/social/ManagerReward.h"
+#include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/battle/result/PanelBattleSub.h"
+#include "ui/battle/result/RankChangePlan.h"
+#include "ui/framework/QxEventListener.h"
+#include "ui/framework/WidgetNeighbours.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class PanelBattleSubTest : public BattleScreensTest {
+protected:
+    ~PanelBattleSubTest() override
+    {
+        PanelBattleSub::ResetStatics();
+        ManagerReward::Instance().ClearRewardAll();
+        ManagerMatch::Instance()->FightType(0);
+        FunctionStateManager::Instance().Clear();
+    }
+
+    static void AddRewards(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            SingleReward reward;
+            reward.RewardType = 7; // money
+            reward.RewardCount = 100 * (i + 1);
+            ManagerReward::Instance().AddReward(ManagerReward::TOTAL_REWARD_STAGE, reward);
+        }
+    }
+
+    PanelBattleSub* OpenResult(const BattleSubPram& param, int fightType)
+    {
+        ManagerMatch::Instance()->FightType(fightType);
+        Root();
+        PanelManager::Instance()->LoadPanelAndActive(PanelBattleSub::PanelName, Root(), param);
+        PanelBattleSub* panel = nullptr;
+        for (int i = 0; i < 10 && !(panel && panel->IsActive()); ++i) {
+            Step(1);
+            panel = PanelManager::Instance()->GetPanel<PanelBattleSub>(PanelBattleSub::PanelName);
+        }
+        // The panel's executor starts its clocks in the frame after it is shown.
+        openedAt = engine::Time::GameTime();
+        Step(1);
+        return panel && panel->IsActive() ? panel : nullptr;
+    }
+
+    double Since() const { return engine::Time::GameTime() - openedAt; }
+
+    // Seconds from opening until the next button unlocks.
+    double UnlockTime(PanelBattleSub& panel)
+    {
+        for (int i = 0; i < 400 && panel.NextLocked(); ++i)
+            Step(1);
+        return Since();
+    }
+
+    static void Click(const engine::Ref<engine::GameObject>& button) { QxEventListener::Get(*button)->OnClick(); }
+
+    static BattleSubPram Result(int winType)
+    {
+        BattleSubPram param;
+        param.nBattleStageID = 1;
+        param.winType = winType;
+        return param;
+    }
+
+    double openedAt = 0.0;
+};
+
+TEST_F(PanelBattleSubTest, TheTemplateHasEveryPart)
+{
+    PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_HERO_ADVENTURE);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->MissingParts(), std::vector<std::string>{});
+    EXPECT_EQ(panel->StarNum(), 3);
+}
+
+TEST_F(PanelBattleSubTest, EachResultShowsItsPageAndStamp)
+{
+    struct Case {
+        int winType;
+        bool winPage, losePage, rewards;
+    } cases[] = {{2, true, false, true}, {1, false, true, true}, {0, false, true, false}};
+    for (const Case& c : cases) {
+        PanelBattleSub* panel = OpenResult(Result(c.winType), ManagerMatch::FIGHT_DAILY);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Result);
+        EXPECT_EQ(panel->WinPage->ActiveSelf(), c.winPage) << c.winType;
+        EXPECT_EQ(panel->LosePage->ActiveSelf(), c.losePage) << c.winType;
+        EXPECT_EQ(panel->rewardObj->ActiveSelf(), c.rewards) << c.winType;
+        EXPECT_EQ(panel->objYouWin->ActiveSelf(), c.winType == 2) << c.winType;
+        PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+        Step(1);
+    }
+}
+
+TEST_F(PanelBattleSubTest, TheNextButtonUnlocksByTheRewardsOrTheClock)
+{
+    struct Case {
+        int fightType;
+        int rewards;
+        int winType;
+        double unlock;
+    } cases[] = {
+        {ManagerMatch::FIGHT_DAILY, 3, 2, 3.0},           // cards from 2 s: 2 + 0.6 + 0.5 = 3.1, the clock first
+        {ManagerMatch::FIGHT_DAILY, 1, 2, 2.7},           // 2 + 0.2 + 0.5
+        {ManagerMatch::FIGHT_HERO_ADVENTURE, 0, 2, 2.9},  // the stars rise for 0.4 s first
+        {ManagerMatch::FIGHT_RANK_1V1, 0, 2, 6.0},        // ranked: the clock, before the last bar step
+    };
+    for (const Case& c : cases) {
+        AddRewards(c.rewards);
+        BattleSubPram param = Result(c.winType);
+        if (c.fightType == ManagerMatch::FIGHT_RANK_1V1) {
+            param.oldrank = 10;
+            param.newrank = 11;
+            param.oldScore = 710;
+            param.addScore = 25;
+        }
+        PanelBattleSub* panel = OpenResult(param, c.fightType);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->NextLocked());
+        EXPECT_NEAR(UnlockTime(*panel), c.unlock, 2.5 * Frame) << c.fightType << " " << c.rewards;
+        EXPECT_EQ(static_cast<int>(panel->ShownRewards().size()), c.rewards);
+        EXPECT_EQ(ManagerReward::Instance().GetRewardCount(ManagerReward::TOTAL_REWARD_STAGE), 0) << "read once";
+        PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+        Step(1);
+    }
+}
+
+TEST_F(PanelBattleSubTest, RewardCardsShowTheStagesRewardsButNoExperience)
+{
+    AddRewards(2);
+    SingleReward exp;
+    exp.RewardType = 12;
+    exp.RewardCount = 50;
+    ManagerReward::Instance().AddReward(ManagerReward::TOTAL_REWARD_STAGE, exp);
+    PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_DAILY);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ShownRewards().size(), 2u);
+    EXPECT_TRUE(panel->rewardItems[0]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->rewardItems[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->rewardItems[2]->GetGameObject().ActiveSelf());
+    EXPECT_EQ(panel->rewardItems[1]->Count(), 200);
+    EXPECT_EQ(panel->rewardItems[0]->GetGameObject().GetTransform().LocalScale().x, 0.0f) << "hidden until played";
+    Step(static_cast<int>(2.6 / Frame));
+    EXPECT_NEAR(panel->rewardItems[0]->GetGameObject().GetTransform().LocalScale().x, 1.0f, 1e-3f);
+}
+
+TEST_F(PanelBattleSubTest, TwoPressesWithinTwoTenthsOfASecondActOnce)
+{
+    PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_RANK_1V1);
+    ASSERT_NE(panel, nullptr);
+    UnlockTime(*panel);
+    panel->SetBattleSubMode(PanelBattleSub::eBattleSubMode::Rank);
+    Step(1);
+    Click(panel->btnNext);
+    EXPECT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Gameset);
+    panel->SetBattleSubMode(PanelBattleSub::eBattleSubMode::Rank);
+    Step(3);
+    Click(panel->btnNext);
+    EXPECT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Rank) << "locked for 0.2 s";
+    Step(4);
+    Click(panel->btnNext);
+    EXPECT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Gameset);
+}
+
+TEST_F(PanelBattleSubTest, NextOnARankedResultWaitsForTheRankPage)
+{
+    PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_RANK_1V1);
+    ASSERT_NE(panel, nullptr);
+    ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_RANK_1V1);
+    Step(static_cast<int>(1.0 / Frame));
+    EXPECT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Result);
+    Step(static_cast<int>(1.2 / Frame));
+    EXPECT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Rank) << "2 s after the page";
+    EXPECT_TRUE(panel->RankPage->ActiveSelf());
+}
+
+TEST_F(PanelBattleSubTest, TheRankPageCountsThePointsFillsTheBarAndGrowsTheThirdStar)
+{
+    BattleSubPram param = Result(2);
+    param.oldrank = 10;
+    param.newrank = 11;
+    param.oldScore = 710;
+    param.addScore = 25;
+    AddRewards(1);
+    PanelBattleSub* panel = OpenResult(param, ManagerMatch::FIGHT_RANK_1V1);
+    ASSERT_NE(panel, nullptr);
+    Step(static_cast<int>(2.2 / Frame));
+    ASSERT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Rank);
+    EXPECT_EQ(panel->StarNum(), 2) << "rank score 10 has two stars";
+    EXPECT_FLOAT_EQ(panel->spExpLine->FillAmount(), 0.5f);
+    EXPECT_EQ(panel->lbExpAdd->Text(), GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_SUB, 14, "25"));
+    EXPECT_TRUE(panel->rankLevels[RankChangePlan::LevelIndex(0, 2)]->ActiveSelf());
+    Step(static_cast<int>(2.6 / Frame)); // the counter has run its 2 s
+    EXPECT_EQ(panel->lbRankPoint->Text(), "735");
+    // The bar steps start 4 s after the rank page (6 s after the result):
+    // 0.5 -> 1, the star, then 0 -> 0.75.
+    Step(static_cast<int>(2.4 / Frame));
+    EXPECT_NEAR(panel->spExpLine->FillAmount(), 1.0f, 1e-3f);
+    Step(static_cast<int>(0.5 / Frame));
+    EXPECT_EQ(panel->StarNum(), 3);
+    EXPECT_NEAR(panel->tfStars[2]->GetTransform().LocalScale().x, 1.0f, 0.05f);
+    Step(static_cast<int>(1.2 / Frame));
+    EXPECT_NEAR(panel->spExpLine->FillAmount(), 0.75f, 1e-3f);
+    EXPECT_NEAR(panel->rewardItems[0]->GetGameObject().GetTransform().LocalScale().x, 1.0f, 1e-3f)
+        << "the last bar step played the cards";
+}
+
+TEST_F(PanelBattleSubTest, AWonAdventureRaisesTheWinPageAndPopsItsStars)
+{
+    BattleSubPram param = Result(2);
+    param.nResultStar = 2;
+    PanelBattleSub* panel = OpenResult(param, ManagerMatch::FIGHT_HERO_ADVENTURE);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->WinPage->GetTransform().LocalPosition().y, PanelBattleSub::WinPageY);
+    Step(static_cast<int>(1.9 / Frame));
+    EXPECT_FLOAT_EQ(panel->WinPage->GetTransform().LocalPosition().y, PanelBattleSub::WinPageY) << "not before 2 s";
+    Step(static_cast<int>(0.6 / Frame));
+    EXPECT_NEAR(panel->WinPage->GetTransform().LocalPosition().y, PanelBattleSub::WinPageRaisedY, 1e-3f);
+    EXPECT_TRUE(panel->advStarGroup->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->advStars[0]->ActiveSelf());
+    EXPECT_TRUE(panel->advStars[1]->ActiveSelf());
+    EXPECT_FALSE(panel->advStars[2]->ActiveSelf());
+}
+
+TEST_F(PanelBattleSubTest, AnUnconfirmedResultSaysSo)
+{
+    BattleSubPram param = Result(1);
+    param.isUnconfirmed = true;
+    PanelBattleSub* panel = OpenResult(param, ManagerMatch::FIGHT_DAILY);
+    ASSERT_NE(panel, nullptr);
+    engine::UILabel* note = panel->lbUnconfirmed.Get();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->GetGameObject().ActiveSelf());
+    EXPECT_EQ(note->Text(),
+              GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_SUB, PanelBattleSub::UnconfirmedText));
+}
+
+TEST_F(PanelBattleSubTest, WithoutAResultNothingIsDrawn)
+{
+    Root();
+    PanelManager::Instance()->LoadPanelAndActive(PanelBattleSub::PanelName, Root());
+    Step(2);
+    EXPECT_THAT(log.Lines(engine::LogType::Error), ::testing::Contains(HasSubstr("_battleSubPram is NULL")));
+}
+
+TEST_F(PanelBattleSubTest, ADrawStampsTheWinOnTheGamesetPage)
+{
+    Hero({1, 1}, Me, 1);
+    Hero({4, 6}, Other, 2);
+    PanelBattleSub* panel = OpenResult(Result(0), ManagerMatch::FIGHT_FREE_1V1);
+    ASSERT_NE(panel, nullptr);
+    UnlockTime(*panel);
+    Click(panel->btnNext);
+    Step(15);
+    EXPECT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Gameset);
+    EXPECT_TRUE(panel->GamesetPage->ActiveSelf());
+    EXPECT_TRUE(panel->objYouWin->ActiveSelf());
+    EXPECT_FALSE(panel->objYouLose->ActiveSelf());
+    EXPECT_TRUE(panel->BattlePlayer[0]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->BattlePlayer[1]->GetGameObject().ActiveSelf()) << "no ally in a 1-versus-1";
+    EXPECT_TRUE(panel->BattlePlayer[2]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(panel->BattlePlayer[0]->fx->ActiveSelf()) << "the winning look on both sides";
+    EXPECT_TRUE(panel->BattlePlayer[2]->fx->ActiveSelf());
+}
+
+TEST_F(PanelBattleSubTest, AThirdOpponentGetsNoRowButAWarning)
+{
+    match.AddPlayer(3, 2);
+    match.AddPlayer(4, 2);
+    BattleGlobal::Instance().EnterBattle(match.players, 0, &stage);
+    Hero({1, 1}, Me, 1);
+    Hero({4, 6}, Other, 2);
+    Hero({4, 5}, 3, 2);
+    Hero({4, 4}, 4, 2);
+    PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_FREE_1V1);
+    ASSERT_NE(panel, nullptr);
+    UnlockTime(*panel);
+    Click(panel->btnNext);
+    Step(2);
+    EXPECT_EQ(panel->BattlePlayer[2]->GetPlayerID(), Other);
+    EXPECT_EQ(panel->BattlePlayer[3]->GetPlayerID(), 3u);
+    EXPECT_THAT(Warnings(), ::testing::Contains(HasSubstr("no row for player 4")));
+}
+
+class BattlePlayerRowTest : public PanelBattleSubTest {
+protected:
+    BattlePlayerHandler* Row()
+    {
+        PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_FREE_1V1);
+        return panel ? panel->BattlePlayer[0].Get() : nullptr;
+    }
+    BattlePlayer& Player(std::uint32_t id) { return *BattleGlobal::Instance().GetBattlePlayer(id, 0); }
+};
+
+TEST_F(BattlePlayerRowTest, ARowShowsThePlayersNumbersAndHero)
+{
+    CharObject& hero = Hero({1, 1}, Me, 1);
+    hero.equipWeapon[0] = 0;
+    BattlePlayer& me = Player(Me);
+    me.Record.AddRecordData(RecordType::AttackPoint, 120);
+    me.Record.AddRecordData(RecordType::HurtPoint, 45);
+    me.Record.AddRecordData(RecordType::KillMinion, 3);
+    me.Record.AddRecordData(RecordType::TotalMoney, 700);
+    BattlePlayerHandler* row = Row();
+    ASSERT_NE(row, nullptr);
+    row->SetInfo(me);
+    EXPECT_TRUE(row->GetGameObject().ActiveSelf());
+    EXPECT_EQ(row->GetPlayerID(), Me);
+    EXPECT_EQ(row->lbPlayerName->Text(), me.playerName());
+    EXPECT_EQ(row->lbDamage->Text(), "120");
+    EXPECT_EQ(row->lbHurt->Text(), "45");
+    EXPECT_EQ(row->lbKill->Text(), "3");
+    EXPECT_EQ(row->lbMoney->Text(), "700");
+    EXPECT_FALSE(row->equipHandler[0]->GetGameObject().ActiveSelf()) << "an empty slot shows no icon";
+    EXPECT_EQ(row->HeroIcon->Rank(), 0);
+}
+
+TEST_F(BattlePlayerRowTest, APlayerWithoutAHeroGetsNoRow)
+{
+    BattlePlayerHandler* row = Row();
+    ASSERT_NE(row, nullptr);
+    row->GetGameObject().SetActive(true);
+    row->SetInfo(Player(Other));
+    EXPECT_FALSE(row->GetGameObject().ActiveSelf());
+}
+
+TEST_F(BattlePlayerRowTest, AComputerHerosTitleReplacesTheName)
+{
+    CharObject& hero = Hero({4, 6}, Other, 2);
+    hero.isAIControl = true;
+    ChessFactory::SetAiCreator([](int, CharObject* unit, int aiIndex) -> std::unique_ptr<ComputerPlayer> {
+        auto ai = std::make_unique<BaseAI>(unit, aiIndex);
+        ai->SetTitle("The Warden");
+        return ai;
+    });
+    hero.SetAIMode(1, 0);
+    ChessFactory::SetAiCreator(nullptr);
+    BattlePlayerHandler* row = Row();
+    ASSERT_NE(row, nullptr);
+    row->SetInfo(Player(Other));
+    EXPECT_EQ(row->lbPlayerName->Text(), "The Warden");
+}
+
+TEST_F(BattlePlayerRowTest, RankBadgesWaitForTheirFeature)
+{
+    Hero({1, 1}, Me, 1);
+    BattlePlayer& me = Player(Me);
+    me.SetRankScore(45); // grade 2
+    BattlePlayerHandler* row = Row();
+    ASSERT_NE(row, nullptr);
+    row->SetInfo(me);
+    for (const auto& badge : row->spPlayerRank)
+        EXPECT_FALSE(badge->GetGameObject().ActiveSelf()) << "feature 14 is locked";
+    ServerBitArray unlocked;
+    unlocked.SetBit(BattlePlayerHandler::RankFeature, true);
+    FunctionStateManager::Instance().SetFunctionStateData(unlocked);
+    row->SetInfo(me);
+    for (std::size_t i = 0; i < row->spPlayerRank.size(); ++i)
+        EXPECT_EQ(row->spPlayerRank[i]->GetGameObject().ActiveSelf(), i == 2) << i;
+}
+
+TEST_F(BattlePlayerRowTest, TheEntryAnimationLastsItsDelayAndTwoAndAHalfSecondsAndAFrame)
+{
+    Hero({1, 1}, Me, 1);
+    BattlePlayer& me = Player(Me);
+    me.Record.AddRecordData(RecordType::TotalMoney, 400);
+    BattlePlayerHandler* row = Row();
+    ASSERT_NE(row, nullptr);
+    row->SetInfo(me);
+    const float nameX = row->animRef.pname->GetTransform().LocalPosition().x;
+    QxCoroutineExecuter worker;
+    bool done = false;
+    auto run = [](BattlePlayerHandler* handler, bool* finished) -> Task {
+        co_yield handler->coPlayAnimation(true, 0.5f);
+        *finished = true;
+    };
+    worker + RoutinePtr(run(row, &done));
+    worker.Update();
+    EXPECT_FLOAT_EQ(row->animRef.pname->GetTransform().LocalPosition().x, BattlePlayerHandler::SlideFromX);
+    const double start = engine::Time::GameTime();
+    double end = 0.0;
+    for (int i = 0; i < 200 && !done; ++i) {
+        Step(1);
+        worker.Update();
+        if (done)
+            end = engine::Time::GameTime();
+    }
+    ASSERT_TRUE(done);
+    EXPECT_NEAR(end - start, 0.5 + 2.5 + Frame, 2.0 * Frame);
+    EXPECT_NEAR(row->animRef.pname->GetTransform().LocalPosition().x, nameX, 1e-3f);
+    EXPECT_EQ(row->lbMoney->Text(), "400") << "counted up";
+    EXPECT_TRUE(row->fx->ActiveSelf()) << "the winning look";
+}
+
+} // namespace
+} // namespace game::testing
