@@ -92,20 +92,7 @@ protected:
     {
         engine.Frame(BattleScreensTest::Frame);
         scene->Frame();
-        for (; relayed_ < sender.sent.size(); ++relayed_) {
-            const std::vector<std::uint8_t>& request = sender.sent[relayed_];
-            if (request.size() <= FightPassLayout::SentTypeOffset || request[0] != 13 || request[1] != 0)
-                continue;
-            scene->Queue().AddRecvQueue(TestSender::Relayed(request, Me));
-            // The other player syncs along, with its own serials.
-            if (request[FightPassLayout::SentTypeOffset] == static_cast<std::uint8_t>(FightPassType::Switch)) {
-                std::vector<std::uint8_t> theirs = request;
-                ++otherSerial_;
-                theirs[2] = static_cast<std::uint8_t>(otherSerial_);
-                theirs[3] = static_cast<std::uint8_t>(otherSerial_ >> 8);
-                scene->Queue().AddRecvQueue(TestSender::Relayed(theirs, Other));
-            }
-        }
+        RelaySentPasses(true);
     }
     template <class Condition>
     bool RunUntil(Condition condition, int limit = 3000)
@@ -164,9 +151,6 @@ protected:
     CharObject* hero = nullptr;
     PanelBattle* hud = nullptr;
 
-private:
-    std::size_t relayed_ = 0;
-    int otherSerial_ = 0;
 };
 
 } // namespace game::testing
