@@ -7,7 +7,6 @@
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/PayStorePurchase.h"
-#include "player/platform/QXOrvoGamePlugin.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ namespace {
 
 Task coBuyPoints(int payItemId)
 {
-    co_yield QXOrvoGamePlugin::billingGetProductInfo();
+    co_yield PayStorePurchase::coGetProductInfo(ManagerPayStore::Instance());
     RoutinePtr buy = PayStorePurchase::coBuy(ManagerPayStore::Instance(), payItemId);
     co_yield buy;
     if (QxCoroutine::GetResult<bool>(buy, false))

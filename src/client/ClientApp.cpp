@@ -7,7 +7,6 @@
 #include "fx/components/EffectComponents.h"
 #include "fx/ScreenEffectComponents.h"
 #include "ui/battle/BattleHudComponents.h"
-#include "battle/flow/BattleSwitchDuties.h"
 #include "battle/flow/SceneBattleHost.h"
 #include "battle/flow/TestBattleLauncher.h"
 
@@ -79,7 +78,6 @@ ClientApp::~ClientApp() {
     SceneServices::InstallPanels(nullptr);
     SceneServices::InstallTestBattle(nullptr);
     GlobalSceneServices::Uninstall();
-    BattleSwitchDuties::Uninstall();
     PlayerData::Uninstall();
     SkillFxPlayer::Uninstall();
     ReportPlayerServices::Install(nullptr);
@@ -114,7 +112,6 @@ void ClientApp::RegisterScenes() {
     RegisterScreenEffectComponents(engine::ComponentRegistry::Shared());
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
-    BattleSwitchDuties::Install();
     GlobalSceneServices::Install();
     PlayerData::Install();
     SkillFxPlayer::Install();

@@ -8,7 +8,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "scenes/ScenePrelogin.h"
-#include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/PanelInit.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void TestBattleAutoStart::Step()
         return;
     PanelManager* panels = PanelManager::Instance();
     if (!pressed_) {
-        auto* prelogin = panels->GetPanel<PanelPrelogin>(ScenePrelogin::PanelName);
+        auto* prelogin = panels->GetPanel<PanelInit>(ScenePrelogin::PanelName);
         if (!prelogin || !prelogin->IsActive() || !prelogin->testBattle)
             return;
         Click(prelogin->testBattle.Get());

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "scenes/IPreloginPanel.h"
+#include "scenes/PlatformAnalytics.h"
 #include "scenes/VyrGlobal.h"
 
 namespace game {
@@ -31,8 +32,13 @@ std::string QXOrvoGamePlugin::GetCDNServerIP() {
     return contentUrl_.empty() ? VyrGlobal::patchServerUrl : contentUrl_;
 }
 
-void QXOrvoGamePlugin::spriglyTrackSequentialEvents(std::string_view funnel, std::string_view step) {
-    Log::Info("analytics {0} {1}", funnel, step);
+void QXOrvoGamePlugin::spriglyTrackSequentialEvents(const std::string& key, const std::string& value) {
+    PlatformAnalytics::Current().TrackSequentialEvent(key, value);
+}
+
+void QXOrvoGamePlugin::spriglySetUserState(int state) {
+    IPlatformAnalytics& analytics = PlatformAnalytics::Current();
+    if (analytics.UserState() != state) analytics.SetUserState(state);
 }
 
 void QXOrvoGamePlugin::spriglyFlushEvents() {}

@@ -4,15 +4,15 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace game {
 
-// The publisher platform's plug-in as far as the pre-login scene needs it,
-// until the platform SDK layer exists: it starts at once without an error,
-// its content-server address is the one given on the command line
-// (--content URL) or else the set-up asset's, and its pending update check
-// ends at once.
+// The publisher platform's plug-in, until the platform SDK layer exists: it
+// starts at once without an error, its content-server address is the one
+// given on the command line (--content URL) or else the set-up asset's, and
+// its pending update check ends at once. Its analytics go to the installed
+// analytics service (PlatformAnalytics); the store's operations are the
+// billing service's (PlatformServices, with the player data).
 class QXOrvoGamePlugin {
 public:
     static bool varnelInitialized() { return initialized_; }
@@ -22,8 +22,10 @@ public:
     // The content server's base address; empty when none is known.
     static std::string GetCDNServerIP();
     static void SetContentUrl(std::string url) { contentUrl_ = std::move(url); }
-    // The analytics funnel: noted in the log.
-    static void spriglyTrackSequentialEvents(std::string_view funnel, std::string_view step);
+    // The analytics funnel step `value` of `key`.
+    static void spriglyTrackSequentialEvents(const std::string& key, const std::string& value);
+    // Only a state that differs from the current one is passed on.
+    static void spriglySetUserState(int state);
     // Sends the analytics events gathered so far (after every ping echo).
     static void spriglyFlushEvents();
     // The language the platform's screens use.
@@ -42,6 +44,9 @@ public:
     static inline bool isNeedCheckLogin = false;
     // The player's profile goes to the platform (not for a new player).
     static inline bool isNeedUpdateProfile = false;
+    // Set when the player's possessions change: the user information goes to
+    // the platform again.
+    static inline bool isNeedSendUserInfo = false;
 
 private:
     static inline bool initialized_ = false;

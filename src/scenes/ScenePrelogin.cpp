@@ -8,6 +8,7 @@
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "engine/core/Time.h"
+#include "engine/system/ScreenSleep.h"
 #include "engine/system/SystemClock.h"
 #include "engine/web/WebRequest.h"
 #include "scenes/AudioManager.h"
@@ -75,6 +76,11 @@ void ScenePrelogin::OnContinueDownload() {
     QueueChain();
 }
 
+void ScenePrelogin::EndDownloadMode() {
+    engine::Time::SetTargetFrameRate(NormalFrameRate);
+    engine::ScreenSleep::Set(engine::ScreenSleep::Timeout::SystemSetting);
+}
+
 void ScenePrelogin::ShowText(const std::string& text) {
     if (IPreloginPanel* panel = IPreloginPanel::Current()) panel->UpdateText(text);
 }
@@ -109,8 +115,9 @@ Task ScenePrelogin::coCheckAndDownloadBundle() {
     }
     const std::string folder = UpdateNotice::ContentFolder(base);
     QXOrvoGamePlugin::spriglyTrackSequentialEvents("INFLOW_SEQUENTIAL", "CDN_DOWNLOAD_S");
-    // The screen's sleep setting belongs to the platform layer, which a
-    // desktop does not have; the frame rate is raised for the download.
+    // Nobody touches the screen during the download: it stays awake, and
+    // runs faster, until the download ends or a step breaks off.
+    engine::ScreenSleep::Set(engine::ScreenSleep::Timeout::NeverSleep);
     engine::Time::SetTargetFrameRate(DownloadFrameRate);
 
     NoticeText notice;
@@ -125,19 +132,19 @@ Task ScenePrelogin::coCheckAndDownloadBundle() {
     request.reset();
     if (text.empty()) {
         ShowText(GameDataInternal::GetSystemString(4));
-        engine::Time::SetTargetFrameRate(NormalFrameRate);
+        EndDownloadMode();
         co_yield QxCoroutine::Break;
     }
     const std::optional<int> patch = UpdateNotice::PatchOf(text, VyrGlobal::buildNumber);
     if (!patch || *patch == 0) {
         ShowText(GameDataInternal::GetSystemString(5));
-        engine::Time::SetTargetFrameRate(NormalFrameRate);
+        EndDownloadMode();
         co_yield QxCoroutine::Break;
     }
 
     QxAssetManager& assets = *QxAssetManager::Instance();
     co_yield assets.CheckAndDownloadObjects(folder, *patch);
-    engine::Time::SetTargetFrameRate(NormalFrameRate);
+    EndDownloadMode();
     if (assets.filesDownloaded < 0) {
         ShowText(GameDataInternal::GetSystemString(11));
         co_yield QxCoroutine::Break;
@@ -159,7 +166,11 @@ Task ScenePrelogin::coProcessingWhenSceneAwake() {
         // the next restart instead of login going on without design data.
         const std::string bundle = "asset/design/" + language;
         Log::Error("ScenePrelogin: the design data of {0} is damaged; it is downloaded again", bundle);
-        QxAssetManager::Instance()->ForgetDownload(bundle);
+        QxAssetManager& assets = *QxAssetManager::Instance();
+        assets.ForgetDownload(bundle);
+        // It ends as an incomplete download does: the start-up panel shows
+        // the status text again instead of the finished progress.
+        assets.timesDownloading = 0;
         ShowText(GameDataInternal::GetSystemString(4));
         isDownloadAborted_ = true;
         co_yield QxCoroutine::Break;

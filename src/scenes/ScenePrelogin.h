@@ -49,6 +49,9 @@ private:
     void QueueChain();
     void CheckReContinueDownload();
     void ShowText(const std::string& text);
+    // The frame rate and the screen's sleep go back to normal: at the end of
+    // the download and at every break after it began.
+    void EndDownloadMode();
 
     bool isDownloadAborted_ = false;
     unsigned checkingTimes_ = 0;

@@ -11,7 +11,7 @@
 #include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
-#include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/PanelInit.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST(BootTest, TheClientBootsThroughTheSplashStartUpAndTransitToPrelogin) {
         EXPECT_TRUE(panels->PanelIsExist(game::PanelMsgbox::PanelName));
         EXPECT_EQ(panels->GetPanel("Panel_prelogin")->GetGameObject().Parent(), scene->UICamera());
 #ifdef TACTICS_DEVELOPMENT
-        auto* prelogin = panels->GetPanel<game::PanelPrelogin>("Panel_prelogin");
+        auto* prelogin = panels->GetPanel<game::PanelInit>("Panel_prelogin");
         ASSERT_NE(prelogin, nullptr);
         EXPECT_TRUE(prelogin->testBattle->ActiveInHierarchy()) << "development builds offer the test battle";
 #endif

@@ -7,6 +7,7 @@
 #include "battle/board/MatchServices.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/TestBattleLauncher.h"
 #include "battle/flow/TestBattleReportServices.h"
 #include "ui/battle/result/PanelBattleSub.h"
@@ -375,6 +376,7 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }));
     ASSERT_NE(game::MatchServices::Instance(), nullptr);
     ASSERT_TRUE(game::MatchServices::Instance()->TestMode());
+    EXPECT_TRUE(game::GameGlobal::TestMode) << "set by the test battle's entry";
 
     // As the stage script does when the local team wins.
     game::BattleGlobal::Instance().EventManager()->SetResulted();
@@ -408,6 +410,7 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
     EXPECT_EQ(game::MatchServices::Instance(), nullptr) << "test mode is off";
     EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
+    EXPECT_FALSE(game::GameGlobal::TestMode);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
 }
 

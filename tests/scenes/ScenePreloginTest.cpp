@@ -8,6 +8,7 @@
 #include "engine/bundle/BundleFormat.h"
 #include "engine/bundle/BundleReader.h"
 #include "engine/core/Time.h"
+#include "engine/system/ScreenSleep.h"
 #include "engine/system/SystemClock.h"
 #include "scenes/IPreloginPanel.h"
 #include "scenes/ManagedDesignAssetSource.h"
@@ -152,6 +153,7 @@ TEST_F(ScenePreloginTest, ANewCacheGetsTheNoticeTheIndexAndTheBundlesAndGoesOnTo
     EXPECT_EQ(game::QxAssetManager::Instance()->FindEntry("asset/design/en")->state, game::eAssetState::Downloaded);
     EXPECT_TRUE(game::GameData::Instance().LastLoadInstalled());
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
+    EXPECT_EQ(engine::ScreenSleep::Current(), engine::ScreenSleep::Timeout::SystemSetting);
 }
 
 TEST_F(ScenePreloginTest, ANoticeWithoutThisBuildOrWithPatchZeroStopsAtString5) {
@@ -165,6 +167,7 @@ TEST_F(ScenePreloginTest, ANoticeWithoutThisBuildOrWithPatchZeroStopsAtString5) 
         EXPECT_FALSE(Prelogin()->isDownloadAborted());
         EXPECT_EQ(server.TotalGets(), server.GetCount("/android/update.txt")) << "nothing but the notice";
         EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
+        EXPECT_EQ(engine::ScreenSleep::Current(), engine::ScreenSleep::Timeout::SystemSetting);
         game::SceneController::Instance()->SwitchScene("login");
         RunUntil([&] { return Prelogin() == nullptr; });
     }
@@ -176,14 +179,21 @@ TEST_F(ScenePreloginTest, AnUnansweredOrNotModifiedNoticeShowsString4) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return Shows(4); }));
     EXPECT_FALSE(Prelogin()->isDownloadAborted());
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
+    EXPECT_EQ(engine::ScreenSleep::Current(), engine::ScreenSleep::Timeout::SystemSetting);
 
     server.SetScript("/android/update.txt", {.hold = true});
     panel.texts.clear();
     game::SceneController::Instance()->SwitchScene("login");
     RunUntil([&] { return journal.Has("awake login"); });
     Start();
-    ASSERT_TRUE(RunUntil([&] { return Shows(4); },
-                         [&] { return server.GetCount("/android/update.txt") >= 2 ? 11.0 : 0.0; }));
+    ASSERT_TRUE(RunUntil([&] { return server.GetCount("/android/update.txt") >= 2; }));
+    // Waiting for the notice: the screen stays awake.
+    EXPECT_EQ(engine::ScreenSleep::Current(), engine::ScreenSleep::Timeout::NeverSleep);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    ASSERT_TRUE(RunUntil([&] { return Shows(4); }, [] { return 11.0; }));
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
+    EXPECT_EQ(engine::ScreenSleep::Current(), engine::ScreenSleep::Timeout::SystemSetting);
     server.Release();
 }
 

@@ -103,7 +103,8 @@ std::vector<std::string> BattleOutcome::Lines() const
 std::optional<SceneBattle::CheckRecord> BattleOutcome::FirstMismatch() const
 {
     for (const auto& check : checks) {
-        if (check.value != check.reported)
+        // A side that left the sync and never sent its value: nothing to compare.
+        if (!check.awaiting && check.value != check.reported)
             return check;
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/ServerBattleLauncher.h"
 #include "battle/flow/ServerMatch.h"
+#include "battle/flow/TestBattleLauncher.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "core/ProtectUtils.h"
@@ -123,6 +124,16 @@ void GameGlobal::SendSceneNotice(int value) {
 void GameGlobal::LeaveBattle() {
     engine::Time::SetTimeScale(1.0f);
     if (SceneBattle* battle = SceneBattle::Instance()) battle->clearBattle();
+    // The battle no longer plays the server's match (a test battle's match
+    // goes with test mode).
+    if (dynamic_cast<ServerMatch*>(MatchServices::Instance())) MatchServices::SetInstance(nullptr);
+}
+
+void GameGlobal::EndTestMode() {
+#ifdef TACTICS_DEVELOPMENT
+    if (TestMode) TestBattleLauncher::Instance().EndTestMode();
+#endif
+    TestMode = false;
 }
 
 void GameGlobal::SwitchBattle() {
@@ -169,7 +180,7 @@ void GameGlobal::EnterBattleScene() {
 void GameGlobal::SwitchLobby() {
     UnloadIdleAssets();
     ManagerReplay::Instance().ClearReplayData();
-    TestMode = false;
+    EndTestMode();
     StageID = 0;
     if (ServerMatch* match = Services().Match()) match->InitFightInfo();
     LeaveBattle();
@@ -211,7 +222,7 @@ void GameGlobal::SwitchLogin(std::optional<LoginReason> reason) {
     NetManager::Instance().Disconnect(true);
     ManagerReplay::Instance().ClearReplayData();
     isSwitchFromLogin = true;
-    TestMode = false;
+    EndTestMode();
     StageID = 0;
     Services().DiscardPlayerData();
     LeaveBattle();

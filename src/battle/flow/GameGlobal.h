@@ -52,7 +52,8 @@ public:
     static inline int StageID = 0;
     static inline std::int32_t RandSeed = 0;
     static inline std::string BattleName;
-    // A developer's test battle runs; the lobby and login switches end it.
+    // A developer's test battle runs: set by the test battle's entry; the
+    // lobby and login switches end it.
     static inline bool TestMode = false;
     // The last move was the return to login (the lobby reads it as it starts).
     static inline bool isSwitchFromLogin = false;
@@ -102,6 +103,8 @@ private:
     static void SendSceneNotice(int value);
     // Time scale 1, the battle scene cleared, the battle queue discarded.
     static void LeaveBattle();
+    // Test mode off; its match is dropped.
+    static void EndTestMode();
 
     bool showBattleGrid_ = true;
     bool useFastSkill_ = true;

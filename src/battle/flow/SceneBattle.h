@@ -267,10 +267,14 @@ public:
 
     // One check value of a full turn sync: the value this client drew and
     // the one the synced player reported (the same on a player's client).
+    // A watcher goes on without the sync of a side that is out of it (lost,
+    // or switched by the server); the side's value is checked when it comes,
+    // and `awaiting` stays set until then.
     struct CheckRecord {
         int turn = 0;
         std::int32_t value = 0;
         std::int32_t reported = 0;
+        bool awaiting = false;
     };
     const std::vector<CheckRecord>& CheckRecords() const { return checkRecords_; }
 
@@ -358,6 +362,11 @@ private:
     // The syncs of the turn reached that are recorded with the wrong kind
     // (short where full is due, or the reverse) refuse the replay: false.
     bool CheckRecordedSyncKinds(bool fullDue);
+    // A watcher's wait for the watched side's own sync, where that side's
+    // client waits for it.
+    bool WatchedSideSynced() const;
+    // A watcher's check of a sync that came after the turn it belongs to.
+    void CheckLateSync(int turn, std::int32_t reported);
     void CheckReplayStall();
     void RefuseReplay(std::string reason);
     bool CurTeamHasPlayer() const;

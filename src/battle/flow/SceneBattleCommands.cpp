@@ -113,6 +113,23 @@ void SceneBattle::OnSwitch(std::uint32_t playerID, const SwitchPass& pass)
         AIThinkCount = pass.IsFullSync() ? 0 : -1;
         if (isNotMainPlayer())
             lastSyncFull_[playerID] = pass.IsFullSync();
+        if (isNotMainPlayer() && pass.IsFullSync() && player == BattleGlobal::Instance().MyPlayer())
+            CheckLateSync(pass.turn, pass.checkValue);
+    }
+}
+
+void SceneBattle::CheckLateSync(int turn, std::int32_t reported)
+{
+    for (auto record = checkRecords_.rbegin(); record != checkRecords_.rend(); ++record) {
+        if (record->turn != turn)
+            continue;
+        if (!record->awaiting)
+            return;
+        record->awaiting = false;
+        record->reported = reported;
+        if (record->value != reported)
+            Log::Error("sync fail.");
+        return;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "battle/flow/AudioManagerBattleSounds.h"
 #include "battle/flow/HeroPrepareDefaultLoadout.h"
 #include "battle/flow/TemplateModelAssets.h"
-#include "core/ClientPrefs.h"
 #include "battle/board/WeaponCatalog.h"
 #include "core/Log.h"
 #include "design/GameData.h"
@@ -34,12 +33,7 @@ SceneBattleHost::~SceneBattleHost() = default;
 
 void SceneBattleHost::Prepare(const Launch& launch) { Pending() = launch; }
 
-const StageGameData* SceneBattleHost::StageOf(int stageID)
-{
-    if (!GameData::Instance().GetStageData(stageID))
-        GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
-    return GameData::Instance().GetStageData(stageID);
-}
+const StageGameData* SceneBattleHost::StageOf(int stageID) { return GameData::Instance().GetStageData(stageID); }
 
 bool SceneBattleHost::IsPrepared() { return Pending().has_value(); }
 

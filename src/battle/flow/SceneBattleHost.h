@@ -37,8 +37,8 @@ public:
     // The battle the next "battle" scene plays.
     static void Prepare(const Launch& launch);
     static bool IsPrepared();
-    // The stage row a battle is to be played on, or null. Before sign-in
-    // only the start-up tables are loaded: the bundle brings the battle's own.
+    // The stage row a battle is to be played on, or null (the design data
+    // is loaded at start-up and again by the pre-login scene).
     static const StageGameData* StageOf(int stageID);
 
     SceneBattle* Battle() const { return battle_.get(); }

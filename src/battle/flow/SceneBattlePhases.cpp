@@ -173,7 +173,7 @@ void SceneBattle::StepHeroBeforeSync()
     } else {
         if (!CheckRecordedSyncKinds(true))
             return;
-        if (!global.IsAllPlayerSync()) {
+        if (!global.IsAllPlayerSync() || !WatchedSideSynced()) {
             awaitsPass_ = true;
             return;
         }
@@ -181,9 +181,16 @@ void SceneBattle::StepHeroBeforeSync()
         // generator in step with theirs.
         const std::int32_t value = RandNum_.Next();
         const BattlePlayer* side = global.MyPlayer();
-        checkRecords_.push_back({global.CurSyncTurnNumber(), value, side ? side->syncSeed() : value});
-        if (side && value != side->syncSeed())
-            Log::Error("sync fail.");
+        const int turn = global.CurSyncTurnNumber();
+        if (side && side->syncTurn() < turn) {
+            // The side is out of the sync: its value, if it still sends
+            // one, is checked when it comes (OnSwitch).
+            checkRecords_.push_back({turn, value, 0, true});
+        } else {
+            checkRecords_.push_back({turn, value, side ? side->syncSeed() : value});
+            if (side && value != side->syncSeed())
+                Log::Error("sync fail.");
+        }
     }
     if (battleNGSent_)
         return;
@@ -221,7 +228,7 @@ void SceneBattle::StepHeroAfterTurn()
     if (global.IsCurTeamShouldTurned()) {
         if (global.IsMyTurn() && SendOwnSyncIfMissing(false))
             return;
-        if (!global.IsCurTeamSync()) {
+        if (!global.IsCurTeamSync() || (isNotMainPlayer() && global.IsMyTurn() && !WatchedSideSynced())) {
             awaitsPass_ = isNotMainPlayer();
             return;
         }
@@ -231,7 +238,7 @@ void SceneBattle::StepHeroAfterTurn()
     }
     if (SendOwnSyncIfMissing(false))
         return;
-    if (!global.IsAllPlayerSync()) {
+    if (!global.IsAllPlayerSync() || (isNotMainPlayer() && !WatchedSideSynced())) {
         awaitsPass_ = isNotMainPlayer();
         return;
     }
@@ -249,7 +256,7 @@ void SceneBattle::StepHeroAfterSync()
         return;
     if (!isNotMainPlayer())
         WaitPlayerSync(!global.IsAllPlayerSync());
-    if (!global.IsAllPlayerSync()) {
+    if (!global.IsAllPlayerSync() || (isNotMainPlayer() && !WatchedSideSynced())) {
         awaitsPass_ = isNotMainPlayer();
         return;
     }

@@ -17,7 +17,6 @@
 #include "design/StageDataPacket.h"
 #include "net/NetManager.h"
 #include "scenes/SceneNameDefine.h"
-#include "scenes/SceneSwitchHooks.h"
 
 namespace game {
 
@@ -25,24 +24,11 @@ ServerBattleLauncher::ServerBattleLauncher()
     : analytics_(std::make_unique<LoggedBattleAnalytics>()),
       exits_(std::make_unique<NetBattleExitServices>(&ServerBattleLauncher::SwitchLobby))
 {
-    switchHook_ = SceneSwitchHooks::Add([](const std::string& sceneName) {
-        if (sceneName == SceneNameDefine::MAIN_SCENE_BATTLE)
-            return;
-        // Only a server battle's match is reset: replays and test battles
-        // have matches of their own.
-        auto* match = dynamic_cast<ServerMatch*>(MatchServices::Instance());
-        if (match == nullptr)
-            return;
-        match->InitFightInfo();
-        MatchServices::SetInstance(nullptr);
-        GameGlobal::StageID = 0;
-        GameGlobal::TestMode = false;
-    });
 }
 
 void ServerBattleLauncher::SwitchLobby() { GameGlobal::SwitchLobby(); }
 
-ServerBattleLauncher::~ServerBattleLauncher() { SceneSwitchHooks::Remove(switchHook_); }
+ServerBattleLauncher::~ServerBattleLauncher() = default;
 
 ServerBattleLauncher& ServerBattleLauncher::Instance()
 {

@@ -52,7 +52,6 @@ private:
     NetManager* manager_ = nullptr;
     std::unique_ptr<FightPassSender> sender_;
     std::unique_ptr<NetBattleReportServices> report_;
-    int switchHook_ = 0;
 };
 
 } // namespace game

@@ -21,7 +21,6 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "scenes/SceneSwitchHooks.h"
 
 #include <limits>
 #include <string>
@@ -49,15 +48,16 @@ int HeroOfUnit(int unitID)
 
 } // namespace
 
-TestBattleLauncher::TestBattleLauncher()
-{
-    switchHook_ = SceneSwitchHooks::Add([this](const std::string& sceneName) {
-        if (sceneName != SceneNameDefine::MAIN_SCENE_BATTLE)
-            match_.reset();
-    });
-}
+TestBattleLauncher::TestBattleLauncher() = default;
 
-TestBattleLauncher::~TestBattleLauncher() { SceneSwitchHooks::Remove(switchHook_); }
+TestBattleLauncher::~TestBattleLauncher() = default;
+
+void TestBattleLauncher::EndTestMode()
+{
+    GameGlobal::TestMode = false;
+    // The match goes with it and takes itself off the battle's services.
+    match_.reset();
+}
 
 TestBattleLauncher& TestBattleLauncher::Instance()
 {
@@ -101,6 +101,7 @@ bool TestBattleLauncher::StartOnStage(int stageID)
     player.SkinIndex = {0};
     match_->players = {player};
 
+    GameGlobal::TestMode = true;
     ManagerReplay::Instance().ClearReplayData();
     BattleGlobal::Instance().EnterBattle(match_->players, 0, stage);
     SceneBattleHost::Launch launch;

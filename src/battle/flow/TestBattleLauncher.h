@@ -31,9 +31,11 @@ public:
     // false (with a log line) when the stage has no row.
     bool StartOnStage(int stageID);
 
-    // The test match, while test mode is on: every switch to a scene other
-    // than the battle (the lobby, login) turns it off.
+    // The test match, while test mode is on (from the start of a test
+    // battle until the lobby or login switch ends it).
     const TestBattleMatch* Match() const { return match_.get(); }
+    // Test mode off and the test match dropped (the lobby and login switches).
+    void EndTestMode();
     const TestBattleReportServices* Report() const { return report_.get(); }
 
 private:
@@ -42,7 +44,6 @@ private:
 
     std::unique_ptr<TestBattleMatch> match_;
     std::unique_ptr<TestBattleReportServices> report_;
-    int switchHook_ = 0;
     std::unique_ptr<FightPassSender> loopBack_;
 };
 

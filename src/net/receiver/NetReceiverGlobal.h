@@ -147,6 +147,29 @@ private:
     static void OnFriendChat(std::uint32_t playerID, FlashResponseBase& reader);
     static void OnPlayerNotice(std::uint32_t playerID, FlashResponseBase& reader);
 
+    // Friends, recommendations, top ranks, profiles, matching rates.
+    static void OnGetFriend(FlashResponseBase& reader);
+    static void OnGetFriendReCommend(FlashResponseBase& reader);
+    static void OnRankRange(FlashResponseBase& reader);
+    static void OnGetPlayerInfo(FlashResponseBase& reader);
+    static void OnUpdateOnlineData(FlashResponseBase& reader);
+
+    // The guild.
+    static void OnGuild(FlashResponseBase& reader);
+    static void OnGuildData(FlashResponseBase& reader);
+    static void OnGuildChat(FlashResponseBase& reader);
+    static void OnGuildList(FlashResponseBase& reader);
+    static void OnGuildSearch(FlashResponseBase& reader);
+    static void OnGuildInvite(FlashResponseBase& reader);
+    static void OnGuildMemberList(FlashResponseBase& reader);
+
+    // Gacha results, login bonus, lottery, choice cards, challenges.
+    static void OnGashaOpen(FlashResponseBase& reader);
+    static void OnLoginBonus(FlashResponseBase& reader);
+    static void OnLottery(FlashResponseBase& reader);
+    static void OnRewardModule(FlashResponseBase& reader);
+    static void OnChallengeModule(FlashResponseBase& reader);
+
     // Equipment counts, pay store, stages, activities, quests, ranks.
     static void OnRune(FlashResponseBase& reader);
     static void OnWeapon(FlashResponseBase& reader);

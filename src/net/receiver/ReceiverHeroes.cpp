@@ -5,7 +5,7 @@
 #include "net/receiver/ReceiverScreens.h"
 #include "player/equip/EquipApply.h"
 #include "player/equip/ManagerHero.h"
-#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/QXOrvoGamePlugin.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "net/receiver/ReceiverScreens.h"
 #include "player/equip/EquipApply.h"
 #include "player/platform/PlatformServices.h"
-#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/ProfileApply.h"

@@ -6,7 +6,7 @@
 #include "net/FlashResponseBase.h"
 #include "net/NetSenderGlobal.h"
 #include "player/platform/PlatformServices.h"
-#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/MissionNoteParam.h"
 #include "scenes/SceneGlobalLogin.h"

@@ -23,6 +23,10 @@ std::shared_ptr<ILobbyServices>& Installed()
 
 } // namespace
 
+void ILobbyServices::ShowItemPack() { Log::Info("ShowItemPack without a lobby item-pack page"); }
+
+void ILobbyServices::SetChoiceID(std::int32_t choiceID) { Log::Info("ChoiceID {0} without a choice screen", choiceID); }
+
 ILobbyServices& ILobbyServices::Get()
 {
     auto& installed = Installed();

@@ -27,6 +27,20 @@ public:
     virtual void onRenameCallback(std::int32_t value) = 0;
 };
 
+// The guild screen's page ("Panel_guild"), kept here so that it outlives
+// the screen: the guild messages switch it, the guild screen shows it.
+struct GuildScreenPage {
+    enum eGuildMode { GuildList = 1, Config = 2, Chat = 3, MemberList = 4, Status = 5 };
+    static inline int page = GuildList;
+    // The guild list shows search results rather than the browsable list.
+    static inline bool search = false;
+    static void Set(int mode, bool isSearch)
+    {
+        page = mode;
+        search = isSearch;
+    }
+};
+
 // The lobby's own operations that the handlers start: its home page's
 // mode, its hero list and its item-pack page. The lobby scene installs its
 // own; until then a default only logs each call.
@@ -49,6 +63,13 @@ public:
     virtual void NeedUpdateHeroList() = 0;
     // PanelLobby::ChooseHeroID: the hero the lobby shows first.
     virtual void ChooseHeroID(std::int32_t heroID) = 0;
+
+    // SubSceneItemPack::ShowItemPack := true: a gacha's packs wait for the
+    // item-pack page, and the lobby's event queue waits while it plays.
+    virtual void ShowItemPack();
+    // PanelChoice::ChoiceID: the drop bundle whose choice card waits for the
+    // player (0: none); the lobby's event queue opens "Panel_choice" for it.
+    virtual void SetChoiceID(std::int32_t choiceID);
 
     static ILobbyServices& Get();
     // Null restores the default.

@@ -15,7 +15,9 @@
 #include "player/profile/MatchScenes.h"
 #include "player/social/ManagerActivity.h"
 #include "player/social/SingleActivity.h"
+#include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
+#include "scenes/ShopScreenStatics.h"
 #include "ui/framework/MsgboxCase.h"
 
 #include <algorithm>
@@ -447,7 +449,7 @@ std::vector<std::vector<ShopBuyData>> ManagerShop::ReadBuyPacks(NetByteReader& r
 
 namespace {
 
-Task coBuyItemTask(std::int32_t id, std::int32_t priceType, ManagerShop::cbShoppingEvent cbEvent)
+Task coBuyItemTask(std::int32_t id, std::int32_t priceType, ManagerShop::cbShoppingEvent cbEvent, bool isSkinCheck)
 {
     NetManager& net = NetManager::Instance();
     if (net.IsBlocking()) {
@@ -494,13 +496,23 @@ Task coBuyItemTask(std::int32_t id, std::int32_t priceType, ManagerShop::cbShopp
     for (std::string_view panel : {std::string_view("Panel_shop"), std::string_view("Panel_hero_equip")})
         if (scenes.PanelIsActive(panel))
             scenes.MarkPanelDirty(panel);
+    // Bought in the hero view that the shop opened: back to the shop's page
+    // of the item's kind.
+    if (PanelShopStatics::isFromPanelShop) {
+        PanelShopStatics::isFromPanelShop = false;
+        PanelHeroStatusStatics::isFromHeroStatus = true;
+        PanelShopStatics::selectItemID = -1;
+        const auto page = isSkinCheck ? PanelShopStatics::eShopMode::Skin : PanelShopStatics::eShopMode::Hero;
+        scenes.StartOpenSubScene(std::string(SceneNameDefine::SUB_SCENE_SHOP),
+                                 PanelShopStatics::PageValue{static_cast<int>(page)});
+    }
 }
 
 } // namespace
 
-RoutinePtr ManagerShop::coBuyItem(std::int32_t id, std::int32_t priceType, cbShoppingEvent cbEvent, bool /*isSkinCheck*/)
+RoutinePtr ManagerShop::coBuyItem(std::int32_t id, std::int32_t priceType, cbShoppingEvent cbEvent, bool isSkinCheck)
 {
-    return coBuyItemTask(id, priceType, std::move(cbEvent));
+    return coBuyItemTask(id, priceType, std::move(cbEvent), isSkinCheck);
 }
 
 } // namespace game

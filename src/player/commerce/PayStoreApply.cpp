@@ -1,7 +1,7 @@
 #include "player/commerce/PayStoreApply.h"
 
 #include "player/commerce/ManagerPayStore.h"
-#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/QXOrvoGamePlugin.h"
 
 namespace game::PlayerApply {
 

@@ -9,7 +9,6 @@
 #include "net/NetManager.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/platform/PlatformServices.h"
-#include "player/platform/QXOrvoGamePlugin.h"
 #include "scenes/SceneServices.h"
 
 namespace game {
@@ -20,7 +19,7 @@ using PaymentPtr = std::shared_ptr<ManagerPayStore::PaymentRequest>;
 
 Task coBuyTask(ManagerPayStore& store, int payitemID, std::string gameName)
 {
-    co_yield QXOrvoGamePlugin::coOrvoCheckUpdate();
+    co_yield PlatformServices::Billing().coCheckUpdate();
 
     RoutinePtr create = store.coCreatePayment(payitemID);
     co_yield create;
@@ -31,11 +30,11 @@ Task coBuyTask(ManagerPayStore& store, int payitemID, std::string gameName)
     }
 
     const std::string payload = ManagerPayStore::StorePayload(req->tradeId, req->payitem->ID, gameName);
-    RoutinePtr purchase = QXOrvoGamePlugin::billingDoPurchase(req->payitem->VProductID, req->tradeId, payload);
+    RoutinePtr purchase = PlatformServices::Billing().coPurchase(req->payitem->VProductID, req->tradeId, payload);
     co_yield purchase;
     if (!QxCoroutine::GetResult<bool>(purchase, false)) {
         NetManager::Instance().CancelAsync(req->request);
-        const int code = QXOrvoGamePlugin::nErrorCode();
+        const int code = PlatformServices::Billing().LastErrorCode();
         const std::string text =
             code == ManagerPayStore::StoreCancelledCode
                 ? GameData::GetUIString(PanelUiDefine::PAYMENT_ERROR, ManagerPayStore::PaymentErrorCancelled)
@@ -62,11 +61,22 @@ Task coBuyTask(ManagerPayStore& store, int payitemID, std::string gameName)
     co_yield QxCoroutine::Return(done);
 }
 
+Task coGetProductInfoTask(ManagerPayStore& store)
+{
+    auto sink = [&store](const std::string& productId, const BillingProductInfo& info) {
+        store.UpdateProductInfo(productId, info);
+    };
+    RoutinePtr query = PlatformServices::Billing().coQueryProducts(store.GetSellVProductIDs(), std::move(sink));
+    co_yield query;
+}
+
 } // namespace
 
 RoutinePtr PayStorePurchase::coBuy(ManagerPayStore& store, int payitemID, std::string gameName)
 {
     return coBuyTask(store, payitemID, std::move(gameName));
 }
+
+RoutinePtr PayStorePurchase::coGetProductInfo(ManagerPayStore& store) { return coGetProductInfoTask(store); }
 
 } // namespace game

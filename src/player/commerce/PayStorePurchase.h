@@ -15,6 +15,9 @@ class ManagerPayStore;
 class PayStorePurchase {
 public:
     static RoutinePtr coBuy(ManagerPayStore& store, int payitemID, std::string gameName = {});
+    // Asks the platform's store for the products on sale (the store's product
+    // ids) and writes what it reports back into the pay items.
+    static RoutinePtr coGetProductInfo(ManagerPayStore& store);
 };
 
 } // namespace game

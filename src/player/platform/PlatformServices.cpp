@@ -12,25 +12,6 @@ namespace game {
 
 namespace {
 
-class LoggedAnalytics final : public IPlatformAnalytics {
-public:
-    void TrackSequentialEvent(const std::string& key, const std::string& value) override
-    {
-        Log::Info("analytics: sequential event {0} = {1}", key, value);
-    }
-    void SetUserState(int state) override
-    {
-        if (state == state_)
-            return;
-        state_ = state;
-        Log::Info("analytics: user state {0}", state);
-    }
-    int UserState() const override { return state_; }
-
-private:
-    int state_ = 0;
-};
-
 class LoggedAttribution final : public IPlatformAttribution {
 public:
     void Track(const AttributionEvent& event) override
@@ -78,12 +59,6 @@ struct Slot {
     std::shared_ptr<Service> fallback;
 };
 
-Slot<IPlatformAnalytics>& AnalyticsSlot()
-{
-    static Slot<IPlatformAnalytics> slot{nullptr, std::make_shared<LoggedAnalytics>()};
-    return slot;
-}
-
 Slot<IPlatformAttribution>& AttributionSlot()
 {
     static Slot<IPlatformAttribution> slot{nullptr, std::make_shared<LoggedAttribution>()};
@@ -113,13 +88,13 @@ Service& Current(Slot<Service>& slot)
 
 } // namespace
 
-IPlatformAnalytics& PlatformServices::Analytics() { return Current(AnalyticsSlot()); }
+IPlatformAnalytics& PlatformServices::Analytics() { return PlatformAnalytics::Current(); }
 IPlatformAttribution& PlatformServices::Attribution() { return Current(AttributionSlot()); }
 IPlatformBilling& PlatformServices::Billing() { return Current(BillingSlot()); }
 
 void PlatformServices::InstallAnalytics(std::shared_ptr<IPlatformAnalytics> analytics)
 {
-    AnalyticsSlot().installed = std::move(analytics);
+    PlatformAnalytics::Install(std::move(analytics));
 }
 
 void PlatformServices::InstallAttribution(std::shared_ptr<IPlatformAttribution> attribution)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Routine.h"
+#include "scenes/PlatformAnalytics.h"
 
 #include <functional>
 #include <memory>
@@ -31,16 +32,6 @@ private:
     std::string price_;
     std::string currency_;
     std::string storeLocation_;
-};
-
-// The publisher's analytics: funnel steps and the user state.
-class IPlatformAnalytics {
-public:
-    virtual ~IPlatformAnalytics() = default;
-    virtual void TrackSequentialEvent(const std::string& key, const std::string& value) = 0;
-    virtual void SetUserState(int state) = 0;
-    // The state last set; 0 before any.
-    virtual int UserState() const = 0;
 };
 
 // An attribution event: its name and the values it carries.
@@ -82,7 +73,9 @@ public:
     virtual int LastErrorCode() const = 0;
 };
 
-// The platform services in use. Each starts with a default that only logs
+// The platform services in use (the analytics are PlatformAnalytics', which
+// the publisher plug-in below the player data reports through). Each starts
+// with a default that only logs
 // (the store's default has no products and refuses every purchase; a
 // development build's default is the desktop store instead) until the
 // platform layer installs its own. Installing null restores the default.

@@ -5,7 +5,7 @@
 #include "design/FunctionDataPacket.h"
 #include "design/GameData.h"
 #include "player/PlayerSender.h"
-#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/QXOrvoGamePlugin.h"
 
 #include <array>
 

@@ -52,6 +52,12 @@ std::shared_ptr<MatchScenes>& Installed()
 
 } // namespace
 
+void MatchScenes::StartOpenSubScene(const std::string& name, std::any value)
+{
+    if (SceneBase* scene = SceneController::Instance()->CurScene())
+        scene->SwitchSubScene(name, std::move(value), false, true);
+}
+
 MatchScenes& MatchScenes::Current()
 {
     static DefaultMatchScenes defaults;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ public:
     // Starts, alongside the scene's other tasks, the switch of the current
     // scene's sub scene: no value, no loading panel, nothing remembered.
     virtual void StartSwitchSubScene(const std::string& name) = 0;
+    // Starts, alongside the scene's other tasks, the switch of the current
+    // scene's sub scene with a value: no loading panel, the shown one
+    // remembered (the default reaches the scene controller).
+    virtual void StartOpenSubScene(const std::string& name, std::any value);
     virtual bool PanelIsActive(std::string_view name) const = 0;
     virtual void SetPanelActive(const std::string& name, bool active) = 0;
     virtual void MarkPanelDirty(std::string_view name) = 0;

@@ -202,6 +202,8 @@ bool PlayerProfile(const ProfileAnswer& answer)
     record->RankKillMinion = static_cast<std::int32_t>(answer.rankKillMinion);
     record->MasterCount = static_cast<std::int32_t>(answer.masterCount);
     record->nRankPast = static_cast<std::int32_t>(answer.pastRank);
+    // The answer holds the whole list: a second answer replaces it.
+    record->TopHeroList.clear();
     for (const auto& [hero, wins] : answer.topHeroes)
         record->TopHeroList.push_back({static_cast<std::int32_t>(hero), static_cast<std::int32_t>(wins)});
     record->HeroFreeRank = static_cast<std::int32_t>(answer.heroFreeRank);
@@ -293,6 +295,9 @@ void GuildChat(std::span<const GuildChatEntry> entries, bool chatPageShown)
     const std::uint32_t own = PlayerGlobal::Instance()->playerID();
     for (const GuildChatEntry& entry : entries) {
         if (entry.operation == 2) {
+            // A line the client does not hold changes nothing (no counter moves).
+            if (!guild.ChatMap.contains(entry.chatID))
+                continue;
             const auto line = guild.GetGuildChat(entry.chatID);
             if (line->Type == Type::GUILDCHAT_TYPE_INVITE)
                 guild.SpChatCount(guild.SpChatCount() - 1);

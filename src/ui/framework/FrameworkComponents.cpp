@@ -17,7 +17,7 @@
 #include "ui/framework/PanelNews.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
-#include "ui/framework/PanelPrelogin.h"
+#include "ui/framework/PanelInit.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
@@ -244,8 +244,15 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
         "UIDragPageView", [](UIDragPageView& drag, const json& p, engine::TemplateContext& x) {
             ComponentReference(p, "pageView", x, drag.pageView);
         });
-    registry.Register<PanelPrelogin>("PanelPrelogin", [](PanelPrelogin& panel, const json& p, engine::TemplateContext& x) {
+    registry.Register<PanelInit>("PanelInit", [](PanelInit& panel, const json& p, engine::TemplateContext& x) {
         ComponentReference(p, "status", x, panel.status);
+        ComponentReference(p, "progress", x, panel.progress);
+        ObjectReference(p, "confirm", x, panel.confirm);
+        ComponentReference(p, "confirmText", x, panel.confirmText);
+        ObjectReference(p, "confirmYes", x, panel.confirmYes);
+        ComponentReference(p, "confirmYesLabel", x, panel.confirmYesLabel);
+        ObjectReference(p, "confirmNo", x, panel.confirmNo);
+        ComponentReference(p, "confirmNoLabel", x, panel.confirmNoLabel);
         ObjectReference(p, "testBattle", x, panel.testBattle);
     });
     registry.Register<SceneSplash>("SceneSplash", [](SceneSplash& splash, const json& p, engine::TemplateContext& x) {

@@ -10,11 +10,9 @@
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleReportServices.h"
 #include "battle/flow/ReplayBattleSetup.h"
-#include "battle/flow/ReplayMatch.h"
 #include "battle/flow/ServerBattleLauncher.h"
 #include "design/StageDataPacket.h"
 #include "net/NetManager.h"
-#include "scenes/SceneSwitchHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -223,45 +221,6 @@ TEST_F(ReportInputTest, AStageWithoutARowReportsNoStageRecord)
     EXPECT_FALSE(input.playEnd.stage.has_value());
     EXPECT_FALSE(input.playEnd.stageFinished);
     EXPECT_EQ(input.playEnd.towerNum, 0);
-}
-
-// Leaving the battles resets the match of server battles, the battle's
-// stage and the test mode; entering the battle scene keeps them.
-TEST(ServerBattleLauncherTest, ASwitchAwayFromTheBattleResetsTheMatch)
-{
-    ServerBattleLauncher::Instance();
-    TestServerMatch match;
-    GameGlobal::StageID = 105;
-    GameGlobal::TestMode = true;
-    match.fightType = 2;
-    match.players = {Player(7, 1, {601})};
-    match.selfIndex = 0;
-    match.stageID = 105;
-    MatchServices::SetInstance(&match);
-
-    SceneSwitchHooks::BeforeSwitch("battle");
-    EXPECT_EQ(match.fightType, 2);
-    EXPECT_EQ(MatchServices::Instance(), &match);
-    EXPECT_EQ(GameGlobal::StageID, 105);
-
-    SceneSwitchHooks::BeforeSwitch("lobby");
-    EXPECT_EQ(match.fightType, 0);
-    EXPECT_TRUE(match.players.empty());
-    EXPECT_EQ(match.StageID(), 0);
-    EXPECT_EQ(MatchServices::Instance(), nullptr) << "no match stands for a battle any more";
-    EXPECT_EQ(GameGlobal::StageID, 0);
-    EXPECT_FALSE(GameGlobal::TestMode);
-}
-
-TEST(ServerBattleLauncherTest, ASwitchAwayFromAReplayLeavesItsMatchAlone)
-{
-    ServerBattleLauncher::Instance();
-    ReplayBattleSetup setup;
-    setup.StageID = 3;
-    ReplayMatch replay(setup, "replay");
-    SceneSwitchHooks::BeforeSwitch("lobby");
-    EXPECT_EQ(MatchServices::Instance(), &replay);
-    EXPECT_EQ(replay.StageID(), 3);
 }
 
 } // namespace

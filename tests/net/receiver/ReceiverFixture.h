@@ -2,6 +2,7 @@
 
 #include "devserver/DevMessageFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "net/FlashResponseBase.h"
 #include "net/receiver/NetReceiverGlobal.h"
@@ -10,6 +11,8 @@
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
+#include "ui/framework/PanelBase.h"
+#include "ui/framework/PanelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,25 @@ public:
     std::vector<MsgboxPtr> boxes;
     std::vector<MissionNoteParam> missionNotes;
 };
+
+// A screen that only takes being shown and marked dirty.
+class PlainPanel final : public PanelBase {
+protected:
+    void OnPanelAwake() override {}
+    void OnPanelStart() override {}
+    void OnPanelEnable() override {}
+    void OnPanelDisable() override {}
+    void OnPanelDestroy() override {}
+};
+
+// A loaded screen of that name, shown unless `shown` is false.
+inline PanelBase* OpenPanel(const std::string& name, bool shown = true)
+{
+    auto* panel = engine::GameObject::Create(name)->AddComponent<PlainPanel>();
+    PanelManager::Instance()->AddPanel(name, panel);
+    panel->GetGameObject().SetActive(shown);
+    return panel;
+}
 
 // A headless engine on a stepped clock, a fresh player and receiver, and
 // fakes in place of the global scene.

@@ -3,7 +3,7 @@
 #include "battle/flow/GameGlobal.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/platform/PlatformServices.h"
-#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "player/profile/FunctionStateManager.h"
 
 #include <gmock/gmock.h>

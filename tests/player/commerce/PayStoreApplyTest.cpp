@@ -6,7 +6,7 @@
 #include "engine/system/MemoryCredentialStore.h"
 #include "engine/system/PreferencesStore.h"
 #include "player/commerce/PayStoreApply.h"
-#include "player/platform/QXOrvoGamePlugin.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

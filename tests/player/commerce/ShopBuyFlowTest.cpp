@@ -15,6 +15,8 @@
 #include "net/NetManager.h"
 #include "player/DevServerSession.h"
 #include "player/commerce/PayStoreFixture.h"
+#include "player/profile/RecordingScenes.h"
+#include "scenes/ShopScreenStatics.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
@@ -115,6 +117,45 @@ TEST_F(ShopBuyFlowTest, NothingIsSentWhileAnotherRequestIsPending)
     ASSERT_EQ(log.Lines(engine::LogType::Warning).size(), 1u);
     EXPECT_NE(log.Lines(engine::LogType::Warning)[0].find("購買尚未完成"), std::string::npos);
     EXPECT_EQ(Count(299), 1);
+}
+
+// Bought in the hero view the shop opened: back to the shop's hero or skin
+// page; bought elsewhere: no page switch.
+TEST_F(ShopBuyFlowTest, ABuyFromTheShopsHeroViewReturnsToTheShopPageOfItsKind)
+{
+    auto scenes = std::make_shared<RecordingScenes>();
+    MatchScenes::Install(scenes);
+    struct Case {
+        bool fromShop;
+        bool isSkinCheck;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {true, true, {"open shop 4"}},
+        {true, false, {"open shop 3"}},
+        {false, true, {}},
+    };
+    for (const Case& c : cases) {
+        scenes->calls.clear();
+        PanelShopStatics::isFromPanelShop = c.fromShop;
+        PanelShopStatics::selectItemID = 11;
+        PanelHeroStatusStatics::isFromHeroStatus = false;
+        RunTask(ManagerShop::Instance().coBuyItem(11, 7, [](const Packs&) {}, c.isSkinCheck));
+        EXPECT_EQ(scenes->calls, c.calls) << c.fromShop << c.isSkinCheck;
+        EXPECT_FALSE(PanelShopStatics::isFromPanelShop);
+        EXPECT_EQ(PanelHeroStatusStatics::isFromHeroStatus, c.fromShop);
+        EXPECT_EQ(PanelShopStatics::selectItemID, c.fromShop ? -1 : 11);
+    }
+    // A refused buy stays in the hero view.
+    scenes->calls.clear();
+    PanelShopStatics::isFromPanelShop = true;
+    RunTask(ManagerShop::Instance().coBuyItem(12, 7, nullptr, true));
+    EXPECT_TRUE(scenes->calls.empty());
+    EXPECT_TRUE(PanelShopStatics::isFromPanelShop);
+    PanelShopStatics::isFromPanelShop = false;
+    PanelShopStatics::selectItemID = -1;
+    PanelHeroStatusStatics::isFromHeroStatus = false;
+    MatchScenes::Install(nullptr);
 }
 
 TEST_F(ShopBuyFlowTest, AnIdPastSixteenBitsIsRefusedUnsent)

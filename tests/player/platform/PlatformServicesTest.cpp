@@ -3,12 +3,13 @@
 #include "player/commerce/PayStoreFixture.h"
 
 #include "core/QxCoroutineExecuter.h"
+#include "player/commerce/PayStorePurchase.h"
 #include "player/platform/DesktopBillingStore.h"
 #include "player/platform/ManagerWyGame.h"
 #include "player/platform/PlatformServices.h"
-#include "player/platform/QXOrvoGamePlugin.h"
 #include "player/PlayerFixture.h"
 #include "player/profile/FunctionStateManager.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST_F(DesktopBillingStoreTest, TheProductQueryPricesTheItemsOnSaleFromTheDesign
     for (int id : {1, 2, 3})
         onSale.SetBit(id, true);
     store.SetOnSellPayItem(onSale);
-    Finish(QXOrvoGamePlugin::billingGetProductInfo());
+    Finish(PayStorePurchase::coGetProductInfo(store));
     ASSERT_EQ(store.GetSellVProductList().size(), 2u) << "item 2 sells on another platform";
     EXPECT_EQ(store.GetSellVProduct(1)->FormattedPrice(), "$150");
     EXPECT_EQ(store.GetSellVProduct(3)->VP_FormattedPrice, "$1,490");
@@ -144,9 +145,9 @@ TEST_F(DesktopBillingStoreTest, TheProductQueryPricesTheItemsOnSaleFromTheDesign
 
 TEST_F(DesktopBillingStoreTest, PurchasesChargeKnownProductsAndFailWithTheSetCode)
 {
-    RoutinePtr bought = Finish(QXOrvoGamePlugin::billingDoPurchase("gems.small", "trade-1", "{}"));
+    RoutinePtr bought = Finish(PlatformServices::Billing().coPurchase("gems.small", "trade-1", "{}"));
     EXPECT_TRUE(QxCoroutine::GetResult<bool>(bought, false));
-    EXPECT_EQ(QXOrvoGamePlugin::nErrorCode(), 0);
+    EXPECT_EQ(PlatformServices::Billing().LastErrorCode(), 0);
     ASSERT_EQ(desktop->Purchases().size(), 1u);
     EXPECT_EQ(desktop->Purchases()[0].orderId, "trade-1");
 
@@ -155,7 +156,7 @@ TEST_F(DesktopBillingStoreTest, PurchasesChargeKnownProductsAndFailWithTheSetCod
 
     desktop->SetFailure(ManagerPayStore::StoreCancelledCode);
     EXPECT_FALSE(QxCoroutine::GetResult<bool>(Finish(desktop->coPurchase("gems.small", "trade-3", "{}")), true));
-    EXPECT_EQ(QXOrvoGamePlugin::nErrorCode(), ManagerPayStore::StoreCancelledCode);
+    EXPECT_EQ(PlatformServices::Billing().LastErrorCode(), ManagerPayStore::StoreCancelledCode);
     desktop->SetFailure(std::nullopt);
     EXPECT_TRUE(QxCoroutine::GetResult<bool>(Finish(desktop->coPurchase("gems.big", "trade-4", "{}")), false));
     EXPECT_EQ(desktop->Purchases().size(), 2u);
@@ -171,9 +172,9 @@ TEST_F(DesktopBillingStoreTest, ADevelopmentBuildsDefaultStoreIsTheDesktopStore)
 
 TEST(PlatformServicesTest, AReleaseBuildWithoutAStoreSellsNothingAndRefusesPurchases)
 {
-    RoutinePtr bought = Finish(QXOrvoGamePlugin::billingDoPurchase("gems.small", "trade-1", "{}"));
+    RoutinePtr bought = Finish(PlatformServices::Billing().coPurchase("gems.small", "trade-1", "{}"));
     EXPECT_FALSE(QxCoroutine::GetResult<bool>(bought, true));
-    EXPECT_EQ(QXOrvoGamePlugin::nErrorCode(), PlatformServices::NoStoreErrorCode);
+    EXPECT_EQ(PlatformServices::Billing().LastErrorCode(), PlatformServices::NoStoreErrorCode);
 }
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "player/profile/MatchScenes.h"
 
+#include <any>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,14 @@ public:
     void SwitchBattle() override { calls.push_back("battle"); }
     void ReBattle() override { calls.push_back("rebattle"); }
     void StartSwitchSubScene(const std::string& name) override { calls.push_back("sub " + name); }
+    void StartOpenSubScene(const std::string& name, std::any value) override
+    {
+        std::string pages;
+        if (const auto* ints = std::any_cast<std::vector<int>>(&value))
+            for (int page : *ints)
+                pages += " " + std::to_string(page);
+        calls.push_back("open " + name + pages);
+    }
     bool PanelIsActive(std::string_view name) const override { return name == activePanel; }
     void SetPanelActive(const std::string& name, bool active) override
     {

@@ -85,7 +85,7 @@ TEST_F(GuildTest, NewLinesCountAsUnreadByKindUnlessTheChatIsShown)
     PlayerApply::GuildChat(std::vector{Line(2, ChatType::GUILDCHAT_TYPE_TEXT, 2), Line(9, ChatType::GUILDCHAT_TYPE_TEXT, 2)},
                            false);
     EXPECT_EQ(guild.SpChatCount(), 0);
-    EXPECT_EQ(guild.ChatCount(), 1) << "the removal of an unknown line still counts down";
+    EXPECT_EQ(guild.ChatCount(), 2) << "the removal of a line not held changes no counter";
     EXPECT_EQ(guild.ChatMap.count(2), 0u);
     EXPECT_EQ(guild.ChatMap.count(9), 0u);
 }

@@ -114,6 +114,10 @@ TEST_F(SocialRecordsTest, AProfileAnswerFillsTheRecordOfTheListInfoTypeNames)
     EXPECT_EQ(fan.FreeWin, 3);
     EXPECT_EQ(fan.Rank1v1SeasonHigh, PlayerRank(47));
     EXPECT_EQ(fan.TopHeroList, (std::vector<SinglePlayer::TopHero>{{2, 10}, {4, 1}}));
+
+    answer.topHeroes = {{7, 3}};
+    EXPECT_TRUE(PlayerApply::PlayerProfile(answer));
+    EXPECT_EQ(fan.TopHeroList, (std::vector<SinglePlayer::TopHero>{{7, 3}})) << "a second answer replaces the list";
 }
 
 TEST_F(SocialRecordsTest, AProfileAnswerForAGuildMemberFillsTheMember)

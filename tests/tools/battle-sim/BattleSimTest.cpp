@@ -57,6 +57,30 @@ TEST_F(BattleSimTest, ARecordedBattlePlaysBackToTheSameLinesAtEveryTurn)
     }
 }
 
+// On stage 3 with seed 7 the player's side is out of the sync from turn
+// 249 (its last hero fell) while its client still waits for its own syncs,
+// whose passes drive the computer's thinking: the replay waits for them as
+// that client did and plays the same battle to its end.
+TEST_F(BattleSimTest, AReplayWaitsForTheSyncsOfASideThatLostAsItsClientDid)
+{
+    const BattleOutcome live = BattleSim::RunStage(3, 7);
+    ASSERT_TRUE(live.finished) << live.error;
+    testing_support::LogCapture log;
+    const BattleOutcome replay = BattleSim::PlayReplay(live.replay);
+    ASSERT_TRUE(replay.finished) << replay.error;
+    EXPECT_EQ(replay.Lines(), live.Lines());
+    EXPECT_FALSE(replay.FirstMismatch().has_value()) << "turn " << replay.FirstMismatch()->turn;
+    int late = 0;
+    for (const auto& check : replay.checks) {
+        EXPECT_FALSE(check.awaiting) << "turn " << check.turn << ": the side's value came";
+        EXPECT_EQ(check.value, check.reported) << "turn " << check.turn;
+        late += check.turn >= 249 ? 1 : 0;
+    }
+    EXPECT_GT(late, 0);
+    for (const std::string& line : log.Lines(engine::LogType::Error))
+        EXPECT_EQ(line.find("sync fail"), std::string::npos) << line;
+}
+
 // Every sample stage fights to its end without the data faults a designer
 // would have to chase: rows that are missing, ranges the board cannot search,
 // units the opening places onto one another.

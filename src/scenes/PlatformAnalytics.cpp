@@ -1,0 +1,49 @@
+#include "scenes/PlatformAnalytics.h"
+
+#include "core/Log.h"
+
+namespace game {
+
+namespace {
+
+class LoggedAnalytics final : public IPlatformAnalytics {
+public:
+    void TrackSequentialEvent(const std::string& key, const std::string& value) override
+    {
+        Log::Info("analytics: sequential event {0} = {1}", key, value);
+    }
+    void SetUserState(int state) override
+    {
+        if (state == state_)
+            return;
+        state_ = state;
+        Log::Info("analytics: user state {0}", state);
+    }
+    int UserState() const override { return state_; }
+
+private:
+    int state_ = 0;
+};
+
+struct AnalyticsSlot {
+    std::shared_ptr<IPlatformAnalytics> installed;
+    std::shared_ptr<IPlatformAnalytics> fallback = std::make_shared<LoggedAnalytics>();
+};
+
+AnalyticsSlot& Slot()
+{
+    static AnalyticsSlot slot;
+    return slot;
+}
+
+} // namespace
+
+IPlatformAnalytics& PlatformAnalytics::Current()
+{
+    AnalyticsSlot& slot = Slot();
+    return slot.installed ? *slot.installed : *slot.fallback;
+}
+
+void PlatformAnalytics::Install(std::shared_ptr<IPlatformAnalytics> analytics) { Slot().installed = std::move(analytics); }
+
+} // namespace game

@@ -1,0 +1,122 @@
+// Friends, recommendations, the top-rank list, profiles and the lobby's
+// matching rates as their messages fill them.
+#include "net/receiver/ReceiverFixture.h"
+
+#include "player/social/ManagerFriend.h"
+#include "player/social/ManagerRank.h"
+#include "scenes/VyrGlobal.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::Message;
+
+class ReceiverFriendsTest : public testing::ReceiverTest {
+protected:
+    ReceiverFriendsTest() { Clear(); }
+    ~ReceiverFriendsTest() override { Clear(); }
+    static void Clear()
+    {
+        ManagerFriend::Instance().Clear();
+        ManagerFriend::Instance().ReCommendList.clear();
+        ManagerFriend::Instance().FriendListDirty = false;
+        ManagerRank::Instance().TopRank1v1list.clear();
+        ManagerRank::Instance().InfoType = ManagerRank::PlayerInfoType::Rank;
+    }
+    static ManagerFriend& Friends() { return ManagerFriend::Instance(); }
+};
+
+TEST_F(ReceiverFriendsTest, FriendRecordsMoveToTheListOfTheirRelation)
+{
+    Friends().AddInvitefriendList(5); // a fan who is now a friend
+    Friends().AddInvitefriendList(6); // a fan who is removed
+    Friends().AddReCommendList(6);
+    PanelBase* screen = testing::OpenPanel("Panel_friend");
+    SendFixture("083_friend.hex");
+
+    ASSERT_EQ(Friends().FriendList.size(), 1u);
+    const SinglePlayer& ann = *Friends().FriendList[0];
+    EXPECT_EQ(ann.dwPlayerID, 5u);
+    EXPECT_EQ(ann.szName, "Ann");
+    EXPECT_EQ(ann.GuildName, "Owls");
+    EXPECT_EQ(ann.nHeroID, 10003);
+    EXPECT_EQ(ann.nWeapon, 1201);
+    EXPECT_EQ(ann.nMapSvrID, 1);
+    EXPECT_EQ(ann.nMapID, 3);
+    EXPECT_EQ(ann.MasterCount, 2);
+    EXPECT_TRUE(ann.bWeaponCanUse);
+    EXPECT_TRUE(Friends().InvitefriendList.empty()) << "5 moved to the friends, 6 was removed";
+    EXPECT_EQ(Friends().GetMyFriendData(8), nullptr);
+    EXPECT_EQ(Friends().GetReCommendData(8), nullptr) << "relation 0 fills a record that no list keeps";
+    EXPECT_NE(Friends().GetReCommendData(6), nullptr) << "a removal leaves the recommended list alone";
+    EXPECT_TRUE(Friends().FriendListDirty);
+    EXPECT_TRUE(screen->IsDirty());
+}
+
+TEST_F(ReceiverFriendsTest, ARecommendationIsAddedAndOnlyByte1MakesTheWeaponRentable)
+{
+    SendFixture("084_recommend.hex");
+    const auto record = Friends().GetReCommendData(9);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->szName, "Cy");
+    EXPECT_EQ(record->nHeroID, 10002);
+    EXPECT_EQ(record->nWeapon, 1101);
+    EXPECT_FALSE(record->bWeaponCanUse);
+    EXPECT_FALSE(Friends().FriendListDirty) << "the friend screen is not shown";
+}
+
+TEST_F(ReceiverFriendsTest, TheTopRankListIsReplacedAndCountsFromOne)
+{
+    ManagerRank::Instance().TopRank1v1list.push_back(std::make_shared<SinglePlayer>());
+    PanelBase* info = testing::OpenPanel("Panel_Playerinfo");
+    SendFixture("301_rank_range.hex");
+    const auto& list = ManagerRank::Instance().TopRank1v1list;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->dwPlayerID, 21u);
+    EXPECT_EQ(list[0]->nRankNum, 1);
+    EXPECT_EQ(list[0]->GuildName, "Owls");
+    EXPECT_EQ(list[1]->nRankNum, 2);
+    EXPECT_EQ(list[1]->szSocialUID, "uid22");
+    EXPECT_TRUE(info->IsDirty());
+
+    Send(Message(301).u8(1).u8(0));
+    EXPECT_TRUE(ManagerRank::Instance().TopRank1v1list.empty()) << "count 0 empties the list";
+    Send(Message(301).u8(2).u8(5));
+    EXPECT_TRUE(ManagerRank::Instance().TopRank1v1list.empty()) << "another type reads no list";
+}
+
+TEST_F(ReceiverFriendsTest, AProfileFillsTheAskingListsRecordOnceAndReplacesItsTopHeroes)
+{
+    Friends().AddMyFriendList(6);
+    ManagerRank::Instance().InfoType = ManagerRank::PlayerInfoType::Friend;
+    SendFixture("384_player_info.hex");
+    SendFixture("384_player_info.hex");
+    const SinglePlayer& profile = *Friends().GetMyFriendData(6);
+    EXPECT_TRUE(profile.fullData);
+    EXPECT_EQ(profile.FreeWin, 3);
+    EXPECT_EQ(profile.RankKillMinion, 9);
+    EXPECT_EQ(profile.nRankPast, 11);
+    EXPECT_EQ(profile.HeroFreeRank, 12);
+    EXPECT_EQ(profile.TopHeroList, (std::vector<SinglePlayer::TopHero>{{10001, 10}, {10004, 1}}))
+        << "the second answer replaces the list rather than appending to it";
+
+    // Another player's profile, or the list asked for without the player: unread.
+    ManagerRank::Instance().InfoType = ManagerRank::PlayerInfoType::Invite;
+    Send(Message(384).u32(6).u32(99));
+    EXPECT_EQ(Friends().GetMyFriendData(6)->FreeWin, 3);
+}
+
+TEST_F(ReceiverFriendsTest, MatchingRatesAreKeptAsSentZeroAndNegativesToo)
+{
+    PanelBase* lobby = testing::OpenPanel("Panel_lobby");
+    VyrGlobal::Instance().RankNum = 9;
+    SendFixture("484_online_data.hex");
+    EXPECT_EQ(VyrGlobal::Instance().RankNum, 0);
+    EXPECT_EQ(VyrGlobal::Instance().Rank2Num, -5);
+    EXPECT_TRUE(lobby->IsDirty());
+}
+
+} // namespace
+} // namespace game
