@@ -220,7 +220,8 @@ TEST_F(TutorialOverlayTest, LessonThreeAnnouncesTheTargetStepsItself)
         const std::size_t index = button == S::T3UseSummonSkill0201 ? 1 : (summon ? 0 : 1);
         EXPECT_TRUE(covers[index]->ActiveSelf()) << "the next update ran the target step's show branch";
         PanelBattleTutorial::stepClear();
-        SecondsUntil([&] { return State().eClearStep == target; }, 2.0);
+        const S awaited = target;
+        SecondsUntil([awaited] { return State().eClearStep == awaited; }, 2.0);
         EXPECT_EQ(State().eClearStep, target);
     }
 }

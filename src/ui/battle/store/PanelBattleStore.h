@@ -34,7 +34,6 @@ class WeaponSmallHandler;
 // equipment slot (slot + 13), -1 nothing.
 class PanelBattleStore final : public PanelBase, public BattleStoreScreen {
 public:
-    enum class eBattleStoreMode { None = 1, Normal = 2, Detail = 3 };
     static constexpr int RentSelection = 12;
     static constexpr int EquipSelection = 13;
 
@@ -96,7 +95,6 @@ private:
     Task coConfirmReplace(int weaponID, int selection, int slot, int replaced);
     Task coConfirmThrow(int slot, int weaponID);
 
-    eBattleStoreMode _BattleStoreMode = eBattleStoreMode::Detail;
     CharObject* _curPlayer = nullptr;
     int _curSelectIndex = -1;
     int _currMaxPage = -1;
