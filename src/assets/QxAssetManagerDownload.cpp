@@ -103,14 +103,17 @@ Task QxAssetManager::CheckAndDownloadObjects(std::string host, int patch) {
     for (auto& [name, entry] : _assetList) {
         if (entry.state != eAssetState::Unchecked) continue;
         const std::string file = _assetPath + entry.Storage;
-        std::error_code error;
-        if (localVersion >= entry.version && std::filesystem::exists(file, error)) {
+        if (localVersion >= entry.version) {
+            // One look at the file in the usual cases (there at its length, or
+            // missing); a file of another length is deleted.
+            std::error_code error;
             const auto length = std::filesystem::file_size(file, error);
             if (!error && length == static_cast<std::uintmax_t>(entry.Size)) {
                 entry.state = eAssetState::Downloaded;
                 continue;
             }
-            DeleteFile(file);
+            std::error_code ignored;
+            if (!error || std::filesystem::exists(file, ignored)) DeleteFile(file);
         }
         downloads.push_back(name);
         bytesDownloading += entry.Size - engine::BundleFormat::kCachePrefixSize;

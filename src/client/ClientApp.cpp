@@ -1,6 +1,9 @@
 #include "client/ClientApp.h"
 #include "client/GlobalSceneServices.h"
 #include "client/LoginStandIns.h"
+#include "player/platform/QXOrvoTunePlugin.h"
+#include "scenes/SceneLogin.h"
+#include "ui/login/LoginComponents.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -83,6 +86,7 @@ ClientApp::~ClientApp() {
     ReportPlayerServices::Install(nullptr);
     MsgboxPlayerData::Install(nullptr);
     InstallAudioVolumes(false);
+    SceneLogin::SetRegistrationAction(nullptr);
     engine::TweenManager::Default().KillAll();
 }
 
@@ -112,6 +116,8 @@ void ClientApp::RegisterScenes() {
     RegisterScreenEffectComponents(engine::ComponentRegistry::Shared());
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
+    RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     GlobalSceneServices::Install();
     PlayerData::Install();
     SkillFxPlayer::Install();
@@ -124,7 +130,7 @@ void ClientApp::RegisterScenes() {
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), BuildMainScene<SceneTemp>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_PRELOGIN), BuildMainScene<ScenePrelogin>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), BuildMainScene<SceneBattleHost>);
-    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOGIN), BuildMainScene<SceneLoginStandIn>);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOGIN), BuildMainScene<SceneLogin>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOBBY), BuildMainScene<SceneLobbyStandIn>);
 #ifdef TACTICS_DEVELOPMENT
     SceneServices::InstallTestBattle([] {

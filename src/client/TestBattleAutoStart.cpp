@@ -9,6 +9,7 @@
 #include "ui/framework/PanelMsgbox.h"
 #include "scenes/ScenePrelogin.h"
 #include "ui/framework/PanelInit.h"
+#include "ui/login/PanelLogin.h"
 
 namespace game {
 
@@ -27,10 +28,18 @@ void TestBattleAutoStart::Step()
         return;
     PanelManager* panels = PanelManager::Instance();
     if (!pressed_) {
+        // The pre-login screen has the button, and so has the login screen
+        // that follows it once the content is up to date.
+        engine::GameObject* button = nullptr;
         auto* prelogin = panels->GetPanel<PanelInit>(ScenePrelogin::PanelName);
-        if (!prelogin || !prelogin->IsActive() || !prelogin->testBattle)
+        auto* login = panels->GetPanel<PanelLogin>(PanelLogin::PanelName);
+        if (prelogin && prelogin->IsActive())
+            button = prelogin->testBattle.Get();
+        else if (login && login->IsActive())
+            button = login->testBattle.Get();
+        if (!button)
             return;
-        Click(prelogin->testBattle.Get());
+        Click(button);
         pressed_ = true;
         return;
     }

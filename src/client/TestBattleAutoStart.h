@@ -5,7 +5,7 @@
 namespace game {
 
 // For unattended runs of a development build (--test-battle): once the
-// pre-login screen is up it presses its test-battle button and answers the
+// pre-login screen (or the login screen) is up it presses its test-battle button and answers the
 // question about the stage's events with no, which plays the training stage
 // with the test hero. Step it once per frame; it acts once.
 class TestBattleAutoStart {

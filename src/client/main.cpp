@@ -40,8 +40,8 @@
 #include "client/BuyPointsAutoStart.h"
 #include "client/DevPlayerSession.h"
 #include "client/EnterStageAutoStart.h"
+#include "client/LoginAutoStart.h"
 #include "client/TutorialAutoStart.h"
-#include "client/LoginStandIns.h"
 #include "client/ServerAddress.h"
 #include "client/ServerSession.h"
 #include "client/ShowPanelAutoStart.h"
@@ -60,6 +60,7 @@
 #include "engine/system/Log.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/QXPlugin.h"
 
 #include <charconv>
 #include <chrono>
@@ -180,10 +181,13 @@ int main(int argc, char** argv) {
         options.tutorial > 0)
         signIn = false;
 #endif
-    if (signIn) {
-        game::CommandLineSignIn::server = options.server;
-        game::CommandLineSignIn::account = options.account;
+    // The account plug-in's binder signs typed accounts in at --server.
+    if (!options.server.empty()) {
+        std::string error;
+        if (const auto address = game::ServerAddress::Parse(options.server, error))
+            game::LocalAccountBinder::SetGameServer(address->host, address->port);
     }
+    game::LoginAutoStart loginStart(signIn ? options.account : std::string());
 
     engine::CrashReporter::Install(std::filesystem::temp_directory_path() / "tactics-crashes");
     engine::Engine engine;
@@ -230,6 +234,7 @@ int main(int argc, char** argv) {
     bool saved = options.screenshot.empty();
     renderer.BeforePresent().Add([&] {
         ++drawn;
+        loginStart.Step();
         serverSession.Step();
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();

@@ -50,11 +50,4 @@ const std::array<std::string, 20>& QXOrvoGamePlugin::getOrvoSpriglyInfo() {
     return empty;
 }
 
-void QXPlugin::InitPlugin(const std::string& gameId, const std::string& clientId, const std::string&) {
-    initialized_ = true;
-    Log::Info("maker plug-in initialised (game id '{0}', client id '{1}')", gameId, clientId);
-}
-
-void QXPlugin::DestroyWebView() { Log::Info("maker plug-in: no web view to destroy"); }
-
 } // namespace game

@@ -44,6 +44,9 @@ public:
     static inline bool isNeedCheckLogin = false;
     // The player's profile goes to the platform (not for a new player).
     static inline bool isNeedUpdateProfile = false;
+    // The sign-in provider of the signed-in owner (the publisher SDK's
+    // provider enumeration); without the SDK nobody has signed in: 0.
+    static inline int ownerProviderId = 0;
     // Set when the player's possessions change: the user information goes to
     // the platform again.
     static inline bool isNeedSendUserInfo = false;
@@ -53,21 +56,6 @@ private:
     static inline int errorCode_ = 0;
     static inline std::string contentUrl_;
     static inline std::string language_;
-};
-
-// The maker's plug-in (web views, the maker's own sign-in): initialised with
-// the game's ids, which this client leaves empty.
-class QXPlugin {
-public:
-    static void InitPlugin(const std::string& gameId, const std::string& clientId, const std::string& clientSecret);
-    static void SetTestMode(bool on) { testMode_ = on; }
-    static bool Initialized() { return initialized_; }
-    static bool TestMode() { return testMode_; }
-    static void DestroyWebView();
-
-private:
-    static inline bool initialized_ = false;
-    static inline bool testMode_ = false;
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "scenes/LoginReason.h"
 #include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/QXPlugin.h"
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 
@@ -167,8 +168,9 @@ std::tm VyrGlobal::ToLocal(double utcSeconds) {
 void VyrGlobal::MobileShake() { Log::Info("MobileShake: this device does not vibrate"); }
 
 void VyrGlobal::ImportPluginDefine() {
-    QXPlugin::InitPlugin(std::string(), std::string(), std::string());
-    QXPlugin::SetTestMode(false);
+    QXPlugin* plugin = QXPlugin::Instance();
+    plugin->InitPlugin(std::string(), std::string(), std::string());
+    plugin->SetTestMode(false);
 }
 
 } // namespace game

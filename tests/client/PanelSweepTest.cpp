@@ -15,6 +15,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/login/LoginComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     game::RegisterBattleComponents(engine::ComponentRegistry::Shared());
     game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
+    game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;

@@ -136,7 +136,7 @@ protected:
     RecordingPanel panel;
 };
 
-TEST_F(ScenePreloginTest, ANewCacheGetsTheNoticeTheIndexAndTheBundlesAndGoesOnToLogin) {
+TEST_F(ScenePreloginTest, ANewCacheGetsTheNoticeTheIndexAndTheBundlesAndGoesOnToLoginAndTheNextRunOnlyTheNotice) {
     ServePatch(BuiltDesign());
     const double before = engine::SystemClock::EpochSeconds();
     Start();
@@ -154,6 +154,15 @@ TEST_F(ScenePreloginTest, ANewCacheGetsTheNoticeTheIndexAndTheBundlesAndGoesOnTo
     EXPECT_TRUE(game::GameData::Instance().LastLoadInstalled());
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
     EXPECT_EQ(engine::ScreenSleep::Current(), engine::ScreenSleep::Timeout::SystemSetting);
+
+    // Again with that cache: only the notice is fetched.
+    journal.events.clear();
+    const int gets = server.TotalGets();
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return journal.Has("awake login"); }));
+    EXPECT_EQ(server.TotalGets(), gets + 1);
+    EXPECT_EQ(server.GetCount("/android/update.txt"), 2);
+    EXPECT_TRUE(game::GameData::Instance().LastLoadInstalled());
 }
 
 TEST_F(ScenePreloginTest, ANoticeWithoutThisBuildOrWithPatchZeroStopsAtString5) {

@@ -15,7 +15,7 @@ namespace devserver {
 // The login side of the development server: request 3 names an account of
 // the fixture (content/devserver/accounts.json) and is answered with the
 // player's own record (message 33) and, for a returning player, the login
-// burst built from the sample player (366, 371); an account the fixture
+// burst built from the sample player (DevLoginBurst); an account the fixture
 // refuses gets message 5. Request 73 gets 38 (success), request 4 gets 392
 // with the server's clock.
 class DevLogin {
@@ -65,9 +65,8 @@ public:
     static std::vector<std::uint8_t> ServerRequireMessageOf(std::uint16_t type, std::int32_t ack);
     static std::vector<std::uint8_t> ChangeMapMessageOf(std::uint16_t stageId, std::uint16_t port,
                                                         std::string_view address);
-    // The sample player's resources and level (366) and unlocks (371); none
-    // when the sample lacks their parts.
-    static std::vector<std::vector<std::uint8_t>> BurstOf(const nlohmann::json& samplePlayer);
+    // No account fixture is loaded: no login can succeed.
+    bool Empty() const { return accounts_.empty(); }
 
 private:
     std::map<std::string, Account, std::less<>> accounts_;

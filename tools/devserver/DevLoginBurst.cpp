@@ -7,6 +7,7 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace devserver {
 
@@ -15,6 +16,10 @@ namespace {
 using game::NetByteWriter;
 using game::ServerBitArray;
 using Json = nlohmann::json;
+
+// Message 118's key of the skin bits, and the slots of a full weapon page.
+constexpr std::int32_t HeroSkinKey = 10000;
+constexpr std::uint8_t WeaponPageSlots = 12;
 
 // The stage and stage-group arrays of message 489 key 8.
 struct StageProgress {
@@ -119,6 +124,28 @@ public:
         return stars;
     }
 
+    // Calls `each` for every object of the list under `key`.
+    template <class Each>
+    void Objects(const Json& object, const char* key, Each each)
+    {
+        const Json* list = At(object, key);
+        if (list == nullptr)
+            return;
+        if (!list->is_array()) {
+            Fail(std::string("\"") + key + "\" is not a list");
+            return;
+        }
+        for (const Json& item : *list) {
+            if (fault)
+                return;
+            if (!item.is_object()) {
+                Fail(std::string("\"") + key + "\" holds something other than an object");
+                return;
+            }
+            each(item);
+        }
+    }
+
     std::optional<std::string> fault;
 
 private:
@@ -159,6 +186,26 @@ struct Sample {
     std::int32_t storePoints = 0, freePoints = 0;
     bool firstPay = false;
     ServerBitArray onSale;
+    // The collection: equipment counts (505 runes, 506 weapons), summon
+    // skills (507), heroes and skins (118), shop offers (132).
+    struct Count {
+        std::int32_t id = 0, count = 0;
+    };
+    std::vector<Count> weapons, runes;
+    ServerBitArray skills, skins;
+    struct Hero {
+        std::int32_t id = 0, wins = 0;
+        std::uint8_t weaponPages = 0, runePages = 0;
+    };
+    std::int32_t runeSlotMask = 0;
+    std::vector<Hero> heroes;
+    struct Offer {
+        std::int32_t id = 0, group = 0;
+        std::uint8_t open = 0;
+        std::int32_t productType = 0, productCount = 0, priceType1 = 0, price1 = 0, productID1 = 0, priceType2 = 0,
+                     price2 = 0, productID2 = 0;
+    };
+    std::vector<Offer> shop;
 };
 
 std::optional<std::string> Read(const Json& root, Sample& s)
@@ -245,6 +292,37 @@ std::optional<std::string> Read(const Json& root, Sample& s)
         }
         s.onSale = r.Bits(*payStore, "onSale", "onSale");
     }
+    r.Objects(root, "weapons", [&](const Json& item) {
+        s.weapons.push_back({r.Number<std::int32_t>(item, "id"), r.Number<std::int32_t>(item, "count")});
+    });
+    r.Objects(root, "runes", [&](const Json& item) {
+        s.runes.push_back({r.Number<std::int32_t>(item, "id"), r.Number<std::int32_t>(item, "count")});
+    });
+    if (const Json* skills = r.At(root, "skills"))
+        s.skills = r.Bits(*skills, "skills");
+    if (const Json* heroes = r.At(root, "heroes")) {
+        s.skins = r.Bits(*heroes, "skins", "skins");
+        s.runeSlotMask = r.Number<std::int32_t>(*heroes, "runeSlotMask");
+        r.Objects(*heroes, "owned", [&](const Json& item) {
+            s.heroes.push_back({r.Number<std::int32_t>(item, "id"), r.Number<std::int32_t>(item, "wins"),
+                                r.Number<std::uint8_t>(item, "weaponPages"), r.Number<std::uint8_t>(item, "runePages")});
+        });
+    }
+    r.Objects(root, "shop", [&](const Json& item) {
+        Sample::Offer offer;
+        offer.id = r.Number<std::int32_t>(item, "id");
+        offer.group = r.Number<std::int32_t>(item, "group");
+        offer.open = r.Number<std::uint8_t>(item, "open");
+        offer.productType = r.Number<std::int32_t>(item, "productType");
+        offer.productCount = r.Number<std::int32_t>(item, "productCount");
+        offer.priceType1 = r.Number<std::int32_t>(item, "priceType1");
+        offer.price1 = r.Number<std::int32_t>(item, "price1");
+        offer.productID1 = r.Number<std::int32_t>(item, "productID1");
+        offer.priceType2 = r.Number<std::int32_t>(item, "priceType2");
+        offer.price2 = r.Number<std::int32_t>(item, "price2");
+        offer.productID2 = r.Number<std::int32_t>(item, "productID2");
+        s.shop.push_back(offer);
+    });
     return r.fault;
 }
 
@@ -311,8 +389,9 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
         return std::nullopt;
     }
     std::vector<std::vector<std::uint8_t>> burst;
-    // The own player and its state come last: once the state (366) is
-    // stamped, the whole burst is in.
+    // The own player first, as the login's answer; its state comes last:
+    // once the state (366) is stamped, the whole burst is in.
+    burst.push_back(OwnPlayer(s));
     burst.push_back(Records(371)
                         .Record(1).Bits(s.functions)
                         .Record(2).Bits(s.functionTutorials)
@@ -338,7 +417,32 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
                         .Record(1).Put(s.storePoints).Put(s.freePoints).Put(static_cast<std::uint8_t>(s.firstPay ? 1 : 0))
                         .Record(2).Bits(s.onSale)
                         .Bytes());
-    burst.push_back(OwnPlayer(s));
+    const auto counts = [](std::uint16_t id, const std::vector<Sample::Count>& items) {
+        Records records(id);
+        for (const Sample::Count& item : items) records.Record(item.id).Put(item.count).Put(std::uint8_t{0});
+        return records.Bytes();
+    };
+    burst.push_back(counts(505, s.runes));
+    burst.push_back(counts(506, s.weapons));
+    Records skills(507);
+    for (int id = 0; id < s.skills.GetRawDataNum() * 32; ++id)
+        if (s.skills.GetBit(id)) skills.Record(id).Put(std::uint8_t{1});
+    burst.push_back(skills.Bytes());
+    Records shop(132);
+    for (const Sample::Offer& o : s.shop)
+        shop.Record(o.id).Put(o.group).Put(o.open).Put(o.productType).Put(o.productCount).Put(o.priceType1)
+            .Put(o.price1).Put(o.productID1).Put(o.priceType2).Put(o.price2).Put(o.productID2);
+    burst.push_back(shop.Bytes());
+    // Heroes: the skins, then each owned hero, bought, with every slot of
+    // every weapon page open.
+    Records heroes(118);
+    heroes.Record(HeroSkinKey).Bits(s.skins);
+    for (const Sample::Hero& hero : s.heroes) {
+        heroes.Record(hero.id).Put(std::uint8_t{1}).Put(std::uint8_t{0}).Put(hero.weaponPages).Put(hero.runePages);
+        for (int page = 0; page < hero.weaponPages; ++page) heroes.Put(WeaponPageSlots);
+        heroes.Put(s.runeSlotMask).Put(hero.wins).Put(std::int32_t{0}).Put(std::int32_t{0});
+    }
+    burst.push_back(heroes.Bytes());
     burst.push_back(Records(366)
                         .Record(1).Put(s.money)
                         .Record(2).Put(s.energy).Put(s.maxEnergy)

@@ -72,8 +72,9 @@ int DevServerLogic::Open()
     Note("session " + std::to_string(id) + " opened as player " + std::to_string(session.playerId));
     for (const auto& message : push_)
         Send(id, message);
-    // The sample player's connection gets its login burst.
-    if (samplePlayerId_ != 0 && session.playerId == samplePlayerId_)
+    // Without an account fixture no login can carry the sample player's
+    // burst: its connection gets it right after the key frame instead.
+    if (login_.Empty() && samplePlayerId_ != 0 && session.playerId == samplePlayerId_)
         for (const auto& message : sampleBurst_)
             Send(id, message);
     if (dropNew_) {
@@ -644,10 +645,16 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
     state.playerId = account->playerId;
     Note("session " + std::to_string(session) + " logged in as player " + std::to_string(account->playerId));
     Send(session, DevLogin::SelfMessageOf(*account));
-    if ((account->flag & DevLogin::NewPlayerFlag) == 0) {
-        for (const auto& message : DevLogin::BurstOf(samplePlayer_))
+    if ((account->flag & DevLogin::NewPlayerFlag) == 0)
+        SendLoginBurst(session);
+}
+
+void DevServerLogic::SendLoginBurst(int session)
+{
+    // The account's own record (33) went first: the sample's is left out.
+    for (const auto& message : sampleBurst_)
+        if (message.size() < 2 || (message[0] | message[1] << 8) != DevLogin::SelfMessage)
             Send(session, message);
-    }
 }
 
 void DevServerLogic::OnSyncValues(int session, const DevRequest& request)

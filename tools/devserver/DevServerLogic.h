@@ -204,6 +204,8 @@ private:
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
     void OnLogin(int session, const DevRequest& request);
+    // The sample player's login messages after a returning player's 33.
+    void SendLoginBurst(int session);
     void OnSyncValues(int session, const DevRequest& request);
     void OnPlayerRequest(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);

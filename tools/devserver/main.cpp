@@ -5,7 +5,9 @@
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
-// connection's, and its resources and unlocks follow a returning player's login.
+// connection's, and its login messages (DevLoginBurst) follow a returning
+// player's own record in the login answer; without --accounts, where no login
+// can succeed, they follow the key frame of the sample player's connection.
 // --accounts reads the login fixture (content/devserver/accounts.json): the
 // accounts request 3 may name; any other account is refused.
 // --port 0 (the default) picks a free port. Once it listens it prints

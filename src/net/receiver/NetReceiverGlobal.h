@@ -170,6 +170,10 @@ private:
     static void OnRewardModule(FlashResponseBase& reader);
     static void OnChallengeModule(FlashResponseBase& reader);
 
+    // The platform editions: messenger invitations, game-hall VIP.
+    static void OnOrvoGameModule(FlashResponseBase& reader);
+    static void OnWyGameModule(FlashResponseBase& reader);
+
     // Equipment counts, pay store, stages, activities, quests, ranks.
     static void OnRune(FlashResponseBase& reader);
     static void OnWeapon(FlashResponseBase& reader);

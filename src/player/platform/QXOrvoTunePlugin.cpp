@@ -1,5 +1,6 @@
 #include "player/platform/QXOrvoTunePlugin.h"
 
+#include "core/Log.h"
 #include "player/platform/PlatformServices.h"
 #include "player/profile/PlayerGlobal.h"
 
@@ -17,6 +18,16 @@ void QXOrvoTunePlugin::OnPlayerBuyGacha(int gashaID, int price, int price_reward
     event.contentId = gashaID;
     event.revenue = price;
     event.currency = std::to_string(price_reward_type);
+    PlatformServices::Attribution().Track(event);
+}
+
+void QXOrvoTunePlugin::Registration(const std::string& gameId)
+{
+    if (gameId.empty())
+        Log::Warn("QXOrvoTunePlugin: registration without a game id");
+    AttributionEvent event;
+    event.name = "registration";
+    event.playerGID = gameId;
     PlatformServices::Attribution().Track(event);
 }
 

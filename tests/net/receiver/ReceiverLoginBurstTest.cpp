@@ -57,7 +57,9 @@ TEST_F(ReceiverLoginBurstTest, TheSamplePlayerArrivesThroughTheHandlers)
     EXPECT_TRUE(player.IsServerModuleTouched(eServerModule::Self | eServerModule::FunctionState |
                                                  eServerModule::SyncState,
                                              0));
-    EXPECT_FALSE(player.IsServerModuleTouched(eServerModule::sLogin, 0)) << "heroes and equipment come later";
+    EXPECT_TRUE(player.IsServerModuleTouched(
+        eServerModule::Hero | eServerModule::Rune | eServerModule::Weapon | eServerModule::Skill, 0))
+        << "heroes and equipment come with the burst";
     EXPECT_TRUE(FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_ADVENTURE));
     EXPECT_TRUE(FunctionStateManager::Instance().CheckFunctionTutorialPlay());
     EXPECT_EQ(FunctionStateManager::Instance().GetFunctionTutorial(), FunctionStateManager::FUNCTION_TYPE_DAILY_STAGE);

@@ -13,14 +13,14 @@
 namespace devserver {
 namespace {
 
-TEST(DevLoginBurst, TheSampleGivesTheLoginMessagesWithTheStateLast)
+TEST(DevLoginBurst, TheSampleGivesTheLoginMessagesOwnPlayerFirstAndStateLast)
 {
     std::string error;
     const auto burst = DevLoginBurst::FromSample(nlohmann::json::parse(SampleText()), error);
     ASSERT_TRUE(burst) << error;
     std::vector<int> ids;
     for (const auto& message : *burst) ids.push_back(message[0] | (message[1] << 8));
-    EXPECT_EQ(ids, (std::vector<int>{371, 76, 489, 111, 33, 366}));
+    EXPECT_EQ(ids, (std::vector<int>{33, 371, 76, 489, 111, 505, 506, 507, 132, 118, 366}));
 }
 
 TEST(DevLoginBurst, ABrokenSampleGivesNoBurstAndSaysWhy)
@@ -37,6 +37,8 @@ TEST(DevLoginBurst, ABrokenSampleGivesNoBurstAndSaysWhy)
         {"\"groupStars\": [[1, 6], [6], [6]]", "\"groupStars\": [[1, 6], [6]]", "\"groupStars\" is not three lists"},
         {"\"firstPay\": false", "\"firstPay\": 0", "\"firstPay\" is not true or false"},
         {"\"onSale\": [11, 12, 13]", "\"onSale\": 11", "\"onSale\" is not a list"},
+        {"\"runeSlotMask\": 505", "\"runeSlotMask\": \"all\"", "\"runeSlotMask\" is not a whole number"},
+        {"\"weapons\": [", "\"weapons\": [7, ", "\"weapons\" holds something other than an object"},
     };
     for (const auto& fault : faults) {
         std::string broken = text;

@@ -76,16 +76,17 @@ TEST_F(DevLoginTest, AReturningPlayerGetsItsRecordAndTheLoginBurst) {
     for (const std::string& line : notes) EXPECT_EQ(line.find("dev1"), std::string::npos) << line;
 }
 
-TEST_F(DevLoginTest, TheBurstCarriesTheSamplesResourcesAndUnlocks) {
+TEST_F(DevLoginTest, TheLoginAnswerAloneCarriesTheSamplesMessagesAfterTheAccountsRecord) {
     std::string error;
-    ASSERT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(SampleText(), error)) << error;
     WireClient& client = Open();
+    EXPECT_TRUE(client.messages.empty()) << "with accounts to log in with, the key frame brings no burst";
     ASSERT_TRUE(Send(client, LoginOf("dev1")));
-    EXPECT_EQ(Ids(client), (std::vector<std::uint16_t>{33, 366, 371}));
-    const Bytes& unlocks = client.messages[2];
-    // Key 1 (functions 1 and 33): two words, bit 1 and bit 1 of the second.
-    const Bytes head{0x73, 0x01, 4, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0x02, 0, 0, 0, 0x02, 0, 0, 0};
-    EXPECT_TRUE(std::equal(head.begin(), head.end(), unlocks.begin()));
+    EXPECT_EQ(Ids(client), (std::vector<std::uint16_t>{33, 371, 76, 489, 111, 505, 506, 507, 132, 118, 366}));
+    // The record is the account's (player 10001, GID "77"), not the sample's.
+    EXPECT_EQ(client.messages[0][10], 0x11);
+    const Bytes& self = client.messages[0];
+    EXPECT_EQ(std::string(self.end() - 2, self.end()), "77");
 }
 
 TEST_F(DevLoginTest, ANewPlayerGetsNoBurstUntilItsNameIsTaken) {

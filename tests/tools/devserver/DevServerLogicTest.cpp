@@ -478,8 +478,9 @@ TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
     EXPECT_EQ(logic.SamplePlayer()["profile"]["playerID"], 20005);
     WireClient& client = Open();
     EXPECT_EQ(logic.PlayerId(client.session), 20005u);
-    // Its login burst follows the key frame; the next connection gets none.
-    EXPECT_EQ(client.messages.size(), 6u);
+    // Without an account fixture its login burst follows the key frame; the
+    // next connection gets none.
+    EXPECT_EQ(client.messages.size(), 11u);
     ASSERT_TRUE(Send(client, AskToken(20005)));
     EXPECT_EQ(client.messages.back()[2], 0x00);
     EXPECT_TRUE(Open().messages.empty());

@@ -1,0 +1,17 @@
+#include "client/LoginAutoStart.h"
+
+#include "engine/ui/UIInput.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/login/PanelLogin.h"
+
+namespace game {
+
+void LoginAutoStart::Step() {
+    if (pressed_ || account_.empty()) return;
+    auto* login = PanelManager::Instance()->GetPanel<PanelLogin>(PanelLogin::PanelName);
+    if (!login || !login->IsActive() || !login->account) return;
+    login->account->SetValue(account_);
+    pressed_ = login->SignInTypedAccount();
+}
+
+} // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Registers the components of the login screens' templates: PanelLogin.
+void RegisterLoginComponents(engine::ComponentRegistry& registry);
+
+} // namespace game

@@ -1,0 +1,490 @@
+// The login scene between the account plug-in and the global scene: its
+// start-up order, the four answers of the binder for every kind of sign-in,
+// the saved login settings and the reasons of a return to login.
+
+#include "SceneTestWorld.h"
+
+#include "core/ClientPrefs.h"
+#include "design/DesignAssetSource.h"
+#include "design/GameData.h"
+#include "design/GameDataInternal.h"
+#include "design/PanelUiDefine.h"
+#include "engine/system/MemoryCredentialStore.h"
+#include "engine/system/PreferencesStore.h"
+#include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/QXPlugin.h"
+#include "scenes/SceneGlobal.h"
+#include "scenes/SceneLogin.h"
+#include "support/LogCapture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::QXPlugin;
+using game::SceneGlobal;
+using json = nlohmann::json;
+using scenes_testing::Journal;
+
+std::string LoginError(int number, std::string_view a = {}, std::string_view b = {}, std::string_view c = {}) {
+    return game::GameData::GetUIString(game::PanelUiDefine::LOGIN_ERROR, number, a, b, c);
+}
+
+// The panel side: records loads and shows, and does them at once.
+class RecordingPanels final : public game::IScenePanels {
+public:
+    explicit RecordingPanels(Journal& journal) : journal_(journal) {}
+    game::RoutinePtr PreloadPanel(const std::string& name) override { return Note("preload " + name); }
+    game::RoutinePtr LoadPanel(const std::string& name, engine::GameObject*) override { return Note("load " + name); }
+    game::RoutinePtr ShowPanel(const std::string& name, engine::GameObject*, std::any) override {
+        return Note("show " + name);
+    }
+
+private:
+    game::RoutinePtr Note(std::string event) {
+        journal_.Add(std::move(event));
+        return nullptr;
+    }
+    Journal& journal_;
+};
+
+// The application switches as far as the login scene uses them: the
+// return to login with its reason.
+class ReasonGame final : public game::IGameServices {
+public:
+    void SwitchLogin(std::optional<game::LoginReason> reason) override { reasons.push_back(reason); }
+    void ApplyPlayerSetup() override {}
+    void StartCrashReporting() override {}
+    void ShowNoticeBoard(const std::string&) override {}
+    void PlayBgm(const std::string&) override {}
+    void StartTestBattle() override {}
+    std::vector<std::optional<game::LoginReason>> reasons;
+};
+
+// A binder that answers the next sign-in with the reply a test gives it.
+class ScriptedBinder final : public game::IAccountBinder {
+public:
+    void TokenLogin(QXPlugin& plugin, int tokenType, const std::string&, const Args& args) override {
+        calls.push_back(tokenType);
+        lastArgs = args;
+        if (error) plugin.AnswerError(message, reply);
+        else plugin.AnswerSuccess(message, reply);
+    }
+    bool error = false;
+    std::string message = "binder says";
+    std::optional<json> reply;
+    std::vector<int> calls;
+    Args lastArgs;
+};
+
+class RecordingLoginPanel final : public game::ILoginPanel {
+public:
+    void RequireShowGIDAccount(const std::string& account, const std::string& password) override {
+        ++shown;
+        shownAccount = account;
+        shownPassword = password;
+    }
+    int shown = 0;
+    std::string shownAccount;
+    std::string shownPassword;
+};
+
+class SceneLoginTest : public scenes_testing::SceneTestWorld {
+protected:
+    static void SetUpTestSuite() {
+        game::DesignAssetSource::SetCurrent(
+            std::make_shared<game::ResourceFolderAssetSource>(testing_support::resourceDir()));
+        game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
+        game::GameData::Instance().LoadDesignDataFromBundle("en");
+    }
+    static void TearDownTestSuite() { game::DesignAssetSource::SetCurrent(nullptr); }
+
+    SceneLoginTest() {
+        // Passwords and auth codes go to the protected store.
+        prefs = engine::PreferencesStore::Open(dir.path() / "prefs.sqlite");
+        game::ClientPrefs::Attach(prefs.get(), &vault);
+        game::SceneServices::InstallPanels(std::make_shared<RecordingPanels>(journal));
+        game::SceneServices::InstallGame(reasonGame);
+        QXPlugin::InstallBinder(binder);
+        QXPlugin::ResetStatics();
+        game::ILoginPanel::Register(&loginPanel);
+        game::SceneLogin::SetLoginServerAction([this] { journal.Add("login server"); });
+        game::SceneLogin::SetOpenStoreAction([this](const std::string& url) { journal.Add("open " + url); });
+        game::SceneLogin::SetQuitAction([this] { journal.Add("quit"); });
+        game::SceneLogin::SetRegistrationAction([this](const std::string& gid) { journal.Add("registration " + gid); });
+        engine.Scenes().RegisterScene("login", [](engine::Scene&) {
+            engine::GameObject* object = engine::GameObject::Create("Scene");
+            object->AddComponent<game::SceneLogin>();
+            object->GetComponent<game::SceneBase>()->SetUICamera(
+                engine::GameObject::Create("Camera", &object->GetTransform()));
+        });
+        RegisterScene<scenes_testing::JournalScene>("temp");
+        SceneGlobal::ClearLoginInfo();
+        SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
+        SceneGlobal::SetLoginState(game::eLoginState::Title);
+    }
+    ~SceneLoginTest() override {
+        game::ILoginPanel::Unregister(&loginPanel);
+        game::SceneLogin::SetLoginServerAction(nullptr);
+        game::SceneLogin::SetOpenStoreAction(nullptr);
+        game::SceneLogin::SetQuitAction(nullptr);
+        game::SceneLogin::SetRegistrationAction(nullptr);
+        QXPlugin::InstallBinder(nullptr);
+        QXPlugin::ResetStatics();
+        game::LocalAccountBinder::ClearGameServer();
+        game::QXOrvoGamePlugin::ownerProviderId = 0;
+        SceneGlobal::ClearLoginInfo();
+        SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
+        game::ClientPrefs::Attach(nullptr, nullptr);
+    }
+
+    // The login scene, started and shown.
+    game::SceneLogin* EnterLogin() {
+        game::SceneController::Instance()->SwitchScene("login");
+        RunUntilSwitched();
+        Run(10);
+        return dynamic_cast<game::SceneLogin*>(Current());
+    }
+    // One sign-in of `tokenType` answered with `reply`; the answer arrives
+    // at the plug-in's next frame.
+    void SignIn(int tokenType, std::optional<json> reply, bool error = false) {
+        binder->reply = std::move(reply);
+        binder->error = error;
+        QXPlugin* plugin = QXPlugin::Instance();
+        switch (tokenType) {
+        case QXPlugin::TOKEN_TYPE_GUEST: plugin->LoginGuest(); break;
+        case QXPlugin::TOKEN_TYPE_FB: plugin->LoginFB("fb-token"); break;
+        case QXPlugin::TOKEN_TYPE_INPUT: plugin->LoginInput({{"szWebLoginUID", "typed"}}); break;
+        case QXPlugin::TOKEN_TYPE_GID: plugin->LoginGID("gid"); break;
+        case QXPlugin::TOKEN_TYPE_ORVO_GAME: plugin->LoginOrvoGame("orvo-token"); break;
+        default: FAIL() << "no such sign-in in this test";
+        }
+        Run(2);
+    }
+    // The texts of the returns to login so far.
+    std::vector<std::string> Reasons() const {
+        std::vector<std::string> texts;
+        for (const auto& reason : reasonGame->reasons) {
+            EXPECT_TRUE(reason.has_value());
+            if (!reason) continue;
+            EXPECT_EQ(reason->type, game::LoginReasonType::AccbinderError);
+            texts.push_back(reason->msg);
+        }
+        return texts;
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<engine::PreferencesStore> prefs;
+    engine::MemoryCredentialStore vault;
+    std::shared_ptr<ReasonGame> reasonGame = std::make_shared<ReasonGame>();
+    std::shared_ptr<ScriptedBinder> binder = std::make_shared<ScriptedBinder>();
+    RecordingLoginPanel loginPanel;
+};
+
+TEST_F(SceneLoginTest, StartsThePluginLoadsThePanelThenShowsItAndMarksTitleOk) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    QXPlugin* plugin = QXPlugin::Instance();
+    EXPECT_TRUE(plugin->isReady);
+    EXPECT_TRUE(plugin->isInit);
+    EXPECT_FALSE(QXPlugin::TestMode);
+    EXPECT_FALSE(QXPlugin::DebugMsg);
+    // Four handlers of the scene beside the plug-in's own first ones.
+    EXPECT_EQ(plugin->OnSuccess.Count(), 2u);
+    EXPECT_EQ(plugin->OnError.Count(), 2u);
+    EXPECT_EQ(plugin->OnMaintenance.Count(), 2u);
+    EXPECT_EQ(plugin->OnNeedUpdate.Count(), 2u);
+    ASSERT_TRUE(journal.Has("load Panel_login"));
+    ASSERT_TRUE(journal.Has("show Panel_login"));
+    EXPECT_LT(journal.IndexOf("load Panel_login"), journal.IndexOf("show Panel_login"));
+    EXPECT_EQ(SceneGlobal::LoginState, game::eLoginState::Title_Ok);
+}
+
+TEST_F(SceneLoginTest, ATypedAccountFromTheLocalBinderLogsInWithAFreshAuthCodeThatIsNeverLogged) {
+    QXPlugin::InstallBinder(nullptr);
+    game::LocalAccountBinder::SetGameServer("127.0.0.1", 4321);
+    ASSERT_NE(EnterLogin(), nullptr);
+    testing_support::LogCapture log;
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
+    EXPECT_FALSE(journal.Has("login server")) << "the answer comes from the plug-in's frame";
+    Run(2);
+    ASSERT_TRUE(journal.Has("login server"));
+    EXPECT_EQ(SceneGlobal::LoginState, game::eLoginState::Account_Ok);
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::INPUT_LOGIN);
+    EXPECT_EQ(SceneGlobal::UserAccount, "dev1");
+    EXPECT_EQ(SceneGlobal::ConnectAddress, "127.0.0.1");
+    EXPECT_EQ(SceneGlobal::ConnectPort, 4321);
+    const std::string code = SceneGlobal::UserAuthCode;
+    ASSERT_EQ(code.size(), 32u);
+    EXPECT_EQ(code.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(game::ClientPrefs::LoginAccount(), "dev1");
+    EXPECT_EQ(game::ClientPrefs::LoginAuthCode(), code);
+    EXPECT_EQ(game::ClientPrefs::PlayerGID(), "dev1");
+    for (engine::LogType type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error})
+        for (const std::string& line : log.Lines(type)) EXPECT_EQ(line.find(code), std::string::npos) << line;
+
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
+    Run(2);
+    EXPECT_NE(SceneGlobal::UserAuthCode, code) << "every sign-in gets its own code";
+    EXPECT_TRUE(Reasons().empty());
+}
+
+TEST_F(SceneLoginTest, TheLocalBinderRefusesWhatItCannotSignIn) {
+    QXPlugin::InstallBinder(nullptr);
+    ASSERT_NE(EnterLogin(), nullptr);
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});  // no game server set
+    Run(2);
+    game::LocalAccountBinder::SetGameServer("127.0.0.1", 4321);
+    QXPlugin::Instance()->LoginGuest();
+    Run(2);
+    EXPECT_FALSE(journal.Has("login server"));
+    const auto reasons = Reasons();
+    ASSERT_EQ(reasons.size(), 2u);
+    EXPECT_NE(reasons[0].find("--server"), std::string::npos);
+    EXPECT_NE(reasons[1].find("typed accounts only"), std::string::npos);
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), -1);
+}
+
+TEST_F(SceneLoginTest, AGuestWithAPasswordIsShownOnThePanelAndDoesNotLogIn) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    SignIn(QXPlugin::TOKEN_TYPE_GUEST, json{{"replyID", 9}, {"llAccount", 5123}, {"authcode", "A"}, {"data", "10.0.0.1"},
+                                            {"data2", 7000}, {"szGID", "g-5123"}, {"szLoginPwd", "pw1"}});
+    EXPECT_EQ(loginPanel.shown, 1);
+    EXPECT_EQ(loginPanel.shownAccount, "g-5123");
+    EXPECT_EQ(loginPanel.shownPassword, "pw1");
+    EXPECT_FALSE(journal.Has("login server"));
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::GUEST_LOGIN);
+    EXPECT_EQ(SceneGlobal::UserAccount, "5123");
+    EXPECT_EQ(game::ClientPrefs::LoginllAccount(), 5123);
+    EXPECT_EQ(game::ClientPrefs::LoginGuestAcc(), "g-5123");
+    EXPECT_EQ(game::ClientPrefs::LoginGuessPwd(), "pw1");
+    EXPECT_EQ(game::ClientPrefs::LoginAccount(), "");
+    EXPECT_TRUE(Reasons().empty());
+
+    SignIn(QXPlugin::TOKEN_TYPE_GUEST, json{{"replyID", 9}, {"llAccount", 5123}, {"authcode", "B"}, {"data", "10.0.0.1"},
+                                            {"data2", 7000}, {"szGID", "g-5123"}});
+    EXPECT_TRUE(journal.Has("login server")) << "without a password the guest logs in";
+    EXPECT_EQ(loginPanel.shown, 1);
+}
+
+// Replies that lack what their kind of sign-in needs: LOGIN_ERROR 3, no login.
+struct IncompleteCase {
+    const char* name;
+    int tokenType;
+    const char* reply;
+};
+
+class SceneLoginIncompleteTest : public SceneLoginTest, public ::testing::WithParamInterface<IncompleteCase> {};
+
+TEST_P(SceneLoginIncompleteTest, ReturnsToLoginWithLoginError3) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    SignIn(GetParam().tokenType, json::parse(GetParam().reply));
+    EXPECT_FALSE(journal.Has("login server"));
+    EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(3)});
+    EXPECT_EQ(SceneGlobal::LoginState, game::eLoginState::Account_Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SceneLoginIncompleteTest,
+    ::testing::Values(
+        IncompleteCase{"GuestAccount0", QXPlugin::TOKEN_TYPE_GUEST,
+                       R"({"replyID":9,"llAccount":0,"authcode":"A","data":"h","data2":1,"szGID":"g"})"},
+        IncompleteCase{"GuestAccountAsText", QXPlugin::TOKEN_TYPE_GUEST,
+                       R"({"replyID":9,"llAccount":"12","authcode":"A","data":"h","data2":1,"szGID":"g"})"},
+        IncompleteCase{"GidWithoutPassword", QXPlugin::TOKEN_TYPE_GID,
+                       R"({"replyID":9,"llAccount":7,"authcode":"A","data":"h","data2":1,"szGID":"g"})"},
+        IncompleteCase{"GidWithoutGameId", QXPlugin::TOKEN_TYPE_GID,
+                       R"({"replyID":9,"llAccount":7,"authcode":"A","data":"h","data2":1,"szLoginPwd":"p"})"},
+        IncompleteCase{"TypedWithoutAuthCode", QXPlugin::TOKEN_TYPE_INPUT,
+                       R"({"replyID":9,"szWebLoginUID":"a","data":"h","data2":1})"},
+        IncompleteCase{"PlatformWithoutAccount", QXPlugin::TOKEN_TYPE_ORVO_GAME,
+                       R"({"replyID":9,"authcode":"A","data":"h","data2":1,"szGID":"g"})"}),
+    [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoginTest, AGuestWithAccount0HasItsLoginInfoSetBeforeTheFailure) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    SignIn(QXPlugin::TOKEN_TYPE_GUEST, json{{"replyID", 9}, {"llAccount", 0}, {"authcode", "A"}, {"data", "h"}, {"data2", 9}});
+    EXPECT_EQ(SceneGlobal::UserAccount, "0");
+    EXPECT_EQ(SceneGlobal::ConnectAddress, "h");
+    EXPECT_EQ(SceneGlobal::ConnectPort, 9);
+}
+
+TEST_F(SceneLoginTest, AGameIdAccountLogsInWithItsPasswordAndKeepsBoth) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    SignIn(QXPlugin::TOKEN_TYPE_GID, json{{"replyID", 9}, {"llAccount", 77}, {"authcode", "A"}, {"data", "h"},
+                                          {"data2", 9}, {"szGID", "g77"}, {"szLoginPwd", "secret"}});
+    EXPECT_TRUE(journal.Has("login server"));
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::GID_LOGIN);
+    EXPECT_EQ(SceneGlobal::UserAccount, "g77");
+    EXPECT_EQ(SceneGlobal::UserPassword, "secret");
+    EXPECT_EQ(game::ClientPrefs::LoginGIDAcc(), "g77");
+    EXPECT_EQ(game::ClientPrefs::LoginGIDPwd(), "secret");
+    EXPECT_EQ(game::ClientPrefs::LoginllAccount(), 77);
+    EXPECT_EQ(game::ClientPrefs::PlayerGID(), "g77");
+}
+
+TEST_F(SceneLoginTest, APlatformSignInStoresTheProviderAndRegistersTheOthersDoNot) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    game::ClientPrefs::SetLastLoginType(0);
+    game::QXOrvoGamePlugin::ownerProviderId = 3;
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, json{{"replyID", 9}, {"szWebLoginUID", "a"}, {"authcode", "A"}, {"data", "h"},
+                                            {"data2", 9}, {"szGID", "g1"}});
+    EXPECT_EQ(game::ClientPrefs::LastLoginType(), 0);
+    SignIn(QXPlugin::TOKEN_TYPE_ORVO_GAME, json{{"replyID", 9}, {"szLoginWebUID", "orvo-user"}, {"authcode", "A"},
+                                                {"data", "h"}, {"data2", 9}, {"szGID", "g2"}});
+    EXPECT_EQ(game::ClientPrefs::LastLoginType(), 3);
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::ORVO_LOGIN);
+    EXPECT_EQ(SceneGlobal::UserAccount, "orvo-user");
+    EXPECT_TRUE(journal.Has("registration g2"));
+    EXPECT_FALSE(journal.Has("registration g1"));
+}
+
+TEST_F(SceneLoginTest, ASocialSignInSuccessAndOtherRepliesChangeNothing) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    SignIn(QXPlugin::TOKEN_TYPE_FB, json{{"replyID", 9}, {"szWebLoginUID", "a"}, {"authcode", "A"}});
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, json{{"replyID", 11}, {"patchurl", "x"}});
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, json{{"replyID", 15}, {"tradeid", "t"}});
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, std::nullopt);
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, json::array({1, 2}));
+    EXPECT_FALSE(journal.Has("login server"));
+    EXPECT_TRUE(Reasons().empty());
+    EXPECT_EQ(SceneGlobal::UserAccount, "");
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::NONE);
+}
+
+TEST_F(SceneLoginTest, AnotherGameIdClearsTheSavedHeroEquipmentTheSameGameIdKeepsIt) {
+    constexpr std::int64_t Ticks = std::int64_t{1234} * 10'000'000;
+    ASSERT_NE(EnterLogin(), nullptr);
+    const json first{{"replyID", 9}, {"szWebLoginUID", "a"}, {"authcode", "A"}, {"data", "h"}, {"data2", 9}, {"szGID", "g1"}};
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, first);
+    game::ClientPrefs::SetLastUseHeroID(9);
+    game::ClientPrefs::SetLastUseHeroSkinIndex(4);
+    game::ClientPrefs::SetSyncUpdateTime(Ticks);
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, first);
+    EXPECT_EQ(game::ClientPrefs::LastUseHeroID(), 9);
+    EXPECT_EQ(game::ClientPrefs::LastUseHeroSkinIndex(), 4);
+    EXPECT_EQ(game::ClientPrefs::SyncUpdateTime(), Ticks);
+
+    json second = first;
+    second["szGID"] = "g2";
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, second);
+    EXPECT_EQ(game::ClientPrefs::PlayerGID(), "g2");
+    EXPECT_EQ(game::ClientPrefs::LastUseHeroID(), 2);
+    EXPECT_EQ(game::ClientPrefs::LastUseHeroSkinIndex(), 0);
+    EXPECT_EQ(game::ClientPrefs::SyncUpdateTime(), 0);
+}
+
+// Error replies of a sign-in and the text of the return to login.
+struct ErrorCase {
+    const char* name;
+    const char* reply;  // null: no reply
+    int expectedString;  // 0: the composed text below
+    const char* composed;
+};
+
+class SceneLoginErrorTest : public SceneLoginTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(SceneLoginErrorTest, ReturnsToLoginWithTheRightText) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    int typeSeen = 99;
+    QXPlugin::Instance()->OnError.Add(
+        [&typeSeen](const std::string&, const json*) { typeSeen = QXPlugin::CurrentTokenType(); });
+    const ErrorCase& c = GetParam();
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, c.reply ? std::optional<json>(json::parse(c.reply)) : std::nullopt, true);
+    EXPECT_EQ(typeSeen, -1);
+    std::string expected = c.composed;
+    if (c.expectedString == 1) expected = LoginError(1, "binder says", "-4", "101");
+    else if (c.expectedString > 1) expected = LoginError(c.expectedString);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Reasons(), std::vector<std::string>{expected});
+    EXPECT_FALSE(journal.Has("login server"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SceneLoginErrorTest,
+    ::testing::Values(
+        ErrorCase{"Code101", R"({"replyID":9,"code":101,"ret":-4,"func":"Any"})", 1, ""},
+        ErrorCase{"Code2", R"({"replyID":9,"code":2})", 2, ""},
+        ErrorCase{"UnknownWebUid", R"({"replyID":9,"code":1,"func":"IsWebUIDExist"})", 3, ""},
+        ErrorCase{"UnknownAccount", R"({"replyID":9,"code":1,"func":"IsAccountExist"})", 3, ""},
+        ErrorCase{"LeastSetCode1", R"({"replyID":9,"code":1,"func":"GetLeastSet"})", 4, ""},
+        ErrorCase{"ExternalCode7", R"({"replyID":9,"code":7,"func":"LoginAccountByExternalAcc"})", 5, ""},
+        ErrorCase{"GidCode6", R"({"replyID":9,"code":6,"func":"LoginAccountByGID"})", 6, ""},
+        ErrorCase{"LeastSetCode100", R"({"replyID":9,"code":100,"func":"GetLeastSet","msg":"ignored"})", 0,
+                  "binder says(GetLeastSet) : code [100]"},
+        ErrorCase{"NoCode", R"({"replyID":9,"code":"x"})", 0, "binder says() : code [0]"},
+        ErrorCase{"OtherReply", R"({"replyID":15,"code":101})", 0, "binder says"},
+        ErrorCase{"NoReply", nullptr, 0, "binder says"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoginTest, AFailedVersionQuestionChangesNothing) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, json{{"replyID", 11}, {"code", 101}}, true);
+    EXPECT_TRUE(Reasons().empty());
+    EXPECT_EQ(game::SceneController::Instance()->CurScene()->SceneName(), "login");
+}
+
+TEST_F(SceneLoginTest, MaintenanceShowsABoxAndTheSceneStays) {
+    game::SceneLogin* scene = EnterLogin();
+    ASSERT_NE(scene, nullptr);
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "a"}});
+    QXPlugin::Instance()->AnswerMaintenance("down", std::nullopt);
+    Run(2);
+    EXPECT_TRUE(journal.Has("confirm box: " + LoginError(9)));
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), -1);
+    EXPECT_EQ(Current(), scene);
+    EXPECT_TRUE(Reasons().empty());
+}
+
+TEST_F(SceneLoginTest, ANeededUpdateAsksThenOpensTheStorePageAndQuits) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    QXPlugin::Instance()->AnswerNeedUpdate("update", std::nullopt);
+    Run(3);
+    ASSERT_TRUE(journal.Has("confirm box: " + LoginError(10)));
+    ASSERT_TRUE(journal.Has("open https://play.google.com/store/apps/details?id=com.tactics.client"));
+    ASSERT_TRUE(journal.Has("quit"));
+    EXPECT_LT(journal.IndexOf("confirm box: " + LoginError(10)), journal.IndexOf("quit"));
+    EXPECT_LT(journal.IndexOf("open " + game::SceneLogin::AppStoreUrl()), journal.IndexOf("quit"));
+}
+
+TEST_F(SceneLoginTest, ALeftLoginSceneHearsNoMoreAnswers) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    game::SceneController::Instance()->SwitchScene("temp");
+    RunUntilSwitched();
+    Run(2);
+    QXPlugin* plugin = QXPlugin::Instance();
+    EXPECT_EQ(plugin->OnSuccess.Count(), 1u);
+    EXPECT_EQ(plugin->OnError.Count(), 1u);
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, json{{"replyID", 9}, {"szWebLoginUID", "a"}, {"authcode", "A"}});
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, std::nullopt, true);
+    EXPECT_FALSE(journal.Has("login server"));
+    EXPECT_TRUE(Reasons().empty());
+}
+
+TEST_F(SceneLoginTest, ASecondPluginLogsItsErrorAndLeavesTheFirstInPlace) {
+    QXPlugin* first = QXPlugin::Instance();
+    Run(1);
+    testing_support::LogCapture log;
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    QXPlugin* second = other->AddComponent<QXPlugin>();
+    Run(2);
+    EXPECT_TRUE(first->isReady);
+    EXPECT_TRUE(second->isReady);
+    EXPECT_EQ(QXPlugin::Instance(), first);
+    const auto errors = log.Lines(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("QXPlugin error"), std::string::npos);
+    EXPECT_EQ(first->GetLoginDeviceID(), 2000);
+    // Answers given to the second reach nobody.
+    int heard = 0;
+    second->OnSuccess.Add([&heard](const std::string&, const json*) { ++heard; });
+    second->AnswerSuccess("x", json::object());
+    Run(2);
+    EXPECT_EQ(heard, 0);
+}
+
+} // namespace
