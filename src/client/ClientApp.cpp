@@ -1,6 +1,5 @@
 #include "client/ClientApp.h"
 #include "client/GlobalSceneServices.h"
-#include "client/LoginStandIns.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
 #include "ui/login/LoginComponents.h"
@@ -41,6 +40,8 @@
 #include "scenes/ScenePrelogin.h"
 #include "scenes/SceneTemp.h"
 #include "scenes/StandaloneBorder.h"
+#include "scenes/lobby/LobbySceneBuilder.h"
+#include "client/LobbyServices.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/MsgboxPlayerData.h"
 #include "ui/framework/PanelManager.h"
@@ -60,6 +61,14 @@ void BuildMainScene(engine::Scene&) {
     engine::GameObject* root = ClientApp::CreateUIRoot("UI Root", true);
     auto* script = root->AddComponent<Script>();
     script->SetUICamera(root);
+    engine::GameObject::Create("Border", &root->GetTransform())->AddComponent<StandaloneBorder>();
+}
+
+// The lobby: its UI root with the scene's UI camera, the overlay and side
+// roots with theirs and the lobby's sub scenes.
+void BuildLobby(engine::Scene&) {
+    engine::GameObject* root = ClientApp::CreateUIRoot("UI Root", true);
+    BuildLobbyScene(*root);
     engine::GameObject::Create("Border", &root->GetTransform())->AddComponent<StandaloneBorder>();
 }
 
@@ -85,6 +94,7 @@ ClientApp::~ClientApp() {
     SkillFxPlayer::Uninstall();
     ReportPlayerServices::Install(nullptr);
     MsgboxPlayerData::Install(nullptr);
+    LobbyServices::Uninstall();
     InstallAudioVolumes(false);
     SceneLogin::SetRegistrationAction(nullptr);
     engine::TweenManager::Default().KillAll();
@@ -116,6 +126,7 @@ void ClientApp::RegisterScenes() {
     RegisterScreenEffectComponents(engine::ComponentRegistry::Shared());
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
+    RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     GlobalSceneServices::Install();
@@ -123,6 +134,7 @@ void ClientApp::RegisterScenes() {
     SkillFxPlayer::Install();
     PlayerReportServices::Install();
     MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
+    LobbyServices::Install();
     InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);
@@ -131,7 +143,7 @@ void ClientApp::RegisterScenes() {
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_PRELOGIN), BuildMainScene<ScenePrelogin>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_BATTLE), BuildMainScene<SceneBattleHost>);
     scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOGIN), BuildMainScene<SceneLogin>);
-    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOBBY), BuildMainScene<SceneLobbyStandIn>);
+    scenes.RegisterScene(std::string(SceneNameDefine::MAIN_SCENE_LOBBY), BuildLobby);
 #ifdef TACTICS_DEVELOPMENT
     SceneServices::InstallTestBattle([] {
         // The question and the switch run on the scene the button is on.
@@ -155,6 +167,8 @@ void ClientApp::Boot() {
     // enabled before any scene's and never again.
     engine::GameObject* backdrop = CreateUIRoot("Global Background", false);
     engine::GameObject::DontDestroyOnLoad(backdrop);
+    // Widgets draw only inside a panel: the pictures' panel lies below all others.
+    backdrop->AddComponent<engine::UIPanel>()->SetDepth(-100);
     backdrop_ = backdrop;
     auto makePicture = [backdrop](const char* name) {
         engine::GameObject* object = engine::GameObject::Create(name, &backdrop->GetTransform());

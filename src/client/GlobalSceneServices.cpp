@@ -11,6 +11,7 @@
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
+#include "scenes/lobby/SubSceneHome.h"
 
 #include <memory>
 
@@ -69,7 +70,7 @@ public:
         PlayerGlobal::Untouch();
         ManagerMatch::Untouch();
     }
-    void SetLobbyHome() override { Log::Info("the lobby has no modes yet: Home stands"); }
+    void SetLobbyHome() override { SubSceneHome::SetLobbyShowType(SubSceneHome::LobbyType::Home); }
 };
 
 } // namespace

@@ -47,10 +47,12 @@
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
+#include "client/TouchScript.h"
 #include "client/VoiceEchoRun.h"
 #include "core/ClientPrefs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/SdlEventFeeder.h"
 #include "engine/platform/CrashReporter.h"
@@ -66,6 +68,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -89,6 +92,7 @@ struct Options {
     int buyGacha = 0;
     int enterStage = 0;
     int tutorial = 0;
+    std::string touches;
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -155,6 +159,8 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --tutorial takes a lesson stage, 61 to 63\n");
                 return false;
             }
+        } else if (arg == "--touches" && hasValue) {
+            options.touches = argv[++i];
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
@@ -222,6 +228,15 @@ int main(int argc, char** argv) {
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
     game::ShowPanelAutoStart showPanel(options.showPanel);
+    std::optional<game::TouchScript> touches;
+    if (!options.touches.empty()) {
+        std::string error;
+        touches = game::TouchScript::Load(options.touches, error);
+        if (!touches) {
+            std::fprintf(stderr, "client: --touches %s: %s\n", options.touches.c_str(), error.c_str());
+            return 2;
+        }
+    }
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -245,6 +260,7 @@ int main(int argc, char** argv) {
         if (options.buyGacha > 0) buyGacha.Step();
         if (options.enterStage > 0) enterStage.Step();
         if (options.tutorial > 0) tutorial.Step();
+        if (touches) touches->Step(drawn, engine::Input::Current());
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
@@ -261,6 +277,7 @@ int main(int argc, char** argv) {
             app.Boot();
 #ifdef TACTICS_DEVELOPMENT
             showPanel.SetParent(app.Overlay());
+            if (touches) touches->Step(0, engine::Input::Current());
 #endif
         } else {
             app.ShowStartupFaults(faults);

@@ -41,6 +41,13 @@ void QXOrvoGamePlugin::spriglySetUserState(int state) {
     if (analytics.UserState() != state) analytics.SetUserState(state);
 }
 
+void QXOrvoGamePlugin::spriglyEventAchievement(std::string_view kind, int serverId, int level,
+                                               std::string_view category, std::string_view name,
+                                               std::string_view result) {
+    Log::Info("analytics achievement {0} server {1} level {2} {3} {4} {5}", kind, serverId, level, category, name,
+              result);
+}
+
 void QXOrvoGamePlugin::spriglyFlushEvents() {}
 
 void QXOrvoGamePlugin::setVarnelLanguage(const std::string& code) { language_ = code; }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -26,6 +28,17 @@ public:
     static void spriglyTrackSequentialEvents(const std::string& key, const std::string& value);
     // Only a state that differs from the current one is passed on.
     static void spriglySetUserState(int state);
+    // An achievement event of the analytics service: noted in the log.
+    static void spriglyEventAchievement(std::string_view kind, int serverId, int level, std::string_view category,
+                                        std::string_view name, std::string_view result);
+    // The server id that analytics events carry.
+    static inline int nServerId = 0;
+    // A notice page the publisher reported: the address of its content page.
+    struct NoticePageInfo {
+        std::string contentUrl;
+    };
+    // The notice pages the publisher reported (none without a publisher SDK).
+    static inline std::vector<NoticePageInfo> noticePageInfos;
     // Sends the analytics events gathered so far (after every ping echo).
     static void spriglyFlushEvents();
     // The language the platform's screens use.

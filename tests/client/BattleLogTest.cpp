@@ -181,12 +181,13 @@ TEST_F(BattleLogTest, WatchingAgainPlaysTheSameBattleOnceMoreInStep)
     EXPECT_EQ(Battle()->CurBattleResult(), winner);
 }
 
-TEST_F(BattleLogTest, AnotherAnswerLeavesTheBattleForTheLobby)
+TEST_F(BattleLogTest, AnotherAnswerLeavesTheBattleAndWithoutASignedInPlayerGoesBackToLogin)
 {
     PlayToTheQuestion();
     Click(Box()->_yesnoPageBtnNo.Get());
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
-    EXPECT_EQ(CurrentSceneName(), "lobby");
+    // The lobby would wait for ever for a player's login modules.
+    EXPECT_TRUE(CurrentSceneName() == "temp" || CurrentSceneName() == "prelogin") << CurrentSceneName();
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
 }
 

@@ -14,6 +14,8 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "ui/framework/PanelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -118,9 +120,24 @@ TEST_F(GlobalSceneLoginTest, ANewPlayerWaitsInSceneUntilItsNameIsTaken) {
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }, 300));
     ASSERT_FALSE(RunUntil([] { return SceneGlobal::LoginState != eLoginState::Scene; }, 300));
     EXPECT_EQ(IndexOf(4), -1);
-    server.Logic().AcceptName(lastSession, "Nova");
+    // The lobby asks for a name; accepting it creates the character (342,
+    // one-way, the name inline), which the server answers with the record.
+    PanelRename* rename = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&rename] {
+            rename = PanelManager::Instance()->GetPanel<PanelRename>(PanelRename::PanelName);
+            return rename && rename->IsActive();
+        },
+        300));
+    rename->SetName("Nova");
+    rename->Accept();
     ASSERT_TRUE(RunUntil([] { return SceneGlobal::LoginState == eLoginState::Map_Ok; }, 300));
     EXPECT_FALSE(PlayerGlobal::Instance()->isNewPlayer());
+    EXPECT_EQ(PlayerGlobal::Instance()->NameStored(), "Nova");
+    const int create = IndexOf(342);
+    ASSERT_GE(create, 0);
+    EXPECT_LT(create, IndexOf(4));
+    EXPECT_EQ(bodies[create], (std::vector<std::uint8_t>{0x04, 0x00, 'N', 'o', 'v', 'a'}));
 }
 
 TEST_F(GlobalSceneLoginTest, ARefusedLoginReturnsToLoginWithItsErrorAndNoReconnect) {

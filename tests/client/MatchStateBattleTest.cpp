@@ -17,6 +17,7 @@
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/SceneNameDefine.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,11 @@ protected:
         app.RegisterScenes();
         app.Boot();
     }
-    ~MatchStateBattleTest() override { BattleGlobal::Instance().ClearBattle(); }
+    ~MatchStateBattleTest() override
+    {
+        BattleGlobal::Instance().ClearBattle();
+        SceneGlobal::LoginState = eLoginState::Title;
+    }
 
     bool RunUntil(const std::function<bool()>& condition, int limit = 900)
     {
@@ -65,6 +70,8 @@ protected:
 TEST_F(MatchStateBattleTest, ReadyInTheLobbyStartsTheStageAndNoneInTheBattleGoesBack)
 {
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    // As after a sign-in: without one a development build goes back to login.
+    SceneGlobal::LoginState = eLoginState::Map_Ok;
     GameGlobal::SwitchLobby();
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }));
 

@@ -13,6 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "scenes/SceneBase.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "scenes/lobby/LobbySceneBuilder.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/login/LoginComponents.h"
@@ -40,6 +41,7 @@ const std::map<std::string, std::string> Excused = {
 const std::map<std::string, std::string> ShownPage = {
     {"Panel_Msgbox", "frame/yesno"},
     {"Panel_mission_note", "bgDefault"},
+    {"Panel_battle_info", "page"},
 };
 
 std::vector<std::string> PanelNames() {
@@ -75,6 +77,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     game::RegisterBattleComponents(engine::ComponentRegistry::Shared());
     game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
+    game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());

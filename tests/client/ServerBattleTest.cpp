@@ -6,6 +6,7 @@
 #include "battle/board/BattleEventManager.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/MatchServices.h"
+#include "battle/flow/FightTypes.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleReportServices.h"
@@ -31,6 +32,7 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/WidgetNeighbours.h"
 #include "ui/framework/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,15 @@ int HeroOfUnit(int unit)
     return 0;
 }
 
+// The development server with the sample stage table: a won stage's
+// rewards come from it.
+devserver::DevServer::Options ServerOptions()
+{
+    devserver::DevServer::Options options;
+    options.stages = TACTICS_CONTENT_DIR "/design/en/stage.csv";
+    return options;
+}
+
 class ServerBattleTest : public ::testing::Test {
 protected:
     ServerBattleTest() : app(engine)
@@ -66,6 +77,9 @@ protected:
         server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
             if (request.command == 76 || request.command == 77 || request.command == 350 || request.command == 351)
                 ends.push_back(request.command);
+            // The scene notice: simple command 3 and its value.
+            if (request.command == 326 && request.body.size() >= 6 && request.body[1] == GameGlobal::SceneNoticeCommand)
+                notices.push_back(request.body[5]);
         });
         EXPECT_TRUE(server.Logic().LoadAccounts(
             R"({"accounts": [{"account": "dev1", "playerID": 10001, "name": "me", "playerGID": "1", "flag": 0,
@@ -109,10 +123,10 @@ protected:
 
     // What the lobby does once the server has matched the player against
     // the stage's computer side.
-    void StartSoloBattle()
+    void StartSoloBattle(int fightType = AdventureFight)
     {
         ManagerMatch& match = *ManagerMatch::Instance();
-        match.FightType(AdventureFight);
+        match.FightType(fightType);
         GameGlobal::StageID = Stage;
         GameGlobal::BattleName = "dev-3-1";
         auto me = std::make_shared<MatchPlayer>();
@@ -137,10 +151,11 @@ protected:
 
     engine::Engine engine;
     ClientApp app;
-    devserver::DevServer server{devserver::DevServer::Options{}};
+    devserver::DevServer server{ServerOptions()};
     // The test's own connection, which the global scene steps.
     NetManager manager;
     std::vector<std::uint16_t> ends;
+    std::vector<int> notices;
 };
 
 TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTheBattlesState)
@@ -152,6 +167,8 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
         << "the battle reaches the player's first turn";
     ASSERT_NE(MatchServices::Instance(), nullptr);
     EXPECT_EQ(MatchServices::Instance()->StageID(), Stage);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back(), GameGlobal::SceneNoticeBattle) << "a battle that is not PvP";
 
     // As the stage script does when the local team wins.
     BattleGlobal::Instance().EventManager()->SetResulted();
@@ -177,6 +194,14 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
         },
         300));
     EXPECT_FALSE(result->lbUnconfirmed->GetGameObject().ActiveSelf()) << "the server settled it";
+    // Stage 3 grants money, experience and a drop (message 372): two cards,
+    // experience is not shown.
+    ASSERT_EQ(result->ShownRewards().size(), 2u);
+    EXPECT_EQ(result->ShownRewards()[0].RewardType, 7);
+    EXPECT_EQ(result->ShownRewards()[0].RewardCount, 300);
+    EXPECT_TRUE(result->rewardItems[0]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(result->rewardItems[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(result->rewardItems[2]->GetGameObject().ActiveSelf());
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
     ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
     auto click = [](engine::GameObject* button) {
@@ -196,6 +221,24 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
     EXPECT_EQ(ManagerMatch::Instance()->StageID(), 0);
     EXPECT_EQ(StageManager::Instance().lastCompleteStage, Stage);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == PhaseState::Gameover) << "the battle was cleared";
+    ASSERT_TRUE(RunUntil([this] { return notices.back() == GameGlobal::SceneNoticeLobby; }, 120));
+}
+
+TEST_F(ServerBattleTest, APvPBattleTellsTheServerItsSceneAndLeavingItTellsTheLobby)
+{
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    SignIn();
+    ASSERT_TRUE(RunUntil([this] { return !notices.empty(); }));
+    notices.clear();
+    StartSoloBattle(FightTypes::FIGHT_FREE_1V1);
+    ASSERT_TRUE(RunUntil([this] { return !notices.empty(); }, 120));
+    EXPECT_EQ(notices, (std::vector<int>{GameGlobal::SceneNoticePvP}));
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "battle"; }, 300));
+    GameGlobal::SwitchLobby();
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }, 300));
+    ASSERT_TRUE(RunUntil([this] { return notices.size() == 2; }, 120));
+    EXPECT_EQ(notices.back(), GameGlobal::SceneNoticeLobby);
+    EXPECT_EQ(MatchServices::Instance(), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "battle/board/BattleEventManager.h"
 #include "battle/board/BattleGlobal.h"
+#include "battle/board/BattlePlayer.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/ChessFactory.h"
 #include "battle/board/HPHandler.h"
@@ -11,6 +12,9 @@
 #include "battle/flow/TestBattleLauncher.h"
 #include "battle/flow/TestBattleReportServices.h"
 #include "ui/battle/result/PanelBattleSub.h"
+#include "client/TouchScript.h"
+#include "engine/core/Input.h"
+#include "engine/core/GameObject.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "design/AudioDataPacket.h"
@@ -412,6 +416,57 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
     EXPECT_FALSE(game::GameGlobal::TestMode);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
+}
+
+TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTheMenu)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    // Touches go in as the touch script of --touches pushes them: a tap at
+    // the middle of each control, down in one frame and up in the next.
+    const auto tap = [this](engine::GameObject* control) {
+        ASSERT_NE(control, nullptr);
+        engine::UICamera* camera = engine::UICamera::Main();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec2 at = camera->WorldToScreen(control->GetTransform().Position());
+        const int frame = 1;
+        std::string error;
+        auto script = game::TouchScript::Parse(std::to_string(frame) + " " + std::to_string(at.x) + " " +
+                                                   std::to_string(at.y) + " down\n" + std::to_string(frame + 1) +
+                                                   " " + std::to_string(at.x) + " " + std::to_string(at.y) + " up\n",
+                                               error);
+        ASSERT_TRUE(script.has_value()) << error;
+        for (int drawn = 0; drawn < 3; ++drawn) {
+            script->Step(drawn, engine::Input::Current());
+            engine.Frame(1.0 / 30.0);
+        }
+    };
+    game::PanelBattle* hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
+    tap(hud->btnMenu.Get());
+    ASSERT_TRUE(RunUntil([&] { return hud->tfMenuPage->ActiveInHierarchy(); }, 60)) << "the menu opens";
+    RunUntil([] { return false; }, 15);
+    tap(hud->btnMenuOption[0].Get());
+    game::PanelMsgbox* box = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(game::PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_yesnoPage->ActiveSelf();
+        },
+        120))
+        << "the surrender question";
+    RunUntil([] { return false; }, 15);
+    tap(box->_yesnoPageBtnYes.Get());
+
+    // The surrender went out through the battle queue and came back: the
+    // local player has lost. (The training stage's script decides no end
+    // for a side without a player, so the battle itself goes on.)
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const game::BattlePlayer* me = game::BattleGlobal::Instance().MyPlayer();
+            return me && me->isLose();
+        },
+        300));
+    EXPECT_FALSE(box->IsWaitingForAnswer());
 }
 
 #else

@@ -72,5 +72,21 @@ TEST_F(SceneGlobalEscapeTest, InABattleOrDuringASwitchTheBackKeyDoesNothing) {
     EXPECT_EQ(quits, 0);
 }
 
+TEST_F(SceneGlobalEscapeTest, DuringATutorialOrOverAnOpenBoxTheBackKeyDoesNothing) {
+    Enter("lobby");
+    global->customAnswer = MsgboxAck::Yes;
+    global->tutorial = true;
+    PressEscape();
+    EXPECT_EQ(Boxes(), 0) << "a tutorial runs";
+    global->tutorial = false;
+    global->boxOpen = true;
+    PressEscape();
+    EXPECT_EQ(Boxes(), 0) << "a box is open";
+    global->boxOpen = false;
+    PressEscape();
+    EXPECT_EQ(Boxes(), 1);
+    EXPECT_EQ(quits, 1);
+}
+
 } // namespace
 } // namespace game

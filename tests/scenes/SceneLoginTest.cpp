@@ -5,6 +5,7 @@
 #include "SceneTestWorld.h"
 
 #include "core/ClientPrefs.h"
+#include "core/ClientPrefsServices.h"
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
@@ -361,6 +362,13 @@ TEST_F(SceneLoginTest, AnotherGameIdClearsTheSavedHeroEquipmentTheSameGameIdKeep
     ASSERT_NE(EnterLogin(), nullptr);
     const json first{{"replyID", 9}, {"szWebLoginUID", "a"}, {"authcode", "A"}, {"data", "h"}, {"data2", 9}, {"szGID", "g1"}};
     SignIn(QXPlugin::TOKEN_TYPE_INPUT, first);
+    // Hero 9's saved loadout, among the heroes the settings know of.
+    game::ClientPrefsServices services = game::ClientPrefs::Services();
+    const game::ClientPrefsServices before = services;
+    services.heroIds = [] { return std::vector<int>{9}; };
+    game::ClientPrefs::SetServices(services);
+    const std::uint8_t loadout[] = {1, 2, 3};
+    game::ClientPrefs::SetHeroEquipInfo(9, loadout, 3);
     game::ClientPrefs::SetLastUseHeroID(9);
     game::ClientPrefs::SetLastUseHeroSkinIndex(4);
     game::ClientPrefs::SetSyncUpdateTime(Ticks);
@@ -368,6 +376,7 @@ TEST_F(SceneLoginTest, AnotherGameIdClearsTheSavedHeroEquipmentTheSameGameIdKeep
     EXPECT_EQ(game::ClientPrefs::LastUseHeroID(), 9);
     EXPECT_EQ(game::ClientPrefs::LastUseHeroSkinIndex(), 4);
     EXPECT_EQ(game::ClientPrefs::SyncUpdateTime(), Ticks);
+    EXPECT_TRUE(game::ClientPrefs::GetHeroEquioInfo(9).has_value());
 
     json second = first;
     second["szGID"] = "g2";
@@ -376,6 +385,8 @@ TEST_F(SceneLoginTest, AnotherGameIdClearsTheSavedHeroEquipmentTheSameGameIdKeep
     EXPECT_EQ(game::ClientPrefs::LastUseHeroID(), 2);
     EXPECT_EQ(game::ClientPrefs::LastUseHeroSkinIndex(), 0);
     EXPECT_EQ(game::ClientPrefs::SyncUpdateTime(), 0);
+    EXPECT_FALSE(game::ClientPrefs::GetHeroEquioInfo(9).has_value());
+    game::ClientPrefs::SetServices(before);
 }
 
 // Error replies of a sign-in and the text of the return to login.

@@ -94,6 +94,8 @@ public:
         }
     }
 
+    bool isMsgboxEmpty() const override { return !boxOpen; }
+    bool IsTutorialRunning() const override { return tutorial; }
     void ShowLoadingBar(bool show) override { journal_.Add(show ? "loading tip shown" : "loading tip hidden"); }
     void ShowNews(std::any value) override {
         const auto* url = std::any_cast<std::string>(&value);
@@ -108,6 +110,9 @@ public:
 
     std::unique_ptr<RecordingLoading> loading;
     game::MsgboxAck customAnswer = game::MsgboxAck::No;
+    // A box shows (the recorded ones answer at once) / a tutorial runs.
+    bool boxOpen = false;
+    bool tutorial = false;
 
 private:
     // A standard flow that takes two frames.

@@ -64,8 +64,17 @@ std::vector<std::uint8_t> DevBattleResults::SingleBattleEnd(std::uint32_t player
 
     const bool won = winType == Win;
     const bool firstClear = won && clearedStages_[playerId].insert(stage).second;
+    if (won)
+        wonStage_ = stage;
     const int stars = won ? std::clamp(MaxStars - ownTowersLost, 1, MaxStars) : 0;
     return {0, winType, static_cast<std::uint8_t>(firstClear ? 1 : 0), static_cast<std::uint8_t>(stars)};
+}
+
+std::optional<std::int32_t> DevBattleResults::TakeWonStage()
+{
+    std::optional<std::int32_t> stage = wonStage_;
+    wonStage_.reset();
+    return stage;
 }
 
 std::vector<std::uint8_t> DevBattleResults::PvPBattleEnd(std::uint32_t playerId, std::span<const std::uint8_t> body)

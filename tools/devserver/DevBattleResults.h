@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -35,6 +36,8 @@ public:
                                      std::span<const std::uint8_t> body);
 
     std::int32_t ScoreOf(std::uint32_t playerId) const;
+    // The stage of the solo result answered last when it was a win (once).
+    std::optional<std::int32_t> TakeWonStage();
     static std::int32_t RankOf(std::int32_t score) { return score / 100; }
 
 private:
@@ -43,6 +46,7 @@ private:
 
     std::map<std::uint32_t, std::int32_t> scores_;
     std::map<std::uint32_t, std::set<std::int32_t>> clearedStages_;
+    std::optional<std::int32_t> wonStage_;
 };
 
 } // namespace devserver

@@ -212,6 +212,12 @@ bool DevServer::Start(std::string& error)
         if (!impl_->logic.LoadAccounts(text.str(), error))
             return false;
     }
+    if (!impl_->options.stages.empty()) {
+        DevStageRewards rewards;
+        if (!rewards.Load(impl_->options.stages, error))
+            return false;
+        impl_->logic.SetStageRewards(std::move(rewards));
+    }
     asio::error_code code;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(impl_->options.port));
     impl_->acceptor.open(endpoint.protocol(), code);

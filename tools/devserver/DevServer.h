@@ -22,6 +22,7 @@ public:
         bool echoVoice = false;   // voice packets come back to their sender (DevServerLogic)
         std::string samplePlayer; // the sample player's file; empty: none
     std::string accounts;     // the login fixture's file; empty: none
+        std::string stages;       // the design data's stage table (stage.csv); empty: no stage rewards
         // A connection holding part of a frame, or no whole frame since it
         // opened, for this long is closed.
         std::chrono::milliseconds idleTimeout = DevServerLogic::DefaultIdleTimeout;

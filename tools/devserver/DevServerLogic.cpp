@@ -1,5 +1,6 @@
 #include "devserver/DevServerLogic.h"
 
+#include "devserver/DevLobby.h"
 #include "devserver/DevLoginBurst.h"
 
 #include "core/Base64Kid.h"
@@ -179,16 +180,10 @@ std::vector<std::uint8_t> DevServerLogic::Frame(std::span<const std::uint8_t> pa
 
 void DevServerLogic::Handle(int session, const DevRequest& request)
 {
-    // Only the command, a simple command's sub-type and the size: bodies may
-    // carry credentials.
-    // One-way simple commands (326 to 328) carry the string table's count
-    // byte before the sub-type; the awaitable ones (329 to 331) do not.
+    // Only the command, a simple command's sub-type (and request 326's
+    // value) and the size: bodies may carry credentials.
     std::string subType;
-    if (request.command >= 326 && request.command <= 331) {
-        const std::size_t at = request.command <= 328 ? 1 : 0;
-        if (request.body.size() >= at + 4)
-            subType = " sub-type " + std::to_string(ReaderOf(request.body.subspan(at)).ReadOr<std::uint32_t>());
-    }
+    if (request.command >= 326 && request.command <= 331) subType = DevLobby::SimpleCommandNote(request.command, request.body);
     Note("session " + std::to_string(session) + " request " + std::to_string(request.command) + subType + " (" +
          std::to_string(request.body.size()) + " bytes)");
     if (observer_)
@@ -305,6 +300,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case ChatCrossPassRequest:
         OnChatCrossPass(session, request);
+        return;
+    case DevLobby::CreateCharRequest:
+        OnCreateChar(session, request);
         return;
     default:
         return;
@@ -681,6 +679,20 @@ void DevServerLogic::SendChangeMap(int session, std::uint16_t stageId, std::uint
     Send(session, DevLogin::ChangeMapMessageOf(stageId, port, address));
 }
 
+void DevServerLogic::OnCreateChar(int session, const DevRequest& request)
+{
+    const std::optional<std::string> name = DevLobby::ParseCreateChar(request.body);
+    auto found = sessions_.find(session);
+    if (!name || found == sessions_.end() || !found->second.account ||
+        (found->second.account->flag & DevLogin::NewPlayerFlag) == 0) {
+        Note("session " + std::to_string(session) + " sent a name that is not taken");
+        return;
+    }
+    AcceptName(session, *name);
+    // The new character's modules follow its record.
+    SendLoginBurst(session);
+}
+
 void DevServerLogic::AcceptName(int session, const std::string& name)
 {
     auto found = sessions_.find(session);
@@ -719,6 +731,10 @@ void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
 {
     const std::vector<std::uint8_t> fields =
         results_.Answer(sessions_[session].playerId, request.command, request.body);
+    // A won stage's rewards arrive before its result, as a server grants them.
+    const std::optional<std::int32_t> stage = results_.TakeWonStage();
+    if (stage && !stageRewards_.Of(*stage).empty())
+        Send(session, stageRewards_.GainMessage(*stage));
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DevBattleResults.h"
+#include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
@@ -154,6 +155,9 @@ public:
     using WallClock = std::function<std::int64_t()>;
     void SetWallClock(WallClock clock) { wallClock_ = std::move(clock); }
     const DevBattleResults& Results() const { return results_; }
+    // The stages' rewards, granted as message 372 before the answer to a
+    // won stage result (none: a stage the table lacks, or no table).
+    void SetStageRewards(DevStageRewards rewards) { stageRewards_ = std::move(rewards); }
     DevPayStore& PayStore() { return payStore_; }
     DevPlayerRequests& PlayerRequests() { return playerRequests_; }
     std::size_t SessionCount() const { return sessions_.size(); }
@@ -204,6 +208,8 @@ private:
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
     void OnLogin(int session, const DevRequest& request);
+    // Request 342: a new player's name, taken as message 33 with the flag cleared.
+    void OnCreateChar(int session, const DevRequest& request);
     // The sample player's login messages after a returning player's 33.
     void SendLoginBurst(int session);
     void OnSyncValues(int session, const DevRequest& request);
@@ -236,6 +242,7 @@ private:
     std::vector<std::vector<std::uint8_t>> sampleBurst_;
     WallClock wallClock_;
     DevBattleResults results_;
+    DevStageRewards stageRewards_;
     DevPayStore payStore_;
     DevPlayerRequests playerRequests_;
     int nextSession_ = 1;

@@ -1,6 +1,6 @@
 // devserver: the development game server on loopback.
 //
-//   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE]
+//   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE]
 //             [--echo-voice] [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
@@ -10,6 +10,8 @@
 // can succeed, they follow the key frame of the sample player's connection.
 // --accounts reads the login fixture (content/devserver/accounts.json): the
 // accounts request 3 may name; any other account is refused.
+// --stages reads the stage table (content/design/en/stage.csv): a won stage
+// result is preceded by message 372 with that stage's rewards.
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints
@@ -43,7 +45,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--echo-voice]\n"
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE] [--echo-voice]\n"
                          "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]\n");
     return 2;
 }
@@ -77,6 +79,8 @@ int main(int argc, char** argv)
             options.samplePlayer = argv[++i];
         } else if (std::strcmp(argv[i], "--accounts") == 0 && i + 1 < argc) {
             options.accounts = argv[++i];
+        } else if (std::strcmp(argv[i], "--stages") == 0 && i + 1 < argc) {
+            options.stages = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--push") == 0 && i + 1 < argc) {

@@ -14,7 +14,7 @@ CharSanpShot::CharSanpShot(const CharObject& obj)
 }
 
 ArrangeHEvent::ArrangeHEvent(const BattleRecord& record)
-    : actor(record.actor), hType(record.hType), param(record.param)
+    : recordID(record.id), actor(record.actor), hType(record.hType), param(record.param)
 {
 }
 
@@ -79,6 +79,9 @@ void BattleRecord::ArrangeEvent()
     arranged_ = true;
     if (lines.empty() && actor.isHero) {
         lines.emplace_back(*this);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i].index = static_cast<int>(i);
     }
     aEvents = std::move(lines);
 }

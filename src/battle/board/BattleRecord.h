@@ -37,7 +37,11 @@ struct HistoryEvent {
 class BattleRecord;
 
 // One line of the history list: equal effects of one action grouped.
+// An event is told apart from others by its record id and its line index
+// in that record: the screens find an event again in a newer list by them.
 struct ArrangeHEvent {
+    int recordID = 0;
+    int index = 0;
     CharSanpShot actor;
     HistoryHType hType = HistoryHType::Nothing;
     int param = 0;

@@ -63,6 +63,7 @@ void CharObject::SpawnChar(bool preload)
             stats_.turnMana = stage->mana;
             stats_.money = ownTeamID() == 1 ? stage->money_f : stage->money;
         }
+        CalcEquipWeaponScore();
     }
     if (BattleSceneServices::GamePlaying()) {
         if (preload) {

@@ -434,6 +434,25 @@ public:
     bool CheckBuyWeapon(int weaponID, int equipIndex) const;
     int GetCheapWeapon() const;
     bool CheckAlreadyBuy(int weaponID) const;
+    // The scores of the shop's items for the recommendation, one row per buy
+    // index (the twelve slots, then the rented weapon): attack score,
+    // defence score, attack rank, defence rank, lower being better, NoScore
+    // where nothing fits. Only the screens read them: they come from the
+    // local player's own hero records and may differ between clients.
+    static constexpr float NoScore = 3.4028235e38f;
+    std::array<std::array<float, 4>, StoreSlots + 1> equipWeaponScore = [] {
+        std::array<std::array<float, 4>, StoreSlots + 1> table{};
+        for (auto& row : table)
+            row.fill(NoScore);
+        return table;
+    }();
+    // Rebuilds the scores from the local player's record of the unit's hero;
+    // without one the table stays as it is.
+    void CalcEquipWeaponScore();
+    // The buy index to recommend, or -1: at under 30 % hit points the best
+    // defence, else the best attack with unique weapons first (the hero's
+    // own before any other).
+    int FindRecommendWeapon() const;
     bool SetEquipRune(int runeID, int pos);
     bool RemoveEquipRune(int pos);
 

@@ -411,6 +411,82 @@ int CharObject::GetCheapWeapon() const
     return cheapest;
 }
 
+void CharObject::CalcEquipWeaponScore()
+{
+    const WeaponCatalog* catalog = WeaponCatalog::Instance();
+    const std::optional<int> equipCase = catalog ? catalog->HeroEquipCase(heroID) : std::nullopt;
+    if (!equipCase) {
+        return;
+    }
+    for (int r = 0; r <= StoreSlots; ++r) {
+        std::array<float, 4>& row = equipWeaponScore[static_cast<std::size_t>(r)];
+        row.fill(NoScore);
+        const int weaponID = r < StoreSlots ? storeWeapon[static_cast<std::size_t>(r)].weaponID : rentWeapon.weaponID;
+        const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+        const std::optional<std::array<float, 4>> scores = weapon ? catalog->WeaponScores(weaponID, *equipCase)
+                                                                  : std::nullopt;
+        if (!scores) {
+            continue;
+        }
+        row = *scores;
+        const float bonus = weapon->Rarity == 1 ? 8.0f : weapon->Rarity == 2 ? 4.0f : 0.0f;
+        for (std::size_t column = 0; column < 2; ++column) {
+            if (row[column] != NoScore) {
+                row[column] += bonus;
+            }
+        }
+    }
+}
+
+int CharObject::FindRecommendWeapon() const
+{
+    struct Best {
+        int index = -1;
+        int rank = 0;
+        int price = 0;
+    } best;
+    // A unit without maximum hit points is not counted as low.
+    const bool low = stats_.maxHp > 0 && static_cast<float>(stats_.hp) / static_cast<float>(stats_.maxHp) < 0.3f;
+    auto score = [this](int index, std::size_t column) {
+        return equipWeaponScore[static_cast<std::size_t>(index)][column];
+    };
+    for (int i = 0; i <= StoreSlots; ++i) {
+        const BattleStoreItem& item = i < StoreSlots ? storeWeapon[static_cast<std::size_t>(i)] : rentWeapon;
+        const WeaponRecord* weapon = WeaponCatalog::Find(item.weaponID);
+        if (item.isBuy || !weapon || !CheckBuyWeapon(item.weaponID, -1)) {
+            continue;
+        }
+        if (low) {
+            const bool taken = best.index < 0 || score(i, 1) < score(best.index, 1) ||
+                               (score(i, 1) == score(best.index, 1) &&
+                                (score(i, 3) < score(best.index, 3) ||
+                                 (score(i, 3) == score(best.index, 3) && weapon->Rarity > 0)));
+            if (taken) {
+                best = {i, 0, weapon->Price};
+            }
+            continue;
+        }
+        const int rank = weapon->IsUnique ? (weapon->Hero != 0 && weapon->Hero == heroID ? 5 : 4)
+                                          : std::clamp(weapon->Rarity, 0, 3);
+        const bool better = best.index < 0 || score(i, 0) < score(best.index, 0) ||
+                            (score(i, 0) == score(best.index, 0) &&
+                             (score(i, 2) < score(best.index, 2) ||
+                              (score(i, 2) == score(best.index, 2) && weapon->Price > best.price)));
+        bool taken = false;
+        if (rank == 5) {
+            taken = best.rank != 5 || better;
+        } else if (rank == 4) {
+            taken = best.rank < 4 || (best.rank == 4 && better);
+        } else {
+            taken = best.rank < 4 && better;
+        }
+        if (taken) {
+            best = {i, rank, weapon->Price};
+        }
+    }
+    return best.index;
+}
+
 bool CharObject::CheckAlreadyBuy(int weaponID) const
 {
     return std::find(BuyWeaponList.begin(), BuyWeaponList.end(), weaponID) != BuyWeaponList.end();

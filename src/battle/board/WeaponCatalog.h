@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -57,6 +59,15 @@ public:
     static const WeaponRecord* Find(int id);
 
     virtual const WeaponRecord* GetItem(int id) const = 0;
+    // The equipment case of the local player's record of a hero, none
+    // without a record.
+    virtual std::optional<int> HeroEquipCase(int /*heroID*/) const { return std::nullopt; }
+    // A weapon's attack score, defence score, attack rank and defence rank
+    // against an equipment case (lower is better); none without a record.
+    virtual std::optional<std::array<float, 4>> WeaponScores(int /*weaponID*/, int /*equipCase*/) const
+    {
+        return std::nullopt;
+    }
 
 private:
     static WeaponCatalog* instance_;

@@ -178,6 +178,16 @@ void GameGlobal::EnterBattleScene() {
 }
 
 void GameGlobal::SwitchLobby() {
+#ifdef TACTICS_DEVELOPMENT
+    // A developer's battle before any sign-in (a test battle, a battle log)
+    // has no player whose login modules the lobby could wait for.
+    if (SceneGlobal::LoginState < eLoginState::Scene) {
+        Log::Info("no player is signed in: back to login in place of the lobby");
+        TestMode = false;
+        SwitchLogin(std::nullopt);
+        return;
+    }
+#endif
     UnloadIdleAssets();
     ManagerReplay::Instance().ClearReplayData();
     EndTestMode();

@@ -74,6 +74,7 @@ void SceneBattle::OnHeroSet(std::uint32_t playerID, const HeroSetPass& pass)
         for (std::size_t i = 0; i < HeroSetPass::RuneCount; ++i)
             unit->equipRune[i] = (*pass.runes)[i];
     }
+    unit->CalcEquipWeaponScore();
     unit->MarkUpdateCharAbility();
     unit->MarkNeedFullHP();
 }

@@ -14,6 +14,8 @@ std::array<std::string, 32>& names() {
         t[4] = "Water";
         t[5] = "UI";
         t[7] = "Overlay";
+        t[8] = "UIOverlay";
+        t[9] = "UISide";
         t[10] = "Scene";
         t[15] = "Game";
         t[16] = "UI3D";

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Rect.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -63,6 +64,10 @@ public:
     // widget on another layer is hit but gets nothing, and with no bit set
     // the camera delivers no touches at all (scenes lock input this way).
     std::uint32_t eventReceiverMask = 0xFFFFFFFFu;
+    // The part of the screen this camera's UI is meant for, normalised (0..1
+    // from the bottom-left); scenes keep a fixed aspect with it. The UI draw
+    // pass does not clip to it.
+    Rect viewportRect{0.0f, 0.0f, 1.0f, 1.0f};
 
     // One frame of the engine's input (the camera's Update does this).
     void ProcessInput(const Input& input);

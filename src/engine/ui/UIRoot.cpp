@@ -61,8 +61,15 @@ void UIRoot::SetFitWidth(bool fit) {
 }
 
 void UIRoot::SetScreenSize(glm::vec2 size) {
+    const glm::vec2 previous = screenSize_;
     screenSize_ = glm::max(size, glm::vec2(1.0f));
     ApplyScale();
+    if (screenSize_ != previous) ScreenSizeChanged().Invoke(screenSize_);
+}
+
+ListenerList<glm::vec2>& UIRoot::ScreenSizeChanged() {
+    static ListenerList<glm::vec2> listeners;
+    return listeners;
 }
 
 float UIRoot::PixelScale() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ListenerList.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -37,6 +38,8 @@ public:
     // The screen in logical pixels; follows the window (or a test).
     glm::vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(glm::vec2 size);
+    // Called with the new size whenever a root's screen size changes.
+    static ListenerList<glm::vec2>& ScreenSizeChanged();
     // Screen pixels per UI unit.
     float PixelScale() const;
     // The screen measured in UI units.

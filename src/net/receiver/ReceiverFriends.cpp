@@ -1,11 +1,13 @@
 #include "net/receiver/NetReceiverGlobal.h"
 
+#include "core/Log.h"
 #include "net/FlashResponseBase.h"
 #include "net/receiver/ReceiverPanels.h"
 #include "player/social/ManagerRank.h"
 #include "player/social/SocialApply.h"
 #include "scenes/VyrGlobal.h"
 
+#include <limits>
 #include <vector>
 
 namespace game {
@@ -91,6 +93,13 @@ void NetReceiverGlobal::OnRankRange(FlashResponseBase& reader)
             entry.wyVip = reader.ReadC_Int();
             entry.socialUID = ReadText(reader);
             entry.guildName = ReadText(reader);
+            // Positions count from 0 on the wire and from 1 on screen: the
+            // largest i32 has no next number.
+            if (entry.position == std::numeric_limits<std::int32_t>::max()) {
+                Log::Warn("OnRankRange: position {0} of player {1} is out of range; dropped", entry.position,
+                          entry.playerID);
+                continue;
+            }
             entries.push_back(std::move(entry));
         }
         PlayerApply::TopRank(entries);

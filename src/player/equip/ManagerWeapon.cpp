@@ -359,6 +359,23 @@ const WeaponRecord* ManagerWeapon::BattleCatalog::GetItem(int id) const
     return weapon ? &weapon->Record() : nullptr;
 }
 
+std::optional<int> ManagerWeapon::BattleCatalog::HeroEquipCase(int heroID) const
+{
+    const SingleHero* hero = ManagerHero::Instance().GetItem(heroID);
+    return hero ? std::optional<int>(hero->EquipCase) : std::nullopt;
+}
+
+std::optional<std::array<float, 4>> ManagerWeapon::BattleCatalog::WeaponScores(int weaponID, int equipCase) const
+{
+    const SingleWeapon* weapon = owner_.Find(weaponID);
+    if (!weapon)
+        return std::nullopt;
+    const bool shoes = weapon->IsShoes();
+    return std::array<float, 4>{weapon->CalWeaponScore(equipCase, 1, shoes), weapon->CalWeaponScore(equipCase, 2, shoes),
+                                static_cast<float>(weapon->GetAbRank(equipCase, 1)),
+                                static_cast<float>(weapon->GetAbRank(equipCase, 2))};
+}
+
 ScopedBattleWeapons::ScopedBattleWeapons() : previous_(WeaponCatalog::Instance())
 {
     ManagerWeapon::Instance().Reload();

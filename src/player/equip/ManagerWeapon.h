@@ -179,6 +179,8 @@ private:
     public:
         explicit BattleCatalog(const ManagerWeapon& owner) : owner_(owner) {}
         const WeaponRecord* GetItem(int id) const override;
+        std::optional<int> HeroEquipCase(int heroID) const override;
+        std::optional<std::array<float, 4>> WeaponScores(int weaponID, int equipCase) const override;
 
     private:
         const ManagerWeapon& owner_;

@@ -1,5 +1,6 @@
 #include "player/social/SocialApply.h"
 
+#include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "player/profile/PlayerGlobal.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <optional>
 
 namespace game::PlayerApply {
 
@@ -31,6 +34,17 @@ std::chrono::system_clock::time_point FromServerSeconds(std::int64_t seconds)
     constexpr auto highest = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() - 1;
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
         std::chrono::seconds(std::clamp<std::int64_t>(seconds, lowest, highest))));
+}
+
+// The server counts rank positions from 0; the last position of the range
+// has no number after it (a faulty or hostile server): none.
+std::optional<std::int32_t> RankNumber(std::int32_t position)
+{
+    if (position == std::numeric_limits<std::int32_t>::max()) {
+        Log::Warn("rank position {0} cannot be counted from; the entry is dropped", position);
+        return std::nullopt;
+    }
+    return position + 1;
 }
 
 void FillGuild(SingleGuildBase& guild, const GuildRecord& record)
@@ -155,7 +169,10 @@ void Recommendation(const RecommendEntry& entry, bool friendScreenShown)
 
 void OthersRankPosition(std::uint32_t playerID, std::int32_t position)
 {
-    const std::int32_t rank = position + 1;
+    const std::optional<std::int32_t> number = RankNumber(position);
+    if (!number)
+        return;
+    const std::int32_t rank = *number;
     if (playerID != PlayerGlobal::Instance()->playerID())
         if (const PlayerPtr friendRecord = ManagerFriend::Instance().GetMyFriendData(playerID))
             friendRecord->nRankNum = rank;
@@ -168,8 +185,11 @@ void TopRank(std::span<const TopRankEntry> entries)
     ManagerRank::PlayerList* list = ManagerRank::Instance().GetRankList(ManagerRank::RankType::TopRank1v1);
     list->clear();
     for (const TopRankEntry& entry : entries) {
+        const std::optional<std::int32_t> number = RankNumber(entry.position);
+        if (!number)
+            continue;
         auto record = std::make_shared<SinglePlayer>();
-        record->nRankNum = entry.position + 1;
+        record->nRankNum = *number;
         record->dwPlayerID = entry.playerID;
         record->szName = entry.name;
         record->nHeroID = static_cast<std::int32_t>(entry.heroID);

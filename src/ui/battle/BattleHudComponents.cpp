@@ -7,7 +7,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/battle/hud/HistoryHandlers.h"
 #include "ui/battle/hud/HudProgressBar.h"
+#include "ui/battle/hud/PanelBattleInfo.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/hud/PanelBattleReplay.h"
 #include "ui/battle/hud/PanelBattlefield.h"
@@ -59,6 +61,33 @@ void ComponentList(const json& p, const char* key, engine::TemplateContext& x, s
             });
         }
     });
+}
+
+// A hero panel record: an object of references named as its fields.
+void ReadHeroPanel(const json& p, const char* key, engine::TemplateContext& x, PanelBattle::aGroupHero& panel)
+{
+    const auto found = p.find(key);
+    if (found == p.end())
+        return;
+    if (!found->is_object()) {
+        x.Error(std::string("\"") + key + "\" must be an object");
+        return;
+    }
+    const json& entry = *found;
+    values::ComponentRef(entry, "hero2DHandler", x, panel.hero2DHandler);
+    values::ComponentRef(entry, "lbHp", x, panel.lbHp);
+    values::ComponentRef(entry, "lbPhyAtk", x, panel.lbPhyAtk);
+    values::ComponentRef(entry, "lbMagAtk", x, panel.lbMagAtk);
+    values::ComponentRef(entry, "txBloodBar", x, panel.txBloodBar);
+    values::ComponentRef(entry, "lbKillCount", x, panel.lbKillCount);
+    values::ComponentRef(entry, "lbMana", x, panel.lbMana);
+    values::ComponentRef(entry, "lbShield", x, panel.lbShield);
+    values::ComponentRef(entry, "lbSpeed", x, panel.lbSpeed);
+    ComponentList(entry, "spBuff", x, panel.spBuff);
+    ComponentList(entry, "fxBuff", x, panel.fxBuff);
+    ComponentList(entry, "lbBuffCount", x, panel.lbBuffCount);
+    values::ObjectRef(entry, "deadFx", x, panel.deadFx);
+    values::ObjectRef(entry, "deadScar", x, panel.deadScar);
 }
 
 void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext& x)
@@ -123,6 +152,25 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
         panel.quickBuyFlyFx = *v;
     if (auto v = engine::TemplateValues::String(p, "fxFlyCoin", x))
         panel.fxFlyCoin = *v;
+    if (auto row = engine::TemplateValues::String(p, "historySmallTemplate", x))
+        panel.historySmallTemplate = *row;
+    TACTICS_OBJECT(historySmallParent);
+    TACTICS_COMPONENT(historyBig);
+    ReadHeroPanel(p, "playerHeroInfo", x, panel.playerHeroInfo);
+    ReadHeroPanel(p, "enemyHeroInfo", x, panel.enemyHeroInfo);
+    if (auto material = engine::TemplateValues::String(p, "playerManaIconDefault", x))
+        panel.playerManaIconDefault = *material;
+    if (auto material = engine::TemplateValues::String(p, "playerManaIconWillCost", x))
+        panel.playerManaIconWillCost = *material;
+    ComponentList(p, "playerManaIcon", x, panel.playerManaIcon);
+    ComponentList(p, "playerManaWillCostFx", x, panel.playerManaWillCostFx);
+    ComponentList(p, "playerManaAddFx", x, panel.playerManaAddFx);
+    ComponentList(p, "playerManaCostFx", x, panel.playerManaCostFx);
+    TACTICS_OBJECT(fxAtkFire);
+    TACTICS_OBJECT(psAtkStartFire);
+    TACTICS_OBJECT(psAtkDoneFire);
+    TACTICS_OBJECT(TweenBuyWeapon);
+    TACTICS_OBJECT(remindBuyWeapon);
     TACTICS_COMPONENT(lbSkillTip);
     TACTICS_COMPONENT(lbBigTip);
     TACTICS_OBJECT(resetLevelFx);
@@ -300,6 +348,59 @@ void ReadBattlefield(PanelBattlefield& panel, const json& p, engine::TemplateCon
 
 } // namespace
 
+void ReadHistorySmall(HistorySmallHandler& row, const json& p, engine::TemplateContext& x)
+{
+    values::ComponentRef(p, "spBorder", x, row.spBorder);
+    values::ComponentRef(p, "spIcon", x, row.spIcon);
+    values::ComponentRef(p, "weaponHandler", x, row.weaponHandler);
+}
+
+void ReadHistoryCard(HistoryHandler& card, const json& p, engine::TemplateContext& x)
+{
+    values::ComponentRef(p, "spArrow", x, card.spArrow);
+    values::ComponentRef(p, "spBorder", x, card.spBorder);
+    values::ComponentRef(p, "spLeftBack", x, card.spLeftBack);
+    values::ComponentRef(p, "spRightBack", x, card.spRightBack);
+    values::ComponentRef(p, "spLeftChar", x, card.spLeftChar);
+    values::ComponentRef(p, "spRightChar", x, card.spRightChar);
+    values::ComponentRef(p, "spSkillIcon", x, card.spSkillIcon);
+    values::ComponentRef(p, "lbDescrip", x, card.lbDescrip);
+}
+
+void ReadPanelBattleInfo(PanelBattleInfo& panel, const json& p, engine::TemplateContext& x)
+{
+    const auto found = p.find("heroInfoPage");
+    if (found == p.end())
+        return;
+    if (!found->is_object()) {
+        x.Error("\"heroInfoPage\" must be an object");
+        return;
+    }
+    const json& e = *found;
+    PanelBattleInfo::aGroupHeroInfo& page = panel.heroInfoPage;
+    values::ComponentRef(e, "hero2DHandler", x, page.hero2DHandler);
+    values::ObjectRef(e, "tfHeroInfoPage", x, page.tfHeroInfoPage);
+    values::ObjectRef(e, "btnHeroInfoClose", x, page.btnHeroInfoClose);
+    ComponentList(e, "btnLabelCollider", x, page.btnLabelCollider);
+    values::ComponentRef(e, "lbHeroName", x, page.lbHeroName);
+    values::ComponentRef(e, "spHeroOwner", x, page.spHeroOwner);
+    values::ComponentRef(e, "lbGuildName", x, page.lbGuildName);
+    values::ComponentRef(e, "lbMasterCount", x, page.lbMasterCount);
+    values::ObjectRef(e, "statusLabel", x, page.statusLabel);
+    values::ComponentRef(e, "labelHeroType", x, page.labelHeroType);
+    values::ComponentRef(e, "labelHealth", x, page.labelHealth);
+    values::ComponentRef(e, "labelOperationDifficulty", x, page.labelOperationDifficulty);
+    values::ComponentRef(e, "lbHP", x, page.lbHP);
+    values::ComponentRef(e, "lbShield", x, page.lbShield);
+    values::ComponentRef(e, "spHPBar", x, page.spHPBar);
+    values::ComponentRef(e, "spShieldBar", x, page.spShieldBar);
+    ComponentList(e, "lbHeroInfoStatus", x, page.lbHeroInfoStatus);
+    ComponentList(e, "skillHandler", x, page.skillHandler);
+    ComponentList(e, "summonSkill", x, page.summonSkill);
+    ComponentList(e, "lbsummonSkillCD", x, page.lbsummonSkillCD);
+    ComponentList(e, "weapon", x, page.weapon);
+}
+
 void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
 {
     if (registry.Has("PanelBattle"))
@@ -309,6 +410,9 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<UIHUDManager>("UIHUDManager", ReadHUDManager);
     registry.Register<PanelBattlefield>("PanelBattlefield", ReadBattlefield);
     registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
+    registry.Register<HistorySmallHandler>("HistorySmallHandler", ReadHistorySmall);
+    registry.Register<HistoryHandler>("HistoryHandler", ReadHistoryCard);
+    registry.Register<PanelBattleInfo>("PanelBattleInfo", ReadPanelBattleInfo);
     registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
     registry.Register<PanelBattleStore>("PanelBattleStore", ReadPanelBattleStore);
     registry.Register<PanelBattleTutorial>("PanelBattleTutorial", ReadPanelBattleTutorial);

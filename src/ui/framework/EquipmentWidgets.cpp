@@ -76,6 +76,49 @@ void WeaponSmallHandler::SetInfo(int weaponId, bool) {
     Show(weaponId > 0 ? "w" + std::to_string(weaponId) : "");
 }
 
+void WeaponSmallHandler::SetEnoughMoney(bool enough) {
+    enoughMoney_ = enough;
+    if (engine::UILabel* shown = label.Get()) shown->SetAlpha(enough ? 1.0f : 0.5f);
+}
+
+void Hero2DHandler::SetHero(int dataID, bool isEnemy, const std::string& name) {
+    dataId_ = dataID;
+    isEnemy_ = isEnemy;
+    name_ = name;
+    Redraw();
+}
+
+void Hero2DHandler::SetWyVip(bool isYearVip, bool isSuperVip, int hallVip) {
+    yearVip_ = isYearVip;
+    superVip_ = isSuperVip;
+    hallVip_ = hallVip;
+}
+
+void Hero2DHandler::SetRank(int grade) {
+    rank_ = grade;
+    border_ = 0;
+    Redraw();
+}
+
+void Hero2DHandler::SetMinionBorder(int borderID) {
+    border_ = borderID;
+    rank_ = 0;
+    Redraw();
+}
+
+void Hero2DHandler::SetAliveState(bool alive) {
+    alive_ = alive;
+    if (engine::UILabel* shown = label.Get()) shown->SetAlpha(alive ? 1.0f : 0.5f);
+}
+
+void Hero2DHandler::Redraw() {
+    if (dataId_ <= 0) {
+        Show("");
+        return;
+    }
+    Show(name_.empty() ? "u" + std::to_string(dataId_) : name_);
+}
+
 void ChestHandler::SetInfo(std::uint8_t chestType, EnumChestState state) {
     type_ = chestType;
     state_ = state;

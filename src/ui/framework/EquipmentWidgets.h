@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class UILabel;
@@ -92,13 +93,44 @@ public:
     void SetActive(bool active);
     // An id below 1 shows an empty slot.
     void SetInfo(int weaponId, bool enable);
-    // A store offer the money does not cover is shown dimmed.
-    void SetEnoughMoney(bool enough) { enoughMoney_ = enough; }
+    // Full brightness when the weapon can be paid for now, dimmed otherwise.
+    void SetEnoughMoney(bool enough);
     bool EnoughMoney() const { return enoughMoney_; }
 
 private:
     int weaponId_ = 0;
     bool enoughMoney_ = true;
+};
+
+// A unit's 2D portrait with its player's name, VIP marks and frame (a rank
+// frame for players, a minion border for monsters); dimmed while the unit
+// is dead.
+class Hero2DHandler : public ListWidgetStandIn {
+public:
+    // A data id of 0 shows nothing.
+    void SetHero(int dataID, bool isEnemy, const std::string& name);
+    void SetWyVip(bool isYearVip, bool isSuperVip, int hallVip);
+    void SetRank(int grade);
+    void SetMinionBorder(int borderID);
+    void SetAliveState(bool alive);
+
+    int DataID() const { return dataId_; }
+    bool IsEnemy() const { return isEnemy_; }
+    const std::string& Name() const { return name_; }
+    int Rank() const { return rank_; }
+    int MinionBorder() const { return border_; }
+    bool Alive() const { return alive_; }
+    int HallVip() const { return hallVip_; }
+
+private:
+    void Redraw();
+    int dataId_ = 0;
+    bool isEnemy_ = false;
+    std::string name_;
+    bool yearVip_ = false, superVip_ = false;
+    int hallVip_ = 0;
+    int rank_ = 0, border_ = 0;
+    bool alive_ = true;
 };
 
 class ChestHandler : public ListWidgetStandIn {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/ui/UICloneable.h"
+#include "scenes/ISideMenuEntry.h"
 
 #include <any>
 #include <functional>
@@ -76,7 +77,7 @@ private:
 
 // An entry of the lobby's side and mode menus: a lock state, a back plate
 // and a count badge.
-class MenuHandler : public engine::Component {
+class MenuHandler : public engine::Component, public ISideMenuEntry {
 public:
     engine::Ref<engine::UILabel> label;
     engine::Ref<engine::GameObject> Lock;
@@ -89,8 +90,9 @@ public:
     // A decimal count: below 1 (or not a number, reported) empties the badge.
     void setNoticeText(std::string_view value);
     engine::Color textColor() const;
-    void setTextColor(const engine::Color& color);
-    void setBackSpriteColor(bool isActive);
+    void setTextColor(const engine::Color& color) override;
+    void setBackSpriteColor(bool isActive) override;
+    engine::Transform& EntryTransform() override { return GetTransform(); }
     bool enable() const { return _enable; }
     // Enabled shows the sprite and hides the lock; disabled the reverse.
     void setEnable(bool value);

@@ -361,6 +361,8 @@ void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
             w.SetInfo(*id, count, EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
         } else if constexpr (std::is_same_v<Widget, ChestHandler>) {
             w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
+        } else if constexpr (std::is_same_v<Widget, Hero2DHandler>) {
+            w.SetHero(*id, false, {});
         } else {
             w.SetInfo(*id, true);
         }
@@ -393,6 +395,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     RegisterListWidget<SkillListHandler>(registry, "SkillListHandler");
     RegisterListWidget<WeaponCardHandler>(registry, "WeaponCardHandler");
     RegisterListWidget<WeaponSmallHandler>(registry, "WeaponSmallHandler");
+    RegisterListWidget<Hero2DHandler>(registry, "Hero2DHandler");
     RegisterListWidget<ChestHandler>(registry, "ChestHandler");
     registry.Register<UISamplePanel>("UISamplePanel", [](UISamplePanel& panel, const json& p, TemplateContext& x) {
         W::ComponentRef(p, "status", x, panel.status);

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UIRoot.h"
+#include "ui/framework/PanelManager.h"
 #include "engine/ui/UISprite.h"
 #include "ui/framework/PanelBase.h"
 
@@ -14,6 +16,24 @@ namespace game {
 
 std::string PanelFrame::GetBackGroundName(std::optional<int> backgroundId) {
     return fmt::format("gui/textures/background_{:02d}", backgroundId.value_or(displaybackGround));
+}
+
+void PanelFrame::bannerTopActive(bool active) {
+    bannerTopActive_ = active;
+    if (PanelManager::IsTouched()) PanelManager::Instance()->MarkPanelDirty(PanelName);
+}
+
+void PanelFrame::bannerBottomMode(eFrameBottom mode) {
+    bannerBottomMode_ = mode;
+    if (PanelManager::IsTouched()) PanelManager::Instance()->MarkPanelDirty(PanelName);
+}
+
+void PanelFrame::CloseInvite() {
+    if (!PanelManager::IsTouched() || !PanelManager::Instance()->PanelIsExist(PanelName)) return;
+    if (inviteRejecter_) inviteRejecter_();
+    if (PanelBase* frame = PanelManager::Instance()->GetPanel(PanelName)) {
+        if (engine::Transform* button = frame->GetTransform().Find("invite")) button->GetGameObject().SetActive(false);
+    }
 }
 
 float PanelFrame::GetScaleAndFitFactor() {

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,12 +22,30 @@ namespace game {
 // The lobby frame's class-wide state.
 class PanelFrame {
 public:
+    static constexpr const char* PanelName = "Panel_frame";
+    enum class eFrameBottom { Show = 0, Hide = 1, ShowHeroBtn = 2 };
+
     // The background id the lobby shows.
     static inline int displaybackGround = 1;
+    // The top banner and the bottom bar; setting either marks "Panel_frame" dirty.
+    static bool bannerTopActive() { return bannerTopActive_; }
+    static void bannerTopActive(bool active);
+    static eFrameBottom bannerBottomMode() { return bannerBottomMode_; }
+    static void bannerBottomMode(eFrameBottom mode);
+    // When the frame panel exists: every queued battle invitation is
+    // rejected (through what the player data installs) and the invitation
+    // button hidden.
+    static void CloseInvite();
+    static void SetInviteRejecter(std::function<void()> reject) { inviteRejecter_ = std::move(reject); }
     // "gui/textures/background_" and the id in two digits (the current one without an id).
     static std::string GetBackGroundName(std::optional<int> backgroundId = std::nullopt);
     // The UI scale: the larger of 1 and the first root's active height over its manual height.
     static float GetScaleAndFitFactor();
+
+private:
+    static inline bool bannerTopActive_ = true;
+    static inline eFrameBottom bannerBottomMode_ = eFrameBottom::Show;
+    static inline std::function<void()> inviteRejecter_;
 };
 
 // The player profile's class-wide page mode.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <optional>
 
 #include "BoardFixture.h"
 #include "DesignRows.h"
@@ -22,6 +24,15 @@ public:
         const auto it = records.find(id);
         return it == records.end() ? nullptr : &it->second;
     }
+    std::optional<int> HeroEquipCase(int heroID) const override
+    {
+        return heroID == KnownHero ? std::optional<int>(7) : std::nullopt;
+    }
+    std::optional<std::array<float, 4>> WeaponScores(int weaponID, int equipCase) const override
+    {
+        return std::array<float, 4>{static_cast<float>(weaponID % 10), static_cast<float>(equipCase), 2.0f, 3.0f};
+    }
+    static constexpr int KnownHero = 77;
     WeaponRecord& Add(int id, int price, int base = 0)
     {
         WeaponRecord& record = records[id];
@@ -301,6 +312,101 @@ TEST_F(PlayerShop, OnlyAnEquippedSlotIsThrownAway)
     const std::vector<testing::FakeBattleScene::Throw> throws{{hero.objID, 1}};
     EXPECT_EQ(scene.sentThrows, throws);
     EXPECT_EQ(hero.equipWeapon[1], Sword) << "the weapon goes when the command comes back";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// The quick-buy recommendation over the shop's scores.
+class Recommend : public Shop {
+protected:
+    CharObject& Stocked(int money, std::initializer_list<int> items)
+    {
+        CharObject& hero = Hero(money);
+        hero.Stats().hp = hero.Stats().maxHp = 100;
+        int slot = 0;
+        for (int id : items)
+            hero.storeWeapon[static_cast<std::size_t>(slot++)].weaponID = id;
+        return hero;
+    }
+    static void Score(CharObject& hero, int index, float attack, float defence, float attackRank = 0,
+                      float defenceRank = 0)
+    {
+        hero.equipWeaponScore[static_cast<std::size_t>(index)] = {attack, defence, attackRank, defenceRank};
+    }
+};
+
+TEST_F(Recommend, NothingBuyableGivesNone)
+{
+    CharObject& hero = Stocked(20, {Sword, Shoes});
+    EXPECT_EQ(hero.FindRecommendWeapon(), -1) << "too little money for either";
+    hero.SetMoney(500);
+    hero.storeWeapon[0].isBuy = true;
+    hero.storeWeapon[1].isBuy = true;
+    EXPECT_EQ(hero.FindRecommendWeapon(), -1) << "everything bought";
+    hero.storeWeapon[2].weaponID = 999;
+    EXPECT_EQ(hero.FindRecommendWeapon(), -1) << "an item without a weapon record";
+}
+
+TEST_F(Recommend, AttackRankingPrefersTheHerosOwnUniqueThenAnyUniqueThenTheBestScore)
+{
+    weapons.records[UniqueA].Hero = 5;
+    weapons.Add(601, 70).IsUnique = true; // unique, for anyone
+    CharObject& hero = Stocked(500, {Sword, Shoes, 601, UniqueA});
+    hero.heroID = 5;
+    Score(hero, 0, 1, 9);
+    Score(hero, 1, 2, 9);
+    Score(hero, 2, 8, 9);
+    Score(hero, 3, 9, 9);
+    EXPECT_EQ(hero.FindRecommendWeapon(), 3) << "the hero's own unique weapon beats better scores";
+    hero.storeWeapon[3].isBuy = true;
+    EXPECT_EQ(hero.FindRecommendWeapon(), 2) << "then any unique weapon";
+    hero.storeWeapon[2].isBuy = true;
+    EXPECT_EQ(hero.FindRecommendWeapon(), 0) << "then the lowest attack score";
+    Score(hero, 1, 1, 9, 0);
+    weapons.records[Shoes].Price = 150;
+    EXPECT_EQ(hero.FindRecommendWeapon(), 1) << "equal scores and ranks: the dearer";
+    weapons.records[Shoes].Price = 50;
+    weapons.records[Sword].Price = 50;
+    EXPECT_EQ(hero.FindRecommendWeapon(), 0) << "a full tie keeps the earlier item";
+}
+
+TEST_F(Recommend, UnderThirtyPercentTheBestDefenceIsTaken)
+{
+    CharObject& hero = Stocked(500, {Sword, Shoes, Part});
+    Score(hero, 0, 1, 5, 0, 0);
+    Score(hero, 1, 9, 2, 0, 4);
+    Score(hero, 2, 9, 2, 0, 1);
+    EXPECT_EQ(hero.FindRecommendWeapon(), 0) << "full health: attack";
+    hero.Stats().hp = 29;
+    EXPECT_EQ(hero.FindRecommendWeapon(), 2) << "lowest defence score, then lowest defence rank";
+    weapons.records[Shoes].Rarity = 1;
+    Score(hero, 1, 9, 2, 0, 1);
+    EXPECT_EQ(hero.FindRecommendWeapon(), 1) << "an equal one with a rarity replaces it";
+    hero.Stats().maxHp = 0;
+    hero.Stats().hp = 0;
+    EXPECT_EQ(hero.FindRecommendWeapon(), 0) << "no maximum: not low, the attack ranking";
+}
+
+TEST_F(Recommend, ScoresComeFromTheHerosRecordWithTheRarityBonus)
+{
+    weapons.records[Sword].Rarity = 1;
+    weapons.records[Shoes].Rarity = 2;
+    CharObject& hero = Stocked(500, {Sword, Shoes, Part, 999});
+    hero.heroID = 3;
+    hero.CalcEquipWeaponScore();
+    EXPECT_EQ(hero.equipWeaponScore[0][0], CharObject::NoScore) << "no record of the hero: unchanged";
+    hero.heroID = FakeWeapons::KnownHero;
+    hero.CalcEquipWeaponScore();
+    using Row = std::array<float, 4>;
+    EXPECT_EQ(hero.equipWeaponScore[0], (Row{1 + 8, 7 + 8, 2, 3})) << "rarity 1 adds 8 to both scores";
+    EXPECT_EQ(hero.equipWeaponScore[1], (Row{2 + 4, 7 + 4, 2, 3})) << "rarity 2 adds 4";
+    EXPECT_EQ(hero.equipWeaponScore[2], (Row{2, 7, 2, 3}));
+    EXPECT_EQ(hero.equipWeaponScore[3][0], CharObject::NoScore) << "no weapon record";
+    EXPECT_EQ(hero.equipWeaponScore[CharObject::RentIndex][1], CharObject::NoScore) << "nothing rented";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
+#include "scenes/SceneGlobal.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,6 +40,8 @@ protected:
         for (const char* name : {"lobby", "temp"})
             engine.Scenes().RegisterScene(name, [](engine::Scene&) {});
         GameGlobal::InstallServices(services);
+        // A player is signed in: the lobby switch goes to the lobby.
+        SceneGlobal::LoginState = eLoginState::Map_Ok;
     }
     ~GameGlobalSwitchTest() override
     {
@@ -45,6 +49,7 @@ protected:
         ManagerReplay::Instance().ClearReplayData();
         GameGlobal::StageID = 0;
         GameGlobal::TestMode = false;
+        SceneGlobal::LoginState = eLoginState::Title;
         engine::Time::Reset();
     }
 
@@ -98,6 +103,20 @@ TEST_F(GameGlobalSwitchTest, TheLobbyAndLoginSwitchesLeaveNothingOfTheBattleBehi
     EXPECT_EQ(match.fightType, 0);
     EXPECT_TRUE(match.players.empty());
 }
+
+#ifdef TACTICS_DEVELOPMENT
+TEST_F(GameGlobalSwitchTest, WithoutASignedInPlayerADevelopmentBuildsLobbySwitchGoesBackToLogin)
+{
+    // A test battle or a battle log from the pre-login screen: no player for the lobby to wait for.
+    SceneGlobal::LoginState = eLoginState::Title_Ok;
+    InABattle();
+    GameGlobal::SwitchLobby();
+    EXPECT_EQ(services->discarded, 1) << "the return to login discards the player's data";
+    EXPECT_FALSE(GameGlobal::TestMode);
+    EXPECT_TRUE(GameGlobal::isSwitchFromLogin);
+    GameGlobal::isSwitchFromLogin = false;
+}
+#endif
 
 TEST_F(GameGlobalSwitchTest, LeavingAReplayForTheLobbyLeavesTheReplaysMatchToItsLauncher)
 {

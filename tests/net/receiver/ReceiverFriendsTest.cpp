@@ -81,6 +81,12 @@ TEST_F(ReceiverFriendsTest, TheTopRankListIsReplacedAndCountsFromOne)
     EXPECT_EQ(list[1]->szSocialUID, "uid22");
     EXPECT_TRUE(info->IsDirty());
 
+    // A position with no next number is dropped; the others stand.
+    Send(Message(301).u8(1).u8(2).i32(0x7FFFFFFF).u32(23).str("").u32(0).u8(0).i32(0).i32(0).i32(0).i32(0).str("").str("")
+             .i32(4).u32(24).str("").u32(0).u8(0).i32(0).i32(0).i32(0).i32(0).str("").str(""));
+    ASSERT_EQ(ManagerRank::Instance().TopRank1v1list.size(), 1u);
+    EXPECT_EQ(ManagerRank::Instance().TopRank1v1list[0]->nRankNum, 5);
+
     Send(Message(301).u8(1).u8(0));
     EXPECT_TRUE(ManagerRank::Instance().TopRank1v1list.empty()) << "count 0 empties the list";
     Send(Message(301).u8(2).u8(5));

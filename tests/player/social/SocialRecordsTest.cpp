@@ -89,6 +89,14 @@ TEST_F(SocialRecordsTest, TheTopRankMessageReplacesTheListAndARecordHandedOutOut
     PlayerApply::TopRank({});
     EXPECT_TRUE(ManagerRank::Instance().TopRank1v1list.empty());
     EXPECT_EQ(shown->dwPlayerID, 7u) << "a screen's record stays valid";
+
+    // A position with no number after it is dropped, the others kept.
+    PlayerApply::TopRankEntry last = first;
+    last.position = std::numeric_limits<std::int32_t>::max();
+    last.playerID = 8;
+    PlayerApply::TopRank(std::vector{last, first});
+    ASSERT_EQ(ManagerRank::Instance().TopRank1v1list.size(), 1u);
+    EXPECT_EQ(ManagerRank::Instance().TopRank1v1list.at(0)->dwPlayerID, 7u);
 }
 
 TEST_F(SocialRecordsTest, AProfileAnswerFillsTheRecordOfTheListInfoTypeNames)

@@ -1,4 +1,5 @@
 #include "devserver/DevServerLogic.h"
+#include "devserver/DevStageRewards.h"
 #include "DevTestClient.h"
 
 #include "core/Base64Kid.h"
@@ -251,6 +252,46 @@ TEST_F(DevServerLogicTest, AStageResultIsSettledFromWhatTheRequestSays)
         expected.insert(expected.end(), c.answer.begin(), c.answer.end());
         EXPECT_EQ(client.messages.back(), expected) << "win type " << int(c.winType);
     }
+}
+
+TEST_F(DevServerLogicTest, AWonStageGetsItsRewardsAsMessage372BeforeItsResult)
+{
+    DevStageRewards rewards;
+    std::string error;
+    ASSERT_TRUE(rewards.Parse("id,name,r_exp,r_money,r_type_1,r_type_2,r_type_3,r_id_1,r_id_2,r_id_3,r_num_1,r_num_2,"
+                              "r_num_3\n4001,\"Ford, the\",0,300,10,,,2,,,1,,\n",
+                              error))
+        << error;
+    logic.SetStageRewards(std::move(rewards));
+    WireClient& client = Open();
+    ASSERT_TRUE(Send(client, StageResult(1, 0)));
+    ASSERT_EQ(client.messages.size(), 1u) << "a loss grants nothing";
+    ASSERT_TRUE(Send(client, StageResult(2, 0)));
+    ASSERT_EQ(client.messages.size(), 3u);
+    // 372: log type 3, info, experience, level, warning 0, not opened at once,
+    // two rewards: money 300 and drop 2 x1, nothing replaced.
+    const Bytes granted{0x74, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0, 0, 0x2C, 1, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0x0A, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0};
+    EXPECT_EQ(client.messages[1], granted);
+    EXPECT_EQ(client.messages[2], (Bytes{0x01, 0x80, 0, 2, 1, 3}));
+}
+
+TEST(DevStageRewardsTest, AFaultyTableIsRefusedWithItsReason)
+{
+    DevStageRewards rewards;
+    std::string error;
+    EXPECT_FALSE(rewards.Parse("id,r_money\n1,2\n", error));
+    EXPECT_EQ(error, "the stage table has no column r_exp");
+    const std::string header = "id,r_exp,r_money,r_type_1,r_type_2,r_type_3,r_id_1,r_id_2,r_id_3,r_num_1,r_num_2,r_num_3\n";
+    EXPECT_FALSE(rewards.Parse(header + "1,x,0,0,0,0,0,0,0,0,0,0\n", error));
+    EXPECT_EQ(error, "stage table row 2: r_exp is not a number");
+    EXPECT_FALSE(rewards.Load("/nonexistent/stage.csv", error));
+    ASSERT_TRUE(rewards.Parse(header + "5,60,0,0,0,0,0,0,0,0,0,0\n", error)) << error;
+    ASSERT_EQ(rewards.Of(5).size(), 1u);
+    EXPECT_EQ(rewards.Of(5)[0].type, DevStageRewards::ExpReward);
+    EXPECT_TRUE(rewards.Of(6).empty());
 }
 
 TEST_F(DevServerLogicTest, AMatchResultMovesThePlayersRankScore)

@@ -2,6 +2,12 @@
 
 #include "BattleScreensFixture.h"
 #include "battle/board/HPHandler.h"
+#include "design/EffectDataPacket.h"
+#include "design/GameDef.h"
+#include "design/WeaponDataPacket.h"
+#include "fx/components/EffectObject.h"
+#include "player/equip/ManagerWeapon.h"
+#include "support/DesignValues.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "ui/battle/hud/HudScreenServices.h"
@@ -109,6 +115,38 @@ TEST_F(UIHUDManagerTest, TheUnitsReachTheTextsAndTheBarsThroughTheScreenServices
     EXPECT_EQ(bar->GetTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_NE(screens->RequestHP(), bar) << "every unit gets a bar of its own";
     EXPECT_EQ(field->BarsMade(), 2);
+}
+
+TEST_F(UIHUDManagerTest, AUniqueWeaponPlaysTheUniqueEffectUnderTheHud)
+{
+    WeaponGameData unique;
+    unique.id = 7001;
+    unique.Price = 10;
+    unique.Rarity = GameDef::WEAPON_RARITY_UNIQUE;
+    DesignRows<WeaponDataPacket> weaponRows{{unique}};
+    EffectGameData effect;
+    effect.id = UIHUDWeapon::UniqueEffectID;
+    effect.AssetName = testing_support::HeldText("asset/fx/fx_unique_weapon");
+    effect.LifeTime = 1.0f;
+    DesignRows<EffectDataPacket> effectRows{{effect}};
+    ManagerWeapon::Instance().Reload();
+    ASSERT_NE(ManagerWeapon::Instance().GetItem(7002), nullptr) << "a unique weapon is held by its variants";
+    UIHUDManager* texts = OpenTexts();
+    PanelBattle* hud = OpenHud();
+    ASSERT_NE(texts, nullptr);
+    ASSERT_NE(hud, nullptr);
+    auto played = [hud] {
+        int count = 0;
+        for (std::size_t i = 0; i < hud->GetTransform().ChildCount(); ++i)
+            count += hud->GetTransform().GetChild(i)->GetGameObject().GetComponent<EffectObject>() != nullptr;
+        return count;
+    };
+    texts->AddWeaponIcon({2, 2}, 1, 7002);
+    Step(1);
+    EXPECT_EQ(played(), 1) << "effect 90001 under the HUD";
+    texts->AddWeaponIcon({3, 3}, 1, 1001);
+    Step(1);
+    EXPECT_EQ(played(), 1) << "an ordinary weapon plays none";
 }
 
 } // namespace

@@ -112,6 +112,9 @@ std::vector<std::string> PanelBattle::MissingParts() const
     need(static_cast<bool>(lbSkillTip), "lbSkillTip");
     need(static_cast<bool>(lbBigTip), "lbBigTip");
     need(btnHeroSkill.size() == 3, "btnHeroSkill");
+    need(static_cast<bool>(playerHeroInfo.hero2DHandler), "playerHeroInfo");
+    need(static_cast<bool>(enemyHeroInfo.hero2DHandler), "enemyHeroInfo");
+    need(!playerManaIcon.empty(), "playerManaIcon");
     return missing;
 }
 
@@ -194,7 +197,9 @@ void PanelBattle::OnPanelDestroy()
 void PanelBattle::OnPanelDirty()
 {
     UpdateBattleInfo();
-    UpdateSkillButtons();
+    UpdateEnemyHero();
+    UpdateMyHero();
+    UpdateHistory();
     UpdateChatList();
     UpdateMenuOption();
 }
@@ -221,6 +226,8 @@ void PanelBattle::InitEventListener()
         events->onLongPress = [this](engine::GameObject& widget) { OnLongPressSkill(widget); };
         events->onPress = [this](engine::GameObject& widget, bool pressed) { OnPressSkill(widget, pressed); };
     }
+    BindHeroPanel(playerHeroInfo, true);
+    BindHeroPanel(enemyHeroInfo, false);
     if (engine::GameObject* area = MapAll.Get())
         BindBoardArea(*area, false);
     for (engine::Ref<engine::GameObject>& tower : colliderTower) {
@@ -308,6 +315,8 @@ void PanelBattle::SetupAnchors()
 
 void PanelBattle::InitUI()
 {
+    playerHeroInfo.Clear();
+    enemyHeroInfo.Clear();
     if (engine::UILabel* label = lbMoney.Get())
         label->SetText("0");
     for (std::size_t i = 0; i < btnSummonSkill.size(); ++i) {
@@ -354,22 +363,6 @@ void PanelBattle::UpdateMenuOption()
         grid->cellHeight = partners ? 190.0f : 230.0f;
         grid->Reposition();
     }
-}
-
-void PanelBattle::UpdateSkillButtons()
-{
-    const SceneBattle* scene = SceneBattle::Instance();
-    _curPlayer = scene ? scene->CurrentPlayer() : nullptr;
-    _curEnemy = scene ? scene->CurrentEnemyUnit() : nullptr;
-    for (std::size_t i = 0; i < btnHeroSkill.size(); ++i) {
-        SkillListHandler* button = btnHeroSkill[i].Get();
-        if (!button)
-            continue;
-        const SkillSlotBase* slot = _curPlayer ? _curPlayer->GetHeroSkill(static_cast<int>(i)) : nullptr;
-        button->SetInfo(slot ? slot->skillID() : 0, slot && slot->CanUseSkill());
-    }
-    const bool selected = _curPlayer && _curPlayer->activeSkillIndex >= 1 && _curPlayer->activeSkillIndex <= 3;
-    Show(skillSelect, selected);
 }
 
 // Board input.

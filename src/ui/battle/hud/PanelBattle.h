@@ -1,18 +1,22 @@
 #pragma once
 
+#include "battle/board/BattleRecord.h"
 #include "battle/board/MapVector.h"
 #include "battle/flow/BattleMainScreen.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "ui/battle/hud/BoardInputFilter.h"
 #include "ui/battle/hud/HudClock.h"
+#include "ui/battle/hud/HudHeroPanel.h"
 #include "ui/framework/PanelBase.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +37,9 @@ class UIWidget;
 namespace game {
 
 class CharObject;
+class Hero2DHandler;
+class HistoryHandler;
+class HistorySmallHandler;
 class HudProgressBar;
 class HudScreenServices;
 class QXLabel;
@@ -106,6 +113,67 @@ public:
     void OnPressFinishTurn(engine::GameObject& button, bool isPress);
     void OnClickFinishTurn(engine::GameObject& button);
 
+    // The hero panels: the own unit (the one controlled or looked at) and
+    // the enemy selected last, redrawn at every dirty redraw.
+    struct aGroupHero {
+        engine::Ref<Hero2DHandler> hero2DHandler;
+        engine::Ref<engine::UILabel> lbHp;
+        engine::Ref<engine::UILabel> lbPhyAtk;
+        engine::Ref<engine::UILabel> lbMagAtk;
+        engine::Ref<engine::UISprite> txBloodBar;
+        engine::Ref<engine::UILabel> lbKillCount;
+        engine::Ref<engine::UILabel> lbMana;
+        engine::Ref<engine::UILabel> lbShield;
+        engine::Ref<engine::UILabel> lbSpeed;
+        std::vector<engine::Ref<engine::UISprite>> spBuff;
+        std::vector<int> showBuffID;
+        std::vector<engine::Ref<engine::GameObject>> fxBuff;
+        std::vector<engine::Ref<engine::UILabel>> lbBuffCount;
+        engine::Ref<engine::GameObject> deadFx;
+        engine::Ref<engine::GameObject> deadScar;
+
+        void Clear();
+        void SetHP(int cur, int max);
+        void SetAliveState(bool alive);
+        void SetShield(int val);
+        void PlayDeadEffect();
+        void PlayBuffEffect(int index);
+        void SetBuff(int index, int buffID);
+        void HideBuff(const std::vector<bool>& showList);
+    };
+    aGroupHero playerHeroInfo;
+    aGroupHero enemyHeroInfo;
+    void UpdateEnemyHero();
+    void UpdateMyHero();
+    // Shows a number with the change animation: a rise pops the label, a
+    // fall spins it, an unchanged value only rewrites the text. The format
+    // holds "{0}" for the value.
+    void SetLabel(engine::UILabel* label, int value, const char* format = nullptr);
+    void SetLabelMoney(int val);
+    void OnClickHero(engine::GameObject& button);
+    void OnClickMyBuff(engine::GameObject& button);
+    void OnClickEnemyBuff(engine::GameObject& button);
+
+    // The action history: the six newest actions as a column of rows, a
+    // detail card while a row is held or dragged over.
+    static constexpr int RECORD_NUM = 6;
+    static constexpr int HISTORY_SPACING = 60;
+    static constexpr int HISTORY_DIR = -1;
+    void UpdateHistory();
+    // Moves the shown rows down by newNum slots; -1 removes them all.
+    void HistoryMoveUp(int newNum);
+    void HistoryAddNew(const ArrangeHEvent& e, int offset);
+    void OnPressHistory(engine::GameObject& obj, bool press);
+    void OnOverHistory(engine::GameObject& obj);
+    void OnOutHistory(engine::GameObject& obj);
+    // The row template asset and where rows are made; the rows made so far.
+    std::string historySmallTemplate = "gui/hud/HistorySmall";
+    engine::Ref<engine::GameObject> historySmallParent;
+    std::vector<engine::Ref<HistorySmallHandler>> historySmallInstances;
+    engine::Ref<HistoryHandler> historyBig;
+    std::vector<ArrangeHEvent> _events;
+    int preHistoryID = -1;
+
     // Chat, pings and the connection mark.
     struct UIChatWithHero {
         engine::Ref<engine::UIWidget> MsgBubble;
@@ -137,7 +205,6 @@ public:
     // hero. Kills of one frame count from the first amount to the last.
     void PlayCoinFlyAnimation(const CharObject& killer, glm::vec3 chessPos, int coinCount, int moneyBefore,
                               int moneyAfter);
-    void SetLabelMoney(int money);
     const UIChatWithHero* BubbleOf(const CharObject& obj) const;
     // The milliseconds clock of the chat cool-down; real time unless a test sets it.
     std::function<std::int64_t()> tickCount;
@@ -239,6 +306,19 @@ public:
     engine::Ref<QXUIPlaysound> seQuickBuy2;
     engine::Ref<engine::ParticleSystem> fxFlyCoinReached;
     std::vector<engine::Ref<engine::GameObject>> fxFlyingCoins;
+    // The mana row, the attack-ready marks and the quick-buy card's parts
+    // around the own panel. The two materials are sprite names.
+    std::string playerManaIconDefault = "mana_icon";
+    std::string playerManaIconWillCost = "mana_icon_cost";
+    std::vector<engine::Ref<engine::UISprite>> playerManaIcon;
+    std::vector<engine::Ref<engine::GameObject>> playerManaWillCostFx;
+    std::vector<engine::Ref<engine::GameObject>> playerManaAddFx;
+    std::vector<engine::Ref<engine::GameObject>> playerManaCostFx;
+    engine::Ref<engine::GameObject> fxAtkFire;
+    engine::Ref<engine::GameObject> psAtkStartFire;
+    engine::Ref<engine::GameObject> psAtkDoneFire;
+    engine::Ref<engine::GameObject> TweenBuyWeapon;
+    engine::Ref<engine::GameObject> remindBuyWeapon;
     engine::Ref<engine::UILabel> lbSkillTip;
     engine::Ref<engine::UILabel> lbBigTip;
     engine::Ref<engine::GameObject> resetLevelFx;
@@ -273,12 +353,23 @@ public:
     bool _isShowChatList = false;
     bool _isShowingChatList = false;
     float lastPingPercent = 1.0f;
+    std::map<const engine::UILabel*, int> labelValueDict;
+    int _deadStatePlayer = 0;
+    int _deadStateEnemy = 0;
+    int _lastManaCount = 0;
+    HudHeroPanel::AimedCost _skillCost;
+    int playerMoney = -1;
+    int playerHp = -1;
+    std::array<int, 6> playerEquip{};
+    bool _isHaveEquipRecommend = false;
+    // A coin flight drives the money label: the hero panel leaves it alone.
+    bool isCoinAnimPlaying = false;
+    // Whether the attack-ready marks play forward.
+    bool atkFireForward = false;
     int coinFly_moneyBefore = 0;
     int coinFly_moneyAfter = 0;
     std::int64_t coinFly_callFrame = -1;
     int quickBuyFlyFxCount = 0;
-    // A coin flight drives the money label: the hero panel leaves it alone.
-    bool isCoinAnimPlaying = false;
 
 protected:
     void OnPanelAwake() override;
@@ -294,7 +385,14 @@ private:
     void SetupAnchors();
     void InitUI();
     void UpdateMenuOption();
-    void UpdateSkillButtons();
+    void UpdateHeroFrame(aGroupHero& panel, const CharObject& unit, bool own);
+    void UpdateHeroStats(aGroupHero& panel, const CharObject& unit);
+    void UpdateBuffIcons(aGroupHero& panel, const CharObject& unit);
+    void UpdateManaRow(const CharObject& unit);
+    void UpdateQuickBuy(const CharObject& unit);
+    void UpdateSummonAndHeroSkills(const CharObject& unit);
+    void OnClickBuff(aGroupHero& panel, engine::GameObject& button);
+    void BindHeroPanel(aGroupHero& panel, bool own);
     void UseSkill(engine::GameObject& button, bool summon);
     void ShowBubble(const CharObject& obj, const std::string& content, bool staying, bool isActive, int emoteID);
     void BoardCode(std::optional<int> code, std::optional<MapVector> cell);

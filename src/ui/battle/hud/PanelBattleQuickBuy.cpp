@@ -294,9 +294,4 @@ void PanelBattle::PlayCoinFlyAnimation(const CharObject& killer, glm::vec3 chess
         .OnKill(end);
 }
 
-void PanelBattle::SetLabelMoney(int money)
-{
-    PlayLabel(lbMoney, money);
-}
-
 } // namespace game

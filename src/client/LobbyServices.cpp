@@ -1,0 +1,32 @@
+#include "client/LobbyServices.h"
+
+#include "net/receiver/ReceiverScreens.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "scenes/lobby/SubSceneHome.h"
+
+#include <memory>
+
+namespace game {
+
+namespace {
+
+class HomeLobbyServices final : public ILobbyServices {
+public:
+    void SetLobbyShowType(int type) override { SubSceneHome::SetLobbyShowType(static_cast<SubSceneHome::LobbyType>(type)); }
+    void UpdateHeroList() override { PanelLobby::UpdateHeroList(); }
+    void UpdateMissionList() override { PanelLobby::UpdateMissionList(); }
+    void NeedUpdateHeroList() override { PanelLobby::NeedUpdateHeroList = true; }
+    void ChooseHeroID(std::int32_t heroID) override { PanelLobby::ChooseHeroID = heroID; }
+};
+
+} // namespace
+
+void LobbyServices::Install() {
+    ILobbyServices::Install(std::make_shared<HomeLobbyServices>());
+}
+
+void LobbyServices::Uninstall() {
+    ILobbyServices::Install(nullptr);
+}
+
+} // namespace game

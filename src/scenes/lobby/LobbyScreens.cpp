@@ -1,0 +1,242 @@
+#include "scenes/lobby/LobbyScreens.h"
+
+#include "core/Log.h"
+#include "engine/ui/UILabel.h"
+#include "net/FlashAsyncRequest.h"
+#include "net/NetSenderGlobal.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/profile/MatchPlayer.h"
+#include "ui/framework/WidgetNeighbours.h"
+#include "player/profile/PlayerGlobal.h"
+#include "player/profile/StageManager.h"
+#include "scenes/SceneController.h"
+#include "scenes/SceneNameDefine.h"
+#include "scenes/lobby/SubSceneHome.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/QxEventListener.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace game {
+
+namespace {
+
+void MarkDirty(const char* name) {
+    if (PanelManager::IsTouched()) PanelManager::Instance()->MarkPanelDirty(name);
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+constexpr int RejectInviteRequest = 58;
+
+// A rank or free 1v1 invitation is never refused to the server.
+bool RefusedToServer(const SingleInvite& invite) { return invite.FightType != 2 && invite.FightType != 3; }
+
+// Request 58: u8 fight type, i32 stage, u32 inviting player; its answer is not read.
+Task coRejectBattleInvite(std::shared_ptr<SingleInvite> invite) {
+    auto request = std::make_shared<FlashAsyncRequest>(RejectInviteRequest);
+    request->WriteUInt8(invite->FightType);
+    request->WriteInt32(invite->StageID);
+    request->WriteUInt32(invite->PlayerID);
+    co_yield RoutinePtr(request);
+}
+
+} // namespace
+
+void RejectQueuedInvites() {
+    PanelBase* frame = PanelManager::Instance()->GetPanel(PanelFrame::PanelName);
+    if (!frame) return;
+    ManagerMatch* match = ManagerMatch::Instance();
+    if (!match->CurInvite()) match->DeQueueInvite();
+    while (std::shared_ptr<SingleInvite> invite = match->CurInvite()) {
+        if (RefusedToServer(*invite)) frame->GetWorker() + RoutinePtr(coRejectBattleInvite(invite));
+        match->DeQueueInvite();
+    }
+}
+
+void PanelLobby::EnableFree(bool value) {
+    enableFree_ = value;
+    MarkDirty(PanelName);
+}
+
+void PanelLobby::UpdateHeroList() {
+    NeedUpdateHeroList = true;
+    MarkDirty(PanelName);
+}
+
+void PanelLobby::UpdateMissionList() {
+    NeedUpdateMissionList = true;
+    MarkDirty(PanelName);
+}
+
+int PanelLobby_Adventure::CheckLevelRewardCollect(eAdventureMode mode, int heroID) {
+    const StageManager& stages = StageManager::Instance();
+    std::vector<int> ids;
+    switch (mode) {
+    case eAdventureMode::Practice: ids = stages.GetPracticeStage(heroID); break;
+    case eAdventureMode::Normal: ids = stages.GetOpenAdventureStage(heroID, -1); break;
+    case eAdventureMode::Challenge: ids = stages.GetChallengeStage(heroID); break;
+    case eAdventureMode::None: return 0;
+    }
+    int count = 0;
+    for (int id : ids) {
+        const SingleStage* stage = stages.GetItem(id);
+        if (!stage || stage->SpecialRewardType <= 0) continue;
+        if (stages.IsStageOpen(id) && stages.IsStageFinish(id) && !stages.IsSpecialCollect(id)) ++count;
+    }
+    return count;
+}
+
+void PanelLobby_Adventure::ResetRecentStageValue() {
+    recentHero = -1;
+    recentStage = 0;
+    recentStars = 0;
+    recentUnlockIndex = 0;
+    recentMode = eAdventureMode::None;
+    maxMode = eAdventureMode::None;
+}
+
+std::string LobbyStandInPanel::DescribeValue(const std::any& value) {
+    if (!value.has_value()) return "none";
+    if (const int* number = std::any_cast<int>(&value)) return std::to_string(*number);
+    if (const auto* list = std::any_cast<std::vector<int>>(&value)) return fmt::format("{{{}}}", fmt::join(*list, ", "));
+    if (const auto* text = std::any_cast<std::string>(&value)) return *text;
+    if (std::any_cast<std::shared_ptr<RenamePram>>(&value)) return "a rename record";
+    return "a record";
+}
+
+void LobbyStandInPanel::OnPanelAwake() {
+    for (const Button& button : buttons) {
+        engine::GameObject* object = button.object.Get();
+        if (!object) continue;
+        UIEvent(*object)->onClick = [this, action = button.action](engine::GameObject&) { RunAction(action, *this); };
+    }
+}
+
+void LobbyStandInPanel::OnSetActive(bool active, const std::any& value) {
+    if (!active) return;
+    shownValue_ = DescribeValue(value);
+    SetValueText(shownValue_);
+}
+
+bool LobbyStandInPanel::ShownOrComing() const {
+    // The manager activates a panel asked for a frame later.
+    return IsActive() || PanelManager::Instance()->PanelState(GetGameObject().Name());
+}
+
+void LobbyStandInPanel::SetValueText(const std::string& text) {
+    if (engine::UILabel* label = valueText.Get()) label->SetText(text);
+}
+
+void LobbyStandInPanel::RunAction(const std::string& action, PanelBase& panel) {
+    const std::string_view text(action);
+    SceneBase* scene = SceneController::Instance()->CurScene();
+    if (text == "close") {
+        // A popup or a tutorial that a task waits on ends its task, which hides it.
+        if (auto* popup = dynamic_cast<PanelRankResult*>(&panel); popup && popup->IsShowingPopup()) {
+            popup->Close();
+        } else if (auto* tutorial = dynamic_cast<PanelTutorialStandIn*>(&panel); tutorial && tutorial->PlayingGroup()) {
+            tutorial->Next();
+        } else {
+            panel.HideUI();
+        }
+    } else if (text == "home") {
+        if (scene) scene->SwitchSubScene(std::string(SceneNameDefine::SUB_SCENE_HOME), {}, false, true);
+    } else if (text.starts_with("mode:")) {
+        const auto mode = ParseInt(text.substr(5));
+        if (mode) SubSceneHome::SetLobbyShowType(static_cast<SubSceneHome::LobbyType>(*mode), {});
+    } else if (text.starts_with("page:")) {
+        std::string_view rest = text.substr(5);
+        const std::size_t colon = rest.find(':');
+        std::any value;
+        if (colon != std::string_view::npos) {
+            if (const auto number = ParseInt(rest.substr(colon + 1))) value = std::vector<int>{*number};
+            rest = rest.substr(0, colon);
+        }
+        if (scene) scene->SwitchSubScene(std::string(rest), std::move(value), false, true);
+    } else {
+        Log::Warn("the button action {0} is unknown", action);
+    }
+}
+
+void PanelRename::OnPanelAwake() {
+    LobbyStandInPanel::OnPanelAwake();
+    if (engine::GameObject* button = accept.Get()) UIEvent(*button)->onClick = [this](engine::GameObject&) { Accept(); };
+}
+
+void PanelRename::OnSetActive(bool active, const std::any& value) {
+    if (!active) return;
+    const auto* record = std::any_cast<std::shared_ptr<RenamePram>>(&value);
+    record_ = record ? *record : nullptr;
+    if (!record_) {
+        Log::Warn("{0} was opened without a rename record", PanelName);
+        SetValueText("");
+        return;
+    }
+    if (engine::UILabel* label = title.Get()) label->SetText(record_->title);
+    SetValueText(record_->name + "\n" + record_->parm1);
+}
+
+void PanelRename::SetName(std::string name) {
+    if (record_) record_->name = std::move(name);
+}
+
+void PanelRename::Accept() {
+    if (!record_ || record_->isDone) return;
+    // A new player's name creates the character; the login is still waiting
+    // in its scene step, so the request goes over the login channel.
+    if (PlayerGlobal::Instance()->isNewPlayer()) NetSenderGlobal::Instance().SendCreateChar(record_->name);
+    record_->isDone = true;
+    HideUI();
+}
+
+void PanelRename::onRenameCallback(std::int32_t value) {
+    if (!record_) return;
+    record_->ack = value;
+    record_->isDone = true;
+}
+
+RoutinePtr PanelRankResult::ShowRankResult(int rankResult) {
+    return RoutinePtr(coShowPopup(fmt::format("season result {}", rankResult)));
+}
+
+RoutinePtr PanelRankResult::ShowRankReward(int rewardType, int rewardId, int rewardCount) {
+    return RoutinePtr(coShowPopup(fmt::format("reward {} {} x{}", rewardType, rewardId, rewardCount)));
+}
+
+Task PanelRankResult::coShowPopup(std::string text) {
+    closed_ = false;
+    showing_ = true;
+    SetValueText(text);
+    while (!closed_ && ShownOrComing()) co_yield nullptr;
+    showing_ = false;
+    HideUI();
+}
+
+void PanelRankResult::OnSetActive(bool active, const std::any& value) {
+    if (!showing_) LobbyStandInPanel::OnSetActive(active, value);
+}
+
+void PanelTutorialStandIn::OnSetActive(bool active, const std::any& value) {
+    if (playing_ == 0) LobbyStandInPanel::OnSetActive(active, value);
+}
+
+RoutinePtr PanelTutorialStandIn::coPlayTutorial(int tutorialGroup) { return RoutinePtr(coPlay(tutorialGroup)); }
+
+Task PanelTutorialStandIn::coPlay(int group) {
+    next_ = false;
+    playing_ = group;
+    SetValueText(fmt::format("tutorial group {}", group));
+    while (!next_ && ShownOrComing()) co_yield nullptr;
+    playing_ = 0;
+    HideUI();
+}
+
+} // namespace game

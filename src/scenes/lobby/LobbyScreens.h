@@ -1,0 +1,208 @@
+#pragma once
+
+#include "core/Routine.h"
+#include "core/Task.h"
+#include "engine/core/Ref.h"
+#include "net/receiver/ReceiverScreens.h"
+#include "ui/framework/PanelBase.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class UILabel;
+}
+
+namespace game {
+
+// What the lobby scene uses of the lobby, social, shop and tutorial
+// screens: their class-wide state and the few operations the lobby calls.
+// The screens themselves come with their own subsystems; until then the
+// panels below stand in for them: each shows its name, its title and the
+// value it was opened with, and carries buttons that switch the lobby's
+// modes and pages.
+
+// The frame's closing of its invitations (PanelFrame::CloseInvite): each
+// current one refused to the server (request 58, not for a rank or free
+// 1v1), the next one taken, until none is left.
+void RejectQueuedInvites();
+
+// The home panel's class-wide state.
+class PanelLobby {
+public:
+    static constexpr const char* PanelName = "Panel_lobby";
+    // The hero chosen in the lobby carousel.
+    static inline int ChooseHeroID = 0;
+    // The lobby reloads its hero list or its mission list when it next draws.
+    static inline bool NeedUpdateHeroList = false;
+    static inline bool NeedUpdateMissionList = false;
+
+    static bool EnableFree() { return enableFree_; }
+    // Whether free heroes are offered in the carousel; marks "Panel_lobby" dirty.
+    static void EnableFree(bool value);
+    // Flags the hero list for reload and marks "Panel_lobby" dirty.
+    static void UpdateHeroList();
+    static void UpdateMissionList();
+
+private:
+    static inline bool enableFree_ = true;
+};
+
+// The adventure page's class-wide mode and what the lobby asks of it.
+class PanelLobby_Adventure {
+public:
+    enum class eAdventureMode { Practice = 0, Normal = 1, Challenge = 2, None = 3 };
+
+    static inline eAdventureMode _mode = eAdventureMode::None;
+    // The page's remembered recent stage.
+    static inline int recentHero = -1;
+    static inline int recentStage = 0;
+    static inline int recentStars = 0;
+    static inline int recentUnlockIndex = 0;
+    static inline eAdventureMode recentMode = eAdventureMode::None;
+    static inline eAdventureMode maxMode = eAdventureMode::None;
+
+    // How many stages of the mode and hero are open, finished and have a
+    // special reward not yet collected (None: 0).
+    static int CheckLevelRewardCollect(eAdventureMode mode, int heroID);
+    static void ResetRecentStageValue();
+};
+
+// The choice card waiting for the player (0: none); the choice panel clears it.
+class PanelChoice {
+public:
+    static constexpr const char* PanelName = "Panel_choice";
+    static inline int ChoiceID = 0;
+};
+
+// The null-safe facade over the lobby's hero carousel: with no carousel
+// linked it never swipes.
+class HeroScrollControler {
+public:
+    // What a linked carousel reports: moving, pressed, in its first update
+    // or swiping by itself while it is active.
+    using SwipeState = std::function<bool()>;
+    void Link(SwipeState state) { state_ = std::move(state); }
+    void Unlink() { state_ = nullptr; }
+    bool IsSwipeing() const { return state_ && state_(); }
+
+private:
+    SwipeState state_;
+};
+
+// The rename dialog's record: waited on until the rename panel sets isDone.
+struct RenamePram {
+    int ack = 0;
+    int arg = 0;
+    std::string title;
+    std::string name;
+    std::string parm1;
+    bool isDone = false;
+};
+
+// A stand-in screen: a label with its title and one with the value it was
+// opened with; its buttons, placed in the template, each carry an action:
+// "mode:N" (SubSceneHome::SetLobbyShowType(N)), "page:NAME" or
+// "page:NAME:N" (the lobby switches to a sub scene, with the int array {N}),
+// "home" (back to the home sub scene) and "close" (hides the panel).
+class LobbyStandInPanel : public PanelBase {
+public:
+    struct Button {
+        engine::Ref<engine::GameObject> object;
+        std::string action;
+    };
+
+    engine::Ref<engine::UILabel> title;
+    engine::Ref<engine::UILabel> valueText;
+    std::vector<Button> buttons;
+
+    // What it was last opened with, as text ("none" without a value).
+    const std::string& ShownValue() const { return shownValue_; }
+    // Runs a button's action (a tap does this).
+    static void RunAction(const std::string& action, PanelBase& panel);
+    // The value as the stand-in shows it.
+    static std::string DescribeValue(const std::any& value);
+
+protected:
+    void OnPanelAwake() override;
+    void OnPanelStart() override {}
+    void OnPanelEnable() override {}
+    void OnPanelDisable() override {}
+    void OnPanelDestroy() override {}
+    void OnSetActive(bool active, const std::any& value) override;
+    void SetValueText(const std::string& text);
+    // Shown, or asked to be shown and coming.
+    bool ShownOrComing() const;
+
+private:
+    std::string shownValue_ = "none";
+};
+
+// "Panel_Rename" for a new player: opened with a RenamePram, it shows the
+// title, the default name and the hint; accepting sends the name to the
+// server as the character's creation (request 342 over the login channel)
+// and completes the record.
+class PanelRename final : public LobbyStandInPanel, public IRenameScreen {
+public:
+    static constexpr const char* PanelName = "Panel_Rename";
+    engine::Ref<engine::GameObject> accept;
+
+    // The name the player typed (the stand-in keeps the default).
+    void SetName(std::string name);
+    // Sends the name and completes the record; nothing without a record.
+    void Accept();
+    void onRenameCallback(std::int32_t value) override;
+    const std::shared_ptr<RenamePram>& Record() const { return record_; }
+
+protected:
+    void OnPanelAwake() override;
+    void OnSetActive(bool active, const std::any& value) override;
+
+private:
+    std::shared_ptr<RenamePram> record_;
+};
+
+// "Panel_Rank_Result": the season's rank popup and then its reward; each
+// task shows its popup, waits until the player closes it and hides it.
+class PanelRankResult final : public LobbyStandInPanel {
+public:
+    static constexpr const char* PanelName = "Panel_Rank_Result";
+    RoutinePtr ShowRankResult(int rankResult);
+    RoutinePtr ShowRankReward(int rewardType, int rewardId, int rewardCount);
+    // The close button: the popup shown ends.
+    void Close() { closed_ = true; }
+    bool IsShowingPopup() const { return showing_; }
+
+protected:
+    // The popup's own text stays while it shows.
+    void OnSetActive(bool active, const std::any& value) override;
+
+private:
+    Task coShowPopup(std::string text);
+    bool closed_ = false;
+    bool showing_ = false;
+};
+
+// "Panel_tutorial": plays a tutorial group by showing its number until the
+// player taps on; a stand-in for the data-driven tutorial panel.
+class PanelTutorialStandIn final : public LobbyStandInPanel, public ITutorialPanel {
+public:
+    RoutinePtr coPlayTutorial(int tutorialGroup) override;
+    // The tap that ends the group playing.
+    void Next() { next_ = true; }
+    int PlayingGroup() const { return playing_; }
+
+protected:
+    void OnSetActive(bool active, const std::any& value) override;
+
+private:
+    Task coPlay(int group);
+    bool next_ = false;
+    int playing_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// What the skill information box ("Panel_SkillInfo") shows when it opens
+// with a text of its own rather than a skill id.
+struct ShowSkillParam {
+    // How the box lays the text out: a buff of a hero panel, a skill of the
+    // hero detail page.
+    enum Type { Buff = 3, BattleSkill = 5 };
+    std::string title;
+    std::string content;
+    int ID = 0; // the icon, or the skill id
+    int showType = Buff;
+};
+
+} // namespace game

@@ -1,0 +1,216 @@
+// The lobby's page sub scenes: each shows its page panel (with the switch
+// value or with none) and hides it when left; the shop keeps its page, the
+// item pack holds the event queue, the daily bonus and the item pack hide
+// the frame's bars, and the settings page answers the account binder.
+
+#include "LobbyTestWorld.h"
+
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "scenes/lobby/LobbySubScenes.h"
+#include "support/LogCapture.h"
+#include "ui/framework/WidgetNeighbours.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using lobby_testing::LobbyTestWorld;
+using Mode = SubSceneShop::eShopMode;
+
+class LobbySubScenesTest : public LobbyTestWorld {
+protected:
+    void SetUp() override {
+        SubSceneShop::shopMode = Mode::None;
+        ReturningPlayer();
+        EnterLobby();
+        game->music.clear();
+    }
+    void TearDown() override { SubSceneShop::shopMode = Mode::None; }
+    void Open(const std::string& page, std::any value = {}) {
+        lobby->SwitchSubScene(page, std::move(value));
+        ASSERT_TRUE(RunUntil([&] {
+            SceneBase* shown = lobby->GetSubScene(page);
+            return lobby->SubSceneName() == page && shown && shown->Progress() >= 1.0f;
+        })) << page;
+        Run(2);
+    }
+    std::string ShownValue(const char* panel) { return Panels().GetPanel<LobbyStandInPanel>(panel)->ShownValue(); }
+};
+
+TEST_F(LobbySubScenesTest, EveryPageShowsItsPanelWithTheSwitchValueOrNoneAndHidesItWhenLeft) {
+    struct Page {
+        const char* name;
+        const char* panel;
+        bool takesValue;
+    };
+    for (const Page& page : {Page{"hero", "Panel_hero", true}, Page{"heroequip", "Panel_hero_equip", true},
+                             Page{"herostatus", "Panel_hero_status", true}, Page{"equip_rune", "Panel_equip_rune", true},
+                             Page{"equip_weapon", "Panel_equip_weapon", true}, Page{"weapon", "Panel_weapon", false},
+                             Page{"rune", "Panel_rune", false}, Page{"guild", "Panel_guild", true},
+                             Page{"guild_legend", "Panel_guild_Legend", true}, Page{"mail", "Panel_mail", false},
+                             Page{"playerinfo", "Panel_Playerinfo", true}, Page{"pvp_event", "Panel_pvp_event", false},
+                             Page{"showvs", "Panel_showvs", false}, Page{"login_bonus", "Panel_login_bonus", false},
+                             Page{"lottery", "Panel_lottery", false}, Page{"config", "Panel_config", true}}) {
+        SCOPED_TRACE(page.name);
+        Open(page.name, 5);
+        EXPECT_TRUE(Active(page.panel));
+        EXPECT_EQ(ShownValue(page.panel), page.takesValue ? "5" : "none");
+        EXPECT_FALSE(Active("Panel_lobby"));
+        EXPECT_TRUE(Active("Panel_frame"));
+        Open("home");
+        EXPECT_FALSE(Active(page.panel));
+        EXPECT_TRUE(Active("Panel_lobby"));
+    }
+}
+
+TEST_F(LobbySubScenesTest, TheShopWithSixOpensTheCashPageTooAndKeepsItForTheNextVisit) {
+    Open("shop", std::vector<int>{6});
+    EXPECT_TRUE(Active("Panel_shop"));
+    EXPECT_TRUE(Active("Panel_shop_cash"));
+    EXPECT_EQ(SubSceneShop::shopMode, Mode::Cash);
+    EXPECT_EQ(game->music, std::vector<std::string>{"asset/music/bgm_shop"});
+    Open("home");
+    EXPECT_FALSE(Active("Panel_shop"));
+    EXPECT_FALSE(Active("Panel_shop_cash"));
+    // Leaving plays the lobby's music (the home page then plays its mode's).
+    ASSERT_GE(game->music.size(), 2u);
+    EXPECT_EQ(game->music[1], "asset/music/bgm_lobby");
+    Open("shop");
+    EXPECT_TRUE(Active("Panel_shop_cash"));
+    EXPECT_EQ(SubSceneShop::shopMode, Mode::Cash);
+}
+
+TEST_F(LobbySubScenesTest, TheFirstShopVisitWithoutAValueShowsTheCardPacksWithoutTheCashPage) {
+    Open("shop");
+    EXPECT_EQ(SubSceneShop::shopMode, Mode::Cardpack);
+    EXPECT_TRUE(Active("Panel_shop"));
+    EXPECT_FALSE(Active("Panel_shop_cash"));
+    // The cash page was never loaded: switching the page to it shows nothing.
+    SubSceneShop::SetShopPanel(Mode::Cash);
+    Run(2);
+    EXPECT_FALSE(Active("Panel_shop_cash"));
+    // Once loaded, the shop panel's page changes show and hide it at once.
+    Open("shop", std::vector<int>{6});
+    SubSceneShop::SetShopShowType(Mode::Skin);
+    SubSceneShop::SetShopPanel(Mode::Skin);
+    Run(2);
+    EXPECT_EQ(SubSceneShop::shopMode, Mode::Skin);
+    EXPECT_FALSE(Active("Panel_shop_cash"));
+    EXPECT_TRUE(Active("Panel_shop"));
+    SubSceneShop::SetShopPanel(Mode::Cash);
+    Run(2);
+    EXPECT_TRUE(Active("Panel_shop_cash"));
+}
+
+TEST_F(LobbySubScenesTest, AShopValueWithoutAPageItHasKeepsThePageAndWarns) {
+    Open("shop", std::vector<int>{3});
+    EXPECT_EQ(SubSceneShop::shopMode, Mode::Hero);
+    Open("home");
+    for (const std::vector<int>& bad : {std::vector<int>{}, std::vector<int>{9}, std::vector<int>{0}}) {
+        testing_support::LogCapture log;
+        Open("shop", bad);
+        EXPECT_EQ(SubSceneShop::shopMode, Mode::Hero);
+        EXPECT_FALSE(log.Lines(engine::LogType::Warning).empty());
+        Open("home");
+    }
+}
+
+TEST_F(LobbySubScenesTest, TheItemPackHoldsTheEventQueueWhileItIsOpenAndHidesTheFrameBars) {
+    Open("itempack", 12);
+    EXPECT_TRUE(SubSceneItemPack::ShowItemPack);
+    EXPECT_EQ(ShownValue("Panel_item_pack"), "12");
+    EXPECT_FALSE(PanelFrame::bannerTopActive());
+    EXPECT_EQ(PanelFrame::bannerBottomMode(), PanelFrame::eFrameBottom::Hide);
+    // Function 172's tutorial is due, but no event starts.
+    PlayerApply::FunctionStateUnlocks(lobby_testing::Bits({172}));
+    PlayerApply::FunctionStateTutorials(lobby_testing::Bits({1}));
+    Run(60);
+    EXPECT_EQ(Panels().GetPanel<PanelTutorialStandIn>("Panel_tutorial")->PlayingGroup(), 0);
+    Open("mail");
+    EXPECT_FALSE(SubSceneItemPack::ShowItemPack);
+    EXPECT_FALSE(Active("Panel_item_pack"));
+}
+
+TEST_F(LobbySubScenesTest, TheDailyBonusShowsItsGroupWithoutTheFrameBars) {
+    Open("dailybonus", 2);
+    EXPECT_EQ(ShownValue("PANEL_daily_bonus"), "2");
+    EXPECT_FALSE(PanelFrame::bannerTopActive());
+    EXPECT_EQ(PanelFrame::bannerBottomMode(), PanelFrame::eFrameBottom::Hide);
+    Open("home");
+    EXPECT_TRUE(PanelFrame::bannerTopActive());
+}
+
+TEST_F(LobbySubScenesTest, LeavingTheFriendPageAlsoHidesTheAddFriendPanel) {
+    Open("friend");
+    Panels().SetPanelActive("Panel_friend_Add", true);
+    Run(2);
+    ASSERT_TRUE(Active("Panel_friend_Add"));
+    Open("home");
+    EXPECT_FALSE(Active("Panel_friend"));
+    EXPECT_FALSE(Active("Panel_friend_Add"));
+}
+
+TEST_F(LobbySubScenesTest, ShopCashIsReadyAtOnceWithoutAPage) {
+    Open("shopcash", 4);
+    EXPECT_EQ(lobby->SubSceneName(), "shopcash");
+    EXPECT_FALSE(Active("Panel_shop"));
+}
+
+TEST_F(LobbySubScenesTest, APagePanelThatCannotLoadStillCompletesTheSwitch) {
+    lobby_testing::ResourcesWithout resources({"Panel_mail"});
+    Open("mail");
+    EXPECT_FALSE(Panels().PanelIsExist("Panel_mail"));
+    Open("home");
+    EXPECT_TRUE(Active("Panel_lobby"));
+}
+
+TEST_F(LobbySubScenesTest, WithoutAppBillingTheShopSaysSoAndGoesBack) {
+    Open("mail");
+    Open("shop", std::vector<int>{6});
+    QxCoroutineExecuter worker;
+    worker + RoutinePtr(SubSceneShop::coNotSupportAppBilling());
+    for (int i = 0; i < 3; ++i) worker.Update();
+    ASSERT_EQ(global->boxes.size(), 1u);
+    EXPECT_EQ(global->boxes[0], GameData::GetUIString(PanelUiDefine::PANEL_SHOP_CASH, 13));
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "mail"; }));
+}
+
+TEST_F(LobbySubScenesTest, TheSettingsPageHearsTheBinderOnlyWhileItShows) {
+    auto* config = lobby->GetSubScene<SubSceneConfig>();
+    ASSERT_NE(config, nullptr);
+    EXPECT_FALSE(config->Connected());
+    Open("config");
+    EXPECT_TRUE(config->Connected());
+    Open("home");
+    EXPECT_FALSE(config->Connected());
+}
+
+TEST_F(LobbySubScenesTest, BinderErrorsShowTheirStringsByReplyAndCode) {
+    using nlohmann::json;
+    const json notice100 = {{"replyID", 211}, {"code", 100}};
+    const json notice101 = {{"replyID", 211}, {"code", 101}};
+    const json noCode = {{"replyID", 211}};
+    const json other = {{"replyID", 7}, {"code", 100}};
+    SubSceneConfig::OnBindError("binder says no", &notice100);
+    SubSceneConfig::OnBindError("binder says no", &notice101);
+    SubSceneConfig::OnBindError("binder says no", &noCode);
+    SubSceneConfig::OnBindError("binder says no", &other);
+    SubSceneConfig::OnBindError("no reply", nullptr);
+    SubSceneConfig::OnBindSuccess("", &other);
+    EXPECT_EQ(global->boxes, (std::vector<std::string>{
+                                 GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 47, "100"),
+                                 GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 46, "101"),
+                                 GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 47, "0"),
+                                 "binder says no",
+                                 GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 48),
+                             }));
+    EXPECT_NE(global->boxes[0].find("100"), std::string::npos);
+}
+
+} // namespace
+} // namespace game
