@@ -347,6 +347,9 @@ private:
     void OnSceneUpdate();
     void AdvanceSetUpActions();
     void EndLoop();
+    // A surrender left team `teamID` without a player: unless the stage
+    // script has decided, the other side wins.
+    void DecideSurrenderedTeam(int teamID);
     // The phase loop has run out: hands over to the end of the battle.
     void OnLoopEnded();
     void InstallSwitchHook();

@@ -1,10 +1,18 @@
 // The lessons' overlay opened from its templates: the step handshake, the
 // timings of the tap area, the buying step's repeating hand, the steps that
-// announce their successor, and the end-turn press no step asks for.
+// announce their successor, the end-turn press no step asks for, and the win
+// steps with their buttons.
 
 #include "BattleScreensFixture.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/TutorialState.h"
 #include "core/ClientPrefs.h"
+#include "core/ServerBitArray.h"
+#include "player/PlayerSender.h"
+#include "player/profile/FunctionStateManager.h"
+#include "player/profile/StageManager.h"
+#include "scenes/SceneGlobal.h"
+#include "ui/framework/QxEventListener.h"
 #include "design/UiStringDataPacket.h"
 #include "support/DesignValues.h"
 #include "engine/core/Transform.h"
@@ -12,20 +20,35 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace game::testing {
 namespace {
 
 using S = TutorialStep;
 
+// Counts the UI tutorial bits reported to the server.
+class TutorialBitSender final : public PlayerSender {
+public:
+    void SendSimpleCommand2(std::uint32_t, std::int32_t, std::int32_t bit) override { bits.push_back(bit); }
+    std::vector<std::int32_t> bits;
+};
+
 class TutorialOverlayTest : public BattleScreensTest {
 protected:
     TutorialOverlayTest() { TutorialState::Instance().ResetSteps(); }
-    ~TutorialOverlayTest() override { TutorialState::Instance().ResetSteps(); }
+    ~TutorialOverlayTest() override
+    {
+        TutorialState::Instance().ResetSteps();
+        GameGlobal::StageID = 0;
+    }
 
     PanelBattleTutorial* OpenLesson(int stage)
     {
         match.stageID = stage;
         match.tutorial = true;
+        GameGlobal::StageID = stage;
         overlay = Open<PanelBattleTutorial>(PanelBattleTutorial::OverlayOfStage(stage));
         return overlay;
     }
@@ -224,6 +247,89 @@ TEST_F(TutorialOverlayTest, LessonThreeAnnouncesTheTargetStepsItself)
         SecondsUntil([awaited] { return State().eClearStep == awaited; }, 2.0);
         EXPECT_EQ(State().eClearStep, target);
     }
+}
+
+class TutorialWinTest : public TutorialOverlayTest {
+protected:
+    TutorialWinTest()
+    {
+        PlayerSender::Install(sender);
+        FunctionStateManager::Instance().SetUITutData(ServerBitArray());
+    }
+    ~TutorialWinTest() override
+    {
+        PlayerSender::Install(nullptr);
+        FunctionStateManager::Instance().Clear();
+    }
+    static void Click(engine::GameObject& button) { QxEventListener::Get(button)->OnClick(); }
+    // Announces the lesson's win step and waits for its buttons.
+    double Win(S step)
+    {
+        Announce(step);
+        return SecondsUntil([&] { return overlay->groupBtn->ActiveSelf(); }, 3.0);
+    }
+
+    std::shared_ptr<TutorialBitSender> sender = std::make_shared<TutorialBitSender>();
+};
+
+TEST_F(TutorialWinTest, EachLessonsWinStepShowsTheWinScreenOnTheOverlay)
+{
+    struct Case {
+        int stage;
+        S win;
+        bool next;
+        glm::vec3 leaveAt;
+    } cases[] = {{61, S::T1Win, true, {-160.0f, -456.0f, -1000.0f}},
+                 {62, S::T2Win, true, {-160.0f, -456.0f, -1000.0f}},
+                 {63, S::T3Win, false, {0.0f, -456.0f, -1000.0f}}};
+    for (const Case& c : cases) {
+        ASSERT_NE(OpenLesson(c.stage), nullptr);
+        EXPECT_FALSE(overlay->StepWin->ActiveSelf()) << c.stage;
+        // 0.5 s of the step's timer, then the 0.1 s pop.
+        EXPECT_NEAR(Win(c.win), 0.6, 0.1) << c.stage;
+        EXPECT_TRUE(overlay->StepWin->ActiveSelf());
+        EXPECT_TRUE(overlay->sword->ActiveSelf());
+        EXPECT_EQ(overlay->btnNext->ActiveSelf(), c.next) << c.stage;
+        EXPECT_EQ(overlay->btnRetry->GetTransform().LocalPosition(), c.leaveAt) << c.stage;
+        EXPECT_TRUE(FunctionStateManager::Instance().CheckUITutorial(c.stage - 57)) << c.stage;
+        EXPECT_TRUE(State().tutorialMessageOn) << "the win step's hint stays up behind the screen";
+        Step(30);
+        overlay->PanelBattleTutorialInit();
+        TutorialState::Instance().ResetSteps();
+    }
+    EXPECT_EQ(sender->bits, (std::vector<std::int32_t>{4, 5, 6})) << "each lesson's bit reported once";
+}
+
+TEST_F(TutorialWinTest, NextStartsTheFollowingLessonAndTheWonScreensRetryLeaves)
+{
+    ASSERT_NE(OpenLesson(61), nullptr);
+    ASSERT_GE(Win(S::T1Win), 0.0);
+    overlay->StepFocus->SetActive(true);
+    Click(*overlay->btnNext);
+    EXPECT_EQ(StageManager::Instance().GoNextStage, 62);
+    EXPECT_FALSE(State().tutorialMessageOn);
+    EXPECT_EQ(State().eMessageStep, S::None);
+    EXPECT_FALSE(overlay->StepWin->ActiveSelf()) << "the overlay was reset";
+    EXPECT_FALSE(overlay->StepFocus->ActiveSelf());
+
+    // The won screen's first button is the way out: before any login, to login.
+    SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
+    GameGlobal::isSwitchFromLogin = false;
+    StageManager::Instance().GoNextStage = 0;
+    Click(*overlay->btnRetry);
+    EXPECT_TRUE(GameGlobal::isSwitchFromLogin);
+    EXPECT_EQ(StageManager::Instance().GoNextStage, 0) << "no lesson was started again";
+}
+
+TEST_F(TutorialWinTest, RetryBeforeAWinStartsTheSameLessonAgain)
+{
+    ASSERT_NE(OpenLesson(62), nullptr);
+    Announce(S::T2Buy01);
+    Click(*overlay->btnRetry);
+    EXPECT_EQ(StageManager::Instance().GoNextStage, 62);
+    EXPECT_EQ(State().eMessageStep, S::None);
+    EXPECT_FALSE(State().tutorialMessageOn);
+    EXPECT_TRUE(overlay->coStore->ActiveSelf()) << "the reset covered the store button again";
 }
 
 } // namespace

@@ -114,15 +114,8 @@ void PanelBattle::OnClickQuickBuy(engine::GameObject&)
 
 void PanelBattle::OnLongPressQuickBuy(engine::GameObject&)
 {
-    const WeaponSmallHandler* card = weaponCardSmall.Get();
-    if (!card || card->GetWeaponID() < 1)
-        return;
-    ShowWeaponPram pram;
-    pram.ItemId = card->GetWeaponID();
-    pram.ItemType = ShowWeaponPram::WEAPON;
-    pram.count = 1;
-    pram.ShowType = eShowType::INFO;
-    PanelManager::Instance()->SetPanelActive("Panel_show_weapon", true, pram);
+    if (const WeaponSmallHandler* card = weaponCardSmall.Get())
+        WeaponSmallHandler::ShowWeaponDetail(card->GetWeaponID());
 }
 
 void PanelBattle::QuickBuyFlyFx(bool isUnique)

@@ -1,6 +1,7 @@
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 
 #include "battle/board/MatchServices.h"
+#include "battle/flow/GameGlobal.h"
 #include "battle/flow/TutorialState.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "scenes/VyrGlobal.h"
+#include "ui/battle/tutorial/TutorialStageEnd.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
@@ -142,10 +144,16 @@ void PanelBattleTutorial::OnPanelStart()
     SetUIStringType(PanelUiDefine::PANEL_BATTLE_TUTORIAL);
     if (engine::GameObject* area = allcollider.Get())
         UIEvent(*area)->onClick = [this](engine::GameObject& touched) { OnClear(touched); };
-    if (engine::GameObject* retry = btnRetry.Get())
+    if (engine::GameObject* retry = btnRetry.Get()) {
         SetButtonText(retry, GetUIString(1));
-    if (engine::GameObject* next = btnNext.Get())
+        UIEvent(*retry)->onClick = [this](engine::GameObject& touched) { OnRetry(touched); };
+    }
+    if (engine::GameObject* next = btnNext.Get()) {
         SetButtonText(next, GetUIString(2));
+        UIEvent(*next)->onClick = [this](engine::GameObject& touched) { OnNext(touched); };
+    }
+    if (engine::GameObject* show = btnShowItem.Get())
+        UIEvent(*show)->onClick = [this](engine::GameObject& touched) { OnShowItem(touched); };
     const engine::UIRoot* root = engine::UIRoot::Find(GetTransform());
     const float h = root ? root->ActiveSize().y : 1280.0f;
     localTopAnchor = {0.0f, h / 2.0f - 640.0f, 0.0f};
@@ -445,10 +453,45 @@ void PanelBattleTutorial::TutSoundPlayer(int level, int clip, etutSoundMode mode
 
 void PanelBattleTutorial::onTutStageWin()
 {
-    // The win screen of a lesson; its buttons and the change of stage
-    // belong to the stage-end screen.
-    SetShown(StepWin, true);
-    SetShown(groupBtn, true);
+    TutorialStageEnd::onTutStageWin({StepWin, sword, groupBtn, btnRetry, btnNext});
+}
+
+void PanelBattleTutorial::OnRetry(engine::GameObject&)
+{
+    goTutStage(GameGlobal::StageID);
+}
+
+void PanelBattleTutorial::OnNext(engine::GameObject&)
+{
+    goTutStage(GameGlobal::StageID + 1);
+}
+
+bool PanelBattleTutorial::goTutStage(int stage)
+{
+    return TutorialStageEnd::goTutStage(stage, [this] { PanelBattleTutorialInit(); });
+}
+
+void PanelBattleTutorial::OnShowItem(engine::GameObject&)
+{
+    engine::GameObject* card = Item.Get();
+    if (!card)
+        return;
+    SetShown(ItemBack, true);
+    SetShown(StepItem, true);
+    SetShown(StepWin, false);
+    engine::Ref<WeaponCardHandler> front = ItemCard;
+    engine::Ref<engine::GameObject> back = ItemBack, fx = fxItemCard, buttons = groupBtn;
+    TutorialStageEnd::FlipCard(
+        *card,
+        [front, back] {
+            if (WeaponCardHandler* shown = front.Get())
+                shown->SetActive(true);
+            SetShown(back, false);
+        },
+        [fx, buttons] {
+            SetShown(fx, true);
+            SetShown(buttons, true);
+        });
 }
 
 // ---- the script helpers

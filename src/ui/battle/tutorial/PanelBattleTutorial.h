@@ -129,8 +129,16 @@ public:
     void MessageType001();
     void MessageType002();
     void MessageType003();
-    // A lesson is won: the win screen.
+    // A lesson is won: the win screen, with the next lesson and the way out.
     void onTutStageWin();
+    // The win screen's buttons: the same lesson again (until a win turns it
+    // into the way out), the next lesson, the card view.
+    void OnRetry(engine::GameObject& touched);
+    void OnNext(engine::GameObject& touched);
+    void OnShowItem(engine::GameObject& touched);
+    // Starts lesson `stage` from this battle, resetting the overlay; false,
+    // changing nothing, outside the tutorial stages.
+    bool goTutStage(int stage);
 
     void OnClear(engine::GameObject& touched);
     std::vector<std::string> MissingParts() const override;
