@@ -127,7 +127,23 @@ glm::vec2 UICamera::WorldToScreen(const glm::vec3& world) const {
     return {world.x + size.x * 0.5f, world.y + size.y * 0.5f};
 }
 
+std::optional<Rect> UICamera::ViewportClip(glm::vec2 screenSize) const {
+    const Rect& v = viewportRect;
+    if (v.x <= 0.0f && v.y <= 0.0f && v.Right() >= 1.0f && v.Bottom() >= 1.0f) return std::nullopt;
+    // Normalised and bottom-up to pixels and top-down, kept on the screen.
+    const Rect pixels{v.x * screenSize.x, (1.0f - v.Bottom()) * screenSize.y, v.width * screenSize.x,
+                      v.height * screenSize.y};
+    return Rect::Intersect(pixels, {0.0f, 0.0f, screenSize.x, screenSize.y});
+}
+
+bool UICamera::InViewport(glm::vec2 screen) const {
+    const glm::vec2 size = ScreenSize();
+    if (size.x <= 0.0f || size.y <= 0.0f) return false;
+    return viewportRect.Contains(screen.x / size.x, screen.y / size.y);
+}
+
 GameObject* UICamera::Raycast(glm::vec2 screen) const {
+    if (!InViewport(screen)) return nullptr;
     const glm::vec3 world = ScreenToWorld(screen);
     const auto& roots = UIRoot::All();
     // Later roots draw over earlier ones.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -65,9 +66,15 @@ public:
     // the camera delivers no touches at all (scenes lock input this way).
     std::uint32_t eventReceiverMask = 0xFFFFFFFFu;
     // The part of the screen this camera's UI is meant for, normalised (0..1
-    // from the bottom-left); scenes keep a fixed aspect with it. The UI draw
-    // pass does not clip to it.
+    // from the bottom-left); scenes keep a fixed aspect with it. The UI root
+    // on the camera's object draws only inside it, and the camera takes no
+    // touches outside it.
     Rect viewportRect{0.0f, 0.0f, 1.0f, 1.0f};
+    // The viewport on a screen of that size, in logical pixels, y down (as
+    // draw lists clip); none while it covers the whole screen.
+    std::optional<Rect> ViewportClip(glm::vec2 screenSize) const;
+    // Whether a screen point (bottom-left origin) lies inside the viewport.
+    bool InViewport(glm::vec2 screen) const;
 
     // One frame of the engine's input (the camera's Update does this).
     void ProcessInput(const Input& input);

@@ -5,10 +5,12 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -188,10 +190,16 @@ void UIRoot::BuildDrawList(DrawList& list) {
     const std::vector<PanelWidgets> panels = std::move(panels_);
     panels_.clear();
     drawOrder_.clear();
+    // A camera on the root keeps the tree inside its viewport.
+    std::optional<Rect> viewport;
+    if (const UICamera* camera = GetGameObject().GetComponent<UICamera>(); camera && camera->IsActiveAndEnabled())
+        viewport = camera->ViewportClip(screenSize_);
+    if (viewport) list.PushClip(*viewport);
     for (const PanelWidgets& entry : panels) {
         entry.panel->Draw(list, entry.widgets, screenSize_);
         drawOrder_.insert(drawOrder_.end(), entry.widgets.begin(), entry.widgets.end());
     }
+    if (viewport) list.PopClip();
     // New glyphs of this pass reach their textures before the list is drawn.
     GlyphAtlas::FlushAll();
 }

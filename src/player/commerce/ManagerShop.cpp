@@ -15,7 +15,6 @@
 #include "player/profile/MatchScenes.h"
 #include "player/social/ManagerActivity.h"
 #include "player/social/SingleActivity.h"
-#include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
 #include "ui/framework/MsgboxCase.h"
@@ -502,10 +501,19 @@ Task coBuyItemTask(std::int32_t id, std::int32_t priceType, ManagerShop::cbShopp
         PanelShopStatics::isFromPanelShop = false;
         PanelHeroStatusStatics::isFromHeroStatus = true;
         PanelShopStatics::selectItemID = -1;
-        const auto page = isSkinCheck ? PanelShopStatics::eShopMode::Skin : PanelShopStatics::eShopMode::Hero;
-        scenes.StartOpenSubScene(std::string(SceneNameDefine::SUB_SCENE_SHOP),
-                                 PanelShopStatics::PageValue{static_cast<int>(page)});
+        ManagerShop::OpenShopPage(isSkinCheck ? ManagerShop::Skin : ManagerShop::Hero);
     }
+}
+
+struct InstalledOpener {
+    const void* owner = nullptr;
+    ManagerShop::ShopPageOpener open;
+};
+
+InstalledOpener& Opener()
+{
+    static InstalledOpener opener;
+    return opener;
 }
 
 } // namespace
@@ -513,6 +521,30 @@ Task coBuyItemTask(std::int32_t id, std::int32_t priceType, ManagerShop::cbShopp
 RoutinePtr ManagerShop::coBuyItem(std::int32_t id, std::int32_t priceType, cbShoppingEvent cbEvent, bool isSkinCheck)
 {
     return coBuyItemTask(id, priceType, std::move(cbEvent), isSkinCheck);
+}
+
+void ManagerShop::InstallShopPageOpener(const void* owner, ShopPageOpener opener)
+{
+    Opener() = InstalledOpener{owner, std::move(opener)};
+}
+
+void ManagerShop::RemoveShopPageOpener(const void* owner)
+{
+    if (Opener().owner == owner)
+        Opener() = InstalledOpener{};
+}
+
+bool ManagerShop::OpenShopPage(eShopMode page)
+{
+    const InstalledOpener& opener = Opener();
+    if (!opener.open) {
+        Log::Warn("no shop screen to return to for page {0}", static_cast<int>(page));
+        return false;
+    }
+    // A copy: the opener may replace itself while it switches.
+    const ShopPageOpener open = opener.open;
+    open(page);
+    return true;
 }
 
 } // namespace game

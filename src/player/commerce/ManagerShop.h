@@ -149,6 +149,16 @@ public:
     // `cbEvent`, else a box names the item.
     RoutinePtr coBuyItem(std::int32_t id, std::int32_t priceType, cbShoppingEvent cbEvent, bool isSkinCheck);
 
+    // How a buy returns to the shop screen at one of its pages. The lobby's
+    // shop page installs it for as long as it lives (`owner` names it, so
+    // that only the installer's own removal takes it away); without one a
+    // buy that should return to the shop stays where it is, logged.
+    using ShopPageOpener = std::function<void(eShopMode page)>;
+    static void InstallShopPageOpener(const void* owner, ShopPageOpener opener);
+    static void RemoveShopPageOpener(const void* owner);
+    // The installed opener's answer; false when none is installed.
+    static bool OpenShopPage(eShopMode page);
+
     // The viewed-list byte form, and its reading (none for bytes that are not one).
     static std::vector<std::uint8_t> SerializeViewed(const std::vector<std::int32_t>& ids);
     static std::optional<std::vector<std::int32_t>> DeserializeViewed(std::span<const std::uint8_t> bytes);

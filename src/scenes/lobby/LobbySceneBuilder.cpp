@@ -60,6 +60,7 @@ SceneLobby* BuildLobbyScene(engine::GameObject& uiRoot) {
     center->SetLayer(area->Layer());
     lobby->SetCameras(overlay, side, center);
     PanelFrame::SetInviteRejecter(&RejectQueuedInvites);
+    LobbyFrameModes::Install(std::make_shared<PanelFrameModes>());
 
     lobby->AddNewSubScene<SubSceneHome>();
     lobby->AddNewSubScene<SubSceneHero>();

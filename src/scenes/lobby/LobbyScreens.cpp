@@ -50,6 +50,49 @@ Task coRejectBattleInvite(std::shared_ptr<SingleInvite> invite) {
 
 } // namespace
 
+void PanelFrameModes::BackHomeMode() { PanelFrame::BackHomeMode(); }
+
+void PanelFrameModes::BackPreviousMode() {
+    PanelFrame::BackPreviousMode();
+    if (!PanelManager::IsTouched()) return;
+    // The check runs on the frame; a frame not loaded keeps None.
+    if (PanelBase* frame = PanelManager::Instance()->GetPanel(PanelFrame::PanelName))
+        frame->GetWorker() + RoutinePtr(CheckCurrentMode());
+}
+
+Task PanelFrameModes::CheckCurrentMode() {
+    using Mode = PanelFrame::eFrameMode;
+    co_yield nullptr;
+    co_yield nullptr;
+    PanelManager& panels = *PanelManager::Instance();
+    struct Page {
+        const char* panel;
+        std::optional<Mode> mode;
+    };
+    const bool matchUnderWay = ManagerMatch::Instance()->isBattleState();
+    const Page pages[] = {
+        {"Panel_lobby", Mode::Home},
+        {"Panel_hero", Mode::Hero},
+        {"Panel_weapon", Mode::Weapon},
+        {"Panel_rune", Mode::Rune},
+        {"Panel_friend", std::nullopt},
+        {"Panel_mail", Mode::Mail},
+        {"Panel_shop", Mode::Shop},
+        {"Panel_guild", matchUnderWay ? std::nullopt : std::optional<Mode>(Mode::Guild)},
+        {"Panel_news", Mode::News},
+        {"Panel_guild_Legend", Mode::GuildLegend},
+    };
+    std::optional<Mode> found = Mode::None;
+    for (const Page& page : pages) {
+        if (panels.PanelIsActive(page.panel)) {
+            found = page.mode;
+            break;
+        }
+    }
+    if (found) PanelFrame::panelFrameMode(*found);
+    panels.MarkPanelDirty(PanelFrame::PanelName);
+}
+
 void RejectQueuedInvites() {
     PanelBase* frame = PanelManager::Instance()->GetPanel(PanelFrame::PanelName);
     if (!frame) return;

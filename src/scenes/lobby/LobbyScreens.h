@@ -4,6 +4,7 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "net/receiver/ReceiverScreens.h"
+#include "scenes/LobbyFrameModes.h"
 #include "ui/framework/PanelBase.h"
 
 #include <any>
@@ -30,6 +31,18 @@ namespace game {
 // current one refused to the server (request 58, not for a rank or free
 // 1v1), the next one taken, until none is left.
 void RejectQueuedInvites();
+
+// The lobby frame's modes as the global scene asks for them when a page is
+// left: home at once, or the previous mode found again from the page shown.
+class PanelFrameModes final : public ILobbyFrameModes {
+public:
+    void BackPreviousMode() override;
+    void BackHomeMode() override;
+    // Two frames after a page closed, the frame mode of the first lobby page
+    // that is active ("Panel_friend" keeps None; "Panel_guild" keeps it while
+    // a match is under way); None when no page is.
+    static Task CheckCurrentMode();
+};
 
 // The home panel's class-wide state.
 class PanelLobby {

@@ -3,6 +3,9 @@
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
+#include "player/commerce/ManagerShop.h"
+#include "scenes/QXPlugin.h"
+#include "scenes/ShopScreenStatics.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
@@ -87,9 +90,28 @@ void SubSceneConfig::OnSceneDisabled() {
     LobbyPageSubScene::OnSceneDisabled();
 }
 
-void SubSceneConfig::ConnectQXPluginEvent() { connected_ = true; }
+SubSceneConfig::~SubSceneConfig() { DisconnectQXPluginEvent(); }
 
-void SubSceneConfig::DisconnectQXPluginEvent() { connected_ = false; }
+void SubSceneConfig::OnSceneDestroy() { DisconnectQXPluginEvent(); }
+
+bool SubSceneConfig::Connected() const { return static_cast<bool>(plugin_); }
+
+void SubSceneConfig::ConnectQXPluginEvent() {
+    DisconnectQXPluginEvent();
+    QXPlugin* plugin = QXPlugin::Instance();
+    plugin_ = plugin;
+    successId_ = plugin->OnSuccess.Add(&SubSceneConfig::OnBindSuccess);
+    errorId_ = plugin->OnError.Add(&SubSceneConfig::OnBindError);
+}
+
+void SubSceneConfig::DisconnectQXPluginEvent() {
+    if (QXPlugin* plugin = plugin_.Get()) {
+        plugin->OnSuccess.Remove(successId_);
+        plugin->OnError.Remove(errorId_);
+    }
+    plugin_.Reset();
+    successId_ = errorId_ = 0;
+}
 
 void SubSceneConfig::OnBindSuccess(const std::string&, const nlohmann::json*) {
     SceneServices::Global().RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 48), "");
@@ -111,7 +133,15 @@ void SubSceneConfig::OnBindError(const std::string& msg, const nlohmann::json* r
 void SubSceneShop::OnSceneAwake() {
     SetSceneName(std::string(SceneNameDefine::SUB_SCENE_SHOP));
     TakeParentCamera(*this);
+    // A buy made elsewhere in the lobby (the hero view the shop opened)
+    // comes back to this page at the page of the item's kind.
+    ManagerShop::InstallShopPageOpener(this, [this](ManagerShop::eShopMode page) {
+        if (SceneBase* lobby = Parent())
+            lobby->SwitchSubScene(SceneName(), PanelShopStatics::PageValue{static_cast<int>(page)}, false, true);
+    });
 }
+
+SubSceneShop::~SubSceneShop() { ManagerShop::RemoveShopPageOpener(this); }
 
 void SubSceneShop::SetShopPanel(eShopMode type) {
     if (Panels().PanelIsActive(ShopPanel)) Panels().MarkPanelDirty(ShopPanel);

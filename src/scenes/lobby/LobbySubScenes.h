@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/Task.h"
+#include "engine/core/Ref.h"
 #include "scenes/SceneBase.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <any>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace game {
+
+class QXPlugin;
 
 // A page of the lobby: enabled by a switch to its name, it shows its page
 // panel (with the switch value, or with none) and then reports itself ready;
@@ -139,25 +143,32 @@ class SubSceneConfig final : public LobbyPageSubScene {
 public:
     static constexpr int BindNoticeReply = 211;
     SubSceneConfig() : LobbyPageSubScene("config", "Panel_config", Value::Switch) {}
+    ~SubSceneConfig() override;
 
     static void OnBindSuccess(const std::string& msg, const nlohmann::json* reply);
     static void OnBindError(const std::string& msg, const nlohmann::json* reply);
+    // Adds both handlers to the plug-in's success and error events (once,
+    // however often it is called); Disconnect removes them again.
     void ConnectQXPluginEvent();
     void DisconnectQXPluginEvent();
-    bool Connected() const { return connected_; }
+    bool Connected() const;
 
 protected:
     void OnSceneEnabled() override;
     void OnSceneDisabled() override;
+    void OnSceneDestroy() override;
 
 private:
-    bool connected_ = false;
+    engine::Ref<QXPlugin> plugin_;
+    std::uint64_t successId_ = 0;
+    std::uint64_t errorId_ = 0;
 };
 
 // The shops: the card packs, skills, heroes, skins, the popular page and
 // the premium shop with its cash page.
 class SubSceneShop final : public SceneBase {
 public:
+    ~SubSceneShop() override;
     enum class eShopMode { None = 0, Cardpack = 1, Skill = 2, Hero = 3, Skin = 4, Popular = 5, Cash = 6 };
     static constexpr const char* ShopPanel = "Panel_shop";
     static constexpr const char* CashPanel = "Panel_shop_cash";

@@ -10,6 +10,7 @@
 #include "scenes/SceneServices.h"
 #include "ui/framework/MsgboxPlayerData.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/WidgetNeighbours.h"
 
 #include <string>
 #include <vector>
@@ -163,7 +164,7 @@ Task MsgboxCase::AskBindAccount() {
         Global().RequestMsgbox_YesNo(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 37), false);
     co_yield Wait(box);
     if (box->ack == MsgboxAck::Yes) {
-        // The lobby frame's mode goes to None with the lobby screens.
+        PanelFrame::panelFrameMode(PanelFrame::eFrameMode::None);
         if (SceneBase* scene = CurrentScene()) scene->SwitchSubScene("config", {}, false, true);
     }
     co_yield QxCoroutine::Return(box->ack);

@@ -28,6 +28,22 @@ void PanelFrame::bannerBottomMode(eFrameBottom mode) {
     if (PanelManager::IsTouched()) PanelManager::Instance()->MarkPanelDirty(PanelName);
 }
 
+void PanelFrame::panelFrameMode(eFrameMode mode) {
+    lastPanelFrameMode_ = panelFrameMode_;
+    panelFrameMode_ = mode;
+    if (PanelManager::IsTouched()) PanelManager::Instance()->MarkPanelDirty(PanelName);
+}
+
+void PanelFrame::BackHomeMode() {
+    panelFrameMode(eFrameMode::Home);
+    lastPanelFrameMode_ = eFrameMode::None;
+}
+
+void PanelFrame::BackPreviousMode() {
+    panelFrameMode_ = eFrameMode::None;
+    lastPanelFrameMode_ = eFrameMode::None;
+}
+
 void PanelFrame::CloseInvite() {
     if (!PanelManager::IsTouched() || !PanelManager::Instance()->PanelIsExist(PanelName)) return;
     if (inviteRejecter_) inviteRejecter_();

@@ -24,6 +24,11 @@ class PanelFrame {
 public:
     static constexpr const char* PanelName = "Panel_frame";
     enum class eFrameBottom { Show = 0, Hide = 1, ShowHeroBtn = 2 };
+    // Which page button is current.
+    enum class eFrameMode {
+        None = 0, Home = 1, Hero = 2, Weapon = 3, Rune = 4, Mail = 5, Shop = 6,
+        Friend = 7, Guild = 8, News = 9, GuildLegend = 10, GuildLegendWait = 11
+    };
 
     // The background id the lobby shows.
     static inline int displaybackGround = 1;
@@ -32,6 +37,16 @@ public:
     static void bannerTopActive(bool active);
     static eFrameBottom bannerBottomMode() { return bannerBottomMode_; }
     static void bannerBottomMode(eFrameBottom mode);
+    // The frame mode; setting it (also to the same mode) remembers the one
+    // before and marks "Panel_frame" dirty.
+    static eFrameMode panelFrameMode() { return panelFrameMode_; }
+    static void panelFrameMode(eFrameMode mode);
+    static eFrameMode lastPanelFrameMode() { return lastPanelFrameMode_; }
+    // Home, with no mode remembered.
+    static void BackHomeMode();
+    // Clears the mode and the remembered one without a redraw; the lobby's
+    // frame then finds the mode from the page shown (LobbyFrameModes).
+    static void BackPreviousMode();
     // When the frame panel exists: every queued battle invitation is
     // rejected (through what the player data installs) and the invitation
     // button hidden.
@@ -45,6 +60,8 @@ public:
 private:
     static inline bool bannerTopActive_ = true;
     static inline eFrameBottom bannerBottomMode_ = eFrameBottom::Show;
+    static inline eFrameMode panelFrameMode_ = eFrameMode::Home;
+    static inline eFrameMode lastPanelFrameMode_ = eFrameMode::None;
     static inline std::function<void()> inviteRejecter_;
 };
 

@@ -125,6 +125,11 @@ TEST_F(ShopBuyFlowTest, ABuyFromTheShopsHeroViewReturnsToTheShopPageOfItsKind)
 {
     auto scenes = std::make_shared<RecordingScenes>();
     MatchScenes::Install(scenes);
+    // The shop screen's opener, as the lobby's shop page installs it.
+    const int owner = 0;
+    ManagerShop::InstallShopPageOpener(&owner, [&scenes](ManagerShop::eShopMode page) {
+        scenes->calls.push_back("open shop " + std::to_string(static_cast<int>(page)));
+    });
     struct Case {
         bool fromShop;
         bool isSkinCheck;
@@ -153,6 +158,20 @@ TEST_F(ShopBuyFlowTest, ABuyFromTheShopsHeroViewReturnsToTheShopPageOfItsKind)
     EXPECT_TRUE(scenes->calls.empty());
     EXPECT_TRUE(PanelShopStatics::isFromPanelShop);
     PanelShopStatics::isFromPanelShop = false;
+    PanelShopStatics::selectItemID = -1;
+    PanelHeroStatusStatics::isFromHeroStatus = false;
+
+    // Another owner's removal leaves the opener; its own takes it away, and
+    // the buy then stays in the hero view.
+    const int other = 0;
+    ManagerShop::RemoveShopPageOpener(&other);
+    EXPECT_TRUE(ManagerShop::OpenShopPage(ManagerShop::Hero));
+    ManagerShop::RemoveShopPageOpener(&owner);
+    scenes->calls.clear();
+    PanelShopStatics::isFromPanelShop = true;
+    RunTask(ManagerShop::Instance().coBuyItem(11, 7, [](const Packs&) {}, false));
+    EXPECT_TRUE(scenes->calls.empty());
+    EXPECT_FALSE(PanelShopStatics::isFromPanelShop);
     PanelShopStatics::selectItemID = -1;
     PanelHeroStatusStatics::isFromHeroStatus = false;
     MatchScenes::Install(nullptr);

@@ -7,6 +7,9 @@
 
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
+#include "player/commerce/ManagerShop.h"
+#include "scenes/QXPlugin.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "support/LogCapture.h"
@@ -30,9 +33,12 @@ protected:
         EnterLobby();
         game->music.clear();
     }
-    void TearDown() override { SubSceneShop::shopMode = Mode::None; }
-    void Open(const std::string& page, std::any value = {}) {
-        lobby->SwitchSubScene(page, std::move(value));
+    void TearDown() override {
+        SubSceneShop::shopMode = Mode::None;
+        PanelFrame::BackHomeMode();
+    }
+    void Open(const std::string& page, std::any value = {}, bool remember = true) {
+        lobby->SwitchSubScene(page, std::move(value), false, remember);
         ASSERT_TRUE(RunUntil([&] {
             SceneBase* shown = lobby->GetSubScene(page);
             return lobby->SubSceneName() == page && shown && shown->Progress() >= 1.0f;
@@ -120,6 +126,50 @@ TEST_F(LobbySubScenesTest, AShopValueWithoutAPageItHasKeepsThePageAndWarns) {
     }
 }
 
+TEST_F(LobbySubScenesTest, ABuyFromTheShopsHeroViewComesBackToTheShopAtTheItemsPage) {
+    Open("shop", std::vector<int>{1});
+    Open("herostatus", 7);
+    ASSERT_TRUE(ManagerShop::OpenShopPage(ManagerShop::Skin));
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "shop" && lobby->GetSubScene("shop")->Progress() >= 1.0f; }));
+    Run(2);
+    EXPECT_EQ(SubSceneShop::shopMode, Mode::Skin);
+    EXPECT_TRUE(Active("Panel_shop"));
+    EXPECT_FALSE(Active("Panel_hero_status"));
+    // The hero view is remembered: the shop's back button returns to it.
+    EXPECT_TRUE(lobby->isLastSceneName());
+}
+
+TEST_F(LobbySubScenesTest, LeavingAPageFindsTheFrameModeAgainFromThePageShown) {
+    using FrameMode = PanelFrame::eFrameMode;
+    struct Case {
+        const char* page;
+        FrameMode found;
+    };
+    // The friend page keeps None; a page the frame has no mode for gives None.
+    for (const Case& c : {Case{"mail", FrameMode::Mail}, Case{"weapon", FrameMode::Weapon},
+                          Case{"friend", FrameMode::None}, Case{"playerinfo", FrameMode::None}}) {
+        SCOPED_TRACE(c.page);
+        Open(c.page);
+        PanelFrame::panelFrameMode(FrameMode::Shop);
+        Open("shop", std::vector<int>{1});
+        SceneGlobal::RunBackLastScene();
+        EXPECT_EQ(PanelFrame::panelFrameMode(), FrameMode::None);
+        EXPECT_EQ(PanelFrame::lastPanelFrameMode(), FrameMode::None);
+        ASSERT_TRUE(RunUntil([&] { return lobby->SubSceneName() == c.page; }));
+        Run(4);
+        EXPECT_EQ(PanelFrame::panelFrameMode(), c.found);
+        Open("home");
+    }
+
+    // Nothing remembered: home with the home mode and no previous one.
+    Open("rune", {}, false);
+    PanelFrame::panelFrameMode(FrameMode::Rune);
+    SceneGlobal::RunBackLastScene();
+    EXPECT_EQ(PanelFrame::panelFrameMode(), FrameMode::Home);
+    EXPECT_EQ(PanelFrame::lastPanelFrameMode(), FrameMode::None);
+    ASSERT_TRUE(RunUntil([&] { return lobby->SubSceneName() == "home"; }));
+}
+
 TEST_F(LobbySubScenesTest, TheItemPackHoldsTheEventQueueWhileItIsOpenAndHidesTheFrameBars) {
     Open("itempack", 12);
     EXPECT_TRUE(SubSceneItemPack::ShowItemPack);
@@ -181,13 +231,45 @@ TEST_F(LobbySubScenesTest, WithoutAppBillingTheShopSaysSoAndGoesBack) {
 }
 
 TEST_F(LobbySubScenesTest, TheSettingsPageHearsTheBinderOnlyWhileItShows) {
+    using nlohmann::json;
     auto* config = lobby->GetSubScene<SubSceneConfig>();
     ASSERT_NE(config, nullptr);
-    EXPECT_FALSE(config->Connected());
+    QXPlugin* plugin = QXPlugin::Instance();
+    const std::size_t successListeners = plugin->OnSuccess.Count();
+    const std::size_t errorListeners = plugin->OnError.Count();
+    const auto answer = [&](bool success, json reply) {
+        if (success) plugin->AnswerSuccess("bound", std::move(reply));
+        else plugin->AnswerError("binder says no", std::move(reply));
+        ASSERT_TRUE(RunUntil([&] { return plugin->PendingAnswers() == 0; }));
+        Run(1);
+    };
+
+    // Not shown: the binder's answers reach nobody here.
+    answer(false, {{"replyID", 211}, {"code", 100}});
+    EXPECT_TRUE(global->boxes.empty());
+
     Open("config");
     EXPECT_TRUE(config->Connected());
+    // Shown twice in a row, it still listens once.
+    config->ConnectQXPluginEvent();
+    EXPECT_EQ(plugin->OnSuccess.Count(), successListeners + 1);
+    EXPECT_EQ(plugin->OnError.Count(), errorListeners + 1);
+    answer(false, {{"replyID", 211}, {"code", 100}});
+    answer(false, {{"replyID", 211}, {"code", 101}});
+    answer(true, {{"replyID", 211}});
+    EXPECT_EQ(global->boxes, (std::vector<std::string>{
+                                 GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 47, "100"),
+                                 GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 46, "101"),
+                                 GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 48),
+                             }));
+    EXPECT_NE(global->boxes[0].find("100"), std::string::npos);
+
     Open("home");
     EXPECT_FALSE(config->Connected());
+    EXPECT_EQ(plugin->OnSuccess.Count(), successListeners);
+    EXPECT_EQ(plugin->OnError.Count(), errorListeners);
+    answer(false, {{"replyID", 211}, {"code", 100}});
+    EXPECT_EQ(global->boxes.size(), 3u);
 }
 
 TEST_F(LobbySubScenesTest, BinderErrorsShowTheirStringsByReplyAndCode) {

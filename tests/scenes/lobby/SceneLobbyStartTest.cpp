@@ -7,6 +7,7 @@
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
 #include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/UILabel.h"
@@ -143,6 +144,17 @@ TEST_F(SceneLobbyStartTest, AResizedScreenChangesOnlyTheMainUICamerasViewportUnt
     EXPECT_FLOAT_EQ(main->viewportRect.width, 0.5625f);
     EXPECT_FLOAT_EQ(lobby->uiOverlay()->viewportRect.width, 1.0f);
     EXPECT_FLOAT_EQ(lobby->uiSide()->viewportRect.width, 1.0f);
+    // What the lobby's root draws (its panels, the frame and the home page
+    // among them) is cut to that strip: 448 to 1600 pixels across.
+    engine::DrawList drawn;
+    root->BuildDrawList(drawn);
+    ASSERT_FALSE(drawn.Commands().empty());
+    for (const auto& command : drawn.Commands()) {
+        ASSERT_TRUE(command.clip.has_value());
+        EXPECT_GE(command.clip->x, 448.0f);
+        EXPECT_LE(command.clip->Right(), 1600.0f);
+    }
+    EXPECT_FALSE(drawn.CurrentClip().has_value());
     root->SetScreenSize({1080, 1920});
     EXPECT_FLOAT_EQ(main->viewportRect.x, 0.0f);
     EXPECT_FLOAT_EQ(main->viewportRect.width, 1.0f);

@@ -3,6 +3,7 @@
 #include "core/QxCoroutine.h"
 #include "support/LogCapture.h"
 #include "ui/framework/MsgboxCase.h"
+#include "ui/framework/WidgetNeighbours.h"
 
 #include <gmock/gmock.h>
 
@@ -112,6 +113,21 @@ TEST_F(MsgboxCaseTest, NotEnoughGoldLeavesForTheCashShopOnlyOnYes) {
     auto kept = game::QxCoroutine::GetResult<std::shared_ptr<game::QXTarnMsgbox>>(no);
     EXPECT_EQ(kept, global->boxes[0]) << "another answer ends with the box";
     EXPECT_FALSE(scene->isLastSceneName());
+}
+
+TEST_F(MsgboxCaseTest, BindingTheAccountClearsTheFrameModeOnlyOnYes) {
+    using Mode = game::PanelFrame::eFrameMode;
+    game::PanelFrame::BackHomeMode();
+    global->answer = MsgboxAck::No;
+    RunFlow(cases.AskBindAccount());
+    EXPECT_EQ(game::PanelFrame::panelFrameMode(), Mode::Home);
+
+    global->answer = MsgboxAck::Yes;
+    game::RoutinePtr yes = RunFlow(cases.AskBindAccount());
+    EXPECT_EQ(game::QxCoroutine::GetResult<MsgboxAck>(yes), MsgboxAck::Yes);
+    EXPECT_EQ(game::PanelFrame::panelFrameMode(), Mode::None);
+    EXPECT_EQ(game::PanelFrame::lastPanelFrameMode(), Mode::Home);
+    game::PanelFrame::BackHomeMode();
 }
 
 TEST_F(MsgboxCaseTest, TheEnergyRefillAsksOnlyWhatItMust) {
