@@ -47,6 +47,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -417,6 +419,31 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
     EXPECT_FALSE(game::GameGlobal::TestMode);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
+}
+
+// The sample script of `client --headless --test-battle --touches
+// tests/data/client/surrender.txt --frames 1100 --screenshot end.png`, played
+// as the client's loop plays it: after the boot, then after every frame.
+TEST_F(TestBattleTest, TheSampleSurrenderTouchesEndTheTrainingBattleOnTheLosePage)
+{
+    std::string error;
+    std::optional<game::TouchScript> touches =
+        game::TouchScript::Load(std::string(TACTICS_TEST_DATA_DIR) + "/client/surrender.txt", error);
+    ASSERT_TRUE(touches.has_value()) << error;
+    touches->Step(0, engine::Input::Current());
+    for (int drawn = 1; drawn <= 1100; ++drawn) {
+        engine.Frame(1.0 / 30.0);
+        autoStart.Step();
+        touches->Step(drawn, engine::Input::Current());
+    }
+    ASSERT_NE(game::BattleGlobal::Instance().MyPlayer(), nullptr);
+    EXPECT_TRUE(game::BattleGlobal::Instance().MyPlayer()->isLose());
+    const game::PanelBattleSub* result =
+        game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsActive());
+    EXPECT_TRUE(result->LosePage->ActiveSelf());
+    EXPECT_FALSE(result->WinPage->ActiveSelf());
 }
 
 TEST_F(TestBattleTest, WithASignedInPlayerTheResultsNextButtonGoesToTheLobbyAndKeepsTheSession)

@@ -6,6 +6,8 @@
 #include "battle/board/WeaponCatalog.h"
 #include "battle/flow/FightPassType.h"
 #include "design/UiStringDataPacket.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
@@ -13,6 +15,7 @@
 #include "scenes/SceneServices.h"
 #include "support/DesignValues.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/UIEffectTriggers.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,26 @@ TEST_F(QuickBuyTest, AFullEquipmentTakesOnlyConsumablesAndARefusalShowsNoGlow)
     ASSERT_EQ(global->boxes.size(), 1u);
     EXPECT_EQ(global->boxes[0]->title, "store 9") << "the unit's own refusal";
     EXPECT_EQ(hud->quickBuyFlyFxCount, 1) << "no glow and no sound for a refused purchase";
+}
+
+TEST_F(QuickBuyTest, AUniqueWeaponPlaysTheSecondSoundOthersTheFirst)
+{
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(ReachHeroTurn());
+    engine::AudioSystem::Install(engine::AudioSystem::Open({.headless = true}));
+    const engine::AudioSystem& audio = engine::AudioSystem::Get();
+    // Only the second sound has a clip: a playing effect can come from it alone.
+    hud->seQuickBuy->audioClip = nullptr;
+    hud->seQuickBuy2->audioClip = engine::AudioClip::Create("unique", 1000, 1, 1000);
+    Offer(Sword);
+    EXPECT_EQ(hud->quickBuyFlyFxCount, 1);
+    EXPECT_EQ(audio.PlayingEffectCount(), 0) << "an ordinary weapon plays the first sound";
+    ASSERT_TRUE(RunUntil([&] { return hero->rentWeapon.isBuy; }, 60));
+    ASSERT_TRUE(Settle());
+    Offer(Relic);
+    EXPECT_EQ(hud->quickBuyFlyFxCount, 2);
+    EXPECT_EQ(audio.PlayingEffectCount(), 1) << "rarity 4 plays the second sound";
+    engine::AudioSystem::Install(nullptr);
 }
 
 TEST_F(QuickBuyTest, TwoGlowsWobbleToOppositeSides)
