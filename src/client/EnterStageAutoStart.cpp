@@ -4,18 +4,15 @@
 
 #include "battle/flow/FightTypes.h"
 #include "core/Log.h"
-#include "player/dev/SamplePlayer.h"
-#include "player/profile/ManagerMatch.h"
-#include "player/profile/MatchScenes.h"
 #include "player/profile/StageManager.h"
-#include "scenes/SceneNameDefine.h"
+#include "scenes/lobby/LobbyScreens.h"
 
 namespace game {
 
 EnterStageAutoStart::EnterStageAutoStart(int stageId, std::function<bool()> ready)
     : run_(
           [stageId]() -> RoutinePtr {
-              const int hero = SamplePlayer::ChosenHero();
+              const int hero = PanelLobby::ChooseHeroID;
               Log::Info("--enter-stage: stage {0} with hero {1}", stageId, hero);
               return StageManager::Instance().coRequestEnterStage(stageId, {hero, 0}, {0, 0},
                                                                    FightTypes::FIGHT_HERO_ADVENTURE, false);
@@ -26,16 +23,9 @@ EnterStageAutoStart::EnterStageAutoStart(int stageId, std::function<bool()> read
 
 void EnterStageAutoStart::Step()
 {
-    if (run_.Finished())
-        return;
-    run_.Step();
-    // The ready state loads the battle from the lobby; before sign-in there
-    // is no lobby, so the battle is loaded here, as the lobby would.
-    ManagerMatch& match = *ManagerMatch::Instance();
-    MatchScenes& scenes = MatchScenes::Current();
-    if (run_.Finished() && match.MapState() == ManagerMatch::MAP_STATE_READY &&
-        scenes.CurSceneName() != SceneNameDefine::MAIN_SCENE_BATTLE)
-        scenes.SwitchBattle();
+    // The match's ready state loads the battle from the lobby.
+    if (!run_.Finished())
+        run_.Step();
 }
 
 } // namespace game

@@ -9,9 +9,10 @@
 namespace game {
 
 // For unattended runs of a development build (--enter-stage N): once the
-// player is in (`ready`), it enters stage N as the lobby would, with the
-// hero the lobby chose (the last used one) and fight type 8 (adventure,
-// local); the entry's boxes show on the global panels. Step it once per
+// signed-in player is in the lobby (`ready`), it enters stage N as the lobby
+// would, with the hero the lobby chose (the login's hero with most wins) and
+// fight type 8 (adventure, local); the entry's boxes show on the global
+// panels, and the match's ready state loads the battle. Step it once per
 // frame; it acts once.
 class EnterStageAutoStart {
 public:

@@ -75,6 +75,11 @@ public:
 
 } // namespace
 
+bool GlobalSceneServices::PlayerSignedIn() {
+    return SceneGlobal::LoginState == eLoginState::Map_Ok && PlayerGlobal::IsTouched() &&
+           PlayerGlobal::Instance()->IsServerModuleTouched(eServerModule::SyncState, 0);
+}
+
 void GlobalSceneServices::Install() {
     SceneGlobalLogin::Install(std::make_shared<GlobalLogin>());
     SceneGlobal::InstallFacts(std::make_shared<PlayerLoginFacts>());

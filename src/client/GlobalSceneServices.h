@@ -11,6 +11,10 @@ namespace game {
 namespace GlobalSceneServices {
 void Install();
 void Uninstall();
+// The global scene has put the signed-in player on the map, and the login's
+// messages are in (the player's state, 366, comes last): what a development
+// run that acts as the lobby would waits for.
+bool PlayerSignedIn();
 } // namespace GlobalSceneServices
 
 } // namespace game

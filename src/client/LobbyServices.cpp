@@ -2,6 +2,7 @@
 
 #include "net/receiver/ReceiverScreens.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "scenes/lobby/LobbySubScenes.h"
 #include "scenes/lobby/SubSceneHome.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ public:
     void UpdateMissionList() override { PanelLobby::UpdateMissionList(); }
     void NeedUpdateHeroList() override { PanelLobby::NeedUpdateHeroList = true; }
     void ChooseHeroID(std::int32_t heroID) override { PanelLobby::ChooseHeroID = heroID; }
+    void ShowItemPack() override { SubSceneItemPack::ShowItemPack = true; }
+    void SetChoiceID(std::int32_t choiceID) override { PanelChoice::ChoiceID = choiceID; }
 };
 
 } // namespace

@@ -36,7 +36,7 @@ void TestBattleAutoStart::Step()
         if (prelogin && prelogin->IsActive())
             button = prelogin->testBattle.Get();
         else if (login && login->IsActive())
-            button = login->testBattle.Get();
+            button = login->btnFight.Get();
         if (!button)
             return;
         Click(button);

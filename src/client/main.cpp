@@ -1,35 +1,35 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
-//          [--content URL]
-//          [--test-battle] [--battle-log NAME] [--show-panel NAME] [--dev-player]
+//          [--content URL] [--accbinder URL]
+//          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          [--tutorial N] (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
 // --server is checked when parsed (port 1-65535, a host); with --account the
-// login screen signs NAME in there as a typed account, and the global scene
+// login screen's developer page (shown in development builds only) signs NAME
+// in there as a typed account
+// through the account binder (--accbinder), and the global scene
 // takes it through the login sequence to the lobby; headless frames then
 // keep real time, as the server's answers and the ping do. --test-battle,
-// --battle-log, --dev-player, --voice-echo and --tutorial never sign in.
-// Without --account, --server alone connects once the pre-login screen is up
-// and hands every server message to the message handlers (a development
-// server's sample player arrives so as its login messages).
+// --battle-log, --voice-echo and --tutorial never sign in.
+// Without --account, --server is where the login screen signs a player in.
+// --accbinder is the account binder's endpoint (the development server prints
+// it), where every sign-in of the login screen goes.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
 // digits, '_' and '-') in the battle scene once the pre-login screen is up.
 // --show-panel shows the panel template NAME (the same letters) above the
 // pre-login screen.
-// --dev-player also applies the development server's whole sample player
-// (its heroes, equipment, skills and shop offers too) to the player data once
-// the pre-login screen is up; with --server its session is the connection.
-// --buy-points buys pay item ID once the player is in and connected, as the
-// cash shop does (the desktop store charges nothing); its boxes show on screen.
+// --buy-points buys pay item ID once the signed-in player (--server with
+// --account) is on the map, as the cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --buy-gacha buys gacha ID the same way, as the gacha page does; its box
 // shows on screen.
-// --enter-stage enters stage N once the player is in and connected, as the
-// lobby does, with the lobby's hero and fight type 8 (adventure, local).
+// --enter-stage enters stage N once the signed-in player is on the map, as the
+// lobby does, with the lobby's hero and fight type 8 (adventure, local); a
+// weapon page that is not full is asked about first, as in the lobby.
 // --tutorial starts lesson N (61 to 63) once the pre-login screen is up, as
 // the lessons' own change of stage does; it never signs in.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
@@ -38,12 +38,11 @@
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "client/BuyPointsAutoStart.h"
-#include "client/DevPlayerSession.h"
 #include "client/EnterStageAutoStart.h"
+#include "client/GlobalSceneServices.h"
 #include "client/LoginAutoStart.h"
 #include "client/TutorialAutoStart.h"
 #include "client/ServerAddress.h"
-#include "client/ServerSession.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
 #include "client/TestBattleAutoStart.h"
@@ -63,6 +62,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
+#include "ui/login/PanelLogin.h"
 
 #include <charconv>
 #include <chrono>
@@ -84,7 +84,6 @@ struct Options {
     std::string account;
     bool testBattle = false;
     std::string battleLog;
-    bool devPlayer = false;
     std::string showPanel;
     std::string voiceIn;
     std::string voiceOut;
@@ -116,8 +115,11 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--content" && hasValue) {
             // The content server's base address, in place of the set-up asset's.
             game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
+        } else if (arg == "--accbinder" && hasValue) {
+            // The account binder's endpoint, in place of the publisher's notice extras.
+            game::QXPlugin::SetAccbinderURL(argv[++i]);
         } else if (arg == "--server" && hasValue) {
-            // Checked now; the connection opens once the pre-login screen is up.
+            // Checked now; the global scene connects when an account signs in.
             std::string error;
             if (!game::ServerAddress::Parse(argv[++i], error)) {
                 std::fprintf(stderr, "client: --server takes HOST:PORT: %s\n", error.c_str());
@@ -131,8 +133,6 @@ bool Parse(int argc, char** argv, Options& options) {
             options.testBattle = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
-        } else if (arg == "--dev-player") {
-            options.devPlayer = true;
         } else if (arg == "--show-panel" && hasValue) {
             options.showPanel = argv[++i];
             if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
@@ -167,7 +167,7 @@ bool Parse(int argc, char** argv, Options& options) {
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
-                                 "              [--account NAME] [--content URL]\n"
+                                 "              [--account NAME] [--content URL] [--accbinder URL]\n"
                                  "  with --server and --account the login screen signs NAME in\n");
             return false;
         }
@@ -183,15 +183,14 @@ int main(int argc, char** argv) {
     bool signIn = !options.server.empty() && !options.account.empty();
 #ifdef TACTICS_DEVELOPMENT
     // The developer's own runs keep their own connection, or none.
-    if (options.testBattle || !options.battleLog.empty() || options.devPlayer || !options.voiceIn.empty() ||
-        options.tutorial > 0)
+    if (options.testBattle || !options.battleLog.empty() || !options.voiceIn.empty() || options.tutorial > 0)
         signIn = false;
 #endif
-    // The account plug-in's binder signs typed accounts in at --server.
+    // The login screen's typed sign-in names --server as its game server.
     if (!options.server.empty()) {
         std::string error;
         if (const auto address = game::ServerAddress::Parse(options.server, error))
-            game::LocalAccountBinder::SetGameServer(address->host, address->port);
+            game::PanelLogin::SetServerList({{"Development", address->host, address->port, address->host}});
     }
     game::LoginAutoStart loginStart(signIn ? options.account : std::string());
 
@@ -207,20 +206,10 @@ int main(int argc, char** argv) {
     renderer.Attach(engine);
     engine::AudioSystem::Get().Attach(engine);
 
-    // The voice echo run and the development player hold the connection by
-    // themselves.
 #ifdef TACTICS_DEVELOPMENT
-    const bool ownConnection = !options.voiceIn.empty() || options.devPlayer;
-#else
-    const bool ownConnection = false;
-#endif
-    const std::string serverSessionAddress = ownConnection || signIn ? std::string() : options.server;
-    game::ServerSession serverSession(serverSessionAddress);
-#ifdef TACTICS_DEVELOPMENT
-    game::DevPlayerSession devPlayer(options.server);
-    const auto playerIn = [&] {
-        return options.devPlayer ? devPlayer.Applied() && devPlayer.Connected() : serverSession.PlayerIn();
-    };
+    // The voice echo run holds the connection by itself; every other
+    // connection is the global scene's.
+    const auto playerIn = [] { return game::GlobalSceneServices::PlayerSignedIn(); };
     game::BuyPointsAutoStart buyPoints(options.buyPoints, playerIn);
     game::BuyGachaAutoStart buyGacha(options.buyGacha, playerIn);
     game::EnterStageAutoStart enterStage(options.enterStage, playerIn);
@@ -250,11 +239,9 @@ int main(int argc, char** argv) {
     renderer.BeforePresent().Add([&] {
         ++drawn;
         loginStart.Step();
-        serverSession.Step();
 #ifdef TACTICS_DEVELOPMENT
         if (options.testBattle) autoStart.Step();
         if (!options.battleLog.empty()) battleLogStart.Step();
-        if (options.devPlayer) devPlayer.Step();
         if (!options.showPanel.empty()) showPanel.Step();
         if (options.buyPoints > 0) buyPoints.Step();
         if (options.buyGacha > 0) buyGacha.Step();
@@ -284,7 +271,7 @@ int main(int argc, char** argv) {
         }
         if (options.headless) {
             if (options.frames <= 0) options.frames = 240;
-            bool realTime = signIn || !serverSessionAddress.empty();
+            bool realTime = signIn;
 #ifdef TACTICS_DEVELOPMENT
             realTime = realTime || voiceEcho != nullptr;
 #endif

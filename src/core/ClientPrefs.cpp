@@ -105,15 +105,9 @@ std::optional<std::string> ReadOptionalText(const std::string& key)
     return store.GetString(key);
 }
 
-void NoteNoCredentialStore(ConfigVar var)
-{
-    Log::Warn("{0} is not kept: there is no protected credential store", ConfigVarName(var));
-}
-
 // Never logs the secret itself, only which setting it belongs to.
-std::string ReadCredential(ConfigVar var)
+std::string ReadCredentialKey(const std::string& key, std::string_view name)
 {
-    const std::string key = Key(var);
     engine::PreferencesStore& store = Store();
     engine::CredentialStore* vault = Vault();
     if (store.HasKey(key)) {
@@ -121,13 +115,12 @@ std::string ReadCredential(ConfigVar var)
         const std::string legacy = store.GetString(key);
         if (!vault) {
             store.DeleteKey(key);
-            Log::Warn("{0} was found in the clear; used once and deleted (no protected credential store)",
-                      ConfigVarName(var));
+            Log::Warn("{0} was found in the clear; used once and deleted (no protected credential store)", name);
         } else if (vault->Store(key, legacy)) {
             store.DeleteKey(key);
         } else {
             Log::Warn("{0} could not be moved into the protected credential store; the old copy stays until it can",
-                      ConfigVarName(var));
+                      name);
         }
         return legacy;
     }
@@ -137,21 +130,24 @@ std::string ReadCredential(ConfigVar var)
     return vault->Load(key).value_or(std::string());
 }
 
-void WriteCredential(ConfigVar var, std::string_view value)
+std::string ReadCredential(ConfigVar var) { return ReadCredentialKey(Key(var), ConfigVarName(var)); }
+
+void WriteCredentialKey(const std::string& key, std::string_view name, std::string_view value)
 {
-    const std::string key = Key(var);
     engine::PreferencesStore& store = Store();
     engine::CredentialStore* vault = Vault();
     if (!vault) {
-        NoteNoCredentialStore(var);
+        Log::Warn("{0} is not kept: there is no protected credential store", name);
     } else if (!(value.empty() ? vault->Erase(key) : vault->Store(key, value))) {
-        Log::Warn("{0} could not be kept in the protected credential store", ConfigVarName(var));
+        Log::Warn("{0} could not be kept in the protected credential store", name);
     }
     // An older plain copy must not outlive a new value.
     if (store.HasKey(key)) {
         store.DeleteKey(key);
     }
 }
+
+void WriteCredential(ConfigVar var, std::string_view value) { WriteCredentialKey(Key(var), ConfigVarName(var), value); }
 
 // Secrets are texts: any other write under their keys would put something in
 // the clear where a secret belongs.
@@ -500,6 +496,15 @@ void ClientPrefs::DeleteAll()
     for (int var = ConfigVarFirst; var <= ConfigVarLast; ++var) {
         Delete(static_cast<ConfigVar>(var));
     }
+    if (engine::CredentialStore* vault = Vault()) vault->Erase(GuestDeviceTokenKey);
+    if (Store().HasKey(GuestDeviceTokenKey)) Store().DeleteKey(GuestDeviceTokenKey);
+}
+
+std::string ClientPrefs::GuestDeviceToken() { return ReadCredentialKey(GuestDeviceTokenKey, GuestDeviceTokenKey); }
+
+void ClientPrefs::SetGuestDeviceToken(std::string_view value)
+{
+    WriteCredentialKey(GuestDeviceTokenKey, GuestDeviceTokenKey, value);
 }
 
 } // namespace game

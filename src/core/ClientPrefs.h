@@ -61,6 +61,11 @@ public:
     static void SetLoginGuestAcc(std::string_view value);
     static std::string LoginGuessPwd();
     static void SetLoginGuessPwd(std::string_view value);
+    // The account binder's guest device token: a credential like the
+    // passwords, under its own key (no "VyrConf_" prefix). Empty: none.
+    static constexpr const char* GuestDeviceTokenKey = "qpKey";
+    static std::string GuestDeviceToken();
+    static void SetGuestDeviceToken(std::string_view value);
     static std::int32_t LastLoginType();
     static void SetLastLoginType(std::int32_t value);
     static std::string GameLanguage();
@@ -192,8 +197,8 @@ public:
     // Writes the store to disk now.
     static void Save();
     static void Delete(ConfigVar var);
-    // Every setting's key, the credentials included wherever they are kept;
-    // not the sub-keyed entries nor the volumes.
+    // Every setting's key, the credentials (the guest device token too)
+    // included wherever they are kept; not the sub-keyed entries nor the volumes.
     static void DeleteAll();
 
     // The shop pages whose viewed products are kept.

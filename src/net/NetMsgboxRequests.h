@@ -7,10 +7,11 @@
 
 namespace game {
 
-// Where the network code asks for a confirmation box. The global scene's
-// message-box queue installs itself here (its RequestMsgbox_Confirm takes the
-// text and the button caption); until one does, the request is logged so that
-// it is not lost without a trace.
+// Where the network code asks for a confirmation box. The network layer
+// comes before the scenes: the global scene installs its message-box queue
+// here while it lives (its RequestMsgbox_Confirm takes the text and the
+// button caption). Without one (a tool, or before the global scene wakes)
+// the request is logged as a warning so that it is not lost without a trace.
 class NetMsgboxRequests {
 public:
     // An awaitable simple command ended without a reply.

@@ -4,6 +4,21 @@
 
 namespace game {
 
+void IPlatformAnalytics::ReportEvent(const AnalyticsEvent& event)
+{
+    std::string fields;
+    for (const AnalyticsField& field : event.fields) {
+        fields += ' ';
+        fields += field.name;
+        fields += '=';
+        if (const auto* number = std::get_if<std::int64_t>(&field.value))
+            fields += std::to_string(*number);
+        else
+            fields += std::get<std::string>(field.value);
+    }
+    Log::Info("analytics: event {0}{1}", event.kind, fields);
+}
+
 namespace {
 
 class LoggedAnalytics final : public IPlatformAnalytics {

@@ -1,11 +1,30 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace game {
 
-// The publisher's analytics: funnel steps and the user state.
+// One field of an analytics event: its name and a number or a text.
+struct AnalyticsField {
+    using Value = std::variant<std::int64_t, std::string>;
+    std::string name;
+    Value value;
+    bool operator==(const AnalyticsField&) const = default;
+};
+using AnalyticsFields = std::vector<AnalyticsField>;
+
+// One analytics event: its kind ("money", "social", "item", "achievement",
+// "specific", "sequential") and its fields in the order they are reported.
+struct AnalyticsEvent {
+    std::string kind;
+    AnalyticsFields fields;
+};
+
+// The publisher's analytics: funnel steps, the user state and events.
 class IPlatformAnalytics {
 public:
     virtual ~IPlatformAnalytics() = default;
@@ -13,6 +32,8 @@ public:
     virtual void SetUserState(int state) = 0;
     // The state last set; 0 before any.
     virtual int UserState() const = 0;
+    // Reports one event; the default notes its kind and fields in the log.
+    virtual void ReportEvent(const AnalyticsEvent& event);
 };
 
 // The analytics service in use: a default that only logs until the platform

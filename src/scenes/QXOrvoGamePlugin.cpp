@@ -5,6 +5,8 @@
 #include "scenes/PlatformAnalytics.h"
 #include "scenes/VyrGlobal.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -41,11 +43,60 @@ void QXOrvoGamePlugin::spriglySetUserState(int state) {
     if (analytics.UserState() != state) analytics.SetUserState(state);
 }
 
+void QXOrvoGamePlugin::spriglyEventMoney(AnalyticsFields fields) {
+    PlatformAnalytics::Current().ReportEvent({"money", std::move(fields)});
+}
+
+void QXOrvoGamePlugin::spriglyEventSocial(AnalyticsFields fields) {
+    PlatformAnalytics::Current().ReportEvent({"social", std::move(fields)});
+}
+
+void QXOrvoGamePlugin::spriglyEventItem(AnalyticsFields fields) {
+    PlatformAnalytics::Current().ReportEvent({"item", std::move(fields)});
+}
+
+void QXOrvoGamePlugin::spriglyEventAchievement(AnalyticsFields fields) {
+    PlatformAnalytics::Current().ReportEvent({"achievement", std::move(fields)});
+}
+
+void QXOrvoGamePlugin::spriglyEventSpecific(AnalyticsFields fields) {
+    PlatformAnalytics::Current().ReportEvent({"specific", std::move(fields)});
+}
+
 void QXOrvoGamePlugin::spriglyEventAchievement(std::string_view kind, int serverId, int level,
                                                std::string_view category, std::string_view name,
                                                std::string_view result) {
-    Log::Info("analytics achievement {0} server {1} level {2} {3} {4} {5}", kind, serverId, level, category, name,
-              result);
+    spriglyEventAchievement(AnalyticsFields{{"szTag", std::string(kind)},
+                                            {"nSvr", serverId},
+                                            {"nULv", level},
+                                            {"szCat", std::string(category)},
+                                            {"szAnm", std::string(name)},
+                                            {"szArlt", std::string(result)}});
+}
+
+void QXOrvoGamePlugin::spriglySequentialEvents(std::string_view tag, int id) {
+    PlatformAnalytics::Current().ReportEvent({"sequential", {{"szTag", std::string(tag)}, {"nID", id}}});
+}
+
+std::optional<std::string> QXOrvoGamePlugin::ProfileUserKey(const std::string& socialUID) {
+    if (!socialUID.ends_with(PlatformUserSuffix)) return std::nullopt;
+    std::string key = socialUID.substr(0, socialUID.size() - PlatformUserSuffix.size());
+    const bool known = key == ownerUserKey || std::find(gameFriendsUserKeyList.begin(), gameFriendsUserKeyList.end(),
+                                                        key) != gameFriendsUserKeyList.end();
+    if (!known) return std::nullopt;
+    return key;
+}
+
+std::optional<QXOrvoGamePlugin::ProfileFetch> QXOrvoGamePlugin::TakeProfileFetch() {
+    if (profileFetches_.empty()) return std::nullopt;
+    ProfileFetch fetch = std::move(profileFetches_.front());
+    profileFetches_.pop_front();
+    return fetch;
+}
+
+void QXOrvoGamePlugin::FillProfiles(const ProfileFetch& fetch, const std::vector<PlatformProfile>& profiles) {
+    for (const PlatformProfile& profile : profiles)
+        if (const auto it = fetch.find(profile.userKey); it != fetch.end()) it->second(profile);
 }
 
 void QXOrvoGamePlugin::spriglyFlushEvents() {}

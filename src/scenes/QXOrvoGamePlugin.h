@@ -1,8 +1,14 @@
 #pragma once
 
 #include "core/Task.h"
+#include "scenes/PlatformAnalytics.h"
 
 #include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +34,20 @@ public:
     static void spriglyTrackSequentialEvents(const std::string& key, const std::string& value);
     // Only a state that differs from the current one is passed on.
     static void spriglySetUserState(int state);
-    // An achievement event of the analytics service: noted in the log.
+    // The analytics events the server asks the client to report: each takes
+    // that event's fields in the order the server sends them and reports one
+    // event of its kind to the installed analytics service.
+    static void spriglyEventMoney(AnalyticsFields fields);
+    static void spriglyEventSocial(AnalyticsFields fields);
+    static void spriglyEventItem(AnalyticsFields fields);
+    static void spriglyEventAchievement(AnalyticsFields fields);
+    static void spriglyEventSpecific(AnalyticsFields fields);
+    // An achievement event with its kind, server id, player level, category,
+    // name and result.
     static void spriglyEventAchievement(std::string_view kind, int serverId, int level, std::string_view category,
                                         std::string_view name, std::string_view result);
+    // A sequential event: its tag and step id.
+    static void spriglySequentialEvents(std::string_view tag, int id);
     // The server id that analytics events carry.
     static inline int nServerId = 0;
     // A notice page the publisher reported: the address of its content page.
@@ -64,11 +81,68 @@ public:
     // the platform again.
     static inline bool isNeedSendUserInfo = false;
 
+    // The platform profile of one user, as a profile fetch answers it.
+    struct PlatformProfile {
+        std::string userKey;
+        std::string displayName;
+        std::string pictureUrl;
+        std::string providerKey;
+    };
+    // Writes a profile into the social fields of the listed player it was
+    // queued for (nothing once the player is gone).
+    using ProfileFill = std::function<void(const PlatformProfile&)>;
+    // One queued profile fetch: the players to fill, by platform user key.
+    using ProfileFetch = std::map<std::string, ProfileFill>;
+    // The signed-in owner's platform user key (empty until the platform has
+    // signed in) and the keys of the owner's platform friends who play.
+    static inline std::string ownerUserKey;
+    static inline std::vector<std::string> gameFriendsUserKeyList;
+    // Queues one profile fetch for the platform users among `players` (any
+    // list of player records with a social id): the owner and the owner's
+    // game friends, whose social id is their user key followed by "@orvo";
+    // the first player with a key wins. Nothing is queued before the owner
+    // has a key, or when no player qualifies.
+    template <class Player>
+    static void updateUserProfile(const std::vector<std::shared_ptr<Player>>& players);
+    // The oldest queued fetch, taken off the queue: the platform's graph
+    // service runs them one after another.
+    static std::optional<ProfileFetch> TakeProfileFetch();
+    // A fetch's answer: each profile whose user key the fetch holds fills its
+    // player; the others are ignored.
+    static void FillProfiles(const ProfileFetch& fetch, const std::vector<PlatformProfile>& profiles);
+
 private:
+    static constexpr std::string_view PlatformUserSuffix = "@orvo";
+    // The platform user key of a social id, when it names a player of
+    // interest (the owner or a game friend).
+    static std::optional<std::string> ProfileUserKey(const std::string& socialUID);
+    static void QueueProfileFetch(ProfileFetch fetch) { profileFetches_.push_back(std::move(fetch)); }
+
+    static inline std::deque<ProfileFetch> profileFetches_;
     static inline bool initialized_ = false;
     static inline int errorCode_ = 0;
     static inline std::string contentUrl_;
     static inline std::string language_;
 };
+
+template <class Player>
+void QXOrvoGamePlugin::updateUserProfile(const std::vector<std::shared_ptr<Player>>& players)
+{
+    if (players.empty() || ownerUserKey.empty()) return;
+    ProfileFetch fetch;
+    for (const std::shared_ptr<Player>& player : players) {
+        if (!player) continue;
+        std::optional<std::string> key = ProfileUserKey(player->szSocialUID);
+        if (!key || fetch.contains(*key)) continue;
+        fetch.emplace(std::move(*key), [weak = std::weak_ptr<Player>(player)](const PlatformProfile& profile) {
+            const std::shared_ptr<Player> record = weak.lock();
+            if (!record) return;
+            record->szSocialName = profile.displayName;
+            record->szSocialPicture = profile.pictureUrl + "/small";
+            record->szSocialProviderKey = profile.providerKey;
+        });
+    }
+    if (!fetch.empty()) QueueProfileFetch(std::move(fetch));
+}
 
 } // namespace game

@@ -2,78 +2,22 @@
 
 #include "core/Log.h"
 
-#include <array>
-#include <random>
+#include "core/ClientPrefs.h"
+#include "engine/web/WebRequest.h"
+
+#include <algorithm>
+#include <chrono>
 
 namespace game {
 
 namespace {
-
-struct GameServer {
-    std::string host;
-    int port = 0;
-};
-
-GameServer& LocalGameServer() {
-    static GameServer server;
-    return server;
-}
 
 std::shared_ptr<IAccountBinder>& InstalledBinder() {
     static std::shared_ptr<IAccountBinder> binder;
     return binder;
 }
 
-IAccountBinder& Binder() {
-    static LocalAccountBinder local;
-    if (const auto& installed = InstalledBinder()) return *installed;
-    return local;
-}
-
 } // namespace
-
-void LocalAccountBinder::SetGameServer(std::string host, int port) {
-    LocalGameServer() = GameServer{std::move(host), port};
-}
-
-std::string LocalAccountBinder::FreshAuthCode() {
-    static constexpr std::array<char, 16> Digits{'0', '1', '2', '3', '4', '5', '6', '7',
-                                                 '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
-    std::random_device device;
-    std::string code;
-    code.reserve(32);
-    while (code.size() < 32) {
-        std::uint32_t bits = device();
-        for (int i = 0; i < 8 && code.size() < 32; ++i, bits >>= 4) code.push_back(Digits[bits & 0xF]);
-    }
-    return code;
-}
-
-void LocalAccountBinder::TokenLogin(QXPlugin& plugin, int tokenType, const std::string&, const Args& args) {
-    if (tokenType != QXPlugin::TOKEN_TYPE_INPUT) {
-        plugin.AnswerError("This build signs in typed accounts only.", std::nullopt);
-        return;
-    }
-    const auto account = args.find("szWebLoginUID");
-    const GameServer& server = LocalGameServer();
-    if (account == args.end() || account->second.empty()) {
-        plugin.AnswerError("No account was given.", std::nullopt);
-        return;
-    }
-    if (server.host.empty() || server.port <= 0) {
-        plugin.AnswerError("No game server is set for this build (--server HOST:PORT).", std::nullopt);
-        return;
-    }
-    nlohmann::json reply = {
-        {"replyID", 9},
-        {"szWebLoginUID", account->second},
-        {"szGID", account->second},
-        {"authcode", FreshAuthCode()},
-        {"data", server.host},
-        {"data2", server.port},
-    };
-    plugin.AnswerSuccess("OK", std::move(reply));
-}
 
 QXPlugin::QXPlugin() {
     // Ours come first: every later handler of the three failure events
@@ -100,11 +44,25 @@ void QXPlugin::Start() {
 }
 
 void QXPlugin::OnDestroy() {
+    for (const auto& request : requests_) request->Abort();
+    requests_.clear();
     if (instance_.Get() == this) instance_.Reset();
 }
 
+void QXPlugin::RunRequest(std::shared_ptr<HttpUrlAPI> request) { requests_.push_back(std::move(request)); }
+
 void QXPlugin::Update() {
-    if (instance_.Get() != this || pending_.empty()) return;
+    if (instance_.Get() != this) return;
+    if (!requests_.empty()) {
+        engine::WebRequest::StepAll();
+        // A result may start another request: step a copy of the list.
+        const auto running = requests_;
+        for (const auto& request : running) {
+            if (!request->Step()) continue;
+            requests_.erase(std::remove(requests_.begin(), requests_.end(), request), requests_.end());
+        }
+    }
+    if (pending_.empty()) return;
     std::vector<Answer> answers;
     answers.swap(pending_);
     for (const Answer& answer : answers)
@@ -112,6 +70,7 @@ void QXPlugin::Update() {
 }
 
 void QXPlugin::InitPlugin(const std::string&, const std::string&, const std::string&) {
+    QXPluginDefine::ImportDefine();
     isInit = true;
     Log::Info("QXPlugin initialised");
 }
@@ -123,14 +82,64 @@ void QXPlugin::SetTestMode(bool testMode) {
 
 void QXPlugin::DestroyWebView() { Log::Info("QXPlugin: no web view to close"); }
 
+void QXPlugin::SetAccbinderURL(const std::string& url) { QXPluginDefine::AddDefnie("ACC_BINDER_API_PATH", url); }
+
+void QXPlugin::SetLoadGameModule(const std::string& gameName) { QXPluginDefine::AddDefnie("GameName", gameName); }
+
+void QXPlugin::ClearData() {
+    ClientPrefs::DeleteAll();
+    ClientPrefs::Save();
+}
+
+QXLogin_AccBinder& QXPlugin::Login_AccBinder() {
+    if (!accBinder_) accBinder_ = std::make_unique<QXLogin_AccBinder>(*this);
+    return *accBinder_;
+}
+
+void QXPlugin::AskingApkVersion(const std::string& gameVersion, const std::string& gameMode) {
+    Login_AccBinder().AskingApkVersion({
+        {"szGame", gameMode},
+        {"szLocLanguage", ClientPrefs::GameLanguage()},
+        {"nLoginDeviceFromValue", std::to_string(LoginDeviceID)},
+        {"nLoginAppVersion", gameVersion},
+    });
+}
+
+void QXPlugin::BindGameIDToCustomAccount(std::uint32_t nPlayerID, const std::string& customAcc,
+                                         const std::string& llAccount, std::uint64_t bindToken) {
+    currentTokenType_ = TOKEN_TYPE_INPUT;
+    Login_AccBinder().RunBindGameIDInCustomID(llAccount, {
+                                                             {"szSocialWebUID", customAcc},
+                                                             {"social_type", "0"},
+                                                             {"game_account_id", std::to_string(nPlayerID)},
+                                                             {"bind_token", std::to_string(bindToken)},
+                                                         });
+}
+
+void QXPlugin::Bind_Facebook(std::uint32_t playerID, const std::string& llAccount, std::int64_t bindToken,
+                             const std::string& FBAccessToken) {
+    currentTokenType_ = TOKEN_TYPE_FB;
+    Login_AccBinder().RunBindFB(llAccount, FBAccessToken, {
+                                                              {"game_account_id", std::to_string(playerID)},
+                                                              {"bind_token", std::to_string(bindToken)},
+                                                              {"social_type", "1"},
+                                                          });
+}
+
+std::int32_t QXPlugin::GetNowTimeStamp() {
+    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(now + systemAdjTimeSeconds_));
+}
+
 void QXPlugin::TokenLogin(int tokenType, const std::string& token, const Args& args) {
     currentTokenType_ = tokenType;
-    Binder().TokenLogin(*this, tokenType, token, args);
+    if (const auto& installed = InstalledBinder()) installed->TokenLogin(*this, tokenType, token, args);
+    else Login_AccBinder().UseTokenLogin(tokenType, token, args);
 }
 
 void QXPlugin::LoginGuest(const Args& args) {
     if (DebugMsg) Log::Info("QXPlugin: guest login starts");
-    TokenLogin(TOKEN_TYPE_GUEST, std::string(), args);
+    TokenLogin(TOKEN_TYPE_GUEST, GetGuestDeviceToken(), args);
 }
 void QXPlugin::LoginFB(const std::string& token, const Args& args) { TokenLogin(TOKEN_TYPE_FB, token, args); }
 void QXPlugin::LoginInput(const Args& args) { TokenLogin(TOKEN_TYPE_INPUT, std::string(), args); }
@@ -169,6 +178,9 @@ void QXPlugin::InstallBinder(std::shared_ptr<IAccountBinder> binder) { Installed
 
 void QXPlugin::ResetStatics() {
     currentTokenType_ = -1;
+    systemAdjTimeSeconds_ = 0.0;
+    CustomBindKey = "qz8mode";
+    QXPluginDefine::Reset();
     DebugMsg = true;
     TestMode = true;
 }

@@ -3,9 +3,11 @@
 #include "core/SingletonBase.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
+#include "scenes/QXLoginAccBinder.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,29 +19,14 @@ namespace game {
 class QXPlugin;
 
 // The maker's account binder as the plug-in sees it: one token login per
-// sign-in kind. An answer comes back later, through the plug-in's Answer*
-// operations, and reaches the listeners from the plug-in's own frame.
+// sign-in kind. The plug-in's own client (QXLogin_AccBinder, over HTTP) is
+// the default; tests put a scripted one in its place. An answer comes back
+// later, through the plug-in's events.
 class IAccountBinder {
 public:
-    using Args = std::map<std::string, std::string>;
+    using Args = BinderArgs;
     virtual ~IAccountBinder() = default;
     virtual void TokenLogin(QXPlugin& plugin, int tokenType, const std::string& token, const Args& args) = 0;
-};
-
-// The binder this client carries until it talks to the maker's account
-// service: it signs typed accounts (LoginInput with "szWebLoginUID") in at
-// the game server named by SetGameServer (the command line's --server), with
-// the account as its global game id and a fresh random auth code. Every
-// other sign-in kind, and a typed one without an account or a server, is
-// answered with an error that carries no reply.
-class LocalAccountBinder final : public IAccountBinder {
-public:
-    static void SetGameServer(std::string host, int port);
-    static void ClearGameServer() { SetGameServer(std::string(), 0); }
-    // 32 hexadecimal digits from the system's random source (never the battle's).
-    static std::string FreshAuthCode();
-
-    void TokenLogin(QXPlugin& plugin, int tokenType, const std::string& token, const Args& args) override;
 };
 
 // The one persistent component through which the game talks to the
@@ -90,8 +77,32 @@ public:
     void InitPlugin(const std::string& gameID, const std::string& clinetID, const std::string& clinetSecret);
     void SetTestMode(bool testMode);
     int GetLoginDeviceID() const { return LoginDeviceID; }
-    void SetAccbinderURL(const std::string& url) { accbinderUrl_ = url; }
-    const std::string& AccbinderURL() const { return accbinderUrl_; }
+    // The binder's endpoint and game name (the publisher's notice extras, or
+    // the command line); both only write the define table.
+    static void SetAccbinderURL(const std::string& url);
+    static void SetLoadGameModule(const std::string& gameName);
+    static std::string GetGuestDeviceToken() { return QXLogin_AccBinder::GetGuestDeviceToken(); }
+    // Deletes every stored client preference, the guest device token included.
+    void ClearData();
+    // The binder client, made on first use with this component as owner.
+    QXLogin_AccBinder& Login_AccBinder();
+    // Binds the player's game account to a custom account (token type 3)
+    // or to a social account (token type 1); the settings page fetched the
+    // game server's one-time bind token first. Reply 211.
+    void BindGameIDToCustomAccount(std::uint32_t nPlayerID, const std::string& customAcc, const std::string& llAccount,
+                                   std::uint64_t bindToken);
+    void Bind_Facebook(std::uint32_t playerID, const std::string& llAccount, std::int64_t bindToken,
+                       const std::string& FBAccessToken);
+    // The key a custom-account bind carries (a setting of this client).
+    static inline std::string CustomBindKey = "qz8mode";
+    // The device clock's adjustment and the adjusted Unix time in seconds.
+    void SetSystemAdjTime(double adjTime) { systemAdjTimeSeconds_ = adjTime; }
+    static std::int32_t GetNowTimeStamp();
+    // Asks the binder for the current application version (reply 11).
+    void AskingApkVersion(const std::string& gameVersion, const std::string& gameMode);
+    // Steps a request of the binder clients once per frame until its result.
+    void RunRequest(std::shared_ptr<HttpUrlAPI> request);
+    std::size_t RunningRequests() const { return requests_.size(); }
     // Closes the open web view; this client opens none.
     void DestroyWebView();
 
@@ -112,7 +123,7 @@ public:
     // Answers waiting for the next update.
     std::size_t PendingAnswers() const { return pending_.size(); }
 
-    // Null restores the local binder.
+    // Null restores the plug-in's own client.
     static void InstallBinder(std::shared_ptr<IAccountBinder> binder);
     // Forgets the token type and the flags (tests).
     static void ResetStatics();
@@ -132,9 +143,11 @@ private:
     void Queue(AccBinderApiEvent QXPlugin::*event, std::string msg, std::optional<nlohmann::json> reply);
 
     static inline int currentTokenType_ = -1;
+    static inline double systemAdjTimeSeconds_ = 0.0;
     // The component that took the place first (a second one stays inert).
     static inline engine::Ref<QXPlugin> instance_;
-    std::string accbinderUrl_;
+    std::unique_ptr<QXLogin_AccBinder> accBinder_;
+    std::vector<std::shared_ptr<HttpUrlAPI>> requests_;
     std::vector<Answer> pending_;
 };
 

@@ -12,6 +12,7 @@
 #include "net/FlashBaseRequest.h"
 #include "net/FlashResponseBase.h"
 #include "net/NetManager.h"
+#include "net/NetMsgboxRequests.h"
 #include "net/NetReceiverBase.h"
 #include "scenes/LobbyFrameModes.h"
 #include "scenes/MsgboxAck.h"
@@ -86,7 +87,9 @@ std::uint16_t StampOf(float seconds) {
 SceneGlobal::SceneGlobal() : SceneBase(SceneType::Main) {}
 
 SceneGlobal::~SceneGlobal() {
-    if (Live() == this) Live() = nullptr;
+    if (Live() != this) return;
+    Live() = nullptr;
+    NetMsgboxRequests::SetConfirmHandler({});
 }
 
 SceneGlobal* SceneGlobal::Instance() { return Live(); }
@@ -195,6 +198,11 @@ void SceneGlobal::Awake() {
     SetSceneName("global");
     SetProgress(1.0f);
     Live() = this;
+    // The network code's boxes (a refused or unanswered simple command) join
+    // this scene's box queue.
+    NetMsgboxRequests::SetConfirmHandler([](const NetMsgboxRequests::Confirm& box) {
+        SceneServices::Global().RequestMsgbox_Confirm(box.content, box.strYes);
+    });
     OnSceneAwake();
 }
 

@@ -1,64 +1,47 @@
 #ifdef TACTICS_DEVELOPMENT
 
-// A development client with --server --buy-points ID (or --buy-gacha ID)
-// against the development server: the purchase runs as the cash shop's does,
+// A development client signed in (--server, --account) with --buy-points ID
+// (or --buy-gacha ID) against the development server: the purchase runs as the cash shop's does,
 // through the desktop store and both trade requests; an item off sale only
 // says so. A gacha is bought through request 306 and its box shows.
 
 #include "client/BuyPointsAutoStart.h"
-#include "client/ServerSession.h"
 
-#include "client/ClientApp.h"
-#include "devserver/DevServer.h"
-#include "engine/core/Engine.h"
-#include "net/NetManager.h"
+#include "DevServerClientTest.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
-#include "player/dev/SamplePlayer.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <functional>
-#include <thread>
+#include <vector>
 
 namespace game {
 namespace {
 
-class BuyPointsAutoStartTest : public ::testing::Test {
+class BuyPointsAutoStartTest : public testing_support::DevServerClientTest {
 protected:
-    BuyPointsAutoStartTest() : app(engine)
+    BuyPointsAutoStartTest()
     {
-        app.RegisterScenes();
-        app.Boot();
-        devserver::DevServer::Options options;
-        options.samplePlayer = (testing_support::resourceDir() / "devserver" / "sample-player.json").string();
-        server = std::make_unique<devserver::DevServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->Start(error)) << error;
-        server->Logic().SetRequestObserver(
+        server.Logic().SetRequestObserver(
             [this](int, const devserver::DevRequest& request) { received.push_back(request.command); });
-        session = std::make_unique<ServerSession>("127.0.0.1:" + std::to_string(server->Port()));
+        SignIn("dev1");
     }
-    ~BuyPointsAutoStartTest() override { NetManager::Instance().Disconnect(true); }
 
-    bool Run(DevTaskAutoStart& buy, const std::function<bool()>& until)
+    void AfterFrame() override
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int frame = 0; frame < 900 && std::chrono::steady_clock::now() < end; ++frame) {
-            if (until())
-                return true;
-            engine.Frame(1.0 / 30.0);
-            session->Step();
-            buy.Step();
-            server->Poll();
-            // The loopback socket is real: give the bytes a moment.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return until();
+        DevServerClientTest::AfterFrame();
+        if (buy) buy->Step();
+    }
+
+    bool Run(DevTaskAutoStart& task, const std::function<bool()>& until)
+    {
+        buy = &task;
+        return RunUntil(until, 900);
     }
 
     bool Sent(std::uint16_t command) const
@@ -66,20 +49,19 @@ protected:
         return std::find(received.begin(), received.end(), command) != received.end();
     }
 
-    engine::Engine engine;
-    ClientApp app;
-    std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<ServerSession> session;
+    static bool PlayerIn() { return GlobalSceneServices::PlayerSignedIn(); }
+
+    DevTaskAutoStart* buy = nullptr;
     std::vector<std::uint16_t> received;
 };
 
 TEST_F(BuyPointsAutoStartTest, AnItemOnSaleIsBoughtThroughBothTradeRequestsAndSettled)
 {
-    BuyPointsAutoStart buy(12, [this] { return session->PlayerIn(); });
+    BuyPointsAutoStart buy(12, PlayerIn);
     ASSERT_TRUE(Run(buy, [&] { return buy.Finished(); }));
     EXPECT_TRUE(Sent(298));
     EXPECT_TRUE(Sent(303));
-    const auto& trades = server->Logic().PayStore().Trades();
+    const auto& trades = server.Logic().PayStore().Trades();
     ASSERT_EQ(trades.size(), 1u);
     EXPECT_EQ(trades.begin()->second.payItemId, 12);
     EXPECT_TRUE(trades.begin()->second.settled);
@@ -88,26 +70,20 @@ TEST_F(BuyPointsAutoStartTest, AnItemOnSaleIsBoughtThroughBothTradeRequestsAndSe
 
 TEST_F(BuyPointsAutoStartTest, AnItemOffSaleShowsTheShopBoxAndSendsNoTrade)
 {
-    BuyPointsAutoStart buy(14, [this] { return session->PlayerIn(); });
+    BuyPointsAutoStart buy(14, PlayerIn);
     // The box waits for the player; the purchase goes no further.
     ASSERT_TRUE(Run(buy, [&] { return buy.Started() && !SceneServices::Global().isMsgboxEmpty(); }));
-    for (int frame = 0; frame < 30; ++frame) {
-        engine.Frame(1.0 / 30.0);
-        session->Step();
-        buy.Step();
-        server->Poll();
-    }
+    RunUntil([] { return false; }, 30);
     EXPECT_FALSE(buy.Finished());
     EXPECT_FALSE(Sent(298));
-    EXPECT_TRUE(server->Logic().PayStore().Trades().empty());
+    EXPECT_TRUE(server.Logic().PayStore().Trades().empty());
 }
 
 TEST_F(BuyPointsAutoStartTest, AGachaIsBoughtWithItsFirstPriceAndItsBoxShows)
 {
     testing_support::LogCapture log;
-    // The gacha offers are the sample's collection, which no login message carries yet.
-    ASSERT_EQ(SamplePlayer::ApplyFile(SamplePlayer::DefaultFile(testing_support::resourceDir())), std::nullopt);
-    BuyGachaAutoStart buy(1, [this] { return session->PlayerIn(); });
+    // The gacha offers come with the login (407).
+    BuyGachaAutoStart buy(1, PlayerIn);
     ASSERT_TRUE(Run(buy, [&] { return buy.Finished(); }));
     EXPECT_TRUE(Sent(306));
     EXPECT_EQ(ManagerGashapon::Instance().lastBuyGashaID, 1);

@@ -4,15 +4,12 @@
 // loopback: the buy box, the awaitable simple command it sends and the box
 // its answer brings.
 
-#include "client/ClientApp.h"
-#include "client/ServerSession.h"
+#include "DevServerClientTest.h"
+
 #include "design/GameData.h"
-#include "devserver/DevServer.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
-#include "net/NetManager.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/PlayerPayRebornServices.h"
 #include "scenes/SceneBase.h"
@@ -24,25 +21,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 namespace game {
 namespace {
 
-class EnergyRefillWireTest : public ::testing::Test {
+class EnergyRefillWireTest : public testing_support::DevServerClientTest {
 protected:
-    EnergyRefillWireTest() : app(engine) {
-        app.RegisterScenes();
-        app.Boot();
-        devserver::DevServer::Options options;
-        options.samplePlayer = (testing_support::resourceDir() / "devserver" / "sample-player.json").string();
-        server = std::make_unique<devserver::DevServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->Start(error)) << error;
-        server->Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
+    EnergyRefillWireTest() {
+        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
             if (request.command != 329) return;
             std::vector<std::uint8_t> bytes{0x49, 0x81, static_cast<std::uint8_t>(request.requestId & 0xFF),
                                             static_cast<std::uint8_t>(request.requestId >> 8)};
@@ -50,24 +38,12 @@ protected:
             sent.push_back(bytes);
             ids.push_back(request.requestId);
         });
-        session = std::make_unique<ServerSession>("127.0.0.1:" + std::to_string(server->Port()));
         PlayerPayRebornServices::SetTotalPoints([this] { return diamonds; });
     }
-    ~EnergyRefillWireTest() override {
-        PlayerPayRebornServices::SetTotalPoints(nullptr);
-        NetManager::Instance().Disconnect(true);
-    }
+    ~EnergyRefillWireTest() override { PlayerPayRebornServices::SetTotalPoints(nullptr); }
 
     bool RunUntil(const std::function<bool()>& condition, int limit = 900) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int frame = 0; frame < limit && std::chrono::steady_clock::now() < end; ++frame) {
-            if (condition()) return true;
-            engine.Frame(1.0 / 30.0);
-            session->Step();
-            server->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return DevServerClientTest::RunUntil(condition, limit);
     }
     static PanelMsgbox* Box() { return PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName); }
     static bool Asking(const engine::Ref<engine::GameObject>& page) {
@@ -76,9 +52,9 @@ protected:
     static void Click(const engine::Ref<engine::GameObject>& object) {
         engine::UICamera::Notify(object.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
     }
-    // Connected with the sample player, energy 5 of 30, and the refill started.
+    // Signed in with the sample player, energy 5 of 30, and the refill started.
     QxCoroutine StartRefill() {
-        EXPECT_TRUE(RunUntil([&] { return session->PlayerIn() && NetManager::Instance().IsConnected(); }));
+        EXPECT_TRUE(SignInAndWait("dev1"));
         PlayerGlobal& player = *PlayerGlobal::Instance();
         player.Energy(5);
         player.MaxEnergy(30);
@@ -87,10 +63,6 @@ protected:
         return scene->CoroutineWorker().AddParalleledTask(MsgboxCase::Instance().showPopEnergy(nullptr));
     }
 
-    engine::Engine engine;
-    ClientApp app;
-    std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<ServerSession> session;
     int diamonds = 1000;
     std::vector<std::vector<std::uint8_t>> sent;
     std::vector<std::uint16_t> ids;
@@ -112,7 +84,7 @@ TEST_F(EnergyRefillWireTest, YesSendsTheRefillAndASuccessSaysSo) {
 }
 
 TEST_F(EnergyRefillWireTest, ARefusedRefillShowsNothing) {
-    server->Logic().SetSimpleCommandCode(11, 42);
+    server.Logic().SetSimpleCommandCode(11, 42);
     QxCoroutine refill = StartRefill();
     ASSERT_TRUE(RunUntil([] { return Asking(Box()->_buyEnergyPage); }));
     Click(Box()->_buyEnergyButton);

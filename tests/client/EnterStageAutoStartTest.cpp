@@ -1,80 +1,61 @@
 #ifdef TACTICS_DEVELOPMENT
 
-// A development client with --dev-player --enter-stage N against the
-// development server: the sample player's stage 3 is entered with the
-// lobby's hero and fight type 8, and its battle loads with the heroes the
-// stage imposes.
+// A development client signed in (--server, --account) with --enter-stage N
+// against the development server: the sample player's stage 3 is entered
+// with the lobby's hero and fight type 8, and its battle loads from the lobby
+// with the heroes the stage imposes.
 
 #include "client/EnterStageAutoStart.h"
-#include "client/DevPlayerSession.h"
 
+#include "DevServerClientTest.h"
 #include "battle/flow/GameGlobal.h"
-#include "client/ClientApp.h"
-#include "devserver/DevServer.h"
-#include "engine/core/Engine.h"
-#include "net/NetManager.h"
+#include "player/equip/ManagerHero.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
 #include "player/profile/MatchScenes.h"
-#include "support/TestSupport.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "scenes/SceneServices.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <map>
-#include <thread>
+#include <optional>
+#include <vector>
 
 namespace game {
 namespace {
 
-class EnterStageAutoStartTest : public ::testing::Test {
+class EnterStageAutoStartTest : public testing_support::DevServerClientTest {
 protected:
-    EnterStageAutoStartTest() : app(engine)
+    EnterStageAutoStartTest()
     {
-        app.RegisterScenes();
-        app.Boot();
-        devserver::DevServer::Options options;
-        options.samplePlayer = (testing_support::resourceDir() / "devserver" / "sample-player.json").string();
-        server = std::make_unique<devserver::DevServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->Start(error)) << error;
-        server->Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
-            received.push_back(request.command);
+        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
             bodies[request.command].assign(request.body.begin(), request.body.end());
         });
-        session = std::make_unique<DevPlayerSession>("127.0.0.1:" + std::to_string(server->Port()));
     }
-    ~EnterStageAutoStartTest() override { NetManager::Instance().Disconnect(true); }
 
-    bool Run(EnterStageAutoStart& enter, const std::function<bool()>& until)
+    void AfterFrame() override
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int frame = 0; frame < 900 && std::chrono::steady_clock::now() < end; ++frame) {
-            if (until())
-                return true;
-            engine.Frame(1.0 / 30.0);
-            session->Step();
-            enter.Step();
-            server->Poll();
-            // The loopback socket is real: give the bytes a moment.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return until();
+        DevServerClientTest::AfterFrame();
+        if (enter) enter->Step();
     }
 
-    engine::Engine engine;
-    ClientApp app;
-    std::unique_ptr<devserver::DevServer> server;
-    std::unique_ptr<DevPlayerSession> session;
-    std::vector<std::uint16_t> received;
+    std::optional<EnterStageAutoStart> enter;
     std::map<std::uint16_t, std::vector<std::uint8_t>> bodies;
 };
 
 TEST_F(EnterStageAutoStartTest, StageThreeIsEnteredWithTheLobbysHeroAndItsBattleLoads)
 {
-    EnterStageAutoStart enter(3, [this] { return session->Applied() && session->Connected(); });
-    ASSERT_TRUE(Run(enter, [&] { return MatchScenes::Current().CurSceneName() == "battle"; }));
+    ASSERT_TRUE(SignInAndWait("dev1"));
+    // The player fills the hero's first weapon page, as in the hero screen:
+    // a page that is not full is asked about before the battle.
+    SingleHero* hero = ManagerHero::Instance().GetItem(PanelLobby::ChooseHeroID);
+    ASSERT_NE(hero, nullptr) << "the login's heroes chose the lobby's hero";
+    hero->UseWeaponPage = 0;
+    hero->GetWeaponPage(0)->EquipList = {5002, 5002, 5022, 5022, 5001, 5001, 5013, 5013, 5051, 5051, 5052, 5052};
+    enter.emplace(3, [] { return GlobalSceneServices::PlayerSignedIn(); });
+    ASSERT_TRUE(RunUntil([&] { return MatchScenes::Current().CurSceneName() == "battle"; }, 1500));
+    EXPECT_TRUE(SceneServices::Global().isMsgboxEmpty());
     EXPECT_EQ(bodies[341], (std::vector<std::uint8_t>{3, 0, 0, 0, 8, 0, 0, 0})) << "stage 3, fight type 8";
     const auto& self = ManagerMatch::Instance()->Self();
     ASSERT_TRUE(self);

@@ -4,8 +4,14 @@
 #include "BootedClientTest.h"
 
 #include "battle/flow/GameGlobal.h"
+#include "design/GameData.h"
 #include "devserver/DevServer.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UILabel.h"
 #include "net/NetManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -113,10 +119,37 @@ TEST_F(GlobalSceneSwitchTest, AReturnToLoginDuringThePauseAfterALossDropsTheAtte
     RunUntil([] { return false; }, 6 * 30);
     EXPECT_EQ(first.Count(3), 1);
     EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
+    // "temp" goes on to the pre-login screen, and that (its content checked) to "login".
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300)) << CurrentSceneName();
+    SceneController::Instance()->SwitchScene("login");
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "login" && !SceneController::Instance()->isLoading(); }, 300));
+    EXPECT_EQ(first.Count(3), 1);
+
+    // The back key goes on: in "login" it asks whether to quit.
+    auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(SceneServices::Global().isMsgboxEmpty());
+    engine::Input::Current().Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+    RunUntil([] { return false; }, 1);
+    engine::Input::Current().Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+    ASSERT_TRUE(RunUntil([box] { return box->IsWaitingForAnswer() && box->_yesnoPage->ActiveSelf(); }, 120));
+    EXPECT_EQ(box->_yesnoPageTitle->Text(), GameData::GetUIString(PanelUiDefine::COMMON, 60));
+    engine::UICamera::Notify(box->_yesnoPageBtnNo.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    ASSERT_TRUE(RunUntil([] { return SceneServices::Global().isMsgboxEmpty(); }, 120));
+
     // The box queue goes on: a box asked for now shows.
-    auto box = SceneServices::Global().RequestMsgbox_Warning("still here", -1);
+    auto warning = SceneServices::Global().RequestMsgbox_Warning("still here", -1);
     EXPECT_TRUE(RunUntil([] { return PanelManager::Instance()->PanelIsActive(PanelMsgbox::PanelName); }, 120));
-    EXPECT_FALSE(box->isDone);
+    EXPECT_FALSE(warning->isDone);
+
+    // And so does the ping: the next sign-in's connection is pinged.
+    SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
+    SceneGlobal::SetLoginInfo("dev1", "");
+    SceneGlobal::SetLoginState(eLoginState::Account_Ok);
+    SceneGlobal::Instance()->LoginServer();
+    ASSERT_TRUE(RunUntil([this] { return first.Count(3) == 2; }, 300));
+    const int pings = first.Count(6);
+    EXPECT_TRUE(RunUntil([this, pings] { return first.Count(6) > pings; }, 600));
 }
 
 TEST_F(GlobalSceneSwitchTest, MessageFortySixLogsInAtTheSecondServerAtOnce) {

@@ -1,13 +1,18 @@
-// The booted client's login scene: the login panel signs a typed account in
-// through the account plug-in at the development server and the global
-// scene takes it to the lobby; a new guest's account is shown on the panel.
+// The booted client's login screen against the development server and its
+// account binder: the login group, the game-id page, the new guest's page
+// and the developer's server list, each sign-in through the binder on to
+// the lobby.
 
 #include "BootedClientTest.h"
 
 #include "client/LoginAutoStart.h"
 #include "client/TestBattleAutoStart.h"
+#include "core/ClientPrefs.h"
+#include "devserver/DevAccountBinder.h"
 #include "devserver/DevServer.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/NetManager.h"
@@ -15,7 +20,11 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneLogin.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelMsgbox.h"
+#include "ui/framework/QxEventListener.h"
 #include "ui/login/PanelLogin.h"
 
 #include <gtest/gtest.h>
@@ -27,22 +36,27 @@ namespace game {
 namespace {
 
 constexpr const char* Accounts = R"({"accounts": [
-    {"account": "dev1", "playerID": 10001, "name": "Ayla", "playerGID": "77", "flag": 0, "createTime": 1}]})";
+    {"account": "dev1", "playerID": 10001, "name": "Ayla", "playerGID": "7700000000010001", "flag": 0, "createTime": 1,
+     "password": "ayla-pw"},
+    {"account": "guest1", "playerID": 10003, "name": "Guest", "playerGID": "7700000000010003", "flag": 0,
+     "createTime": 1, "guest": true, "password": "g3st"}]})";
 
 std::string CurrentSceneName() {
     const SceneBase* scene = SceneController::Instance()->CurScene();
     return scene ? scene->SceneName() : std::string();
 }
 
-// Answers a guest sign-in with a new guest account and its password.
-class NewGuestBinder final : public IAccountBinder {
-public:
-    void TokenLogin(QXPlugin& plugin, int, const std::string&, const Args&) override {
-        plugin.AnswerSuccess("OK", nlohmann::json{{"replyID", 9}, {"llAccount", 31}, {"authcode", "c"},
-                                                  {"data", "127.0.0.1"}, {"data2", 1}, {"szGID", "guest-31"},
-                                                  {"szLoginPwd", "k3y"}});
-    }
-};
+bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
+
+bool Enabled(const engine::Ref<engine::GameObject>& object) {
+    return object && object->GetComponent<engine::UIButton>()->IsEnabled();
+}
+
+// Clicks a button the way a touch does: through its event relay.
+void Click(const engine::Ref<engine::GameObject>& button) {
+    ASSERT_TRUE(button);
+    QxEventListener::Get(*button)->OnClick();
+}
 
 class LoginSceneTest : public testing_support::BootedClientTest {
 protected:
@@ -50,10 +64,15 @@ protected:
         std::string error;
         EXPECT_TRUE(server.Logic().LoadAccounts(Accounts, error)) << error;
         EXPECT_TRUE(server.Start(error)) << error;
-        LocalAccountBinder::SetGameServer("127.0.0.1", server.Port());
+        EXPECT_TRUE(binder.LoadAccounts(Accounts, error)) << error;
+        EXPECT_TRUE(binder.Start(error)) << error;
+        binder.SetGameServer("127.0.0.1", server.Port());
+        QXPlugin::SetAccbinderURL(binder.Url());
+        PanelLogin::SetServerList({{"Development", "127.0.0.1", server.Port(), "localhost"}});
     }
     ~LoginSceneTest() override {
-        LocalAccountBinder::ClearGameServer();
+        PanelLogin::SetServerList({});
+        QXPlugin::SetAccbinderURL(std::string());
         QXPlugin::InstallBinder(nullptr);
         SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
         SceneGlobal::ClearLoginInfo();
@@ -69,45 +88,164 @@ protected:
         ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300));
         SceneController::Instance()->SwitchScene("login");
         ASSERT_TRUE(RunUntil([] { return Panel() && Panel()->IsActive(); }, 300));
+        RunUntil([] { return false; }, 2);
         EXPECT_EQ(CurrentSceneName(), "login");
         EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title_Ok);
+    }
+    bool ReachesTheLobby() {
+        return RunUntil([] { return SceneGlobal::LoginState == eLoginState::Map_Ok; }, 900) &&
+               RunUntil([] { return CurrentSceneName() == "lobby"; }, 300);
     }
 
     NetManager manager;
     devserver::DevServer server{{}};
+    devserver::DevAccountBinder binder;
 };
 
-TEST_F(LoginSceneTest, ATypedAccountSignsInOnThePanelAndReachesTheLobby) {
+TEST_F(LoginSceneTest, TheScreenOpensOnTheLoginGroupWithTheGuestAndGameIdButtons) {
     EnterLogin();
-    EXPECT_TRUE(Panel()->MissingParts().empty());
-    EXPECT_FALSE(Panel()->guestAccountPage->ActiveSelf());
+    PanelLogin* panel = Panel();
+    EXPECT_TRUE(panel->MissingParts().empty());
+    EXPECT_TRUE(Active(panel->tfLogin));
+    EXPECT_FALSE(Active(panel->btnStart));
+    EXPECT_FALSE(Active(panel->tfGIDLogin));
+    EXPECT_FALSE(Active(panel->tfDevSelectServer));
+    EXPECT_TRUE(Active(panel->btnGuest));
+    EXPECT_TRUE(Active(panel->btnGid));
+    // No publisher SDK here: its sign-in buttons stay hidden.
+    EXPECT_FALSE(Active(panel->btnOrvoGame));
+    EXPECT_FALSE(Active(panel->btnGameStart));
+    EXPECT_FALSE(Active(panel->btnFacebook));
+#ifdef TACTICS_DEVELOPMENT
+    EXPECT_TRUE(Active(panel->btnAccount));
+    EXPECT_TRUE(Active(panel->btnFight));
+#else
+    EXPECT_FALSE(Active(panel->btnAccount));
+    EXPECT_FALSE(Active(panel->btnFight));
+#endif
+    EXPECT_EQ(panel->lbVersion->Text(), "ver : " + PanelLogin::GetBuildVersion());
+    EXPECT_EQ(panel->btnGuest->GetComponentInChildren<engine::UILabel>()->Text(),
+              panel->GetUIString(2)) << "captions come from the screen's strings";
+    EXPECT_FALSE(panel->btnGuest->GetComponentInChildren<engine::UILabel>()->Text().empty());
+}
+
+TEST_F(LoginSceneTest, ANewGuestSeesItsAccountThenEntersTheGameAndTheNextStartSignsInAtOnce) {
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    Click(panel->btnGuest);
+    RunUntil([] { return false; }, 1);
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account) << "the button's task ran";
+    RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(Enabled(panel->btnGuest)) << "one sign-in at a time";
+    EXPECT_FALSE(Enabled(panel->btnGid));
+    ASSERT_TRUE(RunUntil([panel] { return Active(panel->showGusetAccount); }, 300));
+    EXPECT_EQ(panel->lbGuestAccount->Text(), "7700000000010003");
+    EXPECT_EQ(panel->lbGuestPwd->Text(), "g3st");
+    EXPECT_FALSE(Active(panel->btnCloseGID));
+    EXPECT_FALSE(Active(panel->tfGIDAccount));
+    EXPECT_NE(CurrentSceneName(), "lobby");
+    Click(panel->btnGuestEnter);
+    ASSERT_TRUE(ReachesTheLobby());
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::GUEST_LOGIN);
+    EXPECT_EQ(SceneGlobal::UserAccount, "10003");
+}
+
+TEST_F(LoginSceneTest, TheGameIdPageAsksForBothThenSignsInWithTheCheckKey) {
+    ClientPrefs::SetLoginGIDAcc("");
+    ClientPrefs::SetLoginGuestAcc("7700000000010001");
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    Click(panel->btnGid);
+    RunUntil([] { return false; }, 1);
+    EXPECT_TRUE(Active(panel->tfGIDAccount));
+    EXPECT_FALSE(Active(panel->tfLogin));
+    EXPECT_EQ(panel->ipGID->Value(), "7700000000010001") << "the saved guest account when no game id is saved";
+    panel->ipGIDPwd->SetValue("");
+    EXPECT_FALSE(panel->OnClickGIDLogin()) << "no password: a box, nothing sent";
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title_Ok);
+    panel->ipGID->SetValue("");
+    panel->ipGIDPwd->SetValue("ayla-pw");
+    EXPECT_FALSE(panel->OnClickGIDLogin());
+    EXPECT_EQ(binder.Requests(), 0);
+    panel->ipGID->SetValue("7700000000010001");
+    Click(panel->btnGIDEnter);
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account);
+    ASSERT_TRUE(ReachesTheLobby());
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::GID_LOGIN);
+    EXPECT_EQ(ClientPrefs::LoginGIDAcc(), "7700000000010001");
+}
+
+TEST_F(LoginSceneTest, AWrongGameIdPasswordReturnsToTheLoginScreen) {
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    Click(panel->btnGid);
+    panel->ipGID->SetValue("7700000000010001");
+    panel->ipGIDPwd->SetValue("wrong");
+    ASSERT_TRUE(panel->OnClickGIDLogin());
+    // The reason shows in a box.
+    const std::string reason = GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, 6);
+    PanelMsgbox* box = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&box, &reason] {
+            box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_conformPageTitle &&
+                   box->_conformPageTitle->Text() == reason;
+        },
+        900));
+    engine::UICamera::Notify(box->_conformPageBtnYes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    // Then back through the pre-login scene, as every return to login.
+    EXPECT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 900));
+    EXPECT_EQ(SceneGlobal::UserAccount, "");
+}
+
+// A binder that never answers.
+class SilentBinder final : public IAccountBinder {
+public:
+    void TokenLogin(QXPlugin&, int, const std::string&, const Args&) override {}
+};
+
+TEST_F(LoginSceneTest, TheNewGuestPageIsOnlyForAGuestSignIn) {
+    QXPlugin::InstallBinder(std::make_shared<SilentBinder>());
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    QXPlugin::Instance()->LoginGID("7700000000010001");
+    panel->RequireShowGIDAccount("7700000000010001", "pw");
+    EXPECT_FALSE(Active(panel->tfGIDLogin));
+    EXPECT_FALSE(Active(panel->showGusetAccount));
+    const eLoginState before = SceneGlobal::LoginState;
+    panel->OnClickEnterGuestLogin();
+    RunUntil([] { return false; }, 2);
+    EXPECT_EQ(SceneGlobal::LoginState, before) << "no server login for another sign-in kind";
+}
+
+TEST_F(LoginSceneTest, ATypedAccountSignsInAtTheDeveloperServerAndReachesTheLobby) {
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    // Release builds hide the button; unattended runs open the page all the same.
+    panel->OnBtnAccount();
+    EXPECT_TRUE(Active(panel->tfDevSelectServer));
+    EXPECT_TRUE(panel->svDevServerlist[0]->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(panel->svDevServerlist[1]->GetGameObject().ActiveSelf()) << "one row per server";
+    EXPECT_EQ(panel->svDevServerlist[0]->lbServerName->Text(), "Development");
+    panel->lbAccount->SetValue("");
+    EXPECT_FALSE(panel->cbClickDevServerBtn(panel->svDevServerlist[0].Get())) << "an empty account signs nothing in";
     LoginAutoStart autoStart("dev1");
     autoStart.Step();
     ASSERT_TRUE(autoStart.Pressed());
     EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account);
-    EXPECT_FALSE(Panel()->SignInTypedAccount()) << "one sign-in at a time";
-    ASSERT_TRUE(RunUntil([] { return SceneGlobal::LoginState == eLoginState::Map_Ok; }, 900));
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }, 300));
+    ASSERT_TRUE(RunUntil([this] { return binder.Requests() > 0; }, 300));
+    const auto p = nlohmann::ordered_json::parse(binder.LastParameter(8));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : p.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"0", "1", "2", "szLocLanguage", "nLoginDeviceFromValue",
+                                              "nLoginAppVersion", "szWebLoginUID", "szSvrIP", "nSvrPort",
+                                              "szSvrAddress"}));
+    EXPECT_EQ(p["szLocLanguage"], "zh_TW");
+    EXPECT_EQ(p["nLoginDeviceFromValue"], "2000");
+    ASSERT_TRUE(ReachesTheLobby());
     EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::INPUT_LOGIN);
     EXPECT_EQ(SceneGlobal::UserAccount, "dev1");
-}
-
-TEST_F(LoginSceneTest, AnEmptyAccountFieldSignsNothingIn) {
-    EnterLogin();
-    Panel()->account->SetValue("");
-    EXPECT_FALSE(Panel()->SignInTypedAccount());
-    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title_Ok);
-}
-
-TEST_F(LoginSceneTest, ANewGuestAccountIsShownOnThePanelInsteadOfLoggingIn) {
-    QXPlugin::InstallBinder(std::make_shared<NewGuestBinder>());
-    EnterLogin();
-    QXPlugin::Instance()->LoginGuest();
-    ASSERT_TRUE(RunUntil([] { return Panel()->guestAccountPage->ActiveSelf(); }, 30));
-    EXPECT_EQ(Panel()->lbGuestAccount->Text(), "guest-31");
-    EXPECT_EQ(Panel()->lbGuestPwd->Text(), "k3y");
-    EXPECT_FALSE(RunUntil([] { return SceneGlobal::LoginState != eLoginState::Account_Ok; }, 60));
-    EXPECT_EQ(CurrentSceneName(), "login");
+    EXPECT_EQ(ClientPrefs::LoginAccount(), "dev1");
 }
 
 #ifdef TACTICS_DEVELOPMENT

@@ -75,6 +75,8 @@ protected:
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;
         server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
+            if (request.command == SceneGlobal::LoginRequest)
+                ++logins;
             if (request.command == 76 || request.command == 77 || request.command == 350 || request.command == 351)
                 ends.push_back(request.command);
             // The scene notice: simple command 3 and its value.
@@ -156,7 +158,27 @@ protected:
     NetManager manager;
     std::vector<std::uint16_t> ends;
     std::vector<int> notices;
+    int logins = 0;
 };
+
+TEST_F(ServerBattleTest, TheReturnToLoginFromABattleEndsTheSessionAndGoesToTemp)
+{
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    SignIn();
+    StartSoloBattle();
+    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }));
+    ASSERT_EQ(logins, 1);
+
+    GameGlobal::SwitchLogin(std::nullopt);
+    EXPECT_EQ(static_cast<int>(SceneGlobal::LoginState), 6) << "Account_Fail";
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "temp"; }, 120));
+    // No connect follows the close, in the battle's reconnect rules or after.
+    RunUntil([] { return false; }, 150);
+    EXPECT_EQ(logins, 1);
+    EXPECT_FALSE(NetManager::Instance().IsConnected());
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
+    EXPECT_EQ(MatchServices::Instance(), nullptr) << "the battle's match is gone";
+}
 
 TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTheBattlesState)
 {

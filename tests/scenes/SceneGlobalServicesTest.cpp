@@ -3,8 +3,11 @@
 
 #include "SceneTestWorld.h"
 
+#include "design/GameData.h"
+#include "net/NetMsgboxRequests.h"
 #include "scenes/LobbyFrameModes.h"
 #include "scenes/SceneGlobal.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +70,7 @@ protected:
     }
     ~SceneGlobalServicesTest() override {
         LobbyFrameModes::Install(nullptr);
-        engine::GameObject::Destroy(globalObject);
+        if (globalObject) engine::GameObject::Destroy(globalObject);
         Run(1);
     }
     void OpenPage(const std::string& name) {
@@ -152,6 +155,24 @@ TEST_F(SceneGlobalServicesTest, WithoutFlowsTheBoxesAreOnlyLogged) {
     scene->OnRewardNotEnough(1);
     Run(2);
     EXPECT_TRUE(journal.events.empty());
+}
+
+TEST_F(SceneGlobalServicesTest, TheNetworkCodesBoxesJoinTheBoxQueueWhileTheGlobalSceneLives) {
+    NetMsgboxRequests::RequestConfirm(PanelUiDefine::LOGIN_ERROR, NetMsgboxRequests::BusyString);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{
+                                  "confirm box: " + GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, 7)}));
+
+    // Gone with the scene: the request is only logged.
+    journal.events.clear();
+    engine::GameObject::Destroy(globalObject);
+    globalObject = nullptr;
+    Run(1);
+    testing_support::LogCapture log;
+    NetMsgboxRequests::RequestConfirm(PanelUiDefine::LOGIN_ERROR, NetMsgboxRequests::NoReplyString);
+    EXPECT_TRUE(journal.events.empty());
+    const auto warnings = log.Lines(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("confirmation box 1008/2 not shown"), std::string::npos) << warnings[0];
 }
 
 } // namespace

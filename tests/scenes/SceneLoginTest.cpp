@@ -10,6 +10,8 @@
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "design/PanelUiDefine.h"
+#include "devserver/DevAccountBinder.h"
+#include "core/SimpleMd5.h"
 #include "engine/system/MemoryCredentialStore.h"
 #include "engine/system/PreferencesStore.h"
 #include "scenes/QXOrvoGamePlugin.h"
@@ -21,7 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -137,7 +144,6 @@ protected:
         game::SceneLogin::SetRegistrationAction(nullptr);
         QXPlugin::InstallBinder(nullptr);
         QXPlugin::ResetStatics();
-        game::LocalAccountBinder::ClearGameServer();
         game::QXOrvoGamePlugin::ownerProviderId = 0;
         SceneGlobal::ClearLoginInfo();
         SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
@@ -205,49 +211,264 @@ TEST_F(SceneLoginTest, StartsThePluginLoadsThePanelThenShowsItAndMarksTitleOk) {
     EXPECT_EQ(SceneGlobal::LoginState, game::eLoginState::Title_Ok);
 }
 
-TEST_F(SceneLoginTest, ATypedAccountFromTheLocalBinderLogsInWithAFreshAuthCodeThatIsNeverLogged) {
-    QXPlugin::InstallBinder(nullptr);
-    game::LocalAccountBinder::SetGameServer("127.0.0.1", 4321);
-    ASSERT_NE(EnterLogin(), nullptr);
+// The development server's binder over HTTP: every sign-in kind it serves.
+class SceneLoginBinderTest : public SceneLoginTest {
+protected:
+    static constexpr const char* Accounts = R"({"accounts": [
+        {"account": "dev1", "playerID": 10001, "playerGID": "7700000000010001", "password": "ayla pw&1",
+         "platformToken": "orvo-token-dev1"},
+        {"account": "guest1", "playerID": 10003, "playerGID": "7700000000010003", "guest": true, "password": "g3st"}]})";
+
+    SceneLoginBinderTest() {
+        QXPlugin::InstallBinder(nullptr);
+        std::string error;
+        EXPECT_TRUE(server.LoadAccounts(Accounts, error)) << error;
+        EXPECT_TRUE(server.Start(error)) << error;
+        server.SetGameServer("127.0.0.1", 4321);
+    }
+    game::SceneLogin* EnterLoginAtBinder() {
+        game::SceneLogin* scene = EnterLogin();
+        QXPlugin::SetAccbinderURL(server.Url());
+        return scene;
+    }
+    // Frames (the binder answers from its own thread) until `done`.
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Run(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    bool Answered() {
+        return RunUntil([] { return QXPlugin::Instance()->RunningRequests() == 0; });
+    }
+    std::size_t LoginsToServer() const {
+        return static_cast<std::size_t>(std::count(journal.events.begin(), journal.events.end(), "login server"));
+    }
+    // Whether any line of the log holds the text.
+    static bool Logged(const testing_support::LogCapture& log, const std::string& text) {
+        for (engine::LogType type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error})
+            for (const std::string& line : log.Lines(type))
+                if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    devserver::DevAccountBinder server;
+};
+
+TEST_F(SceneLoginBinderTest, ATypedAccountLogsInWithAFreshAuthCodeThatIsNeverLogged) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
     testing_support::LogCapture log;
-    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
-    EXPECT_FALSE(journal.Has("login server")) << "the answer comes from the plug-in's frame";
-    Run(2);
-    ASSERT_TRUE(journal.Has("login server"));
+    QXPlugin::Instance()->LoginInput(
+        {{"szLocLanguage", "zh_TW"}, {"szWebLoginUID", "dev1"}, {"szSvrIP", "127.0.0.2"}, {"nSvrPort", "4555"}});
+    ASSERT_TRUE(Answered());
+    ASSERT_EQ(LoginsToServer(), 1u);
+    EXPECT_EQ(server.LastMethod(8), "POST");
     EXPECT_EQ(SceneGlobal::LoginState, game::eLoginState::Account_Ok);
     EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::INPUT_LOGIN);
     EXPECT_EQ(SceneGlobal::UserAccount, "dev1");
-    EXPECT_EQ(SceneGlobal::ConnectAddress, "127.0.0.1");
-    EXPECT_EQ(SceneGlobal::ConnectPort, 4321);
+    EXPECT_EQ(SceneGlobal::ConnectAddress, "127.0.0.2") << "the typed login names its game server";
+    EXPECT_EQ(SceneGlobal::ConnectPort, 4555);
     const std::string code = SceneGlobal::UserAuthCode;
     ASSERT_EQ(code.size(), 32u);
-    EXPECT_EQ(code.find_first_not_of("0123456789abcdef"), std::string::npos);
-    EXPECT_EQ(game::ClientPrefs::LoginAccount(), "dev1");
     EXPECT_EQ(game::ClientPrefs::LoginAuthCode(), code);
-    EXPECT_EQ(game::ClientPrefs::PlayerGID(), "dev1");
-    for (engine::LogType type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error})
-        for (const std::string& line : log.Lines(type)) EXPECT_EQ(line.find(code), std::string::npos) << line;
+    EXPECT_EQ(game::ClientPrefs::PlayerGID(), "7700000000010001");
+    EXPECT_FALSE(Logged(log, code));
 
     QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
-    Run(2);
+    ASSERT_TRUE(Answered());
     EXPECT_NE(SceneGlobal::UserAuthCode, code) << "every sign-in gets its own code";
+    EXPECT_EQ(SceneGlobal::ConnectPort, 4321) << "without one, the binder's game server";
     EXPECT_TRUE(Reasons().empty());
 }
 
-TEST_F(SceneLoginTest, TheLocalBinderRefusesWhatItCannotSignIn) {
-    QXPlugin::InstallBinder(nullptr);
+TEST_F(SceneLoginBinderTest, ANewGuestGetsADeviceTokenAndAPasswordThenSignsInWithTheToken) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    testing_support::LogCapture log;
+    EXPECT_EQ(QXPlugin::GetGuestDeviceToken(), "");
+    QXPlugin::Instance()->LoginGuest({{"szLocLanguage", "English"}});
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(loginPanel.shown, 1);
+    EXPECT_EQ(loginPanel.shownAccount, "7700000000010003");
+    EXPECT_EQ(loginPanel.shownPassword, "g3st");
+    EXPECT_EQ(LoginsToServer(), 0u);
+    const std::string token = QXPlugin::GetGuestDeviceToken();
+    ASSERT_EQ(token.size(), 32u);
+    EXPECT_EQ(vault.Load(game::ClientPrefs::GuestDeviceTokenKey), token) << "in the protected store";
+    EXPECT_FALSE(prefs->HasKey(game::ClientPrefs::GuestDeviceTokenKey)) << "never in the clear";
+    EXPECT_EQ(json::parse(server.LastParameter(8))["0"], "") << "a fresh device sends no token";
+
+    QXPlugin::Instance()->LoginGuest({{"szLocLanguage", "English"}});
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(json::parse(server.LastParameter(8))["0"], token);
+    EXPECT_EQ(LoginsToServer(), 1u) << "a known device logs in";
+    EXPECT_EQ(SceneGlobal::UserAccount, "10003");
+    EXPECT_EQ(loginPanel.shown, 1);
+    EXPECT_EQ(QXPlugin::GetGuestDeviceToken(), token) << "a reply without a token keeps it";
+    EXPECT_FALSE(Logged(log, token));
+    EXPECT_FALSE(Logged(log, "g3st"));
+
+    QXPlugin::Instance()->ClearData();
+    EXPECT_EQ(QXPlugin::GetGuestDeviceToken(), "");
+}
+
+TEST_F(SceneLoginBinderTest, AGameIdSignsInWithItsPasswordAndCheckKey) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    const std::string gid = "7700000000010001";
+    const std::string password = "ayla pw&1";
+    QXPlugin::Instance()->LoginGID(
+        gid, {{"szPassword", password}, {"checkKey", game::SimpleMd5::Convert(gid + password)}});
+    ASSERT_TRUE(Answered());
+    ASSERT_EQ(LoginsToServer(), 1u);
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::GID_LOGIN);
+    EXPECT_EQ(SceneGlobal::UserAccount, gid);
+    EXPECT_EQ(SceneGlobal::UserPassword, password);
+    // The arguments travel form-URL-encoded inside the JSON of the form.
+    EXPECT_EQ(json::parse(server.LastParameter(8))["szPassword"], "ayla+pw%261");
+
+    QXPlugin::Instance()->LoginGID(gid, {{"szPassword", "wrong"}, {"checkKey", game::SimpleMd5::Convert(gid + "wrong")}});
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(LoginsToServer(), 1u);
+    EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(6)});
+}
+
+TEST_F(SceneLoginBinderTest, APlatformTokenSignsItsAccountIn) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    QXPlugin::Instance()->LoginOrvoGame("orvo-token-dev1", {{"szUserKey", "u1"}});
+    ASSERT_TRUE(Answered());
+    ASSERT_EQ(LoginsToServer(), 1u);
+    EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::ORVO_LOGIN);
+    EXPECT_EQ(SceneGlobal::UserAccount, "dev1");
+
+    QXPlugin::Instance()->LoginOrvoGame("someone-else");
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(5)});
+}
+
+TEST_F(SceneLoginBinderTest, ACustomAccountBindIsAGetWithFullUnsignedNumbersAndItsArgumentsUnescaped) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    std::vector<std::string> answers;
+    QXPlugin* plugin = QXPlugin::Instance();
+    plugin->OnSuccess.Add([&answers](const std::string& msg, const json* reply) {
+        answers.push_back(msg + " " + (reply ? reply->dump() : std::string("-")));
+    });
+    plugin->OnError.Add([&answers](const std::string& msg, const json*) { answers.push_back("error " + msg); });
+    plugin->BindGameIDToCustomAccount(std::numeric_limits<std::uint32_t>::max(), "my name&#1+2", "10001",
+                                      std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), QXPlugin::TOKEN_TYPE_INPUT);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(server.LastMethod(210), "GET");
+    const json p = json::parse(server.LastParameter(210));
+    EXPECT_EQ(p["0"], "10001");
+    EXPECT_EQ(p["1"], "qz8mode");
+    EXPECT_EQ(p["2"], 3);
+    EXPECT_EQ(p["3"], "vyrorvo");
+    EXPECT_EQ(p["szSocialWebUID"], "my name&#1+2") << "unescaped in the JSON, whole through the query";
+    EXPECT_EQ(p["social_type"], "0");
+    EXPECT_EQ(p["game_account_id"], "4294967295");
+    EXPECT_EQ(p["bind_token"], "18446744073709551615");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], R"(ok {"ack":"ok","replyID":211})");
+    // The bound name now signs the game account in.
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "my name&#1+2"}});
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(LoginsToServer(), 1u);
+    EXPECT_EQ(SceneGlobal::UserAccount, "my name&#1+2");
+
+    QXPlugin::CustomBindKey = "other12";
+    plugin->BindGameIDToCustomAccount(10001, "second", "10001", 5);
+    ASSERT_TRUE(Answered());
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2], "error fail") << "a wrong key is refused";
+}
+
+TEST_F(SceneLoginBinderTest, ASocialBindSendsItsTokenAndSignedBindToken) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    QXPlugin::Instance()->Bind_Facebook(7, "10001", -2, "fb-token");
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), QXPlugin::TOKEN_TYPE_FB);
+    ASSERT_TRUE(Answered());
+    const json p = json::parse(server.LastParameter(210));
+    EXPECT_EQ(p["1"], "fb-token");
+    EXPECT_EQ(p["2"], 1);
+    EXPECT_EQ(p["bind_token"], "-2");
+    EXPECT_EQ(p["social_type"], "1");
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), -1) << "the development binder serves no social bind";
+}
+
+TEST_F(SceneLoginTest, TheTimeStampIsTheUnixTimeOfTheAdjustedClock) {
+    const auto unix = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const auto before = unix();
+    const std::int64_t plain = QXPlugin::GetNowTimeStamp();
+    EXPECT_GE(plain, before);
+    EXPECT_LE(plain, unix());
+    QXPlugin::Instance()->SetSystemAdjTime(3600.0);
+    const std::int64_t ahead = QXPlugin::GetNowTimeStamp();
+    EXPECT_GE(ahead, before + 3600);
+    EXPECT_LE(ahead, unix() + 3600);
+}
+
+// What the binder answers, or fails to: the text of the return to login.
+struct BinderFailureCase {
+    const char* name;
+    const char* body;  // null: the binder's own answer
+    int status;
+    const char* account;
+    const char* reason;  // null: LOGIN_ERROR 3
+};
+
+class SceneLoginBinderFailureTest : public SceneLoginBinderTest,
+                                    public ::testing::WithParamInterface<BinderFailureCase> {};
+
+TEST_P(SceneLoginBinderFailureTest, ReturnsToLoginWithItsTextAndLogsNothingIn) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    const BinderFailureCase& c = GetParam();
+    if (c.body) server.ScriptNextReply(c.body, c.status);
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", c.account}});
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(LoginsToServer(), 0u);
+    EXPECT_EQ(Reasons(), std::vector<std::string>{c.reason ? std::string(c.reason) : LoginError(3)});
+    // An incomplete success still holds the token type until the next sign-in.
+    const bool success = std::string(c.name) == "OkWithoutAuthCode";
+    EXPECT_EQ(QXPlugin::CurrentTokenType(), success ? QXPlugin::TOKEN_TYPE_INPUT : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SceneLoginBinderFailureTest,
+    ::testing::Values(BinderFailureCase{"UnknownAccount", nullptr, 200, "nobody", nullptr},
+                      BinderFailureCase{"EmptyBody", "", 200, "dev1", "empty data"},
+                      BinderFailureCase{"NotJson", "<html>busy</html>", 200, "dev1", "not json format"},
+                      BinderFailureCase{"JsonArray", "[9]", 200, "dev1", "not json format"},
+                      BinderFailureCase{"OtherReplyId", R"({"replyID":211,"ack":"ok"})", 200, "dev1", "replyID error"},
+                      BinderFailureCase{"ReplyIdAsText", R"({"replyID":"9","ack":"ok"})", 200, "dev1", "replyID error"},
+                      BinderFailureCase{"ServerError", R"({"replyID":9,"ack":"ok"})", 500, "dev1",
+                                        "Login failed : HTTP status 500"},
+                      BinderFailureCase{"OkWithoutAuthCode", R"({"replyID":9,"ack":"ok","szWebLoginUID":"dev1"})", 200,
+                                        "dev1", nullptr}),
+    [](const ::testing::TestParamInfo<BinderFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoginBinderTest, FailuresOfTheRequestItselfReturnToLoginWithTheirText) {
     ASSERT_NE(EnterLogin(), nullptr);
-    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});  // no game server set
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});  // no endpoint yet
     Run(2);
-    game::LocalAccountBinder::SetGameServer("127.0.0.1", 4321);
-    QXPlugin::Instance()->LoginGuest();
-    Run(2);
-    EXPECT_FALSE(journal.Has("login server"));
+    QXPlugin::SetAccbinderURL(server.Url());
+    server.ScriptNextReply(std::string(game::HttpUrlAPI::MaxReplyBytes + 1, ' '));
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
+    ASSERT_TRUE(Answered());
+    const int port = server.Port();
+    server.Stop();
+    QXPlugin::SetAccbinderURL("http://127.0.0.1:" + std::to_string(port) + "/accbinder");
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
+    ASSERT_TRUE(Answered());
     const auto reasons = Reasons();
-    ASSERT_EQ(reasons.size(), 2u);
-    EXPECT_NE(reasons[0].find("--server"), std::string::npos);
-    EXPECT_NE(reasons[1].find("typed accounts only"), std::string::npos);
-    EXPECT_EQ(QXPlugin::CurrentTokenType(), -1);
+    ASSERT_EQ(reasons.size(), 3u);
+    EXPECT_EQ(reasons[0], "invalid url");
+    EXPECT_EQ(reasons[1].rfind("Login failed : the reply is larger than", 0), 0u) << reasons[1];
+    EXPECT_EQ(reasons[2].rfind("Login failed : ", 0), 0u) << reasons[2];
+    EXPECT_EQ(LoginsToServer(), 0u);
 }
 
 TEST_F(SceneLoginTest, AGuestWithAPasswordIsShownOnThePanelAndDoesNotLogIn) {

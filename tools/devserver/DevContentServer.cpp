@@ -1,5 +1,7 @@
 #include "devserver/DevContentServer.h"
 
+#include "devserver/DevHttpListen.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -127,16 +129,12 @@ bool DevContentServer::Start(std::string& error) {
         }
         response.set_content(body, "application/octet-stream");
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    port_ = ListenOnLoopback(*server_, thread_);
     if (port_ <= 0) {
         error = "cannot bind a port on 127.0.0.1";
         server_.reset();
         return false;
     }
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // Stop only ends a server that listens: wait until it does, so that a
-    // stop right after the start cannot miss it.
-    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

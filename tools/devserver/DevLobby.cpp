@@ -1,9 +1,100 @@
 #include "devserver/DevLobby.h"
 
 #include "devserver/DevRequest.h"
+#include "net/NetByteWriter.h"
 
+#include <nlohmann/json.hpp>
+
+#include <limits>
 
 namespace devserver {
+
+namespace {
+
+// A whole number of the fixture within the range of its wire field.
+template <class T>
+bool WholeNumber(const nlohmann::json& object, const char* key, T& out, std::string& error) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_number_integer()) {
+        error = std::string("\"") + key + "\" is not a whole number";
+        return false;
+    }
+    const bool huge = found->is_number_unsigned() &&
+                      found->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t value = huge ? std::numeric_limits<std::int64_t>::max() : found->get<std::int64_t>();
+    if (value < std::int64_t(std::numeric_limits<T>::min()) || value > std::int64_t(std::numeric_limits<T>::max())) {
+        error = std::string("\"") + key + "\" is out of range";
+        return false;
+    }
+    out = static_cast<T>(value);
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<std::vector<std::uint8_t>>> DevLobby::FixtureMessages(const nlohmann::json& lobby,
+                                                                               std::string& error) {
+    if (!lobby.is_object()) {
+        error = "the lobby fixture is not an object";
+        return std::nullopt;
+    }
+    if (const auto player = lobby.find("player"); player != lobby.end() && !player->is_object()) {
+        error = "the lobby fixture's \"player\" is not an object";
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::uint8_t>> messages;
+    if (const auto bonus = lobby.find("dailyBonus"); bonus != lobby.end()) {
+        if (!bonus->is_array()) {
+            error = "\"dailyBonus\" is not a list";
+            return std::nullopt;
+        }
+        // Keyed records: the object word, the count, then per group its key,
+        // a flag byte, the last day taken and the next index.
+        game::NetByteWriter body(64);
+        for (const nlohmann::json& group : *bonus) {
+            std::int32_t id = 0, lastDay = 0, nextIndex = 0;
+            if (!group.is_object()) {
+                error = "\"dailyBonus\" holds something other than an object";
+                return std::nullopt;
+            }
+            if (!WholeNumber(group, "group", id, error) || !WholeNumber(group, "lastDay", lastDay, error) ||
+                !WholeNumber(group, "nextIndex", nextIndex, error))
+                return std::nullopt;
+            body.Append(id);
+            body.Append(std::uint8_t{0});
+            body.Append(lastDay);
+            body.Append(nextIndex);
+        }
+        game::NetByteWriter message(16 + body.Bytes().size());
+        message.Append(DailyBonusMessage);
+        message.Append(std::int32_t{0});
+        message.Append(static_cast<std::int32_t>(bonus->size()));
+        message.AppendBytes(body.Bytes().data(), body.Bytes().size());
+        messages.push_back(message.Bytes());
+    }
+    if (lobby.contains("rankResult")) {
+        std::int32_t rank = 0;
+        if (!WholeNumber(lobby, "rankResult", rank, error)) return std::nullopt;
+        // One update pair for the player's own object.
+        game::NetByteWriter message(12);
+        message.Append(UpdateMessage);
+        message.Append(std::uint32_t{0});
+        message.Append(std::uint8_t{1});
+        message.Append(RankResultKey);
+        message.Append(rank);
+        messages.push_back(message.Bytes());
+    }
+    return messages;
+}
+
+nlohmann::json DevLobby::PatchedSample(const nlohmann::json& sample, const nlohmann::json& lobby) {
+    nlohmann::json patched = sample;
+    if (lobby.is_object()) {
+        if (const auto player = lobby.find("player"); player != lobby.end() && player->is_object())
+            patched.merge_patch(*player);
+    }
+    return patched;
+}
 
 std::optional<std::string> DevLobby::ParseCreateChar(std::span<const std::uint8_t> body) {
     if (body.size() < 2) return std::nullopt;

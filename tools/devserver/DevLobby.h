@@ -1,9 +1,12 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -12,10 +15,29 @@ namespace devserver {
 // is 1 to 36 bytes of text without control characters, and answered with
 // the player's record (message 33) with the new-player flag cleared; the
 // log names a simple command's sub-type and, for request 326, its value.
+//
+// A fixture account may carry a "lobby" object of what its lobby is to meet
+// after the login: "player", a JSON merge patch over the sample player (say,
+// more unlocked functions) from which its login burst is built, and the
+// messages sent after that burst: "dailyBonus", the daily-bonus groups
+// (message 91: group, last day taken, next index) and "rankResult", the
+// season result (message 1, key 110).
 class DevLobby {
 public:
     static constexpr std::uint16_t CreateCharRequest = 342;
     static constexpr std::size_t MaxNameBytes = 36;
+    static constexpr std::uint16_t UpdateMessage = 1;
+    static constexpr std::uint8_t RankResultKey = 110;
+    static constexpr std::uint16_t DailyBonusMessage = 91;
+
+    // The messages of a "lobby" fixture that follow the login burst; none,
+    // with the reason, for a fixture that is not an object or holds a field
+    // of the wrong kind or range.
+    static std::optional<std::vector<std::vector<std::uint8_t>>> FixtureMessages(const nlohmann::json& lobby,
+                                                                                std::string& error);
+    // The sample player with the fixture's "player" patch applied (the
+    // sample itself without one).
+    static nlohmann::json PatchedSample(const nlohmann::json& sample, const nlohmann::json& lobby);
 
     // The name a request 342 body carries; none for a body that is short,
     // empty, too long or holds control bytes.

@@ -1,5 +1,6 @@
 #include "devserver/DevLogin.h"
 
+#include "devserver/DevLobby.h"
 #include "devserver/DevRequest.h"
 #include "net/NetByteWriter.h"
 
@@ -35,6 +36,12 @@ bool DevLogin::LoadAccounts(std::string_view json, std::string& error)
                 account.playerGID = entry.at("playerGID").get<std::string>();
                 account.flag = entry.at("flag").get<std::uint32_t>();
                 account.createTime = entry.at("createTime").get<std::uint64_t>();
+                if (const auto lobby = entry.find("lobby"); lobby != entry.end()) {
+                    std::string why;
+                    if (!DevLobby::FixtureMessages(*lobby, why))
+                        throw std::runtime_error("account " + account.account + ": " + why);
+                    account.lobby = *lobby;
+                }
             }
             if (account.account.empty())
                 throw std::runtime_error("an account without a name");
@@ -51,7 +58,16 @@ bool DevLogin::LoadAccounts(std::string_view json, std::string& error)
 const DevLogin::Account* DevLogin::Find(std::string_view account) const
 {
     auto found = accounts_.find(account);
-    return found == accounts_.end() ? nullptr : &found->second;
+    if (found != accounts_.end())
+        return &found->second;
+    // The binder's guest and game-id sign-ins name the account by its game
+    // id or its player id.
+    for (const auto& [name, entry] : accounts_) {
+        if (entry.refuse == 0 && !account.empty() &&
+            (entry.playerGID == account || std::to_string(entry.playerId) == account))
+            return &entry;
+    }
+    return nullptr;
 }
 
 std::optional<DevLogin::LoginAsk> DevLogin::ParseLogin(std::span<const std::uint8_t> body)

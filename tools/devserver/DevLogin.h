@@ -44,6 +44,8 @@ public:
         std::uint64_t createTime = 0;
         // Message 5's answer code instead of a login; 0: none.
         std::int32_t refuse = 0;
+        // What the account's lobby is to meet (DevLobby); null: the sample as it is.
+        nlohmann::json lobby;
     };
 
     // What a request 3 body asked for: the login type and the account.

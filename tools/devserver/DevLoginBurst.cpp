@@ -1,9 +1,8 @@
 #include "devserver/DevLoginBurst.h"
 
+#include "core/JsonFieldReader.h"
 #include "core/ServerBitArray.h"
 #include "net/NetByteWriter.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <limits>
@@ -15,7 +14,7 @@ namespace {
 
 using game::NetByteWriter;
 using game::ServerBitArray;
-using Json = nlohmann::json;
+using Json = game::JsonFieldReader::Json;
 
 // Message 118's key of the skin bits, and the slots of a full weapon page.
 constexpr std::int32_t HeroSkinKey = 10000;
@@ -33,134 +32,7 @@ struct StageProgress {
     std::int32_t dailyCompleted = 0;
 };
 
-// Typed reads of the sample's fields; the first fault is kept and every later
-// read gives its type's zero.
-class Reader {
-public:
-    const Json* At(const Json& object, const char* key)
-    {
-        if (fault)
-            return nullptr;
-        if (!object.is_object() || !object.contains(key)) {
-            Fail(std::string("missing \"") + key + "\"");
-            return nullptr;
-        }
-        return &object.at(key);
-    }
-
-    template <class T>
-    T Number(const Json& object, const char* key)
-    {
-        const Json* value = At(object, key);
-        if (value == nullptr)
-            return T{};
-        if (!value->is_number_integer()) {
-            Fail(std::string("\"") + key + "\" is not a whole number");
-            return T{};
-        }
-        if (value->is_number_unsigned()) {
-            const auto number = value->get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return OutOfRange<T>(key);
-            return static_cast<T>(number);
-        }
-        const auto number = value->get<std::int64_t>();
-        if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-            (number > 0 && static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
-            return OutOfRange<T>(key);
-        return static_cast<T>(number);
-    }
-
-    std::string Text(const Json& object, const char* key)
-    {
-        const Json* value = At(object, key);
-        if (value == nullptr)
-            return {};
-        if (!value->is_string()) {
-            Fail(std::string("\"") + key + "\" is not a text");
-            return {};
-        }
-        return value->get<std::string>();
-    }
-
-    // A list of bit numbers, 0 to 65535.
-    ServerBitArray Bits(const Json& list, const char* what)
-    {
-        ServerBitArray bits;
-        if (fault)
-            return bits;
-        if (!list.is_array()) {
-            Fail(std::string("\"") + what + "\" is not a list");
-            return bits;
-        }
-        for (const Json& bit : list) {
-            if (!bit.is_number_integer() || bit.get<std::int64_t>() < 0 || bit.get<std::int64_t>() > 65535) {
-                Fail(std::string("\"") + what + "\" holds something other than a bit number");
-                return bits;
-            }
-            bits.SetBit(static_cast<int>(bit.get<std::int64_t>()), true);
-        }
-        return bits;
-    }
-    ServerBitArray Bits(const Json& object, const char* key, const char* what)
-    {
-        const Json* list = At(object, key);
-        return list ? Bits(*list, what) : ServerBitArray{};
-    }
-
-    // Three lists of bits.
-    std::array<ServerBitArray, 3> Stars(const Json& object, const char* key)
-    {
-        std::array<ServerBitArray, 3> stars;
-        const Json* lists = At(object, key);
-        if (lists == nullptr)
-            return stars;
-        if (!lists->is_array() || lists->size() != 3) {
-            Fail(std::string("\"") + key + "\" is not three lists");
-            return stars;
-        }
-        for (std::size_t n = 0; n < 3; ++n)
-            stars[n] = Bits((*lists)[n], key);
-        return stars;
-    }
-
-    // Calls `each` for every object of the list under `key`.
-    template <class Each>
-    void Objects(const Json& object, const char* key, Each each)
-    {
-        const Json* list = At(object, key);
-        if (list == nullptr)
-            return;
-        if (!list->is_array()) {
-            Fail(std::string("\"") + key + "\" is not a list");
-            return;
-        }
-        for (const Json& item : *list) {
-            if (fault)
-                return;
-            if (!item.is_object()) {
-                Fail(std::string("\"") + key + "\" holds something other than an object");
-                return;
-            }
-            each(item);
-        }
-    }
-
-    std::optional<std::string> fault;
-
-private:
-    void Fail(std::string why)
-    {
-        if (!fault)
-            fault = std::move(why);
-    }
-    template <class T>
-    T OutOfRange(const char* key)
-    {
-        Fail(std::string("\"") + key + "\" is out of range");
-        return T{};
-    }
-};
+using Reader = game::JsonFieldReader;
 
 // Everything the sample carries, read before any of it is applied.
 struct Sample {
@@ -206,6 +78,11 @@ struct Sample {
                      price2 = 0, productID2 = 0;
     };
     std::vector<Offer> shop;
+    // The gacha offers (407), each open, once.
+    struct Gacha {
+        std::int32_t id = 0, priceType1 = 0, price1 = 0, priceType2 = 0, price2 = 0;
+    };
+    std::vector<Gacha> gacha;
 };
 
 std::optional<std::string> Read(const Json& root, Sample& s)
@@ -323,6 +200,12 @@ std::optional<std::string> Read(const Json& root, Sample& s)
         offer.productID2 = r.Number<std::int32_t>(item, "productID2");
         s.shop.push_back(offer);
     });
+    if (root.is_object() && root.contains("gacha"))
+        r.Objects(root.at("gacha"), "offers", [&](const Json& item) {
+            s.gacha.push_back({r.Number<std::int32_t>(item, "id"), r.Number<std::int32_t>(item, "priceType1"),
+                               r.Number<std::int32_t>(item, "price1"), r.Number<std::int32_t>(item, "priceType2"),
+                               r.Number<std::int32_t>(item, "price2")});
+        });
     return r.fault;
 }
 
@@ -433,6 +316,11 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
         shop.Record(o.id).Put(o.group).Put(o.open).Put(o.productType).Put(o.productCount).Put(o.priceType1)
             .Put(o.price1).Put(o.productID1).Put(o.priceType2).Put(o.price2).Put(o.productID2);
     burst.push_back(shop.Bytes());
+    Records gacha(407);
+    for (const Sample::Gacha& g : s.gacha)
+        gacha.Record(g.id).Put(std::uint8_t{1}).Put(std::int32_t{1}).Put(g.priceType1).Put(g.price1).Put(g.priceType2)
+            .Put(g.price2);
+    burst.push_back(gacha.Bytes());
     // Heroes: the skins, then each owned hero, bought, with every slot of
     // every weapon page open.
     Records heroes(118);

@@ -12,8 +12,8 @@ namespace devserver {
 // The sample player (content/devserver/sample-player.json) as the messages
 // a game server sends at login: the own player (33), unlocks (371), battle
 // records (76), stage progress (489), the pay store (111), runes (505),
-// weapons (506), summon skills (507), shop offers (132), heroes and skins
-// (118) and, last, its resources and level (366). The client's message
+// weapons (506), summon skills (507), shop offers (132), gacha offers
+// (407, when the sample has them), heroes and skins (118) and, last, its resources and level (366). The client's message
 // handlers fill the player from them as from a real server.
 struct DevLoginBurst {
     // None, with the first fault in `error`, for a sample that lacks a field

@@ -649,9 +649,29 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
 
 void DevServerLogic::SendLoginBurst(int session)
 {
+    const auto found = sessions_.find(session);
+    const nlohmann::json* lobby =
+        found != sessions_.end() && found->second.account && !found->second.account->lobby.is_null()
+            ? &found->second.account->lobby
+            : nullptr;
+    // A lobby fixture's account gets the burst of its own patched sample.
+    std::vector<std::vector<std::uint8_t>> own;
+    if (lobby && lobby->contains("player") && !sampleBurst_.empty()) {
+        std::string why;
+        if (auto burst = DevLoginBurst::FromSample(DevLobby::PatchedSample(samplePlayer_, *lobby), why))
+            own = std::move(*burst);
+        else
+            Note("session " + std::to_string(session) + " gets the sample's burst: the lobby fixture's " + why);
+    }
     // The account's own record (33) went first: the sample's is left out.
-    for (const auto& message : sampleBurst_)
+    for (const auto& message : own.empty() ? sampleBurst_ : own)
         if (message.size() < 2 || (message[0] | message[1] << 8) != DevLogin::SelfMessage)
+            Send(session, message);
+    if (!lobby)
+        return;
+    std::string why;
+    if (const auto messages = DevLobby::FixtureMessages(*lobby, why))
+        for (const auto& message : *messages)
             Send(session, message);
 }
 

@@ -9,7 +9,9 @@
 // player's own record in the login answer; without --accounts, where no login
 // can succeed, they follow the key frame of the sample player's connection.
 // --accounts reads the login fixture (content/devserver/accounts.json): the
-// accounts request 3 may name; any other account is refused.
+// accounts request 3 may name; any other account is refused. With it the
+// account binder (DevAccountBinder) signs those accounts in over HTTP and
+// prints "binder on http://127.0.0.1:<port>/accbinder" before it listens.
 // --stages reads the stage table (content/design/en/stage.csv): a won stage
 // result is preceded by message 372 with that stage's rewards.
 // --port 0 (the default) picks a free port. Once it listens it prints
@@ -24,6 +26,7 @@
 // of a message file (readable hex, see DevMessageFile.h; the fixtures of
 // tests/data/messages are such files) to every connection right after its
 // key frame.
+#include "devserver/DevAccountBinder.h"
 #include "devserver/DevContentServer.h"
 #include "devserver/DevMessageFile.h"
 #include "devserver/DevServer.h"
@@ -121,6 +124,7 @@ int main(int argc, char** argv)
         return 1;
     }
     server.Logic().SetPushMessages(std::move(push.messages));
+    const auto binder = devserver::StartAccountBinder(options.accounts, server.Port(), options.verbose);
     std::printf("listening on 127.0.0.1:%d\n", server.Port());
     std::fflush(stdout);
     server.Run();

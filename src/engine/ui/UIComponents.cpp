@@ -24,6 +24,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIMesh.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollBar.h"
@@ -233,6 +234,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
         }
         ReadWidget(t, p, x);
     });
+    r.Register<UIMesh>("UIMesh", ReadWidget);
     r.Register<UILabel>("UILabel", [](UILabel& l, const json& p, TemplateContext& x) {
         ReadWidget(l, p, x);
         ReadLabel(l, p, x);

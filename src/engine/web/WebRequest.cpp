@@ -37,6 +37,7 @@ struct WebRequest::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    std::string postBody;  // libcurl reads it while the transfer runs
     bool refused = false;
 
     ~Transfer() {
@@ -72,6 +73,16 @@ struct WebRequest::Transfer {
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, DownloadHandler* handler,
                                             const std::vector<std::string>& headers) {
+    return Start(url, nullptr, handler, headers);
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, std::string body, DownloadHandler* handler,
+                                                 const std::vector<std::string>& headers) {
+    return Start(url, &body, handler, headers);
+}
+
+std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, const std::string* postBody,
+                                              DownloadHandler* handler, const std::vector<std::string>& headers) {
     Driver& driver = TheDriver();
     std::shared_ptr<WebRequest> request(new WebRequest());
     request->url_ = url;
@@ -87,6 +98,14 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, DownloadHand
     for (const std::string& line : headers) transfer.headers = curl_slist_append(transfer.headers, line.c_str());
     CURL* easy = transfer.easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    if (postBody) {
+        transfer.postBody = *postBody;
+        transfer.headers =
+            curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postBody.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

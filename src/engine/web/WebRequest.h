@@ -36,6 +36,10 @@ public:
     // is not owned and must outlive the request (or its Abort).
     static std::shared_ptr<WebRequest> Get(const std::string& url, DownloadHandler* handler,
                                            const std::vector<std::string>& headers = {});
+    // Starts a POST of a form-URL-encoded body (application/x-www-form-urlencoded);
+    // otherwise as Get.
+    static std::shared_ptr<WebRequest> PostForm(const std::string& url, std::string body, DownloadHandler* handler,
+                                                const std::vector<std::string>& headers = {});
     // Moves every running transfer on without waiting.
     static void StepAll();
     // Transfers running now.
@@ -61,6 +65,8 @@ private:
     struct Transfer;
     friend struct Transfer;
     WebRequest() = default;
+    static std::shared_ptr<WebRequest> Start(const std::string& url, const std::string* postBody,
+                                             DownloadHandler* handler, const std::vector<std::string>& headers);
     void Finish(std::string error);
     void Detach();
 

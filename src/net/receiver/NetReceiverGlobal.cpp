@@ -86,6 +86,7 @@ void NetReceiverGlobal::OnInit()
         {34, OnServerNotice},
         {35, OnChest},
         {36, OnOrvoGameModule},
+        {37, OnOrvoSprigly},
         {38, OnApiLogin},
         {39, OnQuestModule},
         {66, OnChallengeModule},

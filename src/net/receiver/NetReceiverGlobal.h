@@ -170,8 +170,9 @@ private:
     static void OnRewardModule(FlashResponseBase& reader);
     static void OnChallengeModule(FlashResponseBase& reader);
 
-    // The platform editions: messenger invitations, game-hall VIP.
+    // The platform editions: messenger invitations, analytics events, game-hall VIP.
     static void OnOrvoGameModule(FlashResponseBase& reader);
+    static void OnOrvoSprigly(FlashResponseBase& reader);
     static void OnWyGameModule(FlashResponseBase& reader);
 
     // Equipment counts, pay store, stages, activities, quests, ranks.

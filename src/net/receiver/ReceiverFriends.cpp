@@ -5,6 +5,8 @@
 #include "net/receiver/ReceiverPanels.h"
 #include "player/social/ManagerRank.h"
 #include "player/social/SocialApply.h"
+#include "player/social/SinglePlayer.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/VyrGlobal.h"
 
 #include <limits>
@@ -53,7 +55,7 @@ void NetReceiverGlobal::OnGetFriend(FlashResponseBase& reader)
         entries.push_back(std::move(entry));
     }
     const bool shown = ReceiverPanels::IsActive("Panel_friend");
-    PlayerApply::Friends(entries, shown);
+    QXOrvoGamePlugin::updateUserProfile(PlayerApply::Friends(entries, shown));
     if (shown) ReceiverPanels::MarkDirty({"Panel_friend"});
 }
 
@@ -103,6 +105,7 @@ void NetReceiverGlobal::OnRankRange(FlashResponseBase& reader)
             entries.push_back(std::move(entry));
         }
         PlayerApply::TopRank(entries);
+        QXOrvoGamePlugin::updateUserProfile(*ManagerRank::Instance().GetRankList(ManagerRank::RankType::TopRank1v1));
     }
     ReceiverPanels::MarkDirty({"Panel_Playerinfo"});
 }

@@ -7,13 +7,12 @@
 #include "player/equip/EquipApply.h"
 #include "player/equip/HeroLoadoutRecord.h"
 #include "player/equip/ManagerHero.h"
+#include "core/JsonFieldReader.h"
 #include "core/SyncValueSystem.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/ProfileApply.h"
 #include "player/profile/StageApply.h"
 #include "player/social/SocialApply.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -26,114 +25,9 @@ namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonFieldReader::Json;
 
-// Typed reads of the sample's fields; the first fault is kept and every later
-// read gives its type's zero.
-class Reader {
-public:
-    const Json* At(const Json& object, const char* key)
-    {
-        if (fault)
-            return nullptr;
-        if (!object.is_object() || !object.contains(key)) {
-            Fail(std::string("missing \"") + key + "\"");
-            return nullptr;
-        }
-        return &object.at(key);
-    }
-
-    template <class T>
-    T Number(const Json& object, const char* key)
-    {
-        const Json* value = At(object, key);
-        if (value == nullptr)
-            return T{};
-        if (!value->is_number_integer()) {
-            Fail(std::string("\"") + key + "\" is not a whole number");
-            return T{};
-        }
-        if (value->is_number_unsigned()) {
-            const auto number = value->get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return OutOfRange<T>(key);
-            return static_cast<T>(number);
-        }
-        const auto number = value->get<std::int64_t>();
-        if (number < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-            (number > 0 && static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
-            return OutOfRange<T>(key);
-        return static_cast<T>(number);
-    }
-
-    std::string Text(const Json& object, const char* key)
-    {
-        const Json* value = At(object, key);
-        if (value == nullptr)
-            return {};
-        if (!value->is_string()) {
-            Fail(std::string("\"") + key + "\" is not a text");
-            return {};
-        }
-        return value->get<std::string>();
-    }
-
-    // A list of bit numbers, 0 to 65535.
-    ServerBitArray Bits(const Json& list, const char* what)
-    {
-        ServerBitArray bits;
-        if (fault)
-            return bits;
-        if (!list.is_array()) {
-            Fail(std::string("\"") + what + "\" is not a list");
-            return bits;
-        }
-        for (const Json& bit : list) {
-            if (!bit.is_number_integer() || bit.get<std::int64_t>() < 0 || bit.get<std::int64_t>() > 65535) {
-                Fail(std::string("\"") + what + "\" holds something other than a bit number");
-                return bits;
-            }
-            bits.SetBit(static_cast<int>(bit.get<std::int64_t>()), true);
-        }
-        return bits;
-    }
-    ServerBitArray Bits(const Json& object, const char* key, const char* what)
-    {
-        const Json* list = At(object, key);
-        return list ? Bits(*list, what) : ServerBitArray{};
-    }
-
-    // Three lists of bits.
-    std::array<ServerBitArray, 3> Stars(const Json& object, const char* key)
-    {
-        std::array<ServerBitArray, 3> stars;
-        const Json* lists = At(object, key);
-        if (lists == nullptr)
-            return stars;
-        if (!lists->is_array() || lists->size() != 3) {
-            Fail(std::string("\"") + key + "\" is not three lists");
-            return stars;
-        }
-        for (std::size_t n = 0; n < 3; ++n)
-            stars[n] = Bits((*lists)[n], key);
-        return stars;
-    }
-
-    std::optional<std::string> fault;
-
-private:
-    void Fail(std::string why)
-    {
-        if (!fault)
-            fault = std::move(why);
-    }
-    template <class T>
-    T OutOfRange(const char* key)
-    {
-        Fail(std::string("\"") + key + "\" is out of range");
-        return T{};
-    }
-};
+using Reader = JsonFieldReader;
 
 // The sections of the rest of the player data, each optional.
 struct Economy {
@@ -392,30 +286,10 @@ struct Sample {
     std::vector<PlayerApply::ShopOffer> shop;
 };
 
-// A list of objects, each read by `each`.
-template <class Each>
-void Objects(Reader& r, const Json& root, const char* key, Each each)
-{
-    const Json* list = r.At(root, key);
-    if (!list || r.fault)
-        return;
-    if (!list->is_array()) {
-        r.fault = std::string("\"") + key + "\" is not a list";
-        return;
-    }
-    for (const Json& item : *list) {
-        if (!item.is_object()) {
-            r.fault = std::string("\"") + key + "\" holds something other than an object";
-            return;
-        }
-        each(item);
-    }
-}
-
 void ReadCollection(Reader& r, const Json& root, Sample& s)
 {
     auto counts = [&](const char* key, std::vector<PlayerApply::EquipCount>& out) {
-        Objects(r, root, key, [&](const Json& item) {
+        r.Objects(root, key, [&](const Json& item) {
             out.push_back({r.Number<std::int32_t>(item, "id"), false, r.Number<std::int32_t>(item, "count"), false});
         });
     };
@@ -433,7 +307,7 @@ void ReadCollection(Reader& r, const Json& root, Sample& s)
         skins.skins = r.Bits(*heroes, "skins", "skins");
         s.heroes.push_back(std::move(skins));
         const auto runeSlotMask = r.Number<std::int32_t>(*heroes, "runeSlotMask");
-        Objects(r, *heroes, "owned", [&](const Json& item) {
+        r.Objects(*heroes, "owned", [&](const Json& item) {
             PlayerApply::HeroEntry hero;
             hero.id = r.Number<std::int32_t>(item, "id");
             hero.bought = true;
@@ -458,7 +332,7 @@ void ReadCollection(Reader& r, const Json& root, Sample& s)
             s.heroes.push_back(std::move(hero));
         });
     }
-    Objects(r, root, "shop", [&](const Json& item) {
+    r.Objects(root, "shop", [&](const Json& item) {
         PlayerApply::ShopOffer offer;
         offer.id = r.Number<std::int32_t>(item, "id");
         offer.group = r.Number<std::int32_t>(item, "group");

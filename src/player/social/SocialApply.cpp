@@ -106,9 +106,11 @@ PlayerPtr ProfileRecord(std::uint32_t id)
 
 } // namespace
 
-void Friends(std::span<const FriendEntry> entries, bool friendScreenShown)
+std::vector<PlayerPtr> Friends(std::span<const FriendEntry> entries, bool friendScreenShown)
 {
     ManagerFriend& friends = ManagerFriend::Instance();
+    std::vector<PlayerPtr> filled;
+    filled.reserve(entries.size());
     for (const FriendEntry& entry : entries) {
         const std::uint32_t id = entry.playerID;
         if (entry.removed) {
@@ -147,10 +149,12 @@ void Friends(std::span<const FriendEntry> entries, bool friendScreenShown)
         record->dwPlayerState = entry.state;
         record->nWyVip(entry.wyVip);
         record->szSocialUID = entry.socialUID;
+        filled.push_back(std::move(record));
     }
     friends.SortMyFriend();
     if (friendScreenShown)
         friends.FriendListDirty = true;
+    return filled;
 }
 
 void Recommendation(const RecommendEntry& entry, bool friendScreenShown)

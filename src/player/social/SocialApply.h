@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace game {
+class SinglePlayer;
 class SingleReplay;
 }
 
@@ -41,8 +42,9 @@ struct FriendEntry {
     std::string socialUID;
 };
 // 83: moves each player to the list of its relation and fills the record,
-// then sorts the friends; `friendScreenShown` sets FriendListDirty.
-void Friends(std::span<const FriendEntry> entries, bool friendScreenShown);
+// then sorts the friends; `friendScreenShown` sets FriendListDirty. Returns
+// the records filled, in wire order (removed players have none).
+std::vector<std::shared_ptr<SinglePlayer>> Friends(std::span<const FriendEntry> entries, bool friendScreenShown);
 
 // The recommendation message (84).
 struct RecommendEntry {

@@ -1,5 +1,6 @@
 #include "scenes/lobby/SubSceneHome.h"
 
+#include "core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
 #include "engine/tween/ObjectTweens.h"
@@ -21,6 +22,15 @@ namespace {
 using LobbyType = SubSceneHome::LobbyType;
 
 PanelManager& Panels() { return *PanelManager::Instance(); }
+
+const char* TypeName(LobbyType type) {
+    static constexpr std::array<const char*, 12> Names{"None",    "Home",          "Match", "Match_Friend",
+                                                       "Daily",   "Adventure",     "AdventureList",
+                                                       "Legend_Friend", "Event",   "System", "PvpEvent",
+                                                       "PvpEventList"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < Names.size() ? Names[index] : "unknown";
+}
 
 const engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color Gray{0.5f, 0.5f, 0.5f, 1.0f};
@@ -269,6 +279,7 @@ void SubSceneHome::OnSceneEnabled() {
     }
     SetLobbyPanel(mode, true);
     SetFrame(mode);
+    Log::Info("the lobby shows \"home\" in mode {0}", TypeName(mode));
 }
 
 void SubSceneHome::OnSceneDisabled() {

@@ -7,8 +7,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "fx/components/EffectComponents.h"
+#include "fx/components/MeshProgress.h"
 #include "ui/battle/hud/HistoryHandlers.h"
-#include "ui/battle/hud/HudProgressBar.h"
 #include "ui/battle/hud/PanelBattleInfo.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/hud/PanelBattleReplay.h"
@@ -405,6 +406,8 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
 {
     if (registry.Has("PanelBattle"))
         return;
+    // The turn clock's closing bars are mesh progress bars.
+    RegisterEffectComponents(registry);
     registry.Register<UIHUDText>("UIHUDText", ReadHUDText);
     registry.Register<UIHUDWeapon>("UIHUDWeapon", ReadHUDWeapon);
     registry.Register<UIHUDManager>("UIHUDManager", ReadHUDManager);
@@ -417,9 +420,6 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelBattleStore>("PanelBattleStore", ReadPanelBattleStore);
     registry.Register<PanelBattleTutorial>("PanelBattleTutorial", ReadPanelBattleTutorial);
     RegisterBattleResultComponents(registry);
-    registry.Register<HudProgressBar>("HudProgressBar", [](HudProgressBar& bar, const json& p, engine::TemplateContext& x) {
-        values::ComponentRef(p, "fill", x, bar.fill);
-    });
 }
 
 } // namespace game

@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
-#include "net/NetMsgboxRequests.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -22,9 +21,6 @@ std::shared_ptr<PanelSceneServices> PanelSceneServices::Install(engine::GameObje
     auto services = std::make_shared<PanelSceneServices>(overlayRoot);
     SceneServices::InstallGlobal(services);
     SceneServices::InstallPanels(services);
-    NetMsgboxRequests::SetConfirmHandler([](const NetMsgboxRequests::Confirm& box) {
-        SceneServices::Global().RequestMsgbox_Confirm(box.content, box.strYes);
-    });
     return services;
 }
 

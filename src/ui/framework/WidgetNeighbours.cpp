@@ -15,7 +15,7 @@
 namespace game {
 
 std::string PanelFrame::GetBackGroundName(std::optional<int> backgroundId) {
-    return fmt::format("gui/textures/background_{:02d}", backgroundId.value_or(displaybackGround));
+    return LobbyBackground::GetBackGroundName(backgroundId.value_or(displaybackGround));
 }
 
 void PanelFrame::bannerTopActive(bool active) {

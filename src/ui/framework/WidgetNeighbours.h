@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
+#include "scenes/LobbyBackground.h"
 
 #include <functional>
 #include <optional>
@@ -30,8 +31,9 @@ public:
         Friend = 7, Guild = 8, News = 9, GuildLegend = 10, GuildLegendWait = 11
     };
 
-    // The background id the lobby shows.
-    static inline int displaybackGround = 1;
+    // The background id the lobby shows: one state with the one the global
+    // scene's background polls.
+    static inline int& displaybackGround = LobbyBackground::displaybackGround;
     // The top banner and the bottom bar; setting either marks "Panel_frame" dirty.
     static bool bannerTopActive() { return bannerTopActive_; }
     static void bannerTopActive(bool active);
@@ -52,7 +54,7 @@ public:
     // button hidden.
     static void CloseInvite();
     static void SetInviteRejecter(std::function<void()> reject) { inviteRejecter_ = std::move(reject); }
-    // "gui/textures/background_" and the id in two digits (the current one without an id).
+    // The texture of a background id, by the lobby's table (the current one without an id).
     static std::string GetBackGroundName(std::optional<int> backgroundId = std::nullopt);
     // The UI scale: the larger of 1 and the first root's active height over its manual height.
     static float GetScaleAndFitFactor();

@@ -12,15 +12,42 @@ namespace game {
 
 void RegisterLoginComponents(engine::ComponentRegistry& registry) {
     using engine::TemplateValues::ComponentRef;
+    using engine::TemplateValues::ComponentRefs;
     using engine::TemplateValues::ObjectRef;
+    registry.Register<ServerListHandler>(
+        "ServerListHandler", [](ServerListHandler& row, const nlohmann::json& p, engine::TemplateContext& x) {
+            ComponentRef(p, "lbServerName", x, row.lbServerName);
+        });
     registry.Register<PanelLogin>(
         "PanelLogin", [](PanelLogin& panel, const nlohmann::json& p, engine::TemplateContext& x) {
-            ComponentRef(p, "account", x, panel.account);
-            ObjectRef(p, "signIn", x, panel.signIn);
-            ObjectRef(p, "guestAccountPage", x, panel.guestAccountPage);
+            ObjectRef(p, "btnStart", x, panel.btnStart);
+            ComponentRef(p, "lbVersion", x, panel.lbVersion);
+            ComponentRef(p, "lbPlayerGID", x, panel.lbPlayerGID);
+            ObjectRef(p, "tfLogin", x, panel.tfLogin);
+            ObjectRef(p, "tfDevSelectServer", x, panel.tfDevSelectServer);
+            ObjectRef(p, "tfGIDLogin", x, panel.tfGIDLogin);
+            ObjectRef(p, "tfGIDAccount", x, panel.tfGIDAccount);
+            ObjectRef(p, "showGusetAccount", x, panel.showGusetAccount);
+            ObjectRef(p, "btnGuest", x, panel.btnGuest);
+            ObjectRef(p, "btnFacebook", x, panel.btnFacebook);
+            ObjectRef(p, "btnGid", x, panel.btnGid);
+            ObjectRef(p, "btnWyGame", x, panel.btnWyGame);
+            ObjectRef(p, "btnOrvoGame", x, panel.btnOrvoGame);
+            ObjectRef(p, "btnOrvoGuest", x, panel.btnOrvoGuest);
+            ObjectRef(p, "btnGameStart", x, panel.btnGameStart);
+            ObjectRef(p, "btnAccount", x, panel.btnAccount);
+            ObjectRef(p, "btnFight", x, panel.btnFight);
+            ObjectRef(p, "btnClearData", x, panel.btnClearData);
+            ObjectRef(p, "btnLeaveServer", x, panel.btnLeaveServer);
+            ComponentRef(p, "lbAccount", x, panel.lbAccount);
+            ComponentRefs(p, "svDevServerlist", x, panel.svDevServerlist);
+            ComponentRef(p, "ipGID", x, panel.ipGID);
+            ComponentRef(p, "ipGIDPwd", x, panel.ipGIDPwd);
+            ObjectRef(p, "btnGIDEnter", x, panel.btnGIDEnter);
+            ObjectRef(p, "btnCloseGID", x, panel.btnCloseGID);
             ComponentRef(p, "lbGuestAccount", x, panel.lbGuestAccount);
             ComponentRef(p, "lbGuestPwd", x, panel.lbGuestPwd);
-            ObjectRef(p, "testBattle", x, panel.testBattle);
+            ObjectRef(p, "btnGuestEnter", x, panel.btnGuestEnter);
         });
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Task.h"
 #include "engine/core/Ref.h"
+#include "scenes/QXPlugin.h"
 #include "scenes/SceneLogin.h"
 #include "ui/framework/PanelBase.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class UIInput;
@@ -13,24 +16,99 @@ class UILabel;
 
 namespace game {
 
-// The login panel "Panel_login": the account field and its sign-in button,
-// which signs the typed account in through the account plug-in; the page of
-// a new guest account (its game id and password, for the player to note);
-// in development builds the test battle button.
+// One game server a developer can sign in at.
+struct ServerEntryData {
+    std::string name;
+    std::string connectIP;
+    int connectPort = 0;
+    std::string domainName;
+};
+
+// A row of the developer's server list: the server's name and where it is.
+class ServerListHandler final : public engine::Component {
+public:
+    using ClickCallback = std::function<void(ServerListHandler&)>;
+
+    engine::Ref<engine::UILabel> lbServerName;
+    std::string serverName;
+    std::string serverAddress;
+    std::string connectIP;
+    int connectPort = 0;
+
+    // Nothing for a missing entry; else shows and copies the entry and sets
+    // the row's click callback.
+    void SetInfo(const ServerEntryData* entry, ClickCallback callback);
+    const ClickCallback& Callback() const { return callback_; }
+
+private:
+    ClickCallback callback_;
+};
+
+// The login screen "Panel_login". It opens on the login group: the guest
+// and game-id sign-ins (this client carries no publisher SDK, so they stand
+// where the platform's button would), in development builds the
+// developer's typed-account sign-in and the test battle. The game-id page
+// takes a game id and its password, or shows a new guest account to note;
+// the developer's page lists the game servers to sign a typed account in
+// at. Each sign-in builds the login arguments, puts the global login state
+// at Account and hands them to the account plug-in; the login scene takes
+// the answers.
 class PanelLogin final : public PanelBase, public ILoginPanel {
 public:
     static constexpr const char* PanelName = "Panel_login";
 
-    engine::Ref<engine::UIInput> account;
-    engine::Ref<engine::GameObject> signIn;
-    engine::Ref<engine::GameObject> guestAccountPage;
+    engine::Ref<engine::GameObject> btnStart;
+    engine::Ref<engine::UILabel> lbVersion;
+    engine::Ref<engine::UILabel> lbPlayerGID;
+    engine::Ref<engine::GameObject> tfLogin;
+    engine::Ref<engine::GameObject> tfDevSelectServer;
+    engine::Ref<engine::GameObject> tfGIDLogin;
+    engine::Ref<engine::GameObject> tfGIDAccount;
+    engine::Ref<engine::GameObject> showGusetAccount;
+    engine::Ref<engine::GameObject> btnGuest;
+    engine::Ref<engine::GameObject> btnFacebook;
+    engine::Ref<engine::GameObject> btnGid;
+    engine::Ref<engine::GameObject> btnWyGame;
+    engine::Ref<engine::GameObject> btnOrvoGame;
+    engine::Ref<engine::GameObject> btnOrvoGuest;
+    engine::Ref<engine::GameObject> btnGameStart;
+    engine::Ref<engine::GameObject> btnAccount;
+    engine::Ref<engine::GameObject> btnFight;
+    engine::Ref<engine::GameObject> btnClearData;
+    engine::Ref<engine::GameObject> btnLeaveServer;
+    // The developer's typed account (the saved one to begin with).
+    engine::Ref<engine::UIInput> lbAccount;
+    std::vector<engine::Ref<ServerListHandler>> svDevServerlist;
+    engine::Ref<engine::UIInput> ipGID;
+    engine::Ref<engine::UIInput> ipGIDPwd;
+    engine::Ref<engine::GameObject> btnGIDEnter;
+    engine::Ref<engine::GameObject> btnCloseGID;
     engine::Ref<engine::UILabel> lbGuestAccount;
     engine::Ref<engine::UILabel> lbGuestPwd;
-    engine::Ref<engine::GameObject> testBattle;
+    engine::Ref<engine::GameObject> btnGuestEnter;
 
-    // Signs the account of the field in as a typed account; false (nothing
-    // sent) when the field is empty or a sign-in is already in progress.
-    bool SignInTypedAccount();
+    // The developer's game servers (the client's --server).
+    static void SetServerList(std::vector<ServerEntryData> servers);
+    static const std::vector<ServerEntryData>& ServerList();
+
+    // The three arguments every sign-in starts with.
+    static QXPlugin::Args CommonArgs();
+    static std::string GetBuildVersion();
+
+    // The login task of a login button (the panel's ordered task).
+    Task coBtnLogin(engine::GameObject* button);
+    void OnBtnStart();
+    void OnBtnAccount();
+    void OnLeaveServer();
+    // The developer's typed sign-in at a row's server; false (nothing sent)
+    // for a missing row, an empty account or while a sign-in is under way.
+    bool cbClickDevServerBtn(ServerListHandler* row);
+    // The game-id sign-in of the typed id and password; false when one is
+    // missing (a box says which) or a sign-in is under way.
+    bool OnClickGIDLogin();
+    void OnClickLeaveGID();
+    void OnClickEnterGuestLogin();
+    void OnClearData();
     void RequireShowGIDAccount(const std::string& account, const std::string& password) override;
 
     std::vector<std::string> MissingParts() const override;
@@ -38,9 +116,19 @@ public:
 protected:
     void OnPanelAwake() override;
     void OnPanelStart() override {}
-    void OnPanelEnable() override {}
+    void OnPanelEnable() override;
     void OnPanelDisable() override {}
+    void OnPanelDirty() override;
     void OnPanelDestroy() override { ILoginPanel::Unregister(this); }
+
+private:
+    // The captions of the buttons and pages, from the screen's UI strings.
+    void SetTexts();
+    void InitEventListener();
+    void UpdateLoginBtn();
+    void UpdateLoginStaus();
+    void OpenGIDPage();
+    static bool LoginUnderWay();
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "player/social/ManagerFriend.h"
 #include "player/social/ManagerRank.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/VyrGlobal.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,10 @@ protected:
     ~ReceiverFriendsTest() override { Clear(); }
     static void Clear()
     {
+        QXOrvoGamePlugin::ownerUserKey.clear();
+        QXOrvoGamePlugin::gameFriendsUserKeyList.clear();
+        while (QXOrvoGamePlugin::TakeProfileFetch()) {
+        }
         ManagerFriend::Instance().Clear();
         ManagerFriend::Instance().ReCommendList.clear();
         ManagerFriend::Instance().FriendListDirty = false;
@@ -53,6 +58,93 @@ TEST_F(ReceiverFriendsTest, FriendRecordsMoveToTheListOfTheirRelation)
     EXPECT_NE(Friends().GetReCommendData(6), nullptr) << "a removal leaves the recommended list alone";
     EXPECT_TRUE(Friends().FriendListDirty);
     EXPECT_TRUE(screen->IsDirty());
+}
+
+// One friend record of message 83 with its relation and social id.
+Message& FriendRecord(Message& message, std::uint32_t id, std::int32_t relation, const std::string& socialUID)
+{
+    return message.u32(id).u8(0).i32(relation).u32(0).u32(0).u8(0).u32(0).str("P" + std::to_string(id)).str("")
+        .u32(0).u32(0).u8(0).u32(0).u32(0).i32(0).str(socialUID);
+}
+
+std::vector<std::string> Keys(const QXOrvoGamePlugin::ProfileFetch& fetch)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : fetch) keys.push_back(entry.first);
+    return keys;
+}
+
+TEST_F(ReceiverFriendsTest, TheFriendListsPlatformUsersAreQueuedForOneProfileFetch)
+{
+    Message friends(83);
+    friends.records(6);
+    FriendRecord(friends, 5, 2, "k5@orvo");      // a game friend
+    FriendRecord(friends, 8, 0, "k5@orvo");      // the same key again: the first player wins
+    FriendRecord(friends, 9, 2, "stranger@orvo"); // not among the game friends
+    FriendRecord(friends, 10, 2, "me");           // no platform suffix
+    FriendRecord(friends, 11, 1, "me@orvo");      // the owner, as a fan
+    FriendRecord(friends, 12, 2, "@orvo");        // an empty key
+
+    Send(friends);
+    EXPECT_FALSE(QXOrvoGamePlugin::TakeProfileFetch()) << "nothing is fetched before the owner has a key";
+
+    QXOrvoGamePlugin::ownerUserKey = "me";
+    QXOrvoGamePlugin::gameFriendsUserKeyList = {"k5", "k7"};
+    Send(friends);
+    std::optional<QXOrvoGamePlugin::ProfileFetch> fetch = QXOrvoGamePlugin::TakeProfileFetch();
+    ASSERT_TRUE(fetch);
+    EXPECT_THAT(Keys(*fetch), ::testing::ElementsAre("k5", "me"));
+    EXPECT_FALSE(QXOrvoGamePlugin::TakeProfileFetch()) << "one message, one fetch";
+
+    QXOrvoGamePlugin::FillProfiles(*fetch, {{"k5", "Kay", "https://pic/k5", "line"},
+                                            {"k7", "Other", "https://pic/k7", "line"}});
+    const auto five = Friends().GetMyFriendData(5);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->szSocialName, "Kay");
+    EXPECT_EQ(five->szSocialPicture, "https://pic/k5/small");
+    EXPECT_EQ(five->szSocialProviderKey, "line");
+    EXPECT_EQ(Friends().GetInvitefriendData(11)->szSocialName, "") << "no profile answered for the owner";
+    EXPECT_EQ(Friends().GetMyFriendData(9)->szSocialName, "");
+
+    // Two answers queue two fetches, taken in order.
+    Send(Message(83).records(1).u32(5).u8(1));
+    Send(friends);
+    Send(Message(83).records(0));
+    Send(friends);
+    ASSERT_TRUE(QXOrvoGamePlugin::TakeProfileFetch());
+    ASSERT_TRUE(QXOrvoGamePlugin::TakeProfileFetch());
+    EXPECT_FALSE(QXOrvoGamePlugin::TakeProfileFetch()) << "a list without platform users queues nothing";
+}
+
+TEST_F(ReceiverFriendsTest, AFetchAnsweredAfterItsPlayerIsGoneFillsNothing)
+{
+    QXOrvoGamePlugin::ownerUserKey = "me";
+    QXOrvoGamePlugin::gameFriendsUserKeyList = {"k5"};
+    Message friends(83);
+    FriendRecord(friends.records(1), 5, 2, "k5@orvo");
+    Send(friends);
+    const std::optional<QXOrvoGamePlugin::ProfileFetch> fetch = QXOrvoGamePlugin::TakeProfileFetch();
+    ASSERT_TRUE(fetch);
+    Send(Message(83).records(1).u32(5).u8(1));
+    EXPECT_EQ(Friends().GetMyFriendData(5), nullptr);
+    QXOrvoGamePlugin::FillProfiles(*fetch, {{"k5", "Kay", "https://pic/k5", "line"}});
+}
+
+TEST_F(ReceiverFriendsTest, TheTopRankListsPlatformUsersAreQueuedForAProfileFetch)
+{
+    QXOrvoGamePlugin::ownerUserKey = "me";
+    QXOrvoGamePlugin::gameFriendsUserKeyList = {"uid22"};
+    ManagerRank::Instance().TopRank1v1list.push_back(std::make_shared<SinglePlayer>());
+    SendFixture("301_rank_range.hex");
+    EXPECT_FALSE(QXOrvoGamePlugin::TakeProfileFetch()) << "\"uid22\" has no platform suffix";
+
+    Send(Message(301).u8(1).u8(1).i32(0).u32(23).str("").u32(0).u8(0).i32(0).i32(0).i32(0).i32(0).str("uid22@orvo")
+             .str(""));
+    std::optional<QXOrvoGamePlugin::ProfileFetch> fetch = QXOrvoGamePlugin::TakeProfileFetch();
+    ASSERT_TRUE(fetch);
+    EXPECT_THAT(Keys(*fetch), ::testing::ElementsAre("uid22"));
+    QXOrvoGamePlugin::FillProfiles(*fetch, {{"uid22", "Top", "https://pic/22", "line"}});
+    EXPECT_EQ(ManagerRank::Instance().TopRank1v1list[0]->szSocialName, "Top");
 }
 
 TEST_F(ReceiverFriendsTest, ARecommendationIsAddedAndOnlyByte1MakesTheWeaponRentable)

@@ -4,16 +4,16 @@
 
 #include "devserver/DevLoginBurst.h"
 #include "player/PlayerDataLifecycle.h"
+#include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/StageManager.h"
 
+#include "support/SamplePlayerFixture.h"
+
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
-#include <sstream>
 
 namespace game {
 namespace {
@@ -29,11 +29,9 @@ protected:
 
     static std::vector<testing::Bytes> Burst()
     {
-        std::ifstream in(std::filesystem::path(TACTICS_SOURCE_DIR) / "content/devserver/sample-player.json");
-        std::ostringstream text;
-        text << in.rdbuf();
         std::string error;
-        auto burst = devserver::DevLoginBurst::FromSample(nlohmann::json::parse(text.str()), error);
+        auto burst = devserver::DevLoginBurst::FromSample(nlohmann::json::parse(testing_support::SamplePlayerText()),
+                                                          error);
         EXPECT_TRUE(burst) << error;
         return burst.value_or(std::vector<testing::Bytes>{});
     }
@@ -68,6 +66,11 @@ TEST_F(ReceiverLoginBurstTest, TheSamplePlayerArrivesThroughTheHandlers)
     EXPECT_FALSE(ManagerPayStore::Instance().bFirstPayState);
     EXPECT_TRUE(ManagerPayStore::Instance().isOpen(12));
     EXPECT_FALSE(ManagerPayStore::Instance().isOpen(14)) << "the sample keeps one desktop item off sale";
+    const auto gacha = ManagerGashapon::Instance().GetItem(3);
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_TRUE(gacha->bIsOpen);
+    EXPECT_EQ(gacha->nPriceType2, 7);
+    EXPECT_EQ(gacha->nPrice2, 1200) << "the gacha offers come with the burst";
 }
 
 } // namespace

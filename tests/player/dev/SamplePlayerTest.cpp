@@ -7,12 +7,10 @@
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
+#include "support/SamplePlayerFixture.h"
 #include "support/TestSupport.h"
 
 #include "player/PlayerFixture.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace game {
 namespace {
@@ -22,13 +20,7 @@ protected:
     SamplePlayerTest() { PlayerData::Clear(); }
     ~SamplePlayerTest() override { PlayerData::Clear(); }
 
-    static std::string SampleText()
-    {
-        std::ifstream in(std::filesystem::path(TACTICS_SOURCE_DIR) / "content/devserver/sample-player.json");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string SampleText() { return testing_support::SamplePlayerText(); }
 };
 
 TEST_F(SamplePlayerTest, TheSamplePlayerArrivesThroughTheMessagesApplyFunctions)
@@ -59,25 +51,11 @@ TEST_F(SamplePlayerTest, TheSamplePlayerArrivesThroughTheMessagesApplyFunctions)
 
 TEST_F(SamplePlayerTest, ABrokenSampleChangesNothingAndSaysWhy)
 {
-    std::string text = SampleText();
-    const struct {
-        std::string from, to, why;
-    } faults[] = {
-        {"\"money\": 12500", "\"money\": \"lots\"", "\"money\" is not a whole number"},
-        {"\"value\": 24", "\"value\": 70000", "\"value\" is out of range"},
-        {"\"name\": \"Ayla\",", "", "missing \"name\""},
-        {"\"vip\": 1", "\"vip\": 1.5", "\"vip\" is not a whole number"},
-        {"\"special\": [2]", "\"special\": [-2]", "\"special\" holds something other than a bit number"},
-        {"\"groupStars\": [[1, 6], [6], [6]]", "\"groupStars\": [[1, 6], [6]]", "\"groupStars\" is not three lists"},
-        {"\"firstPay\": false", "\"firstPay\": 0", "\"firstPay\" is not true or false"},
-        {"\"onSale\": [11, 12, 13]", "\"onSale\": 11", "\"onSale\" is not a list"},
-    };
-    for (const auto& fault : faults) {
-        std::string broken = text;
-        const auto at = broken.find(fault.from);
-        ASSERT_NE(at, std::string::npos) << fault.from;
-        broken.replace(at, fault.from.size(), fault.to);
-        const auto error = SamplePlayer::Apply(broken);
+    const std::string text = SampleText();
+    for (const auto& fault : testing_support::SharedSampleFaults()) {
+        const std::optional<std::string> broken = testing_support::WithFault(text, fault);
+        ASSERT_TRUE(broken) << fault.from;
+        const auto error = SamplePlayer::Apply(*broken);
         ASSERT_TRUE(error.has_value()) << fault.to;
         EXPECT_NE(error->find(fault.why), std::string::npos) << *error;
         EXPECT_EQ(PlayerGlobal::Instance()->playerID(), 0u) << "nothing applied for " << fault.to;

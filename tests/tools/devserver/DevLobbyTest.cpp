@@ -1,10 +1,12 @@
-// The development server's lobby answers: a new player's name (request 342)
-// and the log lines of the simple commands.
+// The development server's lobby answers: a new player's name (request 342),
+// the log lines of the simple commands and the lobby fixtures of accounts.
 #include "devserver/DevLobby.h"
 #include "devserver/DevServerLogic.h"
 #include "DevTestClient.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
@@ -90,6 +92,90 @@ TEST_F(DevLobbyTest, RequestThreeTwentySixIsLoggedWithItsSubTypeAndValue) {
     // The other simple commands name their sub-type alone.
     ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0, 0, 0, 0x02, 0, 0, 0, 0xAC, 0, 0, 0}));
     EXPECT_TRUE(Logged("request 327 sub-type 19 (13 bytes)"));
+}
+
+TEST(DevLobbyFixture, TheDailyBonusAndTheSeasonResultBecomeTheirMessages) {
+    std::string error;
+    const auto messages = DevLobby::FixtureMessages(
+        nlohmann::json::parse(R"({"dailyBonus": [{"group": 1, "lastDay": 4, "nextIndex": 3},
+                                                  {"group": 2, "lastDay": 0, "nextIndex": 0}],
+                                   "rankResult": 3})"),
+        error);
+    ASSERT_TRUE(messages) << error;
+    ASSERT_EQ(messages->size(), 2u);
+    // Message 91: the object word, two groups, each key, flag, last day, next index.
+    EXPECT_EQ((*messages)[0], (Bytes{0x5B, 0x00, 0, 0, 0, 0, 0x02, 0, 0, 0,
+                                     0x01, 0, 0, 0, 0x00, 0x04, 0, 0, 0, 0x03, 0, 0, 0,
+                                     0x02, 0, 0, 0, 0x00, 0x00, 0, 0, 0, 0x00, 0, 0, 0}));
+    // Message 1: the player's object, one pair, key 110 with the result.
+    EXPECT_EQ((*messages)[1], (Bytes{0x01, 0x00, 0, 0, 0, 0, 0x01, 0x6E, 0x03, 0, 0, 0}));
+    const auto none = DevLobby::FixtureMessages(nlohmann::json::parse(R"({"player": {}})"), error);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+}
+
+TEST(DevLobbyFixture, AFixtureOfTheWrongShapeIsRefusedWithItsReason) {
+    const struct {
+        const char* fixture;
+        const char* why;
+    } cases[] = {
+        {R"([1])", "not an object"},
+        {R"({"player": 3})", "\"player\" is not an object"},
+        {R"({"dailyBonus": {}})", "\"dailyBonus\" is not a list"},
+        {R"({"dailyBonus": [1]})", "something other than an object"},
+        {R"({"dailyBonus": [{"group": 1, "lastDay": 2}]})", "\"nextIndex\" is not a whole number"},
+        {R"({"rankResult": "gold"})", "\"rankResult\" is not a whole number"},
+        {R"({"rankResult": 4294967296})", "\"rankResult\" is out of range"},
+        {R"({"rankResult": 18446744073709551615})", "\"rankResult\" is out of range"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(DevLobby::FixtureMessages(nlohmann::json::parse(c.fixture), error)) << c.fixture;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.fixture << ": " << error;
+    }
+    // An account that carries one is refused with the accounts file, which
+    // keeps the fixture loaded before.
+    DevLogin login;
+    std::string error;
+    EXPECT_FALSE(login.LoadAccounts(R"({"accounts": [{"account": "x", "playerID": 1, "name": "", "playerGID": "",
+        "flag": 0, "createTime": 0, "lobby": {"rankResult": "gold"}}]})", error));
+    EXPECT_NE(error.find("account x"), std::string::npos) << error;
+}
+
+TEST_F(DevLobbyTest, AnAccountsLobbyFixturePatchesItsBurstAndFollowsItWithItsMessages) {
+    std::string error;
+    ASSERT_TRUE(logic.LoadAccounts(R"({"accounts": [
+        {"account": "dev1", "playerID": 10001, "name": "Ayla", "playerGID": "77", "flag": 0, "createTime": 1},
+        {"account": "season", "playerID": 10013, "name": "Dag", "playerGID": "79", "flag": 0, "createTime": 1,
+         "lobby": {"player": {"unlocks": {"functions": [38, 40]}}, "rankResult": 2}}]})",
+                                   error))
+        << error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(SampleText(), error)) << error;
+    // Message 371 opens with record 1, the unlocked functions: the object
+    // word, the count, the key and flag, the number of bit words, the words.
+    const auto word = [](const Bytes& message, std::size_t at) {
+        return std::uint32_t(message[at] | message[at + 1] << 8 | message[at + 2] << 16 | std::uint32_t(message[at + 3]) << 24);
+    };
+    const int first = logic.Open();
+    clients[first].session = first;
+    ASSERT_TRUE(Send(clients[first], LoginOf("season")));
+    const WireClient& season = clients[first];
+    std::vector<std::uint16_t> ids;
+    for (const Bytes& message : season.messages) ids.push_back(std::uint16_t(message[0] | message[1] << 8));
+    EXPECT_EQ(ids, (std::vector<std::uint16_t>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 366, 1}));
+    const Bytes& unlocks = season.messages[1];
+    ASSERT_GE(unlocks.size(), 27u);
+    EXPECT_EQ(word(unlocks, 15), 2u);
+    EXPECT_EQ(word(unlocks, 19), 0u);
+    EXPECT_EQ(word(unlocks, 23), (1u << 6) | (1u << 8)) << "functions 38 and 40 only";
+    EXPECT_EQ(season.messages.back(), (Bytes{0x01, 0x00, 0, 0, 0, 0, 0x01, 0x6E, 0x02, 0, 0, 0}));
+
+    // The sample itself is left as it was for every other account.
+    const int second = logic.Open();
+    clients[second].session = second;
+    ASSERT_TRUE(Send(clients[second], LoginOf("dev1")));
+    EXPECT_EQ(clients[second].messages.size(), 12u);
+    EXPECT_NE(clients[second].messages[1], season.messages[1]) << "dev1's unlocks are the sample's";
 }
 
 } // namespace

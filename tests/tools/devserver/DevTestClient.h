@@ -2,14 +2,13 @@
 
 #include "net/FlashCryptStream.h"
 #include "net/FlashFrame.h"
+#include "support/SamplePlayerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,12 +62,6 @@ struct WireClient {
 };
 
 // The sample player as it is authored (content/devserver/sample-player.json).
-inline std::string SampleText()
-{
-    std::ifstream in(std::filesystem::path(TACTICS_SOURCE_DIR) / "content/devserver/sample-player.json");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+inline std::string SampleText() { return testing_support::SamplePlayerText(); }
 
 } // namespace devserver

@@ -133,14 +133,18 @@ TEST_F(InfoPageTest, ShowFadesInOverTheFramesBackgroundAndBackHides) {
     view->Show();
     EXPECT_TRUE(view->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(view->panel->Alpha(), 0.01f);
-    ASSERT_NE(view->background->MainTexture(), nullptr) << "gui/textures/background_01";
+    ASSERT_NE(view->background->MainTexture(), nullptr) << "gui/textures/background_02";
     Run(5);
     EXPECT_FLOAT_EQ(view->panel->Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(view->background->GetTransform().LocalScale().x, 1.0f);
     Tap(300.0f);  // the back button
     Run(5);
     EXPECT_FALSE(view->GetGameObject().ActiveSelf());
-    EXPECT_EQ(game::PanelFrame::GetBackGroundName(12), "gui/textures/background_12");
+    // The frame's background is the global scene's: one id, one table.
+    EXPECT_EQ(game::LobbyBackground::displaybackGround, 1);
+    EXPECT_EQ(game::PanelFrame::GetBackGroundName(), "gui/textures/background_02");
+    EXPECT_EQ(game::PanelFrame::GetBackGroundName(9), "gui/textures/background_10");
+    EXPECT_EQ(game::PanelFrame::GetBackGroundName(12), "gui/textures/background_01");
 }
 
 TEST_F(InfoPageTest, AReplayButtonPlaysItsTutorialAndIdZeroDoesNothing) {

@@ -1,6 +1,6 @@
 #include "ui/battle/hud/PanelBattle.h"
 
-#include "ui/battle/hud/HudProgressBar.h"
+#include "fx/components/MeshProgress.h"
 #include "ui/battle/hud/HudScreenServices.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"

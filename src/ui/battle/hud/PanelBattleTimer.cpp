@@ -21,7 +21,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "ui/battle/hud/HudProgressBar.h"
+#include "fx/components/MeshProgress.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 #include "ui/framework/PanelManager.h"
@@ -64,9 +64,9 @@ bool IsLongMatch()
     return server && FightTypes::isAdventureMode(server->FightType());
 }
 
-void SetBar(engine::Ref<HudProgressBar>& bar, float alpha, float value)
+void SetBar(engine::Ref<MeshProgress>& bar, float alpha, float value)
 {
-    if (HudProgressBar* found = bar.Get()) {
+    if (MeshProgress* found = bar.Get()) {
         found->SetAlpha(alpha);
         found->SetValue(value);
     }

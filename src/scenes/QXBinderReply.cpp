@@ -1,0 +1,41 @@
+#include "scenes/QXBinderReply.h"
+
+#include <cstdint>
+
+namespace game {
+
+std::optional<nlohmann::json> ParseBinderBody(std::string body, std::string& error) {
+    if (body.empty()) {
+        error = "empty data";
+        return std::nullopt;
+    }
+    for (std::size_t at = body.find("\\/"); at != std::string::npos; at = body.find("\\/", at + 1))
+        body.replace(at, 2, "/");
+    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        error = "not json format";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+BinderOutcome RouteBinderReply(nlohmann::json reply, int expectedReplyId) {
+    BinderOutcome outcome;
+    const auto id = reply.find("replyID");
+    const bool idMatches = id != reply.end() && id->is_number_integer() && id->get<std::int64_t>() == expectedReplyId;
+    if (!idMatches) {
+        outcome.msg = "replyID error";
+        return outcome;
+    }
+    const auto ack = reply.find("ack");
+    const std::string ackText = ack != reply.end() && ack->is_string() ? ack->get<std::string>() : std::string();
+    if (ackText == "ok") outcome.event = BinderOutcome::Event::Success;
+    else if (ackText == "update") outcome.event = BinderOutcome::Event::NeedUpdate;
+    else if (ackText == "maintenance") outcome.event = BinderOutcome::Event::Maintenance;
+    // A reply without an ack is an error reply; it still needs a text for the box.
+    outcome.msg = ackText.empty() ? "no ack" : ackText;
+    outcome.reply = std::move(reply);
+    return outcome;
+}
+
+} // namespace game

@@ -1,0 +1,122 @@
+// The development server's lobby fixture accounts (content/devserver/
+// accounts.json) signed in by the booted client: the notice banner after
+// the login, the daily bonus page and the season result with its reward,
+// each held until the player closes it, as the lobby's event queue meets
+// them from the server's own messages.
+
+#include "BootedClientTest.h"
+
+#include "devserver/DevServer.h"
+#include "engine/ui/UILabel.h"
+#include "net/NetManager.h"
+#include "player/profile/PlayerGlobal.h"
+#include "scenes/SceneController.h"
+#include "scenes/SceneGlobal.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "scenes/lobby/SceneLobby.h"
+#include "support/TestSupport.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelNews.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace game {
+namespace {
+
+std::string Shipped(const char* name) {
+    std::ifstream in(testing_support::resourceDir() / "devserver" / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LobbyFixtureClientTest : public testing_support::BootedClientTest {
+protected:
+    LobbyFixtureClientTest() {
+        std::string error;
+        EXPECT_TRUE(server.Logic().LoadAccounts(Shipped("accounts.json"), error)) << error;
+        EXPECT_TRUE(server.Logic().LoadSamplePlayer(Shipped("sample-player.json"), error)) << error;
+        EXPECT_TRUE(server.Start(error)) << error;
+    }
+    ~LobbyFixtureClientTest() override {
+        SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
+        SceneGlobal::ClearLoginInfo();
+        PlayerGlobal::Instance()->Rank_Result = 0;
+    }
+    void AfterFrame() override {
+        server.Poll();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    static SceneLobby* Lobby() { return dynamic_cast<SceneLobby*>(SceneController::Instance()->CurScene()); }
+    static PanelManager& Panels() { return *PanelManager::Instance(); }
+    static bool Active(const char* panel) { return Panels().PanelIsActive(panel); }
+
+    void SignIn(const char* account) {
+        ASSERT_TRUE(RunUntil([] { return SceneController::Instance()->CurScene() &&
+                                         SceneController::Instance()->CurScene()->SceneName() == "prelogin"; },
+                             300));
+        SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
+        SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
+        SceneGlobal::SetLoginInfo(account, "");
+        SceneGlobal::SetLoginState(eLoginState::Account_Ok);
+        SceneGlobal::Instance()->LoginServer();
+        ASSERT_TRUE(RunUntil([] { return Lobby() != nullptr; }, 900));
+    }
+
+    NetManager manager;
+    devserver::DevServer server{{}};
+};
+
+TEST_F(LobbyFixtureClientTest, TheBannerAccountMeetsTheNoticeBannerBeforeTheLobbyHome) {
+    SignIn("lobby-banner");
+    ASSERT_TRUE(RunUntil([] { return Active(PanelNews::PanelName); }, 300));
+    auto* news = Panels().GetPanel<PanelNews>(PanelNews::PanelName);
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->Shown().type, eNewsType::Banner);
+    // The start waits for the banner to be closed.
+    RunUntil([] { return false; }, 30);
+    EXPECT_NE(Lobby()->SubSceneName(), "home");
+    Panels().SetPanelActive(PanelNews::PanelName, false);
+    EXPECT_TRUE(RunUntil([] { return Lobby() && Lobby()->SubSceneName() == "home"; }, 300));
+}
+
+TEST_F(LobbyFixtureClientTest, TheBonusAccountIsShownItsDailyBonusPage) {
+    SignIn("lobby-bonus");
+    EXPECT_FALSE(Active(PanelNews::PanelName)) << "function 38 is not unlocked";
+    ASSERT_TRUE(RunUntil([] { return Lobby() && Lobby()->SubSceneName() == "dailybonus" &&
+                                     Active("PANEL_daily_bonus"); },
+                         600));
+    auto* page = Panels().GetPanel<LobbyStandInPanel>("PANEL_daily_bonus");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ShownValue(), "1") << "the group whose bonus waits";
+}
+
+TEST_F(LobbyFixtureClientTest, TheSeasonAccountSeesItsResultAndThenItsReward) {
+    SignIn("lobby-season");
+    auto popupText = [] {
+        auto* popup = Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName);
+        return popup && popup->IsShowingPopup() && popup->valueText ? popup->valueText->Text() : std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return popupText() == "season result 3"; }, 600))
+        << popupText() << " rank " << PlayerGlobal::Instance()->Rank_Result << " page " << Lobby()->SubSceneName()
+        << " account " << server.Logic().AccountOf(1) << server.Logic().AccountOf(2);
+    EXPECT_EQ(PlayerGlobal::Instance()->Rank_Result, 3);
+    Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName)->Close();
+    // Mail reward row 103: 200 diamonds.
+    ASSERT_TRUE(RunUntil([&] { return popupText() == "reward 8 0 x200"; }, 60)) << popupText();
+    Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName)->Close();
+    EXPECT_TRUE(RunUntil([] { return PlayerGlobal::Instance()->Rank_Result == 0; }, 60))
+        << PlayerGlobal::Instance()->Rank_Result << " " << popupText() << " " << Active(PanelRankResult::PanelName);
+    // Shown once: the next passes leave it alone.
+    RunUntil([] { return false; }, 60);
+    EXPECT_FALSE(Active(PanelRankResult::PanelName));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+namespace devserver {
+
+// Binds a free port of 127.0.0.1 and answers on `thread`; returns the port,
+// or 0 (and starts nothing) when none could be bound. It returns once the
+// server listens, so that a stop right after the start cannot miss it.
+inline int ListenOnLoopback(httplib::Server& server, std::thread& thread) {
+    const int port = server.bind_to_any_port("127.0.0.1");
+    if (port <= 0) return 0;
+    thread = std::thread([&server] { server.listen_after_bind(); });
+    for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return port;
+}
+
+} // namespace devserver
