@@ -2,7 +2,7 @@
 // scene's login sequence with the real message handlers, the scene notice
 // of the lobby, the return to login that a refused login asks for.
 
-#include "BootedClientTest.h"
+#include "DevServerClientTest.h"
 
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/ReplayBattleLauncher.h"
@@ -19,8 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -30,17 +29,12 @@ constexpr const char* Accounts = R"({"accounts": [
     {"account": "dev1", "playerID": 10001, "name": "Ayla", "playerGID": "77", "flag": 0, "createTime": 1},
     {"account": "newbie", "playerID": 10002, "name": "", "playerGID": "78", "flag": 268435456, "createTime": 1}]})";
 
-std::string CurrentSceneName() {
-    const SceneBase* scene = SceneController::Instance()->CurScene();
-    return scene ? scene->SceneName() : std::string();
-}
-
-class GlobalSceneLoginTest : public testing_support::BootedClientTest {
+class GlobalSceneLoginTest : public testing_support::DevServerClientTest {
 protected:
-    GlobalSceneLoginTest() {
+    // The server knows the test's accounts and has no sample player.
+    GlobalSceneLoginTest() : DevServerClientTest(devserver::DevServer::Options{}) {
         std::string error;
         EXPECT_TRUE(server.Logic().LoadAccounts(Accounts, error)) << error;
-        EXPECT_TRUE(server.Start(error)) << error;
         server.Logic().SetRequestObserver([this](int session, const devserver::DevRequest& request) {
             requests.push_back(request.command);
             bodies.emplace_back(request.body.begin(), request.body.end());
@@ -48,25 +42,13 @@ protected:
         });
         SceneGlobal::SetStateObserver([this](eLoginState state) { states.push_back(state); });
     }
-    ~GlobalSceneLoginTest() override {
-        SceneGlobal::SetStateObserver(nullptr);
-        SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
-        SceneGlobal::ClearLoginInfo();
-    }
+    ~GlobalSceneLoginTest() override { SceneGlobal::SetStateObserver(nullptr); }
 
-    void AfterFrame() override {
-        server.Poll();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-
+    // The states are those of this sign-in.
     void SignIn(const std::string& account) {
-        ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300));
+        ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 300));
         states.clear();
-        SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
-        SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
-        SceneGlobal::SetLoginInfo(account, "");
-        SceneGlobal::SetLoginState(eLoginState::Account_Ok);
-        SceneGlobal::Instance()->LoginServer();
+        DevServerClientTest::SignIn(account);
     }
     int IndexOf(std::uint16_t command) const {
         for (std::size_t i = 0; i < requests.size(); ++i)
@@ -76,7 +58,6 @@ protected:
 
     // The test's own connection, stepped by the global scene.
     NetManager manager;
-    devserver::DevServer server{{}};
     std::vector<std::uint16_t> requests;
     std::vector<std::vector<std::uint8_t>> bodies;
     std::vector<eLoginState> states;

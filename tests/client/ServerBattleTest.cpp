@@ -3,6 +3,8 @@
 // shows the server's result and leaves for the lobby, which resets what the
 // battle left behind.
 
+#include "DevServerClientTest.h"
+
 #include "battle/board/BattleEventManager.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/MatchServices.h"
@@ -12,7 +14,6 @@
 #include "battle/flow/NetBattleReportServices.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/ServerBattleLauncher.h"
-#include "client/ClientApp.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
 #include "design/SkinDataPacket.h"
@@ -35,9 +36,10 @@
 #include "ui/framework/WidgetNeighbours.h"
 #include "ui/framework/PanelMsgbox.h"
 
+#include "BootedClientTest.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -65,15 +67,11 @@ devserver::DevServer::Options ServerOptions()
     return options;
 }
 
-class ServerBattleTest : public ::testing::Test {
+class ServerBattleTest : public testing_support::DevServerClientTest {
 protected:
-    ServerBattleTest() : app(engine)
+    ServerBattleTest() : DevServerClientTest(ServerOptions())
     {
-        app.RegisterScenes();
-        app.Boot();
         GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
-        std::string error;
-        EXPECT_TRUE(server.Start(error)) << error;
         server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
             if (request.command == SceneGlobal::LoginRequest)
                 ++logins;
@@ -83,6 +81,7 @@ protected:
             if (request.command == 326 && request.body.size() >= 6 && request.body[1] == GameGlobal::SceneNoticeCommand)
                 notices.push_back(request.body[5]);
         });
+        std::string error;
         EXPECT_TRUE(server.Logic().LoadAccounts(
             R"({"accounts": [{"account": "dev1", "playerID": 10001, "name": "me", "playerGID": "1", "flag": 0,
                 "createTime": 1}]})",
@@ -94,33 +93,19 @@ protected:
     // takes it through the login sequence (to the lobby) onto the map.
     void SignIn()
     {
-        SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
-        SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
-        SceneGlobal::SetLoginInfo("dev1", "");
-        SceneGlobal::SetLoginState(eLoginState::Account_Ok);
-        SceneGlobal::Instance()->LoginServer();
+        DevServerClientTest::SignIn("dev1");
         ASSERT_TRUE(RunUntil([] { return SceneGlobal::LoginState == eLoginState::Map_Ok; }));
         ASSERT_EQ(CurrentSceneName(), "lobby");
     }
     ~ServerBattleTest() override
     {
-        BattleGlobal::Instance().ClearBattle();
         ManagerMatch::Instance()->InitFightInfo();
         StageManager::Instance().lastCompleteStage = 0;
     }
 
-    // Frames of the whole client and the server. Bounded by the wall clock
-    // as well, because the loopback socket is real.
     bool RunUntil(const std::function<bool()>& condition, int limit = 900)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int frame = 0; frame < limit && std::chrono::steady_clock::now() < end; ++frame) {
-            if (condition())
-                return true;
-            engine.Frame(1.0 / 30.0);
-            server.Poll();
-        }
-        return condition();
+        return DevServerClientTest::RunUntil(condition, limit);
     }
 
     // What the lobby does once the server has matched the player against
@@ -145,15 +130,6 @@ protected:
     }
 
     static SceneBattle* Battle() { return SceneBattle::Instance(); }
-    static std::string CurrentSceneName()
-    {
-        const SceneBase* scene = SceneController::Instance()->CurScene();
-        return scene ? scene->SceneName() : std::string();
-    }
-
-    engine::Engine engine;
-    ClientApp app;
-    devserver::DevServer server{ServerOptions()};
     // The test's own connection, which the global scene steps.
     NetManager manager;
     std::vector<std::uint16_t> ends;
@@ -163,7 +139,7 @@ protected:
 
 TEST_F(ServerBattleTest, TheReturnToLoginFromABattleEndsTheSessionAndGoesToTemp)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     StartSoloBattle();
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }));
@@ -176,13 +152,15 @@ TEST_F(ServerBattleTest, TheReturnToLoginFromABattleEndsTheSessionAndGoesToTemp)
     RunUntil([] { return false; }, 150);
     EXPECT_EQ(logins, 1);
     EXPECT_FALSE(NetManager::Instance().IsConnected());
-    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
+    // "temp" went on to the pre-login scene, whose arrival set Title.
+    EXPECT_TRUE(testing_support::PreloginArrived());
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title);
     EXPECT_EQ(MatchServices::Instance(), nullptr) << "the battle's match is gone";
 }
 
 TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTheBattlesState)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     StartSoloBattle();
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }))
@@ -248,7 +226,7 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
 
 TEST_F(ServerBattleTest, APvPBattleTellsTheServerItsSceneAndLeavingItTellsTheLobby)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     ASSERT_TRUE(RunUntil([this] { return !notices.empty(); }));
     notices.clear();
