@@ -30,6 +30,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
@@ -203,6 +204,15 @@ TEST_F(TestBattleTest, EveryOverheadBarStandsOverItsUnitAsTheBattleCameraSeesIt)
         EXPECT_NEAR(leftBottom.x, expected.x - static_cast<float>(bar->hpRoot->Width() / 2), 1.0f);
         EXPECT_NEAR(leftBottom.y, expected.y, 1.0f);
         placed.push_back(leftBottom);
+        // On screen the bar stands where the battle camera shows the unit's
+        // anchor (the camera counts pixels from the bottom, the screen from the top).
+        const engine::Camera* camera = Battle()->FrontCamera();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 seen = camera->WorldToScreenPoint(unit->hpAnchor()->GetTransform().Position());
+        const glm::vec2 screenSize{float(camera->TargetWidth()), float(camera->TargetHeight())};
+        const glm::vec2 barOnScreen = engine::UIRoot::WorldToScreen(bar->hpRoot->WorldCorners()[0], screenSize);
+        EXPECT_NEAR(barOnScreen.x + float(bar->hpRoot->Width() / 2) * bar->hpRoot->GetTransform().LossyScale().x, seen.x, 2.0f);
+        EXPECT_NEAR(barOnScreen.y, screenSize.y - seen.y, 2.0f);
     }
     ASSERT_GE(placed.size(), 2u) << "the training stage shows bars over its units";
     float spread = 0.0f;

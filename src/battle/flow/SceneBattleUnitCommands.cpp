@@ -409,8 +409,11 @@ glm::vec3 SceneBattle::WorldToGridPoint(glm::vec3 world) const
     const std::vector<engine::UIRoot*>& roots = engine::UIRoot::All();
     if (!camera || roots.empty())
         return world;
+    // The camera counts screen pixels from the bottom-left, the UI root from
+    // the top-left.
     const glm::vec3 screen = camera->WorldToScreenPoint(world);
-    return engine::UIRoot::ScreenToWorld({screen.x, screen.y}, roots.front()->ScreenSize());
+    const glm::vec2 size = roots.front()->ScreenSize();
+    return engine::UIRoot::ScreenToWorld({screen.x, size.y - screen.y}, size);
 }
 
 glm::vec3 SceneBattle::WorldMousePosition() const
