@@ -97,6 +97,7 @@ ClientApp::~ClientApp() {
     LobbyServices::Uninstall();
     InstallAudioVolumes(false);
     SceneLogin::SetRegistrationAction(nullptr);
+    ScenePrelogin::SetAttributionTouch(nullptr);
     engine::TweenManager::Default().KillAll();
 }
 
@@ -129,6 +130,7 @@ void ClientApp::RegisterScenes() {
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
+    ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
     GlobalSceneServices::Install();
     PlayerData::Install();
     SkillFxPlayer::Install();

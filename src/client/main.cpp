@@ -112,8 +112,11 @@ bool Parse(int argc, char** argv, Options& options) {
             // The content server's base address, in place of the set-up asset's.
             game::QXOrvoGamePlugin::SetContentUrl(argv[++i]);
         } else if (arg == "--accbinder" && hasValue) {
-            // The account binder's endpoint, in place of the publisher's notice extras.
-            game::QXPlugin::SetAccbinderURL(argv[++i]);
+            // The account binder's endpoint, in place of the publisher's notice
+            // extras; the pre-login scene hands it to the account plug-in, and
+            // the plug-in has it at once for a login screen reached without it.
+            game::QXOrvoGamePlugin::SetAccbinderUrl(argv[++i]);
+            game::QXPlugin::SetAccbinderURL(game::QXOrvoGamePlugin::GetAccbinderURL());
         } else if (arg == "--server" && hasValue) {
             // Checked now; the global scene connects when an account signs in.
             std::string error;

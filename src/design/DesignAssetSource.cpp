@@ -8,6 +8,22 @@ namespace game {
 
 namespace {
 
+// Until a source is installed nothing is found: every load is refused with a
+// log line instead of reading whatever lies on disk.
+class NoDesignAssetSource final : public DesignAssetSource {
+public:
+    std::optional<std::vector<std::uint8_t>> LoadResource(std::string_view path) override {
+        Log::Error("design asset {0} requested before a design asset source was installed", path);
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> LoadObject(std::string_view bundlePath,
+                                                        std::string_view assetName) override {
+        Log::Error("design asset {0} of {1} requested before a design asset source was installed", assetName,
+                   bundlePath);
+        return std::nullopt;
+    }
+};
+
 std::shared_ptr<DesignAssetSource>& Installed() {
     static std::shared_ptr<DesignAssetSource> source;
     return source;
@@ -17,7 +33,10 @@ std::shared_ptr<DesignAssetSource>& Installed() {
 
 DesignAssetSource& DesignAssetSource::Current() {
     auto& source = Installed();
-    if (!source) source = std::make_shared<ResourceFolderAssetSource>();
+    if (!source) {
+        static NoDesignAssetSource none;
+        return none;
+    }
     return *source;
 }
 

@@ -18,9 +18,9 @@ class ResourceStore;
 namespace game {
 
 // Where the registries get their table assets: the built-in resources, and
-// the objects of an asset bundle. The asset manager of the scenes layer puts
-// its own source in place once it runs; until then the built resources on
-// disk serve.
+// the objects of an asset bundle. The start-up scene installs the asset
+// manager's source; tools and tests install the one they read from. Until
+// one is installed nothing is found (each load is logged as an error).
 class DesignAssetSource {
 public:
     virtual ~DesignAssetSource() = default;
@@ -48,7 +48,7 @@ public:
 
     // The source the registries use.
     static DesignAssetSource& Current();
-    // Installs a source; none restores the built resources on disk.
+    // Installs a source; none leaves the registries without one.
     static void SetCurrent(std::shared_ptr<DesignAssetSource> source);
 
 private:

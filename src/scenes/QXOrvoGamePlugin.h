@@ -30,6 +30,11 @@ public:
     // The content server's base address; empty when none is known.
     static std::string GetCDNServerIP();
     static void SetContentUrl(std::string url) { contentUrl_ = std::move(url); }
+    // The account binder's address; empty when none is configured (the
+    // publisher's notice configuration names it; without the SDK it is
+    // what SetAccbinderUrl gave).
+    static const std::string& GetAccbinderURL() { return accbinderUrl_; }
+    static void SetAccbinderUrl(std::string url) { accbinderUrl_ = std::move(url); }
     // The analytics funnel step `value` of `key`.
     static void spriglyTrackSequentialEvents(const std::string& key, const std::string& value);
     // Only a state that differs from the current one is passed on.
@@ -122,6 +127,7 @@ private:
     static inline bool initialized_ = false;
     static inline int errorCode_ = 0;
     static inline std::string contentUrl_;
+    static inline std::string accbinderUrl_;
     static inline std::string language_;
 };
 

@@ -6,6 +6,7 @@
 #include "design/GameDataInternal.h"
 #include "engine/ui/UITooltip.h"
 #include "scenes/ManagedDesignAssetSource.h"
+#include "scenes/QxConfigAsset.h"
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 
@@ -16,7 +17,7 @@ void SceneInit::OnSceneAwake() {
     // Design bundles come through the asset manager from here on: from the
     // bundle cache once the content server's index lists them.
     ManagedDesignAssetSource::Install();
-    SceneServices::Game().ApplyPlayerSetup();
+    QxConfigAsset::PlayerSetupResource();
     SceneServices::Game().StartCrashReporting();
     GameDataInternal::Instance().LoadDesignDataFromAsset(ClientPrefs::GameLanguage());
     // The game's tables in the same language: the player data's records are
@@ -24,11 +25,13 @@ void SceneInit::OnSceneAwake() {
     GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
     ClientPrefs::ApplyAudioVolume();
     HighPerformanceCommand::Register();
-    SceneGlobalLogin::Get().SetLoginState(eLoginState::Init);
 }
 
 void SceneInit::OnSceneStart() {
+    // The return to login marks the account as failed (Account_Fail); the
+    // process has only started, so the state after it is Init.
     SceneServices::Game().SwitchLogin(std::nullopt);
+    SceneGlobalLogin::Get().SetLoginState(eLoginState::Init);
 }
 
 } // namespace game

@@ -13,10 +13,14 @@
 #include "engine/web/WebRequest.h"
 #include "scenes/AudioManager.h"
 #include "scenes/IPreloginPanel.h"
+#include "scenes/QXNotificationMgr.h"
 #include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/QXPlugin.h"
 #include "scenes/QxConfigAsset.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/SceneNameDefine.h"
+#include "scenes/SocialSignIn.h"
 #include "scenes/UpdateNotice.h"
 #include "scenes/VyrGlobal.h"
 
@@ -37,10 +41,17 @@ public:
     std::string text;
 };
 
+std::function<void()>& AttributionTouch() {
+    static std::function<void()> touch;
+    return touch;
+}
+
 constexpr int DownloadFrameRate = 60;
 constexpr int NormalFrameRate = 30;
 
 } // namespace
+
+void ScenePrelogin::SetAttributionTouch(std::function<void()> touch) { AttributionTouch() = std::move(touch); }
 
 void ScenePrelogin::OnSceneAwake() {
     // The music and effects of every later screen play through it, and the
@@ -61,6 +72,8 @@ void ScenePrelogin::QueueChain() {
     CoroutineWorker() / RoutinePtr(coProcessingWhenSceneAwake());
     CoroutineWorker() / RoutinePtr(coPreloadAssets());
 }
+
+void ScenePrelogin::OnSceneSwitched() { SceneGlobal::SetLoginState(eLoginState::Title); }
 
 void ScenePrelogin::OnSceneUpdate() { CheckReContinueDownload(); }
 
@@ -160,11 +173,11 @@ Task ScenePrelogin::coCheckAndDownloadBundle() {
 Task ScenePrelogin::coProcessingWhenSceneAwake() {
     QxConfigAsset::PlayerSetupPatch();
     const std::string language = ClientPrefs::GameLanguage();
+    const std::string bundle = "asset/design/" + language;
     GameData::Instance().LoadDesignDataFromBundle(language);
     if (!GameData::Instance().LastLoadInstalled()) {
         // A damaged design bundle installed nothing: it is fetched again on
         // the next restart instead of login going on without design data.
-        const std::string bundle = "asset/design/" + language;
         Log::Error("ScenePrelogin: the design data of {0} is damaged; it is downloaded again", bundle);
         QxAssetManager& assets = *QxAssetManager::Instance();
         assets.ForgetDownload(bundle);
@@ -175,8 +188,18 @@ Task ScenePrelogin::coProcessingWhenSceneAwake() {
         isDownloadAborted_ = true;
         co_yield QxCoroutine::Break;
     }
+    const QxAssetData* entry = QxAssetManager::Instance()->FindEntry(bundle);
+    Log::Info("ScenePrelogin: the design data {0} came from {1}", bundle,
+              entry && entry->state == eAssetState::Downloaded ? "the downloaded bundle" : "the built-in resources");
     QxAssetManager::Touch();
     AudioManager::Touch();
+    // The global scene is the client's from its boot on (on the overlay).
+
+    // The social sign-in starts once; nothing waits for it.
+    if (!SocialSignIn::IsInitialized()) SocialSignIn::Initialize([] { (void)SocialSignIn::CurrentAccessToken(); });
+    if (AttributionTouch()) AttributionTouch()();
+    QXPlugin::SetAccbinderURL(QXOrvoGamePlugin::GetAccbinderURL());
+    QXNotificationMgr::Touch();
 }
 
 Task ScenePrelogin::coPreloadAssets() {

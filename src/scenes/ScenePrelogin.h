@@ -3,6 +3,7 @@
 #include "core/Task.h"
 #include "scenes/SceneBase.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -27,6 +28,10 @@ public:
     // The player tapped the status text: restarts an aborted chain.
     void OnContinueDownload();
 
+    // The attribution plug-in lives with the player data, above the scenes:
+    // the client installs its touch here (none: nothing is touched).
+    static void SetAttributionTouch(std::function<void()> touch);
+
     bool isDownloadAborted() const { return isDownloadAborted_; }
     unsigned checkingTimes() const { return checkingTimes_; }
 
@@ -37,7 +42,8 @@ protected:
     void OnSceneEnabled() override {}
     void OnSceneDisabled() override {}
     void OnSceneDestroy() override {}
-    void OnSceneSwitched() override {}
+    // On arrival the login state is Title.
+    void OnSceneSwitched() override;
 
 private:
     Task coShowPanel();

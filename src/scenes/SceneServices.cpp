@@ -61,7 +61,6 @@ public:
         if (reason) value = *reason;
         SceneController::Instance()->SwitchScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), std::move(value), false);
     }
-    void ApplyPlayerSetup() override { QxConfigAsset::PlayerSetupResource(); }
     void StartCrashReporting() override { Log::Info("crash reporting is not configured"); }
     void ShowNoticeBoard(const std::string& title) override { Log::Info("notice board '{0}' is not available", title); }
     void PlayBgm(const std::string& clipName) override {

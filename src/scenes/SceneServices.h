@@ -110,7 +110,6 @@ public:
     virtual ~IGameServices() = default;
     // Returns to login with a reason (none: without a reason), through "temp".
     virtual void SwitchLogin(std::optional<LoginReason> reason) = 0;
-    virtual void ApplyPlayerSetup() = 0;
     virtual void StartCrashReporting() = 0;
     virtual void ShowNoticeBoard(const std::string& title) = 0;
     // Plays a clip as the background music (by default through the audio manager).

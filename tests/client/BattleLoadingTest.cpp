@@ -12,6 +12,7 @@
 #include "core/Random.h"
 #include "design/AudioDataPacket.h"
 #include "design/GameData.h"
+#include "support/DesignSource.h"
 #include "design/SkinDataPacket.h"
 #include "design/StageDataPacket.h"
 #include "engine/anim/Animator.h"
@@ -77,9 +78,14 @@ protected:
     {
         app.RegisterScenes();
         app.Boot();
+        testing_support::installBuiltResources();
         GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
     }
-    ~BattleLoadingTest() override { BattleGlobal::Instance().ClearBattle(); }
+    ~BattleLoadingTest() override
+    {
+        BattleGlobal::Instance().ClearBattle();
+        DesignAssetSource::SetCurrent(nullptr);
+    }
 
     void Start(int stageID, std::vector<int> heroes)
     {
@@ -227,7 +233,6 @@ TEST_F(BattleLoadingTest, TheBattleSceneOpenedWithoutABattleSaysSoAndGoesBackToL
 class MusicRecorder final : public IGameServices {
 public:
     void SwitchLogin(std::optional<LoginReason>) override {}
-    void ApplyPlayerSetup() override {}
     void StartCrashReporting() override {}
     void ShowNoticeBoard(const std::string&) override {}
     void PlayBgm(const std::string& clipName) override { played.push_back(clipName); }
@@ -237,6 +242,7 @@ public:
 
 TEST(BattleMusicTest, AStageWithoutItsOwnMusicPicksAnyBattleMusicButThePlayersSetting)
 {
+    testing_support::installBuiltResources();
     GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
     const StageGameData* row = GameData::Instance().GetStageData(3);
     ASSERT_NE(row, nullptr);
@@ -260,6 +266,7 @@ TEST(BattleMusicTest, AStageWithoutItsOwnMusicPicksAnyBattleMusicButThePlayersSe
     ClientPrefs::SetStageAudio(setting);
     SceneServices::InstallGame(nullptr);
     BattleGlobal::Instance().ClearBattle();
+    DesignAssetSource::SetCurrent(nullptr);
 
     ASSERT_EQ(music->played.size(), 200u);
     std::set<std::string> chosen(music->played.begin(), music->played.end());

@@ -4,12 +4,23 @@
 #include "battle/flow/ManagerReplay.h"
 #include "client/ClientApp.h"
 #include "engine/core/Engine.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneController.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace testing_support {
+
+// The pre-login scene has arrived: it is current and its switch is over (its
+// arrival sets the login state Title, so a test that signs in by hand waits
+// for this, not only for the scene to be current).
+inline bool PreloginArrived() {
+    game::SceneController* controller = game::SceneController::Instance();
+    const game::SceneBase* scene = controller->CurScene();
+    return scene && scene->SceneName() == "prelogin" && !controller->isLoading();
+}
 
 // The client booted from its first scene on a stepped clock of 30 frames a
 // second; whatever battle a test leaves is cleared with its replay data.

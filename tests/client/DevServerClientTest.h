@@ -65,7 +65,7 @@ protected:
     // typed account, as the login screen's sign-in does.
     void SignIn(const std::string& account = "dev1")
     {
-        ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300));
+        ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 300));
         game::SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
         game::SceneGlobal::LoginType = game::SceneGlobal::eLoginType::INPUT_LOGIN;
         game::SceneGlobal::SetLoginInfo(account, "");

@@ -46,7 +46,7 @@ protected:
 
     // The states are those of this sign-in.
     void SignIn(const std::string& account) {
-        ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300));
+        ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 300));
         states.clear();
         DevServerClientTest::SignIn(account);
     }

@@ -72,7 +72,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     void SignIn(SceneGlobal::eLoginType type, const std::string& account, const std::string& password) {
-        ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300));
+        ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 300));
         SceneGlobal::SetLoginServer("127.0.0.1", first.server.Port());
         SceneGlobal::LoginType = type;
         SceneGlobal::SetGIDLoginInfo(account, password, "");
@@ -116,11 +116,13 @@ TEST_F(GlobalSceneSwitchTest, AReturnToLoginDuringThePauseAfterALossDropsTheAtte
     ASSERT_TRUE(RunUntil([] { return SceneGlobal::LoginState == eLoginState::Login_Fail; }, 60));
     // Inside the 3 s pause.
     GameGlobal::SwitchLogin(std::nullopt);
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
     RunUntil([] { return false; }, 6 * 30);
     EXPECT_EQ(first.Count(3), 1);
-    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
-    // "temp" goes on to the pre-login screen, and that (its content checked) to "login".
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }, 300)) << CurrentSceneName();
+    // "temp" goes on to the pre-login screen, whose arrival sets Title (no
+    // reconnect moved the state on), and that (its content checked) to "login".
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 300)) << CurrentSceneName();
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title);
     SceneController::Instance()->SwitchScene("login");
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "login" && !SceneController::Instance()->isLoading(); }, 300));
     EXPECT_EQ(first.Count(3), 1);

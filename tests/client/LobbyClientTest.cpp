@@ -65,9 +65,7 @@ protected:
         return count;
     }
     void SignIn() {
-        ASSERT_TRUE(RunUntil([] { return SceneController::Instance()->CurScene() &&
-                                         SceneController::Instance()->CurScene()->SceneName() == "prelogin"; },
-                             300));
+        ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 300));
         SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
         SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
         SceneGlobal::SetLoginInfo("dev1", "");

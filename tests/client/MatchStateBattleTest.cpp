@@ -20,6 +20,8 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneNameDefine.h"
 
+#include "BootedClientTest.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,7 +71,7 @@ protected:
 
 TEST_F(MatchStateBattleTest, ReadyInTheLobbyStartsTheStageAndNoneInTheBattleGoesBack)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     // As after a sign-in: without one a development build goes back to login.
     SceneGlobal::LoginState = eLoginState::Map_Ok;
     GameGlobal::SwitchLobby();

@@ -36,6 +36,8 @@
 #include "ui/framework/WidgetNeighbours.h"
 #include "ui/framework/PanelMsgbox.h"
 
+#include "BootedClientTest.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,7 +139,7 @@ protected:
 
 TEST_F(ServerBattleTest, TheReturnToLoginFromABattleEndsTheSessionAndGoesToTemp)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     StartSoloBattle();
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }));
@@ -150,13 +152,15 @@ TEST_F(ServerBattleTest, TheReturnToLoginFromABattleEndsTheSessionAndGoesToTemp)
     RunUntil([] { return false; }, 150);
     EXPECT_EQ(logins, 1);
     EXPECT_FALSE(NetManager::Instance().IsConnected());
-    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account_Fail);
+    // "temp" went on to the pre-login scene, whose arrival set Title.
+    EXPECT_TRUE(testing_support::PreloginArrived());
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title);
     EXPECT_EQ(MatchServices::Instance(), nullptr) << "the battle's match is gone";
 }
 
 TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTheBattlesState)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     StartSoloBattle();
     ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }))
@@ -222,7 +226,7 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
 
 TEST_F(ServerBattleTest, APvPBattleTellsTheServerItsSceneAndLeavingItTellsTheLobby)
 {
-    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin"; }));
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     ASSERT_TRUE(RunUntil([this] { return !notices.empty(); }));
     notices.clear();

@@ -29,6 +29,9 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/TextWidgets.h"
 
+#include "BootedClientTest.h"
+#include "support/DesignSource.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -69,6 +72,7 @@ int RunClient(int port, int index, const std::filesystem::path& out, int entered
     ClientApp app(engine);
     app.RegisterScenes();
     app.Boot();
+    testing_support::installBuiltResources();
     GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
     // The server answers in real time (the connection's ping among them):
@@ -84,7 +88,7 @@ int RunClient(int port, int index, const std::filesystem::path& out, int entered
         }
         return true;
     };
-    if (!runUntil([] { return CurrentSceneName() == "prelogin"; }))
+    if (!runUntil(testing_support::PreloginArrived))
         return 10;
     SceneGlobal::SetLoginServer("127.0.0.1", port);
     SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;

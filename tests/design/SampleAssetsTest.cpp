@@ -5,6 +5,7 @@
 #include "design/BuffDataPacket.h"
 #include "design/ChestDataPacket.h"
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/DesignTestSupport.h"
 #include "design/EffectDataPacket.h"
 #include "design/GameData.h"
@@ -40,7 +41,7 @@ using namespace game;
 class SampleAssetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         GameData::Instance().LoadDesignDataFromBundle("en");
     }

@@ -4,6 +4,7 @@
 #include "design/AudioDataPacket.h"
 #include "design/BuffDataPacket.h"
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/DesignTestSupport.h"
 #include "design/EffectDataPacket.h"
 #include "design/GameData.h"
@@ -36,7 +37,7 @@ using namespace game;
 class SampleDataTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         design_test::LogCapture log;
         GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         GameData::Instance().LoadDesignDataFromBundle("en");

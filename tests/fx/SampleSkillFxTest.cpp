@@ -9,6 +9,7 @@
 
 #include "assets/QxAssetManager.h"
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "design/SkillDataPacket.h"
@@ -30,7 +31,7 @@ protected:
     {
         previousRoot_ = engine::ResourceStore::Shared().Root();
         engine::ResourceStore::Shared().SetRoot(testing_support::resourceDir());
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         GameData::Instance().LoadDesignDataFromBundle("en");
         SkillFxPlayer::Install();

@@ -15,6 +15,7 @@
 #include "scenes/SceneSplash.h"
 #include "scenes/SceneTemp.h"
 #include "scenes/StandaloneBorder.h"
+#include "scenes/VyrGlobal.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -93,13 +94,17 @@ protected:
 
 TEST_F(InitSceneTest, StartUpPreparesTheProcessAndReturnsToLoginInTheInitialState) {
     engine::UITooltip::SetOn(true);
+    game::VyrGlobal::buildNumber = 0;
     engine.Scenes().LoadScene("init");
     Run(6);
     EXPECT_FALSE(engine::UITooltip::IsOn());
     EXPECT_TRUE(game::Console::HasCommand("hpm"));
     EXPECT_FALSE(game::GameDataInternal::GetSystemString(1).empty()) << "the built-in system strings are loaded";
-    EXPECT_LT(journal.IndexOf("player setup"), journal.IndexOf("switch login"));
-    // The state is Init from the scene's start-up on; the return to login follows.
+    // The built-in set-up asset (content/conf/setup.json) is applied.
+    EXPECT_EQ(game::VyrGlobal::buildNumber, 1);
+    // The return to login marks the account failed, as the game's does; the
+    // state after start-up is Init all the same.
+    EXPECT_TRUE(journal.Has("switch login"));
     EXPECT_EQ(game::SceneGlobalLogin::Get().LoginState(), game::eLoginState::Init);
     EXPECT_EQ(Current()->SceneName(), "temp");
 }

@@ -7,6 +7,7 @@
 #include "core/ClientPrefs.h"
 #include "core/ClientPrefsServices.h"
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "design/PanelUiDefine.h"
@@ -66,7 +67,6 @@ private:
 class ReasonGame final : public game::IGameServices {
 public:
     void SwitchLogin(std::optional<game::LoginReason> reason) override { reasons.push_back(reason); }
-    void ApplyPlayerSetup() override {}
     void StartCrashReporting() override {}
     void ShowNoticeBoard(const std::string&) override {}
     void PlayBgm(const std::string&) override {}
@@ -105,8 +105,7 @@ public:
 class SceneLoginTest : public scenes_testing::SceneTestWorld {
 protected:
     static void SetUpTestSuite() {
-        game::DesignAssetSource::SetCurrent(
-            std::make_shared<game::ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         game::GameData::Instance().LoadDesignDataFromBundle("en");
     }

@@ -12,10 +12,18 @@
 #include "engine/system/SystemClock.h"
 #include "scenes/IPreloginPanel.h"
 #include "scenes/ManagedDesignAssetSource.h"
+#include "scenes/QXNotificationMgr.h"
 #include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/QXLoginAccBinder.h"
+#include "scenes/QXPlugin.h"
 #include "scenes/ScenePrelogin.h"
+#include "scenes/SceneGlobal.h"
+#include "scenes/SocialSignIn.h"
 #include "scenes/UpdateNotice.h"
 #include "scenes/VyrGlobal.h"
+#include "core/Log.h"
+#include "support/DesignSource.h"
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +71,7 @@ class ScenePreloginTest : public SceneTestWorld {
 protected:
     ScenePreloginTest() : server(content.path()) {
         ::setenv("TACTICS_DATA_DIR", data.path().c_str(), 1);
+        testing_support::installBuiltResources();
         game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         game::ManagedDesignAssetSource::Install();
         std::string error;
@@ -163,6 +172,53 @@ TEST_F(ScenePreloginTest, ANewCacheGetsTheNoticeTheIndexAndTheBundlesAndGoesOnTo
     EXPECT_EQ(server.TotalGets(), gets + 1);
     EXPECT_EQ(server.GetCount("/android/update.txt"), 2);
     EXPECT_TRUE(game::GameData::Instance().LastLoadInstalled());
+}
+
+TEST_F(ScenePreloginTest, ItsArrivalSetsTitleAndOnceTheBundlesAreCurrentThePlatformServicesStartInOrder) {
+    ServePatch(BuiltDesign());
+    game::SocialSignIn::ResetForTests();
+    game::QXOrvoGamePlugin::SetAccbinderUrl("https://binder.test/api/");
+    game::ScenePrelogin::SetAttributionTouch([] { game::Log::Info("test: attribution plug-in touched"); });
+    game::SceneGlobal::SetLoginState(game::eLoginState::Account_Fail);
+    testing_support::LogCapture log;
+    auto position = [&log](const std::string& text) {
+        const auto lines = log.Lines(engine::LogType::Log);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    auto count = [&log](const std::string& text) {
+        const auto lines = log.Lines(engine::LogType::Log);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    };
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return game::SceneGlobal::LoginState == game::eLoginState::Title; }));
+    EXPECT_FALSE(game::QXNotificationMgr::IsTouched()) << "not before the bundles are current";
+    ASSERT_TRUE(RunUntil([&] { return journal.Has("awake login"); }));
+    EXPECT_EQ(game::SceneGlobal::LoginState, game::eLoginState::Title);
+
+    const int design = position("CDN_DOWNLOAD_E");
+    const int social = position("social sign-in started");
+    const int attribution = position("test: attribution plug-in touched");
+    const int notifications = position("local notifications");
+    EXPECT_GE(design, 0);
+    EXPECT_LT(design, social);
+    EXPECT_LT(social, attribution);
+    EXPECT_LT(attribution, notifications);
+    EXPECT_TRUE(game::SocialSignIn::IsInitialized());
+    EXPECT_EQ(game::QXPluginDefine::Define("ACC_BINDER_API_PATH"), "https://binder.test/api/");
+    EXPECT_TRUE(game::QXNotificationMgr::IsTouched());
+
+    // The next run starts the social sign-in no second time.
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return count("test: attribution plug-in touched") == 2; }));
+    EXPECT_EQ(count("social sign-in started"), 1);
+    game::ScenePrelogin::SetAttributionTouch(nullptr);
+    game::QXOrvoGamePlugin::SetAccbinderUrl({});
+    game::QXNotificationMgr::Untouch();
+    game::QXPlugin::SetAccbinderURL({});
 }
 
 TEST_F(ScenePreloginTest, ANoticeWithoutThisBuildOrWithPatchZeroStopsAtString5) {

@@ -9,6 +9,7 @@
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 
 #include <gtest/gtest.h>
@@ -132,11 +133,12 @@ public:
     explicit RecordingGame(Journal& journal) : journal_(journal) {}
     void SwitchLogin(std::optional<game::LoginReason> reason) override {
         journal_.Add("switch login");
+        // As the game's return to login does.
+        game::SceneGlobalLogin::Get().SetLoginState(game::eLoginState::Account_Fail);
         std::any value;
         if (reason) value = *reason;
         game::SceneController::Instance()->SwitchScene("temp", std::move(value), false);
     }
-    void ApplyPlayerSetup() override { journal_.Add("player setup"); }
     void StartCrashReporting() override { journal_.Add("crash reporting"); }
     void ShowNoticeBoard(const std::string&) override { journal_.Add("notice board"); }
     void PlayBgm(const std::string& clip) override { journal_.Add("bgm " + clip); }

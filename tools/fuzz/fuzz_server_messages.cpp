@@ -20,7 +20,6 @@ namespace {
 class QuietGame final : public game::IGameServices {
 public:
     void SwitchLogin(std::optional<game::LoginReason>) override {}
-    void ApplyPlayerSetup() override {}
     void StartCrashReporting() override {}
     void ShowNoticeBoard(const std::string&) override {}
     void PlayBgm(const std::string&) override {}

@@ -8,6 +8,8 @@
 
 namespace game {
 
+void QXOrvoTunePlugin::Awake() { Log::Info("attribution plug-in ready"); }
+
 void QXOrvoTunePlugin::OnPlayerBuyGacha(int gashaID, int price, int price_reward_type)
 {
     AttributionEvent event;

@@ -8,6 +8,7 @@
 #include "battle/flow/ReplayFile.h"
 #include "battle/flow/ReplayMatch.h"
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "engine/core/Engine.h"
@@ -38,7 +39,7 @@ class ReplayBattleLauncherTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         GameData::Instance().LoadDesignDataFromBundle("en");
     }

@@ -12,6 +12,7 @@
 #include "battle/flow/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "engine/system/MemoryCredentialStore.h"
@@ -74,7 +75,7 @@ protected:
 
     static void SetUpTestSuite()
     {
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         GameData::Instance().LoadDesignDataFromBundle("en");
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "support/TestSupport.h"
@@ -11,7 +12,7 @@ namespace game::testing {
 
 void SkillFixture::LoadSampleData()
 {
-    DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+    testing_support::installBuiltResources();
     GameDataInternal::Instance().LoadDesignDataFromAsset("en");
     GameData::Instance().LoadDesignDataFromBundle("en");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/EffectDataPacket.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
@@ -93,7 +94,7 @@ TEST_F(SampleTemplatesTest, TheBeamIsFoundAsFxlineAndTheBarIsBuilt)
 // without a complaint, as EffectObject loads it.
 TEST_F(SampleTemplatesTest, EveryEffectRowNamesABuiltEffectTemplate)
 {
-    DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+    testing_support::installBuiltResources();
     GameDataInternal::Instance().LoadDesignDataFromAsset("en");
     GameData::Instance().LoadDesignDataFromBundle("en");
     DesignAssetSource::SetCurrent(nullptr);

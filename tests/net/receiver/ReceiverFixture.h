@@ -84,7 +84,6 @@ public:
 class FakeGameServices final : public IGameServices {
 public:
     void SwitchLogin(std::optional<LoginReason> reason) override { logins.push_back(reason); }
-    void ApplyPlayerSetup() override {}
     void StartCrashReporting() override {}
     void ShowNoticeBoard(const std::string&) override {}
     void PlayBgm(const std::string&) override {}

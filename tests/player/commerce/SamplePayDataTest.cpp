@@ -1,6 +1,7 @@
 // The sample design data as the build makes it: the desktop's pay items and
 // the texts of the purchase, the VIP names and benefits.
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "design/PanelUiDefine.h"
@@ -19,7 +20,7 @@ class SamplePayDataTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         GameData::Instance().LoadDesignDataFromBundle("en");
     }

@@ -7,6 +7,7 @@
 #include "core/ClientPrefs.h"
 #include "core/SyncValueSystem.h"
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "engine/system/MemoryCredentialStore.h"
@@ -33,7 +34,7 @@ class SampleCollectionTest : public testing::PlayerTest {
 protected:
     static void SetUpTestSuite()
     {
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         GameData::Instance().LoadDesignDataFromBundle("en");
         PlayerData::Reload();

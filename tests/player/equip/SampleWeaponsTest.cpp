@@ -3,6 +3,7 @@
 #include "player/equip/ManagerWeapon.h"
 
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "design/WeaponDataPacket.h"
@@ -19,7 +20,7 @@ class SampleWeaponsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         GameData::Instance().LoadDesignDataFromBundle("en");
     }

@@ -185,6 +185,7 @@ TEST_F(FunctionStateTest, TheFunctionTableGivesLevelsAndLockHints)
 } // namespace game
 
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "support/TestSupport.h"
 
@@ -196,7 +197,7 @@ class SampleTextsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        DesignAssetSource::SetCurrent(std::make_shared<ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         GameData::Instance().LoadDesignDataFromBundle("en");
     }
     static void TearDownTestSuite() { DesignAssetSource::SetCurrent(nullptr); }

@@ -4,6 +4,7 @@
 #include "core/Task.h"
 #include "battle/flow/GameGlobal.h"
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "engine/core/Engine.h"
@@ -81,7 +82,6 @@ public:
 class RecordingGame final : public game::IGameServices {
 public:
     void SwitchLogin(std::optional<game::LoginReason>) override { ++loginSwitches; }
-    void ApplyPlayerSetup() override {}
     void StartCrashReporting() override {}
     void ShowNoticeBoard(const std::string&) override {}
     void PlayBgm(const std::string& clip) override { music.push_back(clip); }
@@ -124,8 +124,7 @@ protected:
     static constexpr int UILayer = 5;
 
     static void SetUpTestSuite() {
-        game::DesignAssetSource::SetCurrent(
-            std::make_shared<game::ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         game::GameData::Instance().LoadDesignDataFromBundle("en");
         game::StageManager::Instance().Reload();

@@ -3,6 +3,7 @@
 #include "PanelTestWorld.h"
 
 #include "design/DesignAssetSource.h"
+#include "support/DesignSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "engine/ui/UIEventHandler.h"
@@ -48,8 +49,7 @@ public:
 class MsgboxTestWorld : public PanelTestWorld {
 protected:
     static void SetUpTestSuite() {
-        game::DesignAssetSource::SetCurrent(
-            std::make_shared<game::ResourceFolderAssetSource>(testing_support::resourceDir()));
+        testing_support::installBuiltResources();
         game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
         game::GameData::Instance().LoadDesignDataFromBundle("en");
     }
