@@ -3,7 +3,7 @@
 //          [--content URL] [--accbinder URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
-//          (development builds)
+//          [--tutorial N] (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -13,7 +13,7 @@
 // through the account binder (--accbinder), and the global scene
 // takes it through the login sequence to the lobby; headless frames then
 // keep real time, as the server's answers and the ping do. --test-battle,
-// --battle-log and --voice-echo never sign in.
+// --battle-log, --voice-echo and --tutorial never sign in.
 // Without --account, --server is where the login screen signs a player in.
 // --accbinder is the account binder's endpoint (the development server prints
 // it), where every sign-in of the login screen goes.
@@ -30,6 +30,8 @@
 // --enter-stage enters stage N once the signed-in player is on the map, as the
 // lobby does, with the lobby's hero and fight type 8 (adventure, local); a
 // weapon page that is not full is asked about first, as in the lobby.
+// --tutorial starts lesson N (61 to 63) once the pre-login screen is up, as
+// the lessons' own change of stage does; it never signs in.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
@@ -39,6 +41,7 @@
 #include "client/EnterStageAutoStart.h"
 #include "client/GlobalSceneServices.h"
 #include "client/LoginAutoStart.h"
+#include "client/TutorialAutoStart.h"
 #include "client/ServerAddress.h"
 #include "client/ShowPanelAutoStart.h"
 #include "client/StartupCheck.h"
@@ -87,6 +90,7 @@ struct Options {
     int buyPoints = 0;
     int buyGacha = 0;
     int enterStage = 0;
+    int tutorial = 0;
     std::string touches;
 };
 
@@ -153,6 +157,11 @@ bool Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "client: --enter-stage takes a stage id\n");
                 return false;
             }
+        } else if (arg == "--tutorial" && hasValue) {
+            if (!ParseFrames(argv[++i], options.tutorial) || !game::TutorialAutoStart::IsLessonStage(options.tutorial)) {
+                std::fprintf(stderr, "client: --tutorial takes a lesson stage, 61 to 63\n");
+                return false;
+            }
         } else if (arg == "--touches" && hasValue) {
             options.touches = argv[++i];
         } else if (arg == "--voice-echo" && i + 2 < argc) {
@@ -177,7 +186,7 @@ int main(int argc, char** argv) {
     bool signIn = !options.server.empty() && !options.account.empty();
 #ifdef TACTICS_DEVELOPMENT
     // The developer's own runs keep their own connection, or none.
-    if (options.testBattle || !options.battleLog.empty() || !options.voiceIn.empty())
+    if (options.testBattle || !options.battleLog.empty() || !options.voiceIn.empty() || options.tutorial > 0)
         signIn = false;
 #endif
     // The login screen's typed sign-in names --server as its game server.
@@ -207,6 +216,7 @@ int main(int argc, char** argv) {
     game::BuyPointsAutoStart buyPoints(options.buyPoints, playerIn);
     game::BuyGachaAutoStart buyGacha(options.buyGacha, playerIn);
     game::EnterStageAutoStart enterStage(options.enterStage, playerIn);
+    game::TutorialAutoStart tutorial(options.tutorial);
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
     game::ShowPanelAutoStart showPanel(options.showPanel);
@@ -239,6 +249,7 @@ int main(int argc, char** argv) {
         if (options.buyPoints > 0) buyPoints.Step();
         if (options.buyGacha > 0) buyGacha.Step();
         if (options.enterStage > 0) enterStage.Step();
+        if (options.tutorial > 0) tutorial.Step();
         if (touches) touches->Step(drawn, engine::Input::Current());
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;

@@ -22,10 +22,12 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "support/LogCapture.h"
+#include "ui/battle/hud/PanelBattleReplay.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
 
@@ -158,6 +160,27 @@ TEST_F(BattleLogTest, TheEndOfALogAsksWhetherToWatchItAgain)
               game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 34));
     EXPECT_EQ(ButtonCaption(Box()->_yesnoPageBtnNo.Get()),
               game::GameData::GetUIString(game::PanelUiDefine::PANEL_MSGBOX, 33));
+}
+
+TEST_F(BattleLogTest, RunForNineThousandFiveHundredFramesTheLogEndsWithTheStripInAndTheQuestionUp)
+{
+    // As `client --battle-log sample-stage-3 --frames 9500` runs it: one
+    // stepped frame, then the auto-start, 9500 times from the boot.
+    for (int drawn = 0; drawn < 9500; ++drawn) {
+        engine.Frame(FrameSeconds);
+        AfterFrame();
+    }
+    ASSERT_NE(Battle(), nullptr);
+    EXPECT_TRUE(Battle()->IsBattleOver());
+    ASSERT_TRUE(Asking()) << "the question is up at the last frame";
+    EXPECT_EQ(Box()->_yesnoPageTitle->Text(), "The replay has ended. Watch it again?");
+    const auto* bar = game::PanelManager::Instance()->GetPanel<game::PanelBattleReplay>(
+        game::PanelBattleReplay::PanelName);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsActive());
+    ASSERT_NE(bar->ReplayObject.Get(), nullptr);
+    EXPECT_EQ(bar->ReplayObject->GetTransform().LocalPosition().x, 0.0f) << "the strip is in";
+    EXPECT_TRUE(bar->ReplayObject->ActiveInHierarchy());
 }
 
 TEST_F(BattleLogTest, WatchingAgainPlaysTheSameBattleOnceMoreInStep)

@@ -1,11 +1,7 @@
-#ifdef TACTICS_DEVELOPMENT
-
 // The built game run as scripts/play runs it once the build is done: the
 // development server and the client as processes, with a fresh data folder.
 // A headless run signs the fixture account in and reaches the lobby; the
 // developer's test battle and battle log runs never sign in and still play.
-// Development builds only: a typed account (--account) signs in through the
-// login screen's developer page.
 
 #include "support/TestSupport.h"
 
@@ -88,6 +84,7 @@ TEST(PlayRunTest, AHeadlessPlaySignsTheFixtureAccountInAndReachesTheLobby)
     EXPECT_TRUE(fs::exists(dir.path() / "data"));
 }
 
+#ifdef TACTICS_DEVELOPMENT
 TEST(PlayRunTest, TheTestBattleAndBattleLogRunsPlayWithoutSigningIn)
 {
     for (const char* run : {"--test-battle --frames 400", "--battle-log sample-stage-3 --frames 282"}) {
@@ -103,7 +100,6 @@ TEST(PlayRunTest, TheTestBattleAndBattleLogRunsPlayWithoutSigningIn)
         EXPECT_EQ(Find(Lines(dir.path() / "devserver.log"), "opened"), -1) << "no connection";
     }
 }
+#endif
 
 } // namespace
-
-#endif

@@ -35,6 +35,7 @@
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "ui/framework/PanelManager.h"
@@ -47,6 +48,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -428,6 +431,56 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
 }
 
+// The sample script of `client --headless --test-battle --touches
+// tests/data/client/surrender.txt --frames 1100 --screenshot end.png`, played
+// as the client's loop plays it: after the boot, then after every frame.
+TEST_F(TestBattleTest, TheSampleSurrenderTouchesEndTheTrainingBattleOnTheLosePage)
+{
+    std::string error;
+    std::optional<game::TouchScript> touches =
+        game::TouchScript::Load(std::string(TACTICS_TEST_DATA_DIR) + "/client/surrender.txt", error);
+    ASSERT_TRUE(touches.has_value()) << error;
+    touches->Step(0, engine::Input::Current());
+    for (int drawn = 1; drawn <= 1100; ++drawn) {
+        engine.Frame(1.0 / 30.0);
+        autoStart.Step();
+        touches->Step(drawn, engine::Input::Current());
+    }
+    ASSERT_NE(game::BattleGlobal::Instance().MyPlayer(), nullptr);
+    EXPECT_TRUE(game::BattleGlobal::Instance().MyPlayer()->isLose());
+    const game::PanelBattleSub* result =
+        game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsActive());
+    EXPECT_TRUE(result->LosePage->ActiveSelf());
+    EXPECT_FALSE(result->WinPage->ActiveSelf());
+}
+
+TEST_F(TestBattleTest, WithASignedInPlayerTheResultsNextButtonGoesToTheLobbyAndKeepsTheSession)
+{
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    game::BattleGlobal::Instance().EventManager()->SetResulted();
+    Battle()->SetBattleResult(game::BattleGlobal::Instance().MyPlayerTeamID());
+    Battle()->stopBattle();
+    game::PanelBattleSub* result = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            result = game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
+            return result && result->IsActive() && !result->IsDirty() && !result->NextLocked();
+        },
+        600));
+    const game::eLoginState before = game::SceneGlobal::LoginState;
+    game::SceneGlobal::LoginState = game::eLoginState::Scene;
+    Click(result->btnNext.Get());
+    const bool left = RunUntil([] { return CurrentSceneName() == "lobby"; }, 300);
+    const game::eLoginState after = game::SceneGlobal::LoginState;
+    game::SceneGlobal::LoginState = before;
+    EXPECT_TRUE(left) << CurrentSceneName();
+    EXPECT_EQ(after, game::eLoginState::Scene) << "the player was not signed out";
+    EXPECT_FALSE(game::GameGlobal::TestMode);
+    EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
+}
+
 TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTheMenu)
 {
     ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
@@ -468,8 +521,9 @@ TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTh
     tap(box->_yesnoPageBtnYes.Get());
 
     // The surrender went out through the battle queue and came back: the
-    // local player has lost. (The training stage's script decides no end
-    // for a side without a player, so the battle itself goes on.)
+    // local player has lost, and with no player left on its side the
+    // battle ends on the lose page (the training stage's script has no rule
+    // of its own for that).
     ASSERT_TRUE(RunUntil(
         [] {
             const game::BattlePlayer* me = game::BattleGlobal::Instance().MyPlayer();
@@ -477,6 +531,20 @@ TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTh
         },
         300));
     EXPECT_FALSE(box->IsWaitingForAnswer());
+    game::PanelBattleSub* result = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            result = game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
+            return result && result->IsActive() && !result->IsDirty() && result->LosePage->ActiveSelf();
+        },
+        600));
+    EXPECT_FALSE(result->WinPage->ActiveSelf());
+    const game::TestBattleReportServices* report = game::TestBattleLauncher::Instance().Report();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(report->Shown().has_value());
+    EXPECT_EQ(report->Shown()->winType, game::SceneBattle::WIN_TYPE_LOSE);
+    EXPECT_EQ(Battle()->CurBattleResult(), 3 - game::BattleGlobal::Instance().MyPlayerTeamID())
+        << "the computer's side wins";
 }
 
 #else

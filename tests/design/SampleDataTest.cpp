@@ -319,7 +319,12 @@ TEST_F(SampleDataTest, TheRewardScreensHaveTheirSounds) {
 
 TEST_F(SampleDataTest, TheTextsTheBattleShowsExist) {
     for (int no : {61, 63, 64, 130}) EXPECT_FALSE(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, no).empty()) << no;
-    for (int no = 9; no <= 13; ++no) EXPECT_FALSE(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_STORE, no).empty()) << no;
+    for (int no : {1, 3, 7, 8, 9, 10, 11, 12, 13})
+        EXPECT_FALSE(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_STORE, no).empty()) << no;
+    EXPECT_EQ(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_STORE, 1, "Axe"), "Throw Axe away?")
+        << "the throw-away question names the weapon";
+    for (int no : {1, 2, 3, 14, 15, 16, 17, 18, 19, 20, 21})
+        EXPECT_FALSE(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_TUTORIAL, no).empty()) << no;
     EXPECT_FALSE(GameData::GetCommonString(35).empty());
     EXPECT_EQ(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, 61, "30", "Alden"), "Revive Alden for 30 gems?");
     EXPECT_FALSE(data.GetClassString(1).empty());

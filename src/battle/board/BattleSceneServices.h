@@ -116,6 +116,11 @@ public:
     virtual void SendSkillRequest(int senderID, int skillID, const SkillPosList& posList) = 0;
     // Applies a skill use at once: a computer-controlled unit's, on every client.
     virtual void ReceiveSkillResponse(int senderID, int skillID, const SkillPosList& posList) = 0;
+    // A player's purchase and throw-away in the battle store become battle
+    // commands, sent unless an own command still awaits its echo or the
+    // client only watches; true when sent.
+    virtual bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex) = 0;
+    virtual bool SendThrowWeapon(int senderID, int equipIndex) = 0;
     // A tutorial holds the towers that strike passing units.
     virtual bool isTutorialTowerControl() const = 0;
     // Adds a unit to the units whose attack range the scene shows.

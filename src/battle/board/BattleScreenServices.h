@@ -47,6 +47,8 @@ public:
     virtual void SetSkillTip(const std::string& tip, bool show) = 0;
     // A big centre tip on the main battle panel that fades out by itself.
     virtual void SetBigTip(const std::string& content) = 0;
+    // A confirmation box with the default caption (a refused purchase).
+    virtual void ShowConfirmBox(const std::string& content) = 0;
 
     static constexpr glm::vec4 Yellow{1.0f, 0.92f, 0.016f, 1.0f};
     static constexpr glm::vec4 Blue{0.0f, 0.0f, 1.0f, 1.0f};

@@ -407,6 +407,14 @@ public:
     // A refused purchase changes nothing; a consumable is paid and only gives
     // its buffs. The shop marks are battle state, kept alike on every client.
     BuyWeaponResult BuyWeapon(int weaponID, int buyIndex, int equipIndex);
+    // The player's own purchase from the store screens: the first failing
+    // check shows its refusal (a confirmation box with the store's string),
+    // else the buy command goes to the battle scene, which applies it when
+    // it comes back. True only when the command was sent; the screens play
+    // their purchase effects only then.
+    bool RequestBuyWeapon(int weaponID, int buyIndex, int equipIndex);
+    // Sends the command that throws an equipped weapon away; true when sent.
+    bool RequestThrowWeapon(int equipIndex);
     int CanBuyEquipWeapon() const;
     int GetEquipWeapon(int weaponID) const;
     int SetEquipWeapon(int weaponID, int pos);

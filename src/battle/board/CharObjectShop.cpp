@@ -6,7 +6,9 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/RecordManager.h"
 #include "battle/board/WeaponCatalog.h"
+#include "core/Log.h"
 #include "design/GameData.h"
+#include "design/PanelUiDefine.h"
 
 namespace game {
 
@@ -318,6 +320,78 @@ CharObject::BuyWeaponResult CharObject::BuyWeapon(int weaponID, int buyIndex, in
         return {BuyStatus::Consumed, -1};
     }
     return {BuyStatus::Equipped, slot};
+}
+
+namespace {
+
+// The store's refusal messages (its UI strings).
+enum StoreRefusal { NotEnoughMoney = 9, SecondShoes = 10, SecondUnique = 11, SameSkillReplaced = 12, NotOnSale = 13 };
+
+void ShowRefusal(StoreRefusal message)
+{
+    if (BattleScreenServices* screens = BattleScreenServices::Instance()) {
+        screens->ShowConfirmBox(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_STORE, message));
+    }
+}
+
+} // namespace
+
+bool CharObject::RequestBuyWeapon(int weaponID, int buyIndex, int equipIndex)
+{
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (!scene) {
+        return false;
+    }
+    if (!hasStore || buyIndex < 0 || buyIndex > RentIndex) {
+        ShowRefusal(NotOnSale);
+        return false;
+    }
+    const WeaponRecord* weapon = WeaponCatalog::Find(weaponID);
+    if (!CheckWeaponMoney(weaponID)) {
+        if (!weapon) {
+            Log::Warn("unit {0}: weapon {1} has no record; nothing bought", objID, weaponID);
+        }
+        ShowRefusal(NotEnoughMoney);
+        return false;
+    }
+    const BattleStoreItem* item = StoreItem(buyIndex);
+    if (!item || item->weaponID != weaponID || item->isBuy) {
+        ShowRefusal(NotOnSale);
+        return false;
+    }
+    // The command carries the slot in one signed byte: only -1 (any free
+    // slot) and the six slots mean anything to the echo.
+    if (equipIndex < -1 || equipIndex >= static_cast<int>(equipWeapon.size())) {
+        Log::Warn("unit {0}: equipment slot {1} does not exist; nothing bought", objID, equipIndex);
+        return false;
+    }
+    if (weapon->IsShoes && !CheckShoesEquip(equipIndex)) {
+        ShowRefusal(SecondShoes);
+        return false;
+    }
+    if (weapon->IsUnique && !CheckUniqeEquip(weapon->GetOrignalID(), equipIndex)) {
+        ShowRefusal(SecondUnique);
+        return false;
+    }
+    if (weapon->InsteadSkill >= 1 && !CheckInsteadSkill(weapon->InsteadSkill, equipIndex)) {
+        ShowRefusal(SameSkillReplaced);
+        return false;
+    }
+    // The store shows such a weapon as not buyable already.
+    if (weapon->IsCrafting() && !CheckCraftWeapon(weaponID)) {
+        return false;
+    }
+    return scene->SendBuyWeapon(objID, weaponID, buyIndex, equipIndex);
+}
+
+bool CharObject::RequestThrowWeapon(int equipIndex)
+{
+    BattleSceneServices* scene = BattleSceneServices::Instance();
+    if (!scene || equipIndex < 0 || equipIndex >= static_cast<int>(equipWeapon.size()) ||
+        equipWeapon[static_cast<std::size_t>(equipIndex)] == 0) {
+        return false;
+    }
+    return scene->SendThrowWeapon(objID, equipIndex);
 }
 
 int CharObject::GetCheapWeapon() const

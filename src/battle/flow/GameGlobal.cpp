@@ -183,7 +183,7 @@ void GameGlobal::SwitchLobby() {
     // has no player whose login modules the lobby could wait for.
     if (SceneGlobal::LoginState < eLoginState::Scene) {
         Log::Info("no player is signed in: back to login in place of the lobby");
-        TestMode = false;
+        // The login switch ends test mode, the test match with it.
         SwitchLogin(std::nullopt);
         return;
     }

@@ -204,8 +204,8 @@ public:
         PostSkill(senderID, skillID, posList);
     }
     bool PostSkill(int senderID, int skillID, const SkillPosList& posList);
-    bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex);
-    bool SendThrowWeapon(int senderID, int equipIndex);
+    bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex) override;
+    bool SendThrowWeapon(int senderID, int equipIndex) override;
 
     // The one place where a unit action is applied, for passes and for the
     // computer's decisions alike. Each re-checks the command against the
@@ -347,6 +347,9 @@ private:
     void OnSceneUpdate();
     void AdvanceSetUpActions();
     void EndLoop();
+    // A surrender left team `teamID` without a player: unless the stage
+    // script has decided, the other side wins.
+    void DecideSurrenderedTeam(int teamID);
     // The phase loop has run out: hands over to the end of the battle.
     void OnLoopEnded();
     void InstallSwitchHook();

@@ -188,6 +188,27 @@ void SceneBattle::OnSurrender(std::uint32_t playerID, const SurrenderPass& pass)
         if (!unit->isDead())
             unit->Dead(nullptr, unit->objID == pass.unitID ? 2 : 1);
     }
+    if (wholeTeam)
+        DecideSurrenderedTeam(player->teamID());
+}
+
+void SceneBattle::DecideSurrenderedTeam(int teamID)
+{
+    // The deaths above have run the stage script, which decides most
+    // battles. A stage whose script has no rule for a side without units
+    // (the training stage) would otherwise play on with no player left on
+    // that side: the side that still plays wins. Every client receives the
+    // same pass in the same place of the stream, so all decide alike. A
+    // lesson ends on its own loop.
+    BattleGlobal& global = BattleGlobal::Instance();
+    BattleEventManager* events = global.EventManager();
+    if (IsTutorialMatch() || (events && events->IsResulted()))
+        return;
+    const BattleTeam* winner = global.GetEnemyTeam(teamID);
+    if (events)
+        events->SetResulted();
+    SetBattleResult(winner ? winner->teamID() : 0);
+    stopBattle();
 }
 
 void SceneBattle::SendBattleEnd(int winteam)

@@ -15,6 +15,7 @@
 #include "battle/flow/FightPassPayloadWriter.h"
 #include "battle/flow/MovePass.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/BattleStoreScreen.h"
 #include "battle/flow/SkillPass.h"
 #include "battle/flow/ThrowWeaponPass.h"
 #include "battle/flow/UnitCommandOwnership.h"
@@ -42,6 +43,8 @@
 namespace game {
 
 namespace {
+
+BattleStoreScreen* StoreScreen();
 
 constexpr float BuyWaitSeconds = 0.3f;
 
@@ -307,6 +310,12 @@ bool SceneBattle::ReceiveBuyWeapon(int senderID, int weaponID, int buyIndex, int
         return false;
     const CharObject::BuyWeaponResult result = unit->BuyWeapon(weaponID, buyIndex, equipIndex);
     unit->AddExclusiveAction(std::make_shared<WaitAction>(unit, BuyWaitSeconds));
+    // The open store follows the local player's purchase into its slot,
+    // slot 0 as much as any other.
+    if (result.status == CharObject::BuyStatus::Equipped && result.equipIndex >= 0 && unit == CurrentPlayer() &&
+        !isNotMainPlayer())
+        if (BattleStoreScreen* store = StoreScreen())
+            store->SetSelectEquip(result.equipIndex);
     return result.status != CharObject::BuyStatus::Refused;
 }
 
@@ -329,6 +338,15 @@ BattleMainScreen* MainScreen()
     if (!PanelManager::IsTouched())
         return nullptr;
     return dynamic_cast<BattleMainScreen*>(PanelManager::Instance()->GetPanel("Panel_battle_main"));
+}
+
+// The store, while it is shown.
+BattleStoreScreen* StoreScreen()
+{
+    if (!PanelManager::IsTouched())
+        return nullptr;
+    PanelBase* panel = PanelManager::Instance()->GetPanel(BattleStoreScreen::PanelName);
+    return panel && panel->IsActive() ? dynamic_cast<BattleStoreScreen*>(panel) : nullptr;
 }
 
 } // namespace

@@ -22,19 +22,19 @@ void TutorialPanelOverlay::Show()
         panels->SetPanelActive(name_, true);
 }
 
-TutorialOverlay* TutorialPanelOverlay::Screen() const
+TutorialScreen* TutorialPanelOverlay::Screen() const
 {
     PanelManager* panels = PanelManager::Instance();
-    return panels ? panels->GetPanel<TutorialOverlay>(name_) : nullptr;
+    return panels ? panels->GetPanel<TutorialScreen>(name_) : nullptr;
 }
 
 void TutorialPanelOverlay::stepClear()
 {
-    if (TutorialOverlay* screen = Screen()) {
-        screen->stepClear();
-        return;
-    }
-    Log::Warn("{0} is not loaded: the lesson's step stays open until it is", name_);
+    // The battle scene loads the lesson's screen before its first step.
+    if (TutorialScreen* screen = Screen())
+        screen->ReportAction();
+    else
+        Log::Error("{0} is missing in a lesson", name_);
 }
 
 } // namespace game

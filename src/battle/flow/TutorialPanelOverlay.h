@@ -3,13 +3,14 @@
 #include <string>
 
 #include "battle/flow/TutorialOverlay.h"
+#include "battle/flow/TutorialScreen.h"
 
 namespace game {
 
 // The tutorial overlay as the battle screens hold it: the lesson's screen,
-// marked dirty and shown through the panel manager. Clearing a step is the
-// screen's own business; a loaded lesson screen takes the step protocol by
-// being a TutorialOverlay itself.
+// marked dirty and shown through the panel manager, which the battle scene
+// loads before a lesson's first step. Clearing a step is the screen's own
+// business (a TutorialScreen).
 class TutorialPanelOverlay final : public TutorialOverlay {
 public:
     // The first lesson has a screen of its own.
@@ -22,7 +23,7 @@ public:
     void stepClear() override;
 
 private:
-    TutorialOverlay* Screen() const;
+    TutorialScreen* Screen() const;
     std::string name_;
 };
 

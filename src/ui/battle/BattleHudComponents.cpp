@@ -1,6 +1,8 @@
 #include "ui/battle/BattleHudComponents.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -13,6 +15,8 @@
 #include "ui/battle/hud/PanelBattleReplay.h"
 #include "ui/battle/hud/PanelBattlefield.h"
 #include "ui/battle/hud/UIHUDManager.h"
+#include "ui/battle/store/PanelBattleStore.h"
+#include "ui/battle/tutorial/PanelBattleTutorial.h"
 #include "ui/battle/result/ResultComponents.h"
 #include "engine/templates/TemplateValues.h"
 #include "ui/framework/EquipmentWidgets.h"
@@ -140,6 +144,15 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(btnBuyWeapon);
     TACTICS_COMPONENT(weaponCardSmall);
     TACTICS_COMPONENT(lbMoney);
+    TACTICS_OBJECT(quickBuyTipFx);
+    TACTICS_OBJECT(dynamicPanel);
+    TACTICS_COMPONENT(seQuickBuy);
+    TACTICS_COMPONENT(seQuickBuy2);
+    TACTICS_COMPONENT(fxFlyCoinReached);
+    if (auto v = engine::TemplateValues::String(p, "quickBuyFlyFx", x))
+        panel.quickBuyFlyFx = *v;
+    if (auto v = engine::TemplateValues::String(p, "fxFlyCoin", x))
+        panel.fxFlyCoin = *v;
     if (auto row = engine::TemplateValues::String(p, "historySmallTemplate", x))
         panel.historySmallTemplate = *row;
     TACTICS_OBJECT(historySmallParent);
@@ -159,7 +172,6 @@ void ReadPanelBattle(PanelBattle& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(psAtkDoneFire);
     TACTICS_OBJECT(TweenBuyWeapon);
     TACTICS_OBJECT(remindBuyWeapon);
-    TACTICS_OBJECT(quickBuyTipFx);
     TACTICS_COMPONENT(lbSkillTip);
     TACTICS_COMPONENT(lbBigTip);
     TACTICS_OBJECT(resetLevelFx);
@@ -211,6 +223,98 @@ void ReadPanelBattleReplay(PanelBattleReplay& panel, const json& p, engine::Temp
     TACTICS_OBJECT(btnReplay);
     TACTICS_OBJECT(btnClose);
 #undef TACTICS_OBJECT
+}
+
+void ReadPanelBattleStore(PanelBattleStore& panel, const json& p, engine::TemplateContext& x)
+{
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(BlockBuy);
+    TACTICS_COMPONENT(lbCountDown);
+    TACTICS_COMPONENT(lbMoney);
+    TACTICS_OBJECT(fxSelectWeapon);
+    if (auto v = engine::TemplateValues::String(p, "handlerTemplate", x))
+        panel.handlerTemplate = *v;
+    ComponentList(p, "equipHandler", x, panel.equipHandler);
+    TACTICS_COMPONENT(equipContainer);
+    ComponentList(p, "rootsWeaponNormalHandler", x, panel.rootsWeaponNormalHandler);
+    TACTICS_COMPONENT(weaponContainer);
+    TACTICS_COMPONENT(rentWeaponHandler);
+    TACTICS_OBJECT(fxFriendRentSmall);
+    TACTICS_COMPONENT(WeaponPage);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+}
+
+void ReadPanelBattleTutorial(PanelBattleTutorial& panel, const json& p, engine::TemplateContext& x)
+{
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+#define TACTICS_LIST(field) ComponentList(p, #field, x, panel.field)
+    TACTICS_LIST(StepType);
+    TACTICS_LIST(tutorialStepType001);
+    TACTICS_LIST(tutorialStepType002);
+    TACTICS_LIST(tutorialStepType003);
+    TACTICS_LIST(tutorialStepType004);
+    TACTICS_LIST(tutorialStep);
+    TACTICS_OBJECT(StepFocus);
+    TACTICS_OBJECT(FingerTeacher);
+    TACTICS_OBJECT(TeachText);
+    TACTICS_OBJECT(ShowFinger);
+    TACTICS_LIST(ShowDot);
+    TACTICS_OBJECT(HealLandGrid);
+    TACTICS_OBJECT(EndTurnTeacher);
+    TACTICS_OBJECT(BlackBack);
+    TACTICS_OBJECT(allcollider);
+    TACTICS_OBJECT(allBlock);
+    TACTICS_OBJECT(coTurn);
+    TACTICS_OBJECT(coStore);
+    TACTICS_OBJECT(coSystem);
+    TACTICS_OBJECT(coPlayerHero);
+    TACTICS_OBJECT(coEnemyHero);
+    TACTICS_OBJECT(coGroup);
+    TACTICS_LIST(coSKill);
+    TACTICS_LIST(coSummon);
+    TACTICS_COMPONENT(gridMission);
+    TACTICS_OBJECT(fxMission);
+    TACTICS_OBJECT(fxMissionDone);
+    TACTICS_OBJECT(MissionSword);
+    TACTICS_OBJECT(MissionLine);
+    TACTICS_OBJECT(StepWin);
+    TACTICS_OBJECT(sword);
+    TACTICS_OBJECT(groupBtn);
+    TACTICS_OBJECT(btnRetry);
+    TACTICS_OBJECT(btnNext);
+    TACTICS_OBJECT(btnShowItem);
+    TACTICS_OBJECT(StepItem);
+    TACTICS_OBJECT(Item);
+    TACTICS_OBJECT(ItemBack);
+    TACTICS_COMPONENT(ItemCard);
+    TACTICS_OBJECT(fxItemCard);
+    TACTICS_OBJECT(BannerTop_anchor);
+    TACTICS_OBJECT(BannerBtm_anchor);
+    for (std::size_t level = 0; level < panel.enTutSound.size(); ++level) {
+        const std::string suffix = "0" + std::to_string(level + 1);
+        ComponentList(p, ("big5TutSoundLevel" + suffix).c_str(), x, panel.big5TutSound[level]);
+        ComponentList(p, ("enTutSoundLevel" + suffix).c_str(), x, panel.enTutSound[level]);
+    }
+    values::List(p, "missionData", x, [&](const json&, std::size_t) { panel.missionData.emplace_back(); });
+    for (std::size_t i = 0; i < panel.missionData.size(); ++i) {
+        const json& entry = p["missionData"][i];
+        if (!entry.is_object()) {
+            x.Error("\"missionData\" entries must be objects");
+            continue;
+        }
+        PanelBattleTutorial::mssionNote& row = panel.missionData[i];
+        values::ObjectRef(entry, "Mission", x, row.Mission);
+        values::ObjectRef(entry, "lbOK00", x, row.lbOK00);
+        values::ObjectRef(entry, "lbOK01", x, row.lbOK01);
+        values::ComponentRef(entry, "lbMission", x, row.lbMission);
+    }
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+#undef TACTICS_LIST
 }
 
 void ReadHUDText(UIHUDText& unit, const json& p, engine::TemplateContext& x)
@@ -313,6 +417,8 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<HistoryHandler>("HistoryHandler", ReadHistoryCard);
     registry.Register<PanelBattleInfo>("PanelBattleInfo", ReadPanelBattleInfo);
     registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
+    registry.Register<PanelBattleStore>("PanelBattleStore", ReadPanelBattleStore);
+    registry.Register<PanelBattleTutorial>("PanelBattleTutorial", ReadPanelBattleTutorial);
     RegisterBattleResultComponents(registry);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/QxEventListener.h"
 #include "ui/framework/UIDragDropItems.h"
 
 #include <string>
@@ -79,6 +81,22 @@ void WeaponSmallHandler::SetInfo(int weaponId, bool) {
 void WeaponSmallHandler::SetEnoughMoney(bool enough) {
     enoughMoney_ = enough;
     if (engine::UILabel* shown = label.Get()) shown->SetAlpha(enough ? 1.0f : 0.5f);
+}
+
+void WeaponSmallHandler::InitPressEvent() {
+    // The listener lives on the icon's own object, so never outlives it.
+    QxEventListener::Get(GetGameObject())->onClick = [this](engine::GameObject&) { ShowWeaponDetail(weaponId_); };
+}
+
+void WeaponSmallHandler::ShowWeaponDetail(int weaponId) {
+    PanelManager* panels = PanelManager::Instance();
+    if (weaponId < 1 || !panels || panels->PanelIsActive(ShowWeaponPram::PanelName)) return;
+    ShowWeaponPram pram;
+    pram.ItemId = weaponId;
+    pram.ItemType = ShowWeaponPram::WEAPON;
+    pram.count = 1;
+    pram.ShowType = eShowType::INFO;
+    panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
 }
 
 void Hero2DHandler::SetHero(int dataID, bool isEnemy, const std::string& name) {

@@ -21,6 +21,16 @@ enum class EnumWeaponDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
 enum class eShowType { INFO = 0, EQUIP = 1, COMPOSE_RECOVER = 2, DESTORY_RECOVER = 3 };
 enum class EnumChestState { LOCK = 0, OPEN = 1, WAIT = 2 };
 
+// What "Panel_show_weapon" opens with: the item to show and how.
+struct ShowWeaponPram {
+    static constexpr const char* PanelName = "Panel_show_weapon";
+    enum Kind { WEAPON = 0, RUNE = 1 };
+    int ItemId = 0;
+    Kind ItemType = WEAPON;
+    int count = 1;
+    eShowType ShowType = eShowType::INFO;
+};
+
 // The base of the stand-ins: the label they show their values in.
 class ListWidgetStandIn : public engine::Component {
 public:
@@ -87,6 +97,11 @@ public:
     // Full brightness when the weapon can be paid for now, dimmed otherwise.
     void SetEnoughMoney(bool enough);
     bool EnoughMoney() const { return enoughMoney_; }
+    // A click on the icon opens its weapon's details.
+    void InitPressEvent();
+    // Opens "Panel_show_weapon" on a weapon's details; nothing for an id
+    // below 1 or while the details are open.
+    static void ShowWeaponDetail(int weaponId);
 
 private:
     int weaponId_ = 0;

@@ -79,6 +79,16 @@ public:
     void TutorialWalkConfirmed() override { ++tutorialWalks; }
     void TutorialStepClear() override { ++tutorialSteps; }
     void PlayTapEffect() override { ++tapEffects; }
+    bool SendBuyWeapon(int senderID, int weaponID, int buyIndex, int equipIndex) override
+    {
+        sentBuys.push_back({senderID, weaponID, buyIndex, equipIndex});
+        return !sendBusy;
+    }
+    bool SendThrowWeapon(int senderID, int equipIndex) override
+    {
+        sentThrows.push_back({senderID, equipIndex});
+        return !sendBusy;
+    }
 
     struct Move {
         int objID;
@@ -87,6 +97,18 @@ public:
     struct Attack {
         int objID;
         MapVector target;
+    };
+    struct Buy {
+        int senderID;
+        int weaponID;
+        int buyIndex;
+        int equipIndex;
+        bool operator==(const Buy&) const = default;
+    };
+    struct Throw {
+        int senderID;
+        int equipIndex;
+        bool operator==(const Throw&) const = default;
     };
     struct ShakeCall {
         float time;
@@ -127,6 +149,10 @@ public:
     int tutorialWalks = 0;
     int tutorialSteps = 0;
     int tapEffects = 0;
+    std::vector<Buy> sentBuys;
+    std::vector<Throw> sentThrows;
+    // The scene refuses to send (a command awaits its echo).
+    bool sendBusy = false;
 };
 
 // Stands in for the battle screens: records the floating texts.
@@ -160,6 +186,7 @@ public:
     HPHandler* RequestHP() override { return makeBar ? makeBar() : nullptr; }
     void SetSkillTip(const std::string& tip, bool) override { skillTips.push_back(tip); }
     void SetBigTip(const std::string& content) override { bigTips.push_back(content); }
+    void ShowConfirmBox(const std::string& content) override { confirmBoxes.push_back(content); }
 
     struct CoinFlight {
         int coins, before, after;
@@ -178,6 +205,7 @@ public:
     std::vector<const CharObject*> chatCleans;
     std::vector<std::string> skillTips;
     std::vector<std::string> bigTips;
+    std::vector<std::string> confirmBoxes;
     std::vector<std::string> dirtyPanels;
 };
 

@@ -8,6 +8,8 @@
 #include "DesignRows.h"
 #include "battle/board/WeaponCatalog.h"
 #include "design/BuffDataPacket.h"
+#include "design/UiStringDataPacket.h"
+#include "support/DesignValues.h"
 
 namespace game {
 namespace {
@@ -207,6 +209,109 @@ TEST_F(Shop, EquipmentAndRuneSlots)
     EXPECT_FALSE(hero.SetEquipRune(99, -1)) << "every rune slot is used";
     EXPECT_TRUE(hero.SetEquipRune(99, 4));
     EXPECT_EQ(hero.equipRune[4], 99);
+}
+
+// The store's refusal texts, numbered as the store panel numbers them.
+class PlayerShop : public Shop {
+protected:
+    PlayerShop()
+    {
+        std::vector<UiStringGameData> rows;
+        for (int number : {9, 10, 11, 12, 13}) {
+            UiStringGameData row;
+            row.ui = 18;
+            row.no = number;
+            row.text = testing_support::HeldText("store " + std::to_string(number));
+            rows.push_back(row);
+        }
+        texts = std::make_unique<testing::DesignRows<UiStringDataPacket>>(rows);
+        weapons.Add(SkillBlade, 70).InsteadSkill = 2;
+        weapons.Add(SkillBlade2, 70).InsteadSkill = 2;
+    }
+    enum { SkillBlade = 601, SkillBlade2 = 602 };
+
+    testing::FakeBattleScreens screens;
+    std::unique_ptr<testing::DesignRows<UiStringDataPacket>> texts;
+};
+
+TEST_F(PlayerShop, APurchaseIsSentOnlyWhenEveryCheckPasses)
+{
+    struct Case {
+        const char* what;
+        int weaponID;
+        int buyIndex;
+        int equipIndex;
+        const char* message; // null: refused without a box, or sent
+        bool sent;
+    };
+    const Case cases[] = {
+        {"a shop slot", Sword, 0, -1, nullptr, true},
+        {"the rented weapon", Shoes2, CharObject::RentIndex, 0, nullptr, true},
+        {"a buy index past the rented weapon", Sword, 13, -1, "store 13", false},
+        {"a negative buy index", Sword, -1, -1, "store 13", false},
+        {"too little money", UniqueA, 5, -1, "store 9", false},
+        {"a weapon without a record", 999, 0, -1, "store 9", false},
+        {"an offer holding another weapon", Sword, 1, -1, "store 13", false},
+        {"an offer already bought", Part, 4, -1, "store 13", false},
+        {"a second pair of shoes", Shoes, 1, -1, "store 10", false},
+        {"shoes onto the shoes' own slot", Shoes, 1, 0, nullptr, true},
+        {"the same unique weapon with a prefix", UniqueAPrefixed, 2, -1, "store 11", false},
+        {"a second weapon replacing skill 2", SkillBlade2, 3, -1, "store 12", false},
+        {"a crafted weapon whose parts are gone", Blade, 6, -1, nullptr, false},
+        {"an equipment slot that does not exist", Sword, 0, 6, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        scene.sentBuys.clear();
+        screens.confirmBoxes.clear();
+        CharObject& hero = Hero(c.weaponID == UniqueA ? 50 : 150);
+        hero.storeWeapon[0].weaponID = Sword;
+        hero.storeWeapon[1].weaponID = Shoes;
+        hero.storeWeapon[2].weaponID = UniqueAPrefixed;
+        hero.storeWeapon[3].weaponID = SkillBlade2;
+        hero.storeWeapon[4] = {Part, true};
+        hero.storeWeapon[5].weaponID = UniqueA;
+        hero.storeWeapon[6].weaponID = Blade;
+        hero.rentWeapon.weaponID = Shoes2;
+        hero.equipWeapon = {Shoes, UniqueA, SkillBlade, 0, 0, 0};
+        const bool sent = hero.RequestBuyWeapon(c.weaponID, c.buyIndex, c.equipIndex);
+        EXPECT_EQ(sent, c.sent) << c.what;
+        const std::vector<std::string> boxes = c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(screens.confirmBoxes, boxes) << c.what;
+        if (c.sent) {
+            const std::vector<testing::FakeBattleScene::Buy> buys{{hero.objID, c.weaponID, c.buyIndex, c.equipIndex}};
+            EXPECT_EQ(scene.sentBuys, buys) << c.what;
+        } else {
+            EXPECT_TRUE(scene.sentBuys.empty()) << c.what;
+        }
+        EXPECT_EQ(hero.Money(), c.weaponID == UniqueA ? 50 : 150) << c.what << ": nothing is paid before the echo";
+        EXPECT_FALSE(hero.storeWeapon[0].isBuy) << c.what;
+    }
+}
+
+TEST_F(PlayerShop, AShopLessHeroAndABusyQueueSendNothing)
+{
+    CharObject& hero = Hero(500);
+    hero.storeWeapon[0].weaponID = Sword;
+    EXPECT_TRUE(hero.RequestBuyWeapon(Sword, 0, -1));
+    scene.sendBusy = true;
+    EXPECT_FALSE(hero.RequestBuyWeapon(Sword, 0, -1)) << "an own command still awaits its echo";
+    EXPECT_TRUE(screens.confirmBoxes.empty());
+    hero.hasStore = false;
+    EXPECT_FALSE(hero.RequestBuyWeapon(Sword, 0, -1));
+    EXPECT_EQ(screens.confirmBoxes, std::vector<std::string>{"store 13"});
+}
+
+TEST_F(PlayerShop, OnlyAnEquippedSlotIsThrownAway)
+{
+    CharObject& hero = Hero(0);
+    hero.equipWeapon = {0, Sword, 0, 0, 0, 0};
+    EXPECT_FALSE(hero.RequestThrowWeapon(0)) << "an empty slot";
+    EXPECT_FALSE(hero.RequestThrowWeapon(6));
+    EXPECT_FALSE(hero.RequestThrowWeapon(-1));
+    EXPECT_TRUE(hero.RequestThrowWeapon(1));
+    const std::vector<testing::FakeBattleScene::Throw> throws{{hero.objID, 1}};
+    EXPECT_EQ(scene.sentThrows, throws);
+    EXPECT_EQ(hero.equipWeapon[1], Sword) << "the weapon goes when the command comes back";
 }
 
 } // namespace

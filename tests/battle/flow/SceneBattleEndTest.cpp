@@ -40,18 +40,7 @@ protected:
     {
         engine::Time::BeginFrame(1.0 / 30.0);
         scene->Frame();
-        for (; relayed_ < sender.sent.size(); ++relayed_) {
-            const std::vector<std::uint8_t>& request = sender.sent[relayed_];
-            if (request.size() > 1 && request[0] == FightPassCommand && request[1] == 0)
-                scene->Queue().AddRecvQueue(TestSender::Relayed(request, Me));
-            if (otherKeepsStep && IsFightPass(request, FightPassType::Switch)) {
-                std::vector<std::uint8_t> theirs = request;
-                ++otherSerial_;
-                theirs[2] = static_cast<std::uint8_t>(otherSerial_);
-                theirs[3] = static_cast<std::uint8_t>(otherSerial_ >> 8);
-                scene->Queue().AddRecvQueue(TestSender::Relayed(theirs, Other));
-            }
-        }
+        RelaySentPasses(otherKeepsStep);
     }
 
     void Frames(int count)
@@ -98,8 +87,6 @@ protected:
 
     FakeReportServices services;
     bool otherKeepsStep = false;
-    std::size_t relayed_ = 0;
-    int otherSerial_ = 0;
 };
 
 TEST_F(BattleEndTest, AStopWithoutAWinnerIsAnnouncedThenReportedAsALossAndShowsTheServersResult)

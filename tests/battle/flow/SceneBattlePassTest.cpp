@@ -164,6 +164,20 @@ TEST_F(SceneTest, TheLastPlayerOfATeamToSurrenderLosesEveryUnitOfTheTeam)
     EXPECT_TRUE(tower.isDead());
     EXPECT_FALSE(mine.isDead());
     EXPECT_TRUE(BattleGlobal::Instance().GetBattlePlayer(Other, 0)->isLose());
+    EXPECT_EQ(scene->CurBattleResult(), 1) << "no script rule decided it: the side still playing wins";
+    EXPECT_TRUE(BattleGlobal::Instance().IsEventResulted());
+}
+
+TEST_F(SceneTest, ASurrenderLeavesABattleTheScriptDecidedAsItWas)
+{
+    CharObject& hero = Hero({1, 1}, Other, 2);
+    Hero({2, 2}, Me, 1);
+    // The deaths decided it for the side that surrendered, as a script may.
+    BattleGlobal::Instance().EventManager()->SetResulted();
+    scene->SetBattleResult(2);
+    scene->OnSurrender(Other, SurrenderPass{0, static_cast<std::uint16_t>(hero.objID), false});
+    EXPECT_TRUE(hero.isDead());
+    EXPECT_EQ(scene->CurBattleResult(), 2);
 }
 
 TEST_F(SceneTest, TheComputersHeroesAreAskedInAnOrderDrawnFromTheBattleGenerator)

@@ -7,6 +7,7 @@
 #include "battle/board/DesignRows.h"
 #include "battle/board/FakeBattleScene.h"
 #include "battle/flow/BattleExitServices.h"
+#include "battle/flow/FightPassType.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/skills/SkillFixture.h"
 #include "battle/skills/UnitSkills.h"
@@ -113,6 +114,28 @@ protected:
 
     std::vector<std::string> Warnings() const { return log.Lines(engine::LogType::Warning); }
 
+    // The relay echoes every own fight pass sent since the last call at
+    // once; with `otherKeepsStep` the other player's sync passes follow each
+    // of ours, with their own serials.
+    void RelaySentPasses(bool otherKeepsStep)
+    {
+        constexpr std::uint8_t FightPassCommand = 13;
+        for (; relayed_ < sender.sent.size(); ++relayed_) {
+            const std::vector<std::uint8_t>& request = sender.sent[relayed_];
+            if (request.size() <= 1 || request[0] != FightPassCommand || request[1] != 0)
+                continue;
+            scene->Queue().AddRecvQueue(TestSender::Relayed(request, Me));
+            if (otherKeepsStep && request.size() > FightPassLayout::SentTypeOffset &&
+                request[FightPassLayout::SentTypeOffset] == static_cast<std::uint8_t>(FightPassType::Switch)) {
+                std::vector<std::uint8_t> theirs = request;
+                ++otherSerial_;
+                theirs[2] = static_cast<std::uint8_t>(otherSerial_);
+                theirs[3] = static_cast<std::uint8_t>(otherSerial_ >> 8);
+                scene->Queue().AddRecvQueue(TestSender::Relayed(theirs, Other));
+            }
+        }
+    }
+
     FakeMatch match;
     StageGameData stage;
     TestSender sender;
@@ -120,6 +143,10 @@ protected:
     testing_support::LogCapture log;
     DesignRows<SkillDataPacket> skills{{MeleeRow()}};
     std::unique_ptr<SceneBattle> scene;
+
+private:
+    std::size_t relayed_ = 0;
+    int otherSerial_ = 0;
 };
 
 } // namespace game::testing

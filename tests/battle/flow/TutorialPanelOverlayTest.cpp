@@ -12,11 +12,9 @@ namespace game {
 namespace {
 
 // A lesson screen that takes the step protocol.
-class LessonScreen : public PanelBase, public TutorialOverlay {
+class LessonScreen : public PanelBase, public TutorialScreen {
 public:
-    void MarkDirty() override {}
-    void Show() override {}
-    void stepClear() override { ++clears; }
+    void ReportAction() override { ++clears; }
     int clears = 0;
 
 protected:
@@ -54,13 +52,13 @@ TEST_F(TutorialPanelOverlayTest, TheLessonsScreenIsShownAndTakesTheReportedStep)
     EXPECT_EQ(screen->clears, 1);
 }
 
-TEST_F(TutorialPanelOverlayTest, AReportedStepWithoutItsScreenIsNamedAndLeftOpen)
+TEST_F(TutorialPanelOverlayTest, AReportedStepWithoutItsScreenIsAnError)
 {
     testing_support::LogCapture log;
     TutorialPanelOverlay overlay(61);
     overlay.stepClear();
-    ASSERT_EQ(log.Lines(engine::LogType::Warning).size(), 1u);
-    EXPECT_NE(log.Lines(engine::LogType::Warning)[0].find("Panel_battle_tutorial_L1"), std::string::npos);
+    ASSERT_EQ(log.Lines(engine::LogType::Error).size(), 1u);
+    EXPECT_NE(log.Lines(engine::LogType::Error)[0].find("Panel_battle_tutorial_L1"), std::string::npos);
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/battle/result/RankChangePlan.h"
+#include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/WidgetNeighbours.h"
 
@@ -342,6 +344,32 @@ TEST_F(BattlePlayerRowTest, ARowShowsThePlayersNumbersAndHero)
     EXPECT_EQ(row->lbMoney->Text(), "700");
     EXPECT_FALSE(row->equipHandler[0]->GetGameObject().ActiveSelf()) << "an empty slot shows no icon";
     EXPECT_EQ(row->HeroIcon->Rank(), 0);
+}
+
+TEST_F(BattlePlayerRowTest, AWeaponIconsClickOpensTheWeaponsDetailsAndAnEmptyOneNothing)
+{
+    Hero({1, 1}, Me, 1);
+    PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_FREE_1V1);
+    ASSERT_NE(panel, nullptr);
+    UnlockTime(*panel);
+    Click(panel->btnNext);
+    // The game-set page shows the rows; they start, then their icons' listeners.
+    Step(3);
+    BattlePlayerHandler* row = panel->BattlePlayer[0].Get();
+    ASSERT_NE(row, nullptr);
+    ASSERT_GE(row->equipHandler.size(), 2u);
+    WeaponSmallHandler& icon = *row->equipHandler[1];
+    ASSERT_NE(icon.GetGameObject().GetComponent<QxEventListener>(), nullptr) << "bound when the row started";
+    // Touches wait while the page's ordered entry runs; the slot is empty
+    // until a weapon is set, so its icon is shown here by hand.
+    icon.SetActive(true);
+    Step(static_cast<int>(4.0 / Frame));
+    PanelManager& panels = *PanelManager::Instance();
+    for (const int weapon : {0, 1101}) {
+        icon.SetInfo(weapon, true);
+        Click(engine::Ref<engine::GameObject>(&icon.GetGameObject()));
+        EXPECT_EQ(panels.PanelState(ShowWeaponPram::PanelName), weapon > 0) << "weapon " << weapon;
+    }
 }
 
 TEST_F(BattlePlayerRowTest, APlayerWithoutAHeroGetsNoRow)

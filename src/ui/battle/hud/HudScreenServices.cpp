@@ -3,6 +3,7 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/hud/PanelBattlefield.h"
 #include "ui/battle/hud/UIHUDManager.h"
+#include "scenes/SceneServices.h"
 #include "ui/framework/PanelManager.h"
 
 namespace game {
@@ -55,6 +56,11 @@ void HudScreenServices::SetSkillTip(const std::string& tip, bool show)
 void HudScreenServices::SetBigTip(const std::string& content)
 {
     hud_.SetBigTip(content);
+}
+
+void HudScreenServices::ShowConfirmBox(const std::string& content)
+{
+    SceneServices::Global().RequestMsgbox_Confirm(content, "");
 }
 
 } // namespace game

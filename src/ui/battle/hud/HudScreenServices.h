@@ -31,6 +31,7 @@ public:
     HPHandler* RequestHP() override;
     void SetSkillTip(const std::string& tip, bool show) override;
     void SetBigTip(const std::string& content) override;
+    void ShowConfirmBox(const std::string& content) override;
 
 private:
     PanelBattle& hud_;

@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/QXTooltip.h"
@@ -172,7 +173,12 @@ void PanelBattle::OnPanelAwake()
     }
 }
 
-void PanelBattle::OnPanelStart() {}
+void PanelBattle::OnPanelStart()
+{
+    // The result pages are drawn once ahead, so that the end finds them ready.
+    if (PanelBattleSub* result = PanelManager::Instance()->GetPanel<PanelBattleSub>(PanelBattleSub::PanelName))
+        GetWorker() / result->Preload();
+}
 
 void PanelBattle::OnPanelEnable()
 {
@@ -182,6 +188,8 @@ void PanelBattle::OnPanelEnable()
     InitUI();
     GetWorker() + RoutinePtr(coPanelUpdate());
     GetWorker() + RoutinePtr(coPanelUpdateFast());
+    if (PanelBattleSub* result = PanelManager::Instance()->GetPanel<PanelBattleSub>(PanelBattleSub::PanelName))
+        result->SetBattleStartExp();
 }
 
 void PanelBattle::OnPanelDisable()
@@ -245,6 +253,11 @@ void PanelBattle::InitEventListener()
         UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { onMenuClose(clicked); };
     if (engine::GameObject* button = btnBuyWeapon.Get())
         UIEvent(*button)->onClick = [this](engine::GameObject& clicked) { OnClickBuyWeapon(clicked); };
+    if (WeaponSmallHandler* card = weaponCardSmall.Get()) {
+        QxEventListener* events = UIEvent(card->GetGameObject());
+        events->onClick = [this](engine::GameObject& clicked) { OnClickQuickBuy(clicked); };
+        events->onLongPress = [this](engine::GameObject& pressed) { OnLongPressQuickBuy(pressed); };
+    }
     if (engine::GameObject* button = btnView.Get())
         UIEvent(*button)->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(coViewBack(clicked)); };
     for (std::size_t i = 0; i < btnMenuOption.size(); ++i) {

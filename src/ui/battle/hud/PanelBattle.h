@@ -26,6 +26,7 @@ namespace engine {
 class AudioSource;
 class Camera;
 class GameObject;
+class ParticleSystem;
 class Transform;
 class UIGrid;
 class UILabel;
@@ -199,7 +200,9 @@ public:
     void AddChatShow(const CharObject& obj, const std::string& content, bool isActive, int emoteID);
     void CleanChatShow(const CharObject& obj);
     void AddPingEffect(MapVector pos, int type, bool isMine);
-    // The coins of a kill: the money label counts to the new amount.
+    // The coins of a kill fly from the dead unit's cell (a world point) to
+    // the money label, which counts up as they arrive; only for the shown
+    // hero. Kills of one frame count from the first amount to the last.
     void PlayCoinFlyAnimation(const CharObject& killer, glm::vec3 chessPos, int coinCount, int moneyBefore,
                               int moneyAfter);
     const UIChatWithHero* BubbleOf(const CharObject& obj) const;
@@ -215,6 +218,15 @@ public:
     Task coSendSurrender();
     Task coViewBack(engine::GameObject& button);
     void OnClickBuyWeapon(engine::GameObject& button);
+
+    // Quick buy: the card's weapon bought at once, with a glow flying from
+    // the card to the hero; a long press shows the weapon's details.
+    void OnClickQuickBuy(engine::GameObject& button);
+    void OnLongPressQuickBuy(engine::GameObject& button);
+    void QuickBuyFlyFx(bool isUnique);
+    Task coQuickBuyFlyFxMove(glm::vec3 start, glm::vec3 end);
+    // The weapon the quick-buy card offers: its listener's parameter, else its weapon.
+    int QuickBuyWeaponID() const;
     Task coVoiceChatMicrophoneRequest();
     Task coVoiceChatListen();
     void SetMicToggle();
@@ -285,6 +297,15 @@ public:
     engine::Ref<engine::GameObject> btnBuyWeapon;
     engine::Ref<WeaponSmallHandler> weaponCardSmall;
     engine::Ref<engine::UILabel> lbMoney;
+    engine::Ref<engine::GameObject> quickBuyTipFx;
+    // Template names of the quick-buy glow and of a coin burst.
+    std::string quickBuyFlyFx = "gui/hud/QuickBuyFly";
+    std::string fxFlyCoin = "gui/hud/FlyCoin";
+    engine::Ref<engine::GameObject> dynamicPanel;
+    engine::Ref<QXUIPlaysound> seQuickBuy;
+    engine::Ref<QXUIPlaysound> seQuickBuy2;
+    engine::Ref<engine::ParticleSystem> fxFlyCoinReached;
+    std::vector<engine::Ref<engine::GameObject>> fxFlyingCoins;
     // The mana row, the attack-ready marks and the quick-buy card's parts
     // around the own panel. The two materials are sprite names.
     std::string playerManaIconDefault = "mana_icon";
@@ -298,7 +319,6 @@ public:
     engine::Ref<engine::GameObject> psAtkDoneFire;
     engine::Ref<engine::GameObject> TweenBuyWeapon;
     engine::Ref<engine::GameObject> remindBuyWeapon;
-    engine::Ref<engine::GameObject> quickBuyTipFx;
     engine::Ref<engine::UILabel> lbSkillTip;
     engine::Ref<engine::UILabel> lbBigTip;
     engine::Ref<engine::GameObject> resetLevelFx;
@@ -342,11 +362,14 @@ public:
     int playerHp = -1;
     std::array<int, 6> playerEquip{};
     bool _isHaveEquipRecommend = false;
+    // A coin flight drives the money label: the hero panel leaves it alone.
     bool isCoinAnimPlaying = false;
     // Whether the attack-ready marks play forward.
     bool atkFireForward = false;
     int coinFly_moneyBefore = 0;
     int coinFly_moneyAfter = 0;
+    std::int64_t coinFly_callFrame = -1;
+    int quickBuyFlyFxCount = 0;
 
 protected:
     void OnPanelAwake() override;
@@ -381,6 +404,7 @@ private:
     Task coPanelUpdateFast();
 
     std::unique_ptr<HudScreenServices> services_;
+    int coinFlightsRunning_ = 0;
     CharObject* _curPlayer = nullptr;
     CharObject* _curEnemy = nullptr;
     double _skillTipTime = 0.0;

@@ -379,15 +379,4 @@ void PanelBattle::UpdatePing()
     }
 }
 
-void PanelBattle::PlayCoinFlyAnimation(const CharObject& killer, glm::vec3, int, int moneyBefore, int moneyAfter)
-{
-    coinFly_moneyBefore = moneyBefore;
-    coinFly_moneyAfter = moneyAfter;
-    // The flight itself belongs to the quick-buy screen; the money label of
-    // the shown unit counts to the new amount at once.
-    if (_curPlayer == &killer)
-        if (engine::UILabel* label = lbMoney.Get())
-            label->SetText(std::to_string(moneyAfter));
-}
-
 } // namespace game

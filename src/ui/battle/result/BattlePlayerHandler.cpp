@@ -98,8 +98,9 @@ void HeroBigHandler::Redraw()
 
 void BattlePlayerHandler::Start()
 {
-    // The weapon icons' own press opens the weapon's details once the hero
-    // screens bring it; the stand-in icons have none.
+    for (const engine::Ref<WeaponSmallHandler>& icon : equipHandler)
+        if (WeaponSmallHandler* found = icon.Get())
+            found->InitPressEvent();
 }
 
 void BattlePlayerHandler::SetInfo(const BattlePlayer& player)

@@ -606,7 +606,9 @@ void PanelBattleSub::OnNext(engine::GameObject&)
     switch (_battleSubMode) {
     case eBattleSubMode::Result:
         if (GameGlobal::TestMode) {
-            GameGlobal::SwitchLogin(std::nullopt);
+            // A developer's battle: back to the lobby with a signed-in
+            // player (whose session stays), else to login.
+            GameGlobal::SwitchLobby();
         } else if (ManagerReplay::Instance().ReplayMode) {
             if (SceneGlobal::LoginType != SceneGlobal::eLoginType::NONE)
                 GameGlobal::SwitchLobby();

@@ -1,0 +1,86 @@
+#ifdef TACTICS_DEVELOPMENT
+
+// A development client with --tutorial 61: the first lesson starts from the
+// pre-login screen without a server, its overlay shows the first step, and
+// taps on the overlay's tap area reach the second step's bubble.
+
+#include "client/TutorialAutoStart.h"
+
+#include "BootedClientTest.h"
+#include "battle/flow/SceneBattle.h"
+#include "battle/flow/TutorialState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/profile/MatchScenes.h"
+#include "player/profile/StageManager.h"
+#include "ui/battle/tutorial/PanelBattleTutorial.h"
+#include "ui/framework/PanelManager.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+class TutorialAutoStartTest : public testing_support::BootedClientTest {
+protected:
+    ~TutorialAutoStartTest() override
+    {
+        TutorialState::Instance().ResetSteps();
+        PanelBattleTutorial::Reset();
+        ManagerMatch::Instance()->InitFightInfo();
+    }
+    void AfterFrame() override { start.Step(); }
+
+    static PanelBattleTutorial* Overlay()
+    {
+        return PanelManager::Instance()->GetPanel<PanelBattleTutorial>("Panel_battle_tutorial_L1");
+    }
+    static bool IsOpen(TutorialStep step)
+    {
+        const TutorialState& state = TutorialState::Instance();
+        return state.tutorialMessageOn && state.eMessageStep == step;
+    }
+    // A tap on the overlay's tap area once it shows.
+    bool Tap()
+    {
+        if (!RunUntil([] { return Overlay() && Overlay()->allcollider->ActiveInHierarchy(); }, 300))
+            return false;
+        engine::UICamera::Notify(Overlay()->allcollider.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+        return true;
+    }
+
+    TutorialAutoStart start{61};
+};
+
+TEST(TutorialAutoStartArgs, OnlyTheLessonStagesStart)
+{
+    EXPECT_TRUE(TutorialAutoStart::IsLessonStage(61));
+    EXPECT_TRUE(TutorialAutoStart::IsLessonStage(63));
+    EXPECT_FALSE(TutorialAutoStart::IsLessonStage(60));
+    EXPECT_FALSE(TutorialAutoStart::IsLessonStage(64));
+}
+
+TEST_F(TutorialAutoStartTest, LessonSixtyOneWithTapsReachesTheWalkingBubble)
+{
+    ASSERT_TRUE(RunUntil([] { return IsOpen(TutorialStep::T1QuestInfo); }, 1200))
+        << "the lesson starts from the pre-login screen";
+    EXPECT_TRUE(start.Started());
+    EXPECT_EQ(StageManager::Instance().GoNextStage, 0) << "the lesson's ready state took the stage to go on with";
+    EXPECT_EQ(MatchScenes::Current().CurSceneName(), "battle");
+    ASSERT_NE(Overlay(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return Overlay()->GetGameObject().ActiveInHierarchy(); }, 30));
+    ASSERT_TRUE(Tap());
+    ASSERT_TRUE(RunUntil([] { return IsOpen(TutorialStep::T1WalkInfo); }, 300));
+    engine::GameObject* bubble = Overlay()->tutorialStepType001[1].Get();
+    ASSERT_TRUE(RunUntil([bubble] { return bubble->ActiveSelf() && bubble->GetTransform().LocalScale().x > 0.99f; }, 60))
+        << "step 44's bubble pops up";
+    EXPECT_FALSE(Overlay()->tutorialStepType001[0]->GetTransform().LocalScale().x > 0.01f) << "step 43's bubble closed";
+}
+
+} // namespace
+} // namespace game
+
+#endif // TACTICS_DEVELOPMENT
