@@ -30,6 +30,18 @@ State& S()
     return state;
 }
 
+// The player's synchronised-data module counts as received; the heroes are
+// then equipped where they have no loadout yet.
+void MarkReceived(const State& state)
+{
+    if (state.services.markReceived) {
+        state.services.markReceived();
+    }
+    if (state.services.autoEquipHeroes) {
+        state.services.autoEquipHeroes();
+    }
+}
+
 void MarkDirty(std::int32_t index)
 {
     State& state = S();
@@ -231,12 +243,7 @@ Task SyncValueSystem::SendSyncDataToServer()
     if (count >= 1) {
         SaveSyncData();
     }
-    if (state.services.markReceived) {
-        state.services.markReceived();
-    }
-    if (state.services.autoEquipHeroes) {
-        state.services.autoEquipHeroes();
-    }
+    MarkReceived(state);
 }
 
 Task SyncValueSystem::LoadOrUpdate()
@@ -251,6 +258,9 @@ Task SyncValueSystem::LoadOrUpdate()
         // A new device or a new account: nothing local is sent.
         state.dirty.Clear();
     } else if (state.dirty.isEmpty()) {
+        // Nothing changed since the last exchange: the stored values are the
+        // server's, and the lobby, which waits for them, may go on.
+        MarkReceived(state);
         co_return;
     }
     co_yield SendSyncDataToServer();

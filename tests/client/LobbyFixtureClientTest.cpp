@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -114,6 +115,54 @@ TEST_F(LobbyFixtureClientTest, TheSeasonAccountSeesItsResultAndThenItsReward) {
     // Shown once: the next passes leave it alone.
     RunUntil([] { return false; }, 60);
     EXPECT_FALSE(Active(PanelRankResult::PanelName));
+}
+
+// One device, one account, three sessions in one process: each later boot
+// finds the values the session before left stored with nothing changed, and
+// each must still get past the lobby's wait for the login modules.
+TEST(LobbySignInAgainTest, TheSameAccountSignsInThreeTimesAndEachReachesTheLobbyHome) {
+    devserver::DevServer server{{}};
+    std::string error;
+    ASSERT_TRUE(server.Logic().LoadAccounts(Shipped("accounts.json"), error)) << error;
+    ASSERT_TRUE(server.Logic().LoadSamplePlayer(Shipped("sample-player.json"), error)) << error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    for (int session = 1; session <= 3; ++session) {
+        SCOPED_TRACE(session);
+        engine::Engine engine;
+        ClientApp app(engine);
+        app.RegisterScenes();
+        app.Boot();
+        NetManager manager;
+        auto runUntil = [&](const std::function<bool()>& condition, int limit) {
+            for (int frame = 0; frame < limit && !condition(); ++frame) {
+                engine.Frame(1.0 / 30.0);
+                server.Poll();
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            return condition();
+        };
+        auto* scenes = SceneController::Instance();
+        ASSERT_TRUE(runUntil([&] { return scenes->CurScene() && scenes->CurScene()->SceneName() == "prelogin"; }, 300));
+        SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
+        SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
+        SceneGlobal::SetLoginInfo("dev1", "");
+        SceneGlobal::SetLoginState(eLoginState::Account_Ok);
+        SceneGlobal::Instance()->LoginServer();
+        const bool home = runUntil(
+            [&] {
+                auto* lobby = dynamic_cast<SceneLobby*>(scenes->CurScene());
+                return lobby && lobby->SubSceneName() == "home" &&
+                       PlayerGlobal::Instance()->IsServerModuleTouched(eServerModule::sLogin, 0);
+            },
+            1200);
+        EXPECT_TRUE(home) << "synchronised data received: "
+                          << PlayerGlobal::Instance()->IsServerModuleTouched(eServerModule::SyncData, 0);
+        SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
+        SceneGlobal::ClearLoginInfo();
+        BattleGlobal::Instance().ClearBattle();
+        ManagerReplay::Instance().ClearReplayData();
+        if (!home) break;
+    }
 }
 
 } // namespace

@@ -130,13 +130,16 @@ TEST_F(SyncValueSystemTest, AFirstLoginSendsNothingAndStoresWhatTheServerHolds)
     EXPECT_EQ(autoEquips, 1);
 }
 
-TEST_F(SyncValueSystemTest, NothingIsSentWhenNothingChangedSinceTheLastExchange)
+TEST_F(SyncValueSystemTest, NothingIsSentWhenNothingChangedButTheStoredValuesCountAsReceived)
 {
     LeaveFromEarlierSession({});
     StartLogin();
     EXPECT_TRUE(bodies.empty());
     EXPECT_TRUE(executor.isIdle());
-    EXPECT_EQ(received, 0);
+    // The lobby waits for the module: a returning player must not wait for ever.
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(autoEquips, 1);
+    EXPECT_EQ(ClientPrefs::SyncUpdateTime(), std::int64_t{1'500'000'000} * 10'000'000);
 }
 
 TEST_F(SyncValueSystemTest, AnEmptyReplyKeepsTheStoredStateButMarksTheModuleReceived)

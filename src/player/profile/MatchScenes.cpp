@@ -7,13 +7,14 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/framework/WidgetNeighbours.h"
 
 namespace game {
 
 namespace {
 
-// The application's switches (GameGlobal), the scene controller and the
-// panel manager. The lobby has no modes yet.
+// The application's switches (GameGlobal), the scene controller, the
+// panel manager and the lobby frame's class-wide mode.
 class DefaultMatchScenes final : public MatchScenes {
 public:
     std::string CurSceneName() const override
@@ -40,8 +41,10 @@ public:
         PanelManager::Instance()->SetPanelActive(name, active);
     }
     void MarkPanelDirty(std::string_view name) override { PanelManager::Instance()->MarkPanelDirty(name); }
-    void SetLobbyShowTypeHome() override { Log::Info("the lobby has no modes yet: Home stands"); }
-    void SetFrameModeHome() override { Log::Info("the lobby frame has no modes yet: Home stands"); }
+    // The lobby home's mode, through what the client installs above the
+    // battle flow (without it, the default only logs).
+    void SetLobbyShowTypeHome() override { GameGlobal::Services().SetLobbyHome(); }
+    void SetFrameModeHome() override { PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Home); }
 };
 
 std::shared_ptr<MatchScenes>& Installed()

@@ -8,6 +8,7 @@
 #include "player/profile/StageManager.h"
 
 #include "player/PlayerFixture.h"
+#include "ui/framework/WidgetNeighbours.h"
 
 #include <gmock/gmock.h>
 
@@ -354,6 +355,38 @@ TEST_F(ManagerMatchTest, AnInvitationInAMatchIsDroppedAndOtherwiseWaitsAMinute)
     EXPECT_TRUE(invite->isDone()) << "a minute to answer";
     match.AddInvite(nullptr);
     EXPECT_FALSE(match.IsGetInvite());
+}
+
+// The default scenes (nothing installed) reach the lobby frame's class-wide
+// mode and the lobby home through what the client installs above the flow.
+class LobbyHomeServices final : public GameGlobalServices {
+public:
+    ServerMatch* Match() override { return nullptr; }
+    int MapState() const override { return 0; }
+    void DiscardPlayerData() override {}
+    void SetLobbyHome() override { ++lobbyHome; }
+    int lobbyHome = 0;
+};
+
+TEST(DefaultMatchScenesTest, TheHomeCallsSetTheFrameModeAndTheLobbyHome)
+{
+    MatchScenes::Install(nullptr);
+    auto services = std::make_shared<LobbyHomeServices>();
+    GameGlobal::InstallServices(services);
+    PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Shop);
+
+    MatchScenes& scenes = MatchScenes::Current();
+    scenes.SetFrameModeHome();
+    EXPECT_EQ(PanelFrame::panelFrameMode(), PanelFrame::eFrameMode::Home);
+    EXPECT_EQ(PanelFrame::lastPanelFrameMode(), PanelFrame::eFrameMode::Shop);
+    EXPECT_EQ(services->lobbyHome, 0);
+
+    scenes.SetLobbyShowTypeHome();
+    EXPECT_EQ(services->lobbyHome, 1);
+    EXPECT_EQ(PanelFrame::panelFrameMode(), PanelFrame::eFrameMode::Home);
+
+    GameGlobal::InstallServices(nullptr);
+    PanelFrame::BackHomeMode();
 }
 
 } // namespace
