@@ -142,7 +142,7 @@ TEST(LobbySignInAgainTest, TheSameAccountSignsInThreeTimesAndEachReachesTheLobby
             return condition();
         };
         auto* scenes = SceneController::Instance();
-        ASSERT_TRUE(runUntil([&] { return scenes->CurScene() && scenes->CurScene()->SceneName() == "prelogin"; }, 300));
+        ASSERT_TRUE(runUntil(testing_support::PreloginArrived, 300));
         SceneGlobal::SetLoginServer("127.0.0.1", server.Port());
         SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
         SceneGlobal::SetLoginInfo("dev1", "");
