@@ -17,6 +17,7 @@
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/login/LoginComponents.h"
+#include "ui/shop/ShopComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    game::RegisterShopComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;

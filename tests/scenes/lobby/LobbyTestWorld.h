@@ -34,6 +34,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/shop/ShopComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,8 @@ protected:
         engine::Time::Reset();
         game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+        // The lobby loads the reward screens, which are the shop's.
+        game::RegisterShopComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");

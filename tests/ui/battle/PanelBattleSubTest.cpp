@@ -169,7 +169,7 @@ TEST_F(PanelBattleSubTest, RewardCardsShowTheStagesRewardsButNoExperience)
     EXPECT_TRUE(panel->rewardItems[0]->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panel->rewardItems[1]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(panel->rewardItems[2]->GetGameObject().ActiveSelf());
-    EXPECT_EQ(panel->rewardItems[1]->Count(), 200);
+    EXPECT_EQ(panel->rewardItems[1]->RewardCount(), 200);
     EXPECT_EQ(panel->rewardItems[0]->GetGameObject().GetTransform().LocalScale().x, 0.0f) << "hidden until played";
     Step(static_cast<int>(2.6 / Frame));
     EXPECT_NEAR(panel->rewardItems[0]->GetGameObject().GetTransform().LocalScale().x, 1.0f, 1e-3f);
