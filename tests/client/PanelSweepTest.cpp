@@ -43,6 +43,8 @@ const std::map<std::string, std::string> ShownPage = {
     {"Panel_Msgbox", "frame/yesno"},
     {"Panel_mission_note", "bgDefault"},
     {"Panel_battle_info", "page"},
+    // The reveal deals no card from an empty store: its first slot, face down.
+    {"Panel_reward", "grid/card0"},
 };
 
 std::vector<std::string> PanelNames() {
