@@ -3,6 +3,7 @@
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
 #include "ui/login/LoginComponents.h"
+#include "ui/social/SocialComponents.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -129,6 +130,7 @@ void ClientApp::RegisterScenes() {
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    RegisterSocialComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
     GlobalSceneServices::Install();
