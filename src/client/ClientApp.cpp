@@ -4,6 +4,7 @@
 #include "scenes/SceneLogin.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
+#include "ui/social/SocialComponents.h"
 #include "ui/shop/ShopComponents.h"
 #include "client/PlayerMsgboxData.h"
 
@@ -132,6 +133,7 @@ void ClientApp::RegisterScenes() {
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    RegisterSocialComponents(engine::ComponentRegistry::Shared());
     RegisterShopComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);

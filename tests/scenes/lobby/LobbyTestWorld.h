@@ -34,6 +34,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/social/SocialComponents.h"
 #include "ui/shop/ShopComponents.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,7 @@ protected:
         engine::Time::Reset();
         game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+        game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
         // The lobby loads the reward screens, which are the shop's.
         game::RegisterShopComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
