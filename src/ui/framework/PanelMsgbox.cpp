@@ -15,6 +15,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "scenes/MsgboxAck.h"
@@ -309,7 +310,8 @@ Task PanelMsgbox::ShowInvitePage(int type, std::string name) {
     engine::Ref<PanelMsgbox> self(this);
     UIEventCollector collector = Collect({&_InvitePageBtnYes, &_InvitePageBtnNo});
     Show(_InvitePage, true);
-    SetText(_InvitePageMsg, GameData::GetCommonString(11, name));
+    // Other players' names are their own text, never markup.
+    SetText(_InvitePageMsg, GameData::GetCommonString(11, engine::TextMarkup::Escape(name)));
     SetText(_InvitePageTitle, GameData::GetUIString(PanelUiDefine::FIGHT_MODE, type));
     for (std::size_t i = 0; i < _InvitePageIcon.size(); ++i) {
         engine::GameObject* icon = _InvitePageIcon[i].Get();
@@ -389,7 +391,8 @@ Task PanelMsgbox::ShowFriendPage() {
     if (engine::GameObject* yes = _friendPageBtnYes.Get()) engine::UIEventListener::Get(*yes)->parameter = player->id;
     if (engine::GameObject* row = _friendPageHandler.Get()) {
         // The friend row until the social screens bring theirs: the name.
-        if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) label->SetText(player->name);
+        if (auto* label = row->GetComponentInChildren<engine::UILabel>(true))
+            label->SetText(engine::TextMarkup::Escape(player->name));
     }
     co_yield coPopInAndWait(collector);
     if (!self) co_return;
@@ -423,7 +426,8 @@ Task PanelMsgbox::ShowInviteSocial(std::string orvoProviderKey) {
     if (friendName) {
         if (engine::GameObject* row = _socialPageHandler.Get()) {
             row->SetActive(true);
-            if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) label->SetText(*friendName);
+            if (auto* label = row->GetComponentInChildren<engine::UILabel>(true))
+                label->SetText(engine::TextMarkup::Escape(*friendName));
         }
     }
     co_yield coPopInAndWait(collector);
