@@ -26,11 +26,19 @@ public:
 // names are verified.
 //
 // A transfer that receives nothing for StallTimeout seconds of the engine's
-// real time (engine::Time) ends with a transport error. The body of a
-// response with a status of 400 or more does not reach the handler.
+// real time (engine::Time) ends with a transport error, and so does one that
+// is still running at its deadline: a peer that sends a byte every 20 s
+// never stalls, but it cannot hold a transfer for ever. Only the body of a
+// 200 response reaches the handler: a redirect's or a partial answer's body
+// is not what was asked for.
 class WebRequest {
 public:
     static constexpr double StallTimeout = 30.0;
+    // The deadline a transfer starts with, in seconds from its start; a
+    // setting (0: none). Transfers whose size is known set their own.
+    static constexpr double DefaultDeadlineSeconds = 120.0;
+    static double DefaultDeadline();
+    static void SetDefaultDeadline(double seconds);
 
     // Starts a GET of `url`; `headers` are "Name: value" lines. The handler
     // is not owned and must outlive the request (or its Abort).
@@ -58,6 +66,11 @@ public:
     bool isNetworkError() const { return !error_.empty(); }
     std::uint64_t downloadedBytes() const { return received_; }
     const std::string& url() const { return url_; }
+    // The response is the body asked for (status 200).
+    bool hasBody() const { return responseCode_ == 200; }
+    // Replaces the transfer's deadline: `seconds` from its start (0: none).
+    void SetDeadline(double seconds) { deadline_ = seconds; }
+    double deadline() const { return deadline_; }
     // Stops the transfer; it stays not done, with an error.
     void Abort();
 
@@ -78,6 +91,8 @@ private:
     std::string error_;
     std::uint64_t received_ = 0;
     double lastActivity_ = 0.0;
+    double startTime_ = 0.0;
+    double deadline_ = 0.0;
     std::unique_ptr<Transfer> transfer_;
 };
 
