@@ -2,7 +2,9 @@
 #include "client/GlobalSceneServices.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
+#include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
+#include "ui/social/SocialComponents.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -128,7 +130,9 @@ void ClientApp::RegisterScenes() {
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+    RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    RegisterSocialComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
     GlobalSceneServices::Install();

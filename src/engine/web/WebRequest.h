@@ -48,6 +48,10 @@ public:
     // otherwise as Get.
     static std::shared_ptr<WebRequest> PostForm(const std::string& url, std::string body, DownloadHandler* handler,
                                                 const std::vector<std::string>& headers = {});
+    // Starts a POST of `body` as `contentType` (e.g. "application/json");
+    // otherwise as Get.
+    static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body, const std::string& contentType,
+                                            DownloadHandler* handler, const std::vector<std::string>& headers = {});
     // Moves every running transfer on without waiting.
     static void StepAll();
     // Transfers running now.
@@ -73,13 +77,24 @@ public:
     double deadline() const { return deadline_; }
     // Stops the transfer; it stays not done, with an error.
     void Abort();
+    // How long this transfer may receive nothing before it fails (default
+    // StallTimeout): a peer that answers only once a person has decided, such
+    // as a store's purchase sheet, needs longer.
+    // A transfer allowed to wait that long for a byte gets at least as long
+    // in all.
+    void SetStallTimeout(double seconds)
+    {
+        stallTimeout_ = seconds;
+        if (deadline_ > 0.0 && deadline_ < seconds) deadline_ = seconds;
+    }
 
 private:
     struct Transfer;
     friend struct Transfer;
     WebRequest() = default;
     static std::shared_ptr<WebRequest> Start(const std::string& url, const std::string* postBody,
-                                             DownloadHandler* handler, const std::vector<std::string>& headers);
+                                             const std::string& contentType, DownloadHandler* handler,
+                                             const std::vector<std::string>& headers);
     void Finish(std::string error);
     void Detach();
 
@@ -93,6 +108,7 @@ private:
     double lastActivity_ = 0.0;
     double startTime_ = 0.0;
     double deadline_ = 0.0;
+    double stallTimeout_ = StallTimeout;
     std::unique_ptr<Transfer> transfer_;
 };
 

@@ -290,7 +290,7 @@ TEST_F(PanelMsgboxTest, PagesThatMayFindNothingToShowAnswerCloseRatherThanYes) {
     EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 2u);
 
     // The name is the other player's own text: shown as typed, never as markup.
-    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "[ff0000]x[-][s]", 3};
+    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "[ff0000]x[-][s]", 3, nullptr};
     auto request = Global().RequestMsgbox_Friend();
     ASSERT_TRUE(RunUntilAsking());
     const engine::UILabel* name = Box()->_friendPageHandler->GetComponentInChildren<engine::UILabel>(true);
