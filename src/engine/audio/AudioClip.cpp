@@ -41,6 +41,56 @@ bool toFloat(SDL_AudioFormat format, int channels, int frequency, const Uint8* b
     return true;
 }
 
+// SDL's WAV reader allocates each chunk by the length its header claims before it
+// reads it, so a damaged or hostile file claiming 4 GiB makes it allocate 4 GiB.
+// A WAV is handed to SDL only when every chunk fits in the bytes we have and it
+// carries the encodings our sounds use (PCM, float, A-law, mu-law).
+enum class WavCheck { NotWav, Sound, Damaged };
+
+WavCheck checkWav(const std::vector<std::uint8_t>& bytes, std::string& fault) {
+    auto u32 = [&](std::size_t at) {
+        return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16 |
+               std::uint32_t(bytes[at + 3]) << 24;
+    };
+    auto tag = [&](std::size_t at, std::string_view name) {
+        return std::equal(name.begin(), name.end(), bytes.begin() + std::ptrdiff_t(at));
+    };
+    if (bytes.size() < 12 || !tag(0, "RIFF")) return WavCheck::NotWav;
+    if (!tag(8, "WAVE")) {
+        fault = "is a RIFF file but not a WAV";
+        return WavCheck::Damaged;
+    }
+    bool format = false, data = false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::uint64_t length = u32(at + 4);
+        if (length > bytes.size() - at - 8) {
+            fault = "has a chunk longer than the file";
+            return WavCheck::Damaged;
+        }
+        if (tag(at, "fmt ")) {
+            if (length < 16) {
+                fault = "has a cut-short format chunk";
+                return WavCheck::Damaged;
+            }
+            const unsigned encoding = unsigned(bytes[at + 8]) | unsigned(bytes[at + 9]) << 8;
+            if (encoding != 1 && encoding != 3 && encoding != 6 && encoding != 7 && encoding != 0xFFFE) {
+                fault = "has an encoding that is not read (" + std::to_string(encoding) + ")";
+                return WavCheck::Damaged;
+            }
+            format = true;
+        } else if (tag(at, "data")) {
+            data = true;
+        }
+        at += 8 + std::size_t(length) + (length & 1);
+    }
+    if (!format || !data) {
+        fault = "lacks its format or data chunk";
+        return WavCheck::Damaged;
+    }
+    return WavCheck::Sound;
+}
+
 } // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
@@ -62,10 +112,16 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<std::uint8_t>& by
     }
     // WAV through SDL itself (no mixer needed, so headless tools can read
     // sounds); anything else through SDL_mixer's decoders, in the mixer's format.
+    std::string fault;
+    const WavCheck wav = checkWav(bytes, fault);
+    if (wav == WavCheck::Damaged) {
+        Log::Error("sound " + name + " " + fault);
+        return nullptr;
+    }
     SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &wavFormat, &buffer, &length)) {
+    if (wav == WavCheck::Sound && SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &wavFormat, &buffer, &length)) {
         auto clip = Create(name, 0, wavFormat.channels, wavFormat.freq);
         const bool converted = toFloat(wavFormat.format, wavFormat.channels, wavFormat.freq, buffer, length, clip->data_);
         SDL_FreeWAV(buffer);

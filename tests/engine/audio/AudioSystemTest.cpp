@@ -133,6 +133,15 @@ TEST(AudioClipTest, LoadsSixteenBitWavFilesAsFloats) {
     std::vector<std::uint8_t> damaged(bytes.begin(), bytes.begin() + 20);
     EXPECT_FALSE(AudioClip::Decode(damaged, "damaged")) << "a cut-off file is refused, not read past its end";
     EXPECT_FALSE(AudioClip::Decode({}, "empty"));
+
+    // A data chunk claiming 4 GiB in a 48-byte file: refused before the WAV reader
+    // allocates what the header claims.
+    std::vector<std::uint8_t> claimsTooMuch = bytes;
+    for (int i = 0; i < 4; ++i) claimsTooMuch[40 + std::size_t(i)] = 0xFF;
+    EXPECT_FALSE(AudioClip::Decode(claimsTooMuch, "claims too much"));
+    std::vector<std::uint8_t> compressed = bytes;
+    compressed[20] = 2; // an ADPCM encoding tag in the format chunk
+    EXPECT_FALSE(AudioClip::Decode(compressed, "compressed"));
 }
 
 } // namespace
