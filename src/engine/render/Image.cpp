@@ -1,10 +1,14 @@
 #include "engine/render/Image.h"
 
 #include "engine/render/SdlSupport.h"
+#include "engine/system/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <cstdlib>
 #include <system_error>
 
@@ -104,8 +108,21 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path) {
 
 std::optional<Image> Image::DecodePng(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return fromSurface(nullptr, "(no bytes)");
+    // Only PNG and JPEG (downloaded pictures) are read: left to guess, SDL_image
+    // tries every format it knows on outside bytes, and some of its readers (SVG)
+    // leak or misbehave on damaged input.
+    static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr std::uint8_t jpeg[] = {0xFF, 0xD8, 0xFF};
+    const auto startsWith = [&](const auto& signature) {
+        return bytes.size() >= std::size(signature) && std::equal(std::begin(signature), std::end(signature), bytes.begin());
+    };
+    const char* type = startsWith(png) ? "PNG" : startsWith(jpeg) ? "JPG" : nullptr;
+    if (!type) {
+        Log::Error("cannot read the image (in memory): neither PNG nor JPEG");
+        return std::nullopt;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    return fromSurface(IMG_Load_RW(stream, 1), "(in memory)");
+    return fromSurface(IMG_LoadTyped_RW(stream, 1, type), "(in memory)");
 }
 
 bool Image::SavePng(const std::filesystem::path& path) const {

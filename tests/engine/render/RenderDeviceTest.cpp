@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +154,13 @@ TEST(ImageTest, PngFilesRoundTripAndFailedReadsReturnNone) {
     std::fclose(file);
     EXPECT_FALSE(Image::LoadPng(broken));
     EXPECT_FALSE(Image().SavePng(dir.path() / "empty.png"));
+
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(Image::DecodePng(bytes));
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'></svg>";
+    EXPECT_FALSE(Image::DecodePng(std::vector<std::uint8_t>(svg.begin(), svg.end())))
+        << "bytes of another format are not handed to a reader guessed from them";
 }
 
 TEST(ImageTest, CompareCountsPixelsBeyondTheTolerance) {
