@@ -277,7 +277,7 @@ void PanelChat::OnPanelDirty()
         if (!slot && source) {
             engine::Transform* parent = source->GetTransform().Parent();
             engine::GameObject* made = engine::UICloneable::CloneTree(source->GetGameObject(), parent);
-            char name[8];
+            char name[16]; // room for any int: the compiler checks the whole range
             std::snprintf(name, sizeof name, "chat%02d", i);
             made->SetName(name);
             const engine::Transform& from = source->GetTransform();
