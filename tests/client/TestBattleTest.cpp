@@ -394,6 +394,7 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     ASSERT_NE(game::MatchServices::Instance(), nullptr);
     ASSERT_TRUE(game::MatchServices::Instance()->TestMode());
     EXPECT_TRUE(game::GameGlobal::TestMode) << "set by the test battle's entry";
+    testing_support::LogCapture log;
 
     // As the stage script does when the local team wins.
     game::BattleGlobal::Instance().EventManager()->SetResulted();
@@ -405,6 +406,8 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_EQ(report->Shown()->winType, game::SceneBattle::WIN_TYPE_WIN);
     EXPECT_TRUE(report->Shown()->isUnconfirmed) << "no server settled it";
     EXPECT_EQ(report->Shown()->nBattleStageID, 2);
+    for (const std::string& error : log.Lines(engine::LogType::Error))
+        EXPECT_EQ(error.find("response NULL"), std::string::npos) << "a test battle expects no server: " << error;
 
     // The result screen shows the win, says that no server settled it, and
     // its next button goes back to login.
