@@ -52,8 +52,8 @@ TEST(ArtGeneratorTest, WritesAtlasesUnitSheetsAndTexturesThatTheEngineLoads) {
     EXPECT_FALSE(background->IsUniform());
 }
 
-// A background's name is a small tag in its bottom-right corner: across the
-// middle it ran through the texts and buttons of the screens over it.
+// A background's name is a small tag at its bottom: across the middle it ran
+// through the texts and buttons of the screens over it.
 TEST(ArtGeneratorTest, ABackgroundNamesItselfOnlyInACornerTag) {
     testing_support::TempDir out;
     artgen::Painter painter(kFont);
@@ -71,7 +71,7 @@ TEST(ArtGeneratorTest, ABackgroundNamesItselfOnlyInACornerTag) {
         for (int x = 0; x < named->Width(); ++x) {
             const auto a = named->GetPixel(x, y), b = plain->GetPixel(x, y);
             if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
-            const bool corner = x >= named->Width() / 2 && y >= named->Height() * 9 / 10;
+            const bool corner = x < named->Width() / 2 && y >= named->Height() * 9 / 10;
             ++(corner ? tagged : outside);
         }
     EXPECT_GT(tagged, 50) << "the tag is there";
