@@ -1,6 +1,6 @@
 // The game client.
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
-//          [--content URL] [--accbinder URL]
+//          [--content URL] [--accbinder URL] [--publisher URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] (development builds)
@@ -16,7 +16,11 @@
 // --battle-log, --voice-echo and --tutorial never sign in.
 // Without --account, --server is where the login screen signs a player in.
 // --accbinder is the account binder's endpoint (the development server prints
-// it), where every sign-in of the login screen goes.
+// it), where every sign-in of the login screen goes; without it the
+// publisher's notice names it. --publisher is the publisher service's
+// address (docs/publisher-service.md; the development server prints it), in
+// place of the configuration asset's; without a service the pre-login screen
+// shows its start-up error.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
@@ -63,6 +67,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/system/Log.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "scenes/PublisherConfigAsset.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/lobby/SubSceneHome.h"
@@ -128,6 +133,8 @@ bool Parse(int argc, char** argv, Options& options) {
             // the plug-in has it at once for a login screen reached without it.
             game::QXOrvoGamePlugin::SetAccbinderUrl(argv[++i]);
             game::QXPlugin::SetAccbinderURL(game::QXOrvoGamePlugin::GetAccbinderURL());
+        } else if (arg == "--publisher" && hasValue) {
+            game::PublisherConfigAsset::SetServiceOverride(argv[++i]);
         } else if (arg == "--server" && hasValue) {
             // Checked now; the global scene connects when an account signs in.
             std::string error;
@@ -185,7 +192,7 @@ bool Parse(int argc, char** argv, Options& options) {
 #endif
         } else {
             std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
-                                 "              [--account NAME] [--content URL] [--accbinder URL]\n"
+                                 "              [--account NAME] [--content URL] [--accbinder URL] [--publisher URL]\n"
                                  "  with --server and --account the login screen signs NAME in\n");
             return false;
         }

@@ -3,6 +3,7 @@
 #include "assets/QxAssetManager.h"
 #include "core/Log.h"
 #include "engine/core/ResourceStore.h"
+#include "scenes/PublisherConfigAsset.h"
 #include "scenes/VyrGlobal.h"
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,8 @@ void QxConfigAsset::SetupResource() const {
 
 void QxConfigAsset::PlayerSetupResource() {
     if (auto asset = QxAssetCodec<QxConfigAsset>::FromResource(CONFIG_RESOURCE_PATH)) asset->SetupResource();
+    // The publisher's configuration stands beside it.
+    PublisherConfigAsset::ApplyResource();
 }
 
 std::shared_ptr<QxConfigAsset> QxConfigAsset::PlayerSetupPatch() {
