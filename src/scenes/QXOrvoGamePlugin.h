@@ -143,7 +143,8 @@ public:
     static inline std::string ownerUserKey;
     static inline std::string ownerDisplayName;
     static inline std::string ownerPictureUrl;
-    static inline std::vector<OrvoFriendData> inviteFriendsList;
+    // The platform friends who can be invited, as the platform's invite list last answered.
+    static inline std::vector<std::shared_ptr<OrvoFriendData>> inviteFriendsList;
     static inline std::vector<std::string> gameFriendsUserKeyList;
     static inline bool isNeedCheckUpdate = true;
     static inline bool isNeedCheckLogin = false;
