@@ -193,6 +193,8 @@ public:
     RoutinePtr coPlayTutorial(int tutorialGroup) override;
     // The tap that ends the group playing.
     void Next() { next_ = true; }
+    // A panel's wait hook saw the step's action done: the group ends as a tap ends it.
+    void OnSetComplete() override { next_ = true; }
     int PlayingGroup() const { return playing_; }
 
 protected:

@@ -173,6 +173,8 @@ class ITutorialPanel {
 public:
     virtual ~ITutorialPanel() = default;
     virtual RoutinePtr coPlayTutorial(int tutorialGroup) = 0;
+    // The awaited action of the current step is done (a panel's wait hook says so).
+    virtual void OnSetComplete() = 0;
 };
 
 } // namespace game

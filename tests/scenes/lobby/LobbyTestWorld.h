@@ -32,6 +32,7 @@
 #include "scenes/lobby/SubSceneHome.h"
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
 
@@ -135,6 +136,8 @@ protected:
         engine::Time::Reset();
         game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+        // The lobby's own screens (the frame) stand above the lobby scene.
+        game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");
