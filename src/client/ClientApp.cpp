@@ -4,6 +4,7 @@
 #include "scenes/SceneLogin.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
+#include "ui/social/SocialComponents.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -131,6 +132,7 @@ void ClientApp::RegisterScenes() {
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    RegisterSocialComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
     GlobalSceneServices::Install();

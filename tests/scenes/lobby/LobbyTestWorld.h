@@ -35,6 +35,7 @@
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/social/SocialComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,7 @@ protected:
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
         // The lobby's own screens (the frame) stand above the lobby scene.
         game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
+        game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");
