@@ -145,6 +145,8 @@ private:
 // screen sets them before it returns to the lobby.
 class PanelLobby_Match {
 public:
+    // The home page returns to the match room when it next draws.
+    static inline bool BackToPvpLobby = false;
     static inline int AutoNextFight = 0;
     static inline int AutoNextHero = 0;
     static inline int AutoNextSkin = 0;

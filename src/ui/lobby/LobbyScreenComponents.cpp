@@ -13,6 +13,7 @@
 #include "ui/framework/UIEnergyWater.h"
 #include "ui/lobby/frame/PanelFrameScreen.h"
 #include "ui/lobby/home/HeroScroll.h"
+#include "ui/lobby/home/PanelLobbyScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -121,11 +122,72 @@ void ReadPanelFrame(PanelFrameScreen& panel, const json& p, engine::TemplateCont
     }
 }
 
+void ReadPanelLobby(PanelLobbyScreen& panel, const json& p, engine::TemplateContext& x) {
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+#define TACTICS_OBJECTS(field) values::ObjectRefs(p, #field, x, panel.field)
+    TACTICS_OBJECT(HeroScrollerObj);
+    TACTICS_COMPONENT(HeroScroller);
+    TACTICS_OBJECT(btnBattleExit);
+    TACTICS_OBJECT(btnHero);
+    TACTICS_OBJECT(btnNews);
+    TACTICS_OBJECT(btnReturnLobby);
+    TACTICS_OBJECT(btnConfig);
+    TACTICS_OBJECT(btnFriend);
+    TACTICS_OBJECT(btnWyvip);
+    TACTICS_OBJECT(btnPvpReward);
+    TACTICS_OBJECT(Debugpvp);
+    TACTICS_OBJECT(btnMenuPvp);
+    TACTICS_OBJECT(btnMenuStage);
+    TACTICS_OBJECT(btnMenuEvent);
+    TACTICS_OBJECT(btnMenuPvpEvent);
+    TACTICS_OBJECT(btnHeroPvp);
+    TACTICS_OBJECT(spriteMenuPvp);
+    TACTICS_OBJECT(spriteMenuStage);
+    TACTICS_OBJECT(spriteMenuEvent);
+    TACTICS_OBJECT(spriteMenuPvpEvent);
+    TACTICS_OBJECT(lbMenuPvp);
+    TACTICS_OBJECT(lbMenuStage);
+    TACTICS_OBJECT(lbMenuEvent);
+    TACTICS_OBJECT(lbMenuPvpEvent);
+    TACTICS_OBJECT(spriteMenu);
+    TACTICS_OBJECT(subMenuPvp);
+    TACTICS_OBJECT(subMenuStage);
+    TACTICS_OBJECT(subMenuEvent);
+    TACTICS_OBJECT(subMenuPvpEvent);
+    TACTICS_OBJECT(btnLadder1v1Select);
+    TACTICS_OBJECT(btnFree1v1Select);
+    TACTICS_OBJECT(btnPvpTutorialSelect);
+    TACTICS_OBJECT(btnLadder2v2Select);
+    TACTICS_OBJECT(btnFree2v2Select);
+    TACTICS_OBJECT(btnTutorial);
+    TACTICS_OBJECT(btnEventSelect);
+    TACTICS_OBJECT(btnMissionExpert);
+    TACTICS_OBJECT(btnMissionAchievement);
+    TACTICS_OBJECTS(btnAdventureCmd);
+    TACTICS_OBJECTS(btnPvpEvent);
+    TACTICS_OBJECTS(btnBuyHeroGold);
+    TACTICS_OBJECTS(btnBuyHeroDiamon);
+    TACTICS_COMPONENT(HeroButtonAnim);
+    TACTICS_COMPONENT(seTypeHero);
+    TACTICS_OBJECT(fxBuyHeroOK);
+    TACTICS_OBJECT(fxBuyHeroOKLightning);
+    TACTICS_COMPONENT(fxBuyHeroOKPanel);
+    TACTICS_OBJECT(PanelMission);
+    TACTICS_OBJECT(Table_btn);
+    TACTICS_OBJECT(coBlockBtn);
+    TACTICS_OBJECT(selectIndicator);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+#undef TACTICS_OBJECTS
+}
+
 } // namespace
 
 void RegisterLobbyScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<HeroScroll>("HeroScroll", ReadHeroScroll);
     registry.Register<PanelFrameScreen>("PanelFrame", ReadPanelFrame);
+    registry.Register<PanelLobbyScreen>("PanelLobby", ReadPanelLobby);
 }
 
 } // namespace game

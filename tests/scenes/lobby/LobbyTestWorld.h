@@ -32,6 +32,7 @@
 #include "scenes/lobby/SubSceneHome.h"
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/battle/result/ResultComponents.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
@@ -139,6 +140,8 @@ protected:
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
         // The lobby's own screens (the frame) stand above the lobby scene.
         game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
+        // The carousel's hero cards are the battle result rows' cards.
+        game::RegisterBattleResultComponents(engine::ComponentRegistry::Shared());
         game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
