@@ -31,13 +31,17 @@ protected:
         // The carousel lists the heroes the player may use: twelve of them.
         for (int id = 1; id <= 12; ++id)
             if (SingleHero* hero = ManagerHero::Instance().GetItem(id)) hero->isBought = true;
+        // The same chosen and last hero whatever ran before.
+        PanelLobby::ChooseHeroID = 2;
+        ClientPrefs::SetLastUseHeroID(2);
         EnterLobby();
         page = Panels().GetPanel<PanelLobbyScreen>(PanelLobby::PanelName);
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->IsActive());
         ring = page->HeroScroller.Get();
         ASSERT_NE(ring, nullptr);
-        ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing() && !ring->empty(); }, 600));
+        // At rest, with no slide show or wait queued behind the page's show.
+        ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing() && !ring->empty() && page->GetWorker().isDone(); }, 600));
     }
     void TearDown() override { ManagerMatch::Instance()->InitFightInfo(); }
     // The player in team 1 with a partner there.
@@ -106,8 +110,9 @@ TEST_F(PanelLobbyScreenTest, AFlickWithinFourTenthsOrAnotherFightTypeSendsNothin
 }
 
 TEST_F(PanelLobbyScreenTest, TheMatchMenuMovesItsButtonInAndBlocksThenAPveModeKeepsTheType) {
-    EXPECT_EQ(page->RecentMenuBtnType(), PanelLobby::MenuButtonType::DEFAULT);
-    Run(30);
+    // The Home layout runs once the wait for the carousel behind it is over.
+    ASSERT_TRUE(RunUntil([this] { return page->RecentMenuBtnType() == PanelLobby::MenuButtonType::DEFAULT; }, 60));
+    ASSERT_TRUE(RunUntil([this] { return !page->coBlockBtn->ActiveSelf(); }, 60));
     EXPECT_EQ(At(page->btnMenuStage), glm::vec3(-380.0f, 30.0f, 0.0f));
     EXPECT_EQ(At(page->btnMenuEvent), glm::vec3(-380.0f, -100.0f, 0.0f));
     EXPECT_EQ(At(page->btnMenuPvpEvent), glm::vec3(-380.0f, -230.0f, 0.0f));

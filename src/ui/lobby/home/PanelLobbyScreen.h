@@ -131,7 +131,6 @@ private:
     glm::vec3 buyBtnPosition{0.0f};
     int chooseRequestsSent_ = 0;
     std::vector<std::uint8_t> lastChooseRequest_;
-    double celebrationEnd_ = -1.0;
 };
 
 } // namespace game
