@@ -2,6 +2,7 @@
 #include "client/GlobalSceneServices.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
+#include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
 #include "client/PlayerMsgboxData.h"
 
@@ -128,6 +129,7 @@ void ClientApp::RegisterScenes() {
     RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+    RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);

@@ -3,7 +3,7 @@
 //          [--content URL] [--accbinder URL]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
-//          [--tutorial N] (development builds)
+//          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] (development builds)
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -32,6 +32,8 @@
 // weapon page that is not full is asked about first, as in the lobby.
 // --tutorial starts lesson N (61 to 63) once the pre-login screen is up, as
 // the lessons' own change of stage does; it never signs in.
+// --press presses the object OBJECT of panel PANEL by name once it is shown
+// and its panel idle (PressScript); given again, the presses follow in order.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
@@ -41,6 +43,7 @@
 #include "client/EnterStageAutoStart.h"
 #include "client/GlobalSceneServices.h"
 #include "client/LoginAutoStart.h"
+#include "client/PressScript.h"
 #include "client/TutorialAutoStart.h"
 #include "client/ServerAddress.h"
 #include "client/ShowPanelAutoStart.h"
@@ -62,6 +65,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
+#include "scenes/lobby/SubSceneHome.h"
 #include "ui/login/PanelLogin.h"
 
 #include <charconv>
@@ -92,6 +96,9 @@ struct Options {
     int enterStage = 0;
     int tutorial = 0;
     std::string touches;
+#ifdef TACTICS_DEVELOPMENT
+    std::vector<game::PressScript::Press> presses;
+#endif
 };
 
 bool ParseFrames(std::string_view text, int& frames) {
@@ -164,6 +171,14 @@ bool Parse(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--touches" && hasValue) {
             options.touches = argv[++i];
+        } else if (arg == "--press" && hasValue) {
+            std::string error;
+            auto press = game::PressScript::Parse(argv[++i], error);
+            if (!press) {
+                std::fprintf(stderr, "client: --press %s: %s\n", argv[i], error.c_str());
+                return false;
+            }
+            options.presses.push_back(std::move(*press));
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
@@ -229,6 +244,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The carousel is still when the home's facade reports no swipe (and when
+    // no carousel is linked).
+    game::PressScript presses(options.presses, [] { return !game::SubSceneHome::LobbyHeroScroller().IsSwipeing(); });
     std::unique_ptr<game::VoiceEchoRun> voiceEcho;
     if (!options.voiceIn.empty()) {
         voiceEcho = std::make_unique<game::VoiceEchoRun>(options.server, options.voiceIn, options.voiceOut);
@@ -251,6 +269,7 @@ int main(int argc, char** argv) {
         if (options.enterStage > 0) enterStage.Step();
         if (options.tutorial > 0) tutorial.Step();
         if (touches) touches->Step(drawn, engine::Input::Current());
+        presses.Step();
 #endif
         const bool last = options.frames > 0 && drawn >= options.frames;
         if (last && !options.screenshot.empty()) saved = device->ReadPixels().SavePng(options.screenshot);
@@ -295,6 +314,8 @@ int main(int argc, char** argv) {
         }
     }
 #ifdef TACTICS_DEVELOPMENT
+    for (const std::string& waiting : presses.Waiting())
+        std::fprintf(stderr, "client: --press %s: never pressed (not shown, or its panel never idle)\n", waiting.c_str());
     const bool echoed = !voiceEcho || voiceEcho->Finish();
     voiceEcho.reset();
 #else

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "net/receiver/ReceiverScreens.h"
 #include "scenes/LobbyFrameModes.h"
+#include "scenes/lobby/HeroScrollControler.h"
 #include "ui/framework/PanelBase.h"
 
 #include <any>
@@ -90,21 +91,6 @@ class PanelChoice {
 public:
     static constexpr const char* PanelName = "Panel_choice";
     static inline int ChoiceID = 0;
-};
-
-// The null-safe facade over the lobby's hero carousel: with no carousel
-// linked it never swipes.
-class HeroScrollControler {
-public:
-    // What a linked carousel reports: moving, pressed, in its first update
-    // or swiping by itself while it is active.
-    using SwipeState = std::function<bool()>;
-    void Link(SwipeState state) { state_ = std::move(state); }
-    void Unlink() { state_ = nullptr; }
-    bool IsSwipeing() const { return state_ && state_(); }
-
-private:
-    SwipeState state_;
 };
 
 // The rename dialog's record: waited on until the rename panel sets isDone.

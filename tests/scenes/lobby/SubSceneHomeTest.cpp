@@ -12,6 +12,7 @@
 #include "player/profile/MatchPlayer.h"
 #include "scenes/ISideMenuEntry.h"
 #include "scenes/LobbyBackground.h"
+#include "scenes/lobby/IHeroScroll.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "ui/framework/WidgetNeighbours.h"
 
@@ -156,8 +157,22 @@ TEST_F(SubSceneHomeTest, InTheListModesEnablingHomeLeavesTheHomePanelHidden) {
 }
 
 TEST_F(SubSceneHomeTest, TheHeroScrollerWaitEndsWhenTheCarouselStops) {
-    bool swiping = true;
-    SubSceneHome::LobbyHeroScroller().Link([&swiping] { return swiping; });
+    // A carousel that swipes until told otherwise.
+    class Swiping final : public engine::Component, public IHeroScroll {
+    public:
+        engine::Component& ScrollComponent() override { return *this; }
+        void EnableFree(bool) override {}
+        void SetHeroList(const std::vector<SingleHero*>&) override {}
+        void SetRank(int) override {}
+        void SlideTo(int, std::function<bool()>) override {}
+        void SlideTo(int, float, bool) override {}
+        int GetCurHeroID() const override { return 0; }
+        int GetCurSkinIndex() const override { return 0; }
+        bool IsSwipeing() const override { return swiping; }
+        bool swiping = true;
+    };
+    auto* carousel = engine::GameObject::Create("HeroScroller")->AddComponent<Swiping>();
+    SubSceneHome::LobbyHeroScroller().Link(*carousel);
     QxCoroutineExecuter worker;
     bool ended = false;
     worker + RoutinePtr([](bool& flag) -> Task {
@@ -166,7 +181,7 @@ TEST_F(SubSceneHomeTest, TheHeroScrollerWaitEndsWhenTheCarouselStops) {
     }(ended));
     for (int i = 0; i < 3; ++i) worker.Update();
     EXPECT_FALSE(ended);
-    swiping = false;
+    carousel->swiping = false;
     for (int i = 0; i < 3; ++i) worker.Update();
     EXPECT_TRUE(ended);
     SubSceneHome::LobbyHeroScroller().Unlink();

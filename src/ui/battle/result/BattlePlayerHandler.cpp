@@ -16,7 +16,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerWeapon.h"
+#include "engine/render/Color.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/result/ResultObjects.h"
@@ -94,6 +96,78 @@ void HeroBigHandler::Redraw()
     if (rank_ >= 0)
         text += " r" + std::to_string(rank_);
     Show(text);
+    if (engine::UILabel* name = lbName.Get()) {
+        const SingleHero* hero = ManagerHero::Instance().GetItem(heroID_);
+        name->SetText(hero ? hero->Name() : std::string());
+    }
+}
+
+void HeroBigHandler::isLock(bool value)
+{
+    lock_ = value;
+    if (engine::GameObject* lock = goLock.Get())
+        lock->SetActive(value);
+    if (engine::UILabel* name = lbName.Get()) {
+        const float alpha = name->Alpha();
+        name->SetColor(value ? engine::Color(0.5f, 0.5f, 0.5f, alpha) : engine::Color(1.0f, 1.0f, 1.0f, alpha));
+    }
+}
+
+void HeroBigHandler::isSelect(bool value)
+{
+    select_ = value;
+    if (engine::GameObject* select = goSelect.Get())
+        select->SetActive(value);
+}
+
+void HeroBigHandler::isFreeUse(std::uint8_t value)
+{
+    freeUse_ = value;
+    if (engine::UILabel* mark = lbFreeUse.Get()) {
+        mark->GetGameObject().SetActive(value >= 1 && value <= 3);
+        static constexpr const char* Marks[] = {"", "PvP free", "PvE free", "Free"};
+        mark->SetText(value <= 3 ? Marks[value] : "");
+    }
+}
+
+bool HeroBigHandler::isSpriteLoaded() const
+{
+    const engine::UISprite* picture = spHero.Get();
+    return !picture || picture->GetTexture() != nullptr;
+}
+
+void HeroBigHandler::SetColor(const engine::Color& hero, const engine::Color& frame)
+{
+    auto tint = [this](const engine::Ref<engine::UISprite>& sprite, engine::Color color) {
+        if (engine::UISprite* found = sprite.Get()) {
+            color.a *= extraOpacity_;
+            found->SetColor(color);
+        }
+    };
+    tint(spHero, hero);
+    tint(spFrame, frame);
+    if (engine::UILabel* mark = lbFreeUse.Get())
+        mark->SetAlpha(hero.a * extraOpacity_);
+}
+
+void HeroBigHandler::SetDepth(int depth)
+{
+    const engine::UISprite* picture = spHero.Get();
+    const int base = picture ? picture->Depth() : 0;
+    for (engine::UIWidget* widget : GetGameObject().GetComponentsInChildren<engine::UIWidget>(true))
+        widget->SetDepth(widget->Depth() - base + 2 * depth);
+}
+
+void HeroBigHandler::SetNameAlpha(float alpha)
+{
+    if (engine::UILabel* name = lbName.Get())
+        name->SetAlpha(extraOpacity_ * alpha);
+}
+
+void HeroBigHandler::ShowName(bool show)
+{
+    if (engine::UILabel* name = lbName.Get())
+        name->GetGameObject().SetActive(show);
 }
 
 void BattlePlayerHandler::Start()

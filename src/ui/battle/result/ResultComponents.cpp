@@ -132,6 +132,12 @@ void RegisterBattleResultComponents(engine::ComponentRegistry& registry)
     registry.Register<BattlePlayerHandler>("BattlePlayerHandler", ReadBattlePlayerHandler);
     registry.Register<HeroBigHandler>("HeroBigHandler", [](HeroBigHandler& card, const json& p, engine::TemplateContext& x) {
         values::ComponentRef(p, "label", x, card.label);
+        values::ComponentRef(p, "spHero", x, card.spHero);
+        values::ComponentRef(p, "spFrame", x, card.spFrame);
+        values::ComponentRef(p, "lbName", x, card.lbName);
+        values::ObjectRef(p, "goLock", x, card.goLock);
+        values::ObjectRef(p, "goSelect", x, card.goSelect);
+        values::ComponentRef(p, "lbFreeUse", x, card.lbFreeUse);
     });
 }
 

@@ -1,0 +1,133 @@
+#include "client/PressScript.h"
+
+#ifdef TACTICS_DEVELOPMENT
+
+#include "client/ShowPanelAutoStart.h"
+#include "core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/PanelManager.h"
+
+namespace game {
+
+namespace {
+
+// Every object below `root` (not `root` itself), inactive ones too, that
+// carries the name, depth-first in sibling order.
+void CollectNamed(engine::GameObject& root, std::string_view name, std::vector<engine::GameObject*>& found) {
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        engine::GameObject* child = root.ChildAt(i);
+        if (child->IsDestroying()) continue;
+        if (child->Name() == name) found.push_back(child);
+        CollectNamed(*child, name, found);
+    }
+}
+
+} // namespace
+
+std::optional<PressScript::Press> PressScript::Parse(std::string_view text, std::string& error) {
+    Press press;
+    press.text = std::string(text);
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = text.find('/', start);
+        parts.emplace_back(text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    if (parts.size() < 2) {
+        error = "expected PANEL/OBJECT";
+        return std::nullopt;
+    }
+    for (const std::string& part : parts) {
+        // The same letters as a template name: nothing of it reaches a path
+        // of its own, and an empty part is a typing slip.
+        if (!ShowPanelAutoStart::IsPanelName(part)) {
+            error = "\"" + part + "\" is not a name of letters, digits, '_' and '-'";
+            return std::nullopt;
+        }
+    }
+    press.panel = parts.front();
+    press.path.assign(parts.begin() + 1, parts.end());
+    return press;
+}
+
+PressScript::PressScript(std::vector<Press> presses, std::function<bool()> still)
+    : presses_(std::move(presses)), still_(std::move(still)) {}
+
+std::vector<std::string> PressScript::Waiting() const {
+    std::vector<std::string> waiting;
+    for (std::size_t i = next_; i < presses_.size(); ++i) waiting.push_back(presses_[i].text);
+    return waiting;
+}
+
+bool PressScript::PanelIdle(PanelBase& panel) {
+    return panel.IsActive() && !panel.IsDirty() && panel.GetWorker().isDone();
+}
+
+bool PressScript::TakesTouches(const engine::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    bool collider = false;
+    for (const engine::UIWidget* widget : object.GetComponents<engine::UIWidget>()) {
+        if (!widget->HasCollider()) continue;
+        if (widget->Enabled()) return true;
+        collider = true;
+    }
+    // An object without a collider widget (a handler on a plain object)
+    // takes the events it is sent; one whose colliders are all off does not.
+    return !collider;
+}
+
+engine::GameObject* PressScript::Target(const Press& press) {
+    PanelBase* panel = PanelManager::Instance()->GetPanel(press.panel);
+    if (!panel || !PanelIdle(*panel)) return nullptr;
+    std::vector<engine::GameObject*> level{&panel->GetGameObject()};
+    for (const std::string& name : press.path) {
+        std::vector<engine::GameObject*> below;
+        for (engine::GameObject* object : level) CollectNamed(*object, name, below);
+        level = std::move(below);
+    }
+    for (engine::GameObject* object : level)
+        if (TakesTouches(*object)) return object;
+    return nullptr;
+}
+
+bool PressScript::AtRest(PanelBase& panel) {
+    const engine::Transform& transform = panel.GetGameObject().GetTransform();
+    const Pose pose{transform.Position(), transform.LossyScale()};
+    restFrames_ = lastPose_ && *lastPose_ == pose ? restFrames_ + 1 : 0;
+    lastPose_ = pose;
+    return restFrames_ >= RestFrames;
+}
+
+void PressScript::Step() {
+    if (Done()) return;
+    const Press& press = presses_[next_];
+    PanelBase* panel = PanelManager::Instance()->GetPanel(press.panel);
+    if (!panel || !panel->IsActive()) {
+        lastPose_.reset();
+        return;
+    }
+    // Looked at every frame, so that a pop-in is seen even while the
+    // carousel still moves.
+    const bool rest = AtRest(*panel);
+    if (!rest || (still_ && !still_())) return;
+    engine::GameObject* object = Target(press);
+    if (!object) return;
+    ++next_;
+    lastPose_.reset();
+    Log::Info("--press: {0}", press.text);
+    engine::Ref<engine::GameObject> target(object);
+    engine::UICamera::Notify(target.Get(), [](engine::UIEventHandler& h) { h.OnPress(true); });
+    engine::UICamera::Notify(target.Get(), [](engine::UIEventHandler& h) { h.OnPress(false); });
+    engine::UICamera::Notify(target.Get(), [](engine::UIEventHandler& h) { h.OnClick(); });
+}
+
+} // namespace game
+
+#endif // TACTICS_DEVELOPMENT

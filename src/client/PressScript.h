@@ -1,0 +1,83 @@
+#pragma once
+
+#ifdef TACTICS_DEVELOPMENT
+
+#include <glm/vec3.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class PanelBase;
+
+// Presses played into a run by name (--press PANEL/OBJECT, repeatable), in
+// the order given. OBJECT is one name or a path of names ("Root6/btnCmd"),
+// each found anywhere below the one before it, the first below the panel of
+// the name PANEL. A press waits until such an object is active with a
+// collider that takes touches, its panel is shown and idle (not dirty, no
+// ordered task running, which would drop the touch, and its root at rest
+// for RestFrames frames, so that a pop-in and the wait behind it are over) and the lobby's
+// hero carousel stands still; then it sends the object a press, a release
+// and a click, as a finger on it would, wherever on screen it is. One
+// press per frame at most, so the screen answers each before the next.
+// Development builds only.
+class PressScript {
+public:
+    static constexpr int RestFrames = 3;
+
+    struct Press {
+        std::string panel;
+        std::vector<std::string> path;
+        // As given on the command line.
+        std::string text;
+    };
+
+    // One PANEL/OBJECT argument, or none with the fault in `error`.
+    static std::optional<Press> Parse(std::string_view text, std::string& error);
+
+    // `still` says whether the carousel stands still (none: always).
+    explicit PressScript(std::vector<Press> presses, std::function<bool()> still = {});
+
+    // Once per frame.
+    void Step();
+
+    std::size_t Pressed() const { return next_; }
+    bool Done() const { return next_ == presses_.size(); }
+    // The presses not made yet, as given.
+    std::vector<std::string> Waiting() const;
+
+    // The object a press is for when it can be pressed now, else null.
+    static engine::GameObject* Target(const Press& press);
+
+private:
+    static bool PanelIdle(PanelBase& panel);
+    static bool TakesTouches(const engine::GameObject& object);
+
+    // The pose of the awaited panel's root when last looked at.
+    struct Pose {
+        glm::vec3 position{0.0f};
+        glm::vec3 scale{0.0f};
+        bool operator==(const Pose&) const = default;
+    };
+    // Whether the panel's root has stood still for RestFrames looks.
+    bool AtRest(PanelBase& panel);
+
+    std::vector<Press> presses_;
+    std::function<bool()> still_;
+    std::size_t next_ = 0;
+    std::optional<Pose> lastPose_;
+    int restFrames_ = 0;
+};
+
+} // namespace game
+
+#endif // TACTICS_DEVELOPMENT

@@ -1,0 +1,120 @@
+// The presses of --press: their arguments, and what each waits for before
+// it presses an object by name.
+
+#include "client/PressScript.h"
+
+#ifdef TACTICS_DEVELOPMENT
+
+#include "BootedClientTest.h"
+#include "scenes/SceneController.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelMsgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+TEST(PressScriptTest, AnArgumentIsAPanelAndAPathOfNames)
+{
+    std::string error;
+    const auto press = PressScript::Parse("Panel_frame/Root6/btnCmd", error);
+    ASSERT_TRUE(press.has_value()) << error;
+    EXPECT_EQ(press->panel, "Panel_frame");
+    EXPECT_EQ(press->path, (std::vector<std::string>{"Root6", "btnCmd"}));
+    EXPECT_EQ(press->text, "Panel_frame/Root6/btnCmd");
+
+    const struct {
+        const char* text;
+        const char* error;
+    } faults[] = {
+        {"Panel_lobby", "expected PANEL/OBJECT"},
+        {"Panel_lobby/", "\"\" is not a name of letters, digits, '_' and '-'"},
+        {"/Hero03", "\"\" is not a name of letters, digits, '_' and '-'"},
+        {"Panel_lobby//Hero03", "\"\" is not a name of letters, digits, '_' and '-'"},
+        {"Panel_lobby/Hero 03", "\"Hero 03\" is not a name of letters, digits, '_' and '-'"},
+        {"../x/y", "\"..\" is not a name of letters, digits, '_' and '-'"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_FALSE(PressScript::Parse(fault.text, error).has_value()) << fault.text;
+        EXPECT_EQ(error, fault.error) << fault.text;
+    }
+}
+
+class PressScriptRunTest : public testing_support::BootedClientTest {
+protected:
+    static PressScript::Press Make(const char* text)
+    {
+        std::string error;
+        return *PressScript::Parse(text, error);
+    }
+};
+
+TEST_F(PressScriptRunTest, PressesWaitInTurnForTheirObjectTheirPanelAndTheCarousel)
+{
+    bool still = false;
+    PressScript presses({Make("Panel_prelogin/test_battle"), Make("Panel_Msgbox/yesno/no")}, [&still] { return still; });
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 900));
+    PanelBase* prelogin = PanelManager::Instance()->GetPanel("Panel_prelogin");
+    ASSERT_NE(prelogin, nullptr);
+
+    // A moving carousel holds every press back.
+    for (int frame = 0; frame < 10; ++frame) {
+        presses.Step();
+        engine.Frame(FrameSeconds);
+    }
+    EXPECT_EQ(presses.Pressed(), 0u);
+
+    // So does a panel that has yet to redraw.
+    still = true;
+    prelogin->MarkUIDirty();
+    presses.Step();
+    EXPECT_EQ(presses.Pressed(), 0u);
+    ASSERT_TRUE(RunUntil([&] { return !prelogin->IsDirty(); }, 10));
+
+    // The test battle's question comes; its "no" is pressed only once the
+    // box has popped in and asks (touches in its pop-in are dropped).
+    bool pressedBeforeItAsked = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+            const bool asking = box && box->IsWaitingForAnswer();
+            const std::size_t before = presses.Pressed();
+            presses.Step();
+            if (before == 1 && presses.Pressed() == 2 && !asking)
+                pressedBeforeItAsked = true;
+            return presses.Done();
+        },
+        900));
+    EXPECT_FALSE(pressedBeforeItAsked);
+    EXPECT_TRUE(presses.Waiting().empty());
+    // "No" is the training stage: the battle scene comes.
+    EXPECT_TRUE(RunUntil(
+        [] {
+            const SceneBase* scene = SceneController::Instance()->CurScene();
+            return scene && scene->SceneName() == "battle";
+        },
+        900));
+}
+
+TEST_F(PressScriptRunTest, AnObjectThatIsNotThereOrTakesNoTouchesIsNeverPressed)
+{
+    PressScript presses({Make("Panel_prelogin/no_such_button"), Make("Panel_prelogin/test_battle")});
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived, 900));
+    for (int frame = 0; frame < 30; ++frame) {
+        presses.Step();
+        engine.Frame(FrameSeconds);
+    }
+    EXPECT_EQ(presses.Pressed(), 0u);
+    EXPECT_EQ(presses.Waiting(), (std::vector<std::string>{"Panel_prelogin/no_such_button", "Panel_prelogin/test_battle"}));
+    EXPECT_FALSE(PanelManager::Instance()->PanelIsActive(PanelMsgbox::PanelName))
+        << "the press behind the missing one waits for it";
+}
+
+} // namespace
+} // namespace game
+
+#endif // TACTICS_DEVELOPMENT
