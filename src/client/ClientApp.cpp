@@ -2,6 +2,7 @@
 #include "client/GlobalSceneServices.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
+#include "ui/hero/HeroComponents.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
 #include "client/PlayerMsgboxData.h"
@@ -130,6 +131,7 @@ void ClientApp::RegisterScenes() {
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
+    RegisterHeroComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);

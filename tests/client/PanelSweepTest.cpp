@@ -16,6 +16,7 @@
 #include "scenes/lobby/LobbySceneBuilder.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/hero/HeroComponents.h"
 #include "ui/login/LoginComponents.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;

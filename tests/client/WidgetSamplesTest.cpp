@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/UIListSamplePanel.h"
@@ -54,27 +55,8 @@ struct SampleRun {
 
 class WidgetSamplesTest : public ::testing::TestWithParam<std::string> {};
 
-// The frame drawn now against tests/data/ui/<name>.png (written instead with
-// TACTICS_UPDATE_REFERENCES=1).
 void ExpectMatchesReference(SampleRun& run, const std::string& name) {
-    const engine::Image frame = run.device->ReadPixels();
-    ASSERT_FALSE(frame.IsUniform());
-    const auto referencePath = testing_support::testDataDir() / "ui" / (name + ".png");
-    if (std::getenv("TACTICS_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(frame.SavePng(referencePath));
-        GTEST_SKIP() << "reference written to " << referencePath;
-    }
-    const auto reference = engine::Image::LoadPng(referencePath);
-    ASSERT_TRUE(reference) << "missing " << referencePath << " (run with TACTICS_UPDATE_REFERENCES=1 to make it)";
-    const auto difference = engine::Image::Compare(frame, *reference, 8);
-    EXPECT_TRUE(difference.sizeMatches);
-    const auto allowed = frame.Width() * frame.Height() / 200;
-    EXPECT_LE(difference.pixelsOverTolerance, allowed) << "largest channel difference " << difference.maxChannelDifference;
-    if (difference.pixelsOverTolerance > allowed) {
-        const auto actual = std::filesystem::temp_directory_path() / (name + "-actual.png");
-        frame.SavePng(actual);
-        ADD_FAILURE() << "the frame drawn is in " << actual;
-    }
+    testing_support::expectMatchesReference(run.device->ReadPixels(), name);
 }
 
 TEST_P(WidgetSamplesTest, TheSampleAfter240FramesMatchesItsReference) {

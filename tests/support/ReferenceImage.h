@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// A frame drawn now against tests/data/ui/<name>.png (written instead with
+// TACTICS_UPDATE_REFERENCES=1): at most one pixel in 200 may differ by more
+// than 8 in a channel; a failing frame is kept in the temporary folder.
+inline void expectMatchesReference(const engine::Image& frame, const std::string& name) {
+    ASSERT_FALSE(frame.IsUniform());
+    const auto referencePath = testDataDir() / "ui" / (name + ".png");
+    if (std::getenv("TACTICS_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(frame.SavePng(referencePath));
+        GTEST_SKIP() << "reference written to " << referencePath;
+    }
+    const auto reference = engine::Image::LoadPng(referencePath);
+    ASSERT_TRUE(reference) << "missing " << referencePath << " (run with TACTICS_UPDATE_REFERENCES=1 to make it)";
+    const auto difference = engine::Image::Compare(frame, *reference, 8);
+    EXPECT_TRUE(difference.sizeMatches);
+    const auto allowed = frame.Width() * frame.Height() / 200;
+    EXPECT_LE(difference.pixelsOverTolerance, allowed) << "largest channel difference " << difference.maxChannelDifference;
+    if (difference.pixelsOverTolerance > allowed) {
+        const auto actual = std::filesystem::temp_directory_path() / (name + "-actual.png");
+        frame.SavePng(actual);
+        ADD_FAILURE() << "the frame drawn is in " << actual;
+    }
+}
+
+} // namespace testing_support
