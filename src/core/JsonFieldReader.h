@@ -64,6 +64,17 @@ public:
         return value->get<std::string>();
     }
 
+    bool Flag(const Json& object, const char* key)
+    {
+        const Json* value = At(object, key);
+        if (value == nullptr) return false;
+        if (!value->is_boolean()) {
+            Fail(std::string("\"") + key + "\" is not true or false");
+            return false;
+        }
+        return value->get<bool>();
+    }
+
     // A list of bit numbers, 0 to 65535; `what` names it in a fault.
     ServerBitArray Bits(const Json& list, const char* what)
     {

@@ -26,19 +26,6 @@ constexpr int InputToken = 3;
 constexpr int GidToken = 4;
 constexpr int OrvoToken = 6;
 
-// 32 hexadecimal digits from the system's random source.
-std::string FreshCode() {
-    static constexpr std::array<char, 16> Digits{'0', '1', '2', '3', '4', '5', '6', '7',
-                                                 '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
-    std::random_device device;
-    std::string code;
-    while (code.size() < 32) {
-        std::uint32_t bits = device();
-        for (int i = 0; i < 8; ++i, bits >>= 4) code.push_back(Digits[bits & 0xF]);
-    }
-    return code;
-}
-
 std::string Text(const nlohmann::json& p, const char* key) {
     const auto found = p.find(key);
     return found != p.end() && found->is_string() ? found->get<std::string>() : std::string();
@@ -124,7 +111,7 @@ nlohmann::json DevBinderLogic::SignedIn(const Account& account, const nlohmann::
         port = std::atoi(svrPort.c_str());
     }
     return {{"replyID", TokenLoginApi + 1}, {"ack", "ok"},    {"llAccount", account.playerId},
-            {"szGID", account.playerGID},     {"authcode", FreshCode()}, {"data", host},
+            {"szGID", account.playerGID},     {"authcode", FreshHexCode()}, {"data", host},
             {"data2", port}};
 }
 
@@ -174,7 +161,7 @@ nlohmann::json DevBinderLogic::TokenLogin(const nlohmann::json& p) {
             bool bound = false;
             for (const auto& [deviceToken, index] : deviceTokens_) bound = bound || index == i;
             if (bound) continue;
-            const std::string deviceToken = FreshCode();
+            const std::string deviceToken = FreshHexCode();
             deviceTokens_[deviceToken] = i;
             nlohmann::json reply = SignedIn(account, p);
             reply["DeviceToken"] = deviceToken;

@@ -2,7 +2,11 @@
 
 #include <httplib.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <thread>
 
 namespace devserver {
@@ -16,6 +20,19 @@ inline int ListenOnLoopback(httplib::Server& server, std::thread& thread) {
     thread = std::thread([&server] { server.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return port;
+}
+
+// 32 hexadecimal digits from the system's random source (auth codes, tokens).
+inline std::string FreshHexCode() {
+    static constexpr std::array<char, 16> Digits{'0', '1', '2', '3', '4', '5', '6', '7',
+                                                 '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    std::random_device device;
+    std::string code;
+    while (code.size() < 32) {
+        std::uint32_t bits = device();
+        for (int i = 0; i < 8; ++i, bits >>= 4) code.push_back(Digits[bits & 0xF]);
+    }
+    return code;
 }
 
 } // namespace devserver

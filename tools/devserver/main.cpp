@@ -2,6 +2,7 @@
 //
 //   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE]
 //             [--echo-voice] [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]
+//             [--payitems FILE]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
@@ -12,6 +13,10 @@
 // accounts request 3 may name; any other account is refused. With it the
 // account binder (DevAccountBinder) signs those accounts in over HTTP and
 // prints "binder on http://127.0.0.1:<port>/accbinder" before it listens.
+// With --accounts the publisher side (DevPublisher) answers the client's SDK
+// layer on loopback too and prints "publisher on http://127.0.0.1:<port>/publisher":
+// its notices point at this binder and the content; --payitems reads the
+// pay items it sells (content/design/en/payitem.csv).
 // --stages reads the stage table (content/design/en/stage.csv): a won stage
 // result is preceded by message 372 with that stage's rewards.
 // --port 0 (the default) picks a free port. Once it listens it prints
@@ -29,6 +34,7 @@
 #include "devserver/DevAccountBinder.h"
 #include "devserver/DevContentServer.h"
 #include "devserver/DevMessageFile.h"
+#include "devserver/DevPublisher.h"
 #include "devserver/DevServer.h"
 
 #include <cstdio>
@@ -49,7 +55,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 int Usage()
 {
     std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE] [--echo-voice]\n"
-                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]\n");
+                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE] [--payitems FILE]\n");
     return 2;
 }
 
@@ -60,6 +66,7 @@ int main(int argc, char** argv)
     devserver::DevServer::Options options;
     std::string contentFolder;
     std::string pushFile;
+    std::string payItemsFile;
     for (int i = 1; i < argc; ++i) {
         long long value = 0;
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
@@ -86,6 +93,8 @@ int main(int argc, char** argv)
             options.stages = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--payitems") == 0 && i + 1 < argc) {
+            payItemsFile = argv[++i];
         } else if (std::strcmp(argv[i], "--push") == 0 && i + 1 < argc) {
             pushFile = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
@@ -125,6 +134,8 @@ int main(int argc, char** argv)
     }
     server.Logic().SetPushMessages(std::move(push.messages));
     const auto binder = devserver::StartAccountBinder(options.accounts, server.Port(), options.verbose);
+    const auto publisher = devserver::StartPublisher(options.accounts, payItemsFile, binder ? binder->Url() : std::string(),
+                                                     content ? content->BaseUrl() : std::string(), options.verbose);
     std::printf("listening on 127.0.0.1:%d\n", server.Port());
     std::fflush(stdout);
     server.Run();

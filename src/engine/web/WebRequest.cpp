@@ -73,16 +73,22 @@ struct WebRequest::Transfer {
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, DownloadHandler* handler,
                                             const std::vector<std::string>& headers) {
-    return Start(url, nullptr, handler, headers);
+    return Start(url, nullptr, std::string(), handler, headers);
 }
 
 std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, std::string body, DownloadHandler* handler,
                                                  const std::vector<std::string>& headers) {
-    return Start(url, &body, handler, headers);
+    return Start(url, &body, "application/x-www-form-urlencoded", handler, headers);
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, std::string body, const std::string& contentType,
+                                             DownloadHandler* handler, const std::vector<std::string>& headers) {
+    return Start(url, &body, contentType, handler, headers);
 }
 
 std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, const std::string* postBody,
-                                              DownloadHandler* handler, const std::vector<std::string>& headers) {
+                                              const std::string& contentType, DownloadHandler* handler,
+                                              const std::vector<std::string>& headers) {
     Driver& driver = TheDriver();
     std::shared_ptr<WebRequest> request(new WebRequest());
     request->url_ = url;
@@ -100,8 +106,8 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, const std:
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     if (postBody) {
         transfer.postBody = *postBody;
-        transfer.headers =
-            curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
+        const std::string type = "Content-Type: " + contentType;
+        transfer.headers = curl_slist_append(transfer.headers, type.c_str());
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postBody.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody.c_str());
@@ -151,8 +157,8 @@ void WebRequest::StepAll() {
     const double now = Time::RealtimeSinceStartup();
     const std::vector<WebRequest*> running = driver.running;
     for (WebRequest* request : running) {
-        if (now - request->lastActivity_ > StallTimeout) {
-            request->Finish("no data for " + std::to_string(int(StallTimeout)) + " s");
+        if (now - request->lastActivity_ > request->stallTimeout_) {
+            request->Finish("no data for " + std::to_string(int(request->stallTimeout_)) + " s");
         }
     }
 }

@@ -40,6 +40,10 @@ public:
     // otherwise as Get.
     static std::shared_ptr<WebRequest> PostForm(const std::string& url, std::string body, DownloadHandler* handler,
                                                 const std::vector<std::string>& headers = {});
+    // Starts a POST of `body` as `contentType` (e.g. "application/json");
+    // otherwise as Get.
+    static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body, const std::string& contentType,
+                                            DownloadHandler* handler, const std::vector<std::string>& headers = {});
     // Moves every running transfer on without waiting.
     static void StepAll();
     // Transfers running now.
@@ -60,13 +64,18 @@ public:
     const std::string& url() const { return url_; }
     // Stops the transfer; it stays not done, with an error.
     void Abort();
+    // How long this transfer may receive nothing before it fails (default
+    // StallTimeout): a peer that answers only once a person has decided, such
+    // as a store's purchase sheet, needs longer.
+    void SetStallTimeout(double seconds) { stallTimeout_ = seconds; }
 
 private:
     struct Transfer;
     friend struct Transfer;
     WebRequest() = default;
     static std::shared_ptr<WebRequest> Start(const std::string& url, const std::string* postBody,
-                                             DownloadHandler* handler, const std::vector<std::string>& headers);
+                                             const std::string& contentType, DownloadHandler* handler,
+                                             const std::vector<std::string>& headers);
     void Finish(std::string error);
     void Detach();
 
@@ -78,6 +87,7 @@ private:
     std::string error_;
     std::uint64_t received_ = 0;
     double lastActivity_ = 0.0;
+    double stallTimeout_ = StallTimeout;
     std::unique_ptr<Transfer> transfer_;
 };
 
