@@ -5,6 +5,7 @@
 #include "ui/hero/HeroComponents.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
+#include "ui/social/SocialComponents.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -133,6 +134,7 @@ void ClientApp::RegisterScenes() {
     RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     RegisterHeroComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    RegisterSocialComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
     GlobalSceneServices::Install();

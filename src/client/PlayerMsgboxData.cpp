@@ -1,7 +1,10 @@
 #include "client/PlayerMsgboxData.h"
 
+#include "player/platform/ManagerOrvoGame.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/PlayerPayRebornServices.h"
+#include "player/social/ManagerFriend.h"
+#include "scenes/QXOrvoGamePlugin.h"
 
 namespace game {
 
@@ -16,5 +19,23 @@ std::int64_t PlayerMsgboxData::ExpBottom() const {
 std::int64_t PlayerMsgboxData::ExpTop() const { return static_cast<std::int64_t>(PlayerGlobal::Instance()->expTop()); }
 int PlayerMsgboxData::Diamonds() const { return PlayerPayRebornServices().nTotalPoint(); }
 float PlayerMsgboxData::ExpPercent() const { return PlayerGlobal::Instance()->GetExpPercent(); }
+
+std::optional<MsgboxPlayerData::InvitedPlayer> PlayerMsgboxData::InvitePlayer() const {
+    const ManagerFriend::PlayerPtr& found = ManagerFriend::Instance().InvitePlayer;
+    if (!found) return std::nullopt;
+    InvitedPlayer player;
+    player.id = found->dwPlayerID;
+    player.name = found->szName;
+    player.record = found;
+    return player;
+}
+
+int PlayerMsgboxData::OrvoInviteCount() const { return ManagerOrvoGame::Instance().nOrvoInviteCount(); }
+
+std::optional<std::string> PlayerMsgboxData::OrvoFriendName(const std::string& providerKey) const {
+    for (const auto& entry : QXOrvoGamePlugin::inviteFriendsList)
+        if (entry && entry->friendProviderKey == providerKey) return entry->friendDisplayName;
+    return std::nullopt;
+}
 
 } // namespace game

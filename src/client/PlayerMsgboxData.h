@@ -18,6 +18,10 @@ public:
     std::int64_t ExpBottom() const override;
     std::int64_t ExpTop() const override;
     float ExpPercent() const override;
+    // The player a name search found (the friend box's player).
+    std::optional<InvitedPlayer> InvitePlayer() const override;
+    int OrvoInviteCount() const override;
+    std::optional<std::string> OrvoFriendName(const std::string& providerKey) const override;
 };
 
 } // namespace game

@@ -108,4 +108,11 @@ const std::array<std::string, 20>& QXOrvoGamePlugin::getOrvoSpriglyInfo() {
     return empty;
 }
 
+bool QXOrvoGamePlugin::OrvoFriendData::isMatch(const std::vector<std::string>& words) const
+{
+    return std::all_of(words.begin(), words.end(), [this](const std::string& word) {
+        return word.empty() || friendDisplayName.find(word) != std::string::npos;
+    });
+}
+
 } // namespace game

@@ -82,6 +82,21 @@ public:
     // The sign-in provider of the signed-in owner (the publisher SDK's
     // provider enumeration); without the SDK nobody has signed in: 0.
     static inline int ownerProviderId = 0;
+    // A friend on the platform who can be invited into the game.
+    struct OrvoFriendData {
+        std::string friendUserKey;
+        std::string friendDisplayName;
+        std::string friendPictureUrl;
+        std::string friendProviderKey;
+        // The display name contains every non-empty word (no words: true).
+        bool isMatch(const std::vector<std::string>& words) const;
+    };
+    // The platform friends who can be invited, as the platform's invite
+    // list last answered; without the platform SDK nobody.
+    static inline std::vector<std::shared_ptr<OrvoFriendData>> inviteFriendsList;
+    // The owner's platform access token; empty until the platform signs in.
+    static std::string getOwnerAccessToken() { return ownerAccessToken; }
+    static inline std::string ownerAccessToken;
     // Set when the player's possessions change: the user information goes to
     // the platform again.
     static inline bool isNeedSendUserInfo = false;

@@ -18,6 +18,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/login/LoginComponents.h"
+#include "ui/social/SocialComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ const std::map<std::string, std::string> ShownPage = {
     {"Panel_Msgbox", "frame/yesno"},
     {"Panel_mission_note", "bgDefault"},
     {"Panel_battle_info", "page"},
+    {"Panel_chat", "window"},
 };
 
 std::vector<std::string> PanelNames() {
@@ -81,6 +83,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
     game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
+    game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;

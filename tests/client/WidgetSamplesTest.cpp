@@ -55,8 +55,11 @@ struct SampleRun {
 
 class WidgetSamplesTest : public ::testing::TestWithParam<std::string> {};
 
+// The frame drawn now against tests/data/ui/<name>.png (written instead with
+// TACTICS_UPDATE_REFERENCES=1).
 void ExpectMatchesReference(SampleRun& run, const std::string& name) {
-    testing_support::expectMatchesReference(run.device->ReadPixels(), name);
+    testing_support::ExpectMatchesReferenceImage(run.device->ReadPixels(),
+                                                 testing_support::testDataDir() / "ui" / (name + ".png"), name);
 }
 
 TEST_P(WidgetSamplesTest, TheSampleAfter240FramesMatchesItsReference) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Image.h"
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,16 @@
 
 namespace testing_support {
 
-// A frame drawn now against tests/data/ui/<name>.png (written instead with
-// TACTICS_UPDATE_REFERENCES=1): at most one pixel in 200 may differ by more
-// than 8 in a channel; a failing frame is kept in the temporary folder.
-inline void expectMatchesReference(const engine::Image& frame, const std::string& name) {
+// The frame against the reference picture at `referencePath` (written
+// instead with TACTICS_UPDATE_REFERENCES=1): at most one pixel in 200 may
+// differ by more than 8 in a channel; a frame that differs more is saved as
+// <name>-actual.png in the temporary folder.
+inline void ExpectMatchesReferenceImage(const engine::Image& frame, const std::filesystem::path& referencePath,
+                                        const std::string& name)
+{
     ASSERT_FALSE(frame.IsUniform());
-    const auto referencePath = testDataDir() / "ui" / (name + ".png");
     if (std::getenv("TACTICS_UPDATE_REFERENCES")) {
+        std::filesystem::create_directories(referencePath.parent_path());
         ASSERT_TRUE(frame.SavePng(referencePath));
         GTEST_SKIP() << "reference written to " << referencePath;
     }

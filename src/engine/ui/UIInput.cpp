@@ -34,6 +34,8 @@ int UIInput::KeyboardHeight() {
     return KeyboardSource() ? std::max(0, KeyboardSource()()) : 0;
 }
 
+bool UIInput::HasKeyboardHeightSource() { return static_cast<bool>(KeyboardSource()); }
+
 void UIInput::SetKeyboardHeightSource(std::function<int()> source) {
     KeyboardSource() = std::move(source);
 }

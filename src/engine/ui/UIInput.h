@@ -38,6 +38,8 @@ public:
     // bridge provides it.
     static int KeyboardHeight();
     static void SetKeyboardHeightSource(std::function<int()> source);
+    // Whether the platform has an on-screen keyboard (a source is set).
+    static bool HasKeyboardHeightSource();
 
     const std::string& Value() const { return value_; }
     // Cut to the limits.

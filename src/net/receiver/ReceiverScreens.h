@@ -6,6 +6,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -14,10 +15,12 @@ namespace game {
 // build. A screen takes a call by deriving from the interface; the handler
 // finds it by its panel name, and a screen that is not loaded gets nothing.
 
-// The value "Panel_chat" opens with: the friend and the line just added.
+// The value "Panel_chat" opens with: the friend whose conversation is meant
+// and the line that has just arrived; without a line it only opens the
+// conversation. Openers make a new one for each opening.
 struct ShowChatParam {
     std::shared_ptr<SinglePlayer> p;
-    Dialouge newDia;
+    std::optional<Dialouge> newDia;
 };
 
 // "Panel_Rename": the answer to a rename request.

@@ -161,7 +161,8 @@ void NetReceiverGlobal::OnFriendChat(std::uint32_t playerID, FlashResponseBase& 
     const std::int64_t time = reader.ReadC_LONGLONG();
     std::string line = reader.ReadC_String(reader.ReadC_WORD()).value_or("");
     const std::uint32_t partner = partnerOfMine.value_or(playerID);
-    PlayerApply::FriendChat(playerID, partnerOfMine, time, line);
+    // A line with someone who is not a friend is logged and dropped there.
+    if (!PlayerApply::FriendChat(playerID, partnerOfMine, time, line)) return;
     SceneBase* scene = CurrentScene();
     if (scene == nullptr || scene->SceneName() != SceneNameDefine::MAIN_SCENE_LOBBY) return;
     if (ManagerFriend::PlayerPtr friendRecord = ManagerFriend::Instance().GetMyFriendData(partner)) {
@@ -170,8 +171,6 @@ void NetReceiverGlobal::OnFriendChat(std::uint32_t playerID, FlashResponseBase& 
         param.p = friendRecord;
         if (!log.empty()) param.newDia = log.back();
         scene->ShowPanel("Panel_chat", param);
-    } else {
-        ReceiverPanels::MarkDirty({"Panel_chat"});
     }
 }
 

@@ -464,7 +464,7 @@ void ServerNoticeString(std::uint16_t stringID)
 
 void ServerNoticeText(std::string text) { ManagerNotice::Instance().AddServerNotice(std::move(text)); }
 
-void FriendChat(std::uint32_t senderID, std::optional<std::uint32_t> partnerID, std::int64_t time, std::string line)
+bool FriendChat(std::uint32_t senderID, std::optional<std::uint32_t> partnerID, std::int64_t time, std::string line)
 {
     Dialouge chat;
     chat.content = std::move(line);
@@ -476,7 +476,14 @@ void FriendChat(std::uint32_t senderID, std::optional<std::uint32_t> partnerID, 
     } else {
         chat.type = Dialouge::DialougeType::Other;
     }
+    // Only a friend's conversation can be shown, so only a friend's lines are
+    // kept: keeping everyone's would let any sender grow the logs without end.
+    if (!ManagerFriend::Instance().GetMyFriendData(partner)) {
+        Log::Warn("a chat line with player {0}, who is not a friend, is dropped (sender {1})", partner, senderID);
+        return false;
+    }
     ManagerFriend::Instance().AddChat(partner, std::move(chat));
+    return true;
 }
 
 void FriendNotice(std::uint32_t senderID, std::uint8_t stringID, std::uint32_t itemID)

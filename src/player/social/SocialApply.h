@@ -220,8 +220,9 @@ void ServerNoticeText(std::string text);
 
 // Relay 2: a friend's chat line. `partnerID` is read only when the own
 // player sent it (the echo of the own line); otherwise the sender is the
-// partner. The line goes to the partner's log; the time is server seconds.
-void FriendChat(std::uint32_t senderID, std::optional<std::uint32_t> partnerID, std::int64_t time, std::string line);
+// partner. The line goes to the partner's log when the partner is a friend
+// (false, and logged, otherwise); the time is server seconds.
+bool FriendChat(std::uint32_t senderID, std::optional<std::uint32_t> partnerID, std::int64_t time, std::string line);
 // Relay 6: a friend obtained a notable item.
 void FriendNotice(std::uint32_t senderID, std::uint8_t stringID, std::uint32_t itemID);
 

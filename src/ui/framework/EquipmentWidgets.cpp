@@ -66,6 +66,61 @@ void Hero2DHandler::Redraw() {
     Show(name_.empty() ? "u" + std::to_string(dataId_) : name_);
 }
 
+void HeroHandler::SetHero(int heroID) {
+    heroId_ = heroID;
+    skinId_ = 0;
+    rank_ = 0;
+    heroShown_ = true;
+    Redraw();
+}
+
+void HeroHandler::SetSkin(int skinID) {
+    skinId_ = skinID;
+    heroShown_ = true;
+    Redraw();
+}
+
+void HeroHandler::SetName(const std::string& name) {
+    name_ = name;
+    nameShown_ = true;
+    Redraw();
+}
+
+void HeroHandler::SetRank(int rank) {
+    if (rank >= 0 && rank <= 5) rank_ = rank;
+}
+
+void HeroHandler::SetWebSkin(const std::string& address) {
+    if (!address.empty()) webSkin_ = address;
+}
+
+void HeroHandler::SetColor(const engine::Color& color) {
+    tint_ = color;
+    engine::UILabel* target = label.Get();
+    if (!target) target = GetGameObject().GetComponent<engine::UILabel>();
+    if (target) target->SetColor(color);
+}
+
+void HeroHandler::HideHero() {
+    heroShown_ = false;
+    Redraw();
+}
+
+void HeroHandler::HideName() {
+    nameShown_ = false;
+    Redraw();
+}
+
+void HeroHandler::Redraw() {
+    if (nameShown_ && !name_.empty()) {
+        Show(name_);
+    } else if (heroShown_ && (skinId_ > 0 || heroId_ > 0)) {
+        Show(skinId_ > 0 ? "s" + std::to_string(skinId_) : "h" + std::to_string(heroId_));
+    } else {
+        Show("");
+    }
+}
+
 void ChestHandler::SetInfo(std::uint8_t chestType, EnumChestState state) {
     type_ = chestType;
     state_ = state;

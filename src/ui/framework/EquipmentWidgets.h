@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 
 #include <cstdint>
 #include <string>
@@ -106,6 +107,41 @@ private:
     int hallVip_ = 0;
     int rank_ = 0, border_ = 0;
     bool alive_ = true;
+};
+
+// The small hero portrait of player rows: the skin or hero shown, the
+// player's name, the rank frame, a web picture and a tint. The stand-in
+// writes the name (or the skin) into its label and tints it.
+class HeroHandler : public ListWidgetStandIn {
+public:
+    // The hero's icon, rank 0 and its first skin.
+    void SetHero(int heroID);
+    void SetSkin(int skinID);
+    // Shown as it stands: callers escape names from other players.
+    void SetName(const std::string& name);
+    // The rank frame of ranks 0 to 5; any other rank leaves it.
+    void SetRank(int rank);
+    // The web picture, only for a non-empty address.
+    void SetWebSkin(const std::string& address);
+    void SetColor(const engine::Color& color);
+    void HideHero();
+    void HideName();
+
+    int HeroID() const { return heroId_; }
+    int SkinID() const { return skinId_; }
+    const std::string& Name() const { return name_; }
+    bool NameShown() const { return nameShown_; }
+    bool HeroShown() const { return heroShown_; }
+    int Rank() const { return rank_; }
+    const std::string& WebSkin() const { return webSkin_; }
+    const engine::Color& Tint() const { return tint_; }
+
+private:
+    void Redraw();
+    int heroId_ = 0, skinId_ = 0, rank_ = 0;
+    std::string name_, webSkin_;
+    bool nameShown_ = true, heroShown_ = true;
+    engine::Color tint_ = engine::Color::White();
 };
 
 class ChestHandler : public ListWidgetStandIn {

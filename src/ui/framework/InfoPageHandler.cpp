@@ -165,7 +165,7 @@ Task InfoPageHandler::PlayTutorial(int id) {
     Hide();
     PanelManager* manager = PanelManager::Instance();
     if (manager->PanelIsActive("Panel_Playerinfo")) {
-        PanelPlayerInfo::mode = PanelPlayerInfo::PlayerInfoMode::Rank;
+        PanelPlayerInfo::PlayerInfoMode(PanelPlayerInfo::ePlayerInfoMode::Rank);
         manager->MarkPanelDirty("Panel_Playerinfo");
     }
     manager->SetPanelActive("Panel_tutorial", true);

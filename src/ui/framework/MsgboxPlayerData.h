@@ -7,6 +7,8 @@
 
 namespace game {
 
+class SinglePlayer;
+
 // What the message boxes and their standard flows read of the player: energy
 // and its purchases, diamonds, level and experience, the invited player and
 // the platform invitations. The player data installs its own; until it does,
@@ -17,6 +19,8 @@ public:
         std::int64_t id = 0;
         std::string name;
         int level = 0;
+        // The player data's record, for a friend row to draw; may be null.
+        std::shared_ptr<SinglePlayer> record;
     };
 
     virtual ~MsgboxPlayerData() = default;

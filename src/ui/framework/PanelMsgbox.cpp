@@ -12,12 +12,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "scenes/MsgboxAck.h"
+#include "ui/framework/IFriendRow.h"
 #include "ui/framework/MsgboxPlayerData.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIEffectTriggers.h"
@@ -374,6 +376,15 @@ Task PanelMsgbox::ShowPayMoneyOrDiamondPage(std::string title, std::string conte
     co_yield QxCoroutine::Return(answer);
 }
 
+namespace {
+// The platform friend of the invite list with that key.
+std::shared_ptr<QXOrvoGamePlugin::OrvoFriendData> OrvoFriendOf(const std::string& providerKey) {
+    for (const auto& entry : QXOrvoGamePlugin::inviteFriendsList)
+        if (entry && entry->friendProviderKey == providerKey) return entry;
+    return nullptr;
+}
+} // namespace
+
 Task PanelMsgbox::ShowFriendPage() {
     engine::Ref<PanelMsgbox> self(this);
     const std::optional<MsgboxPlayerData::InvitedPlayer> player = MsgboxPlayerData::Current().InvitePlayer();
@@ -388,8 +399,13 @@ Task PanelMsgbox::ShowFriendPage() {
     Show(_friendPage, true);
     if (engine::GameObject* yes = _friendPageBtnYes.Get()) engine::UIEventListener::Get(*yes)->parameter = player->id;
     if (engine::GameObject* row = _friendPageHandler.Get()) {
-        // The friend row until the social screens bring theirs: the name.
-        if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) label->SetText(player->name);
+        // The social screens' friend row draws the whole record; a template
+        // without one shows the name.
+        if (IFriendRow* friendRow = IFriendRow::Find(*row); friendRow && player->record) {
+            friendRow->SetInfo(player->record);
+        } else if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) {
+            label->SetText(engine::TextMarkup::Escape(player->name));
+        }
     }
     co_yield coPopInAndWait(collector);
     if (!self) co_return;
@@ -423,7 +439,11 @@ Task PanelMsgbox::ShowInviteSocial(std::string orvoProviderKey) {
     if (friendName) {
         if (engine::GameObject* row = _socialPageHandler.Get()) {
             row->SetActive(true);
-            if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) label->SetText(*friendName);
+            if (IFriendRow* friendRow = IFriendRow::Find(*row); friendRow && OrvoFriendOf(orvoProviderKey)) {
+                friendRow->SetOrvoInvite(OrvoFriendOf(orvoProviderKey));
+            } else if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) {
+                label->SetText(engine::TextMarkup::Escape(*friendName));
+            }
         }
     }
     co_yield coPopInAndWait(collector);

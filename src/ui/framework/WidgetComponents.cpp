@@ -358,6 +358,8 @@ void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
             w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
         } else if constexpr (std::is_same_v<Widget, Hero2DHandler>) {
             w.SetHero(*id, false, {});
+        } else if constexpr (std::is_same_v<Widget, HeroHandler>) {
+            w.SetSkin(*id);
         } else {
             w.SetInfo(*id, true);
         }
@@ -389,6 +391,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     RegisterListWidget<SkillListHandler>(registry, "SkillListHandler");
     RegisterListWidget<Hero2DHandler>(registry, "Hero2DHandler");
     RegisterListWidget<ChestHandler>(registry, "ChestHandler");
+    RegisterListWidget<HeroHandler>(registry, "HeroHandler");
     registry.Register<UISamplePanel>("UISamplePanel", [](UISamplePanel& panel, const json& p, TemplateContext& x) {
         W::ComponentRef(p, "status", x, panel.status);
     });

@@ -67,11 +67,18 @@ private:
     static inline std::function<void()> inviteRejecter_;
 };
 
-// The player profile's class-wide page mode.
+// The player profile's page ("Panel_Playerinfo"), one value for the whole
+// run whether or not the screen exists: the openers set it before they
+// switch to "playerinfo", the help view while the profile is up, and the
+// screen reads it at its next redraw. Setting it only stores the value.
 class PanelPlayerInfo {
 public:
-    enum class PlayerInfoMode { Rank = 1, WPCT = 2, REPLAY = 3, CLIENTREPLAY = 4 };
-    static inline PlayerInfoMode mode = PlayerInfoMode::WPCT;
+    enum class ePlayerInfoMode { Rank = 1, WPCT = 2, REPLAY = 3, CLIENTREPLAY = 4 };
+    static ePlayerInfoMode PlayerInfoMode() { return playerInfoMode_; }
+    static void PlayerInfoMode(ePlayerInfoMode mode) { playerInfoMode_ = mode; }
+
+private:
+    static inline ePlayerInfoMode playerInfoMode_ = ePlayerInfoMode::WPCT;
 };
 
 // The lobby match page's requests to start the next battle by itself: a

@@ -7,6 +7,8 @@
 #include "player/social/ManagerReward.h"
 #include "ui/framework/PanelManager.h"
 
+#include "support/LogCapture.h"
+
 #include <gmock/gmock.h>
 
 namespace game {
@@ -71,6 +73,7 @@ protected:
 
 TEST_F(ReceiverFriendChatTest, AFriendsLineIsOtherAndTheEchoOfTheOwnLineReadsThePartnerFirst)
 {
+    ManagerFriend::Instance().AddMyFriendList(77);
     testing::Message fromFriend(8);
     fromFriend.u32(77).u16(2).i64(1700000000).str("hi");
     Send(fromFriend);
@@ -86,6 +89,24 @@ TEST_F(ReceiverFriendChatTest, AFriendsLineIsOtherAndTheEchoOfTheOwnLineReadsThe
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1].content, "hello");
     EXPECT_EQ(log[1].type, Dialouge::DialougeType::Mine);
+}
+
+TEST_F(ReceiverFriendChatTest, LinesWithSomeoneWhoIsNotAFriendAreLoggedAndKeptNowhere)
+{
+    testing_support::LogCapture captured;
+    testing::Message stranger(8);
+    stranger.u32(78).u16(2).i64(1700000000).str("hi");
+    Send(stranger);
+    testing::Message ownToStranger(8);
+    ownToStranger.u32(42).u16(2).u32(79).i64(1700000001).str("hello");
+    Send(ownToStranger);
+    EXPECT_TRUE(ManagerFriend::Instance().GetChatList(78).empty());
+    EXPECT_TRUE(ManagerFriend::Instance().GetChatList(79).empty());
+    EXPECT_TRUE(ManagerFriend::Instance().GetChatList(42).empty());
+    const auto warnings = captured.Lines(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("sender 78"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("sender 42"), std::string::npos) << warnings[1];
 }
 
 } // namespace

@@ -193,8 +193,10 @@ TEST_F(SocialRecordsTest, AChatLogKeepsItsThirtyNewestLines)
 TEST_F(SocialRecordsTest, AFriendsChatLineGoesToThePartnersLog)
 {
     PlayerGlobal::Instance()->playerID(10001);
-    PlayerApply::FriendChat(77, std::nullopt, 1767225600, "hi");
-    PlayerApply::FriendChat(10001, 5u, 1767225660, "hello");
+    ManagerFriend::Instance().AddMyFriendList(77);
+    ManagerFriend::Instance().AddMyFriendList(5);
+    EXPECT_TRUE(PlayerApply::FriendChat(77, std::nullopt, 1767225600, "hi"));
+    EXPECT_TRUE(PlayerApply::FriendChat(10001, 5u, 1767225660, "hello"));
 
     const auto fromOther = ManagerFriend::Instance().GetChatList(77);
     ASSERT_EQ(fromOther.size(), 1u);
@@ -210,6 +212,7 @@ TEST_F(SocialRecordsTest, AFriendsChatLineGoesToThePartnersLog)
 TEST_F(SocialRecordsTest, AChatTimeBeyondTheClocksRangeIsPinnedToItsEnd)
 {
     PlayerGlobal::Instance()->playerID(10001);
+    ManagerFriend::Instance().AddMyFriendList(77);
     const std::int64_t times[] = {std::numeric_limits<std::int64_t>::max(),
                                   std::numeric_limits<std::int64_t>::min(), -1};
     for (const std::int64_t time : times)

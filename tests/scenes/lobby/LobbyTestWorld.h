@@ -34,6 +34,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/social/SocialComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,7 @@ protected:
         engine::Time::Reset();
         game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+        game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");

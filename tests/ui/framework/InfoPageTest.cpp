@@ -151,7 +151,7 @@ TEST_F(InfoPageTest, AReplayButtonPlaysItsTutorialAndIdZeroDoesNothing) {
     auto* tutorial = MakePanel<TutorialStandIn>("Panel_tutorial", {50});
     auto* profile = MakePanel("Panel_Playerinfo", {20});
     profile->SetActive(true);
-    game::PanelPlayerInfo::mode = game::PanelPlayerInfo::PlayerInfoMode::REPLAY;
+    game::PanelPlayerInfo::PlayerInfoMode(game::PanelPlayerInfo::ePlayerInfoMode::REPLAY);
     std::vector<Tutorial> tutorials{{0, 0, "None", "", {0, -300}, 1.0f}, {0, 5, "Five", "", {0, -300}, 1.0f}};
     view->SetInfo("Help", TwoPages(), nullptr, &tutorials);
     Run(2);
@@ -170,7 +170,7 @@ TEST_F(InfoPageTest, AReplayButtonPlaysItsTutorialAndIdZeroDoesNothing) {
     camera->TouchUp(3, ScreenPoint(0.0f) + glm::vec2(0.0f, -300.0f * uiRoot->PixelScale()));
     Run(5);
     EXPECT_EQ(tutorial->played, std::vector<int>{5});
-    EXPECT_EQ(game::PanelPlayerInfo::mode, game::PanelPlayerInfo::PlayerInfoMode::Rank);
+    EXPECT_EQ(game::PanelPlayerInfo::PlayerInfoMode(), game::PanelPlayerInfo::ePlayerInfoMode::Rank);
     EXPECT_GT(profile->dirtyCount, dirty);
     EXPECT_FALSE(view->GetGameObject().ActiveSelf()) << "the view hid itself";
 }

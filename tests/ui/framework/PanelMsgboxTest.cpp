@@ -283,7 +283,7 @@ TEST_F(PanelMsgboxTest, PagesThatMayFindNothingToShowAnswerCloseRatherThanYes) {
     EXPECT_EQ(unknownKey->ack, MsgboxAck::Close);
     EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 2u);
 
-    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "Ash", 3};
+    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "Ash", 3, nullptr};
     auto request = Global().RequestMsgbox_Friend();
     ASSERT_TRUE(RunUntilAsking());
     EXPECT_EQ(std::any_cast<std::int64_t>(engine::UIEventListener::Get(*Box()->_friendPageBtnYes)->parameter), 77);

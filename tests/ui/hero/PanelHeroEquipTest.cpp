@@ -18,6 +18,7 @@
 #include "scenes/ShopScreenStatics.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "support/ReferenceImage.h"
+#include "support/TestSupport.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/BuyingComponet.h"
@@ -231,7 +232,8 @@ TEST_F(PanelHeroEquipTest, TheWeaponPageAtItsDesignSizeMatchesItsReference) {
     renderer.Attach(engine);
     Open(Pram(eheroEqMode::Weapon));
     Run(45);
-    testing_support::expectMatchesReference(device->ReadPixels(), "hero_equip_weapon_page");
+    testing_support::ExpectMatchesReferenceImage(
+        device->ReadPixels(), testing_support::testDataDir() / "ui" / "hero_equip_weapon_page.png", "hero_equip_weapon_page");
     renderer.Detach();
 }
 

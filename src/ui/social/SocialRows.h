@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class UILabel;
+} // namespace engine
+
+namespace game {
+
+// What the social rows share: their colours, their atlas and the small
+// fills every row repeats.
+struct SocialRows {
+    static constexpr const char* Atlas = "art/atlas/social.json";
+    static constexpr engine::Color FriendBackground{0.0745f, 0.5765f, 1.0f, 0.2824f};
+    static constexpr engine::Color OwnBackground{0.0f, 1.0f, 0.0f, 0.196f};
+    static constexpr engine::Color AskedBackground{0.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr engine::Color RankRise{0.0f, 0.545f, 1.0f, 1.0f};
+    static constexpr engine::Color RankFall{0.851f, 0.184f, 0.184f, 1.0f};
+    static constexpr engine::Color Offline{0.5f, 0.5f, 0.5f, 1.0f};
+
+    // "atlas#name" of a sprite of the social atlas.
+    static std::string Sprite(const std::string& name);
+    // Hides every object, then shows the one at `index` (none out of range).
+    static void ShowOne(const std::vector<engine::Ref<engine::GameObject>>& objects, int index);
+    // The label shows the count only when it is above 0.
+    static void ShowCount(engine::UILabel* label, int count);
+};
+
+} // namespace game

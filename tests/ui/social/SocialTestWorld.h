@@ -1,0 +1,86 @@
+#pragma once
+
+#include "design/PanelUiDefine.h"
+#include "design/UiStringDataPacket.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "player/social/SinglePlayer.h"
+#include "support/DesignValues.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace social_testing {
+
+// A UI string of a section.
+inline game::UiStringGameData Text(game::PanelUiDefine section, int number, std::string text)
+{
+    game::UiStringGameData row;
+    row.ui = static_cast<int>(section);
+    row.no = number;
+    row.text = testing_support::HeldText(std::move(text));
+    return row;
+}
+
+// The UI strings of one test, cleared after it.
+class UiStrings {
+public:
+    explicit UiStrings(std::vector<game::UiStringGameData> rows)
+    {
+        auto table = std::make_shared<game::UiStringDataPacket>();
+        table->DataList = std::move(rows);
+        table->Init();
+        table->Touch();
+    }
+    ~UiStrings() { game::UiStringDataPacket::ClearInstance(); }
+};
+
+// A player record of the lists.
+inline std::shared_ptr<game::SinglePlayer> Player(std::uint32_t id, std::string name, std::int32_t relation = 2)
+{
+    auto player = std::make_shared<game::SinglePlayer>();
+    player->dwPlayerID = id;
+    player->szName = std::move(name);
+    player->nRelationType = relation;
+    return player;
+}
+
+inline engine::GameObject* Child(engine::GameObject* parent, const std::string& name)
+{
+    return engine::GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);
+}
+
+template <class T>
+T* ChildWith(engine::GameObject* parent, const std::string& name)
+{
+    return Child(parent, name)->AddComponent<T>();
+}
+
+// The caption label of a button object: its first direct child's.
+inline engine::UILabel* Caption(engine::GameObject* button)
+{
+    engine::GameObject* text = Child(button, "text");
+    return text->AddComponent<engine::UILabel>();
+}
+
+} // namespace social_testing
+
+#include "support/ReferenceImage.h"
+#include "support/TestSupport.h"
+
+namespace social_testing {
+
+// The frame against tests/data/ui/social/<name>.png.
+inline void ExpectMatchesReference(const engine::Image& frame, const std::string& name)
+{
+    testing_support::ExpectMatchesReferenceImage(frame, testing_support::testDataDir() / "ui" / "social" / (name + ".png"),
+                                                 name);
+}
+
+} // namespace social_testing
