@@ -34,6 +34,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/hero/HeroComponents.h"
 #include "ui/social/SocialComponents.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,7 @@ protected:
         game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
         game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
+        game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");
