@@ -94,6 +94,9 @@ public:
     // The platform friends who can be invited, as the platform's invite
     // list last answered; without the platform SDK nobody.
     static inline std::vector<std::shared_ptr<OrvoFriendData>> inviteFriendsList;
+    // The platform has answered the last invite-list request (whatever it
+    // answered); the friend add screen waits on it.
+    static inline bool inviteListAnswered = false;
     // The owner's platform access token; empty until the platform signs in.
     static std::string getOwnerAccessToken() { return ownerAccessToken; }
     static inline std::string ownerAccessToken;
