@@ -4,6 +4,7 @@
 #include "battle-sim/SimMatch.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattleTime.h"
+#include "battle/board/CharObject.h"
 #include "battle/flow/FightPassSender.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleQueue.h"
@@ -62,15 +63,30 @@ void ResetClocks()
     BattleTime::Reset();
 }
 
+int SideUnits(SceneBattle& scene)
+{
+    const BattleGlobal& global = BattleGlobal::Instance();
+    if (!global.MyPlayer())
+        return 0;
+    int units = 0;
+    for (const CharObject* unit : scene.chessFactory().CharList())
+        units += unit->ownPlayerID() == global.MyPlayerID() ? 1 : 0;
+    return units;
+}
+
 template <class PerFrame>
 BattleOutcome Play(SceneBattle& scene, PerFrame&& perFrame)
 {
     BattleOutcome outcome;
+    outcome.sideUnits = SideUnits(scene);
+    const BattlePlayer* side = BattleGlobal::Instance().MyPlayer();
     std::int64_t frame = 0;
     for (; frame < BattleSim::FrameLimit; ++frame) {
         engine::Time::BeginFrame(BattleSim::FrameSeconds);
         scene.Frame();
         perFrame();
+        if (outcome.sideLostAt < 0 && side && side->isLose())
+            outcome.sideLostAt = BattleGlobal::Instance().CurSyncTurnNumber();
         if (scene.IsBattleOver() && !scene.Queue().isRunning() && !scene.Queue().isSending())
             break;
         if (!scene.ReplayFault().empty())
@@ -84,6 +100,7 @@ BattleOutcome Play(SceneBattle& scene, PerFrame&& perFrame)
         outcome.error = fmt::format("the battle did not end within {0} frames (state {1})", BattleSim::FrameLimit,
                                     scene.CurBattleState());
     outcome.checks = scene.CheckRecords();
+    outcome.passes = scene.PassRecords();
     outcome.winner = scene.CurBattleResult();
     outcome.subTurns = BattleGlobal::Instance().CurSubTurnNumber();
     return outcome;
@@ -133,6 +150,11 @@ bool BattleSim::LoadDesignData(const std::filesystem::path& resources, std::stri
 
 BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed)
 {
+    return RunStage(stageID, seed, {});
+}
+
+BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed, const std::function<void(SceneBattle&)>& everyFrame)
+{
     const StageGameData* stage = GameData::Instance().GetStageData(stageID);
     if (!stage) {
         BattleOutcome outcome;
@@ -156,6 +178,7 @@ BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed)
 
     SceneBattle::Options options;
     options.randSeed = seed;
+    options.tracePasses = true;
     options.replaySetup.FightType = 1;
     options.replaySetup.StageID = stageID;
     options.replaySetup.RandSeed = seed;
@@ -174,7 +197,11 @@ BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed)
         SceneBattle scene(run.server, nullptr, options);
         HumanStandIn standIn(scene, seed ^ StandInSeedSalt);
         scene.StartBattle();
-        outcome = Play(scene, [&standIn] { standIn.Step(); });
+        outcome = Play(scene, [&] {
+            standIn.Step();
+            if (everyFrame)
+                everyFrame(scene);
+        });
     }
     outcome.replay = ManagerReplay::Instance().ReplayData;
     BattleGlobal::Instance().ClearBattle();
@@ -244,6 +271,7 @@ BattleOutcome BattleSim::Watch(const ReplayBattleSetup& setup)
     SceneBattle::Options options;
     options.randSeed = setup.RandSeed;
     options.replaySetup = setup;
+    options.tracePasses = true;
     {
         SceneBattle scene(run.server, nullptr, options);
         scene.StartBattle();
@@ -253,6 +281,55 @@ BattleOutcome BattleSim::Watch(const ReplayBattleSetup& setup)
     BattleGlobal::Instance().ClearBattle();
     replay.ClearReplayData();
     return outcome;
+}
+
+namespace {
+
+std::string Where(const SceneBattle::PassRecord& pass)
+{
+    return fmt::format("at turn {0} in phase {1}", pass.syncTurn, static_cast<int>(pass.phase));
+}
+
+std::string PassName(const SceneBattle::PassRecord& pass)
+{
+    if (pass.type == FightPassType::AIThink)
+        return "the computer's think pass";
+    return fmt::format("player {0}'s {1} sync for turn {2}", pass.playerID, pass.full ? "full" : "short", pass.passTurn);
+}
+
+bool EndsAHeroPhase(const SceneBattle::PassRecord& recorded, const SceneBattle::PassRecord& watched)
+{
+    return recorded.type == FightPassType::Switch && !recorded.full && recorded.syncTurn == watched.syncTurn &&
+           recorded.phase == PhaseState::Hero && watched.phase == PhaseState::HeroAfterTurn;
+}
+
+} // namespace
+
+std::optional<PhaseDifference> BattleSim::FirstPhaseDifference(const BattleOutcome& recorded,
+                                                               const BattleOutcome& watched)
+{
+    const std::size_t common = std::min(recorded.passes.size(), watched.passes.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const SceneBattle::PassRecord& live = recorded.passes[i];
+        const SceneBattle::PassRecord& seen = watched.passes[i];
+        if (live.type != seen.type || live.playerID != seen.playerID || live.passTurn != seen.passTurn ||
+            live.full != seen.full)
+            return PhaseDifference{live.syncTurn, fmt::format("the recording client applied {0} {1}, the watcher {2} {3}",
+                                                              PassName(live), Where(live), PassName(seen), Where(seen))};
+        if ((live.syncTurn != seen.syncTurn || live.phase != seen.phase) && !EndsAHeroPhase(live, seen))
+            return PhaseDifference{live.syncTurn, fmt::format("{0}: applied {1} by the recording client, {2} by the watcher",
+                                                              PassName(live), Where(live), Where(seen))};
+    }
+    if (recorded.passes.size() > common) {
+        const SceneBattle::PassRecord& live = recorded.passes[common];
+        return PhaseDifference{live.syncTurn, fmt::format("{0}: applied {1} by the recording client, never by the watcher",
+                                                          PassName(live), Where(live))};
+    }
+    if (watched.passes.size() > common) {
+        const SceneBattle::PassRecord& seen = watched.passes[common];
+        return PhaseDifference{seen.syncTurn, fmt::format("{0}: applied {1} by the watcher only", PassName(seen), Where(seen))};
+    }
+    return std::nullopt;
 }
 
 } // namespace game::sim

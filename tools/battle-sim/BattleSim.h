@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,9 +19,16 @@ struct BattleOutcome {
     bool finished = false;
     std::string error;
     std::vector<SceneBattle::CheckRecord> checks;
+    // Every turn sync and computer-think pass, where it took effect.
+    std::vector<SceneBattle::PassRecord> passes;
     int winner = -1;
     int subTurns = 0;
     std::int64_t frames = 0;
+    // The units the player's side had once the stage had placed them.
+    int sideUnits = 0;
+    // The sync turn at which the player's side had lost its last hero; -1
+    // while it had not.
+    int sideLostAt = -1;
     std::vector<std::uint8_t> replay;
 
     // "turn <sync turn> sync <check value>" per full sync, then
@@ -28,6 +36,13 @@ struct BattleOutcome {
     std::vector<std::string> Lines() const;
     // The first check value that differs from the one recorded, if any.
     std::optional<SceneBattle::CheckRecord> FirstMismatch() const;
+};
+
+// Where a watcher's course first left that of the client it watched: the
+// sync turn of the recording client's pass there, and what differs.
+struct PhaseDifference {
+    int turn = 0;
+    std::string what;
 };
 
 // Plays battles without a window through the real battle queue, stepping
@@ -45,10 +60,22 @@ public:
     // A solo battle of the stage against the computer; the local player's
     // heroes are played by the stand-in, seeded from `seed` as well.
     static BattleOutcome RunStage(int stageID, std::int32_t seed);
+    // The same, with a look at the scene after every frame (a test's server
+    // pass, say), which the replay file records as it records every pass.
+    static BattleOutcome RunStage(int stageID, std::int32_t seed, const std::function<void(SceneBattle&)>& everyFrame);
     // Plays a replay file as a watcher.
     static BattleOutcome PlayReplay(std::span<const std::uint8_t> replayFile);
     // Plays a built-in battle log of the resources as team 1, as a watcher.
     static BattleOutcome PlayBattleLog(std::string_view name);
+
+    // The first turn sync or think pass that the watcher applied at another
+    // sync turn or in another phase than the recording client did, or that
+    // only one of them applied. A player's short sync that ends its hero
+    // phase is applied in Hero by its client and in HeroAfterTurn by a
+    // watcher, whose hero phase ends at once, in the same sync turn: that is
+    // the one difference allowed.
+    static std::optional<PhaseDifference> FirstPhaseDifference(const BattleOutcome& recorded,
+                                                               const BattleOutcome& watched);
 
 private:
     static BattleOutcome Watch(const ReplayBattleSetup& setup);

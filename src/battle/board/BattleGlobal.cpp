@@ -245,13 +245,20 @@ bool BattleGlobal::IsMyPlayerSync() const
     return myPlayer_ && myPlayer_->syncTurn() >= CurSyncTurnNumber();
 }
 
+bool BattleGlobal::IsSyncAwaited(const BattlePlayer& player, const BattlePlayer* seenFrom)
+{
+    if (player.playerID() == 0) {
+        return false;
+    }
+    return &player == seenFrom || (player.syncState() & OutOfSyncStates) == 0;
+}
+
 bool BattleGlobal::IsAllPlayerSync()
 {
     const int turn = CurSyncTurnNumber();
     int reference = -1;
-    constexpr std::int32_t skipped = BattlePlayer::SYNC_STATE_C_LOSE | BattlePlayer::SYNC_STATE_S_SWITCH;
     for (const auto& player : playerList_) {
-        if (player->playerID() == 0 || (player->syncState() & skipped) != 0) {
+        if (!IsSyncAwaited(*player, myPlayer_.get())) {
             continue;
         }
         if (player->syncTurn() < turn) {
@@ -294,7 +301,13 @@ std::vector<CharObject*> BattleGlobal::GetUnSyncCharObjs(bool isUnSync) const
 bool BattleGlobal::IsCurTeamSync() const
 {
     const BattleTeam* team = CurTeam();
-    return team && team->IsAllSyncTurn(CurSyncTurnNumber());
+    return team && team->IsAllSyncTurn(CurSyncTurnNumber(), nullptr);
+}
+
+bool BattleGlobal::IsCurTeamAwaitedSync() const
+{
+    const BattleTeam* team = CurTeam();
+    return team && team->IsAllSyncTurn(CurSyncTurnNumber(), myPlayer_.get());
 }
 
 bool BattleGlobal::IsCurTeamShouldTurned() const

@@ -77,14 +77,31 @@ public:
     // Sub-turn x 8 plus a step of the battle phase; 0xFFFF once decided.
     int CurSyncTurnNumber() const;
     static int SyncTurnNumber(int subTurn, int phase);
+    // The states in which another client no longer waits for a player's
+    // syncs: the player lost, or the server plays its turn.
+    static constexpr std::int32_t OutOfSyncStates = BattlePlayer::SYNC_STATE_C_LOSE | BattlePlayer::SYNC_STATE_S_SWITCH;
+    // Whose sync a client waits for at a sync point, seen from `seenFrom`:
+    // the client's own player, the player a replay follows, or null for a
+    // watcher of a live battle. Its own sync always, lost or switched, since
+    // its client waits for its own pass to come back; another player's only
+    // while that player is in none of the OutOfSyncStates. The computer
+    // (player id 0) sends none. Every wait for syncs derives from this one
+    // rule, so a replay waits where its recording client waited.
+    static bool IsSyncAwaited(const BattlePlayer& player, const BattlePlayer* seenFrom);
     bool IsMyPlayerSync() const;
-    // Every human player still in the battle reported the sync turn with one
-    // common value. Differing values are a desynchronisation: it is logged
-    // and reported, and the battle is given up.
+    // Every player whose sync the local player's client awaits reported the
+    // sync turn, with one common value. Differing values are a
+    // desynchronisation: it is logged and reported, and the battle is given
+    // up.
     bool IsAllPlayerSync();
     // The board's units whose owner is a battle player with that unsync mark.
     std::vector<CharObject*> GetUnSyncCharObjs(bool isUnSync) const;
+    // The current team's players that are still in the sync reached the
+    // current sync turn: its hero phase is over for a client that watches it.
     bool IsCurTeamSync() const;
+    // The same for every player of the current team whose sync the local
+    // player's client awaits, its own among them.
+    bool IsCurTeamAwaitedSync() const;
     bool IsCurTeamShouldTurned() const;
     bool IsCurTeamTurned() const;
     bool IsCurTeamRopeBurn(bool isSync) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/board/BattleArithmetic.h"
+#include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
 #include "core/Log.h"
 
@@ -56,10 +57,10 @@ bool BattleTeam::isServerSyncTurn() const
     return std::all_of(members_.begin(), members_.end(), [](const auto& m) { return m->isServerSyncTurn(); });
 }
 
-bool BattleTeam::IsAllSyncTurn(int turn) const
+bool BattleTeam::IsAllSyncTurn(int turn, const BattlePlayer* seenFrom) const
 {
-    return std::all_of(members_.begin(), members_.end(), [turn](const auto& m) {
-        return m->playerID() == 0 || m->isLose() || m->isSyncTurn(turn) || m->isServerSyncTurn();
+    return std::all_of(members_.begin(), members_.end(), [turn, seenFrom](const auto& m) {
+        return !BattleGlobal::IsSyncAwaited(*m, seenFrom) || m->isSyncTurn(turn);
     });
 }
 

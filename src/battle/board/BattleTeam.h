@@ -43,7 +43,10 @@ public:
     bool IsLose() const;
     void ResetActionState();
     bool isServerSyncTurn() const;
-    bool IsAllSyncTurn(int turn) const;
+    // Every member whose sync a client seen from `seenFrom` awaits
+    // (BattleGlobal::IsSyncAwaited) has reached the turn; seen from no one,
+    // every member still in the sync.
+    bool IsAllSyncTurn(int turn, const BattlePlayer* seenFrom = nullptr) const;
     bool CheckSyncTurn(int turn) const;
     bool IsRopeBurn(int turn) const;
     bool CheckSyncSeed(int turn, int& seed) const;

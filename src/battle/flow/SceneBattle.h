@@ -76,6 +76,8 @@ public:
         bool viewMode = false;
         // What the replay file written at the battle's end records.
         ReplayBattleSetup replaySetup;
+        // Keep the PassRecords.
+        bool tracePasses = false;
     };
 
     // `sender` carries own passes to the game server; a solo battle loops
@@ -267,9 +269,9 @@ public:
 
     // One check value of a full turn sync: the value this client drew and
     // the one the synced player reported (the same on a player's client).
-    // A watcher goes on without the sync of a side that is out of it (lost,
-    // or switched by the server); the side's value is checked when it comes,
-    // and `awaiting` stays set until then.
+    // A watcher goes on without the sync of a side whose syncs it does not
+    // await (BattleGlobal::IsSyncAwaited); such a side's value is checked
+    // if it comes later, and `awaiting` stays set until then.
     struct CheckRecord {
         int turn = 0;
         std::int32_t value = 0;
@@ -277,6 +279,23 @@ public:
         bool awaiting = false;
     };
     const std::vector<CheckRecord>& CheckRecords() const { return checkRecords_; }
+
+    // Where this client applied a turn sync or a computer-think pass: the
+    // sender, the pass's own turn (0 for a think pass) and kind, and the
+    // sync turn and phase it took effect in. Kept with Options::tracePasses,
+    // so that the battle tools can hold a replay's course against that of
+    // the client that recorded it.
+    struct PassRecord {
+        FightPassType type = FightPassType::Switch;
+        std::uint32_t playerID = 0;
+        int passTurn = 0;
+        bool full = false;
+        int syncTurn = 0;
+        PhaseState phase = PhaseState::Gameover;
+
+        friend bool operator==(const PassRecord&, const PassRecord&) = default;
+    };
+    const std::vector<PassRecord>& PassRecords() const { return passRecords_; }
 
     // The heroes whose set-up passes are still awaited before the first
     // turn, ascending: the match's PlayerHeroSetting.
@@ -365,9 +384,6 @@ private:
     // The syncs of the turn reached that are recorded with the wrong kind
     // (short where full is due, or the reverse) refuse the replay: false.
     bool CheckRecordedSyncKinds(bool fullDue);
-    // A watcher's wait for the watched side's own sync, where that side's
-    // client waits for it.
-    bool WatchedSideSynced() const;
     // A watcher's check of a sync that came after the turn it belongs to.
     void CheckLateSync(int turn, std::int32_t reported);
     void CheckReplayStall();
@@ -418,6 +434,8 @@ private:
     std::set<int>& HeroSetting();
     const std::set<int>& HeroSetting() const;
     std::vector<CheckRecord> checkRecords_;
+    std::vector<PassRecord> passRecords_;
+    void TracePass(FightPassType type, std::uint32_t playerID, int passTurn, bool full);
     FightPassSender* uploadSender_;
     BattleRelayDecoder relayDecoder_{*this};
     CharObject* currentPlayer_ = nullptr;

@@ -107,16 +107,30 @@ void SceneBattle::SendPlayerSyncTurn(bool syncAll)
 
 void SceneBattle::OnSwitch(std::uint32_t playerID, const SwitchPass& pass)
 {
+    TracePass(SwitchPass::Type, playerID, pass.turn, pass.IsFullSync());
     BattlePlayer* player = GetBattlePlayer(playerID);
     if (!player)
         return;
     if (pass.ApplyTo(*player)) {
-        AIThinkCount = pass.IsFullSync() ? 0 : -1;
+        // Only a sync of the turn this client is in starts or ends the
+        // computer's hero phase. A late one, of a player no one waited for
+        // (lost, or switched to the server), reaches each client in whatever
+        // phase that client happens to be in: moving the phase there would
+        // play the computer's turn differently on each.
+        if (pass.turn >= BattleGlobal::Instance().CurSyncTurnNumber())
+            AIThinkCount = pass.IsFullSync() ? 0 : -1;
         if (isNotMainPlayer())
             lastSyncFull_[playerID] = pass.IsFullSync();
         if (isNotMainPlayer() && pass.IsFullSync() && player == BattleGlobal::Instance().MyPlayer())
             CheckLateSync(pass.turn, pass.checkValue);
     }
+}
+
+void SceneBattle::TracePass(FightPassType type, std::uint32_t playerID, int passTurn, bool full)
+{
+    if (options_.tracePasses)
+        passRecords_.push_back(
+            {type, playerID, passTurn, full, BattleGlobal::Instance().CurSyncTurnNumber(), _curState});
 }
 
 void SceneBattle::CheckLateSync(int turn, std::int32_t reported)
@@ -141,8 +155,9 @@ void SceneBattle::SendAiThink()
     queue_.AddServerQueue(MakeFightPass(AIThinkPass{}));
 }
 
-void SceneBattle::OnAIThink(std::uint32_t, const AIThinkPass&)
+void SceneBattle::OnAIThink(std::uint32_t playerID, const AIThinkPass&)
 {
+    TracePass(AIThinkPass::Type, playerID, 0, false);
     if (_nextStateDirty || (_curState != PhaseState::Hero && _curState != PhaseState::HeroAfterTurn))
         return;
     if (LocalHeroAction())

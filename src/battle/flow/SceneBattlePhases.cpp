@@ -89,7 +89,9 @@ bool SceneBattle::CurTeamHasPlayer() const
 
 bool SceneBattle::SendOwnSyncIfMissing(bool syncAll)
 {
-    if (isNotMainPlayer() || BattleGlobal::Instance().IsMyPlayerSync())
+    const BattleGlobal& global = BattleGlobal::Instance();
+    const BattlePlayer* me = global.MyPlayer();
+    if (isNotMainPlayer() || (me && !BattleGlobal::IsSyncAwaited(*me, me)) || global.IsMyPlayerSync())
         return false;
     SendPlayerSyncTurn(syncAll);
     return true;
@@ -173,7 +175,9 @@ void SceneBattle::StepHeroBeforeSync()
     } else {
         if (!CheckRecordedSyncKinds(true))
             return;
-        if (!global.IsAllPlayerSync() || !WatchedSideSynced()) {
+        // Seen from the side it follows, a replay waits for that side's
+        // own sync as its client did, lost or switched.
+        if (!global.IsAllPlayerSync()) {
             awaitsPass_ = true;
             return;
         }
@@ -183,8 +187,8 @@ void SceneBattle::StepHeroBeforeSync()
         const BattlePlayer* side = global.MyPlayer();
         const int turn = global.CurSyncTurnNumber();
         if (side && side->syncTurn() < turn) {
-            // The side is out of the sync: its value, if it still sends
-            // one, is checked when it comes (OnSwitch).
+            // A side that sends no syncs: its value, should one come after
+            // all, is checked when it comes (OnSwitch).
             checkRecords_.push_back({turn, value, 0, true});
         } else {
             checkRecords_.push_back({turn, value, side ? side->syncSeed() : value});
@@ -228,7 +232,7 @@ void SceneBattle::StepHeroAfterTurn()
     if (global.IsCurTeamShouldTurned()) {
         if (global.IsMyTurn() && SendOwnSyncIfMissing(false))
             return;
-        if (!global.IsCurTeamSync() || (isNotMainPlayer() && global.IsMyTurn() && !WatchedSideSynced())) {
+        if (!global.IsCurTeamAwaitedSync()) {
             awaitsPass_ = isNotMainPlayer();
             return;
         }
@@ -238,7 +242,7 @@ void SceneBattle::StepHeroAfterTurn()
     }
     if (SendOwnSyncIfMissing(false))
         return;
-    if (!global.IsAllPlayerSync() || (isNotMainPlayer() && !WatchedSideSynced())) {
+    if (!global.IsAllPlayerSync()) {
         awaitsPass_ = isNotMainPlayer();
         return;
     }
@@ -256,7 +260,7 @@ void SceneBattle::StepHeroAfterSync()
         return;
     if (!isNotMainPlayer())
         WaitPlayerSync(!global.IsAllPlayerSync());
-    if (!global.IsAllPlayerSync() || (isNotMainPlayer() && !WatchedSideSynced())) {
+    if (!global.IsAllPlayerSync()) {
         awaitsPass_ = isNotMainPlayer();
         return;
     }

@@ -29,20 +29,6 @@ bool SceneBattle::CheckRecordedSyncKinds(bool fullDue)
     return true;
 }
 
-bool SceneBattle::WatchedSideSynced() const
-{
-    // The watched player's client waits for its own sync at each sync point,
-    // lost or not (SendOwnSyncIfMissing), and its pass drives the computer's
-    // thinking (OnSwitch): a watcher that went on without it would apply it
-    // in another phase than that client did. A side the server switched may
-    // be gone and is not waited for.
-    const BattleGlobal& global = BattleGlobal::Instance();
-    const BattlePlayer* side = global.MyPlayer();
-    if (!side || side->playerID() == 0 || side->isServerSyncTurn())
-        return true;
-    return side->syncTurn() >= global.CurSyncTurnNumber();
-}
-
 void SceneBattle::CheckReplayStall()
 {
     if (!awaitsPass_ || !loopRunning_ || _nextStateDirty || !isReadyForTurn() || IsTutorialMatch())

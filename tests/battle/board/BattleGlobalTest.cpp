@@ -133,6 +133,83 @@ TEST_F(BattleGlobalTest, APlayerBehindIsMarkedAndOneConfirmedByTheServerIsSkippe
     EXPECT_TRUE(global.IsAllPlayerSync());
 }
 
+// The one rule of whose sync a client waits for: its own always, since its
+// client waits for its own pass to come back; another player's only while
+// that player has neither lost nor been switched to the server; the
+// computer's never. A watcher of a live battle sees every player as another.
+TEST_F(BattleGlobalTest, AClientAwaitsItsOwnSyncAlwaysAndAnothersWhileThatOneIsInTheSync)
+{
+    match.AddPlayer(1, 1);
+    match.AddPlayer(2, 2);
+    match.AddPlayer(0, 2); // a computer player
+    Enter();
+    BattlePlayer& me = *global.PlayerList()[0];
+    BattlePlayer& other = *global.PlayerList()[1];
+    const BattlePlayer& computer = *global.PlayerList()[2];
+    struct Case {
+        const char* state;
+        std::int32_t bits;
+        bool another;
+    };
+    const Case cases[] = {
+        {"in the sync", BattlePlayer::SYNC_STATE_C_ROPEBURN, true},
+        {"lost", BattlePlayer::SYNC_STATE_C_LOSE, false},
+        {"switched to the server", BattlePlayer::SYNC_STATE_S_SWITCH, false},
+        {"lost and switched", BattlePlayer::SYNC_STATE_C_LOSE | BattlePlayer::SYNC_STATE_S_SWITCH, false},
+        {"lost as the server saw it", BattlePlayer::SYNC_STATE_S_LOSE, true},
+        {"switching by its own word", BattlePlayer::SYNC_STATE_C_SWITCH, true},
+        {"offline", BattlePlayer::SYNC_STATE_S_OFFLINE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        me.SetSyncState(c.bits);
+        other.SetSyncState(c.bits);
+        EXPECT_TRUE(BattleGlobal::IsSyncAwaited(me, &me));
+        EXPECT_EQ(BattleGlobal::IsSyncAwaited(other, &me), c.another);
+        EXPECT_EQ(BattleGlobal::IsSyncAwaited(me, nullptr), c.another);
+        EXPECT_FALSE(BattleGlobal::IsSyncAwaited(computer, &computer));
+    }
+}
+
+// Every wait follows the rule, seen from the local player: a lost player
+// still waits for its own sync, and no one waits for a lost partner. The
+// end of a team's hero phase (IsCurTeamSync) waits for neither.
+TEST_F(BattleGlobalTest, TheSyncWaitsFollowTheRuleSeenFromTheLocalPlayer)
+{
+    match.AddPlayer(1, 1);
+    match.AddPlayer(2, 1);
+    match.AddPlayer(3, 2);
+    Enter();
+    StartPlay();
+    scene.phase = PhaseState::HeroAfterTurn;
+    const int turn = global.CurSyncTurnNumber();
+    BattlePlayer& me = *global.PlayerList()[0];
+    BattlePlayer& partner = *global.PlayerList()[1];
+    BattlePlayer& enemy = *global.PlayerList()[2];
+    for (BattlePlayer* player : {&me, &partner, &enemy}) {
+        player->SetSyncTurn(turn);
+        player->SetSyncSeed(5);
+    }
+    me.SetLose();
+    me.SetSyncTurn(turn - 1);
+    EXPECT_FALSE(global.IsAllPlayerSync()) << "a lost client waits for its own sync";
+    EXPECT_TRUE(me.isUnSyncNow());
+    EXPECT_FALSE(global.IsCurTeamAwaitedSync());
+    EXPECT_TRUE(global.IsCurTeamSync()) << "the team's players still in the sync ended the turn";
+
+    me.SetSyncTurn(turn);
+    partner.SetLose();
+    partner.SetSyncTurn(turn - 1);
+    partner.SetSyncSeed(6);
+    EXPECT_TRUE(global.IsAllPlayerSync()) << "no one waits for a lost partner, nor compares its value";
+    EXPECT_TRUE(global.IsCurTeamAwaitedSync());
+    EXPECT_EQ(scene.battleNGReports, 0);
+
+    me.SetSyncSeed(7);
+    EXPECT_FALSE(global.IsAllPlayerSync()) << "the own value is compared, lost or not";
+    EXPECT_EQ(scene.battleNGReports, 1);
+}
+
 TEST(BattleTeam, ATeamWithoutMembers)
 {
     BattleTeam team(1);

@@ -2,6 +2,7 @@
 // battle queue, and their replays played back as a watcher.
 
 #include "battle-sim/BattleSim.h"
+#include "battle/board/BattleGlobal.h"
 #include "battle/flow/ReplayFile.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
@@ -57,28 +58,39 @@ TEST_F(BattleSimTest, ARecordedBattlePlaysBackToTheSameLinesAtEveryTurn)
     }
 }
 
-// On stage 3 with seed 7 the player's side is out of the sync from turn
-// 249 (its last hero fell) while its client still waits for its own syncs,
-// whose passes drive the computer's thinking: the replay waits for them as
-// that client did and plays the same battle to its end.
-TEST_F(BattleSimTest, AReplayWaitsForTheSyncsOfASideThatLostAsItsClientDid)
+// Stage 3 battles in which the player's side loses its last hero while the
+// battle goes on. From then on its client still waits for its own syncs,
+// whose passes start and end the computer's hero phases; a replay that went
+// on without them applied them phases later. Seed 168 split earliest, 35
+// later in the generator, 22 only in a check compared too soon, 7 at turn
+// 249. Each plays back to its recorded values and winner, with every sync
+// and think pass applied where the recording client applied it.
+TEST_F(BattleSimTest, ABattleWhoseSideLostItsLastHeroPlaysBackAsItWasFought)
 {
-    const BattleOutcome live = BattleSim::RunStage(3, 7);
-    ASSERT_TRUE(live.finished) << live.error;
-    testing_support::LogCapture log;
-    const BattleOutcome replay = BattleSim::PlayReplay(live.replay);
-    ASSERT_TRUE(replay.finished) << replay.error;
-    EXPECT_EQ(replay.Lines(), live.Lines());
-    EXPECT_FALSE(replay.FirstMismatch().has_value()) << "turn " << replay.FirstMismatch()->turn;
-    int late = 0;
-    for (const auto& check : replay.checks) {
-        EXPECT_FALSE(check.awaiting) << "turn " << check.turn << ": the side's value came";
-        EXPECT_EQ(check.value, check.reported) << "turn " << check.turn;
-        late += check.turn >= 249 ? 1 : 0;
+    for (int seed : {168, 35, 22, 7}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const BattleOutcome live = BattleSim::RunStage(3, seed);
+        ASSERT_TRUE(live.finished) << live.error;
+        ASSERT_GE(live.sideLostAt, 0) << "the side lost its last hero";
+        EXPECT_LT(live.sideLostAt, game::BattleGlobal::ResultedSyncTurn) << "before the battle was decided";
+        testing_support::LogCapture log;
+        const BattleOutcome replay = BattleSim::PlayReplay(live.replay);
+        ASSERT_TRUE(replay.finished) << replay.error;
+        EXPECT_EQ(replay.Lines(), live.Lines());
+        EXPECT_EQ(replay.winner, live.winner);
+        EXPECT_FALSE(replay.FirstMismatch().has_value()) << "turn " << replay.FirstMismatch()->turn;
+        const auto moved = BattleSim::FirstPhaseDifference(live, replay);
+        EXPECT_FALSE(moved.has_value()) << "turn " << moved->turn << ": " << moved->what;
+        int late = 0;
+        for (const auto& check : replay.checks) {
+            EXPECT_FALSE(check.awaiting) << "turn " << check.turn << ": the side's value came";
+            EXPECT_EQ(check.value, check.reported) << "turn " << check.turn;
+            late += check.turn > live.sideLostAt ? 1 : 0;
+        }
+        EXPECT_GT(late, 0) << "syncs after the loss were checked";
+        for (const std::string& line : log.Lines(engine::LogType::Error))
+            EXPECT_EQ(line.find("sync fail"), std::string::npos) << line;
     }
-    EXPECT_GT(late, 0);
-    for (const std::string& line : log.Lines(engine::LogType::Error))
-        EXPECT_EQ(line.find("sync fail"), std::string::npos) << line;
 }
 
 // Every sample stage fights to its end without the data faults a designer
