@@ -9,6 +9,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/system/BoundedJson.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -170,7 +171,7 @@ std::shared_ptr<engine::Atlas> QxAssetCodec<engine::Atlas>::FromResource(std::st
 std::shared_ptr<engine::Atlas> QxAssetCodec<engine::Atlas>::FromBytes(QxAssetBytes& bytes, const std::string& name) {
     if (bytes.bundle == nullptr || bytes.bytes.empty() || bytes.bytes.front() != '{') return nullptr;
     const std::string_view json(reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size());
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json root = engine::ParseBoundedJson(json);
     if (root.is_discarded() || !root.is_object() || !root.contains("sprites")) return nullptr;
     if (!bytes.Verify()) {
         Log::Error("the atlas '{0}' is damaged (checksum)", name);

@@ -34,6 +34,12 @@ QxAssetDownloadHandler::~QxAssetDownloadHandler() {
 
 void QxAssetDownloadHandler::ReceiveContentLength(std::uint64_t length) {
     if (_size < 0) return;
+    if (_limit > 0 && length > static_cast<std::uint64_t>(_limit)) {
+        Log::Error("[QxAssetDownloadHandler] {0} is announced at {1} bytes, more than the {2} it may hold", _name,
+                   length, _limit);
+        _size = -1;
+        return;
+    }
     if (_size == 0)
         _size = static_cast<std::int64_t>(length);
     else if (static_cast<std::uint64_t>(_size) != length)
@@ -48,6 +54,11 @@ void QxAssetDownloadHandler::Fatal() {
 bool QxAssetDownloadHandler::ReceiveData(std::span<const std::uint8_t> block) {
     if (_size < 0) return false;
     _length += static_cast<std::int64_t>(block.size());
+    if (_limit > 0 && _length > _limit) {
+        Log::Error("[QxAssetDownloadHandler] {0} passed the {1} bytes it may hold; refused", _name, _limit);
+        _size = -1;
+        return false;
+    }
     if (_size != 0 && _length > _size) {
         _size = -1;
         return false;

@@ -23,6 +23,10 @@ public:
     QxAssetDownloadHandler(const QxAssetDownloadHandler&) = delete;
     QxAssetDownloadHandler& operator=(const QxAssetDownloadHandler&) = delete;
 
+    // A download of unknown length fails once it passes `maxBytes` (and at
+    // once when the server announces more): nothing bounds it otherwise.
+    void SetLimit(std::int64_t maxBytes) { _limit = maxBytes; }
+
     void ReceiveContentLength(std::uint64_t length) override;
     bool ReceiveData(std::span<const std::uint8_t> block) override;
     // The transfer is over: keeps the file when it is whole and `cancel` is
@@ -43,6 +47,7 @@ private:
     int _stream = -1;            // the open ".part" file
     std::int64_t _size = 0;      // 0 unknown, > 0 expected, -1 error, -2 fatal error
     std::int64_t _length = 0;    // payload bytes received
+    std::int64_t _limit = 0;     // 0 none
     bool _done = false;
 };
 

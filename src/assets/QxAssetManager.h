@@ -42,6 +42,15 @@ public:
     std::uint32_t timesDownloading = 0;
     bool forceDownload = false;
 
+    // Settings of the content server's transfers. A download's deadline is
+    // the web client's default plus its recorded size at the slowest rate a
+    // download may keep; the bundle version index is refused beyond its
+    // largest size (it is read whole, and a few thousand rows take far less).
+    double downloadFloorBytesPerSecond = 16.0 * 1024.0;
+    std::int64_t maxIndexBytes = 4 * 1024 * 1024;
+    // The deadline of a download of `bytes` bytes, in seconds.
+    double DownloadDeadline(std::int64_t bytes) const;
+
     // The entry's request, loading it when it has none: a bundle entry in the
     // cache loads in the background, a resource at once. None for "Assets/"
     // paths and for index entries whose bundle is not in the cache.

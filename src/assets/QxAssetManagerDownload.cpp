@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -24,12 +25,21 @@ void DeleteFile(const std::string& path) {
 
 // Whether a finished (or given up) transfer failed; a transfer not done is aborted.
 bool TransferFailed(engine::WebRequest& request) {
-    const bool failed = !request.isDone() || request.isNetworkError() || request.responseCode() >= 400;
+    // Only a 200 answer is the file: a redirect's or a partial answer's body is not.
+    const bool failed = !request.isDone() || request.isNetworkError() || !request.hasBody();
+    if (request.isDone() && !request.isNetworkError() && !request.hasBody())
+        Log::Warn("[QxAssetManager] {0} answered with status {1}", request.url(), request.responseCode());
     if (!request.isDone()) request.Abort();
     return failed;
 }
 
 } // namespace
+
+double QxAssetManager::DownloadDeadline(std::int64_t bytes) const {
+    const double base = engine::WebRequest::DefaultDeadline();
+    if (base <= 0.0 || downloadFloorBytesPerSecond <= 0.0) return 0.0;
+    return base + static_cast<double>(std::max<std::int64_t>(bytes, 0)) / downloadFloorBytesPerSecond;
+}
 
 bool QxAssetManager::IsLocalAreaNetwork() {
     // A desktop cannot tell a metered link from a local one: large downloads
@@ -42,7 +52,7 @@ std::optional<QxBundleData> QxAssetManager::ReadIndex(const std::string& file) c
     if (!std::filesystem::exists(file, error)) return std::nullopt;
     auto bundle = std::make_shared<engine::BundleReader>();
     std::string why;
-    if (!bundle->Open(file, &why)) {
+    if (!bundle->Open(file, &why, static_cast<std::uint64_t>(std::max<std::int64_t>(maxIndexBytes, 0)))) {
         Log::Error("[QxAssetManager] the bundle version index {0}", why);
         return std::nullopt;
     }
@@ -75,6 +85,8 @@ Task QxAssetManager::CheckAndDownloadObjects(std::string host, int patch) {
 
     if (localVersion < patch) {
         QxAssetDownloadHandler handler(std::string(QxBundleIndex::RecordName), indexPath, 0);
+        // The index's length is known to no one: its own cap bounds it.
+        if (maxIndexBytes > 0) handler.SetLimit(maxIndexBytes - engine::BundleFormat::kCachePrefixSize);
         std::shared_ptr<engine::WebRequest> request =
             engine::WebRequest::Get(host + std::to_string(patch) + "/" + std::string(IndexStorage), &handler);
         while (!request->isDone() && !handler.isError()) co_yield nullptr;
@@ -108,9 +120,17 @@ Task QxAssetManager::CheckAndDownloadObjects(std::string host, int patch) {
             // missing); a file of another length is deleted.
             std::error_code error;
             const auto length = std::filesystem::file_size(file, error);
+            // A file of the right length may still be damaged inside (its
+            // recorded length, its magic, its directory): its headers and
+            // directory are checked too, a few bytes of each file. The index
+            // records no hash to check the whole against.
+            std::string why;
             if (!error && length == static_cast<std::uintmax_t>(entry.Size)) {
-                entry.state = eAssetState::Downloaded;
-                continue;
+                if (engine::BundleReader::Check(file, &why)) {
+                    entry.state = eAssetState::Downloaded;
+                    continue;
+                }
+                Log::Warn("[QxAssetManager] the cached {0} is damaged and is fetched again: {1}", name, why);
             }
             std::error_code ignored;
             if (!error || std::filesystem::exists(file, ignored)) DeleteFile(file);
@@ -175,6 +195,7 @@ Task QxAssetManager::_DownloadFromServer(std::string host, std::vector<std::stri
                 entry.Name, _assetPath + entry.Storage, entry.Size - engine::BundleFormat::kCachePrefixSize);
             next.request = engine::WebRequest::Get(host + std::to_string(entry.version) + "/" + entry.Storage,
                                                    next.handler.get());
+            next.request->SetDeadline(DownloadDeadline(entry.Size));
             running.push_back(std::move(next));
         }
         if (running.empty()) co_return;
@@ -200,6 +221,17 @@ Task QxAssetManager::_DownloadFromServer(std::string host, std::vector<std::stri
             Log::Warn("[QxAssetManager] the transfer of {0} failed: {1}", done.handler->ToString(), done.request->error());
         done.request.reset();
         done.handler->Done(failed);
+        if (!done.handler->isError()) {
+            // Whole but unreadable is a failed download too: it is not kept.
+            const auto found = _assetList.find(done.handler->ToString());
+            std::string why;
+            if (found != _assetList.end() && !engine::BundleReader::Check(_assetPath + found->second.Storage, &why)) {
+                Log::Error("[QxAssetManager] the download of {0} does not open; it is not kept: {1}",
+                           done.handler->ToString(), why);
+                DeleteFile(_assetPath + found->second.Storage);
+                done.handler->Done(true);
+            }
+        }
         if (!done.handler->isError()) {
             ++filesDownloaded;
             completed += done.handler->bytesReceived();

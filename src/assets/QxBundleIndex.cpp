@@ -1,6 +1,7 @@
 #include "assets/QxBundleIndex.h"
 
 #include "assets/QxAssetManager.h"
+#include "engine/system/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,8 @@ std::string QxBundleIndex::CheckStorage(std::string_view storage) {
 }
 
 std::optional<QxBundleData> QxBundleIndex::Parse(std::span<const std::uint8_t> json, std::string& error) {
-    nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    nlohmann::json root = engine::ParseBoundedJson(
+        std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
     if (root.is_discarded() || !root.is_object() || !root.contains("Bundles") || !root["Bundles"].is_array()) {
         error = "not a bundle version record";
         return std::nullopt;

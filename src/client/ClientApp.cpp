@@ -5,6 +5,7 @@
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
+#include "ui/shop/ShopComponents.h"
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
@@ -133,6 +134,7 @@ void ClientApp::RegisterScenes() {
     RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
     RegisterSocialComponents(engine::ComponentRegistry::Shared());
+    RegisterShopComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
     GlobalSceneServices::Install();

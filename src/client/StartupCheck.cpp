@@ -1,5 +1,8 @@
 #include "client/StartupCheck.h"
 
+#include "core/ClientPrefs.h"
+#include "core/Log.h"
+#include "design/DesignLanguage.h"
 #include "engine/bundle/BundleReader.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -26,7 +29,7 @@ std::vector<std::string> StartupCheck::Faults(const engine::ResourceStore& store
 
     // Every table's checksum now, rather than a battle that finds its table
     // damaged later.
-    const std::filesystem::path bundle = root / "asset" / "design" / (std::string(language) + ".bundle");
+    const std::filesystem::path bundle = root / "asset" / "design" / (DesignLanguage::Checked(language) + ".bundle");
     engine::BundleReader reader;
     std::string error;
     if (!reader.Open(bundle, &error)) {
@@ -47,6 +50,17 @@ std::vector<std::string> StartupCheck::Faults(const engine::ResourceStore& store
             faults.push_back("the template " + std::string(name) + " cannot be read (the log says why)");
     }
     return faults;
+}
+
+std::string StartupCheck::GameLanguage()
+{
+    const std::string stored = ClientPrefs::GameLanguage();
+    if (DesignLanguage::IsKnown(stored)) return stored;
+    const std::string fallback(DesignLanguage::DEFAULT);
+    Log::Error("client: the stored game language \"{0}\" has no design data; the client starts in \"{1}\"", stored,
+               fallback);
+    ClientPrefs::SetGameLanguage(fallback);
+    return fallback;
 }
 
 } // namespace game

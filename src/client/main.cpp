@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
         game::ClientApp app(engine);
         app.RegisterScenes();
         faults = game::StartupCheck::Faults(engine::ResourceStore::Shared(), engine::TemplateLibrary::Shared(),
-                                            game::ClientPrefs::GameLanguage());
+                                            game::StartupCheck::GameLanguage());
         for (const std::string& fault : faults) engine::Log::Error("client: cannot start: " + fault);
         if (faults.empty()) {
             app.Boot();

@@ -330,6 +330,15 @@ void ClientPrefs::SetHeroEquipInfo(int heroID, std::span<const std::uint8_t> byt
     EncodeBlob(HeroEquipKey(heroID), bytes, size);
 }
 
+bool ClientPrefs::IsListedHero(int heroID)
+{
+    const auto& heroIds = S().services.heroIds;
+    if (!heroIds)
+        return false;
+    const std::vector<int> ids = heroIds();
+    return std::find(ids.begin(), ids.end(), heroID) != ids.end();
+}
+
 void ClientPrefs::ClearHeroEquipInfo()
 {
     const auto& heroIds = S().services.heroIds;

@@ -153,6 +153,10 @@ public:
     // Stores the first `size` bytes (all of them when fewer).
     static void SetHeroEquipInfo(int heroID, std::span<const std::uint8_t> bytes, int size);
     static void ClearHeroEquipInfo();
+    // Whether the hero list (the hero manager's, through the services) has
+    // the hero; false without a list. Only such a hero's loadout is stored
+    // from outside: ClearHeroEquipInfo deletes no other.
+    static bool IsListedHero(int heroID);
 
     // Values mirrored on the server, by sub-key.
     static std::optional<std::string> GetSyncString(std::string_view subkey);

@@ -195,7 +195,13 @@ int SyncValueSystem::StoreReply(std::span<const std::uint8_t> body)
         const auto value = body.subspan(pos, length);
         pos += length;
         if (index > HeroEquipStart) {
-            ClientPrefs::SetHeroEquipInfo(index - HeroEquipStart, value, static_cast<int>(value.size()));
+            // A record under a hero id no hero has would be kept for good:
+            // nothing ever reads or deletes it.
+            const std::int32_t heroID = index - HeroEquipStart;
+            if (ClientPrefs::IsListedHero(heroID))
+                ClientPrefs::SetHeroEquipInfo(heroID, value, static_cast<int>(value.size()));
+            else
+                Log::Warn("synchronised values reply holds a loadout of hero {0}, which is no hero; skipped", heroID);
         } else if (index >= StringStart) {
             ClientPrefs::SetSyncString(std::to_string(index),
                                        Utf8::Sanitize(std::string(value.begin(), value.end())));

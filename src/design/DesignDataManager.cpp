@@ -5,6 +5,7 @@
 #include "design/DesignLanguage.h"
 #include "engine/bundle/BundleFormat.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace game {
@@ -88,6 +89,19 @@ bool DesignDataManager::LoadDesignDataFromBundle(std::string_view language) {
             pending.bytes = object->bytes;
             pending.checksum = object->checksum;
         }
+    }
+    const bool noneFound = !tables.empty() && std::none_of(tables.begin(), tables.end(),
+                                                            [](const PendingTable& pending) { return pending.found; });
+    if (noneFound) {
+        // A bundle that does not open holds no table at all: taking that for a
+        // load would run the client on whatever it had, while saying the
+        // bundle's data is in.
+        Log::Error("design data not installed: the bundle {0} holds none of the {1} tables (it does not open)", bundle,
+                   tables.size());
+        lastLoadInstalled_ = false;
+        source.UnloadBundle(bundle);
+        OnLoaded();
+        return true;
     }
     DecodeAndInstall(tables);
     source.UnloadBundle(bundle);

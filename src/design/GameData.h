@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
     const AutoRunesGameData* GetAutoRuneData(int equipCase) const;
     const AutoWeaponGameData* GetAutoWeaponData(int equipCase) const;
 
+    // The section and number of the UI string whose text is `text` as it
+    // stands (a text without arguments); none for any other text.
+    static std::optional<std::pair<int, int>> FindUIString(std::string_view text);
     // UI strings: the text formatted with the arguments, or the empty string.
     static std::string GetUIString(PanelUiDefine uiType, int strID, std::string_view str1 = {},
                                    std::string_view str2 = {}, std::string_view str3 = {});

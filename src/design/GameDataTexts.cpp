@@ -41,6 +41,14 @@ std::string GameData::GetUIString(PanelUiDefine uiType, int strID, std::string_v
     return DesignText::Format(*text, args);
 }
 
+std::optional<std::pair<int, int>> GameData::FindUIString(std::string_view text) {
+    const auto* table = UiStringDataPacket::Instance();
+    if (!table || text.empty()) return std::nullopt;
+    for (const UiStringGameData& row : table->DataList)
+        if (row.text.view() == text) return std::pair<int, int>{row.ui, row.no};
+    return std::nullopt;
+}
+
 std::string GameData::GetCommonString(int strID, std::string_view str1, std::string_view str2,
                                       std::string_view str3) {
     return GetUIString(PanelUiDefine::COMMON, strID, str1, str2, str3);

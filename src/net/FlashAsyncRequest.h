@@ -30,8 +30,6 @@ public:
     // 0; 0 until then.
     std::int32_t timestamp() const { return timestamp_; }
     void SetTimestamp(std::int32_t value) { timestamp_ = value; }
-    // Send again after a reconnect instead of failing (payment requests).
-    bool autoResend = false;
 
     bool isDone() const { return isDone_; }
     // The reply, or null when the request failed or was cancelled.

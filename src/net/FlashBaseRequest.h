@@ -59,6 +59,13 @@ public:
     // The command number as written (bit 15 set for an awaitable request).
     std::uint16_t Command() const;
 
+    // Send again after a reconnect instead of being lost: an awaitable
+    // request until it is answered, a one-way one until an answer to a
+    // request sent after it on the same connection shows that the server
+    // read it (the server reads a connection in order). Set by the payments
+    // and by a battle's report (its record and its replay upload).
+    bool autoResend = false;
+
 private:
     NetByteWriter writer_;
 };

@@ -73,6 +73,8 @@ void NetManager::Disconnect(bool force)
         // Completing a request may run its owner's code: walk a copy.
         const auto pending = std::vector<std::shared_ptr<FlashAsyncRequest>>(pool_.begin(), pool_.end());
         pool_.clear();
+        unconfirmed_.clear();
+        asyncSends_.clear();
         for (const auto& request : pending)
             request->SetResponse(nullptr);
     }
@@ -99,6 +101,7 @@ void NetManager::CancelAsync(const std::shared_ptr<FlashAsyncRequest>& request)
     if (!request || request->isDone())
         return;
     pool_.remove(request);
+    asyncSends_.erase(request.get());
     request->SetResponse(nullptr);
 }
 
@@ -106,6 +109,10 @@ void NetManager::Send(std::shared_ptr<FlashBaseRequest> request)
 {
     if (!request)
         return;
+    if (request->autoResend) {
+        executor_ / RoutinePtr(coSendOneWay(std::move(request)));
+        return;
+    }
     const auto bytes = request->GetBuffer();
     Outgoing outgoing{request, bytes.data(), request->Length()};
     executor_ / RoutinePtr(coSendOrdered(std::move(outgoing)));
@@ -187,6 +194,14 @@ void NetManager::ExchangeKeys(const std::vector<std::uint8_t>& key, FlashCryptSt
     cryptKey_ = std::make_shared<std::vector<std::uint8_t>>(key);
     receive.Key = std::make_shared<std::vector<std::uint8_t>>(key);
 
+    // One-way requests the last connection may have lost go again first, in
+    // the order they went: a battle's replay upload before its record.
+    std::vector<SentOneWay> unconfirmed;
+    unconfirmed.swap(unconfirmed_);
+    asyncSends_.clear();
+    for (SentOneWay& sent : unconfirmed)
+        executor_ / RoutinePtr(coSendOneWay(std::move(sent.request)));
+
     // Requests that went out on an earlier connection: sent again with a new
     // id when marked so, failed otherwise. Never-sent ones keep waiting in
     // the ordered queue.
@@ -227,6 +242,13 @@ void NetManager::Dispatch(std::vector<std::uint8_t> payload)
             return;
         auto request = *match;
         pool_.erase(match);
+        // The answer shows that the server read everything sent before its
+        // request on this connection.
+        if (const auto sent = asyncSends_.find(request.get()); sent != asyncSends_.end()) {
+            const std::uint64_t before = sent->second;
+            asyncSends_.erase(sent);
+            std::erase_if(unconfirmed_, [before](const SentOneWay& oneWay) { return oneWay.send < before; });
+        }
         request->SetResponse(std::move(reply));
         return;
     }
@@ -243,6 +265,7 @@ Task NetManager::coSendAsync(std::shared_ptr<FlashAsyncRequest> request)
         co_return;
     ++nextRequest_;
     request->SetRequestId(RequestIdOf(nextRequest_));
+    asyncSends_[request.get()] = ++sends_;
     const auto bytes = request->GetBuffer();
     RoutinePtr send = coDirectSend(Outgoing{request, bytes.data(), request->Length()});
     co_yield send;
@@ -254,6 +277,18 @@ Task NetManager::coSendOrdered(Outgoing outgoing)
         co_yield nullptr;
     RoutinePtr send = coDirectSend(std::move(outgoing));
     co_yield send;
+}
+
+Task NetManager::coSendOneWay(std::shared_ptr<FlashBaseRequest> request)
+{
+    while (state_ != eNetState::Receiving)
+        co_yield nullptr;
+    // Kept from the moment it goes until an answer shows it arrived (a
+    // forced disconnect drops this task and the list together).
+    unconfirmed_.push_back(SentOneWay{request, ++sends_});
+    const auto bytes = request->GetBuffer();
+    RoutinePtr direct = coDirectSend(Outgoing{request, bytes.data(), request->Length()});
+    co_yield direct;
 }
 
 Task NetManager::coDirectSend(Outgoing outgoing)

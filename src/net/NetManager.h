@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -59,7 +61,9 @@ public:
 
     void SendAsync(std::shared_ptr<FlashAsyncRequest> request);
     void CancelAsync(const std::shared_ptr<FlashAsyncRequest>& request);
-    // Queued in order until the connection is Receiving.
+    // Queued in order until the connection is Receiving. One marked
+    // `autoResend` is kept once sent and goes again after a reconnect until
+    // a later request's answer shows the server read it.
     void Send(std::shared_ptr<FlashBaseRequest> request);
     // A string-table request whose table the caller has appended.
     void Send(std::shared_ptr<FlashRequestWithStr> request);
@@ -89,6 +93,7 @@ private:
     Task coConnect(std::string host, int port, std::uint64_t connection);
     Task coSendAsync(std::shared_ptr<FlashAsyncRequest> request);
     Task coSendOrdered(Outgoing outgoing);
+    Task coSendOneWay(std::shared_ptr<FlashBaseRequest> request);
     Task coDirectSend(Outgoing outgoing);
     void ExchangeKeys(const std::vector<std::uint8_t>& key, FlashCryptStream& receive);
     void Dispatch(std::vector<std::uint8_t> payload);
@@ -102,6 +107,16 @@ private:
     eNetState state_ = eNetState::Closed;
     std::int32_t nextRequest_ = 0;
     std::list<std::shared_ptr<FlashAsyncRequest>> pool_;
+    // One-way requests marked autoResend that went on the wire, with the
+    // number of the send that carried them; and the send numbers of the
+    // awaitable requests on the wire.
+    struct SentOneWay {
+        std::shared_ptr<FlashBaseRequest> request;
+        std::uint64_t send = 0;
+    };
+    std::vector<SentOneWay> unconfirmed_;
+    std::map<const FlashAsyncRequest*, std::uint64_t> asyncSends_;
+    std::uint64_t sends_ = 0;
     NetConnectionEvents* events_ = nullptr;
     std::uint64_t connection_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "scenes/QXBinderReply.h"
 
+#include "engine/system/BoundedJson.h"
+
 #include <cstdint>
 
 namespace game {
@@ -11,7 +13,12 @@ std::optional<nlohmann::json> ParseBinderBody(std::string body, std::string& err
     }
     for (std::size_t at = body.find("\\/"); at != std::string::npos; at = body.find("\\/", at + 1))
         body.replace(at, 2, "/");
-    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    bool tooDeep = false;
+    nlohmann::json parsed = engine::ParseBoundedJson(body, &tooDeep);
+    if (tooDeep) {
+        error = "nested deeper than " + std::to_string(engine::JsonDepthLimit) + " levels";
+        return std::nullopt;
+    }
     if (parsed.is_discarded() || !parsed.is_object()) {
         error = "not json format";
         return std::nullopt;
@@ -19,7 +26,7 @@ std::optional<nlohmann::json> ParseBinderBody(std::string body, std::string& err
     return parsed;
 }
 
-BinderOutcome RouteBinderReply(nlohmann::json reply, int expectedReplyId) {
+BinderOutcome RouteBinderReply(const nlohmann::json& reply, int expectedReplyId) {
     BinderOutcome outcome;
     const auto id = reply.find("replyID");
     const bool idMatches = id != reply.end() && id->is_number_integer() && id->get<std::int64_t>() == expectedReplyId;
@@ -34,7 +41,7 @@ BinderOutcome RouteBinderReply(nlohmann::json reply, int expectedReplyId) {
     else if (ackText == "maintenance") outcome.event = BinderOutcome::Event::Maintenance;
     // A reply without an ack is an error reply; it still needs a text for the box.
     outcome.msg = ackText.empty() ? "no ack" : ackText;
-    outcome.reply = std::move(reply);
+    outcome.reply = reply;
     return outcome;
 }
 

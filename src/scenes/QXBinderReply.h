@@ -18,10 +18,10 @@ struct BinderOutcome {
     std::optional<nlohmann::json> reply;
 };
 
-// The request task's reading of a body: "empty data", "not json format", or
-// the object (escaped slashes read as plain ones).
+// The request task's reading of a body: "empty data", "not json format", a
+// document nested too deep, or the object (escaped slashes read as plain ones).
 std::optional<nlohmann::json> ParseBinderBody(std::string body, std::string& error);
 // The reply handlers' routing by "replyID" and "ack".
-BinderOutcome RouteBinderReply(nlohmann::json reply, int expectedReplyId);
+BinderOutcome RouteBinderReply(const nlohmann::json& reply, int expectedReplyId);
 
 } // namespace game

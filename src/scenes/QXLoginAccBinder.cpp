@@ -159,7 +159,9 @@ bool HttpUrlAPI::Step() {
     std::string error;
     if (tooLarge_) error = "the reply is larger than " + std::to_string(MaxReplyBytes) + " bytes";
     else if (request_->isNetworkError()) error = request_->error();
-    else if (request_->responseCode() >= 400) error = "HTTP status " + std::to_string(request_->responseCode());
+    // Only a 200 answer holds the reply: a redirect's or a partial answer's
+    // body is not it.
+    else if (!request_->hasBody()) error = "HTTP status " + std::to_string(request_->responseCode());
     if (!error.empty()) {
         if (QXPlugin::DebugMsg) Log::Error("Login failed : {0}", error);
         Finish(false, "Login failed : " + error, nullptr);

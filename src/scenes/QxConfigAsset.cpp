@@ -3,6 +3,7 @@
 #include "assets/QxAssetManager.h"
 #include "core/Log.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/system/BoundedJson.h"
 #include "scenes/VyrGlobal.h"
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,7 @@
 namespace game {
 
 std::shared_ptr<QxConfigAsset> QxConfigAsset::Parse(std::string_view json) {
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json root = engine::ParseBoundedJson(json);
     if (root.is_discarded() || !root.is_object() || !root.contains("_001")) return nullptr;
     auto asset = std::make_shared<QxConfigAsset>();
     try {

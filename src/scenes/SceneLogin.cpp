@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/ExternalUrl.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "net/FlashBaseRequest.h"
+#include "net/FlashFrame.h"
 #include "scenes/LoginReason.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
@@ -123,6 +125,11 @@ void SaveAccountId(std::int64_t accountId) {
     else
         Log::Warn("SceneLogin: the account id {0} does not fit the saved setting; it is not kept", accountId);
 }
+
+// The UI string of a sign-in failure the binder's reply does not explain
+// (no reply, one that cannot be read, or no usable game server in it).
+constexpr int UnreadableAnswerString = 27;
+constexpr int NoGameServerString = 28;
 
 } // namespace
 
@@ -300,7 +307,9 @@ void SceneLogin::OnLoginError(const std::string& message, const nlohmann::json* 
     SceneServices::Global().HideLoadingRabbit();
     Log::Warn("TokenType:{0} error! {1}", QXPlugin::CurrentTokenType(), message);
     if (reply == nullptr || !reply->is_object()) {
-        ShowMsgboxAndSwitchLogin(message);
+        // The client's own failure (no answer, an answer it cannot read):
+        // the player reads what happened, the log above keeps the detail.
+        ShowMsgboxAndSwitchLogin(LoginError(UnreadableAnswerString));
         return;
     }
     const std::int64_t replyId = WholeNumber(*reply, "replyID");
@@ -363,7 +372,30 @@ void SceneLogin::SaveGIDLoginInfoToCache(const std::string& gameId, const std::s
     ClientPrefs::SetLoginGIDPwd(password);
 }
 
+std::string SceneLogin::GameServerFault(const std::string& address, int port) {
+    if (address.empty()) return "the reply names no game server";
+    if (port < 1 || port > 65535) return "the game server's port " + std::to_string(port) + " is no port";
+    // Request 3 carries the account, password and key in one frame: a frame
+    // that cannot hold them never gets an answer, and the sign-in would
+    // retry it until the reconnect window closes.
+    const int length = SceneGlobal::MakeLoginRequest()->Length();
+    if (length > FlashFrame::MaxPayload)
+        return "the account's sign-in (" + std::to_string(length) + " bytes) does not fit one frame of " +
+               std::to_string(FlashFrame::MaxPayload);
+    return std::string();
+}
+
 void SceneLogin::LoginServer() {
+    // The binder's answer decides where to connect; an answer that names no
+    // usable server ends the sign-in here, with a box, instead of in a wait
+    // without end.
+    const std::string fault = GameServerFault(SceneGlobal::ConnectAddress, SceneGlobal::ConnectPort);
+    if (!fault.empty()) {
+        Log::Warn("SceneLogin: the binder's sign-in is refused: {0}", fault);
+        SceneServices::Global().HideLoadingRabbit();
+        ShowMsgboxAndSwitchLogin(LoginError(NoGameServerString));
+        return;
+    }
     if (LoginServerAction()) {
         LoginServerAction()();
         return;

@@ -76,6 +76,9 @@ public:
 
     // The text of a failed sign-in ("replyID" 9) for its code, function and ret.
     static std::string LoginFailureText(const std::string& message, int code, const std::string& func, int ret);
+    // Why the game server the binder named (and the account set for it)
+    // cannot be signed in to; empty when it can.
+    static std::string GameServerFault(const std::string& address, int port);
 
 protected:
     void OnSceneAwake() override {}

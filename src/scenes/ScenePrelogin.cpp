@@ -148,7 +148,15 @@ Task ScenePrelogin::coCheckAndDownloadBundle() {
         EndDownloadMode();
         co_yield QxCoroutine::Break;
     }
-    const std::optional<int> patch = UpdateNotice::PatchOf(text, VyrGlobal::buildNumber);
+    std::string fault;
+    const std::optional<int> patch = UpdateNotice::PatchOf(text, VyrGlobal::buildNumber, &fault);
+    if (patch == UpdateNotice::Unreadable) {
+        // As a notice that did not come: the store is no answer to a damaged file.
+        Log::Error("ScenePrelogin: the update notice cannot be read: {0}", fault);
+        ShowText(GameDataInternal::GetSystemString(4));
+        EndDownloadMode();
+        co_yield QxCoroutine::Break;
+    }
     if (!patch || *patch == 0) {
         ShowText(GameDataInternal::GetSystemString(5));
         EndDownloadMode();

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
 #include "core/Task.h"
+#include "design/GameData.h"
 #include "engine/core/Engine.h"
 #include "scenes/AudioManager.h"
 #include "scenes/MsgboxAck.h"
@@ -143,6 +144,18 @@ void ISceneGlobal::SetMissionNoteLock(bool needlock, eMissionNoteLock lk) {
 }
 
 ISceneGlobal::MsgboxPtr ISceneGlobal::Queue(MsgboxPtr request) {
+    // One line per box, so that a player's log (and a test) tells which box
+    // came: its UI string's section and number where its text is one.
+    static constexpr const char* Kinds[] = {"None",       "YesNo",  "InputPage",         "Confirm", "Warning",
+                                            "BuyEnergy",  "Disassemble", "Invite",       "Exp",     "PayMoneyOrDiamond",
+                                            "Friend",     "InviteSocial", "TimeCost"};
+    const auto kind = static_cast<std::size_t>(request->msgType);
+    const char* kindName = kind < std::size(Kinds) ? Kinds[kind] : "?";
+    const std::string& text = request->title.empty() ? request->content : request->title;
+    if (const auto found = GameData::FindUIString(text))
+        Log::Info("box {0}: UI string {1} of section {2}: {3}", kindName, found->second, found->first, text);
+    else
+        Log::Info("box {0}: {1}", kindName, text);
     RequestMsgbox(request);
     return request;
 }

@@ -19,6 +19,14 @@ struct PanelShopStatics {
     static inline int selectItemID = -1;
 };
 
+// The reward reveal "Panel_reward" is opened with its mode (boxed; a plain
+// int of the same number is taken too): the reward pages, the single
+// lottery card, or the unlock scenes of a hero or skin bought in the hero view.
+struct PanelRewardStatics {
+    static constexpr const char* PanelName = "Panel_reward";
+    enum class eRewardMode { Default = 0, Lottery = 1, UnlockSkin = 2 };
+};
+
 struct PanelHeroStatusStatics {
     // The hero view was left for the shop it came from.
     static inline bool isFromHeroStatus = false;

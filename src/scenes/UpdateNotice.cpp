@@ -16,7 +16,13 @@ std::string UpdateNotice::ContentFolder(std::string base) {
     return base + "android/";
 }
 
-std::optional<int> UpdateNotice::PatchOf(std::string_view notice, int build) {
+std::optional<int> UpdateNotice::PatchOf(std::string_view notice, int build, std::string* fault) {
+    const auto unreadable = [fault](std::string why) {
+        if (fault) *fault = std::move(why);
+        return std::optional<int>(Unreadable);
+    };
+    if (notice.starts_with("\xEF\xBB\xBF")) return unreadable("it starts with a byte-order mark");
+    if (notice.find('\0') != std::string_view::npos) return unreadable("it holds a NUL byte");
     const std::string key = std::to_string(build) + "\t";
     std::size_t at = 0;
     while (at <= notice.size()) {
@@ -27,7 +33,8 @@ std::optional<int> UpdateNotice::PatchOf(std::string_view notice, int build) {
             const std::string_view rest = line.substr(key.size());
             int patch = 0;
             const auto [next, error] = std::from_chars(rest.data(), rest.data() + rest.size(), patch);
-            if (error != std::errc() || next != rest.data() + rest.size() || patch < 0) return 0;
+            if (error != std::errc() || next != rest.data() + rest.size() || patch < 0)
+                return unreadable("the patch of build " + std::to_string(build) + " is \"" + std::string(rest) + "\"");
             return patch;
         }
         at = end + 1;

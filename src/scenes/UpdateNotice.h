@@ -16,9 +16,12 @@ struct UpdateNotice {
     // "<base>/android/": the base gets one "/" when it has none.
     static std::string ContentFolder(std::string base);
     // The patch version of the first line for `build`; none when no line
-    // begins with the build and a tab, and 0 when the rest of that line is
-    // not a decimal number.
-    static std::optional<int> PatchOf(std::string_view notice, int build);
+    // begins with the build and a tab. A notice that is not plain text (a
+    // byte-order mark, a NUL) or whose line for the build goes on with other
+    // than a decimal number is Unreadable, with `fault` saying why: it is a
+    // damaged notice, not a word to update from the store.
+    static constexpr int Unreadable = -1;
+    static std::optional<int> PatchOf(std::string_view notice, int build, std::string* fault = nullptr);
 };
 
 } // namespace game

@@ -246,8 +246,114 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"WrongLength", {.extraBytes = 1}, 0.0},
                       FailureCase{"ChunkedOverrun", {.extraBytes = 5, .chunkedExtra = true}, 0.0},
                       FailureCase{"NotFound", {.status = 404}, 0.0},
-                      FailureCase{"Silence", {.hold = true}, 31.0}),
+                      FailureCase{"Silence", {.hold = true}, 31.0},
+                      // Only a 200 answer is the file.
+                      FailureCase{"PartialAnswer", {.bodyStatus = 206}, 0.0},
+                      FailureCase{"Redirect", {.bodyStatus = 302}, 0.0}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(QxAssetDownloadTest, ATransferStillRunningAtItsDeadlineEndsThoughItNeverStalls) {
+    const int a = ServeBundle(3, "aaa", "a");
+    ServeIndex(3, {{3, {{"a", "aaa", a}}}});
+    server.SetScript("/android/3/aaa", {.hold = true});
+    const double before = engine::WebRequest::DefaultDeadline();
+    engine::WebRequest::SetDefaultDeadline(10.0);
+    testing_support::LogCapture log;
+    // Frames of 6 s: never 30 s without a byte at any step, but past 10 s in all.
+    ASSERT_TRUE(Check(3, [&] { return server.GetCount("/android/3/aaa") > 0 ? 6.0 : 0.0; }));
+    engine::WebRequest::SetDefaultDeadline(before);
+    server.Release();
+    EXPECT_EQ(Manager().filesDownloaded, 1);
+    EXPECT_TRUE(Logged(log, "not done within its 10 s"));
+    EXPECT_FALSE(Logged(log, "no data for"));
+}
+
+TEST_F(QxAssetDownloadTest, AWholeDownloadThatIsNoBundleIsNotKept) {
+    const int junk = Serve("android/3/aaa", std::vector<std::uint8_t>(300, 0x41));
+    ServeIndex(3, {{3, {{"a", "aaa", junk}}}});
+    testing_support::LogCapture log;
+    ASSERT_TRUE(Check(3));
+    EXPECT_EQ(Manager().filesDownloaded, 1);
+    EXPECT_TRUE(Logged(log, "the download of asset/a does not open; it is not kept"));
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{Zeros});
+    EXPECT_EQ(Manager().FindEntry("asset/a")->state, eAssetState::Unchecked);
+}
+
+TEST_F(QxAssetDownloadTest, ADownloadsDeadlineGrowsWithItsRecordedSizeAtTheFloorRate) {
+    const double base = engine::WebRequest::DefaultDeadline();
+    Manager().downloadFloorBytesPerSecond = 1000.0;
+    EXPECT_DOUBLE_EQ(Manager().DownloadDeadline(0), base);
+    EXPECT_DOUBLE_EQ(Manager().DownloadDeadline(64000), base + 64.0);
+    engine::WebRequest::SetDefaultDeadline(0.0);
+    EXPECT_DOUBLE_EQ(Manager().DownloadDeadline(64000), 0.0) << "no deadline at all stays none";
+    engine::WebRequest::SetDefaultDeadline(base);
+}
+
+TEST_F(QxAssetDownloadTest, AnIndexBeyondItsCapIsRefusedWithALoggedReasonAndNeverKept) {
+    const int a = ServeBundle(3, "aaa", "a");
+    ServeIndex(3, {{3, {{"a", "aaa", a}}}});
+    Manager().maxIndexBytes = 64 * 1024;
+    // Chunked: no length announced, so only the cap ends it.
+    server.SetScript("/android/3/" + Zeros, {.extraBytes = 1 << 20, .chunkedExtra = true});
+    testing_support::LogCapture log;
+    ASSERT_TRUE(Check(3));
+    EXPECT_TRUE(Logged(log, "passed the 65508 bytes it may hold"));
+    EXPECT_EQ(Manager().EntryCount(), 0u);
+    EXPECT_EQ(server.GetCount("/android/3/aaa"), 0);
+    EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(QxAssetDownloadTest, ACachedIndexBeyondItsCapIsRefusedBeforeItIsRead) {
+    const int a = ServeBundle(3, "aaa", "a");
+    ServeIndex(3, {{3, {{"a", "aaa", a}}}});
+    ASSERT_TRUE(Check(3));
+    QxAssetManager::Untouch();
+    Run(1);
+    // A cached index grown past the cap: refused at its length, fetched again.
+    fs::resize_file(Cache() / Zeros, 8u << 20);
+    testing_support::LogCapture log;
+    ASSERT_TRUE(Check(3));
+    EXPECT_TRUE(Logged(log, "more than the 4194304 it may hold"));
+    EXPECT_EQ(server.GetCount("/android/3/" + Zeros), 2);
+    EXPECT_EQ(CachedText("asset/a"), "a");
+}
+
+// Damage inside a cached bundle that leaves its length as it was.
+struct DamageCase {
+    const char* what;
+    std::size_t at;  // in the cached file: the container header, the bundle header, the directory
+};
+
+class QxAssetCachedDamageTest : public QxAssetDownloadTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(QxAssetCachedDamageTest, ABundleDamagedAtItsLengthIsFetchedAgainOnTheNextStart) {
+    const int a = ServeBundle(3, "aaa", "a");
+    ServeIndex(3, {{3, {{"a", "aaa", a}}}});
+    ASSERT_TRUE(Check(3));
+    QxAssetManager::Untouch();
+    Run(1);
+    const fs::path file = Cache() / "aaa";
+    const auto length = fs::file_size(file);
+    {
+        std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekg(static_cast<std::streamoff>(GetParam().at));
+        const char was = static_cast<char>(out.get());
+        out.seekp(static_cast<std::streamoff>(GetParam().at));
+        out.put(static_cast<char>(was ^ 0x5A));
+    }
+    ASSERT_EQ(fs::file_size(file), length);
+    testing_support::LogCapture log;
+    ASSERT_TRUE(Check(3));
+    EXPECT_TRUE(Logged(log, "the cached asset/a is damaged and is fetched again"));
+    EXPECT_EQ(server.GetCount("/android/3/aaa"), 2);
+    EXPECT_EQ(Manager().FindEntry("asset/a")->state, eAssetState::Downloaded);
+    EXPECT_EQ(CachedText("asset/a"), "a");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, QxAssetCachedDamageTest,
+                         ::testing::Values(DamageCase{"RecordedLength", 31}, DamageCase{"Magic", 34},
+                                           DamageCase{"DirectoryByte", 34 + 28 + 3}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(QxAssetDownloadTest, AWriteFailureIsFatal) {
     const int a = ServeBundle(3, "aaa", "a");

@@ -18,6 +18,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
+#include "ui/shop/ShopComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,8 @@ const std::map<std::string, std::string> ShownPage = {
     {"Panel_mission_note", "bgDefault"},
     {"Panel_battle_info", "page"},
     {"Panel_chat", "window"},
+    // The reveal deals no card from an empty store: its first slot, face down.
+    {"Panel_reward", "grid/card0"},
 };
 
 std::vector<std::string> PanelNames() {
@@ -82,6 +85,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
     game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
+    game::RegisterShopComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;

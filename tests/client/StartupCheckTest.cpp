@@ -2,9 +2,13 @@
 #include "client/ServerAddress.h"
 #include "client/StartupCheck.h"
 
+#include "core/ClientPrefs.h"
+#include "core/ConfigVar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/system/MemoryCredentialStore.h"
+#include "engine/system/PreferencesStore.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/ui/UILabel.h"
@@ -66,6 +70,35 @@ protected:
 TEST_F(StartupCheckTest, TheBuiltResourcesPass)
 {
     EXPECT_TRUE(FaultsUnder(testing_support::resourceDir()).empty());
+}
+
+TEST_F(StartupCheckTest, ADamagedLanguageSettingStartsTheClientInTheDefaultLanguage)
+{
+    auto prefs = engine::PreferencesStore::Open(dir.path() / "prefs.sqlite");
+    engine::MemoryCredentialStore vault;
+    game::ClientPrefs::Attach(prefs.get(), &vault);
+    const std::string key = game::ClientPrefs::GetPlayerPrefName(game::ConfigVar::GameLanguage);
+    const std::vector<std::function<void()>> damage{[&] { prefs->SetString(key, "../../../../etc"); },
+                                                    [&] { prefs->SetString(key, ""); },
+                                                    [&] { prefs->SetInt(key, 5); }};
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        SCOPED_TRACE(i);
+        damage[i]();
+        const std::string stored = game::ClientPrefs::GameLanguage();
+        EXPECT_EQ(game::StartupCheck::GameLanguage(), "en");
+        EXPECT_EQ(game::ClientPrefs::GameLanguage(), "en") << "the setting is mended";
+        // The check itself never builds a path of the stored text.
+        engine::ResourceStore store(testing_support::resourceDir());
+        engine::TemplateLibrary templates(store, engine::ComponentRegistry::Shared());
+        EXPECT_TRUE(game::StartupCheck::Faults(store, templates, stored).empty());
+    }
+    bool logged = false;
+    for (const std::string& line : log.Lines(engine::LogType::Error))
+        logged = logged || line.find("has no design data; the client starts in \"en\"") != std::string::npos;
+    EXPECT_TRUE(logged);
+    prefs->SetString(key, "en");
+    EXPECT_EQ(game::StartupCheck::GameLanguage(), "en");
+    game::ClientPrefs::Attach(nullptr, nullptr);
 }
 
 TEST_F(StartupCheckTest, EachMissingOrDamagedPieceIsNamed)

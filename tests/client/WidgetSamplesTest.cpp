@@ -13,12 +13,15 @@
 #include "ui/framework/UIListSamplePanel.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/framework/UISamplePanel.h"
+#include "player/social/ManagerReward.h"
+#include "ui/framework/IRewardItemHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #ifdef TACTICS_DEVELOPMENT
 
@@ -128,6 +131,41 @@ TEST(WidgetSamplesPagerTest, EveryPageIsDrawnAndADragTurnsThePage) {
     camera->TouchUp(1, at);
     run.Frames(60);
     EXPECT_EQ(sample->ShownPage(), 1);
+}
+
+
+// The reward screens at their design size, opened over the pre-login
+// screen as the lobby opens them: the nine-reward bundle popup, and a reveal
+// of three rewards once its cards have landed.
+TEST(RewardScreensTest, TheBundlePopupAndARevealedPageMatchTheirReferences) {
+    {
+        SampleRun run("Panel_show_reward");
+        run.Frames(240);
+        ASSERT_TRUE(run.show.Shown());
+        game::ShowRewardParam bundle;
+        bundle.rewardType = 10;
+        bundle.rewardID = 1001;
+        game::PanelManager::Instance()->SetPanelActive(game::ShowRewardParam::PanelName, true, bundle);
+        run.Frames(30);
+        ExpectMatchesReference(run, "Panel_show_reward_bundle");
+    }
+    SampleRun run("Panel_reward");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    game::PanelManager* panels = game::PanelManager::Instance();
+    panels->SetPanelActive("Panel_reward", false);
+    run.Frames(2);
+    game::ManagerReward& store = game::ManagerReward::Instance();
+    for (const auto& [type, id, count] : {std::tuple{7, 0, 2500}, std::tuple{3, 5001, 1}, std::tuple{24, 5, 1}}) {
+        game::SingleReward reward;
+        reward.RewardType = type;
+        reward.RewardID = id;
+        reward.RewardCount = count;
+        store.AddReward(game::ManagerReward::TOTAL_REWARD_SHOP, reward);
+    }
+    panels->SetPanelActive("Panel_reward", true);
+    run.Frames(45);
+    ExpectMatchesReference(run, "Panel_reward_page");
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/ClientPrefs.h"
+#include "core/ClientPrefsServices.h"
 #include "core/QxCoroutineExecuter.h"
 #include "core/SyncRequest.h"
 #include "engine/system/MemoryCredentialStore.h"
 #include "engine/system/PreferencesStore.h"
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
 namespace game {
@@ -44,10 +46,16 @@ protected:
         services.markReceived = [this] { ++received; };
         services.autoEquipHeroes = [this] { ++autoEquips; };
         SyncValueSystem::SetServices(services);
+        ClientPrefsServices prefs = ClientPrefs::Services();
+        prefs.heroIds = [] { return std::vector<int>{1, 4, 44}; };
+        ClientPrefs::SetServices(std::move(prefs));
     }
     void TearDown() override
     {
         SyncValueSystem::SetServices({});
+        ClientPrefsServices prefs = ClientPrefs::Services();
+        prefs.heroIds = nullptr;
+        ClientPrefs::SetServices(std::move(prefs));
         SyncValueSystem::Reset();
         ClientPrefs::Attach(nullptr, nullptr);
     }
@@ -197,6 +205,26 @@ TEST_F(SyncValueSystemTest, ATruncatedReplyStoresItsWholeEntriesOnly)
     EXPECT_EQ(ClientPrefs::GetSyncString("1"), "a");
     EXPECT_FALSE(ClientPrefs::GetSyncString("2").has_value());
     EXPECT_EQ(SyncValueSystem::StoreReply(ByteList{0x05}), 0);
+}
+
+TEST_F(SyncValueSystemTest, AReplyStoresLoadoutsOnlyForListedHeroes)
+{
+    LeaveFromEarlierSession({});
+    ClientPrefs::SetSyncUpdateTime(0);
+    StartLogin();
+    testing_support::LogCapture log;
+    // Hero 4 is listed; 2147483136 - 256 and 9 are not.
+    Answer(ByteList{0x03, 0x00,                                          //
+                    0x04, 0x01, 0x00, 0x00, 0x01, 0x00, 0x05,             // 260: hero 4
+                    0x00, 0xFE, 0xFF, 0x7F, 0x01, 0x00, 0x06,             // 2147483136
+                    0x09, 0x01, 0x00, 0x00, 0x01, 0x00, 0x07});           // 265: hero 9
+    EXPECT_EQ(ClientPrefs::GetHeroEquioInfo(4), (ByteList{5}));
+    EXPECT_FALSE(ClientPrefs::GetHeroEquioInfo(2147483136 - 256).has_value());
+    EXPECT_FALSE(ClientPrefs::GetHeroEquioInfo(9).has_value());
+    std::size_t skipped = 0;
+    for (const std::string& line : log.Lines(engine::LogType::Warning))
+        skipped += line.find("which is no hero; skipped") != std::string::npos;
+    EXPECT_EQ(skipped, 2u);
 }
 
 TEST_F(SyncValueSystemTest, SettingAValueMarksItAndSavesAtOnce)

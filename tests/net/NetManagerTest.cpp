@@ -230,6 +230,51 @@ TEST_F(NetManagerTest, AfterAReconnectMarkedRequestsGoAgainWithNewIdsAndTheNewKe
     EXPECT_EQ(payment->requestId(), 0x8004);
 }
 
+TEST_F(NetManagerTest, AMarkedOneWayRequestGoesAgainAfterAReconnectUntilALaterAnswerShowsItArrived)
+{
+    LoopbackPeer first;
+    ConnectWithKey(first, {0x11, 0x22});
+    manager.ProcessReceive();
+    auto upload = std::make_shared<FlashBaseRequest>(61);
+    upload->WriteInt32(7);
+    upload->autoResend = true;
+    auto record = SimpleRequest(76, 8);
+    record->autoResend = true;
+    manager.Send(upload);
+    manager.SendAsync(record);
+    ASSERT_TRUE(PeerHas(first, 10 + 12));
+    EXPECT_EQ(first.ReceiveRequest(), (Bytes{61, 0, 7, 0, 0, 0}));
+    EXPECT_EQ(first.ReceiveRequest(), (Bytes{76, 0x80, 0x01, 0x80, 8, 0, 0, 0}));
+
+    // The connection drops before the record's answer: both go again, in
+    // their order, once each.
+    first.Close();
+    ASSERT_TRUE(RunUntil([&] { return manager.State() == NetManager::eNetState::Closed; }));
+    LoopbackPeer second;
+    ConnectWithKey(second, {0x33, 0x44, 0x55});
+    manager.ProcessReceive();
+    ASSERT_TRUE(PeerHas(second, 10 + 12));
+    EXPECT_EQ(second.ReceiveRequest(), (Bytes{61, 0, 7, 0, 0, 0}));
+    EXPECT_EQ(second.ReceiveRequest(), (Bytes{76, 0x80, 0x02, 0x80, 8, 0, 0, 0}));
+    for (int i = 0; i < 5; ++i) manager.Update();
+    EXPECT_EQ(second.Available(), 0u);
+    second.SendCiphered({0x02, 0x80, 0x00});
+    ASSERT_TRUE(RunUntil([&] { return record->isDone(); }));
+    EXPECT_TRUE(record->response());
+
+    // The answer showed that the upload arrived: the next reconnect sends
+    // nothing of either.
+    second.Close();
+    ASSERT_TRUE(RunUntil([&] { return manager.State() == NetManager::eNetState::Closed; }));
+    LoopbackPeer third;
+    ConnectWithKey(third, {0x66});
+    manager.ProcessReceive();
+    auto ping = std::make_shared<FlashBaseRequest>(9);
+    manager.Send(ping);
+    ASSERT_TRUE(PeerHas(third, 6));
+    EXPECT_EQ(third.ReceiveRequest(), (Bytes{9, 0}));
+}
+
 TEST_F(NetManagerTest, HostileKeyLengthsCloseTheConnectionWithReasonZero)
 {
     const std::vector<Bytes> hostile{{0, 0, 0, 0, 0x01}, {0xFF, 0xFF, 0xFF, 0xFF, 0x01}, {9, 0, 0, 0, 1, 2}, {1}};

@@ -1,6 +1,7 @@
 #include "net/SyncValueRequest.h"
 
 #include "core/ClientPrefs.h"
+#include "core/ClientPrefsServices.h"
 #include "core/QxCoroutineExecuter.h"
 #include "core/SyncValueSystem.h"
 #include "engine/core/Time.h"
@@ -43,11 +44,18 @@ protected:
         services.markReceived = [this] { ++received; };
         services.autoEquipHeroes = [] {};
         SyncValueSystem::SetServices(services);
+        // Heroes 1 and 2 are on the hero list: only their loadouts are stored.
+        ClientPrefsServices prefs = ClientPrefs::Services();
+        prefs.heroIds = [] { return std::vector<int>{1, 2}; };
+        ClientPrefs::SetServices(std::move(prefs));
         manager.SetEvents(&events);
     }
     void TearDown() override
     {
         SyncValueSystem::SetServices({});
+        ClientPrefsServices prefs = ClientPrefs::Services();
+        prefs.heroIds = nullptr;
+        ClientPrefs::SetServices(std::move(prefs));
         SyncValueSystem::Reset();
         ClientPrefs::Attach(nullptr, nullptr);
     }

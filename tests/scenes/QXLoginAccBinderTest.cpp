@@ -119,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"Array", "[]", Event::Error, "not json format", false},
                       ReplyCase{"Text", "\"ok\"", Event::Error, "not json format", false},
                       ReplyCase{"Deep", std::string(100000, '[') + std::string(100000, ']'), Event::Error,
-                                "not json format", false},
+                                "nested deeper than 64 levels", false},
+                      // An object that would route, but whose copy would recurse 100,000 times.
+                      ReplyCase{"DeepInsideAReply",
+                                std::string("{\"replyID\":9,\"ack\":\"ok\",\"x\":") + std::string(100000, '[') +
+                                    std::string(100000, ']') + "}",
+                                Event::Error, "nested deeper than 64 levels", false},
                       ReplyCase{"HugeNumber", R"({"replyID":1e400,"ack":"ok"})", Event::Error, "not json format",
                                 false}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });

@@ -15,6 +15,7 @@
 #include "core/SimpleMd5.h"
 #include "engine/system/MemoryCredentialStore.h"
 #include "engine/system/PreferencesStore.h"
+#include "net/FlashFrame.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneGlobal.h"
@@ -410,26 +411,32 @@ TEST_F(SceneLoginTest, TheTimeStampIsTheUnixTimeOfTheAdjustedClock) {
     EXPECT_LE(ahead, unix() + 3600);
 }
 
-// What the binder answers, or fails to: the text of the return to login.
+// What the binder answers, or fails to: the box of the return to login, and
+// the detail that only the log keeps.
 struct BinderFailureCase {
     const char* name;
     const char* body;  // null: the binder's own answer
     int status;
     const char* account;
-    const char* reason;  // null: LOGIN_ERROR 3
+    int reasonString;    // the LOGIN_ERROR string of the box
+    const char* logged;  // null: nothing in particular
 };
 
 class SceneLoginBinderFailureTest : public SceneLoginBinderTest,
                                     public ::testing::WithParamInterface<BinderFailureCase> {};
 
-TEST_P(SceneLoginBinderFailureTest, ReturnsToLoginWithItsTextAndLogsNothingIn) {
+TEST_P(SceneLoginBinderFailureTest, ReturnsToLoginWithItsBoxAndLogsNothingIn) {
     ASSERT_NE(EnterLoginAtBinder(), nullptr);
     const BinderFailureCase& c = GetParam();
+    testing_support::LogCapture log;
     if (c.body) server.ScriptNextReply(c.body, c.status);
     QXPlugin::Instance()->LoginInput({{"szWebLoginUID", c.account}});
     ASSERT_TRUE(Answered());
     EXPECT_EQ(LoginsToServer(), 0u);
-    EXPECT_EQ(Reasons(), std::vector<std::string>{c.reason ? std::string(c.reason) : LoginError(3)});
+    EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(c.reasonString)});
+    if (c.logged) {
+        EXPECT_TRUE(Logged(log, c.logged)) << c.logged;
+    }
     // An incomplete success still holds the token type until the next sign-in.
     const bool success = std::string(c.name) == "OkWithoutAuthCode";
     EXPECT_EQ(QXPlugin::CurrentTokenType(), success ? QXPlugin::TOKEN_TYPE_INPUT : -1);
@@ -437,20 +444,21 @@ TEST_P(SceneLoginBinderFailureTest, ReturnsToLoginWithItsTextAndLogsNothingIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, SceneLoginBinderFailureTest,
-    ::testing::Values(BinderFailureCase{"UnknownAccount", nullptr, 200, "nobody", nullptr},
-                      BinderFailureCase{"EmptyBody", "", 200, "dev1", "empty data"},
-                      BinderFailureCase{"NotJson", "<html>busy</html>", 200, "dev1", "not json format"},
-                      BinderFailureCase{"JsonArray", "[9]", 200, "dev1", "not json format"},
-                      BinderFailureCase{"OtherReplyId", R"({"replyID":211,"ack":"ok"})", 200, "dev1", "replyID error"},
-                      BinderFailureCase{"ReplyIdAsText", R"({"replyID":"9","ack":"ok"})", 200, "dev1", "replyID error"},
-                      BinderFailureCase{"ServerError", R"({"replyID":9,"ack":"ok"})", 500, "dev1",
+    ::testing::Values(BinderFailureCase{"UnknownAccount", nullptr, 200, "nobody", 3, nullptr},
+                      BinderFailureCase{"EmptyBody", "", 200, "dev1", 27, "empty data"},
+                      BinderFailureCase{"NotJson", "<html>busy</html>", 200, "dev1", 27, "not json format"},
+                      BinderFailureCase{"JsonArray", "[9]", 200, "dev1", 27, "not json format"},
+                      BinderFailureCase{"OtherReplyId", R"({"replyID":211,"ack":"ok"})", 200, "dev1", 27, "replyID error"},
+                      BinderFailureCase{"ReplyIdAsText", R"({"replyID":"9","ack":"ok"})", 200, "dev1", 27, "replyID error"},
+                      BinderFailureCase{"ServerError", R"({"replyID":9,"ack":"ok"})", 500, "dev1", 27,
                                         "Login failed : HTTP status 500"},
                       BinderFailureCase{"OkWithoutAuthCode", R"({"replyID":9,"ack":"ok","szWebLoginUID":"dev1"})", 200,
-                                        "dev1", nullptr}),
+                                        "dev1", 3, nullptr}),
     [](const ::testing::TestParamInfo<BinderFailureCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SceneLoginBinderTest, FailuresOfTheRequestItselfReturnToLoginWithTheirText) {
+TEST_F(SceneLoginBinderTest, FailuresOfTheRequestItselfReturnToLoginWithABoxAndLogTheirText) {
     ASSERT_NE(EnterLogin(), nullptr);
+    testing_support::LogCapture log;
     QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});  // no endpoint yet
     Run(2);
     QXPlugin::SetAccbinderURL(server.Url());
@@ -462,11 +470,26 @@ TEST_F(SceneLoginBinderTest, FailuresOfTheRequestItselfReturnToLoginWithTheirTex
     QXPlugin::SetAccbinderURL("http://127.0.0.1:" + std::to_string(port) + "/accbinder");
     QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
     ASSERT_TRUE(Answered());
-    const auto reasons = Reasons();
-    ASSERT_EQ(reasons.size(), 3u);
-    EXPECT_EQ(reasons[0], "invalid url");
-    EXPECT_EQ(reasons[1].rfind("Login failed : the reply is larger than", 0), 0u) << reasons[1];
-    EXPECT_EQ(reasons[2].rfind("Login failed : ", 0), 0u) << reasons[2];
+    EXPECT_EQ(Reasons(), std::vector<std::string>(3, LoginError(27)));
+    EXPECT_TRUE(Logged(log, "invalid url"));
+    EXPECT_TRUE(Logged(log, "Login failed : the reply is larger than"));
+    EXPECT_EQ(LoginsToServer(), 0u);
+}
+
+TEST_F(SceneLoginBinderTest, AReplyNestedAHundredThousandDeepEndsTheSignInWithABox) {
+    ASSERT_NE(EnterLoginAtBinder(), nullptr);
+    testing_support::LogCapture log;
+    // 600 KB, under the reply limit: copying or printing it would recurse
+    // once per level.
+    const std::size_t depth = 100000;
+    std::string body = R"({"replyID":9,"ack":"ok","szWebLoginUID":"dev1","authcode":"A","x":)";
+    body += std::string(depth, '[') + std::string(depth, ']') + "}";
+    ASSERT_LT(body.size(), game::HttpUrlAPI::MaxReplyBytes);
+    server.ScriptNextReply(body, 200);
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(27)});
+    EXPECT_TRUE(Logged(log, "nested deeper than 64 levels"));
     EXPECT_EQ(LoginsToServer(), 0u);
 }
 
@@ -525,6 +548,55 @@ INSTANTIATE_TEST_SUITE_P(
         IncompleteCase{"PlatformWithoutAccount", QXPlugin::TOKEN_TYPE_ORVO_GAME,
                        R"({"replyID":9,"authcode":"A","data":"h","data2":1,"szGID":"g"})"}),
     [](const ::testing::TestParamInfo<IncompleteCase>& info) { return std::string(info.param.name); });
+
+// Successes that name no game server the client can sign in to: a box
+// naming the fault at once, never a connection that waits for ever.
+struct GameServerCase {
+    const char* name;
+    const char* reply;
+    std::size_t accountLength;  // 0: the reply's own account
+};
+
+class SceneLoginGameServerTest : public SceneLoginTest, public ::testing::WithParamInterface<GameServerCase> {};
+
+TEST_P(SceneLoginGameServerTest, ReturnsToLoginWithTheNoGameServerBoxAndNeverConnects) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    testing_support::LogCapture log;
+    json reply = json::parse(GetParam().reply);
+    if (GetParam().accountLength > 0) reply["szWebLoginUID"] = std::string(GetParam().accountLength, 'a');
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, reply);
+    EXPECT_FALSE(journal.Has("login server"));
+    EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(28)});
+    bool logged = false;
+    for (const std::string& line : log.Lines(engine::LogType::Warning))
+        logged = logged || line.find("the binder's sign-in is refused") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, SceneLoginGameServerTest,
+    ::testing::Values(
+        GameServerCase{"NoAddress", R"({"replyID":9,"szWebLoginUID":"a","authcode":"A","data2":7000})", 0},
+        GameServerCase{"EmptyAddress", R"({"replyID":9,"szWebLoginUID":"a","authcode":"A","data":"","data2":7000})", 0},
+        GameServerCase{"AddressAsNumber", R"({"replyID":9,"szWebLoginUID":"a","authcode":"A","data":7,"data2":7000})", 0},
+        GameServerCase{"Port0", R"({"replyID":9,"szWebLoginUID":"a","authcode":"A","data":"h","data2":0})", 0},
+        GameServerCase{"PortMinus1", R"({"replyID":9,"szWebLoginUID":"a","authcode":"A","data":"h","data2":-1})", 0},
+        GameServerCase{"Port70000", R"({"replyID":9,"szWebLoginUID":"a","authcode":"A","data":"h","data2":70000})", 0},
+        GameServerCase{"PortAsText", R"({"replyID":9,"szWebLoginUID":"a","authcode":"A","data":"h","data2":"7000"})", 0},
+        GameServerCase{"AccountTooLongForRequest3",
+                       R"({"replyID":9,"szWebLoginUID":"a","authcode":"A","data":"h","data2":7000})", 70000}),
+    [](const ::testing::TestParamInfo<GameServerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoginTest, TheLongestAccountRequest3CanCarryStillSignsIn) {
+    ASSERT_NE(EnterLogin(), nullptr);
+    // The frame's payload less the command, type, three counts, "TryLogin"
+    // and the device type.
+    const std::size_t longest = game::FlashFrame::MaxPayload - 2 - 1 - 3 * 2 - 8 - 2;
+    SignIn(QXPlugin::TOKEN_TYPE_INPUT, json{{"replyID", 9}, {"szWebLoginUID", std::string(longest, 'a')},
+                                            {"authcode", "A"}, {"data", "h"}, {"data2", 65535}});
+    EXPECT_TRUE(journal.Has("login server"));
+    EXPECT_TRUE(Reasons().empty());
+}
 
 TEST_F(SceneLoginTest, AGuestWithAccount0HasItsLoginInfoSetBeforeTheFailure) {
     ASSERT_NE(EnterLogin(), nullptr);
@@ -649,7 +721,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "binder says(GetLeastSet) : code [100]"},
         ErrorCase{"NoCode", R"({"replyID":9,"code":"x"})", 0, "binder says() : code [0]"},
         ErrorCase{"OtherReply", R"({"replyID":15,"code":101})", 0, "binder says"},
-        ErrorCase{"NoReply", nullptr, 0, "binder says"}),
+        // The client's own failure: the box's UI string, the log the binder's words.
+        ErrorCase{"NoReply", nullptr, 27, ""}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoginTest, AFailedVersionQuestionChangesNothing) {

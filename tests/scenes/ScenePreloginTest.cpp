@@ -53,12 +53,20 @@ TEST(UpdateNoticeTest, TheFirstLineOfTheBuildFollowedByATabDecides) {
         const char* notice;
         std::optional<int> patch;
     };
+    constexpr int unreadable = UpdateNotice::Unreadable;
     for (const Case& c : {Case{"123\t7\n12\t5", 5}, Case{"12\t5\r\n12\t6", 5}, Case{"\n\r12\t9\n", 9},
                           Case{"12\t0", 0}, Case{"123\t7", std::nullopt}, Case{"", std::nullopt},
-                          Case{"12 5", std::nullopt}, Case{"12\t5x", 0}, Case{"12\t-3", 0}}) {
+                          Case{"12 5", std::nullopt}, Case{"12\t5x", unreadable}, Case{"12\t-3", unreadable},
+                          Case{"12\t-5", unreadable}, Case{"12\tabc", unreadable},
+                          Case{"\xEF\xBB\xBF" "12\t5", unreadable}}) {
         SCOPED_TRACE(c.notice);
-        EXPECT_EQ(UpdateNotice::PatchOf(c.notice, 12), c.patch);
+        std::string fault;
+        EXPECT_EQ(UpdateNotice::PatchOf(c.notice, 12, &fault), c.patch);
+        EXPECT_EQ(fault.empty(), c.patch != unreadable) << fault;
     }
+    // A NUL anywhere: the notice is no text.
+    const std::string withNul("12\t5\n\0", 6);
+    EXPECT_EQ(UpdateNotice::PatchOf(withNul, 12), unreadable);
 }
 
 // The status texts the scene shows.
@@ -238,6 +246,25 @@ TEST_F(ScenePreloginTest, ANoticeWithoutThisBuildOrWithPatchZeroStopsAtString5) 
     }
 }
 
+TEST_F(ScenePreloginTest, ADamagedNoticeIsLoggedAndShowsString4NotTheStoresString5) {
+    for (const std::string& text : {std::string("\xEF\xBB\xBF" "12\t5\n"), std::string("12\t-5\n"),
+                                    std::string("12\tabc\n"), std::string("12\t5\n\0", 6)}) {
+        SCOPED_TRACE(text);
+        testing_support::LogCapture log;
+        Notice(text);
+        panel.texts.clear();
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return Shows(4); }));
+        EXPECT_FALSE(Shows(5));
+        bool logged = false;
+        for (const std::string& line : log.Lines(engine::LogType::Error))
+            logged = logged || line.find("the update notice cannot be read") != std::string::npos;
+        EXPECT_TRUE(logged);
+        game::SceneController::Instance()->SwitchScene("login");
+        RunUntil([&] { return Prelogin() == nullptr; });
+    }
+}
+
 TEST_F(ScenePreloginTest, AnUnansweredOrNotModifiedNoticeShowsString4) {
     Notice("12\t5\n");
     server.SetScript("/android/update.txt", {.status = 304});
@@ -301,6 +328,24 @@ TEST_F(ScenePreloginTest, ACacheThatCannotBeWrittenShowsString11AndNeverRestarts
     EXPECT_EQ(game::QxAssetManager::Instance()->filesDownloaded, -1);
     EXPECT_EQ(server.GetCount("/android/5/mapbundle"), 1);
     EXPECT_EQ(Prelogin()->checkingTimes(), 0u);
+}
+
+TEST_F(ScenePreloginTest, ADesignBundleThatDoesNotOpenIsNeverKeptOrTakenForItsData) {
+    // The container is whole; the bundle in it is not one (its magic).
+    std::vector<std::uint8_t> damaged = BuiltDesign();
+    damaged[0] ^= 0xFF;
+    ServePatch(damaged);
+    testing_support::LogCapture log;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return server.GetCount("/android/5/design") >= 2; }));
+    EXPECT_FALSE(journal.Has("awake login")) << "no sign-in on data that did not come";
+    ServePatch(BuiltDesign());
+    ASSERT_TRUE(RunUntil([&] { return journal.Has("awake login"); }));
+    EXPECT_TRUE(game::GameData::Instance().LastLoadInstalled());
+    bool fromDownload = false;
+    for (const std::string& line : log.Lines(engine::LogType::Log))
+        fromDownload = fromDownload || line.find("came from the downloaded bundle") != std::string::npos;
+    EXPECT_TRUE(fromDownload);
 }
 
 TEST_F(ScenePreloginTest, ADamagedDesignBundleInstallsNothingAndIsFetchedAgainOnTheRestart) {

@@ -3,7 +3,9 @@
 // Plays a solo battle of a sample stage headless and prints one line per
 // full turn sync, then the winner; --record writes the replay file,
 // --battle-log the same battle in the layout of the built-in battle logs;
-// --quiet leaves the lines out (the build records logs with it).
+// --quiet leaves the lines out (the build records logs with it). A stage
+// that places no units for the player is not a battle to record: it says so
+// and exits with status 3.
 
 #include "battle-sim/BattleLogWriter.h"
 #include "battle-sim/BattleSim.h"
@@ -16,6 +18,9 @@
 #include <string_view>
 
 namespace {
+
+// The exit status for a stage that gives the player nothing to play.
+constexpr int NoUnits = 3;
 
 int Usage()
 {
@@ -95,6 +100,13 @@ int main(int argc, char** argv)
     }
     const game::sim::BattleOutcome outcome =
         game::sim::BattleSim::RunStage(static_cast<int>(stage), static_cast<std::int32_t>(seed));
+    if (outcome.finished && outcome.sideUnits == 0) {
+        // Only syncs and the computer's think passes: nothing a replay of it
+        // would show or check.
+        std::fprintf(stderr, "battle-sim: stage %lld places no units for the player: no hero to set up, no command to give; "
+                             "nothing is recorded\n", stage);
+        return NoUnits;
+    }
     if (!quiet) {
         for (const std::string& line : outcome.Lines())
             std::printf("%s\n", line.c_str());

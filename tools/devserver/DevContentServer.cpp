@@ -128,6 +128,7 @@ bool DevContentServer::Start(std::string& error) {
             return;
         }
         response.set_content(body, "application/octet-stream");
+        if (script.bodyStatus != 0) response.status = script.bodyStatus;
     });
     port_ = ListenOnLoopback(*server_, thread_);
     if (port_ <= 0) {

@@ -27,6 +27,7 @@ public:
         bool chunkedExtra = false; // the extra bytes go out chunked, without a length
         bool hold = false;         // the response never comes (until Release or Stop)
         int delayMs = 0;           // the answer waits this long
+        int bodyStatus = 0;        // not 0: the file's body, under this status (a 206 or 302)
     };
 
     explicit DevContentServer(std::filesystem::path root);

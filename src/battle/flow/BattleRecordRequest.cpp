@@ -79,6 +79,8 @@ std::string BattleRecordRequest::BoughtWeaponText(const CharObject& hero)
 std::shared_ptr<FlashAsyncRequest> BattleRecordRequest::Build(const BattleReportFacts& facts)
 {
     auto request = std::make_shared<FlashAsyncRequest>(CMD_BATTLE_RECORD);
+    // The battle's record is lost for good when a reconnect drops it.
+    request->autoResend = true;
     request->WriteInt32(facts.stageID);
     request->WriteUInt8(facts.myWinType);
     request->WriteUInt8(facts.subTurn);

@@ -173,6 +173,9 @@ void ManagerReplay::ProcessBattleDownloadLog(FlashResponseBase& message)
 std::shared_ptr<FlashBaseRequest> ManagerReplay::MakeBattleUploadRequest() const
 {
     auto request = std::make_shared<FlashBaseRequest>(CMD_BATTLE_UPLOAD_LOG);
+    // The replay exists only here until the server has it: a reconnect
+    // while it goes sends it again.
+    request->autoResend = true;
     request->WriteBytes(ReplayData, ReplayData.size());
     return request;
 }

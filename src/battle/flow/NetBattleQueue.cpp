@@ -14,6 +14,7 @@
 #include "net/NetAgentException.h"
 #include "net/NetByteWriter.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace game {
@@ -239,22 +240,31 @@ void NetBattleQueue::AddRecvQueue(std::vector<std::uint8_t> frame)
         return;
     }
 
+    pass->frame = std::move(frame);
+    ManagerReplay& replay = ManagerReplay::Instance();
     if (_lastSyncTurn < pass->turn) {
         _lastSyncTurn = pass->turn;
     } else if (pass->playerID != 0 && pass->turn < _lastSyncTurn) {
         // Issued in a turn phase that every client has left already.
         if (!watcher && pass->playerID == host_.MyPlayerID()) {
-            if (pass->type == static_cast<std::uint16_t>(FightPassType::Switch))
+            if (pass->type == static_cast<std::uint16_t>(FightPassType::Switch)) {
+                // The own sync is applied at once, as this client waits for
+                // it, ahead of the passes still queued (of a player ahead of
+                // it). The replay holds it in that place, before them, so
+                // that a watcher following this player, which waits for the
+                // same sync, gets it where this client did.
                 Dispatch(*pass);
+                auto& log = replay.ReplayLog;
+                const auto queued = static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(std::max(_pendingPasses, 0)), log.size()));
+                log.insert(log.end() - queued, pass->frame);
+            }
             _responseSerial = OwnSerialOf(pass->serial);
         }
         return;
     }
 
-    pass->frame = std::move(frame);
     ++_pendingPasses;
     _recvWorker.AddOrderedTask(coRecv(pass));
-    ManagerReplay& replay = ManagerReplay::Instance();
     if (replay.ReplayMode)
         _recvWorker.AddOrderedTask(coActionSpace());
     else

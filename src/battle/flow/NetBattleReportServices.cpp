@@ -53,9 +53,13 @@ public:
             return false;
         if (engine::Time::RealtimeSinceStartup() < deadline_)
             return true;
-        Log::Warn("request {0} got no answer within {1} s; the report goes on without it",
-                  request_->Command() & 0x7FFF, NetBattleReportServices::AnswerTimeout);
-        manager_.CancelAsync(request_);
+        // A request marked to go again waits on while the connection is
+        // down: the reconnect sends it again, and the report is not lost.
+        const bool resent = request_->autoResend && !manager_.IsConnected();
+        Log::Warn("request {0} got no answer within {1} s; the report goes on without it{2}",
+                  request_->Command() & 0x7FFF, NetBattleReportServices::AnswerTimeout,
+                  resent ? " (it goes again once the connection is back)" : "");
+        if (!resent) manager_.CancelAsync(request_);
         return false;
     }
 

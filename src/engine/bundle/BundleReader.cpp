@@ -52,7 +52,16 @@ void BundleReader::Close() {
     nextEntry_ = 0;
 }
 
-bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
+bool BundleReader::Open(const std::filesystem::path& path, std::string* error, std::uint64_t maxBytes) {
+    return Load(path, error, maxBytes, true);
+}
+
+bool BundleReader::Check(const std::filesystem::path& path, std::string* error) {
+    BundleReader reader;
+    return reader.Load(path, error, 0, false);
+}
+
+bool BundleReader::Load(const std::filesystem::path& path, std::string* error, std::uint64_t maxBytes, bool whole) {
     Close();
     path_ = path;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -67,19 +76,50 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
         ::close(fd);
         return Fail(error, "is shorter than its header");
     }
+    if (maxBytes != 0 && fileSize > maxBytes) {
+        ::close(fd);
+        return Fail(error, "is " + std::to_string(fileSize) + " bytes, more than the " + std::to_string(maxBytes) +
+                               " it may hold");
+    }
+    // A container says how long it is: a cut or overlong one is refused
+    // before the whole file is read.
+    if (fileSize >= BundleFormat::kContainerHeaderSize) {
+        std::uint8_t head[BundleFormat::kContainerHeaderSize];
+        const ssize_t n = ::pread(fd, head, sizeof head, 0);
+        if (n == static_cast<ssize_t>(sizeof head) &&
+            std::memcmp(head, BundleFormat::kContainerSignature, sizeof BundleFormat::kContainerSignature) == 0 &&
+            GetU32BigEndian(head + 8) == BundleFormat::kContainerFormatVersion &&
+            GetU64BigEndian(head + 26) != fileSize) {
+            ::close(fd);
+            return Fail(error, "is a container whose recorded size is not its length (cut or overlong)");
+        }
+    }
     // Read whole in one call: the assets are then used in place, so loading
     // copies nothing further (mapping the file costs more in page faults and
     // unmapping than one copy out of the page cache).
-    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[fileSize]);
+    // A check reads no further than the directory: the headers, the
+    // directory's checksum and where each asset lies are all it looks at.
+    std::uint64_t toRead = fileSize;
+    if (!whole) {
+        std::uint8_t head[BundleFormat::kContainerHeaderSize + BundleFormat::kHeaderSize] = {};
+        const ssize_t n = ::pread(fd, head, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof head, fileSize)), 0);
+        const bool container =
+            n >= static_cast<ssize_t>(BundleFormat::kContainerHeaderSize) &&
+            std::memcmp(head, BundleFormat::kContainerSignature, sizeof BundleFormat::kContainerSignature) == 0;
+        const std::uint64_t headerAt = container ? BundleFormat::kContainerHeaderSize : 0;
+        if (n >= static_cast<ssize_t>(headerAt + BundleFormat::kHeaderSize))
+            toRead = std::min<std::uint64_t>(fileSize, headerAt + BundleFormat::kHeaderSize + GetU32(head + headerAt + 16));
+    }
+    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[toRead]);
     std::uint64_t got = 0;
-    while (got < fileSize) {
-        const ssize_t n = ::read(fd, bytes.get() + got, fileSize - got);
+    while (got < toRead) {
+        const ssize_t n = ::read(fd, bytes.get() + got, toRead - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += static_cast<std::uint64_t>(n);
     }
     ::close(fd);
-    if (got != fileSize) return Fail(error, "cannot be read (it changed while being read)");
+    if (got != toRead) return Fail(error, "cannot be read (it changed while being read)");
     bytes_ = std::move(bytes);
     size_ = fileSize;
 
@@ -151,6 +191,7 @@ bool BundleReader::Open(const std::filesystem::path& path, std::string* error) {
     }
     contentVersion_ = version;
     open_ = true;
+    if (!whole) Close();
     return true;
 }
 

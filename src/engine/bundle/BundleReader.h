@@ -23,8 +23,13 @@ public:
     BundleReader& operator=(const BundleReader&) = delete;
 
     // Opens a bundle file. On failure `error` names the file and the fault,
-    // and the reader stays closed.
-    bool Open(const std::filesystem::path& path, std::string* error);
+    // and the reader stays closed. A file longer than `maxBytes` (0: any
+    // length), or a container whose recorded size is not the file's length,
+    // is refused before its bytes are read.
+    bool Open(const std::filesystem::path& path, std::string* error, std::uint64_t maxBytes = 0);
+    // Whether a bundle file would open, from its headers and directory
+    // alone: a cache check of many files reads a few bytes of each.
+    static bool Check(const std::filesystem::path& path, std::string* error);
     bool IsOpen() const { return open_; }
     void Close();
 
@@ -57,6 +62,9 @@ private:
         std::uint64_t checksum = 0;
         bool verified = false;
     };
+    // Open, or with `whole` false only as far as the directory (the reader
+    // is closed again after the checks).
+    bool Load(const std::filesystem::path& path, std::string* error, std::uint64_t maxBytes, bool whole);
     bool Fail(std::string* error, const std::string& why);
     // The directory index of `name`, or -1.
     std::ptrdiff_t Find(std::string_view name) const;

@@ -114,6 +114,10 @@ bool CrashReporter::Install(const std::filesystem::path& folder) {
     }
     std::memcpy(s.folderText, text.c_str(), text.size() + 1);
     s.folder = folder;
+    if constexpr (LeavesSignalsToSanitizer) {
+        Log::Info("crash reports: the sanitizer's handlers report fatal signals in this build");
+        return true;
+    }
     // Also report a stack overflow: the handler runs on a stack of its own.
     // backtrace() loads its helper library on first use, which is not safe in a handler: do it now.
     void* warmUp[1];

@@ -3,6 +3,7 @@
 #include "engine/core/ResourceStore.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
+#include "engine/system/BoundedJson.h"
 #include "engine/system/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -43,7 +44,8 @@ std::shared_ptr<const Atlas> ArtLibrary::GetAtlas(std::string_view path) {
     } else {
         std::string textureName;
         try {
-            textureName = nlohmann::json::parse(data.Text()).value("texture", std::string());
+            const nlohmann::json atlas = ParseBoundedJson(data.Text());
+            if (atlas.is_object()) textureName = atlas.value("texture", std::string());
         } catch (const nlohmann::json::exception&) {
         }
         // The texture lies beside the atlas; its name is a file name only.

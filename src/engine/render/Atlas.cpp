@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/render/Texture.h"
+#include "engine/system/BoundedJson.h"
 #include "engine/system/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,11 @@ std::optional<Atlas> Atlas::Load(const std::filesystem::path& jsonPath) {
     text << in.rdbuf();
     std::string textureFile;
     try {
-        const auto json = nlohmann::json::parse(text.str());
+        const auto json = ParseBoundedJson(text.str());
+        if (json.is_discarded()) {
+            Log::Error("atlas " + jsonPath.string() + " is not valid JSON (or nests too deep)");
+            return std::nullopt;
+        }
         textureFile = json.value("texture", jsonPath.stem().string() + ".png");
     } catch (const nlohmann::json::exception& error) {
         Log::Error("atlas " + jsonPath.string() + " is not valid JSON: " + error.what());
@@ -47,8 +52,12 @@ std::optional<Atlas> Atlas::FromJson(std::string_view jsonText, std::shared_ptr<
     Atlas atlas;
     atlas.name_ = texture->Name();
     atlas.texture_ = texture;
+    const auto json = ParseBoundedJson(jsonText);
+    if (json.is_discarded()) {
+        Log::Error("atlas " + what + " is damaged: not valid JSON (or nested too deep)");
+        return std::nullopt;
+    }
     try {
-        const auto json = nlohmann::json::parse(jsonText);
         const float pixelsPerUnit = json.value("pixelsPerUnit", 100.0f);
         for (const auto& entry : json.at("sprites")) {
             Sprite sprite;

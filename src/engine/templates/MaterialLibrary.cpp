@@ -2,6 +2,7 @@
 
 #include "engine/core/ResourceStore.h"
 #include "engine/render/Material.h"
+#include "engine/system/BoundedJson.h"
 #include "engine/system/Log.h"
 #include "engine/templates/TemplateContext.h"
 
@@ -21,11 +22,9 @@ std::shared_ptr<const Material> MaterialLibrary::Load(std::string_view name) {
         Log::Error("material " + std::string(name) + ": " + data.Error());
         return nullptr;
     }
-    nlohmann::json description;
-    try {
-        description = nlohmann::json::parse(data.Text());
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error("material " + std::string(name) + " is not valid JSON: " + error.what());
+    const nlohmann::json description = ParseBoundedJson(data.Text());
+    if (description.is_discarded()) {
+        Log::Error("material " + std::string(name) + " is not valid JSON (or nests too deep)");
         return nullptr;
     }
     TemplateContext context{std::string(name)};

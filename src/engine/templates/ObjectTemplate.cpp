@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/system/BoundedJson.h"
 #include "engine/system/Log.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateContext.h"
@@ -42,11 +43,12 @@ ObjectTemplate::ObjectTemplate(nlohmann::json root, std::string name, const Comp
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::Parse(std::string_view json, std::string name,
                                                       const ComponentRegistry& registry) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error("template " + name + " is not valid JSON: " + error.what());
+    // A tree node takes two levels of JSON (the node and its "children"),
+    // its components a few more.
+    bool tooDeep = false;
+    nlohmann::json root = ParseBoundedJson(json, &tooDeep, 2 * kMaxDepth + 16);
+    if (root.is_discarded()) {
+        Log::Error("template " + name + (tooDeep ? " nests deeper than a template may" : " is not valid JSON"));
         return nullptr;
     }
     if (auto error = checkNode(root, registry, name, 0); !error.empty()) {

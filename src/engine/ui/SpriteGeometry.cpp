@@ -76,6 +76,19 @@ void SpriteGeometry::Simple(UIGeometry& out, const UIRect& rect, const SpriteFra
     out.AddQuad({rect.left, rect.bottom}, {rect.right, rect.top}, {uv.u0, uv.v0}, {uv.u1, uv.v1}, color);
 }
 
+void SpriteGeometry::Inner(UIGeometry& out, const UIRect& rect, const SpriteFrame& frame, Color color) {
+    SpriteFrame inner = frame;
+    // Borders wider than the frame leave nothing inside; draw it whole then.
+    if (frame.borderLeft + frame.borderRight < frame.width && frame.borderTop + frame.borderBottom < frame.height) {
+        inner.x = frame.x + frame.borderLeft;
+        inner.y = frame.y + frame.borderTop;
+        inner.width = frame.width - frame.borderLeft - frame.borderRight;
+        inner.height = frame.height - frame.borderTop - frame.borderBottom;
+    }
+    inner.borderLeft = inner.borderRight = inner.borderTop = inner.borderBottom = 0.0f;
+    Simple(out, rect, inner, color);
+}
+
 void SpriteGeometry::Sliced(UIGeometry& out, const UIRect& rect, const SpriteFrame& frame, Color color,
                             bool fillCenter) {
     if (!frame.HasBorder()) {

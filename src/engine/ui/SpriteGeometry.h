@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class SpriteType { Simple, Sliced, Tiled, Filled, Grid };
+enum class SpriteType { Simple, Sliced, Tiled, Filled, Grid, Inner };
 
 // Which way a filled sprite grows as its fill amount rises.
 enum class FillDirection {
@@ -21,6 +21,10 @@ enum class FillDirection {
 class SpriteGeometry {
 public:
     static void Simple(UIGeometry& out, const UIRect& rect, const SpriteFrame& frame, Color color);
+    // Only the part of the frame inside its borders, stretched over the whole
+    // rectangle: a bordered picture (a hero's card art) shown without its
+    // frame in a small slot. Without borders it draws as Simple.
+    static void Inner(UIGeometry& out, const UIRect& rect, const SpriteFrame& frame, Color color);
     // Borders keep their pixel size; when the rectangle is smaller than two
     // borders, both shrink in proportion.
     static void Sliced(UIGeometry& out, const UIRect& rect, const SpriteFrame& frame, Color color,

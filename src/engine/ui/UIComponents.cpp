@@ -120,7 +120,7 @@ void ReadWidget(UIWidget& w, const json& p, TemplateContext& x) {
 
 void ReadSprite(UISprite& s, const json& p, TemplateContext& x) {
     if (auto v = V::String(p, "sprite", x); v && !s.SetSprite(std::string_view(*v))) x.Error("no sprite " + *v);
-    if (auto v = Choice<SpriteType>(p, "spriteType", x, std::array{"Simple", "Sliced", "Tiled", "Filled", "Grid"}))
+    if (auto v = Choice<SpriteType>(p, "spriteType", x, std::array{"Simple", "Sliced", "Tiled", "Filled", "Grid", "Inner"}))
         s.SetType(*v);
     if (auto v = Choice<FillDirection>(p, "fillDirection", x,
                                        std::array{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}))

@@ -114,6 +114,7 @@ void UISprite::OnFill(UIGeometry& geometry) {
     const Color color = VertexColor();
     switch (type_) {
     case SpriteType::Simple: SpriteGeometry::Simple(geometry, rect, frame_, color); break;
+    case SpriteType::Inner: SpriteGeometry::Inner(geometry, rect, frame_, color); break;
     case SpriteType::Sliced: SpriteGeometry::Sliced(geometry, rect, frame_, color, fillCenter_); break;
     case SpriteType::Tiled: SpriteGeometry::Tiled(geometry, rect, frame_, color); break;
     case SpriteType::Filled:

@@ -31,6 +31,11 @@ Driver& TheDriver() {
     return driver;
 }
 
+double& DefaultDeadlineSetting() {
+    static double seconds = WebRequest::DefaultDeadlineSeconds;
+    return seconds;
+}
+
 } // namespace
 
 struct WebRequest::Transfer {
@@ -54,11 +59,11 @@ struct WebRequest::Transfer {
             curl_easy_getinfo(request->transfer_->easy, CURLINFO_RESPONSE_CODE, &request->responseCode_);
             curl_off_t length = -1;
             curl_easy_getinfo(request->transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-            if (request->responseCode_ < 400 && length >= 0 && request->handler_)
+            if (request->responseCode_ == 200 && length >= 0 && request->handler_)
                 request->handler_->ReceiveContentLength(static_cast<std::uint64_t>(length));
         }
         request->received_ += n;
-        if (request->responseCode_ >= 400 || request->handler_ == nullptr) return n;
+        if (request->responseCode_ != 200 || request->handler_ == nullptr) return n;
         if (!request->handler_->ReceiveData({reinterpret_cast<const std::uint8_t*>(data), n})) {
             request->transfer_->refused = true;
             return 0;  // libcurl ends the transfer with a write error
@@ -70,6 +75,10 @@ struct WebRequest::Transfer {
         return size * count;
     }
 };
+
+double WebRequest::DefaultDeadline() { return DefaultDeadlineSetting(); }
+
+void WebRequest::SetDefaultDeadline(double seconds) { DefaultDeadlineSetting() = seconds > 0.0 ? seconds : 0.0; }
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, DownloadHandler* handler,
                                             const std::vector<std::string>& headers) {
@@ -94,6 +103,8 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& url, const std:
     request->url_ = url;
     request->handler_ = handler;
     request->lastActivity_ = Time::RealtimeSinceStartup();
+    request->startTime_ = request->lastActivity_;
+    request->deadline_ = DefaultDeadline();
     request->transfer_ = std::make_unique<Transfer>();
     Transfer& transfer = *request->transfer_;
     transfer.easy = curl_easy_init();
@@ -153,12 +164,15 @@ void WebRequest::StepAll() {
         }
         request->Finish(std::move(error));
     }
-    // Transfers that went silent.
+    // Transfers that went silent, or that outlived their deadline.
     const double now = Time::RealtimeSinceStartup();
     const std::vector<WebRequest*> running = driver.running;
     for (WebRequest* request : running) {
         if (now - request->lastActivity_ > request->stallTimeout_) {
             request->Finish("no data for " + std::to_string(int(request->stallTimeout_)) + " s");
+        } else if (request->deadline_ > 0.0 && now - request->startTime_ > request->deadline_) {
+            request->Finish("not done within its " + std::to_string(static_cast<long long>(request->deadline_)) +
+                            " s (" + std::to_string(request->received_) + " bytes came)");
         }
     }
 }

@@ -26,11 +26,19 @@ public:
 // names are verified.
 //
 // A transfer that receives nothing for StallTimeout seconds of the engine's
-// real time (engine::Time) ends with a transport error. The body of a
-// response with a status of 400 or more does not reach the handler.
+// real time (engine::Time) ends with a transport error, and so does one that
+// is still running at its deadline: a peer that sends a byte every 20 s
+// never stalls, but it cannot hold a transfer for ever. Only the body of a
+// 200 response reaches the handler: a redirect's or a partial answer's body
+// is not what was asked for.
 class WebRequest {
 public:
     static constexpr double StallTimeout = 30.0;
+    // The deadline a transfer starts with, in seconds from its start; a
+    // setting (0: none). Transfers whose size is known set their own.
+    static constexpr double DefaultDeadlineSeconds = 120.0;
+    static double DefaultDeadline();
+    static void SetDefaultDeadline(double seconds);
 
     // Starts a GET of `url`; `headers` are "Name: value" lines. The handler
     // is not owned and must outlive the request (or its Abort).
@@ -62,12 +70,23 @@ public:
     bool isNetworkError() const { return !error_.empty(); }
     std::uint64_t downloadedBytes() const { return received_; }
     const std::string& url() const { return url_; }
+    // The response is the body asked for (status 200).
+    bool hasBody() const { return responseCode_ == 200; }
+    // Replaces the transfer's deadline: `seconds` from its start (0: none).
+    void SetDeadline(double seconds) { deadline_ = seconds; }
+    double deadline() const { return deadline_; }
     // Stops the transfer; it stays not done, with an error.
     void Abort();
     // How long this transfer may receive nothing before it fails (default
     // StallTimeout): a peer that answers only once a person has decided, such
     // as a store's purchase sheet, needs longer.
-    void SetStallTimeout(double seconds) { stallTimeout_ = seconds; }
+    // A transfer allowed to wait that long for a byte gets at least as long
+    // in all.
+    void SetStallTimeout(double seconds)
+    {
+        stallTimeout_ = seconds;
+        if (deadline_ > 0.0 && deadline_ < seconds) deadline_ = seconds;
+    }
 
 private:
     struct Transfer;
@@ -87,6 +106,8 @@ private:
     std::string error_;
     std::uint64_t received_ = 0;
     double lastActivity_ = 0.0;
+    double startTime_ = 0.0;
+    double deadline_ = 0.0;
     double stallTimeout_ = StallTimeout;
     std::unique_ptr<Transfer> transfer_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/ResourceData.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/system/BoundedJson.h"
 
 namespace game {
 
@@ -183,7 +184,7 @@ std::vector<std::string> SkillFxData::GetSFXNames() const
 
 std::shared_ptr<SkillFxData> SkillFxData::Parse(std::string_view text, std::string& error)
 {
-    const json root = json::parse(text, nullptr, false);
+    const json root = engine::ParseBoundedJson(text);
     if (root.is_discarded()) {
         error = "not JSON";
         return nullptr;

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "engine/core/ResourceData.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/system/BoundedJson.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ std::optional<std::map<int, std::size_t>> SkillSoundList::orderMap;
 
 std::shared_ptr<SkillSoundList> SkillSoundList::Parse(std::string_view text)
 {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = engine::ParseBoundedJson(text);
     if (!root.is_object()) return nullptr;
     auto list = std::make_shared<SkillSoundList>();
     const auto entries = root.find("map");

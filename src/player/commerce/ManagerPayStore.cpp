@@ -7,6 +7,7 @@
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "design/PayitemDataPacket.h"
+#include "engine/system/BoundedJson.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/NetManager.h"
 #include "player/SortedById.h"
@@ -290,7 +291,7 @@ std::optional<ManagerPayStore::KeptTrade> ManagerPayStore::GetKeptTrade()
     const std::string text = ClientPrefs::GetConfigVarStr(ConfigVar::PendingPayTrade);
     if (text.empty())
         return std::nullopt;
-    const nlohmann::json kept = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json kept = engine::ParseBoundedJson(text);
     if (!kept.is_object() || !kept.contains("trade_id") || !kept["trade_id"].is_string() || !kept.contains("item") ||
         !kept["item"].is_number_integer()) {
         Log::Warn("the kept trade in the preferences is damaged");

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/SyncValueSystem.h"
+#include "design/GameData.h"
 #include "player/equip/ManagerHero.h"
 
 #include <string>
@@ -54,6 +55,7 @@ class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
+    bool AtEnd() const { return pos_ >= bytes_.size(); }
     bool Byte(std::uint8_t& value)
     {
         if (pos_ >= bytes_.size())
@@ -142,6 +144,9 @@ HeroLoadoutRecord::ReadResult HeroLoadoutRecord::Read(SingleHero& hero, std::spa
         std::int32_t skill = 0;
         if (!r.Int(skill))
             return ReadResult::Malformed;
+        // A skill the skill table does not know would reach the battle.
+        if (skill != 0 && GameData::Instance().GetSkillData(skill) == nullptr)
+            return ReadResult::Malformed;
         hero.SetSummonSkill(i, skill);
     }
     if (!r.Byte(count))
@@ -192,13 +197,15 @@ HeroLoadoutRecord::ReadResult HeroLoadoutRecord::Read(SingleHero& hero, std::spa
     std::uint8_t weaponPage = 0;
     std::uint8_t runePage = 0;
     std::uint8_t skin = 0;
-    if (!r.Byte(weaponPage))
+    // The pages and skin in use point into what the hero has; a record of
+    // other sizes, or with bytes after its end, is not the one written.
+    if (!r.Byte(weaponPage) || (weaponPage != 0 && weaponPage >= hero.GetWeaponPageCount()))
         return ReadResult::Malformed;
     hero.UseWeaponPage = weaponPage;
-    if (!r.Byte(runePage))
+    if (!r.Byte(runePage) || (runePage != 0 && runePage >= hero.RunePageCount()))
         return ReadResult::Malformed;
     hero.UseRunePage = runePage;
-    if (!r.Byte(skin))
+    if (!r.Byte(skin) || (skin != 0 && skin >= hero.SkinList().size()) || !r.AtEnd())
         return ReadResult::Malformed;
     hero.UseSkinIndex = skin;
     return ReadResult::Done;

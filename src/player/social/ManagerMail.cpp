@@ -3,6 +3,7 @@
 #include "design/GameData.h"
 #include "design/DesignText.h"
 #include "design/MailRewardDataPacket.h"
+#include "engine/system/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,7 +71,7 @@ std::string SingleMail::GetTitle() const
         // Only a flat object: a template is never nested.
         if (NestingDepth(Title) != 1)
             return Title;
-        const nlohmann::json json = nlohmann::json::parse(Title, nullptr, false);
+        const nlohmann::json json = engine::ParseBoundedJson(Title);
         if (json.is_discarded() || !json.is_object())
             return Title;
         const auto member = [&json](const char* name) -> const std::string* {
@@ -98,6 +99,8 @@ ManagerMail& ManagerMail::Instance()
 
 bool ManagerMail::AddItem(MailPtr mail)
 {
+    if (mail)
+        byNumber_.emplace(mail->MailNo, mail);
     PlayerMail.push_back(std::move(mail));
     return true;
 }
@@ -105,21 +108,32 @@ bool ManagerMail::AddItem(MailPtr mail)
 bool ManagerMail::RemoveItem(const MailPtr& mail)
 {
     std::erase(PlayerMail, mail);
+    if (!mail)
+        return true;
+    const auto found = byNumber_.find(mail->MailNo);
+    if (found != byNumber_.end() && found->second == mail) {
+        byNumber_.erase(found);
+        // Another mail of the number, if any, is found from now on.
+        for (const MailPtr& other : PlayerMail)
+            if (other && other->MailNo == mail->MailNo) {
+                byNumber_.emplace(other->MailNo, other);
+                break;
+            }
+    }
     return true;
 }
 
 bool ManagerMail::Clear()
 {
     PlayerMail.clear();
+    byNumber_.clear();
     return true;
 }
 
 ManagerMail::MailPtr ManagerMail::GetItem(std::int32_t id) const
 {
-    for (const MailPtr& mail : PlayerMail)
-        if (mail && mail->MailNo == id)
-            return mail;
-    return nullptr;
+    const auto found = byNumber_.find(id);
+    return found != byNumber_.end() && found->second->MailNo == id ? found->second : nullptr;
 }
 
 } // namespace game

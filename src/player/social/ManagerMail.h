@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -47,6 +48,9 @@ public:
     bool RemoveItem(const MailPtr& mail);
     bool Clear();
     int GetCount() const { return static_cast<int>(PlayerMail.size()); }
+    // The first mail of the number, found by number: a mailbox of a hundred
+    // thousand mails applies in moments, not minutes. A mail is found under
+    // the number it had when it was added.
     MailPtr GetItem(std::int32_t id) const;
     std::vector<MailPtr>& GetList() { return PlayerMail; }
 
@@ -54,6 +58,8 @@ public:
 
 private:
     ManagerMail() = default;
+
+    std::unordered_map<std::int32_t, MailPtr> byNumber_;
 };
 
 } // namespace game

@@ -440,6 +440,8 @@ void Mails(std::span<const MailEntry> mails)
         ManagerMail::MailPtr mail = box.GetItem(static_cast<std::int32_t>(entry.mailNo));
         if (!mail) {
             mail = std::make_shared<SingleMail>();
+            // Numbered before it is added: the mailbox finds mails by number.
+            mail->MailNo = static_cast<std::int32_t>(entry.mailNo);
             box.AddItem(mail);
         }
         mail->MailNo = static_cast<std::int32_t>(entry.mailNo);

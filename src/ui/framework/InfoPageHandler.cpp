@@ -73,9 +73,9 @@ void InfoPageHandler::SetInfo(const std::string& title, std::vector<Info> pages,
     if (rewards && rewardTemplate) {
         for (Reward& reward : *rewards) {
             engine::GameObject* card = MakeFrom(*rewardTemplate, reward.position, reward.scale);
-            if (auto* handler = card->GetComponent<RewardItemHandler>())
+            if (auto* handler = card->GetComponent<IRewardItemHandler>())
                 handler->SetInfo(reward.type, reward.id, reward.count,
-                                 reward.bigSize ? RewardItemHandler::Size::Big : RewardItemHandler::Size::Small, true);
+                                 reward.bigSize ? IRewardItemHandler::LayoutSize::Big : IRewardItemHandler::LayoutSize::Small, true);
             rewardObjs.emplace_back(card);
             card->SetActive(false);
             pageObjects[reward.displayPage].emplace_back(card);

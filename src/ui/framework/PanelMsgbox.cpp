@@ -16,6 +16,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "scenes/MsgboxAck.h"
@@ -311,7 +312,8 @@ Task PanelMsgbox::ShowInvitePage(int type, std::string name) {
     engine::Ref<PanelMsgbox> self(this);
     UIEventCollector collector = Collect({&_InvitePageBtnYes, &_InvitePageBtnNo});
     Show(_InvitePage, true);
-    SetText(_InvitePageMsg, GameData::GetCommonString(11, name));
+    // Other players' names are their own text, never markup.
+    SetText(_InvitePageMsg, GameData::GetCommonString(11, engine::TextMarkup::Escape(name)));
     SetText(_InvitePageTitle, GameData::GetUIString(PanelUiDefine::FIGHT_MODE, type));
     for (std::size_t i = 0; i < _InvitePageIcon.size(); ++i) {
         engine::GameObject* icon = _InvitePageIcon[i].Get();

@@ -62,7 +62,7 @@ Task PanelBase::loadWebTexture(std::string webTexturePath, engine::Ref<engine::U
     if (!texture) co_return;
     if (bytes->tooLarge) {
         Log::Warn("{0} is larger than {1} bytes; no picture", webTexturePath, PanelBase::WebTextureLimit);
-    } else if (request->isNetworkError() || request->responseCode() >= 400) {
+    } else if (request->isNetworkError() || !request->hasBody()) {
         Log::Warn("{0} failed ({1}, status {2}); no picture", webTexturePath, request->error(),
                   request->responseCode());
     } else if (auto image = engine::Image::DecodePng(bytes->bytes)) {

@@ -412,10 +412,6 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<QXGridFillBones>("QXGridFillBones", ReadGridBones);
     registry.Register<UIFXComponent>("UIFXComponent", ReadUIFX);
     registry.Register<InfoPageHandler>("InfoPageHandler", ReadInfoPage);
-    registry.Register<RewardItemHandler>("RewardItemHandler", [](RewardItemHandler& r, const json& p, TemplateContext& x) {
-        W::ComponentRef(p, "label", x, r.label);
-        W::ComponentRef(p, "icon", x, r.icon);
-    });
     registry.Register<ButtonHandler>("ButtonHandler", ReadButtonHandler);
     registry.Register<MenuHandler>("MenuHandler", ReadMenuHandler);
     registry.Register<TutorialHandler>("TutorialHandler", ReadTutorialHandler);

@@ -59,35 +59,4 @@ float PanelFrame::GetScaleAndFitFactor() {
     return std::max(1.0f, root.ActiveSize().y / float(root.ManualHeight()));
 }
 
-bool RewardItemHandler::SetInfo(int rewardType, int rewardId, int count, Size size, bool active) {
-    type_ = rewardType;
-    id_ = rewardId;
-    count_ = count;
-    size_ = size;
-    engine::UILabel* text = label.Get();
-    if (!text) text = GetGameObject().GetComponentInChildren<engine::UILabel>(true);
-    if (engine::UISprite* picture = icon.Get()) {
-        PanelBase::SetRewardIcon(picture, rewardType, rewardId);
-        if (text) text->SetText(count > 1 ? fmt::format("x{0}", count) : std::string());
-    } else if (text) {
-        text->SetText(count > 1 ? fmt::format("{0} x{1}", rewardId, count) : std::to_string(rewardId));
-    }
-    if (active) GetGameObject().SetActive(true);
-    return rewardId > 0;
-}
-
-void RewardItemHandler::SetEventListener(bool enabled) {
-    // The stand-in card has no hero, weapon or rune parts to switch.
-    listening_ = enabled;
-}
-
-engine::Component* RewardItemHandler::CloneOnto(engine::GameObject& object) const {
-    auto* copy = object.AddComponent<RewardItemHandler>();
-    copy->type_ = type_;
-    copy->id_ = id_;
-    copy->count_ = count_;
-    copy->size_ = size_;
-    return copy;
-}
-
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
 #include "scenes/LobbyBackground.h"
+#include "ui/framework/IRewardItemHandler.h"
 
 #include <functional>
 #include <optional>
@@ -101,33 +102,6 @@ public:
     static inline QXTimeCost MatchTimer;
 };
 
-// A reward card.
-class RewardItemHandler : public engine::Component, public engine::UICloneable {
-public:
-    enum class Size { Big = 0, Small = 1, SmallNoName = 2 };
-
-    // Where the stand-in writes what it shows (a label on the card's object when unset).
-    engine::Ref<engine::UILabel> label;
-    // The reward's icon; with one, the label shows only the count.
-    engine::Ref<engine::UISprite> icon;
-
-    // Shows the reward; false for a reward that cannot be shown (no id).
-    bool SetInfo(int rewardType, int rewardId, int count, Size size, bool active);
-    // Switches the touch colliders of the card's parts.
-    void SetEventListener(bool enabled);
-
-    int RewardType() const { return type_; }
-    int RewardId() const { return id_; }
-    int Count() const { return count_; }
-    Size GetSize() const { return size_; }
-    bool Listening() const { return listening_; }
-
-    engine::Component* CloneOnto(engine::GameObject& object) const override;
-
-private:
-    int type_ = 0, id_ = 0, count_ = 0;
-    Size size_ = Size::Big;
-    bool listening_ = true;
-};
+// The reward card is `IRewardItemHandler` (ui/framework/IRewardItemHandler.h).
 
 } // namespace game

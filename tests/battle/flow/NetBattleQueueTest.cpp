@@ -226,16 +226,28 @@ TEST_F(QueueTest, StalePassesAreDroppedAndOnlyReleaseTheIssuer)
     queue.AddSendQueue(Pass(FightPassType::Switch, {17, 0, 0, 0}));
     Frames(2);
     ASSERT_EQ(sender.sent.size(), 2u);
+    // The other player, ahead, has sent a pass of a later turn, held here.
+    queue.AddRecvQueue(Received(other, 3, 19, FightPassType::Move));
     std::vector<std::uint8_t> staleSwitch = sender.sent[1];
     staleSwitch[4] = 17;
-    queue.AddRecvQueue(TestSender::Relayed(staleSwitch, host.myPlayerID));
+    const std::vector<std::uint8_t> staleFrame = TestSender::Relayed(staleSwitch, host.myPlayerID);
+    queue.AddRecvQueue(staleFrame);
     EXPECT_FALSE(queue.isSending());
-    EXPECT_EQ(receiver.Handlers(), (std::vector<std::string>{"Move", "Switch"}))
+    ASSERT_EQ(receiver.Handlers(), (std::vector<std::string>{"Move", "Switch"}))
         << "the own stale Switch pass still records its sync turn, at once";
+    EXPECT_EQ(receiver.applied[1].payload, (std::vector<std::uint8_t>{17, 0, 0, 0})) << "with its payload";
+    // Recorded where it was applied, before the pass still held, so that a
+    // replay following this player finds the sync it waits for.
+    const auto& log = ManagerReplay::Instance().ReplayLog;
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1], staleFrame);
+    EXPECT_EQ(log[2], Received(other, 3, 19, FightPassType::Move));
 
     Frames(10);
-    EXPECT_EQ(receiver.applied.size(), 2u) << "no stale pass is applied later";
-    EXPECT_EQ(ManagerReplay::Instance().ReplayLog.size(), 1u);
+    EXPECT_EQ(receiver.applied.size(), 2u) << "no stale pass is applied later, and the held one waits";
+    host.syncTurn = 19;
+    Frames(3);
+    EXPECT_EQ(receiver.Handlers(), (std::vector<std::string>{"Move", "Switch", "Move"}));
 }
 
 TEST_F(QueueTest, WatcherTakesPassesWithoutSerialsAndNeverAnswersOwnPasses)

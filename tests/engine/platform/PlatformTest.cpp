@@ -15,6 +15,7 @@
 namespace {
 
 TEST(CrashReporterTest, AFatalSignalWritesAReportAndTheProcessStillDies) {
+    if (engine::CrashReporter::LeavesSignalsToSanitizer) GTEST_SKIP() << "the sanitizer's handlers report this build's crashes";
     testing_support::TempDir dir;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -38,6 +39,21 @@ TEST(CrashReporterTest, AFatalSignalWritesAReportAndTheProcessStillDies) {
         EXPECT_NE(text.str().find("back trace:"), std::string::npos);
     }
     EXPECT_EQ(reports, 1);
+}
+
+TEST(CrashReporterTest, ASanitizerBuildKeepsTheSanitizersHandlers) {
+    testing_support::TempDir dir;
+    struct sigaction before {};
+    ::sigaction(SIGSEGV, nullptr, &before);
+    ASSERT_TRUE(engine::CrashReporter::Install(dir.path()));
+    struct sigaction after {};
+    ::sigaction(SIGSEGV, nullptr, &after);
+    EXPECT_EQ(engine::CrashReporter::IsInstalled(), !engine::CrashReporter::LeavesSignalsToSanitizer);
+    EXPECT_EQ(after.sa_handler == before.sa_handler, engine::CrashReporter::LeavesSignalsToSanitizer);
+    engine::CrashReporter::Uninstall();
+    struct sigaction restored {};
+    ::sigaction(SIGSEGV, nullptr, &restored);
+    EXPECT_EQ(restored.sa_handler, before.sa_handler);
 }
 
 TEST(CrashReporterTest, AFolderThatCannotBeMadeIsRefused) {

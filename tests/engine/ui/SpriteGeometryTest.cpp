@@ -143,3 +143,33 @@ TEST(SpriteGeometry, AGridSharesItsCornersBetweenQuads) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SpriteGeometry, AnInnerSpriteStretchesTheFramesInsideOverTheWholeRectangle) {
+    UIGeometry inner;
+    SpriteGeometry::Inner(inner, {0, 0, 120, 90}, Frame(), Color::White());
+    ASSERT_EQ(inner.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(Area(inner), 120 * 90);
+    // The 8-pixel borders are cut off: u runs from 18 to 42 of 100, v from 28 to 52.
+    std::set<float> us, vs;
+    for (const auto& v : inner.vertices) {
+        us.insert(v.uv.x);
+        vs.insert(v.uv.y);
+    }
+    EXPECT_EQ(us, (std::set<float>{0.18f, 0.42f}));
+    EXPECT_EQ(vs, (std::set<float>{0.28f, 0.52f}));
+
+    // Without borders, or with borders that leave nothing inside, the whole frame shows.
+    for (float border : {0.0f, 20.0f}) {
+        SpriteFrame frame = Frame();
+        frame.borderLeft = frame.borderRight = frame.borderTop = frame.borderBottom = border;
+        UIGeometry whole, simple;
+        SpriteGeometry::Inner(whole, {0, 0, 120, 90}, frame, Color::White());
+        SpriteGeometry::Simple(simple, {0, 0, 120, 90}, frame, Color::White());
+        ASSERT_EQ(whole.vertices.size(), simple.vertices.size());
+        for (std::size_t i = 0; i < whole.vertices.size(); ++i) EXPECT_EQ(whole.vertices[i].uv, simple.vertices[i].uv) << border;
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "player/equip/HeroLoadoutRecord.h"
 
 #include "core/SyncValueSystem.h"
+#include "design/SkillDataPacket.h"
 #include "player/equip/EquipApply.h"
 #include "player/equip/HeroFixture.h"
 #include "support/LogCapture.h"
@@ -19,7 +20,16 @@ class HeroLoadoutTest : public testing::HeroTest {
 protected:
     HeroLoadoutTest()
     {
-        LoadHeroes({HeroRow(1, 1, 1), HeroRow(2, 1, 1)});
+        // Two skins each, and the summon skills a record names.
+        LoadHeroes({HeroRow(1, 1, 1), HeroRow(2, 1, 1)},
+                   {SkinRow(11, 1, 0), SkinRow(12, 1, 1), SkinRow(21, 2, 0), SkinRow(22, 2, 1)});
+        std::vector<SkillGameData> skills;
+        for (int id : {4, 9, 15}) {
+            SkillGameData row;
+            row.id = id;
+            skills.push_back(row);
+        }
+        Install<SkillDataPacket>(skills);
         UnlockRuneSlots();
     }
 
@@ -248,6 +258,50 @@ TEST_F(HeroLoadoutTest, ARecordCutAtAnyLengthReadsWithinItsBytesAndAsksForANewLo
     EXPECT_EQ(HeroLoadoutRecord::Read(hero, badLength), HeroLoadoutRecord::ReadResult::Malformed);
     Bytes pastEnd{0x00, 0x01, 0x7F, 'a'};
     EXPECT_EQ(HeroLoadoutRecord::Read(hero, pastEnd), HeroLoadoutRecord::ReadResult::Malformed);
+}
+
+// A whole record whose values do not fit the hero: a fresh automatic
+// loadout, as for a cut one.
+struct UnfitCase {
+    const char* what;
+    std::size_t at;       // the byte of Example() to change; past its end: append
+    std::uint8_t value;
+    std::size_t appended; // bytes added after the end
+};
+
+class HeroLoadoutUnfitTest : public HeroLoadoutTest, public ::testing::WithParamInterface<UnfitCase> {};
+
+TEST_P(HeroLoadoutUnfitTest, IsReadAsMalformedAndTheHeroGetsANewLoadout)
+{
+    SingleHero& hero = Hero();
+    Pages(hero, 1, 1);
+    Bytes record = Example();
+    const std::size_t end = record.size();
+    if (GetParam().at < end)
+        record[GetParam().at] = GetParam().value;
+    record.insert(record.end(), GetParam().appended, 0);
+    EXPECT_EQ(HeroLoadoutRecord::Read(hero, record), HeroLoadoutRecord::ReadResult::Malformed);
+    Store(1, record);
+    hero.Load(true);
+    EXPECT_TRUE(hero.isNeedAutoEquip());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, HeroLoadoutUnfitTest,
+    ::testing::Values(UnfitCase{"WeaponPageInUse200", 77, 200, 0}, UnfitCase{"RunePageInUse200", 78, 200, 0},
+                      UnfitCase{"SkinInUse200", 79, 200, 0}, UnfitCase{"SkinPastTheHerosSkins", 79, 2, 0},
+                      UnfitCase{"UnknownSummonSkill", 1, 0x63, 0}, UnfitCase{"OneTrailingByte", 999, 0, 1},
+                      UnfitCase{"AMegabyteTrailing", 999, 0, 1 << 20}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(HeroLoadoutTest, TheLastSkinAndPagesOfTheHeroAreInRange)
+{
+    SingleHero& hero = Hero();
+    Pages(hero, 1, 1);
+    Bytes record = Example();
+    record[79] = 1;  // the second of two skins
+    EXPECT_EQ(HeroLoadoutRecord::Read(hero, record), HeroLoadoutRecord::ReadResult::Done);
+    EXPECT_EQ(hero.UseSkinIndex, 1);
 }
 
 TEST_F(HeroLoadoutTest, OnlyOwnedOrFreeHeroesAreSaved)

@@ -129,6 +129,28 @@ TEST_F(MailTest, TheMailMessageUpdatesKnownMailsAndAppendsNewOnes)
     EXPECT_EQ(mails.GetCount(), 1);
 }
 
+TEST_F(MailTest, MailsAreFoundByNumberAndARemovedOneLeavesTheNextOfItsNumber)
+{
+    ManagerMail& mails = ManagerMail::Instance();
+    std::vector<PlayerApply::MailEntry> entries(20000);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].mailNo = static_cast<std::uint32_t>(i + 1);
+    PlayerApply::Mails(entries);
+    ASSERT_EQ(mails.GetCount(), 20000);
+    EXPECT_EQ(mails.GetItem(20000)->MailNo, 20000);
+    EXPECT_EQ(mails.GetItem(20001), nullptr);
+    // Two mails of one number: the first is found until it goes.
+    auto twin = std::make_shared<SingleMail>();
+    twin->MailNo = 5;
+    mails.AddItem(twin);
+    const auto first = mails.GetItem(5);
+    ASSERT_NE(first, twin);
+    mails.RemoveItem(first);
+    EXPECT_EQ(mails.GetItem(5), twin);
+    mails.Clear();
+    EXPECT_EQ(mails.GetItem(5), nullptr);
+}
+
 class NoticeTest : public SocialTest {
 protected:
     NoticeTest()

@@ -35,6 +35,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
 #include "ui/social/SocialComponents.h"
+#include "ui/shop/ShopComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,8 @@ protected:
         game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
         game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
+        // The lobby loads the reward screens, which are the shop's.
+        game::RegisterShopComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");

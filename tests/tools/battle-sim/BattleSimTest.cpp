@@ -3,6 +3,8 @@
 
 #include "battle-sim/BattleSim.h"
 #include "battle/board/BattleGlobal.h"
+#include "battle/flow/FightPassPayloadWriter.h"
+#include "battle/flow/PlayerStatePass.h"
 #include "battle/flow/ReplayFile.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
@@ -91,6 +93,37 @@ TEST_F(BattleSimTest, ABattleWhoseSideLostItsLastHeroPlaysBackAsItWasFought)
         for (const std::string& line : log.Lines(engine::LogType::Error))
             EXPECT_EQ(line.find("sync fail"), std::string::npos) << line;
     }
+}
+
+// The server switches the player's side to the computer for one of its hero
+// phases. Its client is still there and still waits for its own syncs, so
+// the replay waits for them too: the same battle, each sync and think pass
+// applied where the client applied it.
+TEST_F(BattleSimTest, AReplayOfASideTheServerSwitchedPlaysBackAsRecorded)
+{
+    int switchedAt = -1;
+    const BattleOutcome live = BattleSim::RunStage(SampleStage, 5, [&switchedAt](game::SceneBattle& scene) {
+        const game::BattleGlobal& global = game::BattleGlobal::Instance();
+        if (switchedAt >= 0 || global.CurSubTurnNumber() < 3 || global.CurTeamID() != 1 ||
+            scene.CurState() != game::PhaseState::HeroReborn)
+            return;
+        game::PlayerStatePass pass;
+        pass.playerID = global.MyPlayerID();
+        pass.set = true;
+        pass.bits = game::BattlePlayer::SYNC_STATE_S_SWITCH;
+        scene.Queue().AddServerQueue(game::MakeFightPass(pass));
+        switchedAt = global.CurSyncTurnNumber();
+    });
+    ASSERT_TRUE(live.finished) << live.error;
+    ASSERT_GE(switchedAt, 0);
+    ASSERT_TRUE(PassTypes(live.replay).contains(static_cast<int>(game::PlayerStatePass::Type)))
+        << "the switch is recorded";
+    const BattleOutcome replay = BattleSim::PlayReplay(live.replay);
+    ASSERT_TRUE(replay.finished) << replay.error;
+    EXPECT_EQ(replay.Lines(), live.Lines());
+    EXPECT_FALSE(replay.FirstMismatch().has_value()) << "turn " << replay.FirstMismatch()->turn;
+    const auto moved = BattleSim::FirstPhaseDifference(live, replay);
+    EXPECT_FALSE(moved.has_value()) << "turn " << moved->turn << ": " << moved->what;
 }
 
 // Every sample stage fights to its end without the data faults a designer

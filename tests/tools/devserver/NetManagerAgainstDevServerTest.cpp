@@ -1,4 +1,5 @@
 #include "devserver/DevServer.h"
+#include "devserver/DevRequest.h"
 
 #include "net/FlashAsyncRequest.h"
 #include "net/FlashBaseRequest.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -144,6 +146,44 @@ TEST_F(NetManagerAgainstDevServer, FightPassesReachEveryPlayerOfTheBattleInEachS
         EXPECT_EQ(fromFirst, (std::vector<int>{1, 2, 3, 4, 5}));
         EXPECT_EQ(fromSecond, (std::vector<int>{1, 2, 3}));
     }
+}
+
+TEST_F(NetManagerAgainstDevServer, ABattleReportCutByAReconnectReachesTheServerOnceAfterIt)
+{
+    // The replay's upload (61, one-way) and the record (76) go as a battle
+    // ends; the connection drops before the record's answer.
+    std::vector<std::pair<int, std::uint16_t>> seen;
+    server.Logic().SetRequestObserver([&seen](int session, const DevRequest& request) {
+        if (request.command == 61 || request.command == 76) seen.emplace_back(session, request.command);
+    });
+    server.Logic().HoldAnswers(76);
+    Client& client = *clients[0];
+    auto upload = std::make_shared<FlashBaseRequest>(61);
+    upload->WriteInt32(0x5EED);
+    upload->autoResend = true;
+    auto record = std::make_shared<FlashAsyncRequest>(76);
+    record->WriteInt32(3);
+    record->autoResend = true;
+    client.manager.Send(upload);
+    client.manager.SendAsync(record);
+    ASSERT_TRUE(RunUntil([&] { return seen.size() == 2; }));
+    const int first = seen[0].first;
+    server.Logic().ReleaseAnswers(76);
+    server.Logic().DropSession(first);
+    ASSERT_TRUE(RunUntil([&] { return client.disconnects.size() == 1; }));
+    EXPECT_FALSE(record->isDone());
+
+    seen.clear();
+    client.manager.Connect("127.0.0.1", server.Port());
+    ASSERT_TRUE(RunUntil([&] { return client.connected == 2; }));
+    client.manager.ProcessReceive();
+    ASSERT_TRUE(RunUntil([&] { return record->isDone(); }));
+    EXPECT_TRUE(record->response()) << "the record was answered on the new connection";
+    for (int i = 0; i < 20; ++i) Frame();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].first, first);
+    EXPECT_EQ(seen[0].second, 61);
+    EXPECT_EQ(seen[1].second, 76);
 }
 
 TEST_F(NetManagerAgainstDevServer, AClientThatLeavesAndComesBackIsANewSession)

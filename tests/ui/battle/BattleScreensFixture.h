@@ -14,6 +14,7 @@
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/shop/ShopComponents.h"
 
 #include <optional>
 #include <utility>
@@ -32,6 +33,8 @@ protected:
         RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
         RegisterBattleComponents(engine::ComponentRegistry::Shared());
         RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
+        // The result screen's reward cards are the shop's.
+        RegisterShopComponents(engine::ComponentRegistry::Shared());
     }
     ~BattleScreensTest() override
     {

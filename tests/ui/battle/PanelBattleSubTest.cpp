@@ -17,6 +17,7 @@
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/social/ManagerReward.h"
+#include "engine/ui/TextMarkup.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/battle/result/RankChangePlan.h"
@@ -169,7 +170,7 @@ TEST_F(PanelBattleSubTest, RewardCardsShowTheStagesRewardsButNoExperience)
     EXPECT_TRUE(panel->rewardItems[0]->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panel->rewardItems[1]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(panel->rewardItems[2]->GetGameObject().ActiveSelf());
-    EXPECT_EQ(panel->rewardItems[1]->Count(), 200);
+    EXPECT_EQ(panel->rewardItems[1]->RewardCount(), 200);
     EXPECT_EQ(panel->rewardItems[0]->GetGameObject().GetTransform().LocalScale().x, 0.0f) << "hidden until played";
     Step(static_cast<int>(2.6 / Frame));
     EXPECT_NEAR(panel->rewardItems[0]->GetGameObject().GetTransform().LocalScale().x, 1.0f, 1e-3f);
@@ -370,6 +371,18 @@ TEST_F(BattlePlayerRowTest, AWeaponIconsClickOpensTheWeaponsDetailsAndAnEmptyOne
         Click(engine::Ref<engine::GameObject>(&icon.GetGameObject()));
         EXPECT_EQ(panels.PanelState(ShowWeaponPram::PanelName), weapon > 0) << "weapon " << weapon;
     }
+}
+
+TEST_F(BattlePlayerRowTest, APlayersNameShowsAsTypedNotAsMarkup)
+{
+    Hero({1, 1}, Me, 1);
+    BattlePlayer& me = Player(Me);
+    me.SetPlayerName("[ff0000]x[-][s]");
+    BattlePlayerHandler* row = Row();
+    ASSERT_NE(row, nullptr);
+    row->SetInfo(me);
+    EXPECT_EQ(row->lbPlayerName->Text(), engine::TextMarkup::Escape("[ff0000]x[-][s]"));
+    EXPECT_EQ(engine::TextMarkup::Strip(row->lbPlayerName->Text()), "[ff0000]x[-][s]");
 }
 
 TEST_F(BattlePlayerRowTest, APlayerWithoutAHeroGetsNoRow)

@@ -2,6 +2,7 @@
 #include "TutorialStandIn.h"
 
 #include "core/QxCoroutine.h"
+#include "engine/ui/UICloneable.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "ui/framework/InfoPageHandler.h"
@@ -19,6 +20,20 @@ using game::Task;
 using Reward = InfoPageHandler::Reward;
 using Tutorial = InfoPageHandler::Tutorial;
 using panel_testing::TutorialStandIn;
+
+// A card that keeps what it is filled with; the page clones it for each reward.
+class RecordingCard final : public game::IRewardItemHandler, public engine::UICloneable {
+public:
+    bool SetInfo(int type, int id, int count, LayoutSize size, bool) override {
+        rewardType_ = type;
+        rewardID_ = id;
+        rewardCount_ = count;
+        size_ = size;
+        return true;
+    }
+    void SetEventListener(bool) override {}
+    engine::Component* CloneOnto(engine::GameObject& object) const override { return object.AddComponent<RecordingCard>(); }
+};
 
 class InfoPageTest : public panel_testing::PanelTestWorld {
 protected:
@@ -41,7 +56,7 @@ protected:
         view->selectMenu = menu;
         engine::GameObject* card = Child("card", object);
         card->AddComponent<engine::UILabel>();
-        card->AddComponent<game::RewardItemHandler>();
+        card->AddComponent<RecordingCard>();
         card->SetActive(false);
         view->rewardTemplate = card;
         engine::GameObject* tutorial = Child("tutorial", object);
@@ -87,8 +102,8 @@ TEST_F(InfoPageTest, PagesShowTheirCardsAndEntriesAndAPageBeyondTheMenuNever) {
     EXPECT_FALSE(view->rewardObjs[1]->ActiveSelf());
     EXPECT_EQ(view->rewardObjs[0]->GetTransform().LocalPosition(), glm::vec3(170, -100, 0));
     EXPECT_FLOAT_EQ(view->rewardObjs[0]->GetTransform().LocalScale().x, 0.8f);
-    EXPECT_EQ(view->rewardObjs[0]->GetComponent<game::RewardItemHandler>()->RewardId(), 101);
-    EXPECT_EQ(view->rewardObjs[2]->GetComponent<game::RewardItemHandler>()->GetSize(), game::RewardItemHandler::Size::Big);
+    EXPECT_EQ(view->rewardObjs[0]->GetComponent<game::IRewardItemHandler>()->RewardID(), 101);
+    EXPECT_EQ(view->rewardObjs[2]->GetComponent<game::IRewardItemHandler>()->Size(), game::IRewardItemHandler::LayoutSize::Big);
     EXPECT_EQ(view->tutorialObjs[0]->GetComponent<game::TutorialHandler>()->lbTitle->Text(), "Moving");
 
     view->selectMenu->OnItemClick(1);  // the menu's second page

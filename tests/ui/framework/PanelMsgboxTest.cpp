@@ -5,12 +5,18 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/UILabel.h"
 #include "support/LogCapture.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UISwitch.h"
 #include "design/HeroDataPacket.h"
+#include "design/PanelUiDefine.h"
+#include "design/GameData.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -283,13 +289,34 @@ TEST_F(PanelMsgboxTest, PagesThatMayFindNothingToShowAnswerCloseRatherThanYes) {
     EXPECT_EQ(unknownKey->ack, MsgboxAck::Close);
     EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 2u);
 
-    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "Ash", 3, nullptr};
+    // The name is the other player's own text: shown as typed, never as markup.
+    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "[ff0000]x[-][s]", 3, nullptr};
     auto request = Global().RequestMsgbox_Friend();
     ASSERT_TRUE(RunUntilAsking());
+    const engine::UILabel* name = Box()->_friendPageHandler->GetComponentInChildren<engine::UILabel>(true);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(engine::TextMarkup::Strip(name->Text()), "[ff0000]x[-][s]");
     EXPECT_EQ(std::any_cast<std::int64_t>(engine::UIEventListener::Get(*Box()->_friendPageBtnYes)->parameter), 77);
     Click(Box()->_friendPageBtnYes);
     ASSERT_TRUE(RunUntil([&] { return request->isDone; }));
     EXPECT_EQ(request->ack, MsgboxAck::Yes);
+}
+
+TEST_F(PanelMsgboxTest, EveryBoxWritesOneLogLineNamingItsUIStringAndSection) {
+    testing_support::LogCapture log;
+    // The connection-lost box of the sign-in, and a text of no UI string.
+    const std::string lost = game::GameData::GetUIString(game::PanelUiDefine::LOGIN_ERROR, 8);
+    ASSERT_FALSE(lost.empty());
+    auto first = Global().RequestMsgbox_Confirm(lost, "");
+    auto second = Global().RequestMsgbox_YesNo("a text of no table", false);
+    const auto lines = log.Lines(engine::LogType::Log);
+    const auto count = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("box Confirm: UI string 8 of section 1008: " + lost), 1);
+    EXPECT_EQ(count("box YesNo: a text of no table"), 1);
+    ASSERT_TRUE(RunUntilAsking());
 }
 
 TEST_F(PanelMsgboxTest, PayAndTimeCostPagesAnswerByTheirButtons) {

@@ -11,6 +11,7 @@
 #include "design/SkillDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/equip/ManagerHero.h"
@@ -86,12 +87,13 @@ void PanelBattleInfo::aGroupHeroInfo::SetData(CharObject* heroObj, bool isEnemy)
     // Name and owner.
     std::string name = unit.name;
     if (player && unit.isHero()) {
-        name = player->playerName();
+        // Players name themselves and their guilds: their text is never markup.
+        name = engine::TextMarkup::Escape(player->playerName());
         const ManagerMatch* match = ManagerMatch::Instance();
         if (match && match->isPVEMode() && unit.isAIControl)
             if (const auto* ai = dynamic_cast<const BaseAI*>(unit.AIPlayer()); ai && !ai->Title().empty())
                 name = ai->Title();
-        SetText(lbGuildName, player->GuildName());
+        SetText(lbGuildName, engine::TextMarkup::Escape(player->GuildName()));
         SetText(lbMasterCount, std::to_string(player->MasterCount()));
         ShowWidget(lbMasterCount.Get(), player->MasterCount() > 0);
     } else {

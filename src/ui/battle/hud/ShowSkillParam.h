@@ -9,7 +9,7 @@ namespace game {
 struct ShowSkillParam {
     // How the box lays the text out: a buff of a hero panel, a skill of the
     // hero detail page.
-    enum Type { Buff = 3, BattleSkill = 5 };
+    enum Type { Equip = 1, Buff = 3, BattleSkill = 5 };
     std::string title;
     std::string content;
     int ID = 0; // the icon, or the skill id

@@ -13,6 +13,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -192,7 +193,7 @@ void BattlePlayerHandler::SetInfo(const BattlePlayer& player)
 {
     _playerID = player.playerID();
     if (engine::UILabel* name = lbPlayerName.Get())
-        name->SetText(player.playerName());
+        name->SetText(engine::TextMarkup::Escape(player.playerName()));
     auto number = [&player](const engine::Ref<engine::UILabel>& label, RecordType type) {
         if (engine::UILabel* found = label.Get())
             found->SetText(std::to_string(player.Record.GetRecordData(type)));

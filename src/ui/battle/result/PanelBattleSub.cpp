@@ -349,12 +349,12 @@ void PanelBattleSub::SetRewards(int resultType, bool isRankMode)
             ShowRewardList.push_back(reward);
     rewardList.clear();
     for (std::size_t i = 0; i < rewardItems.size(); ++i) {
-        RewardItemHandler* card = rewardItems[i].Get();
+        IRewardItemHandler* card = rewardItems[i].Get();
         if (!card)
             continue;
         if (i < ShowRewardList.size()) {
             const SingleReward& reward = ShowRewardList[i];
-            card->SetInfo(reward.RewardType, reward.RewardID, reward.RewardCount, RewardItemHandler::Size::Small, true);
+            card->SetInfo(reward.RewardType, reward.RewardID, reward.RewardCount, IRewardItemHandler::LayoutSize::Small, true);
             card->GetGameObject().SetActive(true);
             SetScale(&card->GetGameObject(), glm::vec3(0.0f, 0.0f, 1.0f));
             rewardList += GameData::GetRewardName(reward.RewardType, reward.RewardID) + " ";
@@ -439,7 +439,7 @@ void PanelBattleSub::PlayRewardCards()
 {
     int count = 0;
     for (std::size_t i = 0; i < rewardItems.size(); ++i) {
-        RewardItemHandler* card = rewardItems[i].Get();
+        IRewardItemHandler* card = rewardItems[i].Get();
         if (!card || !card->GetGameObject().ActiveSelf())
             continue;
         engine::ObjectTweens::Scale(card->GetGameObject().GetTransform(), glm::vec3(1.0f), 0.3f)

@@ -28,7 +28,7 @@ namespace game {
 class AnimNumber;
 class BattlePlayerHandler;
 class QXUIPlaysound;
-class RewardItemHandler;
+class IRewardItemHandler;
 
 // The screen a battle ends on, "Panel_battle_sub". The battle scene opens it
 // with the result (a BattleSubPram) once the server has answered the
@@ -95,7 +95,7 @@ public:
     engine::Ref<engine::UIGrid> gridBtn;
     engine::Ref<engine::GameObject> rewardObj;
     engine::Ref<engine::UIGrid> rewardGrid;
-    std::vector<engine::Ref<RewardItemHandler>> rewardItems;
+    std::vector<engine::Ref<IRewardItemHandler>> rewardItems;
     engine::Ref<engine::UISprite> spExpLine;
     std::vector<engine::Ref<engine::UISprite>> fxExpLine;
     engine::Ref<engine::UILabel> lbRankPoint;
