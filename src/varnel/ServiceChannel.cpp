@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
-#include "varnel/OutsideJson.h"
+#include "engine/system/BoundedJson.h"
 
 #include <algorithm>
 #include <cctype>
@@ -178,17 +178,17 @@ void ServiceChannel::Reset() {
 }
 
 const Error* ServiceChannel::ReadReply(std::string_view body, nlohmann::json& reply, Error& error) {
-    std::optional<nlohmann::json> parsed = ParseOutsideJson(body, MaxDepth);
-    if (!parsed || !parsed->is_object() || !parsed->contains("ok") || !(*parsed)["ok"].is_boolean()) {
+    nlohmann::json parsed = engine::ParseBoundedJson(body, nullptr, MaxDepth);
+    if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("ok") || !parsed["ok"].is_boolean()) {
         error = Error(Error::BadReplyError, "the reply is not a publisher reply");
         return &error;
     }
-    if ((*parsed)["ok"].get<bool>()) {
-        reply = std::move(*parsed);
+    if (parsed["ok"].get<bool>()) {
+        reply = std::move(parsed);
         return nullptr;
     }
-    const auto code = parsed->find("code");
-    if (code == parsed->end() || !code->is_number_integer()) {
+    const auto code = parsed.find("code");
+    if (code == parsed.end() || !code->is_number_integer()) {
         error = Error(Error::BadReplyError, "a refusal without its code");
         return &error;
     }
@@ -198,8 +198,8 @@ const Error* ServiceChannel::ReadReply(std::string_view body, nlohmann::json& re
         error = Error(Error::BadReplyError, "a refusal with a code out of range");
         return &error;
     }
-    const auto message = parsed->find("message");
-    error = Error(static_cast<int>(value), message != parsed->end() && message->is_string() ? message->get<std::string>()
+    const auto message = parsed.find("message");
+    error = Error(static_cast<int>(value), message != parsed.end() && message->is_string() ? message->get<std::string>()
                                                                                            : std::string());
     return &error;
 }
