@@ -33,6 +33,14 @@ bool TransferFailed(engine::WebRequest& request) {
     return failed;
 }
 
+// Why a transfer failed, for the log line that names its address.
+std::string FailureReason(const engine::WebRequest& request) {
+    if (!request.error().empty()) return request.error();
+    if (request.responseCode() >= 400) return "HTTP status " + std::to_string(request.responseCode());
+    if (!request.isDone()) return "the transfer was stopped";
+    return "the file could not be kept";
+}
+
 } // namespace
 
 double QxAssetManager::DownloadDeadline(std::int64_t bytes) const {
@@ -91,12 +99,12 @@ Task QxAssetManager::CheckAndDownloadObjects(std::string host, int patch) {
             engine::WebRequest::Get(host + std::to_string(patch) + "/" + std::string(IndexStorage), &handler);
         while (!request->isDone() && !handler.isError()) co_yield nullptr;
         const bool failed = TransferFailed(*request);
-        if (failed && !request->error().empty())
-            Log::Warn("[QxAssetManager] the index transfer failed: {0}", request->error());
+        const std::string url = request->url();
+        const std::string reason = FailureReason(*request);
         request.reset();
         handler.Done(failed);
         if (handler.isError()) {
-            Log::Error("[QxAssetManager] fail to download : {0}", QxBundleIndex::RecordName);
+            Log::Error("[QxAssetManager] fail to download {0} from {1}: {2}", QxBundleIndex::RecordName, url, reason);
             if (handler.isFatalError()) filesDownloaded = -1;
             co_return;
         }
@@ -217,8 +225,8 @@ Task QxAssetManager::_DownloadFromServer(std::string host, std::vector<std::stri
         Running done = std::move(running[finished]);
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(finished));
         const bool failed = TransferFailed(*done.request);
-        if (failed && !done.request->error().empty())
-            Log::Warn("[QxAssetManager] the transfer of {0} failed: {1}", done.handler->ToString(), done.request->error());
+        const std::string url = done.request->url();
+        const std::string reason = FailureReason(*done.request);
         done.request.reset();
         done.handler->Done(failed);
         if (!done.handler->isError()) {
@@ -240,7 +248,7 @@ Task QxAssetManager::_DownloadFromServer(std::string host, std::vector<std::stri
                 found->second.state = eAssetState::Downloaded;
             continue;
         }
-        Log::Error("[QxAssetManager] fail to download : {0}", done.handler->ToString());
+        Log::Error("[QxAssetManager] fail to download {0} from {1}: {2}", done.handler->ToString(), url, reason);
         timesDownloading = 0;
         if (done.handler->isFatalError()) filesDownloaded = -1;
         downloads.clear();

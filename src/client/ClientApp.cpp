@@ -201,9 +201,14 @@ void ClientApp::ShowStartupFaults(const std::vector<std::string>& faults) {
     const std::string text = StartupFaultText(faults);
     engine_.Scenes().RegisterScene(StartupFaultSceneName, [text](engine::Scene&) {
         engine::GameObject* root = CreateUIRoot("UI Root", true);
+        // Widgets draw only inside a panel: without one the faults were logged
+        // and the screen stayed black.
+        root->AddComponent<engine::UIPanel>();
         engine::GameObject* object = engine::GameObject::Create("Startup faults", &root->GetTransform());
+        object->SetLayer(UILayer);
         auto* label = object->AddComponent<engine::UILabel>();
         label->SetDimensions(680, 1200);
+        label->SetFontSize(32);
         label->SetMultiLine(true);
         label->SetText(text);
     });

@@ -1,9 +1,11 @@
-// The game client.
+// The game client (`client --help` lists the flags of the build).
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
-//          [--content URL] [--accbinder URL]
+//          [--content URL] [--accbinder URL] [--window WIDTHxHEIGHT]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] (development builds)
+// The window opens at the largest 9:16 size that fits the display's usable
+// area, centred; --window forces a size.
 // In a window it runs until closed, or for N frames when given; headless it
 // runs N frames (default 240) offscreen, painting only the picture it saves.
 // The screenshot is the last frame.
@@ -71,6 +73,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -96,6 +99,8 @@ struct Options {
     int enterStage = 0;
     int tutorial = 0;
     std::string touches;
+    int windowWidth = 0;
+    int windowHeight = 0;
 #ifdef TACTICS_DEVELOPMENT
     std::vector<game::PressScript::Press> presses;
 #endif
@@ -106,12 +111,56 @@ bool ParseFrames(std::string_view text, int& frames) {
     return error == std::errc() && end == text.data() + text.size() && frames > 0;
 }
 
+// Every flag of this build, for --help and a wrong command line.
+void PrintUsage(std::FILE* to) {
+    std::fputs("usage: client [flags]\n"
+               "  --headless               draw offscreen, no window (default 240 frames)\n"
+               "  --frames N               run N frames, then quit\n"
+               "  --screenshot FILE.png    save the last frame\n"
+               "  --window WIDTHxHEIGHT    open the window at this size (default: the largest\n"
+               "                           9:16 window that fits the display)\n"
+               "  --server HOST:PORT       the game server the login screen signs in at\n"
+               "  --account NAME           with --server: sign NAME in at once\n"
+               "  --content URL            the content server, in place of the set-up asset's\n"
+               "  --accbinder URL          the account binder every sign-in goes to\n"
+#ifdef TACTICS_DEVELOPMENT
+               "development build:\n"
+               "  --test-battle            play the training battle from the pre-login screen\n"
+               "  --battle-log NAME        play the built-in battle log NAME\n"
+               "  --show-panel NAME        show the panel template NAME over the pre-login screen\n"
+               "  --buy-points ID          buy pay item ID once the signed-in player is on the map\n"
+               "  --buy-gacha ID           buy gacha ID once the signed-in player is on the map\n"
+               "  --enter-stage N          enter stage N once the signed-in player is on the map\n"
+               "  --tutorial N             start lesson N (61 to 63)\n"
+               "  --touches FILE           play touches from FILE (\"frame x y kind\" lines)\n"
+               "  --press PANEL/OBJECT     press OBJECT of panel PANEL once it shows (may repeat)\n"
+               "  --voice-echo IN.wav OUT.wav  talk IN.wav to --server and save the echo\n"
+#endif
+               "  --help                   this list\n",
+               to);
+}
+
+bool ParseWindowSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return ParseFrames(text.substr(0, x), width) && ParseFrames(text.substr(x + 1), height);
+}
+
 bool Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage(stdout);
+            std::exit(0);
+        } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--window" && hasValue) {
+            if (!ParseWindowSize(argv[++i], options.windowWidth, options.windowHeight) || options.windowWidth > 16384 ||
+                options.windowHeight > 16384) {
+                std::fprintf(stderr, "client: --window takes WIDTHxHEIGHT in pixels, e.g. 450x800\n");
+                return false;
+            }
         } else if (arg == "--frames" && hasValue) {
             if (!ParseFrames(argv[++i], options.frames)) {
                 std::fprintf(stderr, "client: --frames takes a positive whole number\n");
@@ -184,9 +233,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.voiceOut = argv[++i];
 #endif
         } else {
-            std::fprintf(stderr, "usage: client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT]\n"
-                                 "              [--account NAME] [--content URL] [--accbinder URL]\n"
-                                 "  with --server and --account the login screen signs NAME in\n");
+            std::fprintf(stderr, "client: unknown flag or missing value: %s\n", argv[i]);
+            PrintUsage(stderr);
             return false;
         }
     }
@@ -214,7 +262,10 @@ int main(int argc, char** argv) {
 
     engine::CrashReporter::Install(std::filesystem::temp_directory_path() / "tactics-crashes");
     engine::Engine engine;
-    auto device = engine::RenderDevice::Create({.title = "Tactics", .headless = options.headless});
+    auto device = engine::RenderDevice::Create({.title = "Tactics",
+                                                .windowWidth = options.windowWidth,
+                                                .windowHeight = options.windowHeight,
+                                                .headless = options.headless});
     if (!device) {
         std::fprintf(stderr, "client: no window could be opened (try --headless)\n");
         return 1;

@@ -59,6 +59,7 @@ void NetManager::Connect(std::string hostNameOrAddress, int port)
     if (state_ != eNetState::Closed && state_ != eNetState::Disconnected)
         return;
     state_ = eNetState::Connecting;
+    lastConnectFailed_ = false;
     ++connection_;
     executor_ + RoutinePtr(coConnect(std::move(hostNameOrAddress), port, connection_));
 }
@@ -148,8 +149,10 @@ Task NetManager::coConnect(std::string host, int port, std::uint64_t connection)
     RoutinePtr connect = socket_.ConnectAsync(std::move(host), port);
     co_yield connect;
     if (!Alive(connection)) {
-        if (connection == connection_)
+        if (connection == connection_) {
+            lastConnectFailed_ = true;
             CloseWithReason(0);
+        }
         co_return;
     }
     receive->SetPosition(-1);

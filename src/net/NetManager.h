@@ -58,6 +58,10 @@ public:
     // An awaitable request is pending: screens refuse or postpone actions.
     bool IsBlocking() const { return !pool_.empty(); }
     eNetState State() const { return state_; }
+    // The last Connect ended before the socket reached the server (refused,
+    // no route, a name that does not resolve): nothing answered at that
+    // address, which a player is told apart from a connection that was lost.
+    bool LastConnectFailed() const { return lastConnectFailed_; }
 
     void SendAsync(std::shared_ptr<FlashAsyncRequest> request);
     void CancelAsync(const std::shared_ptr<FlashAsyncRequest>& request);
@@ -119,6 +123,7 @@ private:
     std::uint64_t sends_ = 0;
     NetConnectionEvents* events_ = nullptr;
     std::uint64_t connection_ = 0;
+    bool lastConnectFailed_ = false;
 };
 
 } // namespace game

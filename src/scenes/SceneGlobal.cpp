@@ -238,6 +238,7 @@ void SceneGlobal::CloseConnection() {
 }
 
 void SceneGlobal::OnNetConneted() {
+    connectedOnce_ = true;
     Net().SendLogin(MakeLoginRequest());
 }
 
@@ -245,6 +246,16 @@ void SceneGlobal::OnNetDisconnected(int reason) {
     if (static_cast<int>(LoginState) < static_cast<int>(eLoginState::Account_Ok)) return;
     SetLoginState(eLoginState::Login_Fail);
     Log::Warn("OnNetDisconnected ({0})", reason);
+    if (!connectedOnce_ && Net().LastConnectFailed()) {
+        // Nothing answers at the address: say so at once and where, instead of
+        // "connection lost" 30 s later for a connection there never was.
+        // Closing the box tries again, as the retry box does.
+        lastConnectTime_.End();
+        CoroutineWorker() / RoutinePtr(coShowUnreachableMsg(ConnectAddress, ConnectPort));
+        CoroutineWorker() / RoutinePtr(coWaitRealSeconds(RetryPauseSeconds));
+        CoroutineWorker() / RoutinePtr(coLoginProcess(false));
+        return;
+    }
     bool showBox = false;
     if (lastConnectTime_.IsEnd()) {
         lastConnectTime_.Start(ReconnectWindowSeconds);
@@ -282,6 +293,9 @@ Task SceneGlobal::coLoginProcess(bool isFromLogin) {
         Log::Info("login sequence dropped: the state is {0}", ToString(LoginState));
         co_return;
     }
+    // A sign-in from the login screen starts afresh: its server has not
+    // answered yet.
+    if (isFromLogin) connectedOnce_ = false;
     if (!isFromLogin) {
         QXOrvoGamePlugin::isNeedCheckUpdate = true;
         if (!InScene(SceneNameDefine::MAIN_SCENE_LOGIN)) QXOrvoGamePlugin::isNeedCheckLogin = true;
@@ -364,6 +378,18 @@ Task SceneGlobal::coLoginProcess(bool isFromLogin) {
     if (Facts().NeedsSyncData()) {
         if (RoutinePtr load = Facts().LoadSyncData()) co_yield load;
     }
+}
+
+std::string SceneGlobal::UnreachableText(const std::string& host, int port) {
+    const bool bare = host.find(':') != std::string::npos;  // an IPv6 address
+    const std::string address = (bare ? "[" + host + "]" : host) + ":" + std::to_string(port);
+    return "The game server at " + address + " cannot be reached. Close this to try again.";
+}
+
+Task SceneGlobal::coShowUnreachableMsg(std::string host, int port) {
+    Log::Warn("the game server {0}:{1} cannot be reached", host, port);
+    auto box = SceneServices::Global().RequestMsgbox_Confirm(UnreachableText(host, port), std::string());
+    while (!box->isDone) co_yield nullptr;
 }
 
 Task SceneGlobal::coShowRetryMsg() {

@@ -85,6 +85,9 @@ public:
     static constexpr double PingTimeoutSeconds = 13.0;
     // The login error string of the retry box.
     static constexpr int RetryBoxString = 8;
+    // The box of a sign-in whose game server never answered: our own text,
+    // as the design data has none that names the address.
+    static std::string UnreachableText(const std::string& host, int port);
 
     SceneGlobal();
     ~SceneGlobal() override;
@@ -196,6 +199,7 @@ protected:
 private:
     Task coLoginProcess(bool isFromLogin);
     Task coShowRetryMsg();
+    Task coShowUnreachableMsg(std::string host, int port);
     Task coPing();
     Task coEscapeKey();
     Task coUpdateBackground();
@@ -207,6 +211,9 @@ private:
 
     // A login sequence has connected: the events are ours and we step the manager.
     bool ownsConnection_ = false;
+    // A connection of this sign-in has reached the server: a later loss is a
+    // lost connection, not a server that cannot be reached.
+    bool connectedOnce_ = false;
     QXTimeCost lastConnectTime_;
     engine::Ref<engine::UITexture> background_;
     engine::Ref<engine::UITexture> backgroundAlpha_;

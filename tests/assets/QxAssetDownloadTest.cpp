@@ -220,6 +220,7 @@ struct FailureCase {
     const char* what;
     devserver::DevContentServer::Script script;
     double frameSeconds;  // once the bundle's GET has arrived
+    const char* reason;   // the reason the error line gives
 };
 
 class QxAssetDownloadFailureTest : public QxAssetDownloadTest,
@@ -237,19 +238,22 @@ TEST_P(QxAssetDownloadFailureTest, AFailedTransferLeavesNoFileAndEndsTheDownload
     EXPECT_EQ(Manager().timesDownloading, 0u);
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{Zeros});
     EXPECT_EQ(Manager().FindEntry("asset/a")->state, eAssetState::Unchecked);
-    EXPECT_TRUE(Logged(log, "[QxAssetManager] fail to download : asset/a"));
+    // The one error line names the address and why, so a player's log says
+    // which server to look at.
+    EXPECT_TRUE(Logged(log, "[QxAssetManager] fail to download asset/a from http"));
+    EXPECT_TRUE(Logged(log, "/android/3/aaa: " + std::string(GetParam().reason))) << GetParam().reason;
     server.Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Transfers, QxAssetDownloadFailureTest,
-    ::testing::Values(FailureCase{"WrongLength", {.extraBytes = 1}, 0.0},
-                      FailureCase{"ChunkedOverrun", {.extraBytes = 5, .chunkedExtra = true}, 0.0},
-                      FailureCase{"NotFound", {.status = 404}, 0.0},
-                      FailureCase{"Silence", {.hold = true}, 31.0},
+    ::testing::Values(FailureCase{"WrongLength", {.extraBytes = 1}, 0.0, ""},
+                      FailureCase{"ChunkedOverrun", {.extraBytes = 5, .chunkedExtra = true}, 0.0, ""},
+                      FailureCase{"NotFound", {.status = 404}, 0.0, "HTTP status 404"},
+                      FailureCase{"Silence", {.hold = true}, 31.0, ""},
                       // Only a 200 answer is the file.
-                      FailureCase{"PartialAnswer", {.bodyStatus = 206}, 0.0},
-                      FailureCase{"Redirect", {.bodyStatus = 302}, 0.0}),
+                      FailureCase{"PartialAnswer", {.bodyStatus = 206}, 0.0, ""},
+                      FailureCase{"Redirect", {.bodyStatus = 302}, 0.0, ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(QxAssetDownloadTest, ATransferStillRunningAtItsDeadlineEndsThoughItNeverStalls) {

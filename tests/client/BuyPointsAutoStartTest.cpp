@@ -11,6 +11,9 @@
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "scenes/SceneServices.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelMsgbox.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
@@ -66,6 +69,15 @@ TEST_F(BuyPointsAutoStartTest, AnItemOnSaleIsBoughtThroughBothTradeRequestsAndSe
     EXPECT_EQ(trades.begin()->second.payItemId, 12);
     EXPECT_TRUE(trades.begin()->second.settled);
     EXPECT_FALSE(ManagerPayStore::GetKeptTrade());
+    // As the cash shop ends a purchase: a box says what arrived.
+    PanelMsgbox* box = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&box] {
+            box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer();
+        },
+        300));
+    EXPECT_EQ(box->_conformPageTitle->Text(), "You received 363 Gems.");
 }
 
 TEST_F(BuyPointsAutoStartTest, AnItemOffSaleShowsTheShopBoxAndSendsNoTrade)

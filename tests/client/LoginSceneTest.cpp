@@ -11,6 +11,8 @@
 #include "devserver/DevAccountBinder.h"
 #include "devserver/DevServer.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
@@ -21,6 +23,7 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneLogin.h"
 #include "design/GameData.h"
+#include "support/ReferenceImage.h"
 #include "design/PanelUiDefine.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
@@ -143,11 +146,31 @@ TEST_F(LoginSceneTest, ANewGuestSeesItsAccountThenEntersTheGameAndTheNextStartSi
     EXPECT_EQ(panel->lbGuestPwd->Text(), "g3st");
     EXPECT_FALSE(Active(panel->btnCloseGID));
     EXPECT_FALSE(Active(panel->tfGIDAccount));
+    EXPECT_FALSE(Active(panel->tfLogin)) << "the note page shows alone";
     EXPECT_NE(CurrentSceneName(), "lobby");
     Click(panel->btnGuestEnter);
+    EXPECT_TRUE(Active(panel->tfLogin)) << "the login group comes back as it was";
+    EXPECT_FALSE(Active(panel->tfGIDLogin));
     ASSERT_TRUE(ReachesTheLobby());
     EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::GUEST_LOGIN);
     EXPECT_EQ(SceneGlobal::UserAccount, "10003");
+}
+
+// What the player sees of a new guest's note page: the account and password
+// to note on their own, not over the login group's buttons.
+TEST_F(LoginSceneTest, TheGuestNotePageAloneIsOnTheScreen) {
+    auto device = engine::RenderDevice::Create({.headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    Click(panel->btnGuest);
+    ASSERT_TRUE(RunUntil([panel] { return Active(panel->showGusetAccount); }, 300));
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(Active(panel->tfLogin));
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "login_guest_note");
+    renderer.Detach();
 }
 
 TEST_F(LoginSceneTest, TheGameIdPageAsksForBothThenSignsInWithTheCheckKey) {

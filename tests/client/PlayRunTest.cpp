@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,5 +104,59 @@ TEST(PlayRunTest, TheTestBattleAndBattleLogRunsPlayWithoutSigningIn)
     }
 }
 #endif
+
+bool OnPath(const char* program)
+{
+    const std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+struct WindowLine {
+    int width = 0, height = 0, x = 0, y = 0;
+};
+
+// The client's log line of the window it opened.
+std::optional<WindowLine> OpenedWindow(const std::vector<std::string>& lines)
+{
+    const std::regex pattern(R"(the window is (\d+) x (\d+) at \((-?\d+), (-?\d+)\))");
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (std::regex_search(line, match, pattern))
+            return WindowLine{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
+    }
+    return std::nullopt;
+}
+
+// scripts/play in a real window on a virtual X server of each size: every
+// edge of the window lies on the screen, at the frame's 9:16. A 450 x 800
+// window on a 720-line screen began above its top.
+TEST(PlayRunTest, UnderAVirtualDisplayTheWindowLiesOnTheScreenAtNineToSixteen)
+{
+    if (!OnPath("xvfb-run"))
+        GTEST_SKIP() << "no Xvfb";
+    std::vector<int> heights;
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 720}, {1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        testing_support::TempDir dir;
+        // The X libraries SDL's video loads keep blocks to the end of the
+        // process; under the leak checker that is not the client's leak.
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 " + screen +
+                                    "' env " + RunBuilt(dir.path(), "--frames 20");
+        ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Joined(Lines(dir.path() / "client.log"));
+        const auto log = Lines(dir.path() / "client.log");
+        const auto window = OpenedWindow(log);
+        ASSERT_TRUE(window) << Joined(log);
+        EXPECT_GE(window->x, 0);
+        EXPECT_GE(window->y, 0);
+        EXPECT_LE(window->x + window->width, width);
+        EXPECT_LE(window->y + window->height, height);
+        EXPECT_EQ(window->height, height) << "as large as the screen allows";
+        EXPECT_NEAR(double(window->width) / window->height, 9.0 / 16.0, 0.005);
+        heights.push_back(window->height);
+    }
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_GT(heights[1], heights[0]) << "a larger screen, a larger window";
+}
 
 } // namespace

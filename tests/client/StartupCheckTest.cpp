@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/render/Image.h"
 #include "engine/system/MemoryCredentialStore.h"
 #include "engine/system/PreferencesStore.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -17,11 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -184,6 +188,83 @@ TEST(ClientExecutable, MissingResourcesAreLoggedAndTheExitIsNonZero)
                                     " is empty"),
               std::string::npos)
         << ReadFile(errors);
+}
+
+// The fault is drawn, not only logged: the screenshot of each broken start
+// differs from the plain background in more than 1% of its pixels (the
+// label used to sit outside any panel, and the screen stayed black).
+TEST(ClientExecutable, EachStartupFaultIsDrawnOnTheScreenshotAndTheExitIsNonZero)
+{
+    testing_support::TempDir dir;
+    struct Case {
+        const char* name;
+        fs::path removed;  // empty: the whole folder is empty
+    };
+    for (const Case& c : std::vector<Case>{{"no design bundle", "asset/design/en.bundle"},
+                                           {"no pre-login template", "gui/panels/Panel_prelogin.json"},
+                                           {"an empty resources folder", {}}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path root = dir.path() / c.name;
+        if (c.removed.empty())
+            fs::create_directories(root);
+        else
+            MirrorResources(root, c.removed);
+        const fs::path shot = dir.path() / (std::string(c.name) + ".png");
+        const std::string command = "SDL_AUDIODRIVER=dummy TACTICS_DATA_DIR='" + (dir.path() / "data").string() +
+                                    "' TACTICS_RESOURCES='" + root.string() + "' '" + std::string(TACTICS_BIN_DIR) +
+                                    "/client' --headless --frames 60 --screenshot '" + shot.string() +
+                                    "' >/dev/null 2>&1";
+        EXPECT_NE(std::system(command.c_str()), 0);
+        const auto image = engine::Image::LoadPng(shot);
+        ASSERT_TRUE(image);
+        const engine::Color background = image->GetPixel(0, 0);
+        int differing = 0;
+        for (int y = 0; y < image->Height(); ++y)
+            for (int x = 0; x < image->Width(); ++x) {
+                const engine::Color pixel = image->GetPixel(x, y);
+                if (std::abs(pixel.r - background.r) + std::abs(pixel.g - background.g) +
+                        std::abs(pixel.b - background.b) > 0.1f)
+                    ++differing;
+            }
+        EXPECT_GT(differing, image->Width() * image->Height() / 100) << "the fault's text is on the screen";
+    }
+}
+
+#ifdef TACTICS_DEVELOPMENT
+constexpr bool DevelopmentBuild = true;
+#else
+constexpr bool DevelopmentBuild = false;
+#endif
+
+// `client --help` names every flag the command line takes in this build, and
+// only those (the development flags in development builds).
+TEST(ClientExecutable, HelpListsEveryFlagOfTheBuild)
+{
+    testing_support::TempDir dir;
+    const fs::path out = dir.path() / "help.txt";
+    const std::string client = std::string(TACTICS_BIN_DIR) + "/client";
+    ASSERT_EQ(std::system(("'" + client + "' --help >'" + out.string() + "' 2>&1").c_str()), 0);
+    const std::string help = ReadFile(out);
+    // The flags are the `arg == "--name"` tests of the client's parser.
+    const std::string source = ReadFile(fs::path(TACTICS_CONTENT_DIR).parent_path() / "src" / "client" / "main.cpp");
+    const std::size_t parser = source.find("bool Parse(");
+    ASSERT_NE(parser, std::string::npos);
+    const std::regex flag(R"re(arg == "(--[a-z-]+)")re");
+    bool development = false;
+    int flags = 0;
+    std::istringstream lines(source.substr(parser));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("#ifdef TACTICS_DEVELOPMENT") != std::string::npos) development = true;
+        if (line.find("#endif") != std::string::npos) development = false;
+        if (line.rfind("}", 0) == 0) break;  // the parser's end
+        std::smatch match;
+        if (!std::regex_search(line, match, flag)) continue;
+        ++flags;
+        const std::string name = match[1];
+        const bool listed = DevelopmentBuild || !development;
+        EXPECT_EQ(help.find("  " + name + " ") != std::string::npos, listed) << name << "\n" << help;
+    }
+    EXPECT_GE(flags, 9);
 }
 
 TEST(ClientExecutable, AWindowWithoutADisplayIsRefused)

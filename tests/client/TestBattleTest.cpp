@@ -32,6 +32,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -225,6 +226,38 @@ TEST_F(TestBattleTest, EveryOverheadBarStandsOverItsUnitAsTheBattleCameraSeesIt)
     EXPECT_GT(spread, 100.0f) << "the bars spread over the board, not together in one place";
 }
 
+// "Your turn" stands clear of the board's top two rows as the battle camera
+// shows them: placed over the enemy's row it hid the units the player was to
+// look at.
+TEST_F(TestBattleTest, TheTurnBannerStandsAboveTheBoardsTopTwoRows)
+{
+    game::PanelBattle* hud = nullptr;
+    ASSERT_TRUE(RunUntil([&hud] {
+        hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
+        return hud && hud->turnEffect && hud->turnEffect->ActiveInHierarchy();
+    }));
+    const engine::Camera* camera = Battle()->FrontCamera();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec2 screenSize{float(camera->TargetWidth()), float(camera->TargetHeight())};
+    const auto* banner = hud->turnEffect->GetComponent<engine::UIWidget>();
+    ASSERT_NE(banner, nullptr);
+    float bannerBottom = 0.0f;
+    for (const glm::vec3& corner : banner->WorldCorners())
+        bannerBottom = std::max(bannerBottom, engine::UIRoot::WorldToScreen(corner, screenSize).y);
+    // The rows' centres on screen (from the top), whichever way up the board is.
+    std::vector<float> rows;
+    for (int y = 0; y < 8; ++y) {
+        float sum = 0.0f;
+        for (int x = 0; x < 6; ++x)
+            sum += screenSize.y - camera->WorldToScreenPoint(game::Map::MapToWorldPoint({x, y}, 1, true)).y;
+        rows.push_back(sum / 6.0f);
+    }
+    std::sort(rows.begin(), rows.end());
+    const float boardTop = rows[0] - (rows[1] - rows[0]) / 2.0f;
+    EXPECT_LE(bannerBottom, boardTop + 1.0f) << "the banner's lower edge against the board's top edge";
+    EXPECT_GT(bannerBottom, 0.0f) << "on the screen";
+}
+
 TEST_F(TestBattleTest, TwoTapsOnACellInReachWalkTheHeroThere)
 {
     ASSERT_TRUE(RunUntil([this] { return InHeroPhase() && Battle()->IsInputOpen(); }));
@@ -394,6 +427,7 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     ASSERT_NE(game::MatchServices::Instance(), nullptr);
     ASSERT_TRUE(game::MatchServices::Instance()->TestMode());
     EXPECT_TRUE(game::GameGlobal::TestMode) << "set by the test battle's entry";
+    testing_support::LogCapture log;
 
     // As the stage script does when the local team wins.
     game::BattleGlobal::Instance().EventManager()->SetResulted();
@@ -405,6 +439,8 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     EXPECT_EQ(report->Shown()->winType, game::SceneBattle::WIN_TYPE_WIN);
     EXPECT_TRUE(report->Shown()->isUnconfirmed) << "no server settled it";
     EXPECT_EQ(report->Shown()->nBattleStageID, 2);
+    for (const std::string& error : log.Lines(engine::LogType::Error))
+        EXPECT_EQ(error.find("response NULL"), std::string::npos) << "a test battle expects no server: " << error;
 
     // The result screen shows the win, says that no server settled it, and
     // its next button goes back to login.

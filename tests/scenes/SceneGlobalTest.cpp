@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -25,6 +30,21 @@ namespace {
 
 using scenes_testing::SceneTestWorld;
 using State = SceneGlobal::eLoginState;
+
+// A loopback port where nothing listens: bound once by the system, then let go.
+int ClosedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
 
 std::vector<std::uint8_t> BytesOf(const FlashBaseRequest& request) {
     auto bytes = request.GetBuffer();
@@ -228,6 +248,31 @@ TEST_F(SceneGlobalTest, AHeldLoginClosesAfterThirtySecondsAndTheRetryBoxComesFir
     const double boxed = engine::Time::RealtimeSinceStartup();
     ASSERT_TRUE(StepUntil([this] { return Count(3) == 2; }, 60));
     EXPECT_LT(engine::Time::RealtimeSinceStartup() - boxed, 1.0);
+}
+
+TEST_F(SceneGlobalTest, AServerThatCannotBeReachedIsNamedInABoxAtOnceAndClosingItTriesAgain) {
+    const int port = ClosedPort();
+    ASSERT_GT(port, 0);
+    SceneGlobal::SetLoginServer("127.0.0.1", port);
+    int attempts = 0;
+    SceneGlobal::SetStateObserver([&attempts](State state) { attempts += state == State::Login; });
+    scene->LoginServer();
+    const double start = engine::Time::RealtimeSinceStartup();
+    ASSERT_TRUE(StepUntil([this] { return !journal.events.empty(); }));
+    EXPECT_LT(engine::Time::RealtimeSinceStartup() - start, 5.0) << "not after the 30 s reconnect window";
+    EXPECT_EQ(journal.events.front(), "confirm box: The game server at 127.0.0.1:" + std::to_string(port) +
+                                          " cannot be reached. Close this to try again.");
+    EXPECT_EQ(journal.events.front(), "confirm box: " + SceneGlobal::UnreachableText("127.0.0.1", port));
+    // The recorded box answers Close at once: the sign-in tries again.
+    ASSERT_TRUE(StepUntil([&attempts] { return attempts >= 2; }, 200));
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST(SceneGlobalRequests, TheUnreachableBoxNamesAnAddressAsItIsWritten) {
+    EXPECT_EQ(SceneGlobal::UnreachableText("game.example", 4000),
+              "The game server at game.example:4000 cannot be reached. Close this to try again.");
+    EXPECT_EQ(SceneGlobal::UnreachableText("::1", 4000),
+              "The game server at [::1]:4000 cannot be reached. Close this to try again.");
 }
 
 TEST_F(SceneGlobalTest, DroppedSessionsAreRetriedThreeSecondsApartAndTheBoxWaitsForTheWindow) {

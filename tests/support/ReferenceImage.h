@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,12 @@ inline void ExpectMatchesReferenceImage(const engine::Image& frame, const std::f
         frame.SavePng(actual);
         ADD_FAILURE() << "the frame drawn is in " << actual;
     }
+}
+
+// The frame against tests/data/ui/<name>.png, as above.
+inline void ExpectMatchesReference(const engine::Image& frame, const std::string& name)
+{
+    ExpectMatchesReferenceImage(frame, testDataDir() / "ui" / (name + ".png"), name);
 }
 
 } // namespace testing_support

@@ -310,8 +310,13 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
             } else {
                 image = drawSprite(painter_, texture, w, h);
             }
+            // A background names itself only in a small tag at the bottom: across
+            // the middle its name collided with the texts and buttons of every
+            // screen drawn over it. It stands an eighth in from the left, where
+            // the lobby's wider picture, cut at both sides, still shows it.
             if (shape == "background")
-                painter_.Label(image, 0, h / 3, w, h / 3, text(texture, "label"), Color(1, 1, 1, 0.5f), std::max(10, h / 12));
+                painter_.Label(image, w / 8, h - h / 36 - 4, w / 4, h / 36, text(texture, "label"), Color(1, 1, 1, 0.3f),
+                               std::max(8, h / 48));
             outputs.push_back({path, std::move(image), {}});
         }
     } catch (const json::exception& error) {

@@ -231,7 +231,6 @@ bool DevAccountBinder::Start(std::string& error) {
     server_ = std::make_unique<httplib::Server>();
     server_->set_keep_alive_max_count(1);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        ++requests_;
         const std::string k = request.get_param_value("k");
         const std::string p = request.get_param_value("p");
         std::string body;
@@ -240,6 +239,9 @@ bool DevAccountBinder::Start(std::string& error) {
             const int api = std::atoi(k.c_str());
             lastParameters_[api] = p;
             lastMethods_[api] = request.method;
+            // Counted once its parameters are kept: a test that sees the
+            // count go up reads them next, from another thread.
+            ++requests_;
             if (scripted_) {
                 scripted_ = false;
                 response.status = scriptedStatus_;

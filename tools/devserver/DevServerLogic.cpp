@@ -304,6 +304,14 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     case DevLobby::CreateCharRequest:
         OnCreateChar(session, request);
         return;
+    case SimpleCommand1Request:
+        // The count byte of the string table, then the u32 sub-type.
+        if (request.body.size() >= 5 &&
+            ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1)).ReadOr<std::uint32_t>() == RecommendCommand)
+            Note("session " + std::to_string(session) + " simple command " + std::to_string(RecommendCommand) +
+                 " (refresh the recommended players) has no answer here: the development server recommends no "
+                 "players beyond the sample player's list");
+        return;
     default:
         return;
     }

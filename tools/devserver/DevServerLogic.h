@@ -63,6 +63,9 @@ public:
     static constexpr std::uint16_t VoiceChatMessage = 513;
     // With echo-voice, the sender hears its own packets as this player's.
     static constexpr std::uint32_t EchoVoicePartnerId = 9;
+    static constexpr std::uint16_t SimpleCommand1Request = 326;
+    // The lobby's refresh of recommended players, a sub-type of request 326.
+    static constexpr std::uint32_t RecommendCommand = 82;
     static constexpr std::uint16_t SimpleCommand2Request = 327;
     // Relays between players: a map pass goes to the other players of the
     // sender's battle as message 6 (a battle chat line or ping, sub-types 1

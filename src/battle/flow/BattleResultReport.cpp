@@ -3,6 +3,7 @@
 #include "battle/flow/BattleReportFacts.h"
 #include "battle/flow/BattleResultServices.h"
 #include "battle/board/CharObject.h"
+#include "battle/board/MatchServices.h"
 #include "core/Log.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/FlashAsyncResponse.h"
@@ -63,7 +64,12 @@ BattleSubPram BattleResultReport::ReadSingleBattleEnd(FlashAsyncResponse* answer
     BattleSubPram param;
     param.nBattleStageID = facts.stageID;
     if (!answer) {
-        Log::Error("response NULL!!!");
+        // A test battle has no server to settle it: no answer is expected there.
+        const MatchServices* match = MatchServices::Instance();
+        if (match && match->TestMode())
+            Log::Info("a test battle is settled by no server: its result stays local");
+        else
+            Log::Error("response NULL!!!");
         // Without the server's word the screen shows the local result, marked
         // as unconfirmed, rather than a draw with no stars the battle never had.
         param.winType = facts.myWinType;

@@ -33,6 +33,7 @@
 #include "ui/framework/PanelManager.h"
 
 #include <algorithm>
+#include <string_view>
 #include <cassert>
 #include <string>
 #include <vector>
@@ -196,6 +197,9 @@ Task SceneBattle::coPreloadAssets()
     std::string missing;
     for (const PanelEntry& entry : table) {
         if (!engine::TemplateLibrary::Shared().Exists(std::string(PanelManager::PANELROOT) + "/" + entry.name)) {
+            // The HUD is no screen still to come: without it no battle can be played.
+            if (std::string_view(entry.name) == BattleMain)
+                Log::Error("SceneBattle: the battle HUD {0} has no template: the battle cannot be played", BattleMain);
             missing += missing.empty() ? entry.name : std::string(", ") + entry.name;
             loads.push_back(nullptr);
             continue;

@@ -93,13 +93,43 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
                    " video driver)");
         return nullptr;
     }
-    device->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.windowWidth, options.windowHeight,
+    WindowBounds place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.windowWidth,
+                       options.windowHeight};
+    SDL_Rect usable{};
+    const bool fit = options.windowWidth <= 0 || options.windowHeight <= 0;
+    if (fit) {
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+            LogSdlError("cannot read the display's usable area; the window opens at 450 x 800");
+            place.width = 450;
+            place.height = 800;
+        } else {
+            place = FitWindow({usable.x, usable.y, usable.w, usable.h}, device->logicalWidth_, device->logicalHeight_);
+        }
+    }
+    device->window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!device->window_) {
         LogSdlError("cannot open the window");
         return nullptr;
     }
+    if (fit && usable.w > 0) {
+        // A window manager's frame lies outside the window: the title bar
+        // must fit on the screen too.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(device->window_, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+            const WindowBounds inner{usable.x + left, usable.y + top, usable.w - left - right,
+                                     usable.h - top - bottom};
+            const WindowBounds framed = FitWindow(inner, device->logicalWidth_, device->logicalHeight_);
+            SDL_SetWindowSize(device->window_, framed.width, framed.height);
+            SDL_SetWindowPosition(device->window_, framed.x, framed.y);
+        }
+    }
+    const WindowBounds opened = device->Bounds();
+    Log::Info("the window is " + std::to_string(opened.width) + " x " + std::to_string(opened.height) + " at (" +
+              std::to_string(opened.x) + ", " + std::to_string(opened.y) + ")" +
+              (fit ? " on a usable area of " + std::to_string(usable.w) + " x " + std::to_string(usable.h) + " at (" +
+                         std::to_string(usable.x) + ", " + std::to_string(usable.y) + ")"
+                   : std::string(", as asked")));
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | flags);
     if (!device->renderer_) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -110,6 +140,34 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
     // Scales the logical portrait frame to the window and letterboxes the rest.
     SDL_RenderSetLogicalSize(device->renderer_, device->logicalWidth_, device->logicalHeight_);
     return device;
+}
+
+RenderDevice::WindowBounds RenderDevice::FitWindow(const WindowBounds& usable, int aspectWidth, int aspectHeight) {
+    if (usable.width <= 0 || usable.height <= 0 || aspectWidth <= 0 || aspectHeight <= 0) return usable;
+    // Whole pixels, never over the area: the height that the width allows,
+    // or the width that the height allows, whichever is smaller.
+    const long long byHeight = static_cast<long long>(usable.height) * aspectWidth / aspectHeight;
+    WindowBounds fitted;
+    if (byHeight <= usable.width) {
+        fitted.width = static_cast<int>(byHeight);
+        fitted.height = usable.height;
+    } else {
+        fitted.width = usable.width;
+        fitted.height = static_cast<int>(static_cast<long long>(usable.width) * aspectHeight / aspectWidth);
+    }
+    fitted.width = std::max(fitted.width, 1);
+    fitted.height = std::max(fitted.height, 1);
+    fitted.x = usable.x + (usable.width - fitted.width) / 2;
+    fitted.y = usable.y + (usable.height - fitted.height) / 2;
+    return fitted;
+}
+
+RenderDevice::WindowBounds RenderDevice::Bounds() const {
+    WindowBounds bounds;
+    if (!window_) return bounds;
+    SDL_GetWindowPosition(window_, &bounds.x, &bounds.y);
+    SDL_GetWindowSize(window_, &bounds.width, &bounds.height);
+    return bounds;
 }
 
 RenderDevice::~RenderDevice() {

@@ -48,9 +48,10 @@ public:
         std::string title = "Tactics";
         int logicalWidth = 720;
         int logicalHeight = 1280;
-        // Initial window size (windowed only).
-        int windowWidth = 450;
-        int windowHeight = 800;
+        // Initial window size (windowed only); 0 x 0 opens the largest window
+        // of the logical frame's aspect that fits the display's usable area.
+        int windowWidth = 0;
+        int windowHeight = 0;
         bool headless = false;
         bool vsync = true;
         Painting painting = Painting::WhenRead;
@@ -58,6 +59,21 @@ public:
 
     // None (after a log line) when SDL cannot give a window or renderer.
     static std::unique_ptr<RenderDevice> Create(const Options& options);
+
+    // A window's place on the desktop, in screen coordinates.
+    struct WindowBounds {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const WindowBounds&) const = default;
+    };
+    // The largest window of the aspect `aspectWidth` : `aspectHeight` inside
+    // `usable` (the display less its panels), centred there. A 450 x 800
+    // window on a 720-line display started above the screen's top.
+    static WindowBounds FitWindow(const WindowBounds& usable, int aspectWidth, int aspectHeight);
+    // Where the window is now (windowed only; all zero headless).
+    WindowBounds Bounds() const;
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;

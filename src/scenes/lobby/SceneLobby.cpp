@@ -40,6 +40,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace game {
 
 namespace {
@@ -184,6 +186,9 @@ Task SceneLobby::coPreloadAssets() {
         }
         SetProgress(k + 1 == list.size() ? 1.0f : float(k) / float(list.size()));
     }
+    // Without its main page the lobby is an empty frame: say so once, as an error.
+    if (!Panels().PanelIsExist(PanelLobby::PanelName))
+        Log::Error("the lobby has no {0} (its template is missing): its home page stays empty", PanelLobby::PanelName);
     if (sideArea) sideArea->SetActive(true);
 }
 
@@ -315,7 +320,12 @@ Task SceneLobby::coCheckFunctionTutorial() {
     const int function = Functions().GetFunctionTutorial();
     const FunctionGameData* row = GameData::Instance().GetFunctionData(function);
     if (!row || row->tut < 1) {
-        Log::Error("FunctionTutorial Error!{0}", function);
+        // A function the design data gives no tutorial: nothing to play. Said
+        // once a run, not at every lobby entry (the sample player asks for
+        // guides of functions the sample data has none for).
+        static std::set<int> warned;
+        if (warned.insert(function).second)
+            Log::Warn("the function {0} has no tutorial in the design data; it is marked as seen", function);
         Functions().SetFunctionTutorial(function);
         co_return;
     }

@@ -173,8 +173,11 @@ Task PanelMsgbox::ShowInputPage(std::string title, std::string content, int inpu
 
 Task PanelMsgbox::ShowConformPage(std::string title, std::string strYes) {
     engine::Ref<PanelMsgbox> self(this);
-    UIEventCollector collector = Collect({&_conformPageBtnYes});
+    // The page shows its X too: a box that shows a close button must close on
+    // it (the connection-lost box retries once it is closed, either way).
+    UIEventCollector collector = Collect({&_conformPageBtnYes, &_conformPageClose});
     Show(_conformPage, true);
+    Show(_conformPageClose, true);
     SetText(_conformPageTitle, title);
     Show(_conformPageBtnYes, true);
     SetButtonText(_conformPageBtnYes.Get(), strYes.empty() ? GetUIString(6) : strYes);

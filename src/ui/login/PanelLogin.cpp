@@ -275,6 +275,11 @@ void PanelLogin::OnClickLeaveGID() {
 
 void PanelLogin::RequireShowGIDAccount(const std::string& guestAccount, const std::string& password) {
     if (QXPlugin::CurrentTokenType() != QXPlugin::TOKEN_TYPE_GUEST) return;
+    // The page the player must note from shows alone: drawn over the login
+    // group, the id and password were unreadable.
+    if (!noteShown_) loginGroupBeforeNote_ = Shown(tfLogin);
+    noteShown_ = true;
+    Show(tfLogin, false);
     Show(tfGIDLogin, true);
     Show(btnCloseGID, false);
     Show(showGusetAccount, true);
@@ -285,6 +290,12 @@ void PanelLogin::RequireShowGIDAccount(const std::string& guestAccount, const st
 
 void PanelLogin::OnClickEnterGuestLogin() {
     if (QXPlugin::CurrentTokenType() != QXPlugin::TOKEN_TYPE_GUEST) return;
+    if (noteShown_) {
+        noteShown_ = false;
+        Show(tfGIDLogin, false);
+        Show(tfLogin, loginGroupBeforeNote_);
+        MarkUIDirty();
+    }
     if (SceneGlobal* global = SceneGlobal::Instance()) global->LoginServer();
 }
 

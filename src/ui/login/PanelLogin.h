@@ -129,6 +129,11 @@ private:
     void UpdateLoginStaus();
     void OpenGIDPage();
     static bool LoginUnderWay();
+
+    // Whether the login group showed when the guest note page covered it: it
+    // comes back as it was once the player goes on.
+    bool loginGroupBeforeNote_ = false;
+    bool noteShown_ = false;
 };
 
 } // namespace game

@@ -204,4 +204,31 @@ TEST(RenderDeviceTest, WithoutADisplayAWindowIsRefused) {
     EXPECT_FALSE(device) << "a window nobody can see";
 }
 
+// The window opens at the largest size of the frame's aspect that fits the
+// usable area, centred there, in whole pixels never over it.
+TEST(RenderDeviceTest, TheWindowFitsTheUsableAreaAtTheFramesAspect) {
+    using Bounds = RenderDevice::WindowBounds;
+    struct Case {
+        const char* display;
+        Bounds usable;
+        Bounds window;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a 720-line laptop", {0, 0, 1280, 720}, {437, 0, 405, 720}},
+             {"a full-HD screen", {0, 0, 1920, 1080}, {656, 0, 607, 1080}},
+             {"under a top panel", {0, 32, 1920, 1048}, {665, 32, 589, 1048}},
+             {"the second monitor", {1920, 0, 1280, 1024}, {2272, 0, 576, 1024}},
+             {"a narrow portrait area", {0, 0, 600, 1920}, {0, 427, 600, 1066}},
+             {"a phone's own portrait", {0, 0, 720, 1280}, {0, 0, 720, 1280}},
+         }) {
+        const Bounds fitted = RenderDevice::FitWindow(c.usable, 720, 1280);
+        EXPECT_EQ(fitted, c.window) << c.display << ": " << fitted.width << " x " << fitted.height << " at ("
+                                    << fitted.x << ", " << fitted.y << ")";
+        EXPECT_GE(fitted.x, c.usable.x) << c.display;
+        EXPECT_GE(fitted.y, c.usable.y) << c.display;
+        EXPECT_LE(fitted.x + fitted.width, c.usable.x + c.usable.width) << c.display;
+        EXPECT_LE(fitted.y + fitted.height, c.usable.y + c.usable.height) << c.display;
+    }
+}
+
 } // namespace

@@ -151,16 +151,20 @@ TEST_F(SceneLobbyEventTest, FunctionsOneSixtySevenAndOneSeventyAreNotMarkedAndPl
     EXPECT_EQ(PlayedGroup(), 2);
 }
 
-TEST_F(SceneLobbyEventTest, AFunctionWithoutARowIsLoggedAndMarked) {
+// The sample data lacks tutorial rows the sample player asks for: that is
+// no error at every lobby entry, but a warning once a run.
+TEST_F(SceneLobbyEventTest, AFunctionWithoutARowIsMarkedAndWarnedAboutAtMostOnce) {
     testing_support::LogCapture log;
     ReturningPlayer({55}, {1});
     EnterLobby();
     ASSERT_TRUE(RunUntil([this] { return !sender->sent.empty(); }, 60));
     EXPECT_EQ(sender->sent, (std::vector<RecordingSender::Command>{{19, 2, 55}}));
-    bool logged = false;
+    int warnings = 0;
+    for (const auto& line : log.Lines(engine::LogType::Warning))
+        warnings += line.find("function 55 has no tutorial") != std::string::npos;
+    EXPECT_LE(warnings, 1);
     for (const auto& line : log.Lines(engine::LogType::Error))
-        logged = logged || line.find("FunctionTutorial Error!55") != std::string::npos;
-    EXPECT_TRUE(logged);
+        EXPECT_EQ(line.find("Tutorial"), std::string::npos) << line;
     EXPECT_EQ(Tutorial()->PlayingGroup(), 0);
 }
 

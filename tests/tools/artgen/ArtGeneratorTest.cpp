@@ -52,6 +52,32 @@ TEST(ArtGeneratorTest, WritesAtlasesUnitSheetsAndTexturesThatTheEngineLoads) {
     EXPECT_FALSE(background->IsUniform());
 }
 
+// A background's name is a small tag at its bottom: across the middle it ran
+// through the texts and buttons of the screens over it.
+TEST(ArtGeneratorTest, ABackgroundNamesItselfOnlyInACornerTag) {
+    testing_support::TempDir out;
+    artgen::Painter painter(kFont);
+    artgen::ArtGenerator generator(painter);
+    ASSERT_TRUE(generator.Run(R"({ "textures": [
+        { "path": "named", "size": [720, 1280], "label": "Background 05" },
+        { "path": "plain", "size": [720, 1280] } ] })",
+                              out.path()))
+        << generator.Error();
+    const auto named = engine::Image::LoadPng(out.path() / "named.png");
+    const auto plain = engine::Image::LoadPng(out.path() / "plain.png");
+    ASSERT_TRUE(named && plain);
+    int tagged = 0, outside = 0;
+    for (int y = 0; y < named->Height(); ++y)
+        for (int x = 0; x < named->Width(); ++x) {
+            const auto a = named->GetPixel(x, y), b = plain->GetPixel(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            const bool corner = x < named->Width() / 2 && y >= named->Height() * 9 / 10;
+            ++(corner ? tagged : outside);
+        }
+    EXPECT_GT(tagged, 50) << "the tag is there";
+    EXPECT_EQ(outside, 0) << "and nowhere else";
+}
+
 TEST(ArtGeneratorTest, ASeriesDrawsEveryNameInOneStyleAndEffectsBecomeParticleTemplates) {
     testing_support::TempDir out;
     artgen::Painter painter(kFont);

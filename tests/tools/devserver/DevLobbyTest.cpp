@@ -87,6 +87,10 @@ TEST_F(DevLobbyTest, RequestThreeTwentySixIsLoggedWithItsSubTypeAndValue) {
     WireClient& client = SignedIn("dev1");
     ASSERT_TRUE(Send(client, {0x46, 0x01, 0x00, 0x52, 0, 0, 0, 0x00, 0, 0, 0}));
     EXPECT_TRUE(Logged("request 326 sub-type 82 value 0 (9 bytes)"));
+    // The lobby's refresh of recommended players gets no answer here, and the
+    // log says why.
+    EXPECT_TRUE(client.messages.empty());
+    EXPECT_TRUE(Logged("simple command 82 (refresh the recommended players) has no answer here"));
     ASSERT_TRUE(Send(client, {0x46, 0x01, 0x00, 0x03, 0, 0, 0, 0x02, 0, 0, 0}));
     EXPECT_TRUE(Logged("request 326 sub-type 3 value 2"));
     // The other simple commands name their sub-type alone.

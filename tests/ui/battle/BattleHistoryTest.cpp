@@ -189,5 +189,29 @@ TEST_F(BattleHistoryTest, TheCardTellsWhoDidWhatToWhom)
     EXPECT_FALSE(hud->historyBig->GetGameObject().ActiveSelf());
 }
 
+// An icon the design data has no picture for shows the row's placeholder
+// from its template, never a blank white quad nor an earlier row's icon.
+TEST_F(BattleHistoryTest, AnIconWithoutAPictureShowsTheRowsPlaceholder)
+{
+    engine::GameObject* object = engine::GameObject::Create("history icon");
+    auto* sprite = object->AddComponent<engine::UISprite>();
+    ASSERT_TRUE(sprite->SetSprite("art/atlas/battle.json#skill_icon_btm_0"));
+    const auto placeholder = sprite->GetTexture();
+    const std::string placeholderName = sprite->SpriteName();
+    ASSERT_TRUE(placeholder);
+    HistoryIconPlaceholders placeholders;
+    constexpr int MarkIcons = 23, SkillIcons = 3;
+    placeholders.SetIcon(sprite, MarkIcons, 5);
+    EXPECT_EQ(sprite->GetTexture(), placeholder) << "the sample data has no side marks";
+    placeholders.SetIcon(sprite, SkillIcons, 99999);
+    EXPECT_EQ(sprite->GetTexture(), placeholder) << "no icon row: the placeholder, not a blank quad";
+    EXPECT_EQ(sprite->SpriteName(), placeholderName);
+    // An earlier row's icon, then a row whose icon has no picture.
+    ASSERT_TRUE(sprite->SetSprite("art/atlas/battle.json#hud_button"));
+    placeholders.SetIcon(sprite, SkillIcons, 99999);
+    EXPECT_EQ(sprite->SpriteName(), placeholderName) << "not the earlier row's icon";
+    engine::GameObject::Destroy(object);
+}
+
 } // namespace
 } // namespace game::testing

@@ -7,6 +7,7 @@
 #include "devserver/DevServer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
 #include "net/CallBackSimpleCommand1.h"
 #include "net/FlashResponseBase.h"
 #include "net/NetConnectionEvents.h"
@@ -242,6 +243,21 @@ TEST_F(PvPMenuTest, TheFinishSoundPlaysWhenEveryOwnHeroIsDoneOnlyWithMoreThanTen
     EXPECT_LE(scene->GetTurnRemainSeconds(), 10);
     EXPECT_EQ(playing(), 0);
     engine::AudioSystem::Install(nullptr);
+}
+
+// "Your turn" announces the turn and then leaves, while the turn goes on:
+// kept up for the whole turn it covered the board's top rows.
+TEST_F(PvPMenuTest, TheTurnBannerShowsAtTheTurnsStartAndLeavesWhileTheTurnGoesOn)
+{
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->turnEffect);
+    ASSERT_TRUE(RunUntil([&] { return hud->turnEffect->ActiveSelf(); })) << "the own turn begins";
+    EXPECT_EQ(hud->TurnEffectState(), 3);
+    const double shown = engine::Time::GameTime();
+    ASSERT_TRUE(RunUntil([&] { return !hud->turnEffect->ActiveSelf(); }, 150));
+    EXPECT_GE(engine::Time::GameTime() - shown, 1.0) << "long enough to be read";
+    EXPECT_EQ(hud->TurnEffectState(), 3) << "the turn is still under way";
+    EXPECT_TRUE(InHeroPhaseOf(1));
 }
 
 // A watcher's battle screen with the client's connection to the

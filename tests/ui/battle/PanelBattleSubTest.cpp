@@ -12,7 +12,9 @@
 #include "design/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UISprite.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
@@ -293,6 +295,50 @@ TEST_F(PanelBattleSubTest, ADrawStampsTheWinOnTheGamesetPage)
     EXPECT_TRUE(panel->BattlePlayer[2]->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panel->BattlePlayer[0]->fx->ActiveSelf()) << "the winning look on both sides";
     EXPECT_TRUE(panel->BattlePlayer[2]->fx->ActiveSelf());
+}
+
+// The game-set page inside the 720-wide frame: its buttons centred (a
+// third one was cut off at the right edge), the earlier "Next" gone, and
+// headings over the statistics columns.
+TEST_F(PanelBattleSubTest, TheGamesetPageKeepsItsButtonsInsideTheFrameAndHeadsItsColumns)
+{
+    Hero({1, 1}, Me, 1);
+    Hero({4, 6}, Other, 2);
+    PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_FREE_1V1);
+    ASSERT_NE(panel, nullptr);
+    UnlockTime(*panel);
+    Click(panel->btnNext);
+    Step(15);
+    ASSERT_TRUE(panel->GamesetPage->ActiveSelf());
+    EXPECT_FALSE(panel->btnNext->ActiveSelf()) << "the page's own buttons lead on";
+    for (bool third : {false, true}) {
+        SCOPED_TRACE(third ? "three buttons" : "as the match has them");
+        if (third) {
+            panel->btnNextBattle->SetActive(true);
+            panel->gridBtn->Reposition();
+        }
+        const float row = panel->gridBtn->GetTransform().LocalPosition().x;
+        int shown = 0;
+        float sum = 0.0f;
+        for (const auto* button : {&panel->btnLeave, &panel->btnNextBattle, &panel->btnReplay}) {
+            if (!(*button)->ActiveSelf()) continue;
+            const float x = row + (*button)->GetTransform().LocalPosition().x;
+            const float half = (*button)->GetComponent<engine::UIWidget>()->Width() / 2.0f;
+            EXPECT_LE(x + half, 360.0f) << (*button)->Name();
+            EXPECT_GE(x - half, -360.0f) << (*button)->Name();
+            sum += x;
+            ++shown;
+        }
+        EXPECT_GE(shown, third ? 3 : 2);
+        EXPECT_NEAR(sum, 0.0f, 1.0f) << "the row is centred";
+    }
+    engine::GameObject* headings = nullptr;
+    for (engine::Transform* child : panel->GamesetPage->GetTransform().Children())
+        if (child->GetGameObject().Name() == "headings") headings = &child->GetGameObject();
+    ASSERT_NE(headings, nullptr);
+    std::vector<std::string> texts;
+    for (const engine::UILabel* label : headings->GetComponentsInChildren<engine::UILabel>(true)) texts.push_back(label->Text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Damage", "Taken", "Kills", "Gold"}));
 }
 
 TEST_F(PanelBattleSubTest, AThirdOpponentGetsNoRowButAWarning)

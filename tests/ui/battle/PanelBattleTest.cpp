@@ -111,14 +111,26 @@ TEST_F(PanelBattleTest, ThePlayerSeesTheMenuButtonAndTheMenuShowsNoVoiceOptionsW
     engine.Frame(1.0 / 30.0);
     EXPECT_FALSE(hud->btnMenuOption[8]->ActiveSelf());
     EXPECT_FALSE(hud->btnMenuOption[9]->ActiveSelf());
-    EXPECT_FLOAT_EQ(hud->gridbtnMenuOption->cellHeight, 230.0f);
+    EXPECT_FLOAT_EQ(hud->gridbtnMenuOption->cellHeight, PanelBattle::MenuRows);
 
     match.AddPlayer(3, 1);
     hud->MarkUIDirty();
     engine.Frame(1.0 / 30.0);
     EXPECT_TRUE(hud->btnMenuOption[8]->ActiveSelf());
     EXPECT_TRUE(hud->btnMenuOption[9]->ActiveSelf());
-    EXPECT_FLOAT_EQ(hud->gridbtnMenuOption->cellHeight, 190.0f);
+    EXPECT_FLOAT_EQ(hud->gridbtnMenuOption->cellHeight, PanelBattle::MenuRowsWithPartners);
+    // Every option stands above the menu's Close button, none overlapping the next.
+    // In the menu page's units: the options stand in the grid, Close beside it.
+    const float close = hud->btnMenuClose->GetTransform().LocalPosition().y;
+    const float grid = hud->gridbtnMenuOption->GetTransform().LocalPosition().y;
+    float above = std::numeric_limits<float>::max();
+    for (const auto& option : hud->btnMenuOption) {
+        if (!option || !option->ActiveSelf()) continue;
+        const float y = grid + option->GetTransform().LocalPosition().y;
+        EXPECT_GT(y, close + 70.0f) << option->Name();
+        EXPECT_LE(y, above - 70.0f) << option->Name();
+        above = y;
+    }
 }
 
 TEST_F(PanelBattleTest, TheRoundLabelShowsTheSubTurn)

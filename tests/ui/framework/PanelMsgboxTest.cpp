@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UISwitch.h"
+#include "scenes/QXTarnMsgbox.h"
 #include "design/HeroDataPacket.h"
 #include "design/PanelUiDefine.h"
 #include "design/GameData.h"
@@ -78,6 +79,52 @@ TEST_F(PanelMsgboxTest, BoxesAskedInOneFrameShowInOrderEachAfterTheLastsAnswer) 
     EXPECT_TRUE(services->isMsgboxEmpty());
     EXPECT_FALSE(Box()->IsActive()) << "between requests the panel is hidden";
     EXPECT_FALSE(Box()->_yesnoPage->ActiveSelf());
+}
+
+// Every box of the queue that shows an X closes on it, with its answer. The
+// confirm page's X was shown and watched by nothing, so a box that promised a
+// retry on close could only be left by its button.
+TEST_F(PanelMsgboxTest, EveryBoxWithAnXClosesOnItWithItsAnswer) {
+    using Request = std::function<std::shared_ptr<game::QXTarnMsgbox>()>;
+    struct Case {
+        const char* box;
+        Request request;
+        engine::Ref<engine::GameObject> game::PanelMsgbox::*close;
+        // The global scene's answer: a page that returns none answers Yes.
+        MsgboxAck ack;
+    };
+    const std::vector<Case> cases = {
+        {"confirm", [&] { return Global().RequestMsgbox_Confirm("confirm", ""); },
+         &game::PanelMsgbox::_conformPageClose, MsgboxAck::Close},
+        {"confirm with a caption", [&] { return Global().RequestMsgbox_Confirm("confirm", "Retry"); },
+         &game::PanelMsgbox::_conformPageClose, MsgboxAck::Close},
+        {"warning", [&] { return Global().RequestMsgbox_Warning("warning", 0); },
+         &game::PanelMsgbox::_conformPageClose, MsgboxAck::Close},
+        {"system message", [&] { return Global().ShowSystemMsg("system"); }, &game::PanelMsgbox::_conformPageClose,
+         MsgboxAck::Close},
+        {"input", [&] { return Global().RequestMsgbox_InputPage("input", "", 10, "typed", 30); },
+         &game::PanelMsgbox::_inputPageClose, MsgboxAck::Close},
+        {"buy energy", [&] { return Global().RequestMsgbox_BuyEnergy(); }, &game::PanelMsgbox::_buyEnergyClose,
+         MsgboxAck::Close},
+        {"pay", [&] { return Global().RequestMsgbox_PayMoneyOrDiamond("pay", "", 10, 20); },
+         &game::PanelMsgbox::_payMoneyOrDiamondClose, MsgboxAck::Close},
+        {"experience", [&] { return Global().RequestMsgbox_Exp(); }, &game::PanelMsgbox::_expClose, MsgboxAck::Yes},
+        {"time cost", [&] { return Global().RequestMsgbox_TimeCost("time", 30); }, &game::PanelMsgbox::_timeCostClose,
+         MsgboxAck::Yes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const std::shared_ptr<game::QXTarnMsgbox> box = c.request();
+        ASSERT_TRUE(RunUntilAsking());
+        const engine::Ref<engine::GameObject>& close = Box()->*c.close;
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(close->ActiveInHierarchy()) << "the X is shown";
+        Click(close);
+        ASSERT_TRUE(RunUntil([&] { return box->isDone; }));
+        EXPECT_EQ(box->ack, c.ack);
+        EXPECT_TRUE(box->arg.empty());
+        ASSERT_TRUE(RunUntil([&] { return services->isMsgboxEmpty(); }));
+    }
 }
 
 TEST_F(PanelMsgboxTest, EmptyYesNoCaptionsShowTheDefaultsAndOnlyTheBuyStylePlaysSounds) {

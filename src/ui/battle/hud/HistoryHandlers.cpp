@@ -37,7 +37,7 @@ void ShowObject(engine::Component* widget, bool show)
 
 // The unit's name, and its head on `head` when it has one: the row's head
 // icon, the next one for the other team when the row has team colours.
-std::string UnitOf(int dataID, bool localTeam, engine::UISprite* head)
+std::string UnitOf(int dataID, bool localTeam, engine::UISprite* head, HistoryIconPlaceholders* placeholders = nullptr)
 {
     ShowObject(head, false);
     const MonsterGameData* row = dataID > 0 ? GameData::Instance().GetMonsterData(dataID) : nullptr;
@@ -45,7 +45,10 @@ std::string UnitOf(int dataID, bool localTeam, engine::UISprite* head)
         return {};
     if (head && row->headIcon > 0) {
         const bool other = (row->flag & MonsterGameData::FLAG_TEAM_COLOR) != 0 && !localTeam;
-        PanelBase::SetUIIcon(head, HeadIcons, row->headIcon + (other ? 1 : 0));
+        if (placeholders)
+            placeholders->SetIcon(head, HeadIcons, row->headIcon + (other ? 1 : 0));
+        else
+            PanelBase::SetUIIcon(head, HeadIcons, row->headIcon + (other ? 1 : 0));
         ShowObject(head, true);
     }
     return std::string(row->name);
@@ -53,16 +56,43 @@ std::string UnitOf(int dataID, bool localTeam, engine::UISprite* head)
 
 } // namespace
 
+const HistoryIconPlaceholders::Picture& HistoryIconPlaceholders::Kept(engine::UISprite& sprite)
+{
+    for (const Picture& picture : pictures_)
+        if (picture.sprite == &sprite)
+            return picture;
+    return pictures_.emplace_back(Picture{&sprite, sprite.GetTexture(), sprite.Frame(), sprite.SpriteName()});
+}
+
+void HistoryIconPlaceholders::ShowPlaceholder(engine::UISprite* sprite)
+{
+    if (!sprite)
+        return;
+    const Picture& picture = Kept(*sprite);
+    if (picture.texture)
+        sprite->SetSprite(picture.texture, picture.frame, picture.name);
+}
+
+void HistoryIconPlaceholders::SetIcon(engine::UISprite* sprite, int kind, int number)
+{
+    if (!sprite)
+        return;
+    Kept(*sprite);
+    PanelBase::SetUIIcon(sprite, kind, number);
+    if (!sprite->GetTexture())
+        ShowPlaceholder(sprite);
+}
+
 void HistorySmallHandler::SetInfo(int serial, const ArrangeHEvent& aEvent)
 {
     if (serial >= 0)
         serialNumber = serial;
-    PanelBase::SetUIIcon(spBorder.Get(), MarkIcons, aEvent.actor.team ? 5 : 6);
+    placeholders_.SetIcon(spBorder.Get(), MarkIcons, aEvent.actor.team ? 5 : 6);
     engine::UISprite* icon = spIcon.Get();
     WeaponSmallHandler* weapon = weaponHandler.Get();
     auto showIcon = [&](int kind, int number) {
         if (icon) {
-            PanelBase::SetUIIcon(icon, kind, number);
+            placeholders_.SetIcon(icon, kind, number);
             icon->SetEnabled(true);
         }
         ShowObject(weapon, false);
@@ -153,33 +183,33 @@ void HistoryHandler::SetInfo(const ArrangeHEvent& e)
     if (_event && _event->recordID == e.recordID && _event->index == e.index)
         return;
     _event = e;
-    PanelBase::SetUIIcon(spArrow.Get(), MarkIcons, e.actor.team ? 1 : 2);
-    PanelBase::SetUIIcon(spBorder.Get(), MarkIcons, e.actor.team ? 3 : 4);
+    placeholders_.SetIcon(spArrow.Get(), MarkIcons, e.actor.team ? 1 : 2);
+    placeholders_.SetIcon(spBorder.Get(), MarkIcons, e.actor.team ? 3 : 4);
     if (engine::UIWidget* back = spLeftBack.Get())
         back->SetColor(e.actor.team ? teamColor0 : teamColor1);
     if (engine::UIWidget* back = spRightBack.Get()) {
         ShowObject(back, e.dataID >= 1);
         back->SetColor(e.team ? teamColor0 : teamColor1);
     }
-    UnitOf(e.actor.dataID, e.actor.team, spLeftChar.Get());
+    UnitOf(e.actor.dataID, e.actor.team, spLeftChar.Get(), &placeholders_);
     ShowObject(spRightChar.Get(), false);
     if (!e.isSelf)
-        UnitOf(e.dataID, e.team, spRightChar.Get());
+        UnitOf(e.dataID, e.team, spRightChar.Get(), &placeholders_);
     // The action's icon; an action whose row is missing shows none.
     engine::UISprite* icon = spSkillIcon.Get();
     bool iconShown = false;
     if (icon) {
         if (e.hType == HistoryHType::BuyWeapon) {
             if (const SingleWeapon* weapon = ManagerWeapon::Instance().GetItem(e.param)) {
-                PanelBase::SetUIIcon(icon, WeaponShapes, weapon->Shape());
+                placeholders_.SetIcon(icon, WeaponShapes, weapon->Shape());
                 iconShown = true;
             }
         } else if (e.hType == HistoryHType::Counter) {
-            PanelBase::SetUIIcon(icon, MarkIcons, 7);
+            placeholders_.SetIcon(icon, MarkIcons, 7);
             iconShown = true;
         } else if (e.hType == HistoryHType::Skill) {
             if (const SkillGameData* skill = GameData::Instance().GetSkillData(e.param)) {
-                PanelBase::SetUIIcon(icon, SkillIcons, skill->Icon);
+                placeholders_.SetIcon(icon, SkillIcons, skill->Icon);
                 iconShown = true;
             }
         }

@@ -4,10 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "engine/ui/SpriteGeometry.h"
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
+class Texture;
 class UILabel;
 class UISprite;
 class UITexture;
@@ -17,6 +22,27 @@ class UIWidget;
 namespace game {
 
 class WeaponSmallHandler;
+
+// The pictures a history row's sprites show in its template. An icon the
+// design data has no picture for falls back to them: a sprite without a
+// texture draws a blank white quad.
+class HistoryIconPlaceholders {
+public:
+    // The icon `number` of `kind` on `sprite`, or the sprite's placeholder.
+    void SetIcon(engine::UISprite* sprite, int kind, int number);
+    // Shows the sprite's placeholder (and keeps it when first seen).
+    void ShowPlaceholder(engine::UISprite* sprite);
+
+private:
+    struct Picture {
+        const engine::UISprite* sprite = nullptr;
+        std::shared_ptr<engine::Texture> texture;
+        engine::SpriteFrame frame;
+        std::string name;
+    };
+    const Picture& Kept(engine::UISprite& sprite);
+    std::vector<Picture> pictures_;
+};
 
 // One row of the battle HUD's action history: the actor's side as the
 // border, the action as a skill or counter icon or a bought weapon.
@@ -36,6 +62,9 @@ public:
     // no icon rather than the row's earlier one.
     void SetInfo(int serial, const ArrangeHEvent& aEvent);
     void SetActive(bool active);
+
+private:
+    HistoryIconPlaceholders placeholders_;
 };
 
 // The detail card of a history row: actor and target with their sides'
@@ -62,6 +91,7 @@ public:
 
 private:
     std::optional<ArrangeHEvent> _event;
+    HistoryIconPlaceholders placeholders_;
 };
 
 } // namespace game

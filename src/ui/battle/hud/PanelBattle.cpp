@@ -368,7 +368,10 @@ void PanelBattle::UpdateMenuOption()
     for (std::size_t i = 8; i < btnMenuOption.size() && i < 10; ++i)
         Show(btnMenuOption[i], partners);
     if (engine::UIGrid* grid = gridbtnMenuOption.Get()) {
-        grid->cellHeight = partners ? 190.0f : 230.0f;
+        // Rows of the menu's 70-unit options: the two voice options make the
+        // rows closer. (Rows of 230 and 190 put the last options below the
+        // menu's Close button and over the skill row.)
+        grid->cellHeight = partners ? MenuRowsWithPartners : MenuRows;
         grid->Reposition();
     }
 }

@@ -95,6 +95,9 @@ public:
     void prepareTimeBlockShow(bool isMyFirst);
     void SetHeroPrepareBlack(bool state);
     int TurnEffectState() const { return _turnEffectState; }
+    // The battle menu's row heights, without and with the voice options.
+    static constexpr float MenuRows = 92.0f;
+    static constexpr float MenuRowsWithPartners = 76.0f;
     std::int64_t TickCount() const;
 
     // Board input handlers (the touch areas' listeners call them).
@@ -416,6 +419,9 @@ private:
     int countDonwTurnNumber = 0;
     int _turnEffectState = 0;
     double turnEffectUntil_ = 0.0;
+    // When the "Your turn" banner leaves: it announces the turn, then clears
+    // the board it would cover for the rest of it.
+    double turnBannerUntil_ = 0.0;
 };
 
 } // namespace game

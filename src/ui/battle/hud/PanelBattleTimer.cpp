@@ -39,6 +39,8 @@ constexpr engine::Color Red{1.0f, 0.188f, 0.188f, 1.0f};
 constexpr int NoTimer = 999;
 // The turn-state transitions hold the next one back this long.
 constexpr double TransitionSeconds = 0.65;
+// How long the turn-start banner stays before it leaves.
+constexpr double TurnBannerSeconds = 1.5;
 
 void Show(engine::Ref<engine::GameObject>& object, bool show)
 {
@@ -218,6 +220,8 @@ void PanelBattle::UpdateTurnEffect()
             MarkUIDirty();
         }
     }
+    if (turnEffect && turnEffect->ActiveSelf() && engine::Time::GameTime() >= turnBannerUntil_)
+        Show(turnEffect, false);
     if (engine::Time::GameTime() < turnEffectUntil_)
         return;
     const int phase = static_cast<int>(scene->CurState());
@@ -274,6 +278,7 @@ void PanelBattle::StartTurnTransition(int state)
         Show(EndTurn_ableFx, false);
         if (scene && !scene->isNotMainPlayer()) {
             Show(turnEffect, true);
+            turnBannerUntil_ = engine::Time::GameTime() + TurnBannerSeconds;
             Play(seTurnStart);
         }
         const bool lost = global.MyPlayer() && global.MyPlayer()->isLose();

@@ -100,6 +100,22 @@ bool FourPlayerFight(int fightType)
     return fightType == 4 || fightType == 5 || fightType == 6 || fightType == 18;
 }
 
+// The grid lays its cells out from its own origin to the right; the page's
+// buttons stand centred on it instead, so that a third one is not cut off at
+// the frame's right edge.
+void CentreRow(engine::UIGrid& grid)
+{
+    int shown = 0;
+    for (engine::Transform* child : grid.GetTransform().Children())
+        shown += !grid.hideInactive || child->GetGameObject().ActiveSelf();
+    const float shift = -grid.cellWidth * static_cast<float>(std::max(shown - 1, 0)) / 2.0f;
+    for (engine::Transform* child : grid.GetTransform().Children()) {
+        glm::vec3 position = child->LocalPosition();
+        position.x += shift;
+        child->SetLocalPosition(position);
+    }
+}
+
 } // namespace
 
 void PanelBattleSub::ResetStatics()
@@ -480,9 +496,13 @@ Task PanelBattleSub::coShowGameset()
                              fightType == ManagerMatch::FIGHT_FREE_1V1 || fightType == ManagerMatch::FIGHT_RANK_1V1);
     const SingleStage* stage = StageManager::Instance().GetItem(BattleGlobal::Instance().CurStageID());
     Show(btnNextBattle, nextBattle && stage && !stage->IsPVPTutorialStage());
-    if (engine::UIGrid* grid = gridBtn.Get())
+    if (engine::UIGrid* grid = gridBtn.Get()) {
+        grid->onReposition = [grid] { CentreRow(*grid); };
         grid->Reposition();
+    }
+    // The game-set page has its own ways on: the earlier "Next" goes.
     SetCollider(btnNext, false);
+    Show(btnNext, false);
     for (auto* page : {&rewardObj, &WinPage, &LosePage, &RankPage, &UnlockPage})
         Show(*page, false);
     Show(GamesetPage, true);
