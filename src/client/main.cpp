@@ -1,6 +1,7 @@
 // The game client (`client --help` lists the flags of the build).
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
-//          [--content URL] [--accbinder URL] [--window WIDTHxHEIGHT]
+//          [--content URL] [--accbinder URL] [--publisher URL]
+//          [--window WIDTHxHEIGHT]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] (development builds)
@@ -18,7 +19,11 @@
 // --battle-log, --voice-echo and --tutorial never sign in.
 // Without --account, --server is where the login screen signs a player in.
 // --accbinder is the account binder's endpoint (the development server prints
-// it), where every sign-in of the login screen goes.
+// it), where every sign-in of the login screen goes; without it the
+// publisher's notice names it. --publisher is the publisher service's
+// address (docs/publisher-service.md; the development server prints it), in
+// place of the configuration asset's; without a service the pre-login screen
+// shows its start-up error.
 // Missing or damaged resources are shown on screen, and the exit is non-zero.
 // --test-battle presses the pre-login screen's test battle button and plays
 // the training stage. --battle-log plays the built-in battle log NAME (letters,
@@ -65,6 +70,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/system/Log.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "scenes/PublisherConfigAsset.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/lobby/SubSceneHome.h"
@@ -123,6 +129,7 @@ void PrintUsage(std::FILE* to) {
                "  --account NAME           with --server: sign NAME in at once\n"
                "  --content URL            the content server, in place of the set-up asset's\n"
                "  --accbinder URL          the account binder every sign-in goes to\n"
+               "  --publisher URL          the publisher service, in place of the set-up asset's\n"
 #ifdef TACTICS_DEVELOPMENT
                "development build:\n"
                "  --test-battle            play the training battle from the pre-login screen\n"
@@ -177,6 +184,8 @@ bool Parse(int argc, char** argv, Options& options) {
             // the plug-in has it at once for a login screen reached without it.
             game::QXOrvoGamePlugin::SetAccbinderUrl(argv[++i]);
             game::QXPlugin::SetAccbinderURL(game::QXOrvoGamePlugin::GetAccbinderURL());
+        } else if (arg == "--publisher" && hasValue) {
+            game::PublisherConfigAsset::SetServiceOverride(argv[++i]);
         } else if (arg == "--server" && hasValue) {
             // Checked now; the global scene connects when an account signs in.
             std::string error;

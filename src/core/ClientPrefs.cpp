@@ -114,8 +114,9 @@ std::string ReadCredentialKey(const std::string& key, std::string_view name)
         // Left in the clear by an older installation.
         const std::string legacy = store.GetString(key);
         if (!vault) {
-            store.DeleteKey(key);
-            Log::Warn("{0} was found in the clear; used once and deleted (no protected credential store)", name);
+            // Deleting it would lose a guest's only key: it stays, and is
+            // read, until a protected store can take it.
+            Log::Warn("{0} was found in the clear and stays there: there is no protected credential store", name);
         } else if (vault->Store(key, legacy)) {
             store.DeleteKey(key);
         } else {

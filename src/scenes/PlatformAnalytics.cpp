@@ -1,6 +1,7 @@
 #include "scenes/PlatformAnalytics.h"
 
 #include "core/Log.h"
+#include "scenes/QXOrvoGamePlugin.h"
 
 namespace game {
 
@@ -21,28 +22,23 @@ void IPlatformAnalytics::ReportEvent(const AnalyticsEvent& event)
 
 namespace {
 
-class LoggedAnalytics final : public IPlatformAnalytics {
+// The publisher SDK's analytics: funnel steps and the user state go to its
+// service; the events of the server's analytics message are only logged
+// until their reports are built.
+class VarnelAnalytics final : public IPlatformAnalytics {
 public:
     void TrackSequentialEvent(const std::string& key, const std::string& value) override
     {
         Log::Info("analytics: sequential event {0} = {1}", key, value);
+        QXOrvoGamePlugin::TrackSequentialOnSdk(key, value);
     }
-    void SetUserState(int state) override
-    {
-        if (state == state_)
-            return;
-        state_ = state;
-        Log::Info("analytics: user state {0}", state);
-    }
-    int UserState() const override { return state_; }
-
-private:
-    int state_ = 0;
+    void SetUserState(int state) override { QXOrvoGamePlugin::SetUserStateOnSdk(state); }
+    int UserState() const override { return QXOrvoGamePlugin::UserStateOnSdk(); }
 };
 
 struct AnalyticsSlot {
     std::shared_ptr<IPlatformAnalytics> installed;
-    std::shared_ptr<IPlatformAnalytics> fallback = std::make_shared<LoggedAnalytics>();
+    std::shared_ptr<IPlatformAnalytics> fallback = std::make_shared<VarnelAnalytics>();
 };
 
 AnalyticsSlot& Slot()

@@ -51,7 +51,7 @@ void QXPluginDefine::ImportDefine() {
 void QXPluginDefine::Init() { AddDefnie("GameName", "vyrorvo"); }
 
 void QXPluginDefine::AddDefnie(const std::string& key, const std::string& valueReal, const std::string& valueTest) {
-    Table()[key] = QXPluginDefineEntity{valueReal, valueTest};
+    Table()[key] = QXPluginDefineEntity{key, valueReal, valueTest};
 }
 
 void QXPluginDefine::Reset() {

@@ -28,6 +28,7 @@ using BinderArgs = std::vector<std::pair<std::string, std::string>>;
 class QXPluginDefine {
 public:
     struct QXPluginDefineEntity {
+        std::string Key;
         std::string ValueReal;
         std::string ValueTest;
     };

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 
 #include "core/ClientPrefs.h"
+#include "engine/platform/DeviceLocale.h"
 #include "engine/web/WebRequest.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ QXLogin_AccBinder& QXPlugin::Login_AccBinder() {
 void QXPlugin::AskingApkVersion(const std::string& gameVersion, const std::string& gameMode) {
     Login_AccBinder().AskingApkVersion({
         {"szGame", gameMode},
-        {"szLocLanguage", ClientPrefs::GameLanguage()},
+        {"szLocLanguage", engine::DeviceLocale::LanguageName()},
         {"nLoginDeviceFromValue", std::to_string(LoginDeviceID)},
         {"nLoginAppVersion", gameVersion},
     });
@@ -116,7 +117,7 @@ void QXPlugin::BindGameIDToCustomAccount(std::uint32_t nPlayerID, const std::str
                                                          });
 }
 
-void QXPlugin::Bind_Facebook(std::uint32_t playerID, const std::string& llAccount, std::int64_t bindToken,
+void QXPlugin::Bind_Facebook(std::uint32_t playerID, const std::string& llAccount, std::uint64_t bindToken,
                              const std::string& FBAccessToken) {
     currentTokenType_ = TOKEN_TYPE_FB;
     Login_AccBinder().RunBindFB(llAccount, FBAccessToken, {
@@ -126,9 +127,10 @@ void QXPlugin::Bind_Facebook(std::uint32_t playerID, const std::string& llAccoun
                                                           });
 }
 
-std::int32_t QXPlugin::GetNowTimeStamp() {
+std::int64_t QXPlugin::GetNowTimeStamp() {
     const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(now + systemAdjTimeSeconds_));
+    // 64 bits: a 32-bit stamp ends in 2038.
+    return static_cast<std::int64_t>(now + systemAdjTimeSeconds_);
 }
 
 void QXPlugin::TokenLogin(int tokenType, const std::string& token, const Args& args) {

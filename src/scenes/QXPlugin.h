@@ -91,13 +91,14 @@ public:
     // game server's one-time bind token first. Reply 211.
     void BindGameIDToCustomAccount(std::uint32_t nPlayerID, const std::string& customAcc, const std::string& llAccount,
                                    std::uint64_t bindToken);
-    void Bind_Facebook(std::uint32_t playerID, const std::string& llAccount, std::int64_t bindToken,
+    // The bind token is the server's unsigned 64-bit value, sent unsigned.
+    void Bind_Facebook(std::uint32_t playerID, const std::string& llAccount, std::uint64_t bindToken,
                        const std::string& FBAccessToken);
     // The key a custom-account bind carries (a setting of this client).
     static inline std::string CustomBindKey = "qz8mode";
     // The device clock's adjustment and the adjusted Unix time in seconds.
     void SetSystemAdjTime(double adjTime) { systemAdjTimeSeconds_ = adjTime; }
-    static std::int32_t GetNowTimeStamp();
+    static std::int64_t GetNowTimeStamp();
     // Asks the binder for the current application version (reply 11).
     void AskingApkVersion(const std::string& gameVersion, const std::string& gameMode);
     // Steps a request of the binder clients once per frame until its result.

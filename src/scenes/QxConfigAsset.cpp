@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/system/BoundedJson.h"
+#include "scenes/PublisherConfigAsset.h"
 #include "scenes/VyrGlobal.h"
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,8 @@ void QxConfigAsset::SetupResource() const {
 
 void QxConfigAsset::PlayerSetupResource() {
     if (auto asset = QxAssetCodec<QxConfigAsset>::FromResource(CONFIG_RESOURCE_PATH)) asset->SetupResource();
+    // The publisher's configuration stands beside it.
+    PublisherConfigAsset::ApplyResource();
 }
 
 std::shared_ptr<QxConfigAsset> QxConfigAsset::PlayerSetupPatch() {

@@ -349,7 +349,7 @@ Task SceneGlobal::coLoginProcess(bool isFromLogin) {
     } else {
         facts.SwitchLobby();
     }
-    QXOrvoGamePlugin::isNeedUpdateProfile = !facts.isNewPlayer();
+    QXOrvoGamePlugin::isUserInfoUpdate = !facts.isNewPlayer();
 
     // The scene step has no time limit.
     while (LoginState == eLoginState::Scene) co_yield nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/ILoginPanel.h"
+
 #include "core/Task.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
@@ -13,21 +15,6 @@
 #include <string_view>
 
 namespace game {
-
-// What the login scene needs of its login panel (the login screens, built
-// above the scenes, provide it): showing a new guest's account and password
-// after a first guest sign-in. They come with the call: a device without a
-// protected store cannot keep the password, and the player must still see
-// it. The panel registers itself while it exists.
-class ILoginPanel {
-public:
-    virtual ~ILoginPanel() = default;
-    virtual void RequireShowGIDAccount(const std::string& account, const std::string& password) = 0;
-
-    static ILoginPanel* Current();
-    static void Register(ILoginPanel* panel);
-    static void Unregister(ILoginPanel* panel);
-};
 
 // The main scene "login": waits for the account plug-in, preloads the login
 // panel and the intro animation, waits for the publisher's pending update

@@ -115,7 +115,7 @@ Task ScenePrelogin::coSdkStartup() {
     if (QXOrvoGamePlugin::varnelInitialized()) co_return;
     co_yield QXOrvoGamePlugin::coOrvoInitPlugin();
     if (QXOrvoGamePlugin::varnelInitialized()) co_return;
-    ShowText(GameDataInternal::GetSystemString(7, QXOrvoGamePlugin::nErrorCode()));
+    ShowText(GameDataInternal::GetSystemString(7, QXOrvoGamePlugin::nErrorCode));
     isDownloadAborted_ = true;
     co_yield QxCoroutine::Break;
 }

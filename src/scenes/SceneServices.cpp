@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/AudioManager.h"
 #include "scenes/MsgboxAck.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
@@ -63,7 +64,8 @@ public:
         SceneController::Instance()->SwitchScene(std::string(SceneNameDefine::MAIN_SCENE_TEMP), std::move(value), false);
     }
     void StartCrashReporting() override { Log::Info("crash reporting is not configured"); }
-    void ShowNoticeBoard(const std::string& title) override { Log::Info("notice board '{0}' is not available", title); }
+    // The publisher's board of notices (on the desktop: its page in the browser).
+    void ShowNoticeBoard(const std::string& title) override { QXOrvoGamePlugin::noticeShowBoard(0, title, std::string()); }
     void PlayBgm(const std::string& clipName) override {
         if (!engine::Engine::Exists()) {
             Log::Warn("the music '{0}' is not played: the engine does not run", clipName);

@@ -109,7 +109,7 @@ void VyrGlobal::SetupLanguage() {
         }
         break;
     }
-    QXOrvoGamePlugin::setVarnelLanguage(GetSupportLanguageName(languageMode_));
+    QXOrvoGamePlugin::setVarnelLanguage(languageMode_);
 }
 
 void VyrGlobal::ChangeLanguage(eLanguageMode mode) {

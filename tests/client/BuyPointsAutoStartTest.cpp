@@ -2,11 +2,13 @@
 
 // A development client signed in (--server, --account) with --buy-points ID
 // (or --buy-gacha ID) against the development server: the purchase runs as the cash shop's does,
-// through the desktop store and both trade requests; an item off sale only
+// through the publisher's store (the development server's publisher side,
+// selling the design's pay items) and both trade requests; an item off sale only
 // says so. A gacha is bought through request 306 and its box shows.
 
 #include "client/BuyPointsAutoStart.h"
 
+#include "ClientPublisher.h"
 #include "DevServerClientTest.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <vector>
 
@@ -30,6 +34,13 @@ class BuyPointsAutoStartTest : public testing_support::DevServerClientTest {
 protected:
     BuyPointsAutoStartTest()
     {
+        publisher.service.With([](devserver::DevPublisherLogic& logic) {
+            std::ifstream in(std::string(TACTICS_CONTENT_DIR) + "/design/en/payitem.csv");
+            std::stringstream csv;
+            csv << in.rdbuf();
+            std::string error;
+            return logic.LoadPayItems(csv.str(), error);
+        });
         server.Logic().SetRequestObserver(
             [this](int, const devserver::DevRequest& request) { received.push_back(request.command); });
         SignIn("dev1");
@@ -54,6 +65,7 @@ protected:
 
     static bool PlayerIn() { return GlobalSceneServices::PlayerSignedIn(); }
 
+    testing_support::ClientPublisher publisher;
     DevTaskAutoStart* buy = nullptr;
     std::vector<std::uint16_t> received;
 };
@@ -69,6 +81,11 @@ TEST_F(BuyPointsAutoStartTest, AnItemOnSaleIsBoughtThroughBothTradeRequestsAndSe
     EXPECT_EQ(trades.begin()->second.payItemId, 12);
     EXPECT_TRUE(trades.begin()->second.settled);
     EXPECT_FALSE(ManagerPayStore::GetKeptTrade());
+    const auto purchases = publisher.service.With([](devserver::DevPublisherLogic& l) { return l.Purchases(); });
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0].productId, "com.example.tactics.desktop.gems330");
+    EXPECT_EQ(purchases[0].cpId, "DRAV_AG");
+    EXPECT_EQ(purchases[0].shopOrderId, trades.begin()->first);
     // As the cash shop ends a purchase: a box says what arrived.
     PanelMsgbox* box = nullptr;
     ASSERT_TRUE(RunUntil(

@@ -61,13 +61,14 @@ public:
         while (pid_ > 0 && std::chrono::steady_clock::now() < until) {
             const std::string text = ReadFile(log_);
             const std::regex listening(R"(listening on (127\.0\.0\.1:\d+))"), served(R"(content on (\S+))"),
-                binder(R"(binder on (\S+))");
-            std::smatch a, b, c;
+                binder(R"(binder on (\S+))"), publisher(R"(publisher on (\S+))");
+            std::smatch a, b, c, d;
             if (std::regex_search(text, a, listening) && std::regex_search(text, b, served) &&
-                std::regex_search(text, c, binder)) {
+                std::regex_search(text, c, binder) && std::regex_search(text, d, publisher)) {
                 address_ = a[1];
                 contentUrl_ = b[1];
                 binderUrl_ = c[1];
+                publisherUrl_ = d[1];
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -82,6 +83,9 @@ public:
     const std::string& Address() const { return address_; }
     const std::string& ContentUrl() const { return contentUrl_; }
     const std::string& BinderUrl() const { return binderUrl_; }
+    const std::string& PublisherUrl() const { return publisherUrl_; }
+    // The server's lines that contain `part`, in order.
+    std::vector<std::string> Lines(const std::string& part) const { return LinesWith(ReadFile(log_), part); }
     // The content server's GETs so far, in order ("/android/update.txt?...").
     std::vector<std::string> Gets() const {
         std::vector<std::string> gets;
@@ -96,6 +100,7 @@ private:
     std::string address_;
     std::string contentUrl_;
     std::string binderUrl_;
+    std::string publisherUrl_;
 };
 
 class EndToEndTest : public ::testing::Test {
@@ -123,13 +128,14 @@ TEST_F(EndToEndTest, AnEmptyDataFolderDownloadsTheServedDesignDataSignsInAndTheN
     ASSERT_FALSE(server.Address().empty()) << ReadFile(dir.path() / "devserver.log");
     ASSERT_FALSE(server.ContentUrl().empty());
     ASSERT_FALSE(server.BinderUrl().empty());
+    ASSERT_FALSE(server.PublisherUrl().empty());
 
     const fs::path data = dir.path() / "data";
     fs::create_directories(data);
     const fs::path shot = dir.path() / "out.png";
+    // The publisher's start-up names the content server and the binder.
     const std::string arguments = "--frames 600 --screenshot '" + shot.string() + "' --server " + server.Address() +
-                                  " --account dev1 --content " + server.ContentUrl() +
-                                  " --accbinder " + server.BinderUrl();
+                                  " --account dev1 --publisher " + server.PublisherUrl();
     const std::string first = RunClient(data, arguments, "first");
     const std::vector<std::string> gets = server.Gets();
     ASSERT_EQ(gets.size(), 3u) << first;
@@ -145,6 +151,26 @@ TEST_F(EndToEndTest, AnEmptyDataFolderDownloadsTheServedDesignDataSignsInAndTheN
     EXPECT_EQ(LinesWith(first, "login state Map_Ok").size(), 1u) << first;
 #endif
     EXPECT_TRUE(fs::exists(shot));
+#ifdef TACTICS_DEVELOPMENT
+    // Start-up, the notice, the binder's typed login, then the game server's 3, 73, 4.
+    const std::vector<std::string> road = server.Lines(" ");
+    auto at = [&road](const std::string& part) {
+        for (std::size_t i = 0; i < road.size(); ++i)
+            if (road[i].find(part) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    const int init = at("publisher initialize -> ok"), notice = at("publisher notice -> ok"),
+              binder = at("binder POST k=8 -> ok"), login = at("request 3 ("), api = at("request 73 ("),
+              scene = at("request 4 (");
+    EXPECT_GE(init, 0) << ReadFile(dir.path() / "devserver.log");
+    EXPECT_LT(init, notice);
+    EXPECT_LT(notice, binder);
+    EXPECT_LT(binder, login);
+    EXPECT_LT(login, api);
+    EXPECT_LT(api, scene);
+    for (const std::string& line : server.Lines("publisher"))
+        EXPECT_EQ(line.find("token"), std::string::npos) << line;
+#endif
 
     const std::string second = RunClient(data, arguments, "second");
     const std::vector<std::string> again = server.Gets();
@@ -155,6 +181,17 @@ TEST_F(EndToEndTest, AnEmptyDataFolderDownloadsTheServedDesignDataSignsInAndTheN
 #ifdef TACTICS_DEVELOPMENT
     EXPECT_EQ(LinesWith(second, "login state Map_Ok").size(), 1u) << second;
 #endif
+}
+
+TEST_F(EndToEndTest, APublisherAtAClosedPortStopsAtTheStartUpError) {
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    const std::string output = RunClient(data, "--frames 120 --publisher http://127.0.0.1:1/publisher", "closed");
+    // The scene restarts a failed start-up by itself, each time with the same failure.
+    EXPECT_FALSE(LinesWith(output, "publisher: initialize failed with -3842").empty()) << output;
+    EXPECT_EQ(LinesWith(output, "Orvo Varnel initialization fail.").size(),
+              LinesWith(output, "publisher: initialize failed with -3842").size()) << output;
+    EXPECT_TRUE(LinesWith(output, "login state Title_Ok").empty()) << output;
 }
 
 #ifdef TACTICS_DEVELOPMENT

@@ -55,6 +55,7 @@ public:
                 address = match[1];
                 if (std::regex_search(text, match, std::regex("content on (\\S+)"))) content = match[1];
                 if (std::regex_search(text, match, std::regex("binder on (\\S+)"))) binder = match[1];
+                if (std::regex_search(text, match, std::regex("publisher on (\\S+)"))) publisher = match[1];
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -66,6 +67,7 @@ public:
     std::string address;
     std::string content;
     std::string binder;
+    std::string publisher;
 
 private:
     fs::path log_;
@@ -99,7 +101,8 @@ TEST(LobbyEndToEnd, AFixtureAccountSignsInAndTheHeadlessClientShowsTheLobbyHome)
     const std::string client = "TACTICS_DATA_DIR=" + Quoted(dir.path() / "data") + " SDL_AUDIODRIVER=dummy " +
                                Quoted(Binary("client")) + " --headless --frames 600 --screenshot " + Quoted(shot) +
                                " --server " + server.address + " --account dev1 --content " + server.content +
-                               " --accbinder " + server.binder + " >" + Quoted(clientLog) + " 2>&1";
+                               " --accbinder " + server.binder + " --publisher " + server.publisher + " >" +
+                               Quoted(clientLog) + " 2>&1";
     ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
 
     const std::string clientText = ReadAll(clientLog);

@@ -4,6 +4,7 @@
 // the lobby.
 
 #include "BootedClientTest.h"
+#include "ClientPublisher.h"
 
 #include "client/LoginAutoStart.h"
 #include "client/TestBattleAutoStart.h"
@@ -71,6 +72,11 @@ protected:
         EXPECT_TRUE(binder.Start(error)) << error;
         binder.SetGameServer("127.0.0.1", server.Port());
         QXPlugin::SetAccbinderURL(binder.Url());
+        // The publisher's notice names the same binder.
+        publisher.service.With([&](devserver::DevPublisherLogic& logic) {
+            logic.SetAddresses(binder.Url(), std::string(), "https://pay.example.com/notify");
+            return 0;
+        });
         PanelLogin::SetServerList({{"Development", "127.0.0.1", server.Port(), "localhost"}});
     }
     ~LoginSceneTest() override {
@@ -103,6 +109,7 @@ protected:
     NetManager manager;
     devserver::DevServer server{{}};
     devserver::DevAccountBinder binder;
+    testing_support::ClientPublisher publisher;
 };
 
 TEST_F(LoginSceneTest, TheScreenOpensOnTheLoginGroupWithTheGuestAndGameIdButtons) {

@@ -1,6 +1,7 @@
 // The start-up panel of the booted client: the download's progress and the
 // question before a large one, and the tap that retries an aborted update.
 #include "client/BootedClientTest.h"
+#include "client/ClientPublisher.h"
 
 #include "assets/QxAssetManager.h"
 #include "design/GameDataInternal.h"
@@ -54,7 +55,6 @@ protected:
         game::QXOrvoGamePlugin::SetContentUrl(server.BaseUrl());
     }
     ~PreloginPanelTest() override {
-        game::QXOrvoGamePlugin::SetContentUrl({});
         server.Stop();
     }
 
@@ -79,6 +79,7 @@ protected:
 
     testing_support::TempDir content;
     devserver::DevContentServer server;
+    testing_support::ClientPublisher publisher;
 };
 
 TEST_F(PreloginPanelTest, ItShowsTheProgressOfADownloadAndAsksBeforeOneHundredMebibytes) {

@@ -263,13 +263,23 @@ TEST_F(ClientPrefsTest, ALegacyPlainValueMovesToTheCredentialStoreOnceThatWriteS
     EXPECT_EQ(ClientPrefs::LoginGIDPwd(), "old-plain");
 }
 
-TEST_F(ClientPrefsTest, WithoutACredentialStoreALegacyValueIsUsedOnceAndSecretsAreNotKept)
+TEST_F(ClientPrefsTest, WithoutACredentialStoreALegacyValueIsKeptAndReadAndSecretsAreNotKept)
 {
     Reopen(false);
     store->SetString("VyrConf_LoginGuessPwd", "old-guest");
+    store->SetString("qpKey", "old-device-token");
     EXPECT_EQ(ClientPrefs::LoginGuessPwd(), "old-guest");
-    EXPECT_FALSE(store->HasKey("VyrConf_LoginGuessPwd"));
-    EXPECT_EQ(ClientPrefs::LoginGuessPwd(), "");
+    EXPECT_EQ(ClientPrefs::GuestDeviceToken(), "old-device-token");
+    // Deleting them would lose a guest's only key.
+    EXPECT_TRUE(store->HasKey("VyrConf_LoginGuessPwd"));
+    EXPECT_EQ(ClientPrefs::LoginGuessPwd(), "old-guest");
+    EXPECT_EQ(ClientPrefs::GuestDeviceToken(), "old-device-token");
+    // A store that turns up later takes them.
+    Reopen(true);
+    EXPECT_EQ(ClientPrefs::GuestDeviceToken(), "old-device-token");
+    EXPECT_FALSE(store->HasKey("qpKey"));
+    EXPECT_EQ(vault.Load("qpKey"), "old-device-token");
+    Reopen(false);
     ClientPrefs::SetLoginAuthCode("not-kept-anywhere");
     EXPECT_EQ(ClientPrefs::LoginAuthCode(), "");
     EXPECT_EQ(FileBytes().find("not-kept-anywhere"), std::string::npos);

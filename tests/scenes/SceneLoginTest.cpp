@@ -120,6 +120,9 @@ protected:
         game::SceneServices::InstallGame(reasonGame);
         QXPlugin::InstallBinder(binder);
         QXPlugin::ResetStatics();
+        game::QXOrvoGamePlugin::ResetStatics();
+        // No publisher here: no notice check is pending.
+        game::QXOrvoGamePlugin::isNeedCheckUpdate = false;
         game::ILoginPanel::Register(&loginPanel);
         game::SceneLogin::SetLoginServerAction([this] { journal.Add("login server"); });
         game::SceneLogin::SetOpenStoreAction([this](const std::string& url) { journal.Add("open " + url); });
@@ -144,7 +147,7 @@ protected:
         game::SceneLogin::SetRegistrationAction(nullptr);
         QXPlugin::InstallBinder(nullptr);
         QXPlugin::ResetStatics();
-        game::QXOrvoGamePlugin::ownerProviderId = 0;
+        game::QXOrvoGamePlugin::ResetStatics();
         SceneGlobal::ClearLoginInfo();
         SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
         game::ClientPrefs::Attach(nullptr, nullptr);
@@ -383,15 +386,15 @@ TEST_F(SceneLoginBinderTest, ACustomAccountBindIsAGetWithFullUnsignedNumbersAndI
     EXPECT_EQ(answers[2], "error fail") << "a wrong key is refused";
 }
 
-TEST_F(SceneLoginBinderTest, ASocialBindSendsItsTokenAndSignedBindToken) {
+TEST_F(SceneLoginBinderTest, ASocialBindSendsItsTokenAndTheUnsignedBindToken) {
     ASSERT_NE(EnterLoginAtBinder(), nullptr);
-    QXPlugin::Instance()->Bind_Facebook(7, "10001", -2, "fb-token");
+    QXPlugin::Instance()->Bind_Facebook(7, "10001", 18446744073709551615u, "fb-token");
     EXPECT_EQ(QXPlugin::CurrentTokenType(), QXPlugin::TOKEN_TYPE_FB);
     ASSERT_TRUE(Answered());
     const json p = json::parse(server.LastParameter(210));
     EXPECT_EQ(p["1"], "fb-token");
     EXPECT_EQ(p["2"], 1);
-    EXPECT_EQ(p["bind_token"], "-2");
+    EXPECT_EQ(p["bind_token"], "18446744073709551615") << "the server's token is unsigned";
     EXPECT_EQ(p["social_type"], "1");
     EXPECT_EQ(QXPlugin::CurrentTokenType(), -1) << "the development binder serves no social bind";
 }

@@ -21,6 +21,7 @@
 #include "scenes/SocialSignIn.h"
 #include "scenes/UpdateNotice.h"
 #include "scenes/VyrGlobal.h"
+#include "varnel/VarnelTestService.h"
 #include "core/Log.h"
 #include "support/DesignSource.h"
 #include "support/LogCapture.h"
@@ -78,6 +79,11 @@ struct RecordingPanel final : game::IPreloginPanel {
 class ScenePreloginTest : public SceneTestWorld {
 protected:
     ScenePreloginTest() : server(content.path()) {
+        // The publisher service's start-up names no content server: the test's is given as --content is.
+        publisher.With([](devserver::DevPublisherLogic& logic) {
+            logic.SetAddresses("https://binder.test/api/", "", "https://pay.test/");
+            return 0;
+        });
         ::setenv("TACTICS_DATA_DIR", data.path().c_str(), 1);
         testing_support::installBuiltResources();
         game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
@@ -98,7 +104,9 @@ protected:
     ~ScenePreloginTest() override {
         game::IPreloginPanel::Unregister(&panel);
         game::DesignAssetSource::SetCurrent(nullptr);
-        game::QXOrvoGamePlugin::SetContentUrl({});
+        game::QXOrvoGamePlugin::Untouch();
+        game::QXOrvoGamePlugin::ResetStatics();
+        varnel_testing::ResetLayer();
         game::VyrGlobal::buildNumber = 0;
         game::QxAssetManager::Untouch();
         server.Stop();
@@ -151,6 +159,13 @@ protected:
     testing_support::TempDir content;
     devserver::DevContentServer server;
     RecordingPanel panel;
+    struct Fresh {
+        Fresh() {
+            varnel_testing::ResetLayer();
+            game::QXOrvoGamePlugin::ResetStatics();
+        }
+    } fresh;
+    varnel_testing::PublisherService publisher;
 };
 
 TEST_F(ScenePreloginTest, ANewCacheGetsTheNoticeTheIndexAndTheBundlesAndGoesOnToLoginAndTheNextRunOnlyTheNotice) {

@@ -47,7 +47,6 @@ TEST_F(VyrGlobalTest, ChangingToJapaneseStoresItFallsBackToEnglishAndReturnsToLo
     // "jp" was stored; the client does not offer it, so the setting is "en" again.
     EXPECT_EQ(global.languageMode(), Mode::ENG);
     EXPECT_EQ(ClientPrefs::GameLanguage(), "en");
-    EXPECT_EQ(QXOrvoGamePlugin::varnelLanguage(), "en");
     EXPECT_TRUE(journal.Has("switch login"));
     EXPECT_FALSE(journal.Has("confirm box: "));
 }

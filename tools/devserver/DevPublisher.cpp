@@ -99,6 +99,11 @@ int DevPublisherLogic::Calls(const std::string& operation) const {
     return found == calls_.end() ? 0 : found->second;
 }
 
+nlohmann::json DevPublisherLogic::LastBody(const std::string& operation) const {
+    const auto found = lastBodies_.find(operation);
+    return found == lastBodies_.end() ? nlohmann::json() : found->second;
+}
+
 nlohmann::json DevPublisherLogic::Payload(const nlohmann::json& types) const {
     auto asked = [&](int type) {
         if (!types.is_array()) return true;
@@ -195,6 +200,7 @@ nlohmann::json DevPublisherLogic::WrongTypes(const std::string& operation) const
 std::string DevPublisherLogic::Answer(const std::string& operation, std::string_view text) {
     ++calls_[operation];
     const nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
+    lastBodies_[operation] = body;
     nlohmann::json reply;
     if (!body.is_object()) {
         reply = Refusal(-1, "the body is not a JSON object");
@@ -250,12 +256,11 @@ std::string DevPublisherLogic::Answer(const std::string& operation, std::string_
         const std::string productId = Text(body, "productId");
         bool known = false;
         for (const Product& product : products_) known = known || product.productId == productId;
-        if (!user) {
-            reply = Refusal(InvalidTokenCode, "the token is not valid");
-        } else if (!known) {
+        // The store charges the device's store account: no platform sign-in is needed.
+        if (!known) {
             reply = Refusal(UnknownProductCode, "no such product");
         } else {
-            purchases_.push_back({user->userKey, productId, Text(body, "cpId"), Text(body, "serviceUrl"),
+            purchases_.push_back({user ? user->userKey : std::string(), productId, Text(body, "cpId"), Text(body, "serviceUrl"),
                                   Text(body, "returnParam"), Text(body, "shopOrderId")});
             reply = {{"ok", true}, {"result", "charged"}, {"returnParam", Text(body, "returnParam")}};
         }

@@ -82,6 +82,8 @@ public:
     const std::vector<Purchase>& Purchases() const { return purchases_; }
     const std::vector<nlohmann::json>& Answers() const { return answers_; }
     int Calls(const std::string& operation) const;
+    // The body of the last request of an operation (null before any).
+    nlohmann::json LastBody(const std::string& operation) const;
 
 private:
     struct User {
@@ -111,6 +113,7 @@ private:
     std::vector<Purchase> purchases_;
     std::vector<nlohmann::json> answers_;
     std::map<std::string, int> calls_;
+    std::map<std::string, nlohmann::json> lastBodies_;
 };
 
 // The publisher's HTTP side: POSTs of "/publisher/<operation>" and the board

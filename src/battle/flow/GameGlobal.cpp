@@ -222,7 +222,7 @@ void GameGlobal::SwitchLogin(std::optional<LoginReason> reason) {
     UnloadIdleAssets();
     SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
     SceneGlobalLogin::Get().SetLoginState(eLoginState::Account_Fail);
-    QXOrvoGamePlugin::curOrvoState = QXOrvoGamePlugin::OrvoStateLogin;
+    QXOrvoGamePlugin::curOrvoState = QXOrvoGamePlugin::eOrvoPluginState::Login;
     // The account's credentials go with it, and an attempt queued for it
     // (a pause and its sequence) must not sign it in again behind the login
     // scenes; the ping, the box queues and the back key go on.

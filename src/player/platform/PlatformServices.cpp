@@ -1,12 +1,7 @@
 #include "player/platform/PlatformServices.h"
 
 #include "core/Log.h"
-#include "core/QxCoroutine.h"
-#include "core/Task.h"
-
-#ifdef TACTICS_DEVELOPMENT
-#include "player/platform/DesktopBillingStore.h"
-#endif
+#include "player/platform/PublisherBilling.h"
 
 namespace game {
 
@@ -21,38 +16,6 @@ public:
     }
 };
 
-Task coEnded()
-{
-    co_return;
-}
-
-Task coRefused()
-{
-    co_yield QxCoroutine::Return(false);
-}
-
-// A client without a store: nothing is on sale through it and nothing can be
-// bought.
-class NoStoreBilling final : public IPlatformBilling {
-public:
-    RoutinePtr coCheckUpdate() override { return coEnded(); }
-    RoutinePtr coQueryProducts(std::vector<std::string> productIds, ProductSink) override
-    {
-        Log::Info("billing: no store to ask for {0} products", productIds.size());
-        return coEnded();
-    }
-    RoutinePtr coPurchase(const std::string& productId, const std::string&, const std::string&) override
-    {
-        Log::Warn("billing: no store to buy {0}", productId);
-        errorCode_ = PlatformServices::NoStoreErrorCode;
-        return coRefused();
-    }
-    int LastErrorCode() const override { return errorCode_; }
-
-private:
-    int errorCode_ = 0;
-};
-
 template <class Service>
 struct Slot {
     std::shared_ptr<Service> installed;
@@ -65,18 +28,9 @@ Slot<IPlatformAttribution>& AttributionSlot()
     return slot;
 }
 
-std::shared_ptr<IPlatformBilling> DefaultBilling()
-{
-#ifdef TACTICS_DEVELOPMENT
-    return std::make_shared<DesktopBillingStore>();
-#else
-    return std::make_shared<NoStoreBilling>();
-#endif
-}
-
 Slot<IPlatformBilling>& BillingSlot()
 {
-    static Slot<IPlatformBilling> slot{nullptr, DefaultBilling()};
+    static Slot<IPlatformBilling> slot{nullptr, std::make_shared<PublisherBilling>()};
     return slot;
 }
 

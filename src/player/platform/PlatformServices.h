@@ -2,6 +2,7 @@
 
 #include "core/Routine.h"
 #include "scenes/PlatformAnalytics.h"
+#include "varnel/BillingProductInfo.h"
 
 #include <functional>
 #include <memory>
@@ -10,28 +11,11 @@
 
 namespace game {
 
-// A product as the platform's store reports it: what the store shows as its
-// price, the price as text, the currency code and the store's country or
-// region.
-class BillingProductInfo {
+// A product as the platform's store reports it: the SDK's record.
+class BillingProductInfo : public varnel::BillingProductInfo {
 public:
-    BillingProductInfo() = default;
-    BillingProductInfo(std::string displayPrice, std::string price, std::string currency, std::string storeLocation)
-        : displayPrice_(std::move(displayPrice)), price_(std::move(price)), currency_(std::move(currency)),
-          storeLocation_(std::move(storeLocation))
-    {
-    }
-
-    const std::string& getDisplayPrice() const { return displayPrice_; }
-    const std::string& getPrice() const { return price_; }
-    const std::string& getCurrency() const { return currency_; }
-    const std::string& getStoreLocation() const { return storeLocation_; }
-
-private:
-    std::string displayPrice_;
-    std::string price_;
-    std::string currency_;
-    std::string storeLocation_;
+    using varnel::BillingProductInfo::BillingProductInfo;
+    BillingProductInfo(const varnel::BillingProductInfo& info) : varnel::BillingProductInfo(info) {}
 };
 
 // An attribution event: its name and the values it carries.
@@ -74,11 +58,12 @@ public:
 };
 
 // The platform services in use (the analytics are PlatformAnalytics', which
-// the publisher plug-in below the player data reports through). Each starts
-// with a default that only logs
-// (the store's default has no products and refuses every purchase; a
-// development build's default is the desktop store instead) until the
-// platform layer installs its own. Installing null restores the default.
+// the publisher plug-in below the player data reports through). The store is
+// the publisher's (PublisherBilling), attribution only logs until the
+// platform layer installs its own; tests install theirs, and a store over
+// the SDK layer's development billing (varnel::DevelopmentBilling, through
+// varnel::ServiceManager::InstallBilling) stands in for the publisher's.
+// Installing null restores the default.
 class PlatformServices {
 public:
     static IPlatformAnalytics& Analytics();
@@ -88,9 +73,6 @@ public:
     static void InstallAnalytics(std::shared_ptr<IPlatformAnalytics> analytics);
     static void InstallAttribution(std::shared_ptr<IPlatformAttribution> attribution);
     static void InstallBilling(std::shared_ptr<IPlatformBilling> billing);
-
-    // The error code of a store without products or purchases.
-    static constexpr int NoStoreErrorCode = -1;
 };
 
 } // namespace game

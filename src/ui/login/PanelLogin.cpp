@@ -5,6 +5,7 @@
 #include "core/SimpleMd5.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/DeviceLocale.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
@@ -26,7 +27,6 @@ namespace {
 // the platform button's place.
 constexpr bool HasPublisherSdk = false;
 // The publisher plug-in's state once the platform account is signed in.
-constexpr int OrvoStateGame = 5;
 
 std::vector<ServerEntryData>& Servers() {
     static std::vector<ServerEntryData> servers;
@@ -70,7 +70,8 @@ std::string PanelLogin::GetBuildVersion() { return std::to_string(VyrGlobal::bui
 
 QXPlugin::Args PanelLogin::CommonArgs() {
     return {
-        {"szLocLanguage", ClientPrefs::GameLanguage()},
+        // The device's language, not the game's: the binder reports where players come from.
+        {"szLocLanguage", engine::DeviceLocale::LanguageName()},
         {"nLoginDeviceFromValue", std::to_string(QXPlugin::LoginDeviceID)},
         {"nLoginAppVersion", GetBuildVersion()},
     };
@@ -221,7 +222,7 @@ Task PanelLogin::coBtnLogin(engine::GameObject* button) {
         Log::Info(button == btnGameStart.Get() ? "click login - game start" : "click login - orvo game");
         // The platform's sign-in needs the publisher SDK; without it the
         // platform account is never signed in and nothing is sent.
-        if (QXOrvoGamePlugin::curOrvoState != OrvoStateGame) {
+        if (QXOrvoGamePlugin::curOrvoState != QXOrvoGamePlugin::eOrvoPluginState::Game) {
             Log::Warn("PanelLogin: the platform account is not signed in; no platform sign-in");
             co_return;
         }

@@ -110,6 +110,7 @@ public:
     void OnClickEnterGuestLogin();
     void OnClearData();
     void RequireShowGIDAccount(const std::string& account, const std::string& password) override;
+    void MarkLoginPanelDirty() override { MarkUIDirty(); }
 
     std::vector<std::string> MissingParts() const override;
 

@@ -22,11 +22,12 @@ public:
 
 class RecordingAnalytics final : public IPlatformAnalytics {
 public:
-    void TrackSequentialEvent(const std::string&, const std::string&) override {}
+    void TrackSequentialEvent(const std::string&, const std::string& value) override { steps.push_back(value); }
     void SetUserState(int) override {}
     int UserState() const override { return 0; }
     void ReportEvent(const AnalyticsEvent& event) override { events.push_back(event); }
     std::vector<AnalyticsEvent> events;
+    std::vector<std::string> steps;
 };
 
 class ReceiverPlatformTest : public testing::ReceiverTest {
@@ -103,7 +104,6 @@ TEST_F(ReceiverPlatformTest, EachAnalyticsTagReadsItsRowsFieldsAndMakesItsOneCal
                             T("szAnm", "win3"), T("szArlt", "done")}},
         {5, "specific", {T("szTag", "guild"), N("nSvr", 4), N("nULv", 12), T("szStr1", "join"),
                          N("nGuildID", 77), T("szGuildName", "Owls"), N("nGuildRank", 4000000000)}},
-        {6, "sequential", {T("szTag", "TUTORIAL"), N("nID", 3)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -113,6 +113,11 @@ TEST_F(ReceiverPlatformTest, EachAnalyticsTagReadsItsRowsFieldsAndMakesItsOneCal
         EXPECT_EQ(analytics->events[0].kind, c.kind);
         EXPECT_EQ(analytics->events[0].fields, c.fields);
     }
+    // A sequential event only counts as a funnel step for the tag "ACTIVITY".
+    analytics->events.clear();
+    Send(messages[6]);
+    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_TRUE(analytics->steps.empty()) << "\"TUTORIAL\" 3 is no funnel step";
     EXPECT_EQ(QXOrvoGamePlugin::nServerId, 0) << "only USERINFO sets the server id";
     EXPECT_FALSE(QXOrvoGamePlugin::isNeedSendUserInfo);
 }
@@ -122,7 +127,7 @@ TEST_F(ReceiverPlatformTest, UserInfoSetsTheServerIdAndAsksForTheProfileAgainWit
     SendFixture("037_orvo_sprigly.hex");
     EXPECT_EQ(QXOrvoGamePlugin::nServerId, 4);
     EXPECT_TRUE(QXOrvoGamePlugin::isNeedSendUserInfo);
-    EXPECT_EQ(analytics->events.size(), 6u) << "USERINFO and the lower-case tag report nothing";
+    EXPECT_EQ(analytics->events.size(), 5u) << "USERINFO, the sequential event and the lower-case tag report nothing";
 }
 
 TEST_F(ReceiverPlatformTest, AnUnknownOrDifferentlyCasedTagReportsNothing)

@@ -1,20 +1,20 @@
 // The platform services the player data calls, their defaults and the
-// development build's desktop store.
+// publisher's store over the SDK layer's development billing.
 #include "player/commerce/PayStoreFixture.h"
 
 #include "core/QxCoroutineExecuter.h"
 #include "player/commerce/PayStorePurchase.h"
-#include "player/platform/DesktopBillingStore.h"
 #include "player/platform/ManagerWyGame.h"
 #include "player/platform/PlatformServices.h"
 #include "player/PlayerFixture.h"
 #include "player/profile/FunctionStateManager.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "support/LogCapture.h"
+#include "varnel/DevelopmentBilling.h"
+#include "varnel/ServiceChannel.h"
+#include "varnel/ServiceManager.h"
 
 #include <gtest/gtest.h>
-
-#include <unicode/locid.h>
 
 namespace game::testing {
 namespace {
@@ -57,7 +57,7 @@ RoutinePtr Finish(RoutinePtr task)
     return task;
 }
 
-TEST(PlatformServicesTest, AnalyticsGoToTheInstalledServiceAndTheDefaultOnlyLogs)
+TEST(PlatformServicesTest, AnalyticsGoToTheInstalledServiceAndTheDefaultIsTheSdks)
 {
     auto analytics = std::make_shared<RecordedAnalytics>();
     PlatformServices::InstallAnalytics(analytics);
@@ -70,11 +70,13 @@ TEST(PlatformServicesTest, AnalyticsGoToTheInstalledServiceAndTheDefaultOnlyLogs
 
     PlatformServices::InstallAnalytics(nullptr);
     testing_support::LogCapture log;
+    // Without the SDK the step is lost: nothing is marked, the flush sends nothing.
     QXOrvoGamePlugin::spriglyTrackSequentialEvents("INFLOW_SEQUENTIAL", "TUT_NEW_PLAYER");
+    QXOrvoGamePlugin::spriglyFlushEvents();
+    EXPECT_EQ(varnel::ServiceChannel::Pending(), 0u);
     AttributionEvent event;
     event.name = "gacha_coin";
     PlatformServices::Attribution().Track(event);
-    EXPECT_TRUE(Logged(log, "TUT_NEW_PLAYER"));
     EXPECT_TRUE(Logged(log, "gacha_coin"));
     EXPECT_EQ(analytics->events.size(), 1u);
 }
@@ -104,29 +106,29 @@ TEST(PlatformServicesTest, TheGameHallVipValuesAreNoneUntilTheServerSendsThem)
     EXPECT_FALSE(hall.IsSuperVip);
 }
 
-#ifdef TACTICS_DEVELOPMENT
-
-class DesktopBillingStoreTest : public ::testing::Test {
+// The publisher's store over the SDK layer's development billing, which
+// tests of purchases install in place of the service's billing.
+class PublisherBillingTest : public ::testing::Test {
 protected:
-    DesktopBillingStoreTest()
+    PublisherBillingTest()
     {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale("en_US"), status);
-        PlatformServices::InstallBilling(desktop);
+        billing->AddProduct(BillingProductInfo("$150", "150", "USD", "US", "gems.small"));
+        billing->AddProduct(BillingProductInfo("$1,490", "1490", "USD", "US", "gems.big"));
+        varnel::ServiceManager::InstallBilling(billing);
+        QXOrvoGamePlugin::noticeAppExtraInfos = {{"gameServerIP", R"({"billing_service":"https://pay.example.com/n"})"}};
     }
-    ~DesktopBillingStoreTest() override
+    ~PublisherBillingTest() override
     {
-        PlatformServices::InstallBilling(nullptr);
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale(""), status);
+        varnel::ServiceManager::InstallBilling(nullptr);
+        QXOrvoGamePlugin::ResetStatics();
     }
 
     LoadedRows<PayitemDataPacket> rows{{PayRow(1, 1, "gems.small", 150), PayRow(2, 2, "gems.phone", 90, 3, 200000005),
                                         PayRow(3, 3, "gems.big", 1490)}};
-    std::shared_ptr<DesktopBillingStore> desktop = std::make_shared<DesktopBillingStore>();
+    std::shared_ptr<varnel::DevelopmentBilling> billing = std::make_shared<varnel::DevelopmentBilling>();
 };
 
-TEST_F(DesktopBillingStoreTest, TheProductQueryPricesTheItemsOnSaleFromTheDesignData)
+TEST_F(PublisherBillingTest, TheStoresPricesReachThePayStoreInTheStoresOrder)
 {
     ManagerPayStore& store = ManagerPayStore::Instance();
     store.Reload();
@@ -135,6 +137,7 @@ TEST_F(DesktopBillingStoreTest, TheProductQueryPricesTheItemsOnSaleFromTheDesign
         onSale.SetBit(id, true);
     store.SetOnSellPayItem(onSale);
     Finish(PayStorePurchase::coGetProductInfo(store));
+    EXPECT_EQ(billing->Queries(), 1);
     ASSERT_EQ(store.GetSellVProductList().size(), 2u) << "item 2 sells on another platform";
     EXPECT_EQ(store.GetSellVProduct(1)->FormattedPrice(), "$150");
     EXPECT_EQ(store.GetSellVProduct(3)->VP_FormattedPrice, "$1,490");
@@ -143,41 +146,39 @@ TEST_F(DesktopBillingStoreTest, TheProductQueryPricesTheItemsOnSaleFromTheDesign
     store.SetOnSellPayItem(ServerBitArray());
 }
 
-TEST_F(DesktopBillingStoreTest, PurchasesChargeKnownProductsAndFailWithTheSetCode)
+TEST_F(PublisherBillingTest, APurchasePassesTheCatalogueIdTheServiceAddressTheParameterAndTheTrade)
 {
-    RoutinePtr bought = Finish(PlatformServices::Billing().coPurchase("gems.small", "trade-1", "{}"));
+    const std::string param = R"({"qx_trade_id":"trade-1","item":"1"})";
+    RoutinePtr bought = Finish(PlatformServices::Billing().coPurchase("gems.small", "trade-1", param));
     EXPECT_TRUE(QxCoroutine::GetResult<bool>(bought, false));
     EXPECT_EQ(PlatformServices::Billing().LastErrorCode(), 0);
-    ASSERT_EQ(desktop->Purchases().size(), 1u);
-    EXPECT_EQ(desktop->Purchases()[0].orderId, "trade-1");
+    ASSERT_EQ(billing->Purchases().size(), 1u);
+    EXPECT_EQ(billing->Purchases()[0].cpId, "DRAV_AG");
+    EXPECT_EQ(billing->Purchases()[0].serviceUrl, "https://pay.example.com/n");
+    EXPECT_EQ(billing->Purchases()[0].returnParam, param);
+    EXPECT_EQ(billing->Purchases()[0].shopOrderId, "trade-1");
 
-    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Finish(desktop->coPurchase("gems.phone", "trade-2", "{}")), true));
-    EXPECT_EQ(desktop->LastErrorCode(), DesktopBillingStore::UnknownProductCode);
-
-    desktop->SetFailure(ManagerPayStore::StoreCancelledCode);
-    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Finish(desktop->coPurchase("gems.small", "trade-3", "{}")), true));
-    EXPECT_EQ(PlatformServices::Billing().LastErrorCode(), ManagerPayStore::StoreCancelledCode);
-    desktop->SetFailure(std::nullopt);
-    EXPECT_TRUE(QxCoroutine::GetResult<bool>(Finish(desktop->coPurchase("gems.big", "trade-4", "{}")), false));
-    EXPECT_EQ(desktop->Purchases().size(), 2u);
+    billing->SetFailure(QXOrvoGamePlugin::BillingAppStoreCancelError);
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Finish(PlatformServices::Billing().coPurchase("gems.small", "t2", "{}")), true));
+    EXPECT_EQ(QXOrvoGamePlugin::nErrorCode, QXOrvoGamePlugin::BillingAppStoreCancelError);
+    EXPECT_EQ(PlatformServices::Billing().LastErrorCode(), QXOrvoGamePlugin::BillingAppStoreCancelError);
 }
 
-TEST_F(DesktopBillingStoreTest, ADevelopmentBuildsDefaultStoreIsTheDesktopStore)
+TEST_F(PublisherBillingTest, WithoutTheNoticesBillingAddressThePurchaseIsRefusedBeforeTheStore)
 {
-    PlatformServices::InstallBilling(nullptr);
-    EXPECT_NE(dynamic_cast<DesktopBillingStore*>(&PlatformServices::Billing()), nullptr);
-}
-
-#else
-
-TEST(PlatformServicesTest, AReleaseBuildWithoutAStoreSellsNothingAndRefusesPurchases)
-{
+    QXOrvoGamePlugin::noticeAppExtraInfos.clear();
+    EXPECT_EQ(QXOrvoGamePlugin::GetBillingServiceURL(), "http://error");
     RoutinePtr bought = Finish(PlatformServices::Billing().coPurchase("gems.small", "trade-1", "{}"));
     EXPECT_FALSE(QxCoroutine::GetResult<bool>(bought, true));
-    EXPECT_EQ(PlatformServices::Billing().LastErrorCode(), PlatformServices::NoStoreErrorCode);
+    EXPECT_TRUE(billing->Purchases().empty()) << "the store was never asked";
 }
 
-#endif
+TEST_F(PublisherBillingTest, WithoutABillingServiceNothingIsSoldAndPurchasesFail)
+{
+    varnel::ServiceManager::InstallBilling(nullptr);
+    EXPECT_FALSE(QxCoroutine::GetResult<bool>(Finish(PlatformServices::Billing().coPurchase("gems.small", "t", "{}")), true));
+    EXPECT_EQ(PlatformServices::Billing().LastErrorCode(), -1);
+}
 
 } // namespace
 } // namespace game::testing

@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneLobbyBannerTest,
 TEST_F(SceneLobbyStartTest, TheBannerCarriesTheAddressOfEveryNoticePage) {
     GameGlobal::isSwitchFromLogin = true;
     ReturningPlayer({SceneLobby::FunctionBanner});
-    QXOrvoGamePlugin::noticePageInfos = {{"https://notice.example/1"}, {"https://notice.example/2"}};
+    QXOrvoGamePlugin::noticePageInfos = {{4, "One", "https://notice.example/1"}, {4, "Two", "https://notice.example/2"}};
     SceneController::Instance()->SwitchScene("lobby", {}, false);
     ASSERT_TRUE(RunUntil([this] { return Active(PanelNews::PanelName); }, 600));
     EXPECT_EQ(Panels().GetPanel<PanelNews>(PanelNews::PanelName)->Shown().urls,
