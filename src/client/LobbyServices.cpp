@@ -15,7 +15,7 @@ class HomeLobbyServices final : public ILobbyServices {
 public:
     void SetLobbyShowType(int type) override { SubSceneHome::SetLobbyShowType(static_cast<SubSceneHome::LobbyType>(type)); }
     void UpdateHeroList() override { PanelLobby::UpdateHeroList(); }
-    void UpdateMissionList() override { PanelLobby::UpdateMissionList(); }
+    void UpdateMissionList() override { PanelLobby::RequestMissionList(); }
     void NeedUpdateHeroList() override { PanelLobby::NeedUpdateHeroList = true; }
     void ChooseHeroID(std::int32_t heroID) override { PanelLobby::ChooseHeroID = heroID; }
     void ShowItemPack() override { SubSceneItemPack::ShowItemPack = true; }

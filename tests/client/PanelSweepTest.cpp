@@ -1,4 +1,5 @@
 #include "battle/flow/BattleComponents.h"
+#include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "client/ClientApp.h"
 #include "engine/core/Engine.h"
@@ -83,6 +84,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterBattleComponents(engine::ComponentRegistry::Shared());
     game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
     game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+    game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
     game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
     game::RegisterShopComponents(engine::ComponentRegistry::Shared());

@@ -105,18 +105,24 @@ void RejectQueuedInvites() {
 }
 
 void PanelLobby::EnableFree(bool value) {
-    enableFree_ = value;
+    _EnableFree = value;
     MarkDirty(PanelName);
 }
 
 void PanelLobby::UpdateHeroList() {
-    NeedUpdateHeroList = true;
+    _UpdateHeroList = true;
     MarkDirty(PanelName);
 }
 
-void PanelLobby::UpdateMissionList() {
-    NeedUpdateMissionList = true;
+void PanelLobby::RequestMissionList() {
+    UpdateMissionList = true;
     MarkDirty(PanelName);
+}
+
+glm::vec3 PanelLobby::EventButtonPosition() {
+    if (!PanelManager::IsTouched()) return glm::vec3(0.0f);
+    auto* page = PanelManager::Instance()->GetPanel<PanelLobby>(PanelName);
+    return page && page->IsActive() ? page->EventButtonWorldPosition() : glm::vec3(0.0f);
 }
 
 int PanelLobby_Adventure::CheckLevelRewardCollect(eAdventureMode mode, int heroID) {

@@ -8,6 +8,8 @@
 #include "scenes/lobby/HeroScrollControler.h"
 #include "ui/framework/PanelBase.h"
 
+#include <glm/vec3.hpp>
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -45,25 +47,48 @@ public:
     static Task CheckCurrentMode();
 };
 
-// The home panel's class-wide state.
-class PanelLobby {
+// The lobby home ("Panel_lobby"): the lobby-wide record of the chosen hero
+// and of pending reloads, which other screens and the server's handlers set
+// before they mark the page dirty, and which works whether or not the page is
+// loaded. The lobby's screens bring the page itself.
+class PanelLobby : public PanelBase {
 public:
     static constexpr const char* PanelName = "Panel_lobby";
-    // The hero chosen in the lobby carousel.
-    static inline int ChooseHeroID = 0;
-    // The lobby reloads its hero list or its mission list when it next draws.
-    static inline bool NeedUpdateHeroList = false;
-    static inline bool NeedUpdateMissionList = false;
+    enum class eActivityMode { Daily = 1, Expert = 2, Achievement = 3 };
+    enum class eShowMode { OnlyDoing = 1, All = 2 };
+    enum class MenuButtonType { NONE = 0, DEFAULT = 1, PVP = 2, PVE = 3, QUESTS = 4, PVPEVENT = 5 };
 
-    static bool EnableFree() { return enableFree_; }
-    // Whether free heroes are offered in the carousel; marks "Panel_lobby" dirty.
+    // The hero chosen in the lobby carousel, and its skin.
+    static inline int ChooseHeroID = 1;
+    static inline int ChooseHeroSkinIndex = 0;
+    // The carousel's hero list is rebuilt at the next redraw.
+    static inline bool _UpdateHeroList = true;
+    // ... or when the page is next enabled (the server's hero handler sets it).
+    static inline bool NeedUpdateHeroList = true;
+    // The mission list is rebuilt at the next redraw.
+    static inline bool UpdateMissionList = true;
+    static inline eActivityMode activityMode = eActivityMode::Expert;
+    // The activity to mark and scroll to once (the frame's activity tip sets it).
+    static inline int MissionTipID = -1;
+    static inline bool isOpenWyvip = false;
+    static inline bool isDebug = false;
+
+    // Whether free heroes are offered in the carousel; setting marks "Panel_lobby" dirty.
+    static bool EnableFree() { return _EnableFree; }
     static void EnableFree(bool value);
-    // Flags the hero list for reload and marks "Panel_lobby" dirty.
+    // Flags the hero list for the next redraw and marks "Panel_lobby" dirty.
     static void UpdateHeroList();
-    static void UpdateMissionList();
+    // The mission list, likewise.
+    static void RequestMissionList();
+    // The world position of the event button while the page shows, else the origin.
+    static glm::vec3 EventButtonPosition();
+
+protected:
+    PanelLobby() = default;
+    virtual glm::vec3 EventButtonWorldPosition() const = 0;
 
 private:
-    static inline bool enableFree_ = true;
+    static inline bool _EnableFree = false;
 };
 
 // The adventure page's class-wide mode and what the lobby asks of it.
@@ -193,6 +218,8 @@ public:
     RoutinePtr coPlayTutorial(int tutorialGroup) override;
     // The tap that ends the group playing.
     void Next() { next_ = true; }
+    // A panel's wait hook saw the step's action done: the group ends as a tap ends it.
+    void OnSetComplete() override { next_ = true; }
     int PlayingGroup() const { return playing_; }
 
 protected:

@@ -173,6 +173,9 @@ class ITutorialPanel {
 public:
     virtual ~ITutorialPanel() = default;
     virtual RoutinePtr coPlayTutorial(int tutorialGroup) = 0;
+    // The awaited action of the current step is done (a panel's wait hook
+    // says so); a tutorial panel without awaited actions has nothing to end.
+    virtual void OnSetComplete() {}
 };
 
 } // namespace game

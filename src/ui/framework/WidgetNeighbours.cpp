@@ -18,14 +18,28 @@ std::string PanelFrame::GetBackGroundName(std::optional<int> backgroundId) {
     return LobbyBackground::GetBackGroundName(backgroundId.value_or(displaybackGround));
 }
 
+PanelFrame* PanelFrame::Loaded() {
+    if (!PanelManager::IsTouched()) return nullptr;
+    return PanelManager::Instance()->GetPanel<PanelFrame>(PanelName);
+}
+
 void PanelFrame::bannerTopActive(bool active) {
+    if (bannerTopActive_ == active) return;
     bannerTopActive_ = active;
-    if (PanelManager::IsTouched()) PanelManager::Instance()->MarkPanelDirty(PanelName);
+    if (PanelFrame* frame = Loaded()) {
+        // Hiding is the redraw's slide-out.
+        if (active) frame->ShowBannerTop();
+        frame->MarkUIDirty();
+    }
 }
 
 void PanelFrame::bannerBottomMode(eFrameBottom mode) {
+    if (bannerBottomMode_ == mode) return;
     bannerBottomMode_ = mode;
-    if (PanelManager::IsTouched()) PanelManager::Instance()->MarkPanelDirty(PanelName);
+    if (PanelFrame* frame = Loaded()) {
+        if (mode != eFrameBottom::Hide) frame->ShowBannerBottom();
+        frame->MarkUIDirty();
+    }
 }
 
 void PanelFrame::panelFrameMode(eFrameMode mode) {
@@ -47,16 +61,31 @@ void PanelFrame::BackPreviousMode() {
 void PanelFrame::CloseInvite() {
     if (!PanelManager::IsTouched() || !PanelManager::Instance()->PanelIsExist(PanelName)) return;
     if (inviteRejecter_) inviteRejecter_();
-    if (PanelBase* frame = PanelManager::Instance()->GetPanel(PanelName)) {
-        if (engine::Transform* button = frame->GetTransform().Find("invite")) button->GetGameObject().SetActive(false);
-    }
+    if (PanelFrame* frame = Loaded()) frame->HideInviteButton();
 }
 
-float PanelFrame::GetScaleAndFitFactor() {
-    const auto& roots = engine::UIRoot::All();
-    if (roots.empty() || roots.front()->ManualHeight() <= 0) return 1.0f;
-    const engine::UIRoot& root = *roots.front();
-    return std::max(1.0f, root.ActiveSize().y / float(root.ManualHeight()));
+glm::vec3 PanelFrame::GetViewportPoint(const glm::vec3& relative) {
+    const float x = localLeftAnchor_.x + (localRightAnchor_.x - localLeftAnchor_.x) * relative.x;
+    const float y = localTopAnchor_.y + (localBottomAnchor_.y - localTopAnchor_.y) * relative.y;
+    return {x, y, relative.z};
+}
+
+void PanelFrame::SetupAnchors(engine::GameObject& frame) {
+    if (const engine::UIRoot* root = engine::UIRoot::Find(frame.GetTransform())) {
+        const int activeHeight = int(root->ActiveSize().y);
+        const int manualWidth = root->ManualWidth();
+        const int manualHeight = root->ManualHeight();
+        localTopAnchor_ = {0.0f, float(activeHeight) / 2.0f, 0.0f};
+        localBottomAnchor_ = {0.0f, -float(activeHeight) / 2.0f, 0.0f};
+        localRightAnchor_ = {float(manualWidth) / 2.0f, 0.0f, 0.0f};
+        localLeftAnchor_ = {-float(manualWidth) / 2.0f, 0.0f, 0.0f};
+        // Whole-number division: a root 1279 high authored for 640 scales by
+        // 1, not by 1.998, so pictures stay on whole pixels.
+        scaleAndFitFactor_ = float(std::max(1, manualHeight > 0 ? activeHeight / manualHeight : 1));
+    }
+    const engine::Transform& transform = frame.GetTransform();
+    worldTopAnchor_ = transform.TransformPoint(localTopAnchor_);
+    worldBottomAnchor_ = transform.TransformPoint(localBottomAnchor_);
 }
 
 } // namespace game

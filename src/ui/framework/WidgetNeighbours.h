@@ -5,6 +5,9 @@
 #include "engine/ui/UICloneable.h"
 #include "scenes/LobbyBackground.h"
 #include "ui/framework/IRewardItemHandler.h"
+#include "ui/framework/PanelBase.h"
+
+#include <glm/vec3.hpp>
 
 #include <functional>
 #include <optional>
@@ -21,8 +24,12 @@ namespace game {
 // screens will provide it. Until they exist these stand-ins keep the state
 // and show what they are given in a label.
 
-// The lobby frame's class-wide state.
-class PanelFrame {
+// The lobby frame ("Panel_frame"): the class-wide state that every lobby
+// page sets when it is shown (the frame mode, the banner and bar, the
+// background, the screen anchors), which works whether or not the frame is
+// loaded, and what other screens call on the loaded frame. The lobby's
+// screens bring the panel itself.
+class PanelFrame : public PanelBase {
 public:
     static constexpr const char* PanelName = "Panel_frame";
     enum class eFrameBottom { Show = 0, Hide = 1, ShowHeroBtn = 2 };
@@ -35,7 +42,16 @@ public:
     // The background id the lobby shows: one state with the one the global
     // scene's background polls.
     static inline int& displaybackGround = LobbyBackground::displaybackGround;
-    // The top banner and the bottom bar; setting either marks "Panel_frame" dirty.
+    // The notices marquee may run (the home and player pages set it while shown).
+    static inline bool isRunHorseLight = false;
+    // The next tip-box update snaps the box back up (the home page sets it).
+    static inline bool isHideRope = false;
+    // The tip box's drop effect has played once in this run.
+    static inline bool _showTipBoxFx = false;
+
+    // The top banner and the bottom bar; setting either to a new value marks
+    // "Panel_frame" dirty (and shows the banner or bar at once when it comes);
+    // the same value again changes nothing.
     static bool bannerTopActive() { return bannerTopActive_; }
     static void bannerTopActive(bool active);
     static eFrameBottom bannerBottomMode() { return bannerBottomMode_; }
@@ -57,15 +73,58 @@ public:
     static void SetInviteRejecter(std::function<void()> reject) { inviteRejecter_ = std::move(reject); }
     // The texture of a background id, by the lobby's table (the current one without an id).
     static std::string GetBackGroundName(std::optional<int> backgroundId = std::nullopt);
-    // The UI scale: the larger of 1 and the first root's active height over its manual height.
-    static float GetScaleAndFitFactor();
+
+    // The screen's edges in the frame's local space and its top and bottom
+    // in world space, as the loaded frame last measured them.
+    static glm::vec3 GetTopAnchor() { return localTopAnchor_; }
+    static glm::vec3 GetBottomAnchor() { return localBottomAnchor_; }
+    static glm::vec3 GetWorldTopAnchor() { return worldTopAnchor_; }
+    static glm::vec3 GetWorldBottomAnchor() { return worldBottomAnchor_; }
+    // A local point between the anchors: x from the left to the right edge
+    // by relative.x, y from the top to the bottom by relative.y, z as given.
+    static glm::vec3 GetViewportPoint(const glm::vec3& relative);
+    // The whole-number UI scale: the larger of 1 and the UI root's active
+    // height over its manual height, in whole-number division.
+    static float GetScaleAndFitFactor() { return scaleAndFitFactor_; }
+    // Measures the anchors and the scale from the UI root above `frame`
+    // (none found: the anchors keep their values), then the world anchors
+    // through the frame's transform.
+    static void SetupAnchors(engine::GameObject& frame);
+
+    // The diamonds on display, and their count towards a value over 1 s
+    // (the lottery's card pick counts them down by a price).
+    virtual int displayDiamond() const = 0;
+    virtual void UpdateDiamond(int value) = 0;
+    // The guide tip is up.
+    virtual bool IsGuideTitleActive() const = 0;
+    // The home page calls it; it does nothing.
+    void spriteRotate() {}
+
+protected:
+    PanelFrame() = default;
+    // The loaded frame shows its banner or bar when the static state brings
+    // it back, and hides its invitation button when its invitations close.
+    virtual void ShowBannerTop() {}
+    virtual void ShowBannerBottom() {}
+    virtual void HideInviteButton() {}
+    // The mode before the last change, set without a redraw.
+    static void SetLastMode(eFrameMode mode) { lastPanelFrameMode_ = mode; }
 
 private:
+    static PanelFrame* Loaded();
+
     static inline bool bannerTopActive_ = true;
     static inline eFrameBottom bannerBottomMode_ = eFrameBottom::Show;
     static inline eFrameMode panelFrameMode_ = eFrameMode::Home;
     static inline eFrameMode lastPanelFrameMode_ = eFrameMode::None;
     static inline std::function<void()> inviteRejecter_;
+    static inline glm::vec3 localTopAnchor_{0.0f, 640.0f, 0.0f};
+    static inline glm::vec3 localBottomAnchor_{0.0f, -640.0f, 0.0f};
+    static inline glm::vec3 localLeftAnchor_{-385.0f, 0.0f, 0.0f};
+    static inline glm::vec3 localRightAnchor_{385.0f, 0.0f, 0.0f};
+    static inline glm::vec3 worldTopAnchor_{0.0f};
+    static inline glm::vec3 worldBottomAnchor_{0.0f};
+    static inline float scaleAndFitFactor_ = 1.0f;
 };
 
 // The player profile's page ("Panel_Playerinfo"), one value for the whole
@@ -87,6 +146,8 @@ private:
 // screen sets them before it returns to the lobby.
 class PanelLobby_Match {
 public:
+    // The home page returns to the match room when it next draws.
+    static inline bool BackToPvpLobby = false;
     static inline int AutoNextFight = 0;
     static inline int AutoNextHero = 0;
     static inline int AutoNextSkin = 0;

@@ -4,9 +4,16 @@
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/AnimateList.h"
+#include "ui/framework/TextWidgets.h"
+#include "ui/framework/UIEnergyWater.h"
+#include "ui/lobby/frame/PanelFrameScreen.h"
 #include "ui/lobby/home/HeroScroll.h"
+#include "ui/lobby/home/PanelLobbyScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,10 +49,145 @@ void ReadHeroScroll(HeroScroll& scroll, const json& p, engine::TemplateContext& 
     if (auto v = values::Vec3(p, "size", x)) scroll.size = *v;
 }
 
+void ReadPanelFrame(PanelFrameScreen& panel, const json& p, engine::TemplateContext& x) {
+    // The fields are named as in the template.
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+#define TACTICS_OBJECTS(field) values::ObjectRefs(p, #field, x, panel.field)
+#define TACTICS_COMPONENTS(field) values::ComponentRefs(p, #field, x, panel.field)
+    TACTICS_OBJECT(BannerTop_anchor);
+    TACTICS_OBJECT(BannerTop);
+    TACTICS_COMPONENT(lbPlayerName);
+    TACTICS_OBJECT(btnPlayerName);
+    TACTICS_OBJECT(btnPlayerInfo);
+    TACTICS_COMPONENT(lbGold);
+    TACTICS_COMPONENT(lbDiamond);
+    TACTICS_OBJECT(btnShopCash);
+    TACTICS_COMPONENT(lbLv);
+    TACTICS_COMPONENT(spExp);
+    TACTICS_OBJECT(btnShowExp);
+    TACTICS_COMPONENT(lbEnergy);
+    TACTICS_COMPONENT(uiEnergyWater);
+    TACTICS_COMPONENT(uiEnergyFullGlow);
+    TACTICS_OBJECT(btnPopEnergy);
+    TACTICS_OBJECT(btnConfig);
+    TACTICS_OBJECT(spPing);
+    TACTICS_COMPONENTS(spPings);
+    TACTICS_OBJECT(spPingX);
+    TACTICS_OBJECT(runHorseLight);
+    TACTICS_COMPONENT(flowwriter);
+    TACTICS_OBJECT(BtnVip);
+    TACTICS_COMPONENT(FrameAnim);
+    TACTICS_COMPONENT(seFriendPK);
+    TACTICS_COMPONENT(seTipBoxShow);
+    TACTICS_COMPONENT(seTipBoxHide);
+    TACTICS_OBJECT(BannerBtm_anchor);
+    TACTICS_OBJECT(BannerBottom);
+    TACTICS_OBJECTS(btnCmd);
+    TACTICS_OBJECTS(btnCmdTween);
+    TACTICS_OBJECTS(btnCmdTweenReferencePos);
+    TACTICS_COMPONENT(lbMail);
+    TACTICS_COMPONENT(lbFriendNotice);
+    TACTICS_COMPONENT(lbShopNotice);
+    TACTICS_COMPONENT(lbGuildNotice);
+    TACTICS_OBJECT(spotGuild);
+    TACTICS_OBJECT(btnGuildLegend);
+    TACTICS_OBJECT(btnEnergy);
+    TACTICS_COMPONENT(lbTime);
+    TACTICS_OBJECT(boxClose);
+    TACTICS_OBJECT(boxOpen);
+    TACTICS_COMPONENT(lbLegendNotice);
+    TACTICS_OBJECT(statElec);
+    TACTICS_OBJECT(statElecCenter);
+    TACTICS_OBJECT(statElecMover);
+    TACTICS_OBJECT(btnInvite);
+    TACTICS_OBJECT(spInvite);
+    TACTICS_COMPONENT(lbInvite);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+#undef TACTICS_OBJECTS
+#undef TACTICS_COMPONENTS
+    // The rank symbols: one group of parts per grade. The references are
+    // resolved into their slots once the tree exists, so the list is sized
+    // first and never moves afterwards.
+    if (const auto groups = p.find("fxSymbol"); groups != p.end() && groups->is_array()) {
+        panel.fxSymbol.assign(groups->size(), {});
+        for (std::size_t i = 0; i < groups->size(); ++i) {
+            const json& group = (*groups)[i];
+            PanelFrameScreen::aGroupSymbol& symbol = panel.fxSymbol[i];
+            values::ComponentRef(group, "spRank", x, symbol.spRank);
+            values::ComponentRef(group, "spRankLight", x, symbol.spRankLight);
+            values::ComponentRef(group, "texRankfx", x, symbol.texRankfx);
+        }
+    }
+}
+
+void ReadPanelLobby(PanelLobbyScreen& panel, const json& p, engine::TemplateContext& x) {
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+#define TACTICS_OBJECTS(field) values::ObjectRefs(p, #field, x, panel.field)
+    TACTICS_OBJECT(HeroScrollerObj);
+    TACTICS_COMPONENT(HeroScroller);
+    TACTICS_OBJECT(btnBattleExit);
+    TACTICS_OBJECT(btnHero);
+    TACTICS_OBJECT(btnNews);
+    TACTICS_OBJECT(btnReturnLobby);
+    TACTICS_OBJECT(btnConfig);
+    TACTICS_OBJECT(btnFriend);
+    TACTICS_OBJECT(btnWyvip);
+    TACTICS_OBJECT(btnPvpReward);
+    TACTICS_OBJECT(Debugpvp);
+    TACTICS_OBJECT(btnMenuPvp);
+    TACTICS_OBJECT(btnMenuStage);
+    TACTICS_OBJECT(btnMenuEvent);
+    TACTICS_OBJECT(btnMenuPvpEvent);
+    TACTICS_OBJECT(btnHeroPvp);
+    TACTICS_OBJECT(spriteMenuPvp);
+    TACTICS_OBJECT(spriteMenuStage);
+    TACTICS_OBJECT(spriteMenuEvent);
+    TACTICS_OBJECT(spriteMenuPvpEvent);
+    TACTICS_OBJECT(lbMenuPvp);
+    TACTICS_OBJECT(lbMenuStage);
+    TACTICS_OBJECT(lbMenuEvent);
+    TACTICS_OBJECT(lbMenuPvpEvent);
+    TACTICS_OBJECT(spriteMenu);
+    TACTICS_OBJECT(subMenuPvp);
+    TACTICS_OBJECT(subMenuStage);
+    TACTICS_OBJECT(subMenuEvent);
+    TACTICS_OBJECT(subMenuPvpEvent);
+    TACTICS_OBJECT(btnLadder1v1Select);
+    TACTICS_OBJECT(btnFree1v1Select);
+    TACTICS_OBJECT(btnPvpTutorialSelect);
+    TACTICS_OBJECT(btnLadder2v2Select);
+    TACTICS_OBJECT(btnFree2v2Select);
+    TACTICS_OBJECT(btnTutorial);
+    TACTICS_OBJECT(btnEventSelect);
+    TACTICS_OBJECT(btnMissionExpert);
+    TACTICS_OBJECT(btnMissionAchievement);
+    TACTICS_OBJECTS(btnAdventureCmd);
+    TACTICS_OBJECTS(btnPvpEvent);
+    TACTICS_OBJECTS(btnBuyHeroGold);
+    TACTICS_OBJECTS(btnBuyHeroDiamon);
+    TACTICS_COMPONENT(HeroButtonAnim);
+    TACTICS_COMPONENT(seTypeHero);
+    TACTICS_OBJECT(fxBuyHeroOK);
+    TACTICS_OBJECT(fxBuyHeroOKLightning);
+    TACTICS_COMPONENT(fxBuyHeroOKPanel);
+    TACTICS_OBJECT(PanelMission);
+    TACTICS_OBJECT(Table_btn);
+    TACTICS_OBJECT(coBlockBtn);
+    TACTICS_OBJECT(selectIndicator);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+#undef TACTICS_OBJECTS
+}
+
 } // namespace
 
 void RegisterLobbyScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<HeroScroll>("HeroScroll", ReadHeroScroll);
+    registry.Register<PanelFrameScreen>("PanelFrame", ReadPanelFrame);
+    registry.Register<PanelLobbyScreen>("PanelLobby", ReadPanelLobby);
 }
 
 } // namespace game

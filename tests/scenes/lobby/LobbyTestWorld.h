@@ -32,6 +32,8 @@
 #include "scenes/lobby/SubSceneHome.h"
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/battle/result/ResultComponents.h"
+#include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
 #include "ui/social/SocialComponents.h"
@@ -137,6 +139,10 @@ protected:
         engine::Time::Reset();
         game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
         game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
+        // The lobby's own screens (the frame) stand above the lobby scene.
+        game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
+        // The carousel's hero cards are the battle result rows' cards.
+        game::RegisterBattleResultComponents(engine::ComponentRegistry::Shared());
         game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
         // The lobby loads the reward screens, which are the shop's.
         game::RegisterShopComponents(engine::ComponentRegistry::Shared());

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "core/Task.h"
+#include "engine/core/Ref.h"
+#include "player/profile/PlayerGlobal.h"
+#include "ui/framework/WidgetNeighbours.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class UILabel;
+class UISprite;
+class UITexture;
+} // namespace engine
+
+namespace game {
+
+class AnimateList;
+class FlowwriterEffect;
+class QXUIPlaysound;
+class UIEnergyWater;
+
+// The frame around every lobby page, "Panel_frame": the top banner with the
+// player's name, level, experience, gold, diamonds, energy gauge, rank
+// symbol, ping meter and notices marquee, and the bottom bar of eight page
+// buttons that switch the lobby's sub scenes. It stays loaded while the
+// pages come and go and redraws from the class-wide state they set.
+//
+// Not here yet: the battle and guild invitations (the frame's close rejects
+// the queued ones and takes none), the guide tip box and the VIP page; page
+// button 7 opens the guild page.
+class PanelFrameScreen final : public PanelFrame {
+public:
+    // One rank grade's symbol.
+    struct aGroupSymbol {
+        engine::Ref<engine::UISprite> spRank;
+        engine::Ref<engine::UISprite> spRankLight;
+        engine::Ref<engine::UITexture> texRankfx;
+    };
+
+    // Captions of the page buttons: section PANEL_FRAME but button 4 (mail).
+    static constexpr int PageButtonCount = 8;
+    static constexpr int RankGroupCount = 6;
+    static constexpr float PingLimitMs = 3000.0f;
+    static constexpr float UpdateSeconds = 0.1f;
+
+    // Top banner.
+    engine::Ref<engine::GameObject> BannerTop_anchor, BannerTop;
+    engine::Ref<engine::UILabel> lbPlayerName;
+    engine::Ref<engine::GameObject> btnPlayerName, btnPlayerInfo;
+    engine::Ref<engine::UILabel> lbGold, lbDiamond;
+    engine::Ref<engine::GameObject> btnShopCash;
+    engine::Ref<engine::UILabel> lbLv;
+    engine::Ref<engine::UISprite> spExp;
+    engine::Ref<engine::GameObject> btnShowExp;
+    engine::Ref<engine::UILabel> lbEnergy;
+    engine::Ref<UIEnergyWater> uiEnergyWater;
+    engine::Ref<engine::UITexture> uiEnergyFullGlow;
+    engine::Ref<engine::GameObject> btnPopEnergy, btnConfig;
+    std::vector<aGroupSymbol> fxSymbol;
+    engine::Ref<engine::GameObject> spPing;
+    std::vector<engine::Ref<engine::UISprite>> spPings;
+    engine::Ref<engine::GameObject> spPingX;
+    engine::Ref<engine::GameObject> runHorseLight;
+    engine::Ref<FlowwriterEffect> flowwriter;
+    engine::Ref<engine::GameObject> BtnVip;
+    engine::Ref<AnimateList> FrameAnim;
+    engine::Ref<QXUIPlaysound> seFriendPK, seTipBoxShow, seTipBoxHide;
+    // Bottom bar.
+    engine::Ref<engine::GameObject> BannerBtm_anchor, BannerBottom;
+    std::vector<engine::Ref<engine::GameObject>> btnCmd;
+    std::vector<engine::Ref<engine::GameObject>> btnCmdTween;
+    std::vector<engine::Ref<engine::GameObject>> btnCmdTweenReferencePos;
+    engine::Ref<engine::UILabel> lbMail, lbFriendNotice, lbShopNotice, lbGuildNotice;
+    engine::Ref<engine::GameObject> spotGuild;
+    engine::Ref<engine::GameObject> btnGuildLegend, btnEnergy;
+    engine::Ref<engine::UILabel> lbTime;
+    engine::Ref<engine::GameObject> boxClose, boxOpen;
+    engine::Ref<engine::UILabel> lbLegendNotice;
+    engine::Ref<engine::GameObject> statElec, statElecCenter, statElecMover;
+    engine::Ref<engine::GameObject> btnInvite, spInvite;
+    engine::Ref<engine::UILabel> lbInvite;
+
+    int displayDiamond() const override { return _displayDiamond; }
+    void UpdateDiamond(int value) override;
+    bool IsGuideTitleActive() const override { return _isGiudeTitleActive; }
+    std::vector<std::string> MissingParts() const override;
+
+    // A page button pressed: its parameter is the frame mode it selects.
+    void onFrameBtn(int parameter);
+    void onShopCash();
+    void onPlayerInfo();
+    void onConfig();
+    void OnLottery();
+    void OnGetReward();
+    void OnShowDailyBonus();
+    void OnFriend();
+    Task coPopExp();
+
+    void UpdateEnergy();
+    void UpdatePing();
+    void UpdateGuildEnergy();
+    // Ping quality 0 to 1 of a ping time in ms.
+    static float PingQuality(int pingMs);
+    // The energy label's text: "E/M", and the next point's countdown on a
+    // second line while E < M.
+    static std::string EnergyText(int energy, int maxEnergy, const PlayerGlobal::MinAndSec& next);
+
+    // For tests: what the frame has shown.
+    int DisplayMoney() const { return _displayMoney; }
+    float DisplayExp() const { return _displayExp; }
+    bool IsPingReady() const { return isPingReady; }
+    bool IsPanelInReady() const { return isPanelInReady; }
+    int EnergyLabelWrites() const { return energyLabelWrites_; }
+
+    void onPanelTutorial(const std::vector<int>& parm) override;
+    void onPanelWaitTutorial(const std::vector<int>& parm) override;
+
+protected:
+    void OnPanelAwake() override;
+    void OnPanelStart() override;
+    void OnPanelEnable() override;
+    void OnPanelDisable() override;
+    void OnPanelDirty() override;
+    void OnPanelDestroy() override {}
+    void ShowBannerTop() override;
+    void ShowBannerBottom() override;
+    void HideInviteButton() override;
+
+private:
+    void Switch(const char* subScene, std::any value = {}, bool remember = true);
+    // The function is unlocked; else its comment shows in a confirm box.
+    static bool Unlocked(int functionId);
+    void UpdateBtn();
+    void UpdateNotice();
+    void UpdatePlayerInfo();
+    void UpdateExp();
+    void UpdateRankSymbol();
+    void UpdateBannerTop();
+    void UpdateBannerBottom();
+    void SetStaticElectricityEffect();
+    void PanelIn();
+    void PulseCaption(engine::GameObject* button);
+    void SetDisplayMoney(int value);
+    void SetDisplayDiamond(int value);
+    Task coPanelUpdate();
+
+    bool _isOnFrame = false;
+    bool isLegendSpread = false;
+    int _displayDiamond = 0;
+    int _displayMoney = 0;
+    float _displayExp = 0.0f;
+    int _energyDiff = INT_MIN;
+    int lastEnergy = -1;
+    int lastMaxEnergy = -1;
+    PlayerGlobal::MinAndSec lastMinAndSec{-1, -1};
+    bool _isGiudeTitleActive = false;
+    bool isPingReady = false;
+    bool isTipReady = false;
+    bool isPanelInReady = false;
+    float lastPingPercent = 1.0f;
+    int energyLabelWrites_ = 0;
+};
+
+} // namespace game

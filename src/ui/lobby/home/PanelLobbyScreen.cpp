@@ -1,0 +1,904 @@
+#include "ui/lobby/home/PanelLobbyScreen.h"
+
+#include "battle/flow/ManagerReplay.h"
+#include "core/ClientPrefs.h"
+#include "core/Log.h"
+#include "core/QxWaitForSeconds.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Color.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/TweenEase.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "net/FlashAsyncRequest.h"
+#include "net/FlashAsyncResponse.h"
+#include "net/NetManager.h"
+#include "net/NetSenderGlobal.h"
+#include "player/commerce/ManagerShop.h"
+#include "player/equip/ManagerHero.h"
+#include "player/profile/FunctionStateManager.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/profile/PlayerGlobal.h"
+#include "player/profile/StageManager.h"
+#include "player/social/ManagerChallenge.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneController.h"
+#include "scenes/SceneServices.h"
+#include "scenes/lobby/SubSceneHome.h"
+#include "ui/framework/AnimateList.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/QxEventListener.h"
+#include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/WidgetNeighbours.h"
+#include "ui/lobby/home/HeroScroll.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+using LobbyType = SubSceneHome::LobbyType;
+
+const engine::Color Grey(0.5f, 0.5f, 0.5f, 1.0f);
+const engine::Color DarkGrey(0.3f, 0.3f, 0.3f, 1.0f);
+
+engine::UILabel* FirstLabel(engine::GameObject* object) {
+    return object ? object->GetComponentInChildren<engine::UILabel>(true) : nullptr;
+}
+
+engine::UISprite* FirstSprite(engine::GameObject* object) {
+    return object ? object->GetComponentInChildren<engine::UISprite>(true) : nullptr;
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool show) {
+    if (engine::GameObject* found = object.Get()) found->SetActive(show);
+}
+
+// A menu move: the local position's x and y over `seconds` (z 0).
+void MoveTo(engine::GameObject* object, float x, float y, float seconds, int ease = engine::TweenEase::Unset,
+            float delay = 0.0f) {
+    if (!object) return;
+    engine::Transform& transform = object->GetTransform();
+    engine::TweenManager::Default().KillTarget(&transform);
+    auto tween = engine::ObjectTweens::LocalMove(transform, {x, y, 0.0f}, seconds);
+    if (ease != engine::TweenEase::Unset) tween->SetEase(engine::TweenEase(ease));
+    if (delay > 0.0f) tween->SetDelay(delay);
+}
+
+void SetAt(engine::GameObject* object, float x, float y) {
+    if (!object) return;
+    engine::TweenManager::Default().KillTarget(&object->GetTransform());
+    object->GetTransform().SetLocalPosition({x, y, 0.0f});
+}
+
+void ScaleMenuY(engine::GameObject* menu, float y, float seconds, int ease) {
+    if (!menu) return;
+    engine::Transform& transform = menu->GetTransform();
+    const glm::vec3 scale = transform.LocalScale();
+    engine::ObjectTweens::Scale(transform, {scale.x, y, scale.z}, seconds)->SetEase(engine::TweenEase(ease));
+}
+
+} // namespace
+
+bool PanelLobbyScreen::Unlocked(int function) {
+    if (FunctionStateManager::Instance().CheckFunctionState(function)) return true;
+    SceneServices::Global().RequestMsgbox_Confirm(FunctionStateManager::Instance().GetFunctionComment(function), "");
+    return false;
+}
+
+void PanelLobbyScreen::Switch(const char* subScene, std::any value, bool remember) {
+    if (SceneBase* scene = SceneController::Instance()->CurScene())
+        scene->SwitchSubScene(subScene, std::move(value), false, remember);
+}
+
+std::vector<std::string> PanelLobbyScreen::MissingParts() const {
+    std::vector<std::string> missing;
+    auto need = [&missing](bool present, const char* name) {
+        if (!present) missing.emplace_back(name);
+    };
+    need(bool(HeroScrollerObj), "HeroScrollerObj");
+    need(bool(HeroScroller), "HeroScroller");
+    need(bool(btnBattleExit), "btnBattleExit");
+    need(bool(btnHero), "btnHero");
+    need(bool(btnNews), "btnNews");
+    need(bool(btnReturnLobby), "btnReturnLobby");
+    need(bool(btnConfig), "btnConfig");
+    need(bool(btnWyvip), "btnWyvip");
+    need(bool(btnPvpReward), "btnPvpReward");
+    need(bool(btnMenuPvp), "btnMenuPvp");
+    need(bool(btnMenuStage), "btnMenuStage");
+    need(bool(btnMenuEvent), "btnMenuEvent");
+    need(bool(btnMenuPvpEvent), "btnMenuPvpEvent");
+    need(bool(spriteMenu), "spriteMenu");
+    need(bool(subMenuPvp) && bool(subMenuStage) && bool(subMenuEvent) && bool(subMenuPvpEvent), "subMenu");
+    need(bool(btnLadder1v1Select) && bool(btnFree1v1Select) && bool(btnPvpTutorialSelect) &&
+             bool(btnLadder2v2Select) && bool(btnFree2v2Select),
+         "PvP entries");
+    need(btnAdventureCmd.size() == 3, "btnAdventureCmd");
+    need(bool(btnEventSelect), "btnEventSelect");
+    need(bool(btnMissionExpert) && bool(btnMissionAchievement) && bool(btnTutorial), "quest entries");
+    need(!btnBuyHeroGold.empty(), "btnBuyHeroGold");
+    need(!btnBuyHeroDiamon.empty(), "btnBuyHeroDiamon");
+    need(bool(HeroButtonAnim), "HeroButtonAnim");
+    need(bool(fxBuyHeroOK), "fxBuyHeroOK");
+    need(bool(fxBuyHeroOKLightning), "fxBuyHeroOKLightning");
+    need(bool(fxBuyHeroOKPanel), "fxBuyHeroOKPanel");
+    need(bool(Table_btn), "Table_btn");
+    need(bool(coBlockBtn), "coBlockBtn");
+    need(bool(selectIndicator), "selectIndicator");
+    return missing;
+}
+
+void PanelLobbyScreen::OnPanelAwake() {
+    SetUIStringType(PanelUiDefine::PANEL_LOBBY_CENTER);
+    engine::Ref<PanelLobbyScreen> self(this);
+    if (HeroScroll* carousel = HeroScroller.Get()) {
+        carousel->SetHeroChooseCallback([self](int hero, int skin) {
+            if (PanelLobbyScreen* page = self.Get()) page->OnChooseHero(hero, skin);
+        });
+        carousel->SetHeroClickCallback([self](int hero) {
+            if (PanelLobbyScreen* page = self.Get()) page->OnClickHero(hero);
+        });
+        carousel->SetHeroPressCallback([self](int hero) {
+            if (PanelLobbyScreen* page = self.Get()) page->OnPressHero(hero);
+        });
+    }
+    auto bind = [self](const engine::Ref<engine::GameObject>& object, std::function<void(PanelLobbyScreen&)> action) {
+        if (engine::GameObject* found = object.Get()) {
+            engine::UIEventListener::Get(*found)->onClick.Add([self, action](engine::GameObject&) {
+                if (PanelLobbyScreen* page = self.Get()) action(*page);
+            });
+        }
+    };
+    bind(btnMenuPvp, [](PanelLobbyScreen& p) { p.OnMenuPvp(); });
+    bind(btnHeroPvp, [](PanelLobbyScreen& p) { p.OnMenuPvp(); });
+    bind(btnMenuStage, [](PanelLobbyScreen& p) { p.OnMenuStage(); });
+    bind(btnMenuPvpEvent, [](PanelLobbyScreen& p) { p.OnMenuPvpEvent(); });
+    bind(btnMenuEvent, [](PanelLobbyScreen& p) { p.OnMenuEvent(); });
+    bind(btnLadder1v1Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnLadder1v1Select.Get(), 22, 2, true); });
+    bind(btnFree1v1Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnFree1v1Select.Get(), 21, 3, true); });
+    bind(btnLadder2v2Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnLadder2v2Select.Get(), 24, 5, false); });
+    bind(btnFree2v2Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnFree2v2Select.Get(), 23, 6, false); });
+    bind(btnPvpTutorialSelect, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnPvpTutorialSelect.Get(), 0, 16, true); });
+    bind(btnTutorial, [](PanelLobbyScreen&) { PanelManager::Instance()->SetPanelActive("Panel_newbie_tutor", true); });
+    bind(btnEventSelect, [](PanelLobbyScreen& p) {
+        if (!Unlocked(31)) return;
+        p.isLockHero(false);
+        SubSceneHome::SetLobbyShowType(LobbyType::Event);
+        p.MarkUIDirty();
+    });
+    bind(btnBattleExit, [](PanelLobbyScreen& p) { p.OnBattleExit(); });
+    bind(btnHero, [](PanelLobbyScreen& p) { p.Switch("hero", {}, false); });
+    bind(btnReturnLobby, [](PanelLobbyScreen&) {
+        if (SceneBase* scene = SceneController::Instance()->CurScene()) scene->BackLastSubScene();
+    });
+    bind(btnConfig, [](PanelLobbyScreen& p) {
+        if (PanelManager::Instance()->PanelIsActive("Panel_config")) {
+            if (SceneBase* scene = SceneController::Instance()->CurScene()) scene->BackLastSubScene();
+        } else {
+            p.Switch("config");
+        }
+        p.MarkUIDirty();
+    });
+    bind(btnFriend, [](PanelLobbyScreen& p) {
+        if (Unlocked(15)) p.Switch("friend");
+    });
+    bind(btnWyvip, [](PanelLobbyScreen& p) {
+        isOpenWyvip = true;
+        p.MarkUIDirty();
+        PanelManager::Instance()->SetPanelActive("PANEL_Wyvip", true);
+    });
+    bind(btnPvpReward, [](PanelLobbyScreen&) { PanelManager::Instance()->SetPanelActive("Panel_pvp_reward", true); });
+#ifdef TACTICS_DEVELOPMENT
+    // The developer's switch exists only in development builds.
+    bind(Debugpvp, [](PanelLobbyScreen& p) {
+        if (!isDebug) {
+            Show(p.btnFriend, false);
+            isDebug = true;
+            if (SceneBase* scene = SceneController::Instance()->CurScene()) scene->Shake(1.0f, 10.0f);
+        } else {
+            isDebug = false;
+        }
+    });
+#else
+    Show(Debugpvp, false);
+#endif
+    for (const auto& button : btnBuyHeroGold) {
+        if (engine::GameObject* found = button.Get())
+            engine::UIEventListener::Get(*found)->onClick.Add([self](engine::GameObject& pressed) {
+                if (PanelLobbyScreen* page = self.Get()) page->BuyHero(7, pressed);
+            });
+    }
+    for (const auto& button : btnBuyHeroDiamon) {
+        if (engine::GameObject* found = button.Get())
+            engine::UIEventListener::Get(*found)->onClick.Add([self](engine::GameObject& pressed) {
+                if (PanelLobbyScreen* page = self.Get()) page->BuyHero(8, pressed);
+            });
+    }
+    // The adventure entries run through the page's own relay, which drops
+    // clicks while a layout or the wait for the carousel runs.
+    for (std::size_t i = 0; i < btnAdventureCmd.size(); ++i) {
+        if (engine::GameObject* entry = btnAdventureCmd[i].Get()) {
+            QxEventListener* relay = UIEvent(*entry);
+            relay->parameter = int(i);
+            relay->onClick = [self, i](engine::GameObject&) {
+                if (PanelLobbyScreen* page = self.Get()) page->OnAdventureCmd(int(i));
+            };
+        }
+    }
+    auto caption = [this](const engine::Ref<engine::GameObject>& entry, int id) {
+        const std::string text = GetUIString(id);
+        if (!text.empty())
+            if (engine::UILabel* label = FirstLabel(entry.Get())) label->SetText(text);
+    };
+    caption(btnLadder1v1Select, 26);
+    caption(btnFree1v1Select, 27);
+    caption(btnPvpTutorialSelect, 98);
+    caption(btnLadder2v2Select, 28);
+    caption(btnFree2v2Select, 29);
+    for (std::size_t i = 0; i < btnAdventureCmd.size() && i < 3; ++i) caption(btnAdventureCmd[i], 87 + int(i));
+    caption(btnEventSelect, 35);
+    caption(btnMissionExpert, 72);
+    caption(btnMissionAchievement, 73);
+    FunctionStateManager& functions = FunctionStateManager::Instance();
+    Show(btnFree1v1Select, functions.isFunctionActive(21));
+    Show(btnLadder1v1Select, functions.isFunctionActive(22));
+    Show(btnFree2v2Select, functions.isFunctionActive(23));
+    Show(btnLadder2v2Select, functions.isFunctionActive(24));
+}
+
+void PanelLobbyScreen::OnPanelStart() {
+    if (HeroScroll* carousel = HeroScroller.Get()) carousel->SetControler(&SubSceneHome::LobbyHeroScroller());
+    Show(btnBattleExit, false);
+    Show(btnFriend, true);
+    UpdateHeroList();
+    if (engine::GameObject* table = Table_btn.Get()) {
+        const glm::vec3 at = table->GetTransform().LocalPosition();
+        table->GetTransform().SetLocalPosition({at.x, PanelFrame::GetTopAnchor().y - 232.0f, 0.0f});
+    }
+    GetWorker() + RoutinePtr(coPeriodic());
+}
+
+Task PanelLobbyScreen::coPeriodic() {
+    engine::Ref<PanelLobbyScreen> self(this);
+    while (self) {
+        UpdateHeroButtons();
+        co_yield RoutinePtr(std::make_shared<QxWaitForSeconds>(0.5f));
+    }
+}
+
+bool PanelLobbyScreen::PanelShowForAWhile() const { return engine::Time::GameTime() >= panelShowForAWhileTime; }
+
+void PanelLobbyScreen::OnPanelEnable() {
+    // Home's frame: the page shown sets the frame's mode and runs its marquee.
+    PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Home);
+    PanelFrame::isRunHorseLight = true;
+    if (NeedUpdateHeroList) {
+        NeedUpdateHeroList = false;
+        UpdateHeroList();
+    }
+    UpdateMissionList = true;
+    HideHeroButtons();
+    isLockHero(false);
+    panelShowForAWhileTime = engine::Time::GameTime() + 0.5;
+    PanelManager::Instance()->MarkPanelDirty(PanelFrame::PanelName);
+    // Back from a replay: the page it came from. The master-fight and
+    // personal replay marks stay set: the replay screens clear them.
+    ManagerReplay& replay = ManagerReplay::Instance();
+    if (replay.returnToHeroStatus != -1) {
+        Switch("heroequip", replay.returnToHeroStatus);
+        replay.returnToHeroStatus = -1;
+    } else if (replay.returnToMasterFight) {
+        Switch("playerinfo");
+        NetSenderGlobal::Instance().SendSimpleCommand1(56, 0);
+    } else if (replay.returnToPersonalReplay) {
+        Switch("playerinfo");
+    }
+    if (ClientPrefs::isShowTutorialList()) {
+        ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_TUTORIAL);
+        PanelManager::Instance()->SetPanelActive("Panel_newbie_tutor", true);
+    }
+}
+
+void PanelLobbyScreen::OnPanelDisable() {
+    PanelManager::Instance()->MarkPanelDirty(PanelFrame::PanelName);
+    PanelFrame::isRunHorseLight = false;
+    if (engine::GameObject* menu = spriteMenu.Get()) menu->GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
+    if (engine::GameObject* exit = btnBattleExit.Get()) {
+        engine::TweenManager::Default().KillTarget(&exit->GetTransform());
+        exit->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    }
+    Show(btnFriend, false);
+    for (const auto& button : {btnMenuPvp, btnMenuStage, btnMenuEvent, btnMenuPvpEvent}) {
+        if (engine::GameObject* found = button.Get())
+            SetAt(found, MENU_BUTTON_HIDE_POSE_X, found->GetTransform().LocalPosition().y);
+    }
+    if (AnimateList* groups = HeroButtonAnim.Get()) groups->HideAllImmediate(true);
+    if (HeroScroll* carousel = HeroScroller.Get()) carousel->ResetExtraOpacity();
+    // Rebuilt from the home mode on the next enable.
+    recentMenuBtnType = MenuButtonType::NONE;
+    Show(coBlockBtn, false);
+}
+
+void PanelLobbyScreen::OnSetActive(bool, const std::any& value) {
+    if (const int* hero = std::any_cast<int>(&value)) {
+        ChooseHeroID = *hero;
+    } else {
+        if (ChooseHeroID == ClientPrefs::LastUseHeroID()) return;
+        ChooseHeroID = ClientPrefs::LastUseHeroID();
+    }
+    if (HeroScroll* carousel = HeroScroller.Get()) carousel->SlideTo(ChooseHeroID, 0.5f, false);
+    GetWorker() / RoutinePtr(SubSceneHome::coWaitHeroScrollerComplete());
+}
+
+void PanelLobbyScreen::OnPanelDirty() {
+    const LobbyType mode = SubSceneHome::LobbyShowType();
+    if (PanelLobby_Match::BackToPvpLobby || PanelLobby_Match::AutoNextFight != 0) {
+        SubSceneHome::SetLobbyShowType(LobbyType::Match);
+        PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
+    }
+    const SceneBase* scene = SceneController::Instance()->CurScene();
+    Show(btnReturnLobby, mode == LobbyType::Home && scene && scene->isLastSceneName());
+    Show(btnWyvip, mode == LobbyType::Home);
+    Show(btnPvpReward, mode == LobbyType::Home);
+    Show(btnNews, false);
+    if (_UpdateHeroList) {
+        HeroScroll* carousel = HeroScroller.Get();
+        _UpdateHeroList = false;
+        if (carousel) {
+            carousel->ResetExtraOpacity();
+            carousel->SetHeroList(ManagerHero::Instance().GetSortHerosByWins());
+            carousel->SetRank(PlayerGlobal::Instance()->GetPlayerRank());
+            engine::Ref<HeroScroll> ring(carousel);
+            carousel->SlideTo(ChooseHeroID, [ring] { return ring && ring->IsSpriteLoaded(); });
+        }
+    }
+    if (HeroScroll* carousel = HeroScroller.Get()) carousel->EnableFree(EnableFree());
+    FunctionStateManager& functions = FunctionStateManager::Instance();
+    if (engine::GameObject* pvp = btnMenuPvp.Get()) {
+        if (!pvp->ActiveSelf()) pvp->SetActive(true);
+        if (engine::UILabel* label = FirstLabel(pvp))
+            label->SetColor(functions.CheckFunctionState(20) ? engine::Color::White() : Grey);
+    }
+    UpdateMenu();
+    if (StageManager::Instance().GoNextStage > 0) SubSceneHome::SetLobbyShowType(LobbyType::Adventure);
+    if (ClientPrefs::isShowTutorialList()) {
+        ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_TUTORIAL);
+        PanelManager::Instance()->SetPanelActive("Panel_newbie_tutor", true);
+    }
+}
+
+glm::vec3 PanelLobbyScreen::EventButtonWorldPosition() const {
+    const engine::GameObject* event = btnMenuEvent.Get();
+    return event ? event->GetTransform().Position() : glm::vec3(0.0f);
+}
+
+// Choosing a hero.
+
+void PanelLobbyScreen::OnChooseHero(int HeroID, int skinIndex) {
+    ManagerMatch& match = *ManagerMatch::Instance();
+    if (match.FightType() == ManagerMatch::FIGHT_WEAPON_HUNT) {
+        const auto partners = match.GetMatchPartners();
+        if (partners && !partners->empty()) GetWorker() + RoutinePtr(coChooseHero(HeroID, skinIndex));
+    }
+    ChooseHeroID = HeroID;
+    ChooseHeroSkinIndex = skinIndex;
+    match.rentWeapon(0);
+    match.rentFriend(0);
+    ClientPrefs::SetLastUseHeroID(HeroID);
+    ClientPrefs::SetLastUseHeroSkinIndex(skinIndex);
+    for (const char* page : {"Panel_lobby_Adventure", "Panel_lobby_Match"})
+        if (PanelManager::Instance()->PanelIsActive(page)) PanelManager::Instance()->MarkPanelDirty(page);
+}
+
+Task PanelLobbyScreen::coChooseHero(int HeroID, int skinIndex) {
+    co_yield RoutinePtr(std::make_shared<QxWaitForSeconds>(ChooseDelaySeconds));
+    // A choice overtaken by a new flick, or behind a pending request, is dropped.
+    if (NetManager::Instance().IsBlocking() || SubSceneHome::LobbyHeroScroller().IsSwipeing()) co_return;
+    auto request = std::make_shared<FlashAsyncRequest>(ChooseHeroRequest);
+    request->WriteUInt16(std::uint16_t(HeroID));
+    request->WriteUInt8(std::uint8_t(skinIndex));
+    ++chooseRequestsSent_;
+    const auto bytes = request->GetBuffer();
+    lastChooseRequest_.assign(bytes.begin(), bytes.end());
+    co_yield RoutinePtr(request);
+    // The answer code is read and not acted on.
+    if (const auto& reply = request->response()) (void)reply->ReadUInt8();
+}
+
+void PanelLobbyScreen::OnClickHero(int HeroID) {
+    ChooseHeroID = HeroID;
+    ClientPrefs::SetLastUseHeroID(HeroID);
+    const SingleHero* hero = ManagerHero::Instance().GetItem(HeroID);
+    if (hero) ClientPrefs::SetLastUseHeroSkinIndex(hero->UseSkinIndex);
+    if (!hero) return;
+    if (QXUIPlaysound* sound = seTypeHero.Get()) sound->Play();
+    Switch("heroequip", HeroID);
+}
+
+void PanelLobbyScreen::OnPressHero(int HeroID) { Switch("heroequip", HeroID); }
+
+// The hero's purchase buttons.
+
+void PanelLobbyScreen::HideHeroButtons() {
+    if (AnimateList* groups = HeroButtonAnim.Get()) groups->HideGroup(0);
+}
+
+void PanelLobbyScreen::UpdateHeroButtons() {
+    AnimateList* groups = HeroButtonAnim.Get();
+    if (!groups || groups->Locked() || !PanelShowForAWhile()) return;
+    HeroScrollControler& ring = SubSceneHome::LobbyHeroScroller();
+    if (ring.IsSwipeing()) {
+        groups->HideGroup(0);
+        return;
+    }
+    const HeroScroll* carousel = HeroScroller.Get();
+    const SingleHero* hero = carousel ? ManagerHero::Instance().GetItem(carousel->GetCurHeroID()) : nullptr;
+    if (!hero) return;
+    const LobbyType mode = SubSceneHome::LobbyShowType();
+    const bool pvpHere = mode == LobbyType::Home || mode == LobbyType::Match || mode == LobbyType::Match_Friend;
+    const bool pveHere = mode == LobbyType::Adventure || mode == LobbyType::Daily || mode == LobbyType::Legend_Friend ||
+                         mode == LobbyType::Event;
+    const bool usable = mode == LobbyType::System || (hero->isEnablePVP() && pvpHere) || (hero->isEnablePVE() && pveHere);
+    if (hero->isBought || usable) {
+        if (mode == LobbyType::Home) groups->ShowGroupOnly(7);
+        else groups->HideGroup(0);
+        return;
+    }
+    const SingleShopItemInfo* item = ManagerShop::Instance().GetItemByHero(hero->ID());
+    if (!item || item->bIsNoSale()) {
+        groups->HideGroup(0);
+        return;
+    }
+    const int money = item->nMoneyPrice();
+    const int gold = item->nGoldPrice();
+    for (const auto& button : btnBuyHeroGold)
+        if (money >= 0) SetButtonText(button.Get(), std::to_string(money), engine::Color(1.0f, 0.92f, 0.016f, 1.0f));
+    for (const auto& button : btnBuyHeroDiamon)
+        if (gold >= 0) SetButtonText(button.Get(), std::to_string(gold), engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
+    if (money >= 0 && gold >= 0) groups->ShowGroupOnly(1);
+    else if (money >= 0) groups->ShowGroupOnly(2);
+    else if (gold >= 0) groups->ShowGroupOnly(3);
+    else groups->HideGroup(0);
+}
+
+void PanelLobbyScreen::BuyHero(int priceType, engine::GameObject& button) {
+    const HeroScroll* carousel = HeroScroller.Get();
+    const SingleShopItemInfo* item = carousel ? ManagerShop::Instance().GetItemByHero(carousel->GetCurHeroID()) : nullptr;
+    if (!item) return;
+    buyBtnPosition = button.GetTransform().Position();
+    GetWorker() + RoutinePtr(coBuyHero(item->nID, priceType));
+}
+
+Task PanelLobbyScreen::coBuyHero(int itemId, int priceType) {
+    engine::Ref<PanelLobbyScreen> self(this);
+    co_yield ManagerShop::Instance().coBuyItem(
+        itemId, priceType,
+        [self](const std::vector<std::vector<ShopBuyData>>& packs) {
+            if (PanelLobbyScreen* page = self.Get()) page->OnBuyHero(packs);
+        },
+        false);
+}
+
+void PanelLobbyScreen::OnBuyHero(const std::vector<std::vector<ShopBuyData>>& packs) {
+    bool any = false;
+    for (const auto& pack : packs) {
+        for (const ShopBuyData& data : pack) {
+            any = true;
+            if (data.nType == 2) PlayHeroAudio(data.nID, 0);
+        }
+    }
+    if (!any) return;
+    PlayCelebration();
+    SubSceneHome::MarkDirtyLobbyActivePanel();
+}
+
+bool PanelLobbyScreen::Celebrating() const {
+    const engine::GameObject* fx = fxBuyHeroOK.Get();
+    return fx && fx->ActiveSelf();
+}
+
+void PanelLobbyScreen::PlayCelebration() {
+    engine::TweenManager& tweens = engine::TweenManager::Default();
+    if (engine::GameObject* lightning = fxBuyHeroOKLightning.Get()) {
+        engine::Transform& transform = lightning->GetTransform();
+        const float z = transform.Position().z;
+        transform.SetPosition({buyBtnPosition.x, buyBtnPosition.y, z});
+        transform.SetLocalScale(glm::vec3(0.1f));
+        engine::ObjectTweens::LocalMove(transform, glm::vec3(0.0f), 0.2f);
+        engine::ObjectTweens::Scale(transform, glm::vec3(1.0f), 0.2f);
+    }
+    engine::GameObject* fx = fxBuyHeroOK.Get();
+    if (!fx) return;
+    // Restarted when it runs already, then hidden after its time.
+    tweens.KillTarget(fx);
+    fx->SetActive(false);
+    fx->SetActive(true);
+    engine::Ref<engine::GameObject> shown(fx);
+    tweens.Call(CelebrationSeconds, [shown] {
+        if (engine::GameObject* found = shown.Get()) found->SetActive(false);
+    })->SetTarget(fx);
+    if (engine::UIPanel* panel = fxBuyHeroOKPanel.Get()) {
+        panel->SetAlpha(0.0f);
+        auto sequence = tweens.NewSequence();
+        sequence->Append(engine::ObjectTweens::Alpha(*panel, 1.0f, 0.2f));
+        auto out = engine::ObjectTweens::Alpha(*panel, 0.0f, 0.7f);
+        out->SetEase(engine::TweenEase(engine::Ease::InExpo)).SetDelay(0.2f);
+        sequence->Append(out);
+    }
+}
+
+// The mode buttons and their sub-menus.
+
+bool PanelLobbyScreen::Blocked() const {
+    const engine::GameObject* block = coBlockBtn.Get();
+    return block && block->ActiveSelf();
+}
+
+void PanelLobbyScreen::OnMenuPvp() {
+    if (Blocked() || !Unlocked(20)) return;
+    if (SubSceneHome::isHome()) {
+        HideHeroButtons();
+        SubSceneHome::SetLobbyShowType(LobbyType::Match);
+    } else {
+        SubSceneHome::SetLobbyShowType(LobbyType::Home);
+    }
+    MarkUIDirty();
+}
+
+void PanelLobbyScreen::OnMenuStage() {
+    if (Blocked() || !Unlocked(25)) return;
+    SubSceneHome::SetLobbyShowType(SubSceneHome::isHome() ? LobbyType::Adventure : LobbyType::Home);
+    MarkUIDirty();
+}
+
+void PanelLobbyScreen::OnMenuPvpEvent() {
+    if (Blocked() || !Unlocked(41)) return;
+    if (SubSceneHome::isHome())
+        SubSceneHome::SetLobbyShowType(ManagerChallenge::Instance().IsJoinChallenge(0) ? LobbyType::PvpEventList
+                                                                                     : LobbyType::PvpEvent);
+    else
+        SubSceneHome::SetLobbyShowType(LobbyType::Home);
+    MarkUIDirty();
+}
+
+void PanelLobbyScreen::OnMenuEvent() {
+    if (Blocked()) return;
+    if (!SubSceneHome::isHome()) {
+        SubSceneHome::SetLobbyShowType(LobbyType::Home);
+    } else {
+        SubSceneHome::SetLobbyShowType(LobbyType::System);
+        HideHeroButtons();
+        UpdateMissionList = true;
+        PanelFrame::isHideRope = true;
+    }
+    MarkUIDirty();
+}
+
+void PanelLobbyScreen::OnFightTypeEntry(engine::GameObject* entry, int function, int fightType, bool markMatch) {
+    if (function != 0 && !Unlocked(function)) return;
+    if (function != 0 && Indicated(entry)) return;
+    isLockHero(false);
+    ManagerMatch::Instance()->FightType(fightType);
+    if (markMatch) PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
+    MarkUIDirty();
+}
+
+void PanelLobbyScreen::OnAdventureCmd(int level) {
+    ClientPrefs::SetAdventureLevel(level);
+    SubSceneHome::SetLobbyShowType(LobbyType::Adventure);
+    PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Adventure");
+    UpdateStageMenu(true);
+}
+
+void PanelLobbyScreen::OnBattleExit() {
+    isLockHero(false);
+    SubSceneHome::SetLobbyShowType(LobbyType::Home);
+}
+
+PanelLobby::MenuButtonType PanelLobbyScreen::MenuTypeOf(LobbyType mode) {
+    switch (mode) {
+    case LobbyType::Home:
+    case LobbyType::Match_Friend:
+    case LobbyType::Legend_Friend: return MenuButtonType::DEFAULT;
+    case LobbyType::Match:
+    case LobbyType::Daily:
+    case LobbyType::Adventure:
+    case LobbyType::AdventureList:
+    case LobbyType::Event: return MenuButtonType::PVP;
+    case LobbyType::System: return MenuButtonType::QUESTS;
+    case LobbyType::PvpEvent:
+    case LobbyType::PvpEventList: return MenuButtonType::PVPEVENT;
+    case LobbyType::None: break;
+    }
+    return MenuButtonType::NONE;
+}
+
+void PanelLobbyScreen::UpdateMenu() {
+    if (Blocked()) return;
+    GetWorker() / RoutinePtr(coMenu(SubSceneHome::LobbyShowType()));
+}
+
+Task PanelLobbyScreen::coMenu(LobbyType mode) {
+    engine::Ref<PanelLobbyScreen> self(this);
+    const MenuButtonType type = MenuTypeOf(mode);
+    if (type == MenuButtonType::NONE) {
+        Show(coBlockBtn, false);
+        co_return;
+    }
+    if (type != recentMenuBtnType) {
+        Show(coBlockBtn, true);
+        recentMenuBtnType = type;
+    }
+    engine::GameObject* pvp = btnMenuPvp.Get();
+    engine::GameObject* stage = btnMenuStage.Get();
+    engine::GameObject* event = btnMenuEvent.Get();
+    engine::GameObject* pvpEvent = btnMenuPvpEvent.Get();
+    const float hide = MENU_BUTTON_HIDE_POSE_X;
+    const float show = MENU_BUTTON_SHOW_POSE_X;
+    float wait = 0.5f;
+    auto closeAll = [this] {
+        UpdatePvpMenu(false);
+        UpdateStageMenu(false);
+        UpdateEventMenu(false);
+        UpdatePvpEventMenu(false);
+    };
+    if (mode == LobbyType::Home) {
+        MoveTo(pvp, hide, 30, 0.35f);
+        MoveTo(stage, MENU_BUTTON_HOME_POSE_X, 30, 0.45f);
+        MoveTo(event, MENU_BUTTON_HOME_POSE_X, -100, 0.55f);
+        MoveTo(pvpEvent, MENU_BUTTON_HOME_POSE_X, -230, 0.55f);
+        wait = 0.55f;
+        if (engine::GameObject* exit = btnBattleExit.Get()) {
+            engine::Ref<engine::GameObject> back(exit);
+            engine::ObjectTweens::Scale(exit->GetTransform(), {0.0f, 0.0f, 1.0f}, 0.2f)->OnComplete([back] {
+                if (engine::GameObject* found = back.Get()) found->SetActive(false);
+            });
+        }
+        Show(btnFriend, true);
+        Show(btnConfig, true);
+        for (auto* icon : {spriteMenuPvp.Get(), spriteMenuStage.Get(), spriteMenuEvent.Get(), spriteMenuPvpEvent.Get()})
+            MoveTo(icon, 0, 0, 0.35f);
+        MoveTo(lbMenuPvp.Get(), 0, -46, 0.35f);
+        MoveTo(lbMenuStage.Get(), 0, -22, 0.35f);
+        MoveTo(lbMenuEvent.Get(), 0, -31, 0.35f);
+        MoveTo(lbMenuPvpEvent.Get(), 0, -22, 0.35f);
+        ScaleMenuY(spriteMenu.Get(), 0.0f, 0.2f, engine::Ease::InSine);
+        closeAll();
+        ClearIndicator();
+    } else if (mode == LobbyType::Match_Friend || mode == LobbyType::Legend_Friend) {
+        MoveTo(pvp, hide, 30, 0.35f);
+        MoveTo(stage, hide, -100, 0.45f);
+        MoveTo(event, hide, -230, 0.55f);
+        MoveTo(pvpEvent, hide, -360, 0.55f);
+        wait = 0.55f;
+        ScaleMenuY(spriteMenu.Get(), 0.0f, 0.2f, engine::Ease::InSine);
+        closeAll();
+        if (engine::GameObject* exit = btnBattleExit.Get()) {
+            engine::TweenManager::Default().KillTarget(&exit->GetTransform());
+            exit->SetActive(false);
+        }
+        Show(btnFriend, false);
+        Show(btnConfig, true);
+    } else {
+        // One mode button moves up and in; the others leave the screen.
+        struct Layout {
+            float y[4];
+            float seconds[4];
+            int shown;
+            float menuScale;
+        } layout{};
+        switch (type) {
+        case MenuButtonType::PVP:
+            if (mode == LobbyType::Match) layout = {{160, -100, -230, -360}, {0.45f, 0.35f, 0.35f, 0.35f}, 0, 0.6f};
+            else layout = {{30, 130, -230, -360}, {0.35f, 0.45f, 0.35f, 0.35f}, 1, 0.75f};
+            break;
+        case MenuButtonType::QUESTS: layout = {{30, -110, 60, -250}, {0.45f, 0.35f, 0.35f, 0.35f}, 2, 0.75f}; break;
+        default: layout = {{30, -110, -250, 60}, {0.45f, 0.35f, 0.35f, 0.35f}, 3, 0.75f}; break;
+        }
+        engine::GameObject* buttons[4] = {pvp, stage, event, pvpEvent};
+        engine::GameObject* icons[4] = {spriteMenuPvp.Get(), spriteMenuStage.Get(), spriteMenuEvent.Get(),
+                                        spriteMenuPvpEvent.Get()};
+        engine::GameObject* labels[4] = {lbMenuPvp.Get(), lbMenuStage.Get(), lbMenuEvent.Get(), lbMenuPvpEvent.Get()};
+        static constexpr float LabelY[4] = {-46, -22, -31, -22};
+        float last = 0.0f;
+        for (int i = 0; i < 4; ++i) {
+            MoveTo(buttons[i], i == layout.shown ? show : hide, layout.y[i], layout.seconds[i]);
+            last = std::max(last, layout.seconds[i]);
+            if (i == layout.shown) {
+                MoveTo(icons[i], -30, -30, 0.35f);
+                MoveTo(labels[i], 45, -40, 0.35f);
+            } else {
+                SetAt(icons[i], 0, 0);
+                SetAt(labels[i], 0, LabelY[i]);
+            }
+        }
+        engine::Ref<PanelLobbyScreen> page(this);
+        engine::TweenManager::Default().Call(last, [page] {
+            PanelLobbyScreen* self = page.Get();
+            if (!self) return;
+            Show(self->btnConfig, false);
+            Show(self->btnFriend, false);
+            if (engine::GameObject* exit = self->btnBattleExit.Get()) {
+                exit->SetActive(true);
+                engine::TweenManager::Default().KillTarget(&exit->GetTransform());
+                engine::ObjectTweens::Scale(exit->GetTransform(), {0.8f, 0.8f, 1.0f}, 0.5f)
+                    ->SetEase(engine::TweenEase(engine::Ease::OutBack))
+                    .SetDelay(0.4f);
+            }
+        });
+        ScaleMenuY(spriteMenu.Get(), layout.menuScale, 0.5f, engine::Ease::OutSine);
+        UpdatePvpMenu(layout.shown == 0);
+        UpdateStageMenu(layout.shown == 1);
+        UpdateEventMenu(layout.shown == 2);
+        UpdatePvpEventMenu(layout.shown == 3);
+    }
+    co_yield RoutinePtr(std::make_shared<QxWaitForSeconds>(wait));
+    if (self) Show(coBlockBtn, false);
+}
+
+void PanelLobbyScreen::OpenSubMenu(engine::GameObject* root, const std::vector<engine::GameObject*>& entries,
+                                   bool active, engine::GameObject* current, bool colour) {
+    if (root && root->ActiveSelf() != active) {
+        if (active) {
+            root->SetActive(true);
+        } else {
+            engine::Ref<engine::GameObject> later(root);
+            engine::TweenManager::Default().Call(0.5f, [later] {
+                if (engine::GameObject* found = later.Get()) found->SetActive(false);
+            });
+        }
+    }
+    const int n = int(entries.size());
+    for (int k = 0; k < n; ++k) {
+        engine::GameObject* entry = entries[std::size_t(k)];
+        if (!entry) continue;
+        entry->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        const float delay = active ? float(k + 1) * 0.05f : float(n - k) * 0.05f;
+        MoveTo(entry, active ? 0.0f : -270.0f, 10.0f - 80.0f * float(k), 0.25f, engine::Ease::OutCubic, delay);
+    }
+    if (!active) return;
+    if (colour) {
+        for (engine::GameObject* entry : entries) {
+            if (engine::UILabel* label = FirstLabel(entry)) label->SetColor(Grey);
+            if (engine::UISprite* sprite = FirstSprite(entry)) sprite->SetColor(DarkGrey);
+        }
+    }
+    if (current) {
+        SetIndicator(current);
+        if (engine::UILabel* label = FirstLabel(current)) label->SetColor(engine::Color::White());
+        if (engine::UISprite* sprite = FirstSprite(current)) sprite->SetColor(engine::Color::White());
+    }
+}
+
+void PanelLobbyScreen::UpdatePvpMenu(bool active) {
+    std::vector<engine::GameObject*> entries{btnLadder1v1Select.Get(), btnFree1v1Select.Get(), btnPvpTutorialSelect.Get()};
+    // Without the 2v2 ladder the list closes up; the hidden entry keeps its place.
+    if (FunctionStateManager::Instance().isFunctionActive(24)) entries.push_back(btnLadder2v2Select.Get());
+    entries.push_back(btnFree2v2Select.Get());
+    const ManagerMatch& match = *ManagerMatch::Instance();
+    const int type = match.FightType();
+    engine::GameObject* current = nullptr;
+    if (type == 16) current = btnPvpTutorialSelect.Get();
+    else if (match.isFreeMode() || match.isFriendMode()) current = match.isTwoPlayer() ? btnFree1v1Select.Get() : btnFree2v2Select.Get();
+    else if (type == 2 || type == 5) current = match.isTwoPlayer() ? btnLadder1v1Select.Get() : btnLadder2v2Select.Get();
+    OpenSubMenu(subMenuPvp.Get(), entries, active, current, true);
+}
+
+void PanelLobbyScreen::UpdateStageMenu(bool active) {
+    std::vector<engine::GameObject*> entries;
+    for (const auto& entry : btnAdventureCmd) entries.push_back(entry.Get());
+    entries.push_back(btnEventSelect.Get());
+    engine::GameObject* current = nullptr;
+    const int level = ClientPrefs::adventureLevel();
+    if (SubSceneHome::LobbyShowType() == LobbyType::Event) current = btnEventSelect.Get();
+    else if (level >= 0 && level < int(btnAdventureCmd.size())) current = btnAdventureCmd[std::size_t(level)].Get();
+    OpenSubMenu(subMenuStage.Get(), entries, active, current, true);
+}
+
+void PanelLobbyScreen::UpdateEventMenu(bool active) {
+    Show(PanelMission, active);
+    Show(HeroScrollerObj, !active);
+    engine::GameObject* current = nullptr;
+    if (activityMode == eActivityMode::Expert) current = btnMissionExpert.Get();
+    else if (activityMode == eActivityMode::Achievement) current = btnMissionAchievement.Get();
+    else if (ManagerMatch::Instance()->FightType() == ManagerMatch::FIGHT_TUTORIAL) current = btnTutorial.Get();
+    OpenSubMenu(subMenuEvent.Get(), {btnMissionExpert.Get(), btnMissionAchievement.Get(), btnTutorial.Get()}, active,
+                current, true);
+}
+
+void PanelLobbyScreen::UpdatePvpEventMenu(bool active) {
+    std::vector<engine::GameObject*> entries;
+    for (const auto& entry : btnPvpEvent) entries.push_back(entry.Get());
+    const int selected = ClientPrefs::PvpEventSelect();
+    // A stored entry past the list marks none; the setting is kept.
+    engine::GameObject* current =
+        selected >= 0 && selected < int(btnPvpEvent.size()) ? btnPvpEvent[std::size_t(selected)].Get() : nullptr;
+    OpenSubMenu(subMenuPvpEvent.Get(), entries, active, current, false);
+}
+
+void PanelLobbyScreen::SetIndicator(engine::GameObject* btn) {
+    if (!btn) return;
+    auto lift = [](engine::GameObject* entry) {
+        engine::Transform& transform = entry->GetTransform();
+        transform.SetLocalScale(glm::vec3(1.1f));
+        engine::ObjectTweens::LocalMoveAxis(transform, 0, 6.0f, 0.25f);
+    };
+    if (curIndication.Get() == btn) {
+        lift(btn);
+        return;
+    }
+    if (engine::GameObject* previous = curIndication.Get())
+        engine::ObjectTweens::Scale(previous->GetTransform(), glm::vec3(1.0f), 0.25f);
+    curIndication = btn;
+    lift(btn);
+    if (engine::GameObject* indicator = selectIndicator.Get()) {
+        indicator->GetTransform().SetParent(&btn->GetTransform(), false);
+        const bool wasShown = indicator->ActiveSelf();
+        if (!wasShown) {
+            indicator->SetActive(true);
+            indicator->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        } else {
+            engine::ObjectTweens::LocalMove(indicator->GetTransform(), glm::vec3(0.0f), 0.25f);
+        }
+        engine::ObjectTweens::Scale(indicator->GetTransform(), glm::vec3(1.05f), 0.25f);
+    }
+}
+
+void PanelLobbyScreen::ClearIndicator() {
+    Show(selectIndicator, false);
+    curIndication.Reset();
+}
+
+void PanelLobbyScreen::CheckCentredHero() {
+    HeroScrollControler& ring = SubSceneHome::LobbyHeroScroller();
+    const SingleHero* hero = ManagerHero::Instance().GetItem(ring.GetCurHeroID());
+    if (!hero || !hero->isBought) ring.SlideTo(2, 0.0f, false);
+}
+
+void PanelLobbyScreen::onPanelTutorial(const std::vector<int>& parm) {
+    if (parm.empty()) return;
+    HeroScrollControler& ring = SubSceneHome::LobbyHeroScroller();
+    ManagerMatch& match = *ManagerMatch::Instance();
+    bool redraw = true;
+    switch (parm[0]) {
+    case 1: ring.SlideTo(2, 0.0f, false); SubSceneHome::SetLobbyShowType(LobbyType::Adventure); break;
+    case 2: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::System); UpdateMissionList = true; break;
+    case 4: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::Home); break;
+    case 6:
+        SubSceneHome::SetLobbyShowType(LobbyType::Match);
+        isLockHero(false);
+        match.FightType(16);
+        PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
+        break;
+    case 7: SubSceneHome::SetLobbyShowType(LobbyType::Match); CheckCentredHero(); match.FightType(3); break;
+    case 8: CheckCentredHero(); SubSceneHome::SetLobbyShowType(LobbyType::Daily); break;
+    case 9: SubSceneHome::SetLobbyShowType(LobbyType::Match); CheckCentredHero(); match.FightType(2); break;
+    case 11: Switch("lottery"); redraw = false; break;
+    case 12: Switch("login_bonus"); redraw = false; break;
+    case 13: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::System); activityMode = eActivityMode::Daily; UpdateMissionList = true; break;
+    case 15: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::System); activityMode = eActivityMode::Expert; UpdateMissionList = true; break;
+    case 18: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::System); activityMode = eActivityMode::Achievement; UpdateMissionList = true; break;
+    case 19:
+        SubSceneHome::SetLobbyShowType(LobbyType::Match);
+        CheckCentredHero();
+        isLockHero(false);
+        match.FightType(16);
+        PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
+        break;
+    case 20: ring.SlideTo(2, 0.0f, false); break;
+    default: return;
+    }
+    if (redraw) MarkUIDirty();
+}
+
+} // namespace game

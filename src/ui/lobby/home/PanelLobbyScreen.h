@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/Task.h"
+#include "engine/core/Ref.h"
+#include "player/commerce/ManagerShop.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "scenes/lobby/SubSceneHome.h"
+
+#include <glm/vec3.hpp>
+
+#include <any>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class UIPanel;
+} // namespace engine
+
+namespace game {
+
+class AnimateList;
+class HeroScroll;
+class QXUIPlaysound;
+
+// The lobby's home page, "Panel_lobby": the hero carousel, the four mode
+// buttons with their sub-menus, the purchase buttons under the carousel and
+// the shortcuts to other pages. What it shows follows the home sub scene's
+// lobby mode; other screens set its class-wide state and mark it dirty.
+//
+// Not here yet: the mission list, its rows and the notice badges (the quests
+// sub-menu shows its entries only).
+class PanelLobbyScreen final : public PanelLobby {
+public:
+    // The menu's layout, in local units.
+    static constexpr float MENU_BUTTON_SPACING = 130.0f;
+    static constexpr float MENU_BUTTON_HOME_POSE_X = -380.0f;
+    static constexpr float MENU_BUTTON_SHOW_POSE_X = -345.0f;
+    static constexpr float MENU_BUTTON_HIDE_POSE_X = -650.0f;
+    static constexpr float LB_BTN_Y_DEFAULT = -46.0f;
+    // The choice reaches a friend-weapon partner this long after the ring settles.
+    static constexpr float ChooseDelaySeconds = 0.4f;
+    static constexpr int ChooseHeroRequest = 74;
+    static constexpr float CelebrationSeconds = 1.25f;
+
+    engine::Ref<engine::GameObject> HeroScrollerObj;
+    engine::Ref<HeroScroll> HeroScroller;
+    engine::Ref<engine::GameObject> btnBattleExit, btnHero, btnNews, btnReturnLobby, btnConfig, btnFriend, btnWyvip,
+        btnPvpReward, Debugpvp;
+    engine::Ref<engine::GameObject> btnMenuPvp, btnMenuStage, btnMenuEvent, btnMenuPvpEvent, btnHeroPvp;
+    engine::Ref<engine::GameObject> spriteMenuPvp, spriteMenuStage, spriteMenuEvent, spriteMenuPvpEvent;
+    engine::Ref<engine::GameObject> lbMenuPvp, lbMenuStage, lbMenuEvent, lbMenuPvpEvent;
+    engine::Ref<engine::GameObject> spriteMenu;
+    engine::Ref<engine::GameObject> subMenuPvp, subMenuStage, subMenuEvent, subMenuPvpEvent;
+    engine::Ref<engine::GameObject> btnLadder1v1Select, btnFree1v1Select, btnPvpTutorialSelect, btnLadder2v2Select,
+        btnFree2v2Select, btnTutorial, btnEventSelect, btnMissionExpert, btnMissionAchievement;
+    std::vector<engine::Ref<engine::GameObject>> btnAdventureCmd, btnPvpEvent;
+    // The purchase buttons: one per button group that shows them.
+    std::vector<engine::Ref<engine::GameObject>> btnBuyHeroGold, btnBuyHeroDiamon;
+    engine::Ref<AnimateList> HeroButtonAnim;
+    engine::Ref<QXUIPlaysound> seTypeHero;
+    engine::Ref<engine::GameObject> fxBuyHeroOK, fxBuyHeroOKLightning;
+    engine::Ref<engine::UIPanel> fxBuyHeroOKPanel;
+    engine::Ref<engine::GameObject> PanelMission, Table_btn, coBlockBtn, selectIndicator;
+
+    std::vector<std::string> MissingParts() const override;
+
+    void OnChooseHero(int HeroID, int skinIndex);
+    void OnClickHero(int HeroID);
+    void OnPressHero(int HeroID);
+    void UpdateHeroButtons();
+    void BuyHero(int priceType, engine::GameObject& button);
+    void OnBuyHero(const std::vector<std::vector<ShopBuyData>>& packs);
+    // The mode buttons' and sub-menu entries' handlers.
+    void OnMenuPvp();
+    void OnMenuStage();
+    void OnMenuPvpEvent();
+    void OnMenuEvent();
+    void OnFightTypeEntry(engine::GameObject* entry, int function, int fightType, bool markMatch);
+    void OnAdventureCmd(int level);
+    void OnBattleExit();
+    void UpdateMenu();
+    void UpdatePvpMenu(bool active);
+    void UpdateStageMenu(bool active);
+    void UpdateEventMenu(bool active);
+    void UpdatePvpEventMenu(bool active);
+    void SetIndicator(engine::GameObject* btn);
+    void ClearIndicator();
+    engine::GameObject* CurIndication() const { return curIndication.Get(); }
+    MenuButtonType RecentMenuBtnType() const { return recentMenuBtnType; }
+    // The type of menu a lobby mode lays out.
+    static MenuButtonType MenuTypeOf(SubSceneHome::LobbyType mode);
+    bool PanelShowForAWhile() const;
+    int ChooseRequestsSent() const { return chooseRequestsSent_; }
+    // The bytes of the last choose request (its header first).
+    std::vector<std::uint8_t> LastChooseRequest() const { return lastChooseRequest_; }
+    bool Celebrating() const;
+
+    void onPanelTutorial(const std::vector<int>& parm) override;
+
+protected:
+    void OnPanelAwake() override;
+    void OnPanelStart() override;
+    void OnPanelEnable() override;
+    void OnPanelDisable() override;
+    void OnPanelDirty() override;
+    void OnPanelDestroy() override {}
+    void OnSetActive(bool active, const std::any& value) override;
+    glm::vec3 EventButtonWorldPosition() const override;
+
+private:
+    void Switch(const char* subScene, std::any value = {}, bool remember = true);
+    static void isLockHero(bool value) { SubSceneHome::LobbyHeroScroller().isLockHero = value; }
+    static bool Unlocked(int function);
+    bool Blocked() const;
+    bool Indicated(engine::GameObject* entry) const { return entry && curIndication.Get() == entry; }
+    void HideHeroButtons();
+    void OpenSubMenu(engine::GameObject* root, const std::vector<engine::GameObject*>& entries, bool active,
+                     engine::GameObject* current, bool colour);
+    void CheckCentredHero();
+    Task coPeriodic();
+    Task coChooseHero(int HeroID, int skinIndex);
+    Task coMenu(SubSceneHome::LobbyType mode);
+    Task coBuyHero(int itemId, int priceType);
+    void PlayCelebration();
+
+    MenuButtonType recentMenuBtnType = MenuButtonType::NONE;
+    engine::Ref<engine::GameObject> curIndication;
+    double panelShowForAWhileTime = 0.0;
+    glm::vec3 buyBtnPosition{0.0f};
+    int chooseRequestsSent_ = 0;
+    std::vector<std::uint8_t> lastChooseRequest_;
+};
+
+} // namespace game

@@ -1,0 +1,201 @@
+// The lobby home in the lobby scene: what showing it does to the carousel,
+// the choice it reports to a weapon-hunt partner, its purchase buttons and
+// celebration, and the layout of its mode menus.
+
+#include "ui/lobby/home/PanelLobbyScreen.h"
+
+#include "scenes/lobby/LobbyTestWorld.h"
+
+#include "core/ClientPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "player/commerce/ManagerShop.h"
+#include "player/equip/ManagerHero.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/profile/MatchPlayer.h"
+#include "ui/framework/AnimateList.h"
+#include "ui/lobby/home/HeroScroll.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using lobby_testing::LobbyTestWorld;
+using LobbyType = SubSceneHome::LobbyType;
+
+class PanelLobbyScreenTest : public LobbyTestWorld {
+protected:
+    void SetUp() override {
+        ReturningPlayer({20, 21, 22, 25});
+        // The carousel lists the heroes the player may use: twelve of them.
+        for (int id = 1; id <= 12; ++id)
+            if (SingleHero* hero = ManagerHero::Instance().GetItem(id)) hero->isBought = true;
+        // The same chosen and last hero whatever ran before.
+        PanelLobby::ChooseHeroID = 2;
+        ClientPrefs::SetLastUseHeroID(2);
+        EnterLobby();
+        page = Panels().GetPanel<PanelLobbyScreen>(PanelLobby::PanelName);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->IsActive());
+        ring = page->HeroScroller.Get();
+        ASSERT_NE(ring, nullptr);
+        // At rest, with no slide show or wait queued behind the page's show.
+        ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing() && !ring->empty() && page->GetWorker().isDone(); }, 600));
+    }
+    void TearDown() override { ManagerMatch::Instance()->InitFightInfo(); }
+    // The player in team 1 with a partner there.
+    static void WeaponHuntWithPartner() {
+        ManagerMatch& match = *ManagerMatch::Instance();
+        match.FightType(ManagerMatch::FIGHT_WEAPON_HUNT);
+        auto self = std::make_shared<MatchPlayer>();
+        self->TeamID = 1;
+        auto partner = std::make_shared<MatchPlayer>();
+        partner->TeamID = 1;
+        match.Self(self);
+        match.PlayerList() = {self, partner};
+    }
+    glm::vec3 At(const engine::Ref<engine::GameObject>& object) const { return object->GetTransform().LocalPosition(); }
+    bool GroupShown(int group) const {
+        for (AnimateList::Element* element : page->HeroButtonAnim->GetGroupElements(group))
+            if (!element->shown) return false;
+        return true;
+    }
+
+    PanelLobbyScreen* page = nullptr;
+    HeroScroll* ring = nullptr;
+};
+
+TEST_F(PanelLobbyScreenTest, ShownWithoutAValueOnTheLastHeroItDoesNotSlide) {
+    PanelLobby::ChooseHeroID = ClientPrefs::LastUseHeroID();
+    const float fixed = ring->FixedValue();
+    page->SetActive(true);
+    Run(2);
+    EXPECT_EQ(ring->FixedValue(), fixed);
+}
+
+TEST_F(PanelLobbyScreenTest, ASettleInAWeaponHuntWithAPartnerSendsTheChoiceAfterFourTenths) {
+    WeaponHuntWithPartner();
+    const int hero = ring->GetCurHeroID();
+    ring->SetSlide(1);
+    ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing(); }));
+    const int chosen = ring->GetCurHeroID();
+    ASSERT_NE(chosen, hero);
+    EXPECT_EQ(page->ChooseRequestsSent(), 0) << "not before 0.4 s";
+    ASSERT_TRUE(RunUntil([this] { return page->ChooseRequestsSent() == 1; }, 20));
+    const std::vector<std::uint8_t> bytes = page->LastChooseRequest();
+    ASSERT_EQ(bytes.size(), 7u);
+    EXPECT_EQ(bytes[0] | (bytes[1] << 8), 74 | 0x8000);
+    EXPECT_EQ(bytes[4] | (bytes[5] << 8), chosen);
+    EXPECT_EQ(bytes[6], PanelLobby::ChooseHeroSkinIndex);
+    EXPECT_EQ(PanelLobby::ChooseHeroID, chosen);
+    EXPECT_EQ(ClientPrefs::LastUseHeroID(), chosen);
+}
+
+TEST_F(PanelLobbyScreenTest, AFlickWithinFourTenthsOrAnotherFightTypeSendsNothing) {
+    WeaponHuntWithPartner();
+    ring->SetSlide(1);
+    ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing(); }));
+    ring->SetSlide(1);  // moving again before the 0.4 s are up
+    Run(20);
+    ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing(); }));
+    Run(20);
+    EXPECT_EQ(page->ChooseRequestsSent(), 1) << "only the second settle's choice goes out";
+
+    ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_FREE_1V1);
+    ring->SetSlide(1);
+    ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing(); }));
+    Run(20);
+    EXPECT_EQ(page->ChooseRequestsSent(), 1);
+}
+
+TEST_F(PanelLobbyScreenTest, TheMatchMenuMovesItsButtonInAndBlocksThenAPveModeKeepsTheType) {
+    // The Home layout runs once the wait for the carousel behind it is over.
+    ASSERT_TRUE(RunUntil([this] { return page->RecentMenuBtnType() == PanelLobby::MenuButtonType::DEFAULT; }, 60));
+    ASSERT_TRUE(RunUntil([this] { return !page->coBlockBtn->ActiveSelf(); }, 60));
+    EXPECT_EQ(At(page->btnMenuStage), glm::vec3(-380.0f, 30.0f, 0.0f));
+    EXPECT_EQ(At(page->btnMenuEvent), glm::vec3(-380.0f, -100.0f, 0.0f));
+    EXPECT_EQ(At(page->btnMenuPvpEvent), glm::vec3(-380.0f, -230.0f, 0.0f));
+
+    SubSceneHome::SetLobbyShowType(LobbyType::Match);
+    Run(2);
+    EXPECT_TRUE(page->coBlockBtn->ActiveSelf()) << "a new menu type blocks the mode buttons";
+    ASSERT_TRUE(RunUntil([this] { return !page->coBlockBtn->ActiveSelf(); }, 30));
+    EXPECT_EQ(At(page->btnMenuPvp), glm::vec3(-345.0f, 160.0f, 0.0f));
+    for (auto* button : {&page->btnMenuStage, &page->btnMenuEvent, &page->btnMenuPvpEvent})
+        EXPECT_EQ(At(*button).x, -650.0f);
+    // The sub-menu's entries come in one after another.
+    EXPECT_EQ(At(page->btnLadder1v1Select), glm::vec3(0.0f, 10.0f, 0.0f));
+    EXPECT_EQ(At(page->btnFree1v1Select), glm::vec3(0.0f, -70.0f, 0.0f));
+    EXPECT_EQ(At(page->btnPvpTutorialSelect), glm::vec3(0.0f, -150.0f, 0.0f));
+
+    SubSceneHome::SetLobbyShowType(LobbyType::Adventure);
+    Run(1);
+    EXPECT_EQ(page->RecentMenuBtnType(), PanelLobby::MenuButtonType::PVP);
+    EXPECT_FALSE(page->coBlockBtn->ActiveSelf()) << "Match to a PvE mode keeps the type: no block";
+}
+
+TEST_F(PanelLobbyScreenTest, HeroButtonsShowByPriceAndModeAndAHeroPackCelebrates) {
+    SingleHero* hero = ManagerHero::Instance().GetItem(ring->GetCurHeroID());
+    ASSERT_NE(hero, nullptr);
+    auto offer = [hero](int type1, int price1, int type2, int price2) {
+        SingleShopItemInfo item;
+        item.nID = 11;
+        item.nGroup = 1;
+        item.bIsOpen = true;
+        item.nProductType = 2;
+        item.nPriceType1 = type1;
+        item.nPrice1 = price1;
+        item.nProductID1 = hero->ID();
+        item.nPriceType2 = type2;
+        item.nPrice2 = price2;
+        item.nProductID2 = type2 ? hero->ID() : 0;
+        ManagerShop::Instance().AddItem(item);
+    };
+    auto shows = [this] {
+        page->UpdateHeroButtons();
+        Run(10);
+        std::vector<int> shown;
+        for (int group : {1, 2, 3, 7})
+            if (GroupShown(group)) shown.push_back(group);
+        return shown;
+    };
+    hero->isBought = false;
+    // The shop's rows (item 11 sells a hero), with the server's offer over them.
+    ManagerShop::Instance().Reload();
+    offer(7, 4500, 8, 90);
+    ASSERT_NE(ManagerShop::Instance().GetItemByHero(hero->ID()), nullptr);
+    Run(20);
+    EXPECT_EQ(shows(), std::vector<int>{1}) << "both prices";
+    offer(7, 4500, 0, 0);
+    EXPECT_EQ(shows(), std::vector<int>{2}) << "money alone";
+    offer(8, 90, 0, 0);
+    EXPECT_EQ(shows(), std::vector<int>{3}) << "gold alone";
+
+    offer(7, 4500, 8, 90);
+    hero->isFreeUse = SingleHero::HERO_FREE_STATE_PVP;
+    EXPECT_EQ(shows(), std::vector<int>{7}) << "free for PvP: no buy buttons in Home, its usable hero's group";
+    SubSceneHome::SetLobbyShowType(LobbyType::Match);
+    Run(20);
+    EXPECT_EQ(shows(), std::vector<int>{}) << "nor in Match";
+    SubSceneHome::SetLobbyShowType(LobbyType::Adventure);
+    Run(20);
+    EXPECT_EQ(shows(), std::vector<int>{1}) << "but in Adventure, where it is not free";
+    hero->isBought = true;
+    SubSceneHome::SetLobbyShowType(LobbyType::Home);
+    Run(20);
+    EXPECT_EQ(shows(), std::vector<int>{7}) << "a bought hero shows group 7 in Home";
+    SubSceneHome::SetLobbyShowType(LobbyType::Match_Friend);
+    Run(20);
+    EXPECT_EQ(shows(), std::vector<int>{}) << "and nothing in the other modes";
+
+    page->OnBuyHero({{ShopBuyData{hero->ID(), 2, 1, 0, 0}}});
+    EXPECT_TRUE(page->Celebrating());
+    Run(36);
+    EXPECT_TRUE(page->Celebrating());
+    Run(4);
+    EXPECT_FALSE(page->Celebrating()) << "the celebration shows for 1.25 s";
+}
+
+} // namespace
+} // namespace game
