@@ -2,6 +2,7 @@
 #include "client/GlobalSceneServices.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
+#include "ui/hero/HeroComponents.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
@@ -132,6 +133,7 @@ void ClientApp::RegisterScenes() {
     RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
+    RegisterHeroComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
     RegisterSocialComponents(engine::ComponentRegistry::Shared());
     RegisterShopComponents(engine::ComponentRegistry::Shared());

@@ -17,6 +17,7 @@
 #include "scenes/lobby/LobbySceneBuilder.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
+#include "ui/hero/HeroComponents.h"
 #include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
 #include "ui/shop/ShopComponents.h"
@@ -86,6 +87,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
+    game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
     game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
     game::RegisterShopComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();

@@ -5,10 +5,14 @@
 
 namespace game {
 
-// How the preparation screen offers a hero's loadout.
-enum class PvpEqMode {
-    Borrow = 0,
-    Own = 1,
+// The preparation screen's pages. The battle scene carries one in the
+// screen's parameter; the screen chooses its first page itself.
+enum class ePvpEqMode {
+    None = 0,
+    borrow = 1,
+    Weapon = 2,
+    Rune = 3,
+    Skill = 4,
 };
 
 // What the hero preparation screen "Panel_hero_prepare" is opened with: the
@@ -22,7 +26,7 @@ struct PanelHeroEqParm {
     std::vector<int> enemySkinIndex;
     std::vector<std::string> enemyName;
     std::vector<int> enemyRank;
-    PvpEqMode pvpEqMode = PvpEqMode::Borrow;
+    ePvpEqMode pvpEqMode = ePvpEqMode::borrow;
 };
 
 } // namespace game

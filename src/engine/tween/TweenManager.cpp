@@ -139,6 +139,15 @@ int TweenManager::PlayingCount(int id) const {
     return playing;
 }
 
+int TweenManager::PlayingTargetCount(const void* target) const {
+    if (!target) return 0;
+    int playing = 0;
+    for (const TweenHandle& tween : tweens_) {
+        if (tween->Target() == target && tween->IsPlaying() && !tween->InSequence()) ++playing;
+    }
+    return playing;
+}
+
 std::size_t TweenManager::ActiveCount() const {
     return std::size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenHandle& tween) {
         return tween->IsActive() && !tween->InSequence();

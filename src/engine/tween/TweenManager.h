@@ -65,6 +65,8 @@ public:
     // Live tweens with this id that are still running (not paused, not done).
     int PlayingCount(int id) const;
     bool IsTweening(int id) const { return PlayingCount(id) > 0; }
+    // Live tweens on this target that are still running.
+    int PlayingTargetCount(const void* target) const;
     // Live tweens held by the manager.
     std::size_t ActiveCount() const;
 

@@ -20,6 +20,9 @@
 #include "ui/battle/result/ResultComponents.h"
 #include "engine/templates/TemplateValues.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/ItemComponents.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/TextWidgets.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/WidgetTemplateValues.h"
@@ -408,6 +411,7 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
         return;
     // The turn clock's closing bars are mesh progress bars.
     RegisterEffectComponents(registry);
+    RegisterItemComponents(registry);
     registry.Register<UIHUDText>("UIHUDText", ReadHUDText);
     registry.Register<UIHUDWeapon>("UIHUDWeapon", ReadHUDWeapon);
     registry.Register<UIHUDManager>("UIHUDManager", ReadHUDManager);

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
 #include "ui/framework/UIDragDropItems.h"
 
 #include <string>
@@ -23,80 +21,11 @@ void ListWidgetStandIn::Show(const std::string& text) {
     if (target) target->SetText(text);
 }
 
-void RuneListHandler::SetRuneCount(int count) {
-    if (count < 0) return;
-    count_ = count;
-    Redraw();
-    SetInteractable<UIDragDropRune>(GetGameObject(), count > 0);
-}
-
-void RuneListHandler::SetRuneID(int id, int count, EnumRuneDisplayMode mode, eShowType) {
-    runeId_ = id;
-    mode_ = mode;
-    count_ = count < 0 ? 0 : count;
-    Redraw();
-}
-
-void RuneListHandler::Redraw() {
-    Show(runeId_ > 0 ? "R" + std::to_string(runeId_) + " " + std::to_string(count_) : "");
-}
-
 void SkillListHandler::SetInfo(int skillId, bool usable) {
     skillId_ = skillId;
     usable_ = usable;
     Show(skillId > 0 ? "S" + std::to_string(skillId) : "");
     SetInteractable<UIDragDropSkill>(GetGameObject(), usable);
-}
-
-void WeaponCardHandler::SetActive(bool active) {
-    GetGameObject().SetActive(active);
-}
-
-void WeaponCardHandler::SetInfo(int weaponId, int count, EnumWeaponDisplayMode mode, eShowType) {
-    weaponId_ = weaponId;
-    count_ = count;
-    mode_ = mode;
-    Redraw();
-}
-
-void WeaponCardHandler::SetWeaponCount(int count) {
-    count_ = count;
-    Redraw();
-    SetInteractable<UIDragDropWeapon>(GetGameObject(), count > 0);
-}
-
-void WeaponCardHandler::Redraw() {
-    Show(weaponId_ > 0 ? "W" + std::to_string(weaponId_) + (count_ >= 0 ? " " + std::to_string(count_) : "") : "");
-}
-
-void WeaponSmallHandler::SetActive(bool active) {
-    GetGameObject().SetActive(active);
-}
-
-void WeaponSmallHandler::SetInfo(int weaponId, bool) {
-    weaponId_ = weaponId;
-    Show(weaponId > 0 ? "w" + std::to_string(weaponId) : "");
-}
-
-void WeaponSmallHandler::SetEnoughMoney(bool enough) {
-    enoughMoney_ = enough;
-    if (engine::UILabel* shown = label.Get()) shown->SetAlpha(enough ? 1.0f : 0.5f);
-}
-
-void WeaponSmallHandler::InitPressEvent() {
-    // The listener lives on the icon's own object, so never outlives it.
-    QxEventListener::Get(GetGameObject())->onClick = [this](engine::GameObject&) { ShowWeaponDetail(weaponId_); };
-}
-
-void WeaponSmallHandler::ShowWeaponDetail(int weaponId) {
-    PanelManager* panels = PanelManager::Instance();
-    if (weaponId < 1 || !panels || panels->PanelIsActive(ShowWeaponPram::PanelName)) return;
-    ShowWeaponPram pram;
-    pram.ItemId = weaponId;
-    pram.ItemType = ShowWeaponPram::WEAPON;
-    pram.count = 1;
-    pram.ShowType = eShowType::INFO;
-    panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
 }
 
 void Hero2DHandler::SetHero(int dataID, bool isEnemy, const std::string& name) {

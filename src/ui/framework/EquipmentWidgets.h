@@ -14,22 +14,43 @@ class UILabel;
 namespace game {
 
 // What drag and drop uses of the hero-equipment and social screens' list
-// widgets, as those screens will provide them. Until they exist these
-// stand-ins keep their values and write them into a label on their object.
+// widgets. The skill, portrait and chest items are stand-ins until their
+// screens exist: they keep their values and write them into a label on
+// their object.
 
 enum class EnumRuneDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
 enum class EnumWeaponDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
 enum class eShowType { INFO = 0, EQUIP = 1, COMPOSE_RECOVER = 2, DESTORY_RECOVER = 3 };
 enum class EnumChestState { LOCK = 0, OPEN = 1, WAIT = 2 };
 
-// What "Panel_show_weapon" opens with: the item to show and how.
-struct ShowWeaponPram {
-    static constexpr const char* PanelName = "Panel_show_weapon";
-    enum Kind { WEAPON = 0, RUNE = 1 };
-    int ItemId = 0;
-    Kind ItemType = WEAPON;
-    int count = 1;
-    eShowType ShowType = eShowType::INFO;
+// What the drag components and the screens below the item library use of
+// its list items (src/ui/items fills these in): the rune item, the big
+// weapon card and the small weapon icon.
+class RuneItemView : public engine::Component {
+public:
+    virtual int RuneID() const = 0;
+    virtual int RuneCount() const = 0;
+    // A negative count is ignored; the rune can be dragged while the count is above 0.
+    virtual void SetRuneCount(int count) = 0;
+    virtual void SetRuneID(int id, int count, EnumRuneDisplayMode mode, eShowType showType) = 0;
+};
+
+class WeaponCardView : public engine::Component {
+public:
+    virtual int GetWeaponID() const = 0;
+    virtual int GetWeaponCount() const = 0;
+    virtual EnumWeaponDisplayMode GetDisplayMode() const = 0;
+    // A count of -1 shows no count.
+    virtual void SetInfo(int weaponId, int count, EnumWeaponDisplayMode mode, eShowType showType) = 0;
+    // The card can be dragged while the count is above 0.
+    virtual void SetWeaponCount(int count) = 0;
+};
+
+class WeaponSmallView : public engine::Component {
+public:
+    virtual int GetWeaponID() const = 0;
+    // An id below 1 shows an empty slot.
+    virtual void SetInfo(int weaponId, bool enable) = 0;
 };
 
 // The base of the stand-ins: the label they show their values in.
@@ -39,21 +60,6 @@ public:
 
 protected:
     void Show(const std::string& text);
-};
-
-class RuneListHandler : public ListWidgetStandIn {
-public:
-    int RuneID() const { return runeId_; }
-    int RuneCount() const { return count_; }
-    // A negative count is ignored; the rune can be dragged while the count is above 0.
-    void SetRuneCount(int count);
-    void SetRuneID(int id, int count, EnumRuneDisplayMode mode, eShowType showType);
-    EnumRuneDisplayMode DisplayMode() const { return mode_; }
-
-private:
-    void Redraw();
-    int runeId_ = 0, count_ = 0;
-    EnumRuneDisplayMode mode_ = EnumRuneDisplayMode::Normal;
 };
 
 class SkillListHandler : public ListWidgetStandIn {
@@ -70,43 +76,6 @@ private:
     int skillId_ = 0;
     bool usable_ = true;
     int cost_ = 0;
-};
-
-class WeaponCardHandler : public ListWidgetStandIn {
-public:
-    int GetWeaponID() const { return weaponId_; }
-    int GetWeaponCount() const { return count_; }
-    EnumWeaponDisplayMode GetDisplayMode() const { return mode_; }
-    void SetActive(bool active);
-    // A count of -1 shows no count.
-    void SetInfo(int weaponId, int count, EnumWeaponDisplayMode mode, eShowType showType);
-    // The card can be dragged while the count is above 0.
-    void SetWeaponCount(int count);
-
-private:
-    void Redraw();
-    int weaponId_ = 0, count_ = 0;
-    EnumWeaponDisplayMode mode_ = EnumWeaponDisplayMode::Normal;
-};
-
-class WeaponSmallHandler : public ListWidgetStandIn {
-public:
-    int GetWeaponID() const { return weaponId_; }
-    void SetActive(bool active);
-    // An id below 1 shows an empty slot.
-    void SetInfo(int weaponId, bool enable);
-    // Full brightness when the weapon can be paid for now, dimmed otherwise.
-    void SetEnoughMoney(bool enough);
-    bool EnoughMoney() const { return enoughMoney_; }
-    // A click on the icon opens its weapon's details.
-    void InitPressEvent();
-    // Opens "Panel_show_weapon" on a weapon's details; nothing for an id
-    // below 1 or while the details are open.
-    static void ShowWeaponDetail(int weaponId);
-
-private:
-    int weaponId_ = 0;
-    bool enoughMoney_ = true;
 };
 
 // A unit's 2D portrait with its player's name, VIP marks and frame (a rank

@@ -204,16 +204,16 @@ UIDragDropEquipItem* UIDragDropChest::CopyItem(engine::GameObject& copy) const {
 
 void UIDragDropRune::Awake() {
     UIDragDropEquipItem::Awake();
-    handler = GetGameObject().GetComponent<RuneListHandler>();
+    handler = GetGameObject().GetComponent<RuneItemView>();
 }
 
 engine::GameObject* UIDragDropRune::FindCopy(engine::Transform& layer) const {
-    return ChildWith<RuneListHandler>(layer);
+    return ChildWith<RuneItemView>(layer);
 }
 
 void UIDragDropRune::FillCopy(engine::GameObject& copy) {
-    const RuneListHandler* source = handler.Get();
-    auto* shown = copy.GetComponent<RuneListHandler>();
+    const RuneItemView* source = handler.Get();
+    auto* shown = copy.GetComponent<RuneItemView>();
     if (source && shown) shown->SetRuneID(source->RuneID(), 1, EnumRuneDisplayMode::Normal, eShowType::EQUIP);
 }
 
@@ -224,11 +224,11 @@ UIDragDropEquipItem* UIDragDropRune::CopyItem(engine::GameObject& copy) const {
 void UIDragDropRune::TakeCarried(UIDragDropEquipItem& copyItem) {
     auto& copy = static_cast<UIDragDropRune&>(copyItem);
     copy.handler = handler;
-    if (RuneListHandler* source = handler.Get()) source->SetRuneCount(source->RuneCount() - 1);
+    if (RuneItemView* source = handler.Get()) source->SetRuneCount(source->RuneCount() - 1);
 }
 
 void UIDragDropRune::ReleaseCarried() {
-    if (RuneListHandler* carried = handler.Get(); carried && carried->RuneID() > 0)
+    if (RuneItemView* carried = handler.Get(); carried && carried->RuneID() > 0)
         carried->SetRuneCount(carried->RuneCount() + 1);
     handler = nullptr;
 }
@@ -249,41 +249,41 @@ UIDragDropEquipItem* UIDragDropSkill::CopyItem(engine::GameObject& copy) const {
 
 void UIDragDropWeapon::Awake() {
     UIDragDropEquipItem::Awake();
-    handler = GetGameObject().GetComponent<WeaponCardHandler>();
-    smallHandler = GetGameObject().GetComponent<WeaponSmallHandler>();
+    handler = GetGameObject().GetComponent<WeaponCardView>();
+    smallHandler = GetGameObject().GetComponent<WeaponSmallView>();
 }
 
-WeaponCardHandler* UIDragDropWeapon::Card() const {
-    return LastChildComponent<WeaponCardHandler>(GetTransform());
+WeaponCardView* UIDragDropWeapon::Card() const {
+    return LastChildComponent<WeaponCardView>(GetTransform());
 }
 
-WeaponSmallHandler* UIDragDropWeapon::Small() const {
-    return LastChildComponent<WeaponSmallHandler>(GetTransform());
+WeaponSmallView* UIDragDropWeapon::Small() const {
+    return LastChildComponent<WeaponSmallView>(GetTransform());
 }
 
 engine::GameObject* UIDragDropWeapon::FindCopy(engine::Transform& layer) const {
     if (engine::GameObject* combined = ChildWith<UIDragDropWeapon>(layer)) return combined;
-    return ChildWith<WeaponSmallHandler>(layer);
+    return ChildWith<WeaponSmallView>(layer);
 }
 
 void UIDragDropWeapon::FillCopy(engine::GameObject& copy) {
-    const WeaponCardHandler* sourceCard = handler.Get();
-    const WeaponSmallHandler* sourceSmall = smallHandler.Get();
+    const WeaponCardView* sourceCard = handler.Get();
+    const WeaponSmallView* sourceSmall = smallHandler.Get();
     if (!sourceCard && !sourceSmall) return;
     const int id = sourceCard ? sourceCard->GetWeaponID() : sourceSmall->GetWeaponID();
     const EnumWeaponDisplayMode mode = sourceCard ? sourceCard->GetDisplayMode() : EnumWeaponDisplayMode::Normal;
-    WeaponSmallHandler* small = nullptr;
-    WeaponCardHandler* card = nullptr;
+    WeaponSmallView* small = nullptr;
+    WeaponCardView* card = nullptr;
     if (copy.GetComponent<UIDragDropWeapon>()) {
-        small = LastChildComponent<WeaponSmallHandler>(copy.GetTransform());
-        card = LastChildComponent<WeaponCardHandler>(copy.GetTransform());
+        small = LastChildComponent<WeaponSmallView>(copy.GetTransform());
+        card = LastChildComponent<WeaponCardView>(copy.GetTransform());
         if (card) {
             // The card starts exactly over the source.
             card->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
             card->GetTransform().SetPosition(GetTransform().Position());
         }
     } else {
-        small = copy.GetComponent<WeaponSmallHandler>();
+        small = copy.GetComponent<WeaponSmallView>();
     }
     if (small) small->SetInfo(id, true);
     if (card) card->SetInfo(id, -1, mode, eShowType::EQUIP);
@@ -298,12 +298,12 @@ void UIDragDropWeapon::TakeCarried(UIDragDropEquipItem& copyItem) {
     copy.handler = handler;
     copy.changeWeaponCount = changeWeaponCount;
     copy.dropArea = false;
-    if (WeaponCardHandler* source = handler.Get(); source && changeWeaponCount)
+    if (WeaponCardView* source = handler.Get(); source && changeWeaponCount)
         source->SetWeaponCount(source->GetWeaponCount() - 1);
 }
 
 void UIDragDropWeapon::ReleaseCarried() {
-    if (WeaponCardHandler* carried = handler.Get(); carried && changeWeaponCount)
+    if (WeaponCardView* carried = handler.Get(); carried && changeWeaponCount)
         carried->SetWeaponCount(carried->GetWeaponCount() + 1);
     handler = nullptr;
 }
@@ -318,14 +318,14 @@ void UIDragDropWeapon::OnDragDropMove(glm::vec2 delta) {
     if (!UnderDragLayer()) return;
     const engine::UICamera::TouchState* touch = engine::UICamera::CurrentTouch();
     engine::GameObject* under = touch ? touch->current.Get() : nullptr;
-    dropArea = under && (under->GetComponent<engine::UIDragDropContainer>() || under->GetComponent<WeaponSmallHandler>());
+    dropArea = under && (under->GetComponent<engine::UIDragDropContainer>() || under->GetComponent<WeaponSmallView>());
 }
 
 void UIDragDropWeapon::Update() {
     UIDragDropEquipItem::Update();
     if (!dragging_ || !UnderDragLayer()) return;
-    WeaponCardHandler* card = Card();
-    WeaponSmallHandler* small = Small();
+    WeaponCardView* card = Card();
+    WeaponSmallView* small = Small();
     if (!card) {
         if (small && !small->GetGameObject().ActiveSelf()) small->GetGameObject().SetActive(true);
         return;
@@ -344,20 +344,20 @@ void UIDragDropWeapon::Update() {
 
 void UIDragDropWeaponSmall::Awake() {
     UIDragDropEquipItem::Awake();
-    mHandler = GetGameObject().GetComponent<WeaponSmallHandler>();
-    if (!mHandler) mHandler = LastChildComponent<WeaponSmallHandler>(GetTransform());
+    mHandler = GetGameObject().GetComponent<WeaponSmallView>();
+    if (!mHandler) mHandler = LastChildComponent<WeaponSmallView>(GetTransform());
 }
 
 engine::GameObject* UIDragDropWeaponSmall::FindCopy(engine::Transform& layer) const {
-    engine::GameObject* copy = ChildWith<WeaponSmallHandler>(layer);
+    engine::GameObject* copy = ChildWith<WeaponSmallView>(layer);
     if (!copy) Log::Error("WeaponSmallHandler is NULL!!! ");
     return copy;
 }
 
 void UIDragDropWeaponSmall::FillCopy(engine::GameObject& copy) {
-    const WeaponSmallHandler* source = mHandler.Get();
+    const WeaponSmallView* source = mHandler.Get();
     if (!source) return;
-    if (auto* shown = copy.GetComponent<WeaponSmallHandler>()) shown->SetInfo(source->GetWeaponID(), true);
+    if (auto* shown = copy.GetComponent<WeaponSmallView>()) shown->SetInfo(source->GetWeaponID(), true);
 }
 
 UIDragDropEquipItem* UIDragDropWeaponSmall::CopyItem(engine::GameObject& copy) const {

@@ -13,9 +13,9 @@ class UIDragDropContainer;
 namespace game {
 
 class ChestHandler;
-class RuneListHandler;
-class WeaponCardHandler;
-class WeaponSmallHandler;
+class RuneItemView;
+class WeaponCardView;
+class WeaponSmallView;
 
 // The base of the equipment drag items. A list entry never moves: dragging
 // shows a pre-made drag copy (a hidden child of the drag layer) filled from
@@ -80,7 +80,7 @@ protected:
 
 class UIDragDropRune : public UIDragDropEquipItem {
 public:
-    engine::Ref<RuneListHandler> handler;
+    engine::Ref<RuneItemView> handler;
 
 protected:
     void Awake() override;
@@ -101,8 +101,8 @@ protected:
 
 class UIDragDropWeapon : public UIDragDropEquipItem {
 public:
-    engine::Ref<WeaponCardHandler> handler;
-    engine::Ref<WeaponSmallHandler> smallHandler;
+    engine::Ref<WeaponCardView> handler;
+    engine::Ref<WeaponSmallView> smallHandler;
     bool changeWeaponCount = true;
     // The finger is over a drop slot (the combined copy shrinks into its icon).
     bool dropArea = false;
@@ -120,13 +120,13 @@ protected:
 private:
     bool UnderDragLayer() const;
     // The combined copy's parts.
-    WeaponCardHandler* Card() const;
-    WeaponSmallHandler* Small() const;
+    WeaponCardView* Card() const;
+    WeaponSmallView* Small() const;
 };
 
 class UIDragDropWeaponSmall : public UIDragDropEquipItem {
 public:
-    engine::Ref<WeaponSmallHandler> mHandler;
+    engine::Ref<WeaponSmallView> mHandler;
 
 protected:
     void Awake() override;

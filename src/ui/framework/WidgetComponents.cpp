@@ -346,20 +346,15 @@ void RegisterDragItem(engine::ComponentRegistry& registry, const char* name) {
     });
 }
 
-// The stand-in list widgets take their sample values from templates: `id`
-// and `count` (skills: usable, small weapons: enabled).
+// The stand-in list widgets take their sample value from templates: `id`
+// (skills are shown usable).
 template <class Widget>
 void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
     registry.Register<Widget>(name, [](Widget& w, const json& p, TemplateContext& x) {
         W::ComponentRef(p, "label", x, w.label);
         const auto id = V::Int(p, "id", x);
-        const int count = V::Int(p, "count", x).value_or(1);
         if (!id) return;
-        if constexpr (std::is_same_v<Widget, RuneListHandler>) {
-            w.SetRuneID(*id, count, EnumRuneDisplayMode::Normal, eShowType::EQUIP);
-        } else if constexpr (std::is_same_v<Widget, WeaponCardHandler>) {
-            w.SetInfo(*id, count, EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
-        } else if constexpr (std::is_same_v<Widget, ChestHandler>) {
+        if constexpr (std::is_same_v<Widget, ChestHandler>) {
             w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
         } else if constexpr (std::is_same_v<Widget, Hero2DHandler>) {
             w.SetHero(*id, false, {});
@@ -393,10 +388,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     RegisterDragItem<UIDragDropWeapon>(registry, "UIDragDropWeapon");
     RegisterDragItem<UIDragDropWeaponSmall>(registry, "UIDragDropWeaponSmall");
     RegisterDragItem<UIDragDropPageViewItem>(registry, "UIDragDropPageViewItem");
-    RegisterListWidget<RuneListHandler>(registry, "RuneListHandler");
     RegisterListWidget<SkillListHandler>(registry, "SkillListHandler");
-    RegisterListWidget<WeaponCardHandler>(registry, "WeaponCardHandler");
-    RegisterListWidget<WeaponSmallHandler>(registry, "WeaponSmallHandler");
     RegisterListWidget<Hero2DHandler>(registry, "Hero2DHandler");
     RegisterListWidget<ChestHandler>(registry, "ChestHandler");
     RegisterListWidget<HeroHandler>(registry, "HeroHandler");

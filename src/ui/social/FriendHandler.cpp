@@ -22,7 +22,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneNameDefine.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/WidgetNeighbours.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIPanel.h"

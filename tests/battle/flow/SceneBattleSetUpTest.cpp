@@ -41,7 +41,7 @@ TEST_F(SetUpTest, ABattleOfFourShowsTheFirstHeroOfEachOpponent)
     EXPECT_EQ(parm.enemySkinIndex, (std::vector<int>{1, 2}));
     EXPECT_EQ(parm.enemyName, (std::vector<std::string>{"player2", "player4"}));
     EXPECT_EQ(parm.enemyRank, (std::vector<int>{7, 11}));
-    EXPECT_EQ(parm.pvpEqMode, PvpEqMode::Borrow);
+    EXPECT_EQ(parm.pvpEqMode, ePvpEqMode::borrow);
 }
 
 TEST_F(SetUpTest, ABattleOfTwoShowsTheOneOpponentAndACooperativeBattleThePartner)

@@ -48,13 +48,14 @@ protected:
     std::string ShownValue(const char* panel) { return Panels().GetPanel<LobbyStandInPanel>(panel)->ShownValue(); }
 };
 
+// "heroequip" shows the real hero screen, whose tests open it by its page.
 TEST_F(LobbySubScenesTest, EveryPageShowsItsPanelWithTheSwitchValueOrNoneAndHidesItWhenLeft) {
     struct Page {
         const char* name;
         const char* panel;
         bool takesValue;
     };
-    for (const Page& page : {Page{"hero", "Panel_hero", true}, Page{"heroequip", "Panel_hero_equip", true},
+    for (const Page& page : {Page{"hero", "Panel_hero", true},
                              Page{"herostatus", "Panel_hero_status", true}, Page{"equip_rune", "Panel_equip_rune", true},
                              Page{"equip_weapon", "Panel_equip_weapon", true}, Page{"weapon", "Panel_weapon", false},
                              Page{"rune", "Panel_rune", false}, Page{"guild", "Panel_guild", true},

@@ -36,6 +36,7 @@
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/hero/HeroComponents.h"
 #include "ui/social/SocialComponents.h"
 #include "ui/shop/ShopComponents.h"
 
@@ -146,6 +147,7 @@ protected:
         game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
         // The lobby loads the reward screens, which are the shop's.
         game::RegisterShopComponents(engine::ComponentRegistry::Shared());
+        game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");

@@ -8,6 +8,8 @@
 #include "engine/ui/UISprite.h"
 #include "ui/battle/hud/HudHeroPanel.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/ShowWeaponPram.h"
+#include "ui/items/WeaponSmallHandler.h"
 
 #include <gmock/gmock.h>
 

@@ -12,6 +12,9 @@
 #include "ui/framework/EquipmentWidgets.h"
 
 #include <map>
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -24,6 +24,8 @@
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/battle/result/RankChangePlan.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/ShowWeaponPram.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/WidgetNeighbours.h"

@@ -14,11 +14,58 @@
 namespace {
 
 using engine::UIDragDropContainer;
-using game::RuneListHandler;
 using game::UIDragDropRune;
 using game::UIDragDropWeapon;
-using game::WeaponCardHandler;
-using game::WeaponSmallHandler;
+
+// The list items as the drag components see them (the item library above
+// this one fills them in): values kept, drags allowed while the count is
+// above 0.
+class RuneListHandler : public game::RuneItemView {
+public:
+    int RuneID() const override { return id_; }
+    int RuneCount() const override { return count_; }
+    void SetRuneCount(int count) override {
+        if (count < 0) return;
+        count_ = count;
+        if (auto* drag = GetGameObject().GetComponent<UIDragDropRune>()) drag->interactable = count > 0;
+    }
+    void SetRuneID(int id, int count, game::EnumRuneDisplayMode, game::eShowType) override {
+        id_ = id;
+        count_ = count < 0 ? 0 : count;
+    }
+
+private:
+    int id_ = 0, count_ = 0;
+};
+
+class WeaponCardHandler : public game::WeaponCardView {
+public:
+    int GetWeaponID() const override { return id_; }
+    int GetWeaponCount() const override { return count_; }
+    game::EnumWeaponDisplayMode GetDisplayMode() const override { return mode_; }
+    void SetInfo(int id, int count, game::EnumWeaponDisplayMode mode, game::eShowType) override {
+        id_ = id;
+        count_ = count;
+        mode_ = mode;
+    }
+    void SetWeaponCount(int count) override {
+        count_ = count;
+        if (auto* drag = GetGameObject().GetComponent<UIDragDropWeapon>()) drag->interactable = count > 0;
+    }
+
+private:
+    int id_ = 0, count_ = 0;
+    game::EnumWeaponDisplayMode mode_ = game::EnumWeaponDisplayMode::Normal;
+};
+
+class WeaponSmallHandler : public game::WeaponSmallView {
+public:
+    int GetWeaponID() const override { return id_; }
+    void SetInfo(int id, bool) override { id_ = id; }
+
+private:
+    int id_ = 0;
+};
 
 class DragDropTest : public widget_testing::WidgetScene {
 protected:

@@ -9,7 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/equip/ManagerWeapon.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelBase.h"
 
 #include <string>

@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"

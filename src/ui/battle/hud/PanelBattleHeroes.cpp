@@ -29,6 +29,7 @@
 #include "ui/battle/hud/PanelBattleInfo.h"
 #include "ui/battle/hud/ShowSkillParam.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 

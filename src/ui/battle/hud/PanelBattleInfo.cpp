@@ -20,6 +20,7 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/hud/ShowSkillParam.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 
@@ -248,6 +249,10 @@ void PanelBattleInfo::InitEventListener()
         for (engine::Ref<SkillListHandler>& entry : *list)
             if (SkillListHandler* found = entry.Get())
                 UIEvent(*found)->onClick = details;
+    // A weapon of the page opens its details, view only.
+    for (engine::Ref<WeaponSmallHandler>& entry : heroInfoPage.weapon)
+        if (WeaponSmallHandler* found = entry.Get())
+            found->InitPressEvent();
 }
 
 void PanelBattleInfo::SetClickHeroData(int heroInfoType)

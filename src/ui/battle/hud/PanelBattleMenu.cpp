@@ -26,7 +26,7 @@
 #include "scenes/SceneServices.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UISwitch.h"

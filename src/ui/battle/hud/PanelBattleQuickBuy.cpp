@@ -23,7 +23,8 @@
 #include "scenes/SceneServices.h"
 #include "ui/battle/hud/CoinFlight.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UIEffectTriggers.h"
@@ -114,8 +115,17 @@ void PanelBattle::OnClickQuickBuy(engine::GameObject&)
 
 void PanelBattle::OnLongPressQuickBuy(engine::GameObject&)
 {
-    if (const WeaponSmallHandler* card = weaponCardSmall.Get())
-        WeaponSmallHandler::ShowWeaponDetail(card->GetWeaponID());
+    const WeaponSmallHandler* card = weaponCardSmall.Get();
+    PanelManager* panels = PanelManager::Instance();
+    if (!card || card->GetWeaponID() < 1 || !panels || panels->PanelIsActive(ShowWeaponPram::PanelName))
+        return;
+    // The store's weapon is shown view only, as one copy, whatever the player owns.
+    ShowWeaponPram pram;
+    pram.ItemId = card->GetWeaponID();
+    pram.ItemType = eShowItemType::WEAPON;
+    pram.ShowType = eShowType::INFO;
+    pram.count = 1;
+    panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
 }
 
 void PanelBattle::QuickBuyFlyFx(bool isUnique)

@@ -15,6 +15,8 @@
 #include "engine/ui/UIWidget.h"
 #include "player/equip/ManagerWeapon.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
+#include "ui/items/WeaponCardHandler.h"
 #include "ui/framework/PanelManager.h"
 
 #include <glm/mat4x4.hpp>

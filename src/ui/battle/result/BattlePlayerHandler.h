@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
 
 #include <cstdint>
 #include <vector>

@@ -20,6 +20,8 @@
 #include "scenes/SceneServices.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponSmallHandler.h"
+#include "ui/items/WeaponCardHandler.h"
 #include "ui/framework/QxEventListener.h"
 
 #include <fmt/format.h>

@@ -15,7 +15,7 @@
 #include "engine/ui/UIRoot.h"
 #include "scenes/VyrGlobal.h"
 #include "ui/battle/tutorial/TutorialStageEnd.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/WeaponCardHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UIEffectTriggers.h"

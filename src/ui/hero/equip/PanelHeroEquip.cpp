@@ -1,0 +1,322 @@
+#include "ui/hero/equip/PanelHeroEquip.h"
+
+#include "core/ClientPrefs.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "player/commerce/ManagerPayStore.h"
+#include "player/equip/ManagerHero.h"
+#include "player/profile/PlayerGlobal.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneController.h"
+#include "scenes/ShopScreenStatics.h"
+#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/framework/QxEventListener.h"
+#include "ui/items/BuyingComponet.h"
+#include "ui/items/RuneEquipParm.h"
+#include "ui/items/WeaponSmallHandler.h"
+
+namespace game {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* found = object.Get()) found->SetActive(shown);
+}
+} // namespace
+
+std::vector<std::string> PanelHeroEquip::MissingParts() const {
+    std::vector<std::string> missing;
+    const auto need = [&missing](bool present, const char* name) {
+        if (!present) missing.emplace_back(name);
+    };
+    need(FirstPart && SecondPart, "FirstPart/SecondPart");
+    need(gpPageEquip && gpPageStory, "gpPageEquip/gpPageStory");
+    need(btnPageCmd.size() == 3 && EquipPage.size() == 3, "btnPageCmd/EquipPage (3 each)");
+    need(pageMover && selectIndicator, "pageMover/selectIndicator");
+    need(static_cast<bool>(BuyingInfo), "BuyingInfo");
+    need(Group_wear && btnAutoWear && btnGoWear && PopAutoEquip, "the wear group");
+    need(btnOnWeaponTemplate && !rootsBtnOnWeapon.empty(), "btnOnWeaponTemplate/rootsBtnOnWeapon");
+    need(static_cast<bool>(WeaponPageSlotLight), "WeaponPageSlotLight");
+    need(!spEditPageWeapon.empty() && spEditPageWeapon.size() == spEditPageWeaponLock.size(),
+         "spEditPageWeapon/spEditPageWeaponLock");
+    need(static_cast<bool>(dragEquip_weapon), "dragEquip_weapon");
+    need(static_cast<bool>(btnBack), "btnBack");
+    return missing;
+}
+
+SceneBase* PanelHeroEquip::Scene() const {
+    SceneController* controller = SceneController::Instance();
+    return controller ? controller->CurScene() : nullptr;
+}
+
+int PanelHeroEquip::IndexOf(engine::GameObject& control) {
+    const QxEventListener* listener = control.GetComponent<QxEventListener>();
+    const int* index = listener ? std::any_cast<int>(&listener->parameter) : nullptr;
+    return index ? *index : -1;
+}
+
+void PanelHeroEquip::BindIndexed(engine::GameObject* control, int index) {
+    if (control) UIEvent(*control)->parameter = index;
+}
+
+void PanelHeroEquip::OnSetActive(bool active, const std::any& value) {
+    int skinIndex = -1;
+    if (const auto* pram = std::any_cast<HeroEquipPram>(&value)) {
+        if (pram->heroEqMode != eheroEqMode::None) _heroEqMode = pram->heroEqMode;
+        _entranceMode = pram->entranceMode;
+        _skinShowMode = pram->skinMode;
+        HeroID = pram->HeroID;
+        Hero = ManagerHero::Instance().GetItem(HeroID);
+        skinIndex = pram->skinIndex;
+    }
+    if (!active || !Hero) return;
+    WeaponPageID = Hero->UseWeaponPage;
+    RunePageID = Hero->UseRunePage;
+    SkinPageIndex = skinIndex >= 0 ? skinIndex : Hero->UseSkinIndex;
+    InitPanelData();
+    const bool equipment = _entranceMode == eEntranceMode::Equipment;
+    Show(gpPageEquip, equipment);
+    Show(gpPageStory, !equipment);
+    Show(btnHeroStory, equipment);
+    if (!equipment) {
+        if (BuyingComponet* price = BuyingInfo.Get()) price->SetActive(false);
+        showGroupWear(false);
+        return;
+    }
+    switch (_heroEqMode) {
+    case eheroEqMode::Weapon:
+        SetSelectPage(WeaponPageID);
+        UpdateWeaponPage();
+        break;
+    case eheroEqMode::Rune:
+        SetSelectPage(RunePageID);
+        break;
+    default:
+        break;
+    }
+}
+
+void PanelHeroEquip::InitPanelData() {
+    isInit = false;
+    for (int i = 0; i < Hero->RunePageCount(); ++i)
+        if (SingleEquipRune* page = Hero->GetRunePage(i)) page->CheckEquipVaild();
+    _curSkinList = Hero->SkinList();
+    const auto positionOf = [this](int index) {
+        for (std::size_t i = 0; i < _curSkinList.size(); ++i)
+            if (_curSkinList[i] && _curSkinList[i]->IndexInHero() == index) return static_cast<int>(i);
+        return -1;
+    };
+    // A skin index the hero does not have shows the used skin, else the first.
+    _currentSkinPage = positionOf(SkinPageIndex);
+    if (_currentSkinPage < 0) _currentSkinPage = positionOf(Hero->UseSkinIndex);
+    if (_currentSkinPage < 0 && !_curSkinList.empty()) _currentSkinPage = 0;
+    const int last = static_cast<int>(_curSkinList.size()) - 1;
+    _backSkinPage = _currentSkinPage >= last ? 0 : _currentSkinPage + 1;
+    // A hero without skins has no card to draw, and no name under it.
+    if (engine::UILabel* name = lbHeroName.Get()) name->SetText(_currentSkinPage >= 0 ? Hero->Name() : std::string());
+}
+
+void PanelHeroEquip::OnPanelAwake() {
+    SetUIStringType(PanelUiDefine::PANEL_HERO_EQUIP);
+    if (engine::GameObject* back = btnBack.Get()) UIEvent(*back)->onClick = [this](engine::GameObject& b) { OnBack(b); };
+    if (engine::GameObject* shop = btnGoShop.Get())
+        UIEvent(*shop)->onClick = [this](engine::GameObject& b) { OnClickGoShop(b); };
+    if (engine::GameObject* wear = btnAutoWear.Get())
+        UIEvent(*wear)->onClick = [this](engine::GameObject& b) { OnClickAutoWear(b); };
+    if (engine::GameObject* back = btnAutoEquipReturn.Get())
+        UIEvent(*back)->onClick = [this](engine::GameObject& b) { OnClickAutoEquipReturn(b); };
+    if (engine::GameObject* go = btnGoWear.Get()) UIEvent(*go)->onClick = [this](engine::GameObject& b) { OnGoWear(b); };
+    for (std::size_t i = 0; i < btnEquipCase.size(); ++i) {
+        engine::GameObject* button = btnEquipCase[i].Get();
+        if (!button) continue;
+        BindIndexed(button, static_cast<int>(i));
+        UIEvent(*button)->runClick = [this](engine::GameObject& b) { return RoutinePtr(OnClickEquipCase(b)); };
+    }
+    for (std::size_t i = 0; i < btnPageCmd.size(); ++i) BindIndexed(btnPageCmd[i].Get(), static_cast<int>(i));
+    const auto& slots = btnOnWeapon();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        WeaponSmallHandler* slot = slots[i].Get();
+        if (!slot) continue;
+        QxEventListener* listener = UIEvent(slot->GetGameObject());
+        listener->parameter = static_cast<int>(i);
+        listener->runClick = [this](engine::GameObject& b) { return RoutinePtr(ShowEquipWeapon(b)); };
+        listener->onDragStart = [this](engine::GameObject& b) { OnDragEquipStart(b); };
+        listener->onDrag = [this](engine::GameObject& b, glm::vec2 delta) { OnDragingEquip(b, delta); };
+        listener->onDrop = [this](engine::GameObject& b, engine::GameObject* dropped) { OnDropEquip(b, dropped); };
+        listener->onDragEnd = [this](engine::GameObject& b) { OnDragEquipEnd(b); };
+    }
+}
+
+void PanelHeroEquip::OnPanelStart() {
+    if (engine::GameObject* light = WeaponPageSlotLight.Get())
+        light->GetTransform().SetLocalPosition(SlotLightPosition(WeaponPageID));
+    if (engine::GameObject* light = RunePageSlotLight.Get())
+        light->GetTransform().SetLocalPosition(SlotLightPosition(RunePageID));
+    resetIndicator = true;
+    const int tab = _heroEqMode == eheroEqMode::Skill ? 0 : _heroEqMode == eheroEqMode::Weapon ? 1
+                                                          : _heroEqMode == eheroEqMode::Rune   ? 2
+                                                                                                 : -1;
+    if (tab >= 0 && tab < static_cast<int>(btnPageCmd.size()) && selectIndicator && btnPageCmd[tab]) {
+        engine::Transform& moved = selectIndicator->GetTransform();
+        const glm::vec3 world = btnPageCmd[tab]->GetTransform().Position();
+        moved.SetLocalPosition(moved.Parent() ? moved.Parent()->InverseTransformPoint(world) : world);
+    }
+}
+
+void PanelHeroEquip::OnPanelEnable() {
+    const bool show = _entranceMode == eEntranceMode::Equipment && _heroEqMode != eheroEqMode::Skill;
+    PanelInStep(FirstPart.Get(), SecondPart.Get(), engine::AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}},
+                Group_wear.Get(), show);
+    isInit = true;
+}
+
+void PanelHeroEquip::OnPanelDirty() {
+    if (!Hero) return;
+    if (engine::UILabel* gold = Label_Diamond.Get()) gold->SetText(std::to_string(ManagerPayStore::Instance().nTotalPoint()));
+    if (engine::UILabel* money = Label_Gold.Get()) {
+        const PlayerGlobal* player = PlayerGlobal::IsTouched() ? PlayerGlobal::Instance() : nullptr;
+        money->SetText(std::to_string(player ? player->Money() : 0));
+    }
+    const bool equipment = _entranceMode == eEntranceMode::Equipment;
+    Show(gpPageEquip, equipment);
+    Show(gpPageStory, !equipment);
+    Show(btnHeroStory, equipment);
+    Show(FirstPart, equipment);
+    if (!equipment) return;
+    if (_heroEqMode == eheroEqMode::Weapon) UpdateWeaponPage();
+    if (WeaponPageID < Hero->GetWeaponPageCount()) Hero->UseWeaponPage = WeaponPageID;
+    if (RunePageID < Hero->RunePageCount()) Hero->UseRunePage = RunePageID;
+    // Every redraw of the Equipment face stores the pages in use and any
+    // change made on them since.
+    Hero->Save();
+}
+
+void PanelHeroEquip::SetSelectPage(int pageID) {
+    if (pageID < 0 || !Hero) return;
+    int money = -1, gold = -1;
+    BuyingComponet* price = BuyingInfo.Get();
+    const auto offer = [&](int count, int moneyType, int goldType) {
+        if (pageID < count) return;
+        money = GameData::GetUseNumValue(moneyType, 0);
+        gold = GameData::GetUseNumValue(goldType, 0);
+        if (price) price->SetPrice(money, gold);
+    };
+    if (_heroEqMode == eheroEqMode::Rune) {
+        RunePageID = pageID;
+        offer(Hero->RunePageCount(), 13, 14);
+    } else if (_heroEqMode == eheroEqMode::Weapon) {
+        WeaponPageID = pageID;
+        offer(Hero->GetWeaponPageCount(), 7, 8);
+    }
+    if (money >= 0 || gold >= 0) {
+        if (price) price->SetActive(true);
+        showGroupWear(false);
+        return;
+    }
+    if (price) price->SetActive(false);
+    if (_heroEqMode == eheroEqMode::Skill || isShowGroupWear || !isInit)
+        isInit = true;
+    else
+        showGroupWear(true);
+}
+
+void PanelHeroEquip::OnBack(engine::GameObject&) {
+    SceneBase* scene = Scene();
+    if (PanelShopStatics::isFromPanelShop) {
+        PanelShopStatics::isFromPanelShop = false;
+        PanelHeroStatusStatics::isFromHeroStatus = true;
+        if (scene) scene->SwitchSubScene("shop", PanelShopStatics::PageValue{static_cast<int>(SubSceneShop::shopMode)}, false, true);
+        return;
+    }
+    if (!Hero) {
+        if (scene) scene->BackLastSubScene(false);
+        return;
+    }
+    const SceneBase* page = scene ? scene->GetSubScene("heroequip") : nullptr;
+    if (_entranceMode == eEntranceMode::Story && Hero->isBought && page && page->LastSubSceneName() == "home") {
+        _entranceMode = eEntranceMode::Equipment;
+        _heroEqMode = eheroEqMode::Weapon;
+        WeaponPageID = Hero->UseWeaponPage;
+        if (BuyingComponet* price = BuyingInfo.Get()) price->SetActive(false);
+        showGroupWear(true);
+        MarkUIDirty();
+        return;
+    }
+    if (_isBackToHome) {
+        _isBackToHome = false;
+        ClientPrefs::SetLastUseHeroID(Hero->ID());
+        if (scene) scene->SwitchSubScene("home", {}, false, true);
+        return;
+    }
+    if (scene && !scene->BackLastSubScene(false)) scene->SwitchSubScene("home", {}, false, true);
+}
+
+void PanelHeroEquip::OnClickGoShop(engine::GameObject&) {
+    if (SceneBase* scene = Scene()) scene->SwitchSubScene("shop", PanelShopStatics::PageValue{6}, false, true);
+}
+
+void PanelHeroEquip::onPanelTutorial(const std::vector<int>& parm) {
+    if (parm.empty()) return;
+    BuyingComponet* price = BuyingInfo.Get();
+    switch (parm[0]) {
+    case 1:
+        ShowAutoEquipCases();
+        return;
+    case 2:
+        _heroEqMode = eheroEqMode::Weapon;
+        if (price) price->SetActive(false);
+        showGroupWear(true);
+        break;
+    case 3:
+        _heroEqMode = eheroEqMode::Skill;
+        showGroupWear(false);
+        break;
+    case 5:
+        if (SceneBase* scene = Scene(); scene && Hero)
+            scene->SwitchSubScene("equip_rune", RuneEquipParm{Hero->ID(), RunePageID}, false, true);
+        return;
+    case 7:
+        _heroEqMode = eheroEqMode::Rune;
+        break;
+    case 12: {
+        if (!Hero) return;
+        int noted = -1;
+        engine::GameObject* effect = nullptr;
+        if (_heroEqMode == eheroEqMode::Weapon) {
+            SingleEquipWeapon* page = Hero->GetWeaponPage(WeaponPageID);
+            if (!page) return;
+            noted = static_cast<int>(page->EquipList.size());
+            page->AutoEquip(0);
+            effect = fxAutoEquipWeapon.Get();
+        } else if (_heroEqMode == eheroEqMode::Rune) {
+            SingleEquipRune* page = Hero->GetRunePage(RunePageID);
+            if (!page) return;
+            noted = page->EquipCount();
+            page->AutoEquip(0);
+            effect = fxAutoEquipRune.Get();
+        } else {
+            return;
+        }
+        if (noted >= 1) {
+            Show(PopAutoEquip, false);
+            RestartEffect(effect);
+        }
+        break;
+    }
+    default:
+        // The codes of the skill, skin, page-name and function-area steps
+        // belong to parts of the screen this one does not draw yet.
+        return;
+    }
+    MarkUIDirty();
+}
+
+void PanelHeroEquip::RestartEffect(engine::GameObject* effect) {
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
+}
+
+} // namespace game

@@ -1,0 +1,93 @@
+#include "ui/items/ItemComponents.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/TemplateReferences.h"
+#include "engine/templates/TemplateValues.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/items/BuyingComponet.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+
+using json = nlohmann::json;
+using engine::TemplateContext;
+namespace V = engine::TemplateValues;
+
+// A sample item in a development template: `id` and `count`, drawn once the
+// item's parts are resolved (the root's reference is resolved after them).
+template <class Draw>
+void Sample(const json& p, TemplateContext& x, Draw draw) {
+    const auto id = V::Int(p, "id", x);
+    if (!id) return;
+    const int count = V::Int(p, "count", x).value_or(1);
+    x.Resolve("@", [draw, id = *id, count](engine::GameObject&) { draw(id, count); });
+}
+
+void ReadSmall(WeaponSmallHandler& w, const json& p, TemplateContext& x) {
+    V::ComponentRef(p, "spIcon", x, w.spIcon);
+    V::ComponentRef(p, "spFrame", x, w.spFrame);
+    V::ComponentRef(p, "spGem", x, w.spGem);
+    V::ComponentRef(p, "lbPrice", x, w.lbPrice);
+    V::ComponentRef(p, "lbName", x, w.lbName);
+    V::ComponentRef(p, "spSelect", x, w.spSelect);
+    Sample(p, x, [&w](int id, int) { w.SetInfo(id, true); });
+}
+
+void ReadCard(WeaponCardHandler& w, const json& p, TemplateContext& x) {
+    V::ComponentRef(p, "Sprite_WeaponPic", x, w.Sprite_WeaponPic);
+    V::ComponentRef(p, "Sprite_background", x, w.Sprite_background);
+    V::ComponentRef(p, "Sprite_ribbon", x, w.Sprite_ribbon);
+    V::ComponentRef(p, "Sprite_WeaponShadow", x, w.Sprite_WeaponShadow);
+    V::ComponentRef(p, "Label_name00", x, w.Label_name00);
+    V::ComponentRef(p, "Label_name01", x, w.Label_name01);
+    V::ComponentRef(p, "Label_affix", x, w.Label_affix);
+    V::ComponentRef(p, "Label_text01", x, w.Label_text01);
+    V::ComponentRef(p, "Label_money", x, w.Label_money);
+    V::ComponentRef(p, "Label_attr00", x, w.Label_attr00);
+    V::ComponentRef(p, "Label_attr01", x, w.Label_attr01);
+    V::ComponentRef(p, "Label_attr02", x, w.Label_attr02);
+    V::ObjectRefs(p, "Group_count", x, w.Group_count);
+    if (auto v = V::Bool(p, "showCardBackEffect", x)) w.showCardBackEffect = *v;
+    Sample(p, x, [&w](int id, int count) { w.SetInfo(id, count, EnumWeaponDisplayMode::Normal, eShowType::EQUIP); });
+}
+
+void ReadRune(RuneListHandler& r, const json& p, TemplateContext& x) {
+    V::ComponentRef(p, "runeLabelID", x, r.runeLabelID);
+    V::ComponentRef(p, "runeLabelCount", x, r.runeLabelCount);
+    V::ComponentRef(p, "runeLabelName1", x, r.runeLabelName1);
+    V::ComponentRef(p, "runeLabelName2", x, r.runeLabelName2);
+    V::ComponentRef(p, "lbNeedLv", x, r.lbNeedLv);
+    V::ComponentRef(p, "runeSprite", x, r.runeSprite);
+    V::ComponentRef(p, "spRuneBack", x, r.spRuneBack);
+    V::ObjectRef(p, "runeFlow", x, r.runeFlow);
+    V::ComponentRef(p, "runeShadow", x, r.runeShadow);
+    Sample(p, x, [&r](int id, int count) { r.SetRuneID(id, count, EnumRuneDisplayMode::Normal, eShowType::EQUIP); });
+}
+
+void ReadBuying(BuyingComponet& b, const json& p, TemplateContext& x) {
+    V::ObjectRef(p, "_btnMoney", x, b._btnMoney);
+    V::ComponentRef(p, "_lbMoney", x, b._lbMoney);
+    V::ObjectRef(p, "_btnGold", x, b._btnGold);
+    V::ComponentRef(p, "_lbGold", x, b._lbGold);
+    if (auto v = V::Vec3(p, "_oldMoneyPos", x)) b._oldMoneyPos = *v;
+    if (auto v = V::Vec3(p, "_oldGoldPos", x)) b._oldGoldPos = *v;
+}
+
+} // namespace
+
+void RegisterItemComponents(engine::ComponentRegistry& registry) {
+    registry.Register<WeaponSmallHandler>("WeaponSmallHandler", ReadSmall);
+    registry.Register<WeaponCardHandler>("WeaponCardHandler", ReadCard);
+    registry.Register<RuneListHandler>("RuneListHandler", ReadRune);
+    registry.Register<BuyingComponet>("BuyingComponet", ReadBuying);
+}
+
+} // namespace game

@@ -1,0 +1,338 @@
+// The item detail screen over the lobby: what it shows per show type, its
+// join, break and revert with what they send and when, the question before
+// the last copy of a unique weapon goes, the refine and its page fix-up, and
+// the effect sequences on a stepped clock.
+
+#include "scenes/lobby/LobbyTestWorld.h"
+
+#include "core/ClientPrefs.h"
+#include "design/GameData.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UILabel.h"
+#include "net/FlashAsyncRequest.h"
+#include "net/FlashAsyncResponse.h"
+#include "player/commerce/ManagerPayStore.h"
+#include "player/equip/ManagerHero.h"
+#include "player/equip/ManagerRune.h"
+#include "player/equip/ManagerWeapon.h"
+#include "player/profile/PlayerGlobal.h"
+#include "scenes/QXTarnMsgbox.h"
+#include "support/ReferenceImage.h"
+#include "support/TestSupport.h"
+#include "ui/hero/HeroComponents.h"
+#include "ui/hero/detail/PanelShowWeapon.h"
+#include "ui/items/WeaponCardHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace game {
+namespace {
+
+constexpr int IronSword = 5001;     // Fusion 60, Division 30
+constexpr int Dawnbreaker2 = 8002;  // a unique weapon's variant ending in 2
+constexpr int Dawnbreaker1 = 8001;
+constexpr int Might = 1;            // a common rune
+constexpr int Dawn = 10;            // a unique rune
+
+// Boxes answered from a queue (Close once it is empty) and written down.
+class AnsweringGlobal final : public ISceneGlobal {
+public:
+    void DoSetColliderEnable(bool) override {}
+    ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
+    void RequestMsgbox(const MsgboxPtr& request) override {
+        boxes.push_back(request->title.empty() ? request->content : request->title);
+        MsgboxAck ack = MsgboxAck::Close;
+        if (!answers.empty()) {
+            ack = answers.front();
+            answers.pop_front();
+        }
+        request->Answer(ack);
+    }
+    std::vector<std::string> boxes;
+    std::deque<MsgboxAck> answers;
+};
+
+class PanelShowWeaponTest : public lobby_testing::LobbyTestWorld {
+protected:
+    void SetUp() override {
+        RegisterHeroComponents(engine::ComponentRegistry::Shared());
+        ReturningPlayer({11, 13, 16});
+        ManagerWeapon::Instance().Reload();
+        ManagerRune::Instance().Reload();
+        ManagerHero::Instance().Reload();
+        PlayerGlobal::Instance()->Crafting(1000);
+        PlayerGlobal::Instance()->UpgradeStone(1000);
+        EnterLobby();
+        SceneServices::InstallGlobal(boxes);
+        PanelShowWeapon::InstallRequests({[this](std::shared_ptr<FlashAsyncRequest> r) { sent.push_back(r); },
+                                          [this] { return blocking; }});
+    }
+    void TearDown() override {
+        PanelShowWeapon::InstallRequests({});
+        ClientPrefs::SetNotificationWeapon(false);
+        ManagerWeapon::Instance().SupportWeaponID(0);
+        ManagerPayStore::Instance().nFreePoint = 0;
+    }
+    PanelShowWeapon* Open(int id, eShowType type, eShowItemType kind = eShowItemType::WEAPON, int count = 0) {
+        ShowWeaponPram pram;
+        pram.ItemId = id;
+        pram.ShowType = type;
+        pram.ItemType = kind;
+        pram.count = count;
+        Panels().SetPanelActive(PanelShowWeapon::PanelName, true, pram);
+        RunUntil([&] { return Active(PanelShowWeapon::PanelName); });
+        Run(3);
+        screen = Panels().GetPanel<PanelShowWeapon>(PanelShowWeapon::PanelName);
+        return screen;
+    }
+    void Press(Task task, double seconds = 0.0) {
+        screen->GetWorker() / RoutinePtr(std::move(task));
+        Run(2);
+        if (seconds > 0) Seconds(seconds);
+    }
+    void Seconds(double seconds) { Run(static_cast<int>(seconds * 30.0 + 0.5)); }
+    void Join() { Press(screen->coClickJoin(*screen->btnFuncJoin.gameObject)); }
+    void Break() { Press(screen->coClickBreak(*screen->btnFuncBreak.gameObject)); }
+    void Close() { Press(screen->coClickClose(*screen->btnBack)); }
+    // Lets every effect end.
+    void Settle() { Seconds(6.0); }
+    // The fields of a sent request after its command and id.
+    static std::vector<std::uint8_t> Fields(const std::shared_ptr<FlashAsyncRequest>& request) {
+        const auto bytes = request->GetBuffer();
+        return {bytes.begin() + 4, bytes.end()};
+    }
+    static std::uint16_t Command(const std::shared_ptr<FlashAsyncRequest>& request) {
+        const auto bytes = request->GetBuffer();
+        return static_cast<std::uint16_t>((bytes[0] | bytes[1] << 8) & 0x7FFF);
+    }
+    static std::vector<std::uint8_t> Op(std::uint8_t op, std::uint32_t id, std::uint8_t value) {
+        return {op, std::uint8_t(id), std::uint8_t(id >> 8), std::uint8_t(id >> 16), std::uint8_t(id >> 24), value};
+    }
+    void Answer(std::size_t i, std::vector<std::uint8_t> fields) {
+        std::vector<std::uint8_t> bytes{0x01, 0x80};
+        bytes.insert(bytes.end(), fields.begin(), fields.end());
+        sent.at(i)->SetResponse(std::make_shared<FlashAsyncResponse>(std::move(bytes)));
+        Run(2);
+    }
+    bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->ActiveSelf(); }
+
+    std::shared_ptr<AnsweringGlobal> boxes = std::make_shared<AnsweringGlobal>();
+    std::vector<std::shared_ptr<FlashAsyncRequest>> sent;
+    bool blocking = false;
+    PanelShowWeapon* screen = nullptr;
+};
+
+TEST_F(PanelShowWeaponTest, ViewOnlyHidesButtonsAndCountersAndSitsLower) {
+    ManagerWeapon::Instance().GetItem(IronSword)->Count(3);
+    ASSERT_NE(Open(IronSword, eShowType::INFO), nullptr);
+    EXPECT_EQ(screen->MissingParts(), std::vector<std::string>{});
+    EXPECT_FALSE(Shown(screen->goRefresh));
+    EXPECT_FALSE(screen->IsAnyFuncBtnShown());
+    EXPECT_FALSE(screen->txtChip->GetGameObject().ActiveSelf());
+    EXPECT_EQ(screen->MainPage->GetTransform().LocalPosition(), glm::vec3(0.0f, -130.0f, -5100.0f));
+    EXPECT_EQ(screen->Count(), 3) << "count 0 shows the owned count";
+    Close();
+    Open(IronSword, eShowType::EQUIP, eShowItemType::WEAPON, 1);
+    EXPECT_EQ(screen->Count(), 1) << "a given count is shown whatever is owned";
+    EXPECT_EQ(screen->MainPage->GetTransform().LocalPosition(), glm::vec3(0.0f, 0.0f, -5100.0f));
+    EXPECT_TRUE(screen->btnFuncJoin.Shown());
+    EXPECT_TRUE(screen->txtRefineStone->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->btnFuncRefine0.Shown()) << "refine is for unique weapons";
+}
+
+TEST_F(PanelShowWeaponTest, JoinThenBreakRevertsTheJoinWithoutSending) {
+    Open(IronSword, eShowType::EQUIP);
+    Join();
+    EXPECT_EQ(screen->ShowType, eShowType::COMPOSE_RECOVER);
+    EXPECT_EQ(screen->m_craft, 940);
+    EXPECT_EQ(screen->Count(), 1);
+    EXPECT_TRUE(sent.empty()) << "the join is held back";
+    Settle();
+    Break();
+    EXPECT_EQ(screen->ShowType, eShowType::EQUIP);
+    EXPECT_EQ(screen->m_craft, 1000);
+    EXPECT_EQ(screen->Count(), 0);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(boxes->boxes.empty()) << "a revert asks nothing";
+}
+
+TEST_F(PanelShowWeaponTest, TwoJoinsSendTheFirstOnTheSecondPressAndTheSecondOnClose) {
+    Open(IronSword, eShowType::EQUIP);
+    Join();
+    Settle();
+    Join();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Command(sent[0]), 53);
+    EXPECT_EQ(Fields(sent[0]), Op(1, IronSword, 1));
+    Answer(0, {0});
+    Settle();
+    EXPECT_EQ(screen->Count(), 2);
+    Close();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Fields(sent[1]), Op(1, IronSword, 1));
+    Answer(1, {});
+    EXPECT_FALSE(Active(PanelShowWeapon::PanelName));
+
+    Open(Might, eShowType::EQUIP, eShowItemType::RUNE);
+    Join();
+    Settle();
+    Close();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(Command(sent[2]), 54) << "runes go as 54";
+}
+
+TEST_F(PanelShowWeaponTest, JoinLimitsStopAtTheirCounts) {
+    const struct {
+        int id;
+        eShowItemType kind;
+        int count;
+    } limits[] = {{IronSword, eShowItemType::WEAPON, 2}, {Might, eShowItemType::RUNE, 4}, {Dawn, eShowItemType::RUNE, 1}};
+    for (const auto& limit : limits) {
+        SCOPED_TRACE(limit.id);
+        Open(limit.id, eShowType::EQUIP, limit.kind, limit.count);
+        boxes->boxes.clear();
+        Join();
+        EXPECT_EQ(boxes->boxes, std::vector<std::string>{GameData::GetCommonString(33)});
+        EXPECT_EQ(screen->Count(), limit.count);
+        EXPECT_EQ(screen->ShowType, eShowType::EQUIP);
+        Close();
+    }
+}
+
+TEST_F(PanelShowWeaponTest, BreakingTheLastCopyOfAUniqueWeaponAsksOnCloseAndNoKeepsIt) {
+    ManagerWeapon::Instance().GetItem(Dawnbreaker2)->Count(1);
+    ClientPrefs::SetNotificationWeapon(true);
+    Open(Dawnbreaker2, eShowType::EQUIP);
+    Break();
+    EXPECT_EQ(screen->ShowType, eShowType::DESTORY_RECOVER);
+    EXPECT_EQ(screen->Count(), 0);
+    Settle();
+    boxes->answers = {MsgboxAck::No};
+    Close();
+    EXPECT_EQ(boxes->boxes.back(), screen->GetUIString(5));
+    EXPECT_TRUE(Active(PanelShowWeapon::PanelName)) << "No stays";
+    EXPECT_EQ(screen->Count(), 1);
+    EXPECT_EQ(screen->ShowType, eShowType::EQUIP);
+    EXPECT_TRUE(sent.empty());
+
+    ClientPrefs::SetNotificationWeapon(true);
+    Break();
+    Settle();
+    boxes->answers = {MsgboxAck::Yes};
+    Close();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Fields(sent[0]), Op(2, Dawnbreaker2, 1));
+    Answer(0, {0});
+    EXPECT_FALSE(Active(PanelShowWeapon::PanelName));
+    EXPECT_EQ(sent.size(), 1u) << "exactly one break";
+}
+
+TEST_F(PanelShowWeaponTest, TheSupportWeaponAtOneCopyCannotBeBroken) {
+    ManagerWeapon::Instance().GetItem(IronSword)->Count(1);
+    ManagerWeapon::Instance().SupportWeaponID(IronSword);
+    ClientPrefs::SetNotificationWeapon(true);
+    Open(IronSword, eShowType::EQUIP);
+    Break();
+    EXPECT_EQ(boxes->boxes, std::vector<std::string>{screen->GetUIString(7)});
+    EXPECT_EQ(screen->Count(), 1);
+    EXPECT_EQ(screen->ShowType, eShowType::EQUIP);
+}
+
+TEST_F(PanelShowWeaponTest, ARefusedCommitPutsTheNumbersBackAndAHeldOneWaitsForThePendingRequest) {
+    Open(IronSword, eShowType::EQUIP);
+    Join();
+    Settle();
+    blocking = true;
+    Join();
+    EXPECT_TRUE(sent.empty()) << "another request is pending: the commit waits";
+    blocking = false;
+    Run(2);
+    ASSERT_EQ(sent.size(), 1u);
+    Answer(0, {7});
+    EXPECT_EQ(screen->Count(), 0) << "refused: the owned count again";
+    EXPECT_EQ(screen->m_craft, 1000);
+    EXPECT_EQ(screen->ShowType, eShowType::EQUIP);
+}
+
+TEST_F(PanelShowWeaponTest, ARefineSendsThePaymentAndGivesEveryShortPageTheNewWeapon) {
+    ManagerWeapon::Instance().GetItem(Dawnbreaker1)->Count(1);
+    SingleHero* hero = ManagerHero::Instance().GetItem(2);
+    hero->isBought = true;
+    hero->SetWeaponPageCount(2);
+    for (int i = 0; i < 2; ++i) {
+        hero->GetWeaponPage(i)->SlotLimit(8);
+        hero->GetWeaponPage(i)->EquipList = {IronSword, Dawnbreaker1};
+    }
+    ClientPrefs::SetNotificationWeapon(true);
+    ManagerPayStore::Instance().nFreePoint = 100000;
+    Open(Dawnbreaker1, eShowType::EQUIP);
+    ASSERT_TRUE(screen->btnFuncRefine0.Shown());
+    Press(screen->coClickRefine(*screen->btnFuncRefine1.gameObject));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Fields(sent[0]), Op(3, Dawnbreaker1, 2)) << "the gold button pays 2";
+    EXPECT_TRUE(screen->isPlayingFx);
+    constexpr int Made = 8005;
+    Answer(0, {0, std::uint8_t(Made & 0xFF), std::uint8_t(Made >> 8), 0, 0});
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(hero->GetWeaponPage(i)->EquipList, (std::vector<int>{IronSword, Made})) << "page " << i;
+    EXPECT_EQ(screen->ItemId, Made);
+    Seconds(4.0);
+    EXPECT_FALSE(screen->isPlayingFx);
+
+    Close();
+    ManagerWeapon::Instance().GetItem(Made)->Count(1);
+    Open(Made, eShowType::EQUIP);
+    EXPECT_FALSE(ClientPrefs::NotificationWeapon()) << "closing forgets not to ask";
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->coClickRefine(*screen->btnFuncRefine0.gameObject));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Fields(sent[1]), Op(3, Made, 1)) << "the stone button pays 1";
+    Answer(1, {0, 0x80, 0x3E, 0, 0});  // weapon 16000: no such record
+    EXPECT_EQ(hero->GetWeaponPage(0)->EquipList, (std::vector<int>{IronSword, Made})) << "untouched";
+    EXPECT_FALSE(screen->isPlayingFx) << "a failed refine gives the screen back at once";
+}
+
+TEST_F(PanelShowWeaponTest, EffectsRedrawAndEndOnTheirTimesAndDropPressesMeanwhile) {
+    Open(IronSword, eShowType::EQUIP);
+    Join();
+    EXPECT_TRUE(screen->isPlayingFx);
+    EXPECT_EQ(screen->WeaponPage->GetWeaponCount(), 0) << "the old count until the redraw";
+    Seconds(3.3);
+    EXPECT_EQ(screen->WeaponPage->GetWeaponCount(), 0);
+    Join();
+    EXPECT_EQ(screen->Count(), 1) << "a press during the effect is dropped";
+    Seconds(0.3);
+    EXPECT_EQ(screen->WeaponPage->GetWeaponCount(), 1) << "redrawn at 3.5 s";
+    EXPECT_TRUE(screen->isPlayingFx);
+    Seconds(1.9);
+    EXPECT_FALSE(screen->isPlayingFx) << "over at 5.45 s";
+
+    Break();  // reverts the join
+    Seconds(0.4);
+    EXPECT_EQ(screen->WeaponPage->GetWeaponCount(), 1);
+    Seconds(0.2);
+    EXPECT_EQ(screen->WeaponPage->GetWeaponCount(), 0) << "a revert redraws at 0.5 s";
+    EXPECT_TRUE(screen->isPlayingFx);
+    Seconds(1.3);
+    EXPECT_FALSE(screen->isPlayingFx) << "and ends at 1.8 s";
+}
+
+TEST_F(PanelShowWeaponTest, AUniqueWeaponsWorkingPageAtItsDesignSizeMatchesItsReference) {
+    ManagerWeapon::Instance().GetItem(Dawnbreaker1)->Count(1);
+    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    Open(Dawnbreaker1, eShowType::EQUIP);
+    Run(30);
+    testing_support::ExpectMatchesReferenceImage(device->ReadPixels(),
+                                                 testing_support::testDataDir() / "ui" / "show_weapon_unique.png",
+                                                 "show_weapon_unique");
+    renderer.Detach();
+}
+
+} // namespace
+} // namespace game
