@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/PanelManager.h"
@@ -121,6 +122,16 @@ void PressScript::Step() {
     if (!object) return;
     ++next_;
     lastPose_.reset();
+    if (press.typed) {
+        engine::UIInput* input = object->GetComponent<engine::UIInput>();
+        if (!input) {
+            Log::Warn("{0}: the object has no text input", press.text);
+            return;
+        }
+        Log::Info("{0}", press.text);
+        input->SetValue(*press.typed);
+        return;
+    }
     Log::Info("--press: {0}", press.text);
     engine::Ref<engine::GameObject> target(object);
     engine::UICamera::Notify(target.Get(), [](engine::UIEventHandler& h) { h.OnPress(true); });

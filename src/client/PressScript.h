@@ -39,6 +39,9 @@ public:
         std::vector<std::string> path;
         // As given on the command line.
         std::string text;
+        // A typing step (--type): the object's text input gets this text
+        // instead of a press.
+        std::optional<std::string> typed;
     };
 
     // One PANEL/OBJECT argument, or none with the fault in `error`.

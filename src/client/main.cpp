@@ -4,7 +4,7 @@
 //          [--window WIDTHxHEIGHT]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
-//          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] (development builds)
+//          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] [--type PANEL/OBJECT TEXT ...] (development builds)
 // The window opens at the largest 9:16 size that fits the display's usable
 // area, centred; --window forces a size.
 // In a window it runs until closed, or for N frames when given; headless it
@@ -41,6 +41,8 @@
 // the lessons' own change of stage does; it never signs in.
 // --press presses the object OBJECT of panel PANEL by name once it is shown
 // and its panel idle (PressScript); given again, the presses follow in order.
+// --type PANEL/OBJECT TEXT replaces the text of that input in the same
+// order, once it can be pressed.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
@@ -237,6 +239,16 @@ bool Parse(int argc, char** argv, Options& options) {
                 return false;
             }
             options.presses.push_back(std::move(*press));
+        } else if (arg == "--type" && i + 2 < argc) {
+            std::string error;
+            auto typing = game::PressScript::Parse(argv[++i], error);
+            if (!typing) {
+                std::fprintf(stderr, "client: --type %s: %s\n", argv[i], error.c_str());
+                return false;
+            }
+            typing->typed = argv[++i];
+            typing->text = "--type " + typing->text;
+            options.presses.push_back(std::move(*typing));
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];

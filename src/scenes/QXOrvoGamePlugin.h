@@ -145,6 +145,9 @@ public:
     static inline std::string ownerPictureUrl;
     // The platform friends who can be invited, as the platform's invite list last answered.
     static inline std::vector<std::shared_ptr<OrvoFriendData>> inviteFriendsList;
+    // The platform has answered the last invite-list request (whatever it
+    // answered); the friend add screen waits on it.
+    static inline bool inviteListAnswered = false;
     static inline std::vector<std::string> gameFriendsUserKeyList;
     static inline bool isNeedCheckUpdate = true;
     static inline bool isNeedCheckLogin = false;

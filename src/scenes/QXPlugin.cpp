@@ -1,5 +1,7 @@
 #include "scenes/QXPlugin.h"
 
+#include "scenes/QXOrvoGamePlugin.h"
+
 #include "core/Log.h"
 
 #include "core/ClientPrefs.h"
@@ -185,6 +187,16 @@ void QXPlugin::ResetStatics() {
     QXPluginDefine::Reset();
     DebugMsg = true;
     TestMode = true;
+}
+
+void QXPlugin::GetOrvoInviteList(const std::string& token, const std::map<std::string, std::string>& args) {
+    if (inviteListSource_) {
+        inviteListSource_(token, args);
+        return;
+    }
+    Log::Info("no platform friends can be invited without the platform SDK");
+    QXOrvoGamePlugin::inviteFriendsList.clear();
+    QXOrvoGamePlugin::inviteListAnswered = true;
 }
 
 } // namespace game

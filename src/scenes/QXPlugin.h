@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,13 @@ public:
     static void SetAccbinderURL(const std::string& url);
     static void SetLoadGameModule(const std::string& gameName);
     static std::string GetGuestDeviceToken() { return QXLogin_AccBinder::GetGuestDeviceToken(); }
+    // Asks the platform for the friends who can be invited (offset 0, at most
+    // 500); the answer fills QXOrvoGamePlugin::inviteFriendsList and then sets
+    // its answered flag, whatever it answers. Without a platform source (the
+    // desktop) nobody can be invited: the list is emptied and answered at once.
+    using InviteListSource = std::function<void(const std::string& token, const std::map<std::string, std::string>& args)>;
+    static void GetOrvoInviteList(const std::string& token, const std::map<std::string, std::string>& args);
+    static void SetInviteListSource(InviteListSource source) { inviteListSource_ = std::move(source); }
     // Deletes every stored client preference, the guest device token included.
     void ClearData();
     // The binder client, made on first use with this component as owner.
@@ -144,6 +152,7 @@ private:
     void Queue(AccBinderApiEvent QXPlugin::*event, std::string msg, std::optional<nlohmann::json> reply);
 
     static inline int currentTokenType_ = -1;
+    static inline InviteListSource inviteListSource_;
     static inline double systemAdjTimeSeconds_ = 0.0;
     // The component that took the place first (a second one stays inert).
     static inline engine::Ref<QXPlugin> instance_;

@@ -2,6 +2,8 @@
 // it presses an object by name.
 
 #include "client/PressScript.h"
+#include "engine/ui/UIInput.h"
+#include "ui/framework/PanelTestWorld.h"
 
 #ifdef TACTICS_DEVELOPMENT
 
@@ -112,6 +114,30 @@ TEST_F(PressScriptRunTest, AnObjectThatIsNotThereOrTakesNoTouchesIsNeverPressed)
     EXPECT_EQ(presses.Waiting(), (std::vector<std::string>{"Panel_prelogin/no_such_button", "Panel_prelogin/test_battle"}));
     EXPECT_FALSE(PanelManager::Instance()->PanelIsActive(PanelMsgbox::PanelName))
         << "the press behind the missing one waits for it";
+}
+
+class TypeScriptTest : public panel_testing::PanelTestWorld {};
+
+TEST_F(TypeScriptTest, ATypingStepReplacesTheInputsTextInTurnAndAnObjectWithoutAnInputIsPassedOver)
+{
+    auto* panel = MakePanel("Panel_typing", {10});
+    panel->SetActive(true);
+    engine::GameObject* field = MakeButton("field", &panel->GetGameObject());
+    auto* input = field->AddComponent<engine::UIInput>();
+    input->SetValue("old");
+    MakeButton("plain", &panel->GetGameObject(), 200.0f);
+    std::string error;
+    auto typing = *PressScript::Parse("Panel_typing/field", error);
+    typing.typed = "hi";
+    auto plain = *PressScript::Parse("Panel_typing/plain", error);
+    plain.typed = "lost";
+    PressScript script({typing, plain});
+    for (int frame = 0; frame < 12 && !script.Done(); ++frame) {
+        script.Step();
+        Run(1);
+    }
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(input->Value(), "hi");
 }
 
 } // namespace

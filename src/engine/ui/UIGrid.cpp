@@ -38,4 +38,15 @@ void UIGrid::Reposition() {
     if (onReposition) onReposition();
 }
 
+Component* UIGrid::CloneOnto(GameObject& object) const {
+    auto* copy = object.AddComponent<UIGrid>();
+    copy->arrangement = arrangement;
+    copy->sorting = sorting;
+    copy->cellWidth = cellWidth;
+    copy->cellHeight = cellHeight;
+    copy->maxPerLine = maxPerLine;
+    copy->hideInactive = hideInactive;
+    return copy;
+}
+
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UICloneable.h"
 
 #include <functional>
 
@@ -9,7 +10,7 @@ namespace engine {
 // Lays its active children out in cells of a fixed size: along a row (or a
 // column) up to `maxPerLine` children, then the next line, from the grid's
 // origin to the right and down.
-class UIGrid : public Component {
+class UIGrid : public Component, public UICloneable {
 public:
     enum class Arrangement { Horizontal, Vertical };
     enum class Sorting { None, Alphabetic };
@@ -27,6 +28,8 @@ public:
     void Reposition();
     // Lays out at the end of this frame.
     void MarkForReposition() { repositionNow_ = true; }
+    // The settings, without the callback (a list's row copies).
+    Component* CloneOnto(GameObject& object) const override;
 
 protected:
     void Start() override { Reposition(); }

@@ -101,6 +101,19 @@ void HeroHandler::SetColor(const engine::Color& color) {
     if (target) target->SetColor(color);
 }
 
+engine::Component* HeroHandler::CloneOnto(engine::GameObject& object) const {
+    auto* copy = object.AddComponent<HeroHandler>();
+    copy->heroId_ = heroId_;
+    copy->skinId_ = skinId_;
+    copy->rank_ = rank_;
+    copy->name_ = name_;
+    copy->webSkin_ = webSkin_;
+    copy->nameShown_ = nameShown_;
+    copy->heroShown_ = heroShown_;
+    copy->tint_ = tint_;
+    return copy;
+}
+
 void HeroHandler::HideHero() {
     heroShown_ = false;
     Redraw();

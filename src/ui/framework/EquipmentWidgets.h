@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "engine/ui/UICloneable.h"
 
 #include <cstdint>
 #include <string>
@@ -112,8 +113,11 @@ private:
 // The small hero portrait of player rows: the skin or hero shown, the
 // player's name, the rank frame, a web picture and a tint. The stand-in
 // writes the name (or the skin) into its label and tints it.
-class HeroHandler : public ListWidgetStandIn {
+class HeroHandler : public ListWidgetStandIn, public engine::UICloneable {
 public:
+    // A list's row copies: what it shows (its label is its own object's).
+    engine::Component* CloneOnto(engine::GameObject& object) const override;
+
     // The hero's icon, rank 0 and its first skin.
     void SetHero(int heroID);
     void SetSkin(int skinID);

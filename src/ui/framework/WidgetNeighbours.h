@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QXTimeCost.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
@@ -151,6 +152,15 @@ public:
     static inline int AutoNextFight = 0;
     static inline int AutoNextHero = 0;
     static inline int AutoNextSkin = 0;
+    // Runs for 10 s after the player invites a friend to a match: the friend
+    // list offers no invitation meanwhile.
+    static inline QXTimeCost MatchTimer;
+};
+
+// The lobby legend page's invitation timer, as the match page's.
+class PanelLobby_Legend {
+public:
+    static inline QXTimeCost MatchTimer;
 };
 
 // The reward card is `IRewardItemHandler` (ui/framework/IRewardItemHandler.h).

@@ -161,6 +161,8 @@ void FriendHandler::SetInfo(std::shared_ptr<SinglePlayer> player)
     }
     SetActive(PlayerMsg.Get(), true);
     SetActive(btnFunction.Get(), false);
+    // A reused row must not keep the caption of the record it showed before.
+    SetActive(lbFunction.Get(), false);
     SetText(lbFunctionHint.Get(), "");
     SetActive(btnDelete.Get(), false);
     if (engine::UIWidget* background = backGround.Get())
@@ -256,6 +258,7 @@ void FriendHandler::SetInviteState(int, const std::string&)
     const SinglePlayer& record = *_Data;
     if (record.nMapSvrID == 0) {
         SetActive(btnFunction.Get(), false);
+        SetActive(lbFunction.Get(), false);
         SetText(lbFunctionHint.Get(), "");
     } else if (record.dwPlayerState == SinglePlayerBase::OwnRowState) {
         SetActive(lbFunction.Get(), false);

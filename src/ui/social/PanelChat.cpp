@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "net/CallBackSimpleCommand1.h"
 #include "net/FlashRequestWithStr.h"
+#include "net/NetManager.h"
 #include "net/NetSenderGlobal.h"
 #include "net/receiver/ReceiverScreens.h"
 #include "player/social/ManagerFriend.h"
@@ -249,7 +250,8 @@ void PanelChat::SubmitText()
         return;
     }
     // The player's own line shows once the server relays it back.
-    NetSenderGlobal& sender = NetSenderGlobal::Instance();
+    // The sender of the connection now open.
+    NetSenderGlobal sender(NetManager::Instance());
     std::shared_ptr<FlashRequestWithStr> request = sender.MakeChatCrossPass(FriendChatPass, _curChatTager->dwPlayerID);
     request->writeUTF(text);
     sender.Send(request);

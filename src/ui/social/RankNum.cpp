@@ -10,8 +10,16 @@ namespace game {
 
 std::string RankNum::RankNumSprite(int digit) { return "rank_" + std::to_string(digit); }
 
+engine::Component* RankNum::CloneOnto(engine::GameObject& object) const
+{
+    auto* copy = object.AddComponent<RankNum>();
+    copy->clonedRefs_.Copy(GetTransform(), spRank, copy->spRank);
+    return copy;
+}
+
 void RankNum::SetSpRankActive(bool active)
 {
+    clonedRefs_.Resolve(GetTransform());
     for (const engine::Ref<engine::UISprite>& sprite : spRank)
         if (engine::UISprite* digit = sprite.Get())
             digit->GetGameObject().SetActive(active);
@@ -19,6 +27,7 @@ void RankNum::SetSpRankActive(bool active)
 
 void RankNum::SetInfo(int rank)
 {
+    clonedRefs_.Resolve(GetTransform());
     const int count = static_cast<int>(spRank.size());
     if (rank < 1 || static_cast<double>(rank) >= std::pow(10.0, count)) {
         SetSpRankActive(false);

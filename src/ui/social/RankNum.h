@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UICloneable.h"
+#include "ui/social/RowRefs.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@ namespace game {
 // A rank drawn with digit sprites: element 0 is the ones digit, 1 the tens,
 // 2 the hundreds. With n sprites it shows ranks 1 to 10^n - 1; any other
 // rank hides every digit rather than show a truncated number.
-class RankNum : public engine::Component {
+class RankNum : public engine::Component, public engine::UICloneable {
 public:
     // The atlas of the digit sprites.
     static constexpr const char* Atlas = "art/atlas/social.json";
@@ -25,6 +27,12 @@ public:
     void SetInfo(int rank);
     void SetSpRankActive(bool active);
     static std::string RankNumSprite(int digit);
+
+    // A list's row copies, with their own digit sprites.
+    engine::Component* CloneOnto(engine::GameObject& object) const override;
+
+private:
+    RowRefs clonedRefs_;
 };
 
 } // namespace game

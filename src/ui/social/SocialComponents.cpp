@@ -15,7 +15,17 @@
 #include "ui/social/ChatHandler.h"
 #include "ui/social/ChatNotiHandler.h"
 #include "ui/social/FriendHandler.h"
+#include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/battle/result/ResultComponents.h"
+#include "ui/framework/UIEffectTriggers.h"
 #include "ui/social/PanelChat.h"
+#include "ui/social/PanelFriend.h"
+#include "ui/social/PanelFriendAdd.h"
+#include "ui/social/PanelFriendInvite.h"
+#include "ui/social/PanelReplay.h"
+#include "ui/social/ReplayExpandableGroupHandler.h"
+#include "ui/social/ReplayExpandableHandler.h"
+#include "ui/social/ReplayHandler.h"
 #include "ui/social/RankHandler.h"
 #include "ui/social/RankNum.h"
 
@@ -112,18 +122,155 @@ void ReadPanelChat(PanelChat& row, const json& p, engine::TemplateContext& x)
     TACTICS_COMPONENT(_inputRoot);
 }
 
+void ReadPanelFriend(PanelFriend& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(thisPanel);
+    TACTICS_COMPONENT(lbNoMsgTip);
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(page_topAnchor);
+    TACTICS_OBJECT(PopTalkMessage);
+    TACTICS_OBJECTS(btnClosePop);
+    TACTICS_OBJECT(btnOfficial);
+    TACTICS_COMPONENT(svFriendList);
+    TACTICS_COMPONENT(playerHandler);
+    TACTICS_COMPONENT(lbFriendCount);
+    TACTICS_OBJECT(scrollMover);
+    TACTICS_OBJECT(btnFriend);
+    TACTICS_OBJECT(btnGuild);
+    TACTICS_OBJECT(social);
+    TACTICS_OBJECT(social_big5);
+    TACTICS_OBJECT(social_cn);
+    TACTICS_OBJECT(btnOrvo);
+    TACTICS_OBJECT(page_Friend);
+    TACTICS_OBJECT(page_Orvo);
+    TACTICS_COMPONENT(lbPlayerName);
+    TACTICS_COMPONENT(lbMasterCount);
+    TACTICS_COMPONENT(lbRank);
+    TACTICS_COMPONENT(lbWin);
+    TACTICS_COMPONENT(lbHero);
+    TACTICS_COMPONENT(lbMinion);
+    TACTICS_COMPONENT(lbRankNum);
+    TACTICS_COMPONENT(lbSeason);
+    TACTICS_COMPONENT(lbLife);
+    TACTICS_OBJECTS(tf1v1Rank);
+    TACTICS_OBJECTS(tf1v1Stars);
+    TACTICS_COMPONENT(HeroBig);
+    TACTICS_OBJECT(btnSort);
+    TACTICS_OBJECT(BtnGroup);
+    TACTICS_OBJECT(btnAddFriend);
+    TACTICS_OBJECT(btnDeleteFriend);
+    TACTICS_OBJECT(btnCancel);
+    TACTICS_OBJECT(btnRefresh);
+    TACTICS_COMPONENT(seFriendPK);
+    TACTICS_COMPONENT(seFriendDel);
+}
+
+void ReadPanelFriendAdd(PanelFriendAdd& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(btnRefresh);
+    TACTICS_OBJECT(btnOrvo);
+    TACTICS_OBJECT(btnOfficial);
+    TACTICS_COMPONENT(lbTitle);
+    TACTICS_COMPONENT(lbNoMsgTip);
+    TACTICS_COMPONENT(svFriendList);
+    TACTICS_COMPONENT(gridBtn);
+    TACTICS_COMPONENT(_inputLbTitle);
+    TACTICS_COMPONENT(_inputLbContent);
+    TACTICS_COMPONENT(_inputPageInpbox);
+    TACTICS_OBJECT(_inputPageBtnCheck);
+}
+
+void ReadPanelFriendInvite(PanelFriendInvite& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECTS(_InvitePageIcon);
+    TACTICS_COMPONENT(_InvitePageTitle);
+    TACTICS_COMPONENT(_InvitePageMsg);
+    TACTICS_OBJECT(_InvitePageBtnYes);
+    TACTICS_OBJECT(_InvitePageBtnNo);
+    TACTICS_COMPONENT(seYesNO);
+}
+
+void ReadPanelReplay(PanelReplay& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(topAnchor);
+    TACTICS_OBJECT(page_topAnchor);
+    TACTICS_COMPONENT(svReplaylist);
+    TACTICS_OBJECT(btnPlayOrg);
+    TACTICS_OBJECTS(btnPlay);
+    TACTICS_OBJECT(btnBack);
+}
+
+void ReadReplayHandler(ReplayHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(btnPlay);
+    TACTICS_COMPONENT(lb1pName);
+    TACTICS_COMPONENT(lb1pRank);
+    TACTICS_COMPONENT(lb2pName);
+    TACTICS_COMPONENT(lb2pRank);
+    TACTICS_COMPONENT(lbRound);
+    TACTICS_COMPONENT(hd1pHero);
+    TACTICS_COMPONENT(hd2pHero);
+}
+
+void ReadReplayExpandableHandler(ReplayExpandableHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(group1v1);
+    TACTICS_COMPONENT(group2v1);
+    TACTICS_COMPONENT(group2v2);
+}
+
+void ReadReplayGroup(ReplayExpandableGroupHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(lbRound);
+    TACTICS_COMPONENT(lbViewTimes);
+    TACTICS_OBJECT(btnReplay);
+    TACTICS_OBJECT(btnShare);
+    TACTICS_COMPONENT(outline);
+    if (auto at = values::Vec2(p, "posBtnReplay", x))
+        row.posBtnReplay = *at;
+    if (auto found = p.find("posBtnReplayShare"); found != p.end() && found->is_array() && found->size() == 2)
+        for (std::size_t i = 0; i < 2; ++i)
+            if ((*found)[i].is_array() && (*found)[i].size() == 2)
+                row.posBtnReplayShare[i] = {(*found)[i][0].get<float>(), (*found)[i][1].get<float>()};
+    const auto slots = p.find("players");
+    if (slots == p.end() || !slots->is_array())
+        return;
+    row.players.resize(slots->size());
+    for (std::size_t i = 0; i < slots->size(); ++i) {
+        const json& slot = (*slots)[i];
+        ReplayExpandableGroupHandler::APlayerUI& ui = row.players[i];
+        values::ComponentRef(slot, "handler", x, ui.handler);
+        values::ComponentRef(slot, "spRank", x, ui.spRank);
+        values::ComponentRef(slot, "lbName", x, ui.lbName);
+        values::ComponentRef(slot, "NamePos", x, ui.NamePos);
+        values::ComponentRef(slot, "lbGuildName", x, ui.lbGuildName);
+        values::ComponentRef(slot, "lbMasterCount", x, ui.lbMasterCount);
+        values::ObjectRef(slot, "gpWyVip", x, ui.gpWyVip);
+    }
+}
+
 } // namespace
 
 void RegisterSocialComponents(engine::ComponentRegistry& registry)
 {
     if (registry.Has("FriendHandler"))
         return;
+    // The hero cards the rows carry.
+    RegisterBattleResultComponents(registry);
     registry.Register<RankNum>("RankNum", ReadRankNum);
     registry.Register<RankHandler>("RankHandler", ReadRankHandler);
     registry.Register<FriendHandler>("FriendHandler", ReadFriendHandler);
     registry.Register<ChatHandler>("ChatHandler", ReadChatHandler);
     registry.Register<ChatNotiHandler>("ChatNotiHandler", ReadChatNotiHandler);
     registry.Register<PanelChat>("PanelChat", ReadPanelChat);
+    registry.Register<PanelFriend>("PanelFriend", ReadPanelFriend);
+    registry.Register<PanelFriendAdd>("PanelFriendAdd", ReadPanelFriendAdd);
+    registry.Register<PanelFriendInvite>("PanelFriendInvite", ReadPanelFriendInvite);
+    registry.Register<PanelReplay>("PanelReplay", ReadPanelReplay);
+    registry.Register<ReplayHandler>("ReplayHandler", ReadReplayHandler);
+    registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReadReplayExpandableHandler);
+    registry.Register<ReplayExpandableGroupHandler>("ReplayExpandableGroupHandler", ReadReplayGroup);
 }
 
 #undef TACTICS_OBJECT

@@ -146,9 +146,10 @@ TEST_F(LobbySubScenesTest, LeavingAPageFindsTheFrameModeAgainFromThePageShown) {
         const char* page;
         FrameMode found;
     };
-    // The friend page keeps None; a page the frame has no mode for gives None.
+    // The friend screen sets its own mode when it is shown again; a page the
+    // frame has no mode for gives None.
     for (const Case& c : {Case{"mail", FrameMode::Mail}, Case{"weapon", FrameMode::Weapon},
-                          Case{"friend", FrameMode::None}, Case{"playerinfo", FrameMode::None}}) {
+                          Case{"friend", FrameMode::Friend}, Case{"playerinfo", FrameMode::None}}) {
         SCOPED_TRACE(c.page);
         Open(c.page);
         PanelFrame::panelFrameMode(FrameMode::Shop);

@@ -30,20 +30,11 @@ using game::ManagerFriend;
 using game::PanelChat;
 using Bytes = std::vector<std::uint8_t>;
 
-class PanelChatTest : public panel_testing::PanelTestWorld {
+class PanelChatTest : public social_testing::SocialPanelWorld {
 protected:
-    static void SetUpTestSuite()
-    {
-        testing_support::installBuiltResources();
-        game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
-        game::GameData::Instance().LoadDesignDataFromBundle("en");
-    }
-    static void TearDownTestSuite() { game::DesignAssetSource::SetCurrent(nullptr); }
-
     PanelChatTest()
     {
         engine::Screen::SetSize(720, 1280);
-        game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
         ManagerFriend::Instance().Clear();
         friend42 = ManagerFriend::Instance().AddMyFriendList(42);
         friend42->szName = "Ann";

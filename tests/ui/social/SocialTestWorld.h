@@ -84,3 +84,52 @@ inline void ExpectMatchesReference(const engine::Image& frame, const std::string
 }
 
 } // namespace social_testing
+
+#include "design/DesignAssetSource.h"
+#include "design/GameData.h"
+#include "design/GameDataInternal.h"
+#include "scenes/QXTarnMsgbox.h"
+#include "scenes/SceneServices.h"
+#include "support/DesignSource.h"
+#include "ui/framework/PanelTestWorld.h"
+#include "ui/social/SocialComponents.h"
+
+namespace social_testing {
+
+// Message boxes answered at once with the answer the test sets; each kept.
+class AnsweredBoxes final : public game::ISceneGlobal {
+public:
+    void DoSetColliderEnable(bool) override {}
+    game::ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
+    void RequestMsgbox(const MsgboxPtr& request) override
+    {
+        shown.push_back(request);
+        request->Answer(answer);
+    }
+    game::MsgboxAck answer = game::MsgboxAck::Yes;
+    std::vector<MsgboxPtr> shown;
+};
+
+// The panel world with the built resources, the sample design data, the
+// social screens' components and the boxes answered.
+class SocialPanelWorld : public panel_testing::PanelTestWorld {
+protected:
+    static void SetUpTestSuite()
+    {
+        testing_support::installBuiltResources();
+        game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
+        game::GameData::Instance().LoadDesignDataFromBundle("en");
+    }
+    static void TearDownTestSuite() { game::DesignAssetSource::SetCurrent(nullptr); }
+
+    SocialPanelWorld()
+    {
+        game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
+        game::SceneServices::InstallGlobal(boxes);
+    }
+    ~SocialPanelWorld() override { game::SceneServices::InstallGlobal(nullptr); }
+
+    std::shared_ptr<AnsweredBoxes> boxes = std::make_shared<AnsweredBoxes>();
+};
+
+} // namespace social_testing

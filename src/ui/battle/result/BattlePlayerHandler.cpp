@@ -80,8 +80,17 @@ std::optional<int> IntegerOf(const std::string& text)
 
 void HeroBigHandler::SetHero(int heroID, int skinIndex)
 {
+    skinID_ = 0;
     heroID_ = heroID;
     skinIndex_ = skinIndex;
+    Redraw();
+}
+
+void HeroBigHandler::SetSkin(int skinID)
+{
+    skinID_ = skinID;
+    heroID_ = 0;
+    rank_ = 0;
     Redraw();
 }
 
@@ -93,7 +102,9 @@ void HeroBigHandler::SetRank(int grade)
 
 void HeroBigHandler::Redraw()
 {
-    std::string text = heroID_ > 0 ? "h" + std::to_string(heroID_) + "/" + std::to_string(skinIndex_) : "";
+    std::string text = heroID_ > 0   ? "h" + std::to_string(heroID_) + "/" + std::to_string(skinIndex_)
+                       : skinID_ > 0 ? "s" + std::to_string(skinID_)
+                                     : "";
     if (rank_ >= 0)
         text += " r" + std::to_string(rank_);
     Show(text);

@@ -41,6 +41,9 @@ public:
     engine::Ref<engine::UILabel> lbFreeUse;
 
     void SetHero(int heroID, int skinIndex);
+    // A skin of its own (a stage's boss), with the frame of grade 0.
+    void SetSkin(int skinID);
+    int SkinID() const { return skinID_; }
     // The rank frame of grades 0 to 5; any other grade shows none.
     void SetRank(int grade);
 
@@ -70,6 +73,7 @@ public:
 private:
     void Redraw();
     int heroID_ = 0;
+    int skinID_ = 0;
     int skinIndex_ = 0;
     int rank_ = -1;
     bool lock_ = false;
