@@ -18,6 +18,8 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelNews.h"
 
+#include "ui/shop/PanelDailyBonus.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -91,9 +93,9 @@ TEST_F(LobbyFixtureClientTest, TheBonusAccountIsShownItsDailyBonusPage) {
     ASSERT_TRUE(RunUntil([] { return Lobby() && Lobby()->SubSceneName() == "dailybonus" &&
                                      Active("PANEL_daily_bonus"); },
                          600));
-    auto* page = Panels().GetPanel<LobbyStandInPanel>("PANEL_daily_bonus");
+    auto* page = Panels().GetPanel<PanelDailyBonus>(PanelDailyBonus::PanelName);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->ShownValue(), "1") << "the group whose bonus waits";
+    EXPECT_EQ(page->DailyBounsGroup, 1) << "the group whose bonus waits";
 }
 
 TEST_F(LobbyFixtureClientTest, TheSeasonAccountSeesItsResultAndThenItsReward) {

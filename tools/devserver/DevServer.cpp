@@ -218,6 +218,12 @@ bool DevServer::Start(std::string& error)
             return false;
         impl_->logic.SetStageRewards(std::move(rewards));
     }
+    if (!impl_->options.dailyBonus.empty()) {
+        DevDailyBonus bonus;
+        if (!bonus.Load(impl_->options.dailyBonus, error))
+            return false;
+        impl_->logic.SetDailyBonus(std::move(bonus));
+    }
     asio::error_code code;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(impl_->options.port));
     impl_->acceptor.open(endpoint.protocol(), code);

@@ -197,6 +197,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case StageEntryRequest:
             OnStageEntry(session, request);
             return;
+        case DevDailyBonus::ClaimRequest:
+            OnDailyBonus(session, request);
+            return;
         case DevBattleResults::BattleRecordRequest:
         case DevBattleResults::SingleBattleEndRequest:
         case DevBattleResults::PvPBattleEndRequest:
@@ -677,6 +680,8 @@ void DevServerLogic::SendLoginBurst(int session)
             Send(session, message);
     if (!lobby)
         return;
+    if (const auto bonus = lobby->find("dailyBonus"); bonus != lobby->end())
+        dailyBonus_.SetProgress(found->second.playerId, *bonus);
     std::string why;
     if (const auto messages = DevLobby::FixtureMessages(*lobby, why))
         for (const auto& message : *messages)
@@ -763,6 +768,21 @@ void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
     const std::optional<std::int32_t> stage = results_.TakeWonStage();
     if (stage && !stageRewards_.Of(*stage).empty())
         Send(session, stageRewards_.GainMessage(*stage));
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnDailyBonus(int session, const DevRequest& request)
+{
+    std::string note;
+    std::vector<std::vector<std::uint8_t>> messages;
+    const std::vector<std::uint8_t> fields = dailyBonus_.Claim(sessions_[session].playerId, request.body, messages, note);
+    Note("session " + std::to_string(session) + " " + note);
+    // The new progress and the day's rewards come before the answer, as a server grants them.
+    for (const auto& message : messages)
+        Send(session, message);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());

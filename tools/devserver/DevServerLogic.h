@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DevBattleResults.h"
+#include "devserver/DevDailyBonus.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevLogin.h"
@@ -161,6 +162,8 @@ public:
     // The stages' rewards, granted as message 372 before the answer to a
     // won stage result (none: a stage the table lacks, or no table).
     void SetStageRewards(DevStageRewards rewards) { stageRewards_ = std::move(rewards); }
+    // The daily-bonus days; a fixture's "dailyBonus" sets its player's progress.
+    void SetDailyBonus(DevDailyBonus bonus) { dailyBonus_ = std::move(bonus); }
     DevPayStore& PayStore() { return payStore_; }
     DevPlayerRequests& PlayerRequests() { return playerRequests_; }
     std::size_t SessionCount() const { return sessions_.size(); }
@@ -196,6 +199,7 @@ private:
 
     void Handle(int session, const DevRequest& request);
     void OnStageEntry(int session, const DevRequest& request);
+    void OnDailyBonus(int session, const DevRequest& request);
     // Whether the sample player (when one is loaded with stages) has the stage open.
     bool SampleStageOpen(std::int32_t stageId) const;
     void OnFightPass(int session, const DevRequest& request);
@@ -246,6 +250,7 @@ private:
     WallClock wallClock_;
     DevBattleResults results_;
     DevStageRewards stageRewards_;
+    DevDailyBonus dailyBonus_;
     DevPayStore payStore_;
     DevPlayerRequests playerRequests_;
     int nextSession_ = 1;

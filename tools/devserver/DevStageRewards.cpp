@@ -1,49 +1,13 @@
 #include "devserver/DevStageRewards.h"
 
-#include <charconv>
+#include "devserver/DevCsv.h"
+
 #include <fstream>
 #include <sstream>
 
 namespace devserver {
 
 namespace {
-
-// The fields of one CSV line; a quoted field may hold commas and doubled quotes.
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                fields.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.emplace_back();
-        } else if (c != '\r') {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
-
-bool Number(const std::string& text, std::int32_t& value)
-{
-    if (text.empty()) {
-        value = 0;
-        return true;
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 void Append32(std::vector<std::uint8_t>& bytes, std::int32_t value)
 {
@@ -74,7 +38,7 @@ bool DevStageRewards::Parse(const std::string& text, std::string& error)
         error = "the stage table is empty";
         return false;
     }
-    const std::vector<std::string> header = Fields(line);
+    const std::vector<std::string> header = csv::Fields(line);
     auto column = [&header](const std::string& name) -> int {
         for (std::size_t i = 0; i < header.size(); ++i)
             if (header[i] == name)
@@ -97,11 +61,11 @@ bool DevStageRewards::Parse(const std::string& text, std::string& error)
         ++row;
         if (line.empty() || line == "\r")
             continue;
-        const std::vector<std::string> fields = Fields(line);
+        const std::vector<std::string> fields = csv::Fields(line);
         std::int32_t v[12] = {};
         for (int i = 0; i < 12; ++i) {
             const std::string field = static_cast<std::size_t>(at[i]) < fields.size() ? fields[at[i]] : "";
-            if (!Number(field, v[i])) {
+            if (!csv::Number(field, v[i])) {
                 error = "stage table row " + std::to_string(row) + ": " + names[i] + " is not a number";
                 return false;
             }

@@ -1,6 +1,7 @@
 // devserver: the development game server on loopback.
 //
 //   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE]
+//             [--daily-bonus FILE]
 //             [--echo-voice] [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]
 //             [--payitems FILE]
 //
@@ -19,6 +20,8 @@
 // pay items it sells (content/design/en/payitem.csv).
 // --stages reads the stage table (content/design/en/stage.csv): a won stage
 // result is preceded by message 372 with that stage's rewards.
+// --daily-bonus reads the daily-bonus table (content/design/en/dailybonus.csv):
+// a claim (request 347) of a day reached is answered after messages 91 and 372.
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints
@@ -54,7 +57,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE] [--echo-voice]\n"
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE] [--daily-bonus FILE] [--echo-voice]\n"
                          "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE] [--payitems FILE]\n");
     return 2;
 }
@@ -91,6 +94,8 @@ int main(int argc, char** argv)
             options.accounts = argv[++i];
         } else if (std::strcmp(argv[i], "--stages") == 0 && i + 1 < argc) {
             options.stages = argv[++i];
+        } else if (std::strcmp(argv[i], "--daily-bonus") == 0 && i + 1 < argc) {
+            options.dailyBonus = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--payitems") == 0 && i + 1 < argc) {

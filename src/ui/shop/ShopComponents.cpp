@@ -5,11 +5,18 @@
 #include "engine/templates/TemplateValues.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UISprite.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/ResultComponents.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/shop/DailyBonusHandler.h"
+#include "ui/shop/LoginBonusCardHandler.h"
+#include "ui/shop/LotteryHandler.h"
+#include "ui/shop/PanelChoiceCards.h"
+#include "ui/shop/PanelDailyBonus.h"
 #include "ui/shop/PanelReward.h"
+#include "ui/framework/QxScrollView.h"
 #include "ui/shop/PanelShowReward.h"
 #include "engine/tween/TweenComponent.h"
 #include "ui/framework/UIEffectTriggers.h"
@@ -93,6 +100,86 @@ void ReadReward(PanelReward& panel, const json& p, engine::TemplateContext& x) {
     TACTICS_COMPONENT(panel, seUnLock);
 }
 
+void ReadDailyBonusDay(DailyBonusHandler& day, const json& p, engine::TemplateContext& x) {
+    TACTICS_COMPONENT(day, _lbItemTitle);
+    TACTICS_COMPONENT(day, _lbItemCount);
+    TACTICS_OBJECT(day, _spBonusClear);
+    TACTICS_OBJECT(day, _goBonusNext);
+    TACTICS_COMPONENT(day, _spBackGround);
+    TACTICS_COMPONENT(day, _teBackGround);
+    TACTICS_COMPONENT(day, _rewardHandler);
+    TACTICS_OBJECT(day, selectIndicator);
+    TACTICS_OBJECT(day, _goDone);
+}
+
+void ReadDailyBonus(PanelDailyBonus& panel, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(panel, btnBack);
+    TACTICS_OBJECT(panel, btnTake);
+    TACTICS_OBJECT(panel, btnLast);
+    TACTICS_OBJECT(panel, btnNext);
+    TACTICS_OBJECT(panel, GroupNewMember);
+    TACTICS_COMPONENT(panel, scvNewMemberList);
+    TACTICS_OBJECT(panel, Groupdaily);
+    TACTICS_COMPONENTS(panel, btnDailyBonus);
+    TACTICS_COMPONENT(panel, spTitleBg);
+    TACTICS_COMPONENT(panel, lbTitle);
+    TACTICS_COMPONENT(panel, lbInfo);
+    TACTICS_OBJECT(panel, BannerTop_anchor);
+    TACTICS_COMPONENT(panel, spVipIcon);
+    TACTICS_OBJECT(panel, BtnVip);
+    TACTICS_OBJECT(panel, BtnVipClose);
+    TACTICS_OBJECT(panel, PageVip);
+    TACTICS_COMPONENT(panel, lbVipDay);
+    TACTICS_OBJECT(panel, fxVipLvUp);
+    TACTICS_COMPONENT(panel, spVipLvUpIconBefore);
+    TACTICS_COMPONENT(panel, spVipLvUpIconAfter);
+    // The two VIP panels, each an object of its parts.
+    if (const auto found = p.find("gpVipInfo"); found != p.end() && found->is_array()) {
+        for (std::size_t i = 0; i < found->size() && i < 2; ++i) {
+            const json& q = (*found)[i];
+            PanelDailyBonus::aGroupVIPInfo& info = panel.gpVipInfo[i];
+            values::ObjectRef(q, "gpSelf", x, info.gpSelf);
+            values::ComponentRef(q, "lbVIPTitle", x, info.lbVIPTitle);
+            values::ComponentRef(q, "lbVIPName", x, info.lbVIPName);
+            values::ComponentRef(q, "spVIPIcon", x, info.spVIPIcon);
+            values::ComponentRefs(q, "lbVIPComment", x, info.lbVIPComment);
+        }
+    }
+}
+
+void ReadChoice(PanelChoiceCards& panel, const json& p, engine::TemplateContext& x) {
+    TACTICS_COMPONENT(panel, lbText);
+    TACTICS_COMPONENTS(panel, tweeners);
+    TACTICS_COMPONENTS(panel, rewardItems);
+    TACTICS_COMPONENT(panel, gridItems);
+    TACTICS_OBJECT(panel, btnChoice);
+}
+
+void ReadLotteryCard(LotteryHandler& card, const json& p, engine::TemplateContext& x) {
+    TACTICS_COMPONENT(card, _weaponHandler);
+    TACTICS_COMPONENT(card, _runeHandler);
+    TACTICS_COMPONENT(card, _spItem);
+    TACTICS_COMPONENT(card, _lbCount);
+    TACTICS_OBJECTS(card, _fxItem);
+    TACTICS_OBJECT(card, _choice);
+}
+
+void ReadLoginBonusCard(LoginBonusCardHandler& card, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(card, _btnLoginBonusCard);
+    TACTICS_COMPONENT(card, _spCard);
+    TACTICS_COMPONENT(card, _weaponHandler);
+    TACTICS_COMPONENT(card, _runeHandler);
+    TACTICS_OBJECT(card, _itemObj);
+    TACTICS_COMPONENT(card, _spItem);
+    TACTICS_COMPONENT(card, _lbItem);
+    TACTICS_OBJECT(card, _choice);
+    TACTICS_COMPONENT(card, _choiceWeapon);
+    TACTICS_OBJECT(card, _choiceOther);
+    TACTICS_OBJECT(card, UnSelectWeapon);
+    TACTICS_COMPONENT(card, lbUnSelectWeapon);
+    TACTICS_OBJECT(card, UnSelectOther);
+}
+
 } // namespace
 
 void RegisterShopComponents(engine::ComponentRegistry& registry) {
@@ -101,6 +188,11 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
     registry.Register<RewardItemHandler>("RewardItemHandler", ReadRewardItem);
     registry.Register<PanelShowReward>("PanelShowReward", ReadShowReward);
     registry.Register<PanelReward>("PanelReward", ReadReward);
+    registry.Register<PanelDailyBonus>("PanelDailyBonus", ReadDailyBonus);
+    registry.Register<DailyBonusHandler>("DailyBonusHandler", ReadDailyBonusDay);
+    registry.Register<PanelChoiceCards>("PanelChoiceCards", ReadChoice);
+    registry.Register<LotteryHandler>("LotteryHandler", ReadLotteryCard);
+    registry.Register<LoginBonusCardHandler>("LoginBonusCardHandler", ReadLoginBonusCard);
 }
 
 } // namespace game

@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/shop/PanelDailyBonus.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -190,7 +192,7 @@ TEST_F(LobbySubScenesTest, TheItemPackHoldsTheEventQueueWhileItIsOpenAndHidesThe
 
 TEST_F(LobbySubScenesTest, TheDailyBonusShowsItsGroupWithoutTheFrameBars) {
     Open("dailybonus", 2);
-    EXPECT_EQ(ShownValue("PANEL_daily_bonus"), "2");
+    EXPECT_EQ(Panels().GetPanel<PanelDailyBonus>(PanelDailyBonus::PanelName)->DailyBounsGroup, 2);
     EXPECT_FALSE(PanelFrame::bannerTopActive());
     EXPECT_EQ(PanelFrame::bannerBottomMode(), PanelFrame::eFrameBottom::Hide);
     Open("home");

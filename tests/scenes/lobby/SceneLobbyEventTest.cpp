@@ -23,6 +23,8 @@
 #include "support/LogCapture.h"
 #include "ui/framework/WidgetNeighbours.h"
 
+#include "ui/shop/PanelDailyBonus.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -228,8 +230,8 @@ TEST_F(SceneLobbyEventTest, TheDailyBonusNeedsItsFunctionAndTutorialAndOpensItsP
     EnterLobby();
     ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "dailybonus"; }, 60));
     ASSERT_TRUE(RunUntil([this] { return Active("PANEL_daily_bonus"); }, 30));
-    EXPECT_EQ(Panels().GetPanel<LobbyStandInPanel>("PANEL_daily_bonus")->ShownValue(),
-              std::to_string(ManagerDailyBonus::Instance()->GetUnTakeIndex()));
+    EXPECT_EQ(Panels().GetPanel<PanelDailyBonus>(PanelDailyBonus::PanelName)->DailyBounsGroup,
+              ManagerDailyBonus::Instance()->GetUnTakeIndex());
     EXPECT_FALSE(PanelFrame::bannerTopActive());
     // No frame tip while a daily bonus is left.
     Run(40);
