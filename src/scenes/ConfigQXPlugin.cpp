@@ -3,12 +3,13 @@
 #include "core/JsonFieldReader.h"
 #include "core/Log.h"
 #include "engine/core/ResourceStore.h"
-#include "varnel/OutsideJson.h"
+#include "engine/system/BoundedJson.h"
 
 namespace game {
 
 std::shared_ptr<ConfigQXPlugin> ConfigQXPlugin::Parse(std::string_view json) {
-    const std::optional<nlohmann::json> root = varnel::ParseOutsideJson(json);
+    const nlohmann::json parsedRoot = engine::ParseBoundedJson(json);
+    const nlohmann::json* root = parsedRoot.is_discarded() ? nullptr : &parsedRoot;
     if (!root) return nullptr;
     JsonFieldReader reader;
     const nlohmann::json* conf = reader.At(*root, "_qxPlugin");

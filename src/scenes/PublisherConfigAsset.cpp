@@ -2,14 +2,15 @@
 
 #include "core/Log.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/system/BoundedJson.h"
 #include "scenes/QXOrvoGamePlugin.h"
-#include "varnel/OutsideJson.h"
 #include "varnel/ServiceChannel.h"
 
 namespace game {
 
 std::shared_ptr<PublisherConfigAsset> PublisherConfigAsset::Parse(std::string_view json) {
-    const std::optional<nlohmann::json> root = varnel::ParseOutsideJson(json);
+    const nlohmann::json parsedRoot = engine::ParseBoundedJson(json);
+    const nlohmann::json* root = parsedRoot.is_discarded() ? nullptr : &parsedRoot;
     if (!root || !root->is_object()) return nullptr;
     auto text = [&](const char* key, std::string& out) {
         const auto found = root->find(key);

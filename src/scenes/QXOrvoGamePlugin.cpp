@@ -5,12 +5,12 @@
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
 #include "engine/platform/ExternalUrl.h"
+#include "engine/system/BoundedJson.h"
 #include "scenes/IPreloginPanel.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneServices.h"
 #include "varnel/AuthManager.h"
 #include "varnel/OCNoticeService.h"
-#include "varnel/OutsideJson.h"
 #include "varnel/ServiceChannel.h"
 #include "varnel/ServiceManager.h"
 #include "varnel/SpriglyService.h"
@@ -322,7 +322,8 @@ std::string QXOrvoGamePlugin::GameServerMember(const char* member, bool& present
     present = false;
     const auto found = noticeAppExtraInfos.find("gameServerIP");
     if (found == noticeAppExtraInfos.end()) return std::string();
-    const std::optional<nlohmann::json> json = varnel::ParseOutsideJson(found->second);
+    const nlohmann::json parsedJson = engine::ParseBoundedJson(found->second);
+    const nlohmann::json* json = parsedJson.is_discarded() ? nullptr : &parsedJson;
     if (!json || !json->is_object()) return std::string();
     present = true;
     const auto value = json->find(member);
