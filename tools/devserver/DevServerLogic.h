@@ -4,6 +4,7 @@
 #include "devserver/DevDailyBonus.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
+#include "devserver/DevItems.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
@@ -166,6 +167,9 @@ public:
     void SetDailyBonus(DevDailyBonus bonus) { dailyBonus_ = std::move(bonus); }
     DevPayStore& PayStore() { return payStore_; }
     DevPlayerRequests& PlayerRequests() { return playerRequests_; }
+    // Each player's items and the item detail screen's requests (53, 54);
+    // the sample player's stock is set when the sample is loaded.
+    DevItems& Items() { return items_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -222,6 +226,7 @@ private:
     void OnSyncValues(int session, const DevRequest& request);
     void OnPlayerRequest(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);
+    void OnItems(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
@@ -253,6 +258,7 @@ private:
     DevDailyBonus dailyBonus_;
     DevPayStore payStore_;
     DevPlayerRequests playerRequests_;
+    DevItems items_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;
