@@ -200,6 +200,10 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevDailyBonus::ClaimRequest:
             OnDailyBonus(session, request);
             return;
+        case DevCardGames::LoginBonusRequest:
+        case DevCardGames::LotteryRequest:
+            OnCardGame(session, request);
+            return;
         case DevBattleResults::BattleRecordRequest:
         case DevBattleResults::SingleBattleEndRequest:
         case DevBattleResults::PvPBattleEndRequest:
@@ -431,6 +435,7 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
     sampleBurst_ = burst ? std::move(*burst) : std::vector<std::vector<std::uint8_t>>{};
     if (!burst)
         Note("sample player without login messages: " + incomplete);
+    cardGames_.SetSample(burst ? sample : nlohmann::json());
     samplePlayer_ = std::move(sample);
     Note("sample player " + std::to_string(nextPlayer_) + " loaded");
     return true;
@@ -678,6 +683,9 @@ void DevServerLogic::SendLoginBurst(int session)
     for (const auto& message : own.empty() ? sampleBurst_ : own)
         if (message.size() < 2 || (message[0] | message[1] << 8) != DevLogin::SelfMessage)
             Send(session, message);
+    if (found != sessions_.end() && !sampleBurst_.empty())
+        for (const auto& board : cardGames_.LoginMessages(found->second.playerId))
+            Send(session, board);
     if (!lobby)
         return;
     if (const auto bonus = lobby->find("dailyBonus"); bonus != lobby->end())
@@ -787,6 +795,24 @@ void DevServerLogic::OnDailyBonus(int session, const DevRequest& request)
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnCardGame(int session, const DevRequest& request)
+{
+    std::string note;
+    std::vector<std::vector<std::uint8_t>> messages;
+    const std::uint32_t player = sessions_[session].playerId;
+    const std::vector<std::uint8_t> fields = request.command == DevCardGames::LoginBonusRequest
+                                                 ? cardGames_.LoginBonus(player, request.body, messages, note)
+                                                 : cardGames_.Lottery(player, request.body, messages, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+    // A new board follows the answer, as the server's lottery message.
+    for (const auto& message : messages)
+        Send(session, message);
 }
 
 void DevServerLogic::OnPayStore(int session, const DevRequest& request)

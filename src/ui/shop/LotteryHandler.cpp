@@ -8,6 +8,8 @@
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/shop/RewardItemHandler.h"
 

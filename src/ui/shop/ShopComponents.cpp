@@ -3,18 +3,24 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UISprite.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/ResultComponents.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/shop/DailyBonusHandler.h"
 #include "ui/shop/LoginBonusCardHandler.h"
 #include "ui/shop/LotteryHandler.h"
 #include "ui/shop/PanelChoiceCards.h"
 #include "ui/shop/PanelDailyBonus.h"
+#include "ui/shop/PanelLottery.h"
 #include "ui/shop/PanelReward.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/shop/PanelShowReward.h"
@@ -180,6 +186,25 @@ void ReadLoginBonusCard(LoginBonusCardHandler& card, const json& p, engine::Temp
     TACTICS_OBJECT(card, UnSelectOther);
 }
 
+void ReadLottery(PanelLottery& panel, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(panel, spriteChoice);
+    TACTICS_OBJECT(panel, labelResetTip);
+    TACTICS_OBJECT(panel, btnBack);
+    TACTICS_OBJECT(panel, btnReset);
+    TACTICS_OBJECT(panel, btnEnergy);
+    TACTICS_OBJECT(panel, btnGold);
+    TACTICS_COMPONENT(panel, lbPercentTip);
+    TACTICS_COMPONENT(panel, Percent);
+    TACTICS_COMPONENT(panel, PercentForeground);
+    TACTICS_COMPONENTS(panel, LotteryCard);
+    TACTICS_COMPONENT(panel, LotteryCardCur);
+    TACTICS_OBJECT(panel, percentFullFx);
+    TACTICS_OBJECT(panel, percentFullFxPlay);
+    TACTICS_COMPONENTS(panel, percentFullFxPlayTweener);
+    TACTICS_COMPONENTS(panel, percentFullFxPlayParticle);
+    TACTICS_COMPONENT(panel, seLotterySound);
+}
+
 } // namespace
 
 void RegisterShopComponents(engine::ComponentRegistry& registry) {
@@ -193,6 +218,7 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelChoiceCards>("PanelChoiceCards", ReadChoice);
     registry.Register<LotteryHandler>("LotteryHandler", ReadLotteryCard);
     registry.Register<LoginBonusCardHandler>("LoginBonusCardHandler", ReadLoginBonusCard);
+    registry.Register<PanelLottery>("PanelLottery", ReadLottery);
 }
 
 } // namespace game

@@ -1,5 +1,9 @@
 #include "ShopTestWorld.h"
 
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
+
 #include "design/GameData.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
@@ -7,6 +11,7 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "support/LogCapture.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/framework/PanelSceneServices.h"
 #include "ui/shop/PanelChoiceCards.h"
 
