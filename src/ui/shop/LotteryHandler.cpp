@@ -8,9 +8,9 @@
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/PanelBase.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
-#include "ui/framework/PanelBase.h"
 #include "ui/shop/RewardItemHandler.h"
 
 #include <exception>

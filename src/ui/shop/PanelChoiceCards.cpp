@@ -19,10 +19,10 @@
 #include "scenes/SceneServices.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "ui/framework/EquipmentWidgets.h"
-#include "ui/items/RuneListHandler.h"
-#include "ui/items/ShowWeaponPram.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/RewardItemHandler.h"
 
 #include <algorithm>

@@ -20,13 +20,13 @@
 #include "ui/battle/hud/ShowSkillParam.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/framework/EquipmentWidgets.h"
-#include "ui/items/RuneListHandler.h"
-#include "ui/items/WeaponCardHandler.h"
-#include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,5 @@
 #include "ShopTestWorld.h"
 
-#include "ui/items/RuneListHandler.h"
-#include "ui/items/WeaponCardHandler.h"
-#include "ui/items/WeaponSmallHandler.h"
-
 #include "design/GameData.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
@@ -11,8 +7,8 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "support/LogCapture.h"
 #include "ui/framework/EquipmentWidgets.h"
-#include "ui/items/ShowWeaponPram.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/PanelChoiceCards.h"
 
 #include <gtest/gtest.h>

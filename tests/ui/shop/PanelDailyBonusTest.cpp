@@ -1,9 +1,5 @@
 #include "ShopTestWorld.h"
 
-#include "ui/items/RuneListHandler.h"
-#include "ui/items/WeaponCardHandler.h"
-#include "ui/items/WeaponSmallHandler.h"
-
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
 #include "engine/ui/UILabel.h"
