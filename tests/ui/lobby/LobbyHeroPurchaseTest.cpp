@@ -10,7 +10,6 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIWidget.h"
-#include "net/NetSenderGlobal.h"
 #include "player/DevServerSession.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
@@ -80,11 +79,6 @@ protected:
         return true;
     }
 
-    // The process's sender keeps the network manager it first meets: it
-    // must be the process's own, which outlives this test's connection.
-    struct ProcessSenderFirst {
-        ProcessSenderFirst() { (void)NetSenderGlobal::Instance(); }
-    } processSenderFirst;
     testing::DevServerLink link;
     PanelLobbyScreen* page = nullptr;
 };

@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "net/NetSenderGlobal.h"
 #include "player/DevServerSession.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/ManagerMatch.h"
@@ -277,11 +276,6 @@ protected:
         for (int i = 0; i < limit && !condition(); ++i) Pump(1);
         return condition();
     }
-    // The process's sender keeps the network manager it first meets: it
-    // must be the process's own, which outlives this test's connection.
-    struct ProcessSenderFirst {
-        ProcessSenderFirst() { (void)NetSenderGlobal::Instance(); }
-    } processSenderFirst;
     testing::DevServerLink link;
 };
 
