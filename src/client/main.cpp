@@ -143,6 +143,8 @@ void PrintUsage(std::FILE* to) {
                "  --tutorial N             start lesson N (61 to 63)\n"
                "  --touches FILE           play touches from FILE (\"frame x y kind\" lines)\n"
                "  --press PANEL/OBJECT     press OBJECT of panel PANEL once it shows (may repeat)\n"
+               "  --type PANEL/OBJECT TEXT set the input OBJECT of panel PANEL to TEXT, in order\n"
+               "                           with the --press steps (may repeat)\n"
                "  --voice-echo IN.wav OUT.wav  talk IN.wav to --server and save the echo\n"
 #endif
                "  --help                   this list\n",

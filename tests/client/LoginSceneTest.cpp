@@ -34,6 +34,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <thread>
 
 namespace game {
@@ -161,6 +166,43 @@ TEST_F(LoginSceneTest, ANewGuestSeesItsAccountThenEntersTheGameAndTheNextStartSi
     ASSERT_TRUE(ReachesTheLobby());
     EXPECT_EQ(SceneGlobal::LoginType, SceneGlobal::eLoginType::GUEST_LOGIN);
     EXPECT_EQ(SceneGlobal::UserAccount, "10003");
+}
+
+// The locale variables the system's preferred language is read from, set to
+// English for one test and restored after it.
+class ScopedEnglishLocale {
+public:
+    ScopedEnglishLocale() {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+            const char* value = std::getenv(name);
+            kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        setenv("LC_ALL", "en_US.UTF-8", 1);
+        setenv("LC_MESSAGES", "en_US.UTF-8", 1);
+        setenv("LANG", "en_US.UTF-8", 1);
+        unsetenv("LANGUAGE");
+    }
+    ~ScopedEnglishLocale() {
+        for (const auto& [name, value] : kept_) {
+            if (value) setenv(name, value->c_str(), 1);
+            else unsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept_;
+};
+
+// The binder learns where players come from by the device's language, named
+// as the engine names it, whatever language the game is set to.
+TEST_F(LoginSceneTest, AGuestSignInTellsTheBinderTheDevicesLanguageByName) {
+    const ScopedEnglishLocale english;
+    EnterLogin();
+    Click(Panel()->btnGuest);
+    ASSERT_TRUE(RunUntil([this] { return binder.Requests() > 0; }, 300));
+    EXPECT_EQ(binder.LastParameter(8), R"({"0":"","1":0,"2":"vyrorvo","szLocLanguage":"English",)"
+                                       R"("nLoginDeviceFromValue":"2000","nLoginAppVersion":")" +
+                                           PanelLogin::GetBuildVersion() + R"("})");
 }
 
 // What the player sees of a new guest's note page: the account and password

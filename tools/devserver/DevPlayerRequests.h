@@ -48,6 +48,7 @@ public:
     std::vector<std::uint8_t> Answer(std::uint16_t command, std::span<const std::uint8_t> body, std::string& note);
     // From now on the command answers only this code (none: as usual again).
     void SetAck(std::uint16_t command, std::optional<std::uint8_t> ack);
+    bool HasAck(std::uint16_t command) const { return acks_.count(command) != 0; }
 
 private:
     struct Player {

@@ -129,9 +129,14 @@ void DevServerLogic::Close(int session)
     if (!sessions_.count(session))
         return;
     LeaveBattle(session);
+    const bool fixturePlayer = FixturePlayer(session);
+    const std::uint32_t player = sessions_[session].playerId;
     sessions_.erase(session);
     drops_.erase(session);
     Note("session " + std::to_string(session) + " closed");
+    // Its friends see it go (or stay, with another session of it).
+    if (fixturePlayer)
+        TellRelated(player);
 }
 
 std::vector<int> DevServerLogic::Overdue() const
@@ -210,6 +215,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             OnPayStore(session, request);
             return;
         case DevPlayerRequests::FriendRequest:
+            if (!OnFriendRequest(session, request))
+                OnPlayerRequest(session, request);
+            return;
         case DevPlayerRequests::GuildRequest:
         case DevPlayerRequests::GuildChatRequest:
         case DevPlayerRequests::GashaRequest:
@@ -232,7 +240,8 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 Refuse(session, request);
                 return;
             }
-            Acknowledge(session, request);
+            if (!OnFriendSimpleCommand(session, request))
+                Acknowledge(session, request);
             return;
         case VoiceListenRequest:
             Acknowledge(session, request);
@@ -310,10 +319,16 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     case SimpleCommand1Request:
         // The count byte of the string table, then the u32 sub-type.
         if (request.body.size() >= 5 &&
-            ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1)).ReadOr<std::uint32_t>() == RecommendCommand)
-            Note("session " + std::to_string(session) + " simple command " + std::to_string(RecommendCommand) +
-                 " (refresh the recommended players) has no answer here: the development server recommends no "
-                 "players beyond the sample player's list");
+            ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1)).ReadOr<std::uint32_t>() == RecommendCommand) {
+            if (!FixturePlayer(session)) {
+                Note("session " + std::to_string(session) + " simple command " + std::to_string(RecommendCommand) +
+                     " (refresh the recommended players) has no answer here: the player is none of the friend "
+                     "fixture's");
+                return;
+            }
+            for (const auto& message : friends_.Recommend(sessions_[session].playerId))
+                Send(session, message);
+        }
         return;
     default:
         return;
@@ -389,6 +404,11 @@ void DevServerLogic::OnChatCrossPass(int session, const DevRequest& request)
                    : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
                          .count();
     const std::uint32_t sender = sessions_[session].playerId;
+    if (!FixturePlayer(session) || !friends_.AreFriends(sender, friendId)) {
+        Note("session " + std::to_string(session) + " sent a chat line to player " + std::to_string(friendId) +
+             ", who is not its friend; dropped");
+        return;
+    }
     auto line = [&](bool withFriend) {
         NetByteWriter relay(text->size() + 22);
         relay.Append(CrossPassMessage);
@@ -511,6 +531,8 @@ void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
     }
     battle->sessions.push_back(session);
     sessions_[session].battle = battle;
+    if (FixturePlayer(session))
+        TellRelated(sessions_[session].playerId);
 
     NetByteWriter reply(32);
     reply.Append(request.requestId);
@@ -654,8 +676,10 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
     state.playerId = account->playerId;
     Note("session " + std::to_string(session) + " logged in as player " + std::to_string(account->playerId));
     Send(session, DevLogin::SelfMessageOf(*account));
-    if ((account->flag & DevLogin::NewPlayerFlag) == 0)
+    if ((account->flag & DevLogin::NewPlayerFlag) == 0) {
         SendLoginBurst(session);
+        SendFriendsAtLogin(session);
+    }
 }
 
 void DevServerLogic::SendLoginBurst(int session)
@@ -890,6 +914,166 @@ bool DevServerLogic::Broadcast(const Battle& battle, std::span<const std::uint8_
     const std::vector<int> members = battle.sessions;
     for (int member : members)
         Send(member, payload);
+    return true;
+}
+
+bool DevServerLogic::LoadAccounts(std::string_view json, std::string& error)
+{
+    DevLogin login;
+    if (!login.LoadAccounts(json, error))
+        return false;
+    DevFriends::Gold gold;
+    if (const auto store = samplePlayer_.is_object() ? samplePlayer_.find("payStore") : samplePlayer_.end();
+        store != samplePlayer_.end() && store->is_object()) {
+        gold.store = store->value("storePoints", 0);
+        gold.free = store->value("freePoints", 0);
+        gold.firstPay = store->value("firstPay", false);
+    }
+    DevFriends friends;
+    const nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (!friends.Load(root, login, gold, error))
+        return false;
+    login_ = std::move(login);
+    friends_ = std::move(friends);
+    return true;
+}
+
+bool DevServerLogic::FixturePlayer(int session) const
+{
+    const auto found = sessions_.find(session);
+    return found != sessions_.end() && found->second.account && friends_.Knows(found->second.playerId);
+}
+
+DevFriends::Presence DevServerLogic::PresenceOf(std::uint32_t player) const
+{
+    DevFriends::Presence presence;
+    for (const auto& [id, session] : sessions_) {
+        if (session.playerId != player || !session.account)
+            continue;
+        presence.online = true;
+        if (session.battle) {
+            presence.inBattle = true;
+            presence.map = session.battle->stageId;
+        }
+    }
+    return presence;
+}
+
+void DevServerLogic::SendFriendsAtLogin(int session)
+{
+    if (!FixturePlayer(session))
+        return;
+    const std::uint32_t player = sessions_[session].playerId;
+    const DevFriends::PresenceOf presence = [this](std::uint32_t id) { return PresenceOf(id); };
+    Send(session, friends_.PlacesOf(player));
+    Send(session, friends_.ListOf(player, presence));
+    TellRelated(player);
+}
+
+void DevServerLogic::TellRelated(std::uint32_t player)
+{
+    const DevFriends::PresenceOf presence = [this](std::uint32_t id) { return PresenceOf(id); };
+    for (std::uint32_t other : friends_.Related(player))
+        for (int target : SessionsOf(other))
+            if (sessions_[target].account) Send(target, friends_.EntryFor(other, player, presence));
+}
+
+void DevServerLogic::SendChanges(const std::vector<DevFriends::Change>& changes)
+{
+    const DevFriends::PresenceOf presence = [this](std::uint32_t id) { return PresenceOf(id); };
+    for (const DevFriends::Change& change : changes)
+        for (int target : SessionsOf(change.to))
+            if (sessions_[target].account) Send(target, friends_.EntryFor(change.to, change.about, presence));
+}
+
+bool DevServerLogic::OnFriendRequest(int session, const DevRequest& request)
+{
+    if (!FixturePlayer(session) || playerRequests_.HasAck(request.command))
+        return false;
+    const std::uint32_t player = sessions_[session].playerId;
+    auto body = ReaderOf(request.body);
+    std::uint8_t sub = 0;
+    if (!body.Read(sub))
+        return false;
+    std::string note;
+    std::uint8_t code = 0;
+    std::vector<DevFriends::Change> changes;
+    std::vector<std::vector<std::uint8_t>> messages;
+    std::vector<std::uint8_t> fields;
+    switch (sub) {
+    case 1:
+    case 2: {
+        std::int32_t other = 0;
+        if (!body.Read(other)) {
+            Refuse(session, request);
+            return true;
+        }
+        code = sub == 1 ? friends_.Invite(player, static_cast<std::uint32_t>(other), changes, note)
+                        : friends_.Remove(player, static_cast<std::uint32_t>(other), changes, note);
+        break;
+    }
+    case 3: {
+        std::uint16_t length = 0;
+        const auto name = body.Read(length) ? body.ReadText(length) : std::nullopt;
+        const auto found =
+            name ? friends_.Search(*name, [this](std::uint32_t id) { return PresenceOf(id); }) : std::nullopt;
+        // Players of the sample's list are found as before.
+        if (!found)
+            return false;
+        note = "friend search found a fixture player";
+        fields = *found;
+        break;
+    }
+    case 4:
+        code = friends_.BuyPlaces(player, messages, note);
+        break;
+    default:
+        return false;
+    }
+    Note("session " + std::to_string(session) + " " + note);
+    if (fields.empty())
+        fields.push_back(code);
+    // What changed reaches both sides before the answer.
+    for (const auto& message : messages)
+        Send(session, message);
+    SendChanges(changes);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+    return true;
+}
+
+bool DevServerLogic::OnFriendSimpleCommand(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    const auto subType = body.ReadOr<std::uint32_t>();
+    const auto parameter = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
+    const bool scripted = simpleCodes_.count(subType) != 0;
+    if (request.command != 329 || scripted || !FixturePlayer(session))
+        return false;
+    constexpr std::uint32_t ProfileCommand = 6, ViewBattleCommand = 16;
+    const std::uint32_t player = sessions_[session].playerId;
+    std::uint8_t code = 0;
+    if (subType == ProfileCommand) {
+        const auto profile = friends_.ProfileOf(parameter);
+        if (profile)
+            Send(session, *profile);
+        code = profile ? 0 : DevFriends::NoSuchPlayer;
+    } else if (subType == ViewBattleCommand) {
+        code = friends_.CanWatch(player, parameter, [this](std::uint32_t id) { return PresenceOf(id); });
+    } else if (subType == RecommendCommand) {
+        for (const auto& message : friends_.Recommend(player))
+            Send(session, message);
+    } else {
+        return false;
+    }
+    Note("session " + std::to_string(session) + " simple command " + std::to_string(subType) + " answered " +
+         std::to_string(code));
+    NetByteWriter reply(3);
+    reply.Append(request.requestId);
+    reply.Append(code);
+    Send(session, reply.Bytes());
     return true;
 }
 

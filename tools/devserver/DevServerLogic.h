@@ -4,6 +4,7 @@
 #include "devserver/DevDailyBonus.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
+#include "devserver/DevFriends.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
@@ -127,8 +128,21 @@ public:
     void ReleaseAnswers(std::uint16_t command) { held_.erase(command); }
 
     // The login fixture (content/devserver/accounts.json): accounts that
-    // request 3 names. False (with the reason) for a text that is not one.
-    bool LoadAccounts(std::string_view json, std::string& error) { return login_.LoadAccounts(json, error); }
+    // request 3 names, and its friends (DevFriends), whose players start
+    // with the sample player's gold. False (with the reason) for a text that
+    // is not one.
+    //
+    // A fixture player hears its friend places (366) and its relations (83)
+    // right after its login messages, and those related to it hear what it
+    // now is to them whenever it logs in, goes, enters a battle or a relation
+    // changes. Requests 51 of a fixture player (invite 1, delete 2, search 3,
+    // more places 4) are answered by the fixture's rules; so are the simple
+    // commands 82 (the recommended players as messages 84, for 326 and 329
+    // alike), 6 (the profile as message 384 before the answer) and 16 (0 only
+    // for a friend in a battle). A friend's chat line (357) goes only to a
+    // friend; any other is logged and dropped.
+    bool LoadAccounts(std::string_view json, std::string& error);
+    const DevFriends& Friends() const { return friends_; }
     // Pings are no longer (or again) echoed.
     void SetPingEcho(bool echo) { pingEcho_ = echo; }
     // The session is closed at the owner's next poll (Overdue lists it).
@@ -221,6 +235,19 @@ private:
     void SendLoginBurst(int session);
     void OnSyncValues(int session, const DevRequest& request);
     void OnPlayerRequest(int session, const DevRequest& request);
+    // Request 51 of a fixture player; false when the fixture does not answer it.
+    bool OnFriendRequest(int session, const DevRequest& request);
+    // The awaitable simple commands the friend fixture answers; false for others.
+    bool OnFriendSimpleCommand(int session, const DevRequest& request);
+    // Where a player is now, from its sessions.
+    DevFriends::Presence PresenceOf(std::uint32_t player) const;
+    // The player's fixture messages after its login.
+    void SendFriendsAtLogin(int session);
+    // Everyone related to the player who is online hears what it now is.
+    void TellRelated(std::uint32_t player);
+    void SendChanges(const std::vector<DevFriends::Change>& changes);
+    // Whether the session logged in as a player of the friend fixture.
+    bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
@@ -260,6 +287,7 @@ private:
     std::vector<std::shared_ptr<Battle>> battles_;
     nlohmann::json samplePlayer_;
     DevLogin login_;
+    DevFriends friends_;
     bool pingEcho_ = true;
     bool dropNew_ = false;
     std::set<int> drops_;

@@ -11,7 +11,8 @@
 // player's own record in the login answer; without --accounts, where no login
 // can succeed, they follow the key frame of the sample player's connection.
 // --accounts reads the login fixture (content/devserver/accounts.json): the
-// accounts request 3 may name; any other account is refused. With it the
+// accounts request 3 may name; any other account is refused. Its "friends"
+// section (DevFriends) makes some of them friends of each other. With it the
 // account binder (DevAccountBinder) signs those accounts in over HTTP and
 // prints "binder on http://127.0.0.1:<port>/accbinder" before it listens.
 // With --accounts the publisher side (DevPublisher) answers the client's SDK

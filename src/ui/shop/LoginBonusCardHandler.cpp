@@ -9,6 +9,8 @@
 #include "player/equip/ManagerWeapon.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelBase.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
 #include "ui/shop/RewardItemHandler.h"
 
 #include <fmt/format.h>

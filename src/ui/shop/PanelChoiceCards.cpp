@@ -21,6 +21,8 @@
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/RewardItemHandler.h"
 
 #include <algorithm>
@@ -143,7 +145,7 @@ void PanelChoiceCards::OnClickCard(int index) {
     const int type = card->RewardType();
     if ((type != 3 && type != 4) || PanelManager::Instance()->PanelIsActive(ShowWeaponPram::PanelName)) return;
     ShowWeaponPram param;
-    param.ItemType = type == 3 ? ShowWeaponPram::WEAPON : ShowWeaponPram::RUNE;
+    param.ItemType = type == 3 ? eShowItemType::WEAPON : eShowItemType::RUNE;
     param.ItemId = card->RewardID();
     param.count = card->RewardCount();
     param.ShowType = eShowType::INFO;

@@ -24,6 +24,9 @@
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 
 #include <fmt/format.h>
 

@@ -3,6 +3,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
 #include "ui/framework/IRewardItemHandler.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 
 #include <glm/vec3.hpp>
 
@@ -21,9 +24,6 @@ class UIWidget;
 namespace game {
 
 class HeroBigHandler;
-class RuneListHandler;
-class WeaponCardHandler;
-class WeaponSmallHandler;
 
 // The one card every screen shows a reward with: a hero, skin, weapon,
 // rune, summon skill, gacha pack, chest, drop bundle or an amount. Filled

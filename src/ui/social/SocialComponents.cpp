@@ -1,33 +1,34 @@
 #include "ui/social/SocialComponents.h"
 
+#include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/battle/result/ResultComponents.h"
 #include "ui/framework/EquipmentWidgets.h"
-#include "ui/items/WeaponSmallHandler.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/UIInput.h"
-#include "engine/ui/UIPanel.h"
 #include "ui/framework/QxScrollView.h"
+#include "ui/framework/UIEffectTriggers.h"
+#include "ui/items/ItemComponents.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/social/ChatHandler.h"
 #include "ui/social/ChatNotiHandler.h"
 #include "ui/social/FriendHandler.h"
-#include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/battle/result/ResultComponents.h"
-#include "ui/framework/UIEffectTriggers.h"
 #include "ui/social/PanelChat.h"
 #include "ui/social/PanelFriend.h"
 #include "ui/social/PanelFriendAdd.h"
 #include "ui/social/PanelFriendInvite.h"
 #include "ui/social/PanelReplay.h"
+#include "ui/social/RankHandler.h"
+#include "ui/social/RankNum.h"
 #include "ui/social/ReplayExpandableGroupHandler.h"
 #include "ui/social/ReplayExpandableHandler.h"
 #include "ui/social/ReplayHandler.h"
-#include "ui/social/RankHandler.h"
-#include "ui/social/RankNum.h"
 
 #include <nlohmann/json.hpp>
 
@@ -256,8 +257,9 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
 {
     if (registry.Has("FriendHandler"))
         return;
-    // The hero cards the rows carry.
+    // The hero cards and the weapon icons the rows carry.
     RegisterBattleResultComponents(registry);
+    RegisterItemComponents(registry);
     registry.Register<RankNum>("RankNum", ReadRankNum);
     registry.Register<RankHandler>("RankHandler", ReadRankHandler);
     registry.Register<FriendHandler>("FriendHandler", ReadFriendHandler);

@@ -2,10 +2,13 @@
 // playing through the development server: they agree on every turn sync,
 // report the battle's end and show the server's match result, and a client
 // whose battle generator was drawn once more is caught at the next full sync
-// by both.
+// by both. A side that loses its last hero while the battle goes on stays in
+// step with the other, and its client's recording plays back to the lines it
+// was fought with.
 
 #include "battle-sim/HumanStandIn.h"
 #include "battle/board/BattleGlobal.h"
+#include "battle/board/BattlePlayer.h"
 #include "battle/board/BattleTime.h"
 #include "battle/flow/LoggedBattleAnalytics.h"
 #include "battle/flow/ManagerReplay.h"
@@ -14,6 +17,7 @@
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/NetManagerFightPassSender.h"
 #include "battle/flow/SceneBattle.h"
+#include "battle/flow/ServerBattleLauncher.h"
 #include "battle-sim/BattleSim.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"
@@ -33,22 +37,53 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <poll.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace game::sim {
 namespace {
 
-constexpr int Stage = 105;
 constexpr int PvPFight = 1;
-// Short frames: the stepped clock runs far ahead of the loopback socket,
-// and a turn's timer must not run out while a relayed pass is on its way.
-constexpr double FrameSeconds = 1.0 / 300.0;
+
+// What one two-client battle is.
+struct Plan {
+    int stage = 105;
+    // The heroes each client's side brings, by client.
+    std::array<std::array<std::int32_t, 2>, 2> heroes{{{1, 0}, {2, 0}}};
+    // The client whose battle generator is drawn once more, or -1.
+    int cheater = -1;
+    // Short frames: the stepped clock runs far ahead of the loopback socket,
+    // and a turn's timer must not run out while a relayed pass is on its way.
+    double frameSeconds = 1.0 / 300.0;
+    // The clock stands still while a client waits for a pass with nothing
+    // of its own to play, so that no turn timer runs out however long the
+    // loopback takes: the battle is one function of its seeds.
+    bool clockOnlyForOwnWork = false;
+    // Once the battle is over each client also plays its own recording back
+    // as a watcher and reports that playback's lines.
+    bool watchRecording = false;
+    std::chrono::seconds deadline{20};
+};
+
+// A client that waits for a pass (its own echo, or the other side's
+// commands in the other side's hero phase) and has nothing to play until it
+// comes: no board action runs and no pass is still to be applied.
+bool OnlyWaits(SceneBattle& scene)
+{
+    const NetBattleQueue& queue = scene.Queue();
+    if (queue.PendingPasses() > 0 || !scene.isReadyForTurn())
+        return false;
+    if (queue.isSending())
+        return true;
+    return scene.CurState() == PhaseState::Hero && !BattleGlobal::Instance().IsMyTurn();
+}
 
 struct ClientEvents : NetConnectionEvents {
     void OnNetConneted() override { connected = true; }
@@ -76,12 +111,19 @@ struct ClientEvents : NetConnectionEvents {
     std::vector<std::vector<std::uint8_t>> early;
 };
 
+// Where a client writes what the watcher of its recording saw.
+std::filesystem::path WatchedFile(const std::filesystem::path& report)
+{
+    return std::filesystem::path(report.string() + ".watched");
+}
+
 // Runs in the child process: one client's whole battle. The report file
 // gets the check lines, then what the client saw of a failed battle; the
 // result file what its result screen shows.
-int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& report,
+int RunClient(int port, int index, const Plan& plan, const std::filesystem::path& report,
               const std::filesystem::path& resultFile, int entered, int go)
 {
+    const bool extraDraw = index == plan.cheater;
     testing_support::LogCapture log;
     std::string error;
     if (!BattleSim::LoadDesignData(testing_support::resourceDir(), error))
@@ -91,8 +133,8 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     engine::Time::Reset();
     BattleTime::Reset();
     ManagerReplay::Instance().ClearReplayData();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto frame = [] { engine::Time::BeginFrame(FrameSeconds); };
+    const auto deadline = std::chrono::steady_clock::now() + plan.deadline;
+    auto frame = [&plan] { engine::Time::BeginFrame(plan.frameSeconds); };
     // Frames without time while the connection is made: the socket's own
     // time-outs count game time, which would otherwise run out long before
     // the loopback answers.
@@ -112,7 +154,7 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
     }
     manager.ProcessReceive();
     auto entry = std::make_shared<FlashAsyncRequest>(devserver::DevServerLogic::StageEntryRequest);
-    entry->WriteInt32(Stage);
+    entry->WriteInt32(plan.stage);
     entry->WriteInt32(PvPFight);
     manager.SendAsync(entry);
     while (!entry->isDone()) {
@@ -154,85 +196,126 @@ int RunClient(int port, int index, bool extraDraw, const std::filesystem::path& 
         record->PlayerID = devserver::DevServerLogic::FirstPlayerId + static_cast<std::uint32_t>(player);
         record->PlayerName = "client " + std::to_string(player);
         record->TeamID = player + 1;
-        record->HeroID = {player + 1, 0};
+        record->HeroID = plan.heroes[static_cast<std::size_t>(player)];
         record->Score = devserver::DevBattleResults::StartScore;
         record->Rank = devserver::DevBattleResults::RankOf(record->Score);
         match.PlayerList().push_back(record);
     }
     match.Self(match.PlayerList()[static_cast<std::size_t>(index)]);
     match.FightType(PvPFight);
-    GameGlobal::StageID = Stage;
+    GameGlobal::StageID = plan.stage;
     GameGlobal::BattleName = battleName;
     // It stands for the battle, as the launcher makes it.
     MatchServices::SetInstance(&match);
     const ServerMatch& server = match;
-    BattleGlobal::Instance().EnterBattle(server.PlayerList(), index, GameData::Instance().GetStageData(Stage));
+    BattleGlobal::Instance().EnterBattle(server.PlayerList(), index, GameData::Instance().GetStageData(plan.stage));
 
-    NetManagerFightPassSender sender(manager);
-    bool lobby = false;
-    NetBattleExitServices exits([&lobby] { lobby = true; });
-    SceneBattle::Options options;
-    options.randSeed = seed;
-    LoggedBattleAnalytics analytics;
-    PlayerReportServices player;
-    NetBattleReportServices services(manager, match, player, analytics);
-    SceneBattle scene(sender, &exits, options);
-    scene.SetReportServices(&services);
-    events.Attach(scene.Queue());
-    HumanStandIn standIn(scene, seed ^ (index + 1));
-    scene.StartBattle();
-    bool drawn = false;
-    // A failed battle goes on until the lobby takes over, after the report's
-    // answer; a finished one until its result is shown.
-    while (!lobby && !(scene.IsBattleOver() && !scene.IsBattleFailed() && !scene.Queue().isRunning() &&
-                       !scene.Queue().isSending() && services.Shown())) {
-        // While a request of the report waits for its answer the clock
-        // stands still: its 30 s time-out counts game time, which the
-        // stepped frames would use up before a busy machine's loopback
-        // answers.
-        if (manager.IsBlocking())
-            still();
-        else
-            frame();
-        manager.Update();
-        scene.Frame();
-        standIn.Step();
-        if (extraDraw && !drawn && scene.CurState() == PhaseState::Hero) {
-            scene.RandNum().Next();
-            drawn = true;
+    std::ostringstream out;
+    std::ostringstream result;
+    BattleOutcome live;
+    {
+        NetManagerFightPassSender sender(manager);
+        bool lobby = false;
+        NetBattleExitServices exits([&lobby] { lobby = true; });
+        SceneBattle::Options options;
+        options.randSeed = seed;
+        options.tracePasses = plan.watchRecording;
+        options.replaySetup = ServerBattleLauncher::ReplaySetupOf(match, seed);
+        LoggedBattleAnalytics analytics;
+        PlayerReportServices player;
+        NetBattleReportServices services(manager, match, player, analytics);
+        SceneBattle scene(sender, &exits, options);
+        scene.SetReportServices(&services);
+        events.Attach(scene.Queue());
+        HumanStandIn standIn(scene, seed ^ (index + 1));
+        scene.StartBattle();
+        bool drawn = false;
+        // The sync turn at which each player lost its last hero.
+        std::map<std::uint32_t, int> lostAt;
+        // A failed battle goes on until the lobby takes over, after the
+        // report's answer; a finished one until its result is shown.
+        while (!lobby && !(scene.IsBattleOver() && !scene.IsBattleFailed() && !scene.Queue().isRunning() &&
+                           !scene.Queue().isSending() && services.Shown())) {
+            // While a request of the report waits for its answer the clock
+            // stands still: its 30 s time-out counts game time, which the
+            // stepped frames would use up before a busy machine's loopback
+            // answers.
+            if (manager.IsBlocking() || (plan.clockOnlyForOwnWork && OnlyWaits(scene)))
+                still();
+            else
+                frame();
+            manager.Update();
+            scene.Frame();
+            standIn.Step();
+            if (extraDraw && !drawn && scene.CurState() == PhaseState::Hero) {
+                scene.RandNum().Next();
+                drawn = true;
+            }
+            for (const auto& battlePlayer : BattleGlobal::Instance().PlayerList()) {
+                if (battlePlayer->isLose() && !lostAt.contains(battlePlayer->playerID()))
+                    lostAt[battlePlayer->playerID()] = BattleGlobal::Instance().CurSyncTurnNumber();
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                std::fprintf(stderr,
+                             "client %d: stuck in state %d, sub-turn %d, team %d, sending %d, heroes to set %zu\n",
+                             index, scene.CurBattleState(), BattleGlobal::Instance().CurSubTurnNumber(),
+                             BattleGlobal::Instance().CurTeamID(), scene.Queue().isSending() ? 1 : 0,
+                             scene.HeroesToSet().size());
+                return 14;
+            }
         }
-        if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "client %d: stuck in state %d, sub-turn %d, team %d, sending %d, heroes to set %zu\n",
-                         index, scene.CurBattleState(), BattleGlobal::Instance().CurSubTurnNumber(),
-                         BattleGlobal::Instance().CurTeamID(), scene.Queue().isSending() ? 1 : 0,
-                         scene.HeroesToSet().size());
-            return 14;
+        events.queue = nullptr;
+        live.checks = scene.CheckRecords();
+        live.passes = scene.PassRecords();
+        live.winner = scene.CurBattleResult();
+        live.subTurns = BattleGlobal::Instance().CurSubTurnNumber();
+        live.replay = ManagerReplay::Instance().ReplayData;
+        for (const std::string& line : live.Lines())
+            out << line << "\n";
+        for (const auto& [playerID, turn] : lostAt)
+            out << "player " << playerID << " lost at turn " << turn << "\n";
+        bool caught = false;
+        for (const std::string& line : log.Lines(engine::LogType::Error))
+            caught = caught || line.find("out of sync! " + battleName) != std::string::npos;
+        out << "caught " << caught << "\n";
+        out << "reported " << (exits.Report() && exits.Report()->isDone() && exits.Report()->response()) << "\n";
+        out << "lobby " << lobby << "\n";
+        if (const auto& shown = services.Shown()) {
+            result << "win " << shown->winType << " rank " << shown->oldrank << " to " << shown->newrank << " add "
+                   << shown->addScore << " unconfirmed " << shown->isUnconfirmed << "\n";
         }
     }
-    std::ofstream out(report);
-    for (const auto& check : scene.CheckRecords())
-        out << "turn " << check.turn << " sync " << check.value << "\n";
-    out << "winner " << scene.CurBattleResult() << " turns " << BattleGlobal::Instance().CurSubTurnNumber() << "\n";
-    bool caught = false;
-    for (const std::string& line : log.Lines(engine::LogType::Error))
-        caught = caught || line.find("out of sync! " + battleName) != std::string::npos;
-    out << "caught " << caught << "\n";
-    out << "reported " << (exits.Report() && exits.Report()->isDone() && exits.Report()->response()) << "\n";
-    out << "lobby " << lobby << "\n";
-    std::ofstream result(resultFile);
-    if (const auto& shown = services.Shown()) {
-        result << "win " << shown->winType << " rank " << shown->oldrank << " to " << shown->newrank << " add "
-               << shown->addScore << " unconfirmed " << shown->isUnconfirmed << "\n";
+    if (plan.watchRecording) {
+        // What a watcher of this client's recording sees: its lines, then
+        // where it left the client's course, if it did.
+        const BattleOutcome watched = BattleSim::PlayReplay(live.replay);
+        std::ofstream lines(WatchedFile(report));
+        for (const std::string& line : watched.Lines())
+            lines << line << "\n";
+        if (!watched.error.empty())
+            lines << "error " << watched.error << "\n";
+        if (const auto mismatch = watched.FirstMismatch())
+            lines << "mismatch at turn " << mismatch->turn << "\n";
+        if (const auto moved = BattleSim::FirstPhaseDifference(live, watched))
+            lines << "phase difference at turn " << moved->turn << ": " << moved->what << "\n";
+        if (!lines)
+            return 15;
     }
-    return out && result ? 0 : 15;
+    std::ofstream reportFile(report);
+    reportFile << out.str();
+    std::ofstream resultOut(resultFile);
+    resultOut << result.str();
+    return reportFile && resultOut ? 0 : 15;
 }
 
 class TwoClientSync : public ::testing::Test {
 protected:
     // The two clients' reports, or empty when a client failed.
-    std::vector<std::string> Play(int cheater)
+    std::vector<std::string> Play(const Plan& plan, std::uint32_t serverSeed = 1)
     {
-        devserver::DevServer server{devserver::DevServer::Options{}};
+        devserver::DevServer::Options serverOptions;
+        serverOptions.seed = serverSeed;
+        devserver::DevServer server{serverOptions};
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;
         server.Logic().SetRequestObserver([this](int session, const devserver::DevRequest& request) {
@@ -243,28 +326,39 @@ protected:
         int entered[2];
         int go[2][2];
         EXPECT_EQ(pipe(entered), 0);
+        int joined = 0;
+        // A client's mark that it has entered the battle, if one came.
+        auto TakeEntryMark = [&] {
+            pollfd mark{entered[0], POLLIN, 0};
+            char byte = 0;
+            if (poll(&mark, 1, 0) != 1 || read(entered[0], &byte, 1) != 1)
+                return false;
+            ++joined;
+            return true;
+        };
         for (auto& pair : go)
             EXPECT_EQ(pipe(pair), 0);
         for (int index = 0; index < 2; ++index) {
             const pid_t child = fork();
             if (child == 0)
-                _exit(RunClient(server.Port(), index, index == cheater, Report(index), Result(index), entered[1],
-                                go[index][0]));
+                _exit(RunClient(server.Port(), index, plan, Report(index), Result(index), entered[1], go[index][0]));
             children[index] = child;
-            // The server numbers players in the order they connect.
+            // The server numbers players in the order they connect, and
+            // draws the battle's seed when the first enters: the second
+            // connects only after that, so that the seed is drawn after as
+            // many connections in every run.
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (index == 0 && server.Logic().PlayerId(1) == 0 && std::chrono::steady_clock::now() < until)
+            while (index == 0 && joined == 0 && std::chrono::steady_clock::now() < until) {
                 server.Poll();
+                TakeEntryMark();
+            }
         }
         int status[2] = {-1, -1};
         bool done[2] = {false, false};
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        int joined = 0;
+        const auto until = std::chrono::steady_clock::now() + plan.deadline + std::chrono::seconds(10);
         while (!(done[0] && done[1]) && std::chrono::steady_clock::now() < until) {
             server.Poll();
-            pollfd mark{entered[0], POLLIN, 0};
-            char byte = 0;
-            if (joined < 2 && poll(&mark, 1, 0) == 1 && read(entered[0], &byte, 1) == 1 && ++joined == 2) {
+            if (joined < 2 && TakeEntryMark() && joined == 2) {
                 for (auto& pair : go)
                     EXPECT_EQ(write(pair[1], "g", 1), 1);
             }
@@ -297,9 +391,11 @@ protected:
 
     std::filesystem::path Report(int index) const { return dir.path() / ("client" + std::to_string(index)); }
     std::filesystem::path Result(int index) const { return dir.path() / ("result" + std::to_string(index)); }
-    std::string ResultOf(int index) const
+    std::string ResultOf(int index) const { return Read(Result(index)); }
+    std::string WatchedOf(int index) const { return Read(WatchedFile(Report(index))); }
+    static std::string Read(const std::filesystem::path& path)
     {
-        std::ifstream in(Result(index));
+        std::ifstream in(path);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
@@ -311,7 +407,7 @@ protected:
 
 TEST_F(TwoClientSync, BothClientsReportTheSameCheckValueAtEverySync)
 {
-    const auto reports = Play(-1);
+    const auto reports = Play(Plan{});
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], reports[1]);
     EXPECT_NE(reports[0].find("turn 9 sync "), std::string::npos) << reports[0];
@@ -337,7 +433,9 @@ TEST_F(TwoClientSync, BothClientsReportTheSameCheckValueAtEverySync)
 
 TEST_F(TwoClientSync, AnExtraDrawOnOneClientIsCaughtAtTheNextFullSyncByBoth)
 {
-    const auto reports = Play(1);
+    Plan plan;
+    plan.cheater = 1;
+    const auto reports = Play(plan);
     ASSERT_EQ(reports.size(), 2u);
     for (const std::string& report : reports) {
         // Drawn in the first hero phase, caught at the second full sync.
@@ -352,6 +450,51 @@ TEST_F(TwoClientSync, AnExtraDrawOnOneClientIsCaughtAtTheNextFullSyncByBoth)
         EXPECT_EQ(ends[session], (std::vector<std::uint16_t>{329})) << "session " << session;
     EXPECT_EQ(ResultOf(0), "");
     EXPECT_EQ(ResultOf(1), "");
+}
+
+// Stage 3 with client 0's side weaker than client 1's: client 0 loses its
+// last hero long before the battle is decided and plays on without one, its
+// client still sending its syncs, which client 1 no longer waits for. Both
+// clients end on the same check values, they saw the loss at the same sync
+// turn, and the recording of the lost side's client plays back to the same
+// lines with every sync applied where that client applied it. The clocks
+// stand still while a client only waits, so the battle, and the loss in it,
+// are the same on every run however busy the machine is.
+TEST_F(TwoClientSync, ASideThatLostItsLastHeroPlaysOnInStepAndItsRecordingPlaysBack)
+{
+    Plan plan;
+    plan.stage = 3;
+    plan.heroes = {{{2, 0}, {1, 7}}};
+    plan.frameSeconds = BattleSim::FrameSeconds;
+    plan.clockOnlyForOwnWork = true;
+    plan.watchRecording = true;
+    plan.deadline = std::chrono::seconds(120);
+    const auto reports = Play(plan, 22);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], reports[1]);
+    const std::string& report = reports[0];
+    EXPECT_NE(report.find("caught 0"), std::string::npos) << report;
+    EXPECT_EQ(report.find("player 10002 lost"), std::string::npos) << report;
+
+    const std::string lost = "player 10001 lost at turn ";
+    const std::size_t at = report.find(lost);
+    ASSERT_NE(at, std::string::npos) << "client 0's side lost its last hero: " << report;
+    const int lostAt = std::stoi(report.substr(at + lost.size()));
+    EXPECT_EQ(lostAt, 216) << report;
+    // Full syncs went on after the loss.
+    std::string lines;
+    int later = 0;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("turn ")) {
+            later += std::stoi(line.substr(5)) > lostAt ? 1 : 0;
+            lines += line + "\n";
+        } else if (line.starts_with("winner ")) {
+            lines += line + "\n";
+        }
+    }
+    EXPECT_GE(later, 10) << report;
+    EXPECT_EQ(WatchedOf(0), lines);
 }
 
 } // namespace

@@ -21,15 +21,6 @@ constexpr const char* Accounts = R"({"accounts": [
     {"account": "dev1", "playerID": 10001, "name": "Ayla", "playerGID": "77", "flag": 0, "createTime": 1},
     {"account": "newbie", "playerID": 10002, "name": "", "playerGID": "78", "flag": 268435456, "createTime": 1}]})";
 
-Bytes LoginOf(const std::string& account) {
-    std::string text("\x03\x00\x01", 3);
-    text += static_cast<char>(account.size());
-    text += '\0';
-    text += account;
-    text += std::string("\x00\x00\x08\x00TryLogin\xD0\x07", 14);
-    return Bytes(text.begin(), text.end());
-}
-
 class DevLobbyTest : public ::testing::Test {
 protected:
     DevLobbyTest()

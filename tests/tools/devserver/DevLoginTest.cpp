@@ -23,15 +23,6 @@ constexpr const char* Sample = R"({"profile": {"playerID": 10001, "money": 7, "e
     "expTop": 9}, "renameCount": 0, "buyEnergyCount": 1}, "unlocks": {"functions": [1, 33], "functionTutorials": [],
     "screenTutorials": [2], "vip": 3}})";
 
-Bytes LoginOf(const std::string& account) {
-    std::string text("\x03\x00\x01", 3);
-    text += static_cast<char>(account.size());
-    text += '\0';
-    text += account;
-    text += std::string("\x00\x00\x08\x00TryLogin\xD0\x07", 14);
-    return Bytes(text.begin(), text.end());
-}
-
 std::uint16_t IdOf(const Bytes& message) { return static_cast<std::uint16_t>(message[0] | message[1] << 8); }
 
 class DevLoginTest : public ::testing::Test {

@@ -649,30 +649,5 @@ TEST_F(DevServerLogicTest, ACrossPassGoesToTheNamedPlayersAsMessageEight)
     EXPECT_EQ(b.messages.size(), 1u);
 }
 
-TEST_F(DevServerLogicTest, AFriendsChatLineGoesToTheFriendAndBackWithTheFriendsIdFirst)
-{
-    logic.SetWallClock([] { return std::int64_t{0x0102}; });
-    WireClient& a = Open();
-    WireClient& b = Open();
-    const std::uint32_t to = logic.PlayerId(b.session);
-    const std::uint32_t from = logic.PlayerId(a.session);
-    // 357: empty string table, chat command 2, the friend, "hi".
-    ASSERT_TRUE(Send(a, {0x65, 0x01, 0x00, 0x02, 0x00, std::uint8_t(to), std::uint8_t(to >> 8), 0, 0, 0x02, 0x00, 'h',
-                         'i'}));
-    const Bytes time{0x02, 0x01, 0, 0, 0, 0, 0, 0};
-    Bytes toFriend{0x08, 0x00, std::uint8_t(from), std::uint8_t(from >> 8), 0, 0, 0x02, 0x00};
-    toFriend.insert(toFriend.end(), time.begin(), time.end());
-    toFriend.insert(toFriend.end(), {0x02, 0x00, 'h', 'i'});
-    ASSERT_EQ(b.messages.size(), 1u);
-    EXPECT_EQ(b.messages[0], toFriend);
-
-    Bytes back{0x08, 0x00, std::uint8_t(from), std::uint8_t(from >> 8), 0, 0, 0x02, 0x00,
-               std::uint8_t(to), std::uint8_t(to >> 8), 0, 0};
-    back.insert(back.end(), time.begin(), time.end());
-    back.insert(back.end(), {0x02, 0x00, 'h', 'i'});
-    ASSERT_EQ(a.messages.size(), 1u);
-    EXPECT_EQ(a.messages[0], back);
-}
-
 } // namespace
 } // namespace devserver

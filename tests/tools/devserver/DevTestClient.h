@@ -61,6 +61,17 @@ struct WireClient {
     }
 };
 
+// Request 3: a login of the fixture account with the client's fixed fields.
+inline Bytes LoginOf(const std::string& account)
+{
+    std::string text("\x03\x00\x01", 3);
+    text += static_cast<char>(account.size());
+    text += '\0';
+    text += account;
+    text += std::string("\x00\x00\x08\x00TryLogin\xD0\x07", 14);
+    return Bytes(text.begin(), text.end());
+}
+
 // The sample player as it is authored (content/devserver/sample-player.json).
 inline std::string SampleText() { return testing_support::SamplePlayerText(); }
 

@@ -3,6 +3,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/shop/LoginBonusCardHandler.h"
 #include "ui/shop/LotteryHandler.h"
 

@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/PanelChoiceCards.h"
 
 #include <gtest/gtest.h>

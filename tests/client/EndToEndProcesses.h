@@ -1,0 +1,138 @@
+#pragma once
+
+// The executables as processes of their own for the end-to-end tests: the
+// development server, started and stopped with the test, and clients run
+// beside it.
+
+#include "support/TestSupport.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <sys/types.h>
+
+namespace end_to_end {
+
+namespace fs = std::filesystem;
+
+inline fs::path Binary(const char* name) { return fs::path(TACTICS_BIN_DIR) / name; }
+
+inline std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+inline std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Looks at a file every 50 ms until it holds the pattern or the time is up.
+inline bool WaitForText(const fs::path& path, const std::regex& pattern, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (std::regex_search(ReadAll(path), pattern)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// The development server, stopped with the test.
+class ServerProcess {
+public:
+    explicit ServerProcess(const fs::path& dir)
+        : dir_(dir), log_(dir / "server.log"), pidFile_(dir / "server.pid") {}
+    ~ServerProcess() {
+        if (pid_ > 0) ::kill(pid_, SIGTERM);
+    }
+
+    bool Start(const std::string& arguments) {
+        const std::string command = Quoted(Binary("devserver")) + " " + arguments + " >" + Quoted(log_) +
+                                    " 2>&1 & echo $! >" + Quoted(pidFile_);
+        if (std::system(command.c_str()) != 0) return false;
+        pid_ = static_cast<pid_t>(std::stol(ReadAll(pidFile_)));
+        // The server says where it listens once its sockets are open.
+        if (!WaitForText(log_, std::regex("listening on [0-9.]+:[0-9]+"), std::chrono::seconds(10))) return false;
+        const std::string text = ReadAll(log_);
+        std::smatch match;
+        if (std::regex_search(text, match, std::regex("listening on ([0-9.]+:[0-9]+)"))) address = match[1];
+        if (std::regex_search(text, match, std::regex("content on (\\S+)"))) content = match[1];
+        if (std::regex_search(text, match, std::regex("binder on (\\S+)"))) binder = match[1];
+        if (std::regex_search(text, match, std::regex("publisher on (\\S+)"))) publisher = match[1];
+        return true;
+    }
+    // With the shipped sample player and fixture accounts, and the built
+    // design bundle served by the content server as patch 1 of build 1.
+    bool StartShipped() {
+        const fs::path resources = testing_support::resourceDir();
+        const fs::path served = dir_ / "served";
+        const std::string pack = Quoted(Binary("contentpack")) + " --out " + Quoted(served) +
+                                 " --build 1 --patch 1 design/en=" +
+                                 Quoted(resources / "asset" / "design" / "en.bundle") + " >/dev/null 2>&1";
+        if (std::system(pack.c_str()) != 0) return false;
+        return Start("--port 0 --verbose --player " + Quoted(resources / "devserver" / "sample-player.json") +
+                     " --accounts " + Quoted(resources / "devserver" / "accounts.json") + " --content " +
+                     Quoted(served)) &&
+               !content.empty() && !binder.empty();
+    }
+    std::string Log() const { return ReadAll(log_); }
+    const fs::path& LogPath() const { return log_; }
+
+    std::string address;
+    std::string content;
+    std::string binder;
+    std::string publisher;
+
+private:
+    fs::path dir_;
+    fs::path log_;
+    fs::path pidFile_;
+    pid_t pid_ = 0;
+};
+
+// A client started in the background; its exit code lands in a file of its own.
+class ClientProcess {
+public:
+    ClientProcess(const fs::path& dir, const std::string& name)
+        : log_(dir / (name + ".log")), rc_(dir / (name + ".rc")), pidFile_(dir / (name + ".pid")) {}
+    ~ClientProcess() {
+        if (pid_ > 0 && !ExitCode()) ::kill(pid_, SIGTERM);
+    }
+
+    // `environment` and `arguments` as a shell reads them.
+    bool Start(const std::string& environment, const std::string& arguments) {
+        const std::string command = "(" + environment + " " + Quoted(Binary("client")) + " " + arguments + " >" +
+                                    Quoted(log_) + " 2>&1 & echo $! >" + Quoted(pidFile_) + "; wait $!; echo $? >" +
+                                    Quoted(rc_) + ") &";
+        if (std::system(command.c_str()) != 0) return false;
+        if (!WaitForText(pidFile_, std::regex("[0-9]+\n"), std::chrono::seconds(10))) return false;
+        pid_ = static_cast<pid_t>(std::stol(ReadAll(pidFile_)));
+        return true;
+    }
+    // The exit code once the client has ended.
+    std::optional<int> ExitCode() const {
+        const std::string text = ReadAll(rc_);
+        if (text.empty() || text.back() != '\n') return std::nullopt;
+        return std::stoi(text);
+    }
+    std::optional<int> Wait(std::chrono::seconds limit) const {
+        WaitForText(rc_, std::regex("[0-9]+\n"), limit);
+        return ExitCode();
+    }
+    std::string Log() const { return ReadAll(log_); }
+
+private:
+    fs::path log_;
+    fs::path rc_;
+    fs::path pidFile_;
+    pid_t pid_ = 0;
+};
+
+} // namespace end_to_end
