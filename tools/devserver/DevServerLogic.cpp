@@ -866,13 +866,31 @@ void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
 
 void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
 {
+    // A lobby fixture's account buys from its own patched sample.
+    const auto found = sessions_.find(session);
+    const nlohmann::json* lobby = found != sessions_.end() && found->second.account &&
+                                          found->second.account->lobby.is_object() &&
+                                          found->second.account->lobby.contains("player")
+                                      ? &found->second.account->lobby
+                                      : nullptr;
+    const nlohmann::json sample = lobby ? DevLobby::PatchedSample(samplePlayer_, *lobby) : samplePlayer_;
     std::string note;
-    const std::vector<std::uint8_t> fields = DevShop::Buy(samplePlayer_, request.body, note);
+    const std::vector<std::uint8_t> fields = DevShop::Buy(sample, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
+    // A hero sold is the player's from now on: its record follows the answer.
+    if (const std::optional<std::int32_t> hero = DevShop::HeroSold(fields)) {
+        std::string why;
+        if (const auto message = DevLoginBurst::HeroBought(sample, *hero, why)) {
+            Note("session " + std::to_string(session) + " hero " + std::to_string(*hero) + " is bought");
+            Send(session, *message);
+        } else {
+            Note("session " + std::to_string(session) + " hero " + std::to_string(*hero) + " not sent: " + why);
+        }
+    }
 }
 
 void DevServerLogic::SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload)
