@@ -1,0 +1,163 @@
+// The battle screen as the player sees it, drawn headless: the marks of a
+// move preview and of the hero's attack are pictures where they belong, and
+// nothing on the screen is a blank white quad.
+
+#include "BootedClientTest.h"
+#include "battle/board/BattleGlobal.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/Map.h"
+#include "battle/flow/SceneBattle.h"
+#include "client/TestBattleAutoStart.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/battle/hud/PanelBattle.h"
+#include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/PanelManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+#ifdef TACTICS_DEVELOPMENT
+
+bool NearWhite(const engine::Color& c) { return c.r >= 0.96f && c.g >= 0.96f && c.b >= 0.96f; }
+
+// The side of the largest square of near-white pixels in the frame. Texts,
+// unit frames and bars are a few pixels thick (where two unit frames meet,
+// about ten); a mark or widget drawn without its picture is a solid block
+// (the walk mark was 43 pixels high).
+constexpr int BlankQuad = 16;
+
+int LargestWhiteSquare(const engine::Image& frame)
+{
+    std::vector<int> above(frame.Width() + 1, 0), row(frame.Width() + 1, 0);
+    int largest = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 1; x <= frame.Width(); ++x) {
+            row[x] = NearWhite(frame.GetPixel(x - 1, y)) ? 1 + std::min({above[x], above[x - 1], row[x - 1]}) : 0;
+            largest = std::max(largest, row[x]);
+        }
+        std::swap(above, row);
+    }
+    return largest;
+}
+
+// The widget's rectangle on the screen: left, top, right, bottom in pixels
+// from the top left.
+struct ScreenRect {
+    float left, top, right, bottom;
+    bool Inside(const ScreenRect& outer) const
+    {
+        return left >= outer.left - 0.5f && right <= outer.right + 0.5f && top >= outer.top - 0.5f &&
+               bottom <= outer.bottom + 0.5f;
+    }
+};
+
+ScreenRect OnScreen(const engine::UIWidget& widget, glm::vec2 screen)
+{
+    ScreenRect rect{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const glm::vec3& corner : widget.WorldCorners()) {
+        const glm::vec2 at = engine::UIRoot::WorldToScreen(corner, screen);
+        rect = {std::min(rect.left, at.x), std::min(rect.top, at.y), std::max(rect.right, at.x),
+                std::max(rect.bottom, at.y)};
+    }
+    return rect;
+}
+
+// The training battle on a headless screen.
+class BattleScreenTest : public testing_support::BootedClientTest {
+protected:
+    BattleScreenTest()
+    {
+        if (device) {
+            renderer = std::make_unique<engine::RenderSystem>(*device);
+            renderer->Attach(engine);
+        }
+    }
+    ~BattleScreenTest() override
+    {
+        if (renderer) renderer->Detach();
+    }
+
+    void AfterFrame() override { autoStart.Step(); }
+
+    static game::SceneBattle* Battle() { return game::SceneBattle::Instance(); }
+    glm::vec2 Screen() const { return {float(device->LogicalWidth()), float(device->LogicalHeight())}; }
+
+    std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::Create({.headless = true});
+    std::unique_ptr<engine::RenderSystem> renderer;
+    game::TestBattleAutoStart autoStart;
+};
+
+TEST_F(BattleScreenTest, AMovePreviewShowsItsWalkMarkAsAPictureAndNoBlankQuad)
+{
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::Hero && Battle()->IsInputOpen(); },
+                         900));
+    RunUntil([] { return false; }, 30);
+    EXPECT_LT(LargestWhiteSquare(device->ReadPixels()), BlankQuad) << "before the preview";
+
+    // One tap on a cell in reach previews the move: the hero's model stands
+    // on the cell with the walk mark over it.
+    const game::MapVector target{3, 1};
+    const glm::vec3 screen = Battle()->FrontCamera()->WorldToScreenPoint(
+        game::Map::MapToWorldPoint(target, 1, game::BattleGlobal::Instance().IsUpsideDown()));
+    engine::UICamera* ui = engine::UICamera::Main();
+    ASSERT_NE(ui, nullptr);
+    ui->TouchDown(1, {screen.x, screen.y});
+    ui->TouchUp(1, {screen.x, screen.y});
+    RunUntil([] { return false; }, 10);
+    engine::GameObject* mark = nullptr;
+    for (std::size_t i = 0; i < engine::World::Current().ObjectCount(); ++i) {
+        engine::GameObject* object = engine::World::Current().ObjectAt(i);
+        if (object->Name() == "fx_walkpoint" && object->ActiveInHierarchy()) mark = object;
+    }
+    ASSERT_NE(mark, nullptr) << "the preview shows the walk mark";
+    const engine::Image frame = device->ReadPixels();
+    EXPECT_LT(LargestWhiteSquare(frame), BlankQuad) << "the walk mark and its arrows are drawn with their pictures";
+    const glm::vec3 at = Battle()->FrontCamera()->WorldToScreenPoint(mark->GetTransform().Position());
+    const engine::Color centre = frame.GetPixel(int(at.x), int(Screen().y - at.y));
+    EXPECT_FALSE(NearWhite(centre));
+    EXPECT_GT(centre.r, centre.b + 0.3f) << "the mark's yellow";
+}
+
+TEST_F(BattleScreenTest, TheAttackMarksSitOnTheOwnHerosPortraitNotOnTheBoardOrTheSkillRow)
+{
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }, 900));
+    auto* hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
+    const auto* portrait = hud->playerHeroInfo.hero2DHandler.Get();
+    ASSERT_NE(portrait, nullptr);
+    const auto* portraitWidget = portrait->GetGameObject().GetComponent<engine::UIWidget>();
+    ASSERT_NE(portraitWidget, nullptr);
+    const ScreenRect face = OnScreen(*portraitWidget, Screen());
+    // The glow may reach a little past the portrait; the marks stay on it.
+    const ScreenRect around{face.left - 30.0f, face.top - 30.0f, face.right + 30.0f, face.bottom + 30.0f};
+    for (engine::GameObject* mark : {hud->fxAtkFire.Get(), hud->psAtkStartFire.Get(), hud->psAtkDoneFire.Get()}) {
+        ASSERT_NE(mark, nullptr);
+        const auto* widget = mark->GetComponent<engine::UIWidget>();
+        ASSERT_NE(widget, nullptr) << mark->Name();
+        const ScreenRect rect = OnScreen(*widget, Screen());
+        EXPECT_TRUE(rect.Inside(around)) << mark->Name() << " at " << rect.left << "," << rect.top;
+    }
+    EXPECT_TRUE(hud->psAtkStartFire->ActiveSelf() || hud->psAtkDoneFire->ActiveSelf())
+        << "one of the marks tells whether the hero can attack";
+}
+
+#endif // TACTICS_DEVELOPMENT
+
+} // namespace
