@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <string>
 
+// The presses are a development build's.
+#ifdef TACTICS_DEVELOPMENT
+
 namespace {
 
 using end_to_end::Binary;
@@ -45,3 +48,5 @@ TEST(HeroEquipEndToEnd, PressingTheCentredHeroOpensItsWeaponPage) {
 }
 
 } // namespace
+
+#endif // TACTICS_DEVELOPMENT
