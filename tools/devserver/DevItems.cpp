@@ -137,8 +137,9 @@ bool DevItems::Parse(const std::string& weapons, const std::string& runes, const
                    }, error) &&
         ForEachRow("runes.csv", runes, {"id", "Fusion", "Division"},
                    [&](const std::vector<std::int32_t>& v) { runeRows[v[0]] = {v[1], v[2]}; }, error) &&
-        // The refine prices are the first use's: stones v29, gold v30.
-        ForEachRow("usenum.csv", useNum, {"num", "v29", "v30"},
+        // The refine prices are the first use's: stones v28, gold v29
+        // (the client's use-number types 28 and 29).
+        ForEachRow("usenum.csv", useNum, {"num", "v28", "v29"},
                    [&](const std::vector<std::int32_t>& v) {
                        if (v[0] == 0 && !stones) {
                            stones = v[1];

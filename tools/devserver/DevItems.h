@@ -23,8 +23,8 @@ namespace devserver {
 //    chips.
 //    op 3 refines one copy of a unique weapon's variant W + k (a rarity-4
 //    row W has the variants W + 1 to W + 9) into the next variant,
-//    W + k % 9 + 1, for upgrade stones (last byte 1, usenum v29) or gold
-//    (2, usenum v30; free points go first, then bought ones). Answer u8 0,
+//    W + k % 9 + 1, for upgrade stones (last byte 1, usenum v28) or gold
+//    (2, usenum v29; free points go first, then bought ones). Answer u8 0,
 //    u32 new id, then 506 with both counts and 366 key 4 (stones) or 111
 //    entry 1 (gold).
 // A short body answers Malformed, an unknown item, a refine of anything but

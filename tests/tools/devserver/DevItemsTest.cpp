@@ -21,7 +21,7 @@ const char* Runes =
     "id,Shape,Rarity,Name,Cost,Division,Fusion\n"
     "1,1,1,Rune of Might,1,10,20\n";
 const char* UseNum =
-    "id,num,v28,v29,v30\n"
+    "id,num,v27,v28,v29\n"
     "0,0,5,30,8\n"
     "1,1,5,60,16\n";
 
@@ -191,8 +191,8 @@ TEST_F(DevItemsTest, ASetCodeAnswersAloneAndWithoutTablesEveryRequestIsRefused)
     std::string error;
     EXPECT_FALSE(none.Parse("id,Rarity,Fusion\n5001,1,60\n", Runes, UseNum, error));
     EXPECT_NE(error.find("Division"), std::string::npos) << error;
-    EXPECT_FALSE(none.Parse(Weapons, Runes, "id,num,v29,v30\n0,0,x,8\n", error));
-    EXPECT_NE(error.find("v29"), std::string::npos) << error;
+    EXPECT_FALSE(none.Parse(Weapons, Runes, "id,num,v28,v29\n0,0,x,8\n", error));
+    EXPECT_NE(error.find("v28"), std::string::npos) << error;
 }
 
 // Through the server: the answer comes first, then the pushes; a held
