@@ -15,6 +15,7 @@
 namespace {
 
 using end_to_end::Binary;
+using end_to_end::Quoted;
 using end_to_end::ReadAll;
 using end_to_end::ServerProcess;
 namespace fs = std::filesystem;
