@@ -18,6 +18,7 @@
 #include "ui/framework/WidgetNeighbours.h"
 #include "ui/shop/ShopComponents.h"
 #include "ui/social/MailHandler.h"
+#include "ui/social/NewsHandler.h"
 #include "ui/social/PanelMail.h"
 
 #include <chrono>
@@ -288,6 +289,28 @@ TEST_F(PanelMailTest, ATapOnARowTakesTheMailThatRowShows)
     EXPECT_EQ(Numbers(), (std::vector<std::int32_t>{11}));
     ASSERT_EQ(Rows(*panel).size(), 1u);
     EXPECT_EQ(Rows(*panel)[0]->Mail()->MailNo, 11);
+}
+
+TEST_F(PanelMailTest, ANewsButtonOpensItsPageAndThePagesBackButtonClosesIt)
+{
+    engine::GameObject* holder = Child(root, "news");
+    engine::GameObject* button = Child(holder, "btnNews");
+    engine::GameObject* page = Child(holder, "pageNews");
+    engine::GameObject* back = Child(page, "btnBack");
+    page->SetActive(false);
+    auto* news = holder->AddComponent<game::NewsHandler>();
+    news->btnNews = button;
+    news->pageNews = page;
+    news->btnBack = back;
+    news->SetInfo(3, "ignored");
+    Run(2);
+    const auto& open = game::QxEventListener::Get(*button)->onClick;
+    const auto& close = game::QxEventListener::Get(*back)->onClick;
+    ASSERT_TRUE(open && close) << "bound when it starts";
+    open(*button);
+    EXPECT_TRUE(page->ActiveSelf());
+    close(*back);
+    EXPECT_FALSE(page->ActiveSelf());
 }
 
 TEST_F(PanelMailTest, TheScreenAtTheDesignSizeMatchesItsReference)
