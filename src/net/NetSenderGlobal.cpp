@@ -9,8 +9,13 @@ namespace game {
 
 NetSenderGlobal& NetSenderGlobal::Instance()
 {
-    static NetSenderGlobal sender(NetManager::Instance());
+    static NetSenderGlobal sender;
     return sender;
+}
+
+NetManager& NetSenderGlobal::Manager() const
+{
+    return manager_ ? *manager_ : NetManager::Instance();
 }
 
 void NetSenderGlobal::SendStrCommand(std::string_view content)
@@ -97,20 +102,20 @@ void NetSenderGlobal::Send(const std::shared_ptr<FlashRequestWithStr>& request)
     if (!request)
         return;
     request->getPacketData();
-    manager_.Send(request);
+    Manager().Send(request);
 }
 
 void NetSenderGlobal::Send(const std::shared_ptr<FlashBaseRequest>& request)
 {
     if (request)
-        manager_.Send(request);
+        Manager().Send(request);
 }
 
 void NetSenderGlobal::SendCreateChar(std::string_view name)
 {
     auto request = std::make_shared<FlashBaseRequest>(CMD_CREATE_CHAR);
     request->WriteString(name);
-    manager_.SendLogin(request);
+    Manager().SendLogin(request);
 }
 
 } // namespace game

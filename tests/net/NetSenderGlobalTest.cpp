@@ -97,6 +97,20 @@ TEST_F(NetSenderGlobalTest, TheOneWayCommandsInOrder)
     EXPECT_EQ(NextOnWire(15), (Bytes{0x4F, 0x01, 0x00, 3, 0, 0, 0, 4, 0, 0, 0, 0x02, 0x00, 0x72, 0x31}));
 }
 
+TEST_F(NetSenderGlobalTest, TheProcessSenderSendsThroughTheManagerOfTheMomentNotOneThatHasGone)
+{
+    {
+        // A manager made after this test's one becomes the current one and
+        // meets the process's sender first; then it goes.
+        NetManager earlier;
+        NetSenderGlobal::Instance().SendSimpleCommand1(5, 9);
+    }
+    Connect();
+    manager.ProcessReceive();
+    NetSenderGlobal::Instance().SendSimpleCommand1(3, 1);
+    EXPECT_EQ(NextOnWire(11), (Bytes{0x46, 0x01, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
+}
+
 #ifdef TACTICS_DEVELOPMENT
 TEST_F(NetSenderGlobalTest, AGameMasterLineGoesInlineInRequestTwo)
 {

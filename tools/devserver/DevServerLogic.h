@@ -1,10 +1,12 @@
 #pragma once
 
 #include "devserver/DevBattleResults.h"
+#include "devserver/DevCardGames.h"
 #include "devserver/DevDailyBonus.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
+#include "devserver/DevItems.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
@@ -183,6 +185,9 @@ public:
     void SetDailyBonus(DevDailyBonus bonus) { dailyBonus_ = std::move(bonus); }
     DevPayStore& PayStore() { return payStore_; }
     DevPlayerRequests& PlayerRequests() { return playerRequests_; }
+    // Each player's items and the item detail screen's requests (53, 54);
+    // the sample player's stock is set when the sample is loaded.
+    DevItems& Items() { return items_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -217,6 +222,8 @@ private:
     void Handle(int session, const DevRequest& request);
     void OnStageEntry(int session, const DevRequest& request);
     void OnDailyBonus(int session, const DevRequest& request);
+    // Requests 348 and 349: the login-bonus pick and the lottery of the sample's boards.
+    void OnCardGame(int session, const DevRequest& request);
     // Whether the sample player (when one is loaded with stages) has the stage open.
     bool SampleStageOpen(std::int32_t stageId) const;
     void OnFightPass(int session, const DevRequest& request);
@@ -252,6 +259,7 @@ private:
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
+    void OnItems(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
@@ -281,8 +289,10 @@ private:
     DevBattleResults results_;
     DevStageRewards stageRewards_;
     DevDailyBonus dailyBonus_;
+    DevCardGames cardGames_;
     DevPayStore payStore_;
     DevPlayerRequests playerRequests_;
+    DevItems items_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;

@@ -37,6 +37,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
 #include "ui/hero/HeroComponents.h"
+#include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
 #include "ui/shop/ShopComponents.h"
 
@@ -76,8 +77,10 @@ public:
     game::ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
     void RequestMsgbox(const MsgboxPtr& request) override {
         boxes.push_back(request->title.empty() ? request->content : request->title);
-        request->Answer(game::MsgboxAck::Close);
+        request->Answer(answer);
     }
+    // What every box is answered with.
+    game::MsgboxAck answer = game::MsgboxAck::Close;
     bool isMissionNoteEmpty() const override { return !missionNoteWaiting; }
     std::vector<std::string> boxes;
     bool missionNoteWaiting = false;
@@ -148,6 +151,8 @@ protected:
         // The lobby loads the reward screens, which are the shop's.
         game::RegisterShopComponents(engine::ComponentRegistry::Shared());
         game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
+        // The newbie tutorial list the lobby preloads is a login screen.
+        game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");
