@@ -136,7 +136,9 @@ void AnIndexOfAGibibyteIsRefusedAtItsCap(benchmark::State& state) {
         bool finished = false;
         manager.CoroutineWorker().AddParalleledTask(game::RoutinePtr(coCheck(manager, host, 1, finished)));
         auto last = std::chrono::steady_clock::now();
-        for (int frame = 1; !finished; ++frame) {
+        int frame = 0;
+        while (!finished) {
+            ++frame;
             const auto now = std::chrono::steady_clock::now();
             engine.Frame(std::chrono::duration<double>(now - last).count());
             last = now;

@@ -15,7 +15,6 @@
 namespace {
 
 using end_to_end::Binary;
-using end_to_end::Quoted;
 using end_to_end::ReadAll;
 using end_to_end::ServerProcess;
 namespace fs = std::filesystem;
@@ -29,12 +28,7 @@ TEST(LobbyEndToEnd, AFixtureAccountSignsInAndTheHeadlessClientShowsTheLobbyHome)
 
     const fs::path shot = dir.path() / "lobby.png";
     const fs::path clientLog = dir.path() / "client.log";
-    fs::create_directories(dir.path() / "data");
-    const std::string client = "TACTICS_DATA_DIR=" + Quoted(dir.path() / "data") + " SDL_AUDIODRIVER=dummy " +
-                               Quoted(Binary("client")) + " --headless --frames 600 --screenshot " + Quoted(shot) +
-                               " --server " + server.address + " --account dev1 --content " + server.content +
-                               " --accbinder " + server.binder + " --publisher " + server.publisher + " >" +
-                               Quoted(clientLog) + " 2>&1";
+    const std::string client = end_to_end::SignedInClient(dir.path(), server, 600, shot, clientLog);
     ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
 
     const std::string clientText = ReadAll(clientLog);
