@@ -254,6 +254,15 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case VoiceListenRequest:
             Acknowledge(session, request);
             return;
+        case MailTakeAllRequest: {
+            const std::size_t count = request.body.empty() ? 0 : request.body[0];
+            if (count == 0 || count > MailTakeAllMost || request.body.size() != 1 + 4 * count) {
+                Refuse(session, request);
+                return;
+            }
+            Acknowledge(session, request);
+            return;
+        }
         case DevLogin::SyncValueRequest:
             OnSyncValues(session, request);
             return;

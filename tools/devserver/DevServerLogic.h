@@ -62,6 +62,9 @@ public:
     // The paid revive: i32 unit, i32 stage, u8 revives so far; always granted.
     static constexpr std::uint16_t PayRebornRequest = 48;
     static constexpr std::size_t PayRebornBody = 9;
+    // Takes the rewards of mails: u8 n (1 to 200), n i32 mail numbers.
+    static constexpr std::uint16_t MailTakeAllRequest = 344;
+    static constexpr std::size_t MailTakeAllMost = 200;
     static constexpr std::uint16_t VoiceChatRequest = 66;
     static constexpr std::uint16_t VoiceListenRequest = 67;
     static constexpr std::uint16_t VoiceChatMessage = 513;
