@@ -11,6 +11,7 @@
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
 #include "devserver/DevShop.h"
+#include "devserver/DevWallet.h"
 #include "devserver/DevRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -184,6 +185,11 @@ public:
     // The daily-bonus days; a fixture's "dailyBonus" sets its player's progress.
     void SetDailyBonus(DevDailyBonus bonus) { dailyBonus_ = std::move(bonus); }
     DevPayStore& PayStore() { return payStore_; }
+    // Each player's money and gold, checked and taken by purchases (299,
+    // 306), credited by a settled trade (303) and, for a game master (player
+    // flag bit 31), by the console's "addgold <n> [1]" (1: bought gold,
+    // else free); every change is sent as its balance message.
+    DevWallet& Wallet() { return wallet_; }
     DevPlayerRequests& PlayerRequests() { return playerRequests_; }
     // Each player's items and the item detail screen's requests (53, 54);
     // the sample player's stock is set when the sample is loaded.
@@ -259,6 +265,16 @@ private:
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
+    void OnGachaBuy(int session, const DevRequest& request);
+    // The sample the session plays: a lobby fixture's account its patched
+    // copy, any other the sample player.
+    nlohmann::json SessionSample(int session) const;
+    DevWallet::Purse& PurseOf(int session);
+    // The player flag of the session: its account's, else the sample's.
+    std::uint32_t SessionFlag(int session) const;
+    // "addgold <n> [1]" from the console; false for another line.
+    bool OnAddGold(int session, const std::string& line);
+    void Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields);
     void OnItems(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
@@ -291,6 +307,7 @@ private:
     DevDailyBonus dailyBonus_;
     DevCardGames cardGames_;
     DevPayStore payStore_;
+    DevWallet wallet_;
     DevPlayerRequests playerRequests_;
     DevItems items_;
     int nextSession_ = 1;
