@@ -233,6 +233,8 @@ bool DevServer::Start(std::string& error)
         (!ReadWholeFile(impl_->options.payItems, "the pay items", text, error) ||
          !impl_->logic.PayStore().LoadPayItems(text, error)))
         return false;
+    if (!impl_->options.drops.empty() && !impl_->logic.Choice().Load(impl_->options.drops, error))
+        return false;
     asio::error_code code;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(impl_->options.port));
     impl_->acceptor.open(endpoint.protocol(), code);
