@@ -32,15 +32,16 @@ std::optional<std::int32_t> PriceIn(std::uint8_t priceType, std::int32_t type1, 
                                     std::int32_t type2, std::int32_t price2)
 {
     constexpr std::int32_t Money = 7, Gold = 8, FreeGold = 9;
-    const auto matches = [priceType](std::int32_t slot) {
-        return priceType == Money ? slot == Money : priceType == Gold && (slot == Gold || slot == FreeGold);
+    const bool gold = priceType == Gold || priceType == FreeGold;
+    const auto matches = [priceType, gold](std::int32_t slot) {
+        return priceType == Money ? slot == Money : gold && (slot == Gold || slot == FreeGold);
     };
     // A negative price is the catalogue's "no such price".
     if (matches(type1))
         return price1 >= 0 ? std::optional(price1) : std::nullopt;
     if (matches(type2))
         return price2 >= 0 ? std::optional(price2) : std::nullopt;
-    if (type1 <= 0 && type2 <= 0 && (priceType == Money || priceType == Gold))
+    if (type1 <= 0 && type2 <= 0 && (priceType == Money || gold))
         return 0;
     return std::nullopt;
 }

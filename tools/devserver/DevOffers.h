@@ -28,7 +28,7 @@ std::vector<DevShopOffer> ReadShopOffers(game::JsonFieldReader& reader, const nl
 std::vector<DevGachaOffer> ReadGachaOffers(game::JsonFieldReader& reader, const nlohmann::json& sample);
 
 // What an offer of two price slots costs in a price type of a purchase: 7
-// (money) is the slot of type 7, 8 (gold) the slot of type 8 or 9. An offer
+// (money) is the slot of type 7, 8 or 9 (gold) the slot of type 8 or 9. An offer
 // priced in neither slot (a text item, the tutorial's pack) costs nothing in
 // either; one that has prices but none of that currency is not sold for it
 // (none).

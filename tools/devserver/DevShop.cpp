@@ -33,7 +33,7 @@ Purchase ReadPurchase(std::span<const std::uint8_t> body)
 
 std::string Currency(std::uint8_t priceType)
 {
-    return priceType == DevWallet::MoneyPrice ? "money" : priceType == DevWallet::GoldPrice ? "gold" : "price type " + std::to_string(priceType);
+    return priceType == DevWallet::MoneyPrice ? "money" : "gold (price type " + std::to_string(priceType) + ")";
 }
 
 // Takes the price of `what` in the purchase's currency: false, with the
