@@ -110,8 +110,8 @@ DevShop::Sale DevShop::Buy(const nlohmann::json& sample, DevWallet::Purse& purse
         PriceIn(purchase.priceType, found->priceType1, found->price1, found->priceType2, found->price2);
     if (!Pay(purse, purchase, price, "shop item " + std::to_string(purchase.id), sale, note))
         return sale;
-    note = "shop item " + std::to_string(purchase.id) + " bought for " + std::to_string(*price) + " " +
-           Currency(purchase.priceType);
+    note = "shop item " + std::to_string(purchase.id) + " bought with price type " +
+           std::to_string(purchase.priceType) + " for " + std::to_string(*price);
     game::NetByteWriter fields(16);
     fields.Append(std::uint8_t{0});
     fields.Append(std::uint8_t{1});
