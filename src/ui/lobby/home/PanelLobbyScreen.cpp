@@ -518,12 +518,12 @@ void PanelLobbyScreen::BuyHero(int priceType, engine::GameObject& button) {
 
 Task PanelLobbyScreen::coBuyHero(int itemId, int priceType) {
     engine::Ref<PanelLobbyScreen> self(this);
-    co_yield ManagerShop::Instance().coBuyItem(
-        itemId, priceType,
-        [self](const std::vector<std::vector<ShopBuyData>>& packs) {
-            if (PanelLobbyScreen* page = self.Get()) page->OnBuyHero(packs);
-        },
-        false);
+    // Bound outside the co_yield: g++ 12 destroys a closure made inside its
+    // operand twice, which here would release the page's handle twice.
+    auto bought = [self](const std::vector<std::vector<ShopBuyData>>& packs) {
+        if (PanelLobbyScreen* page = self.Get()) page->OnBuyHero(packs);
+    };
+    co_yield ManagerShop::Instance().coBuyItem(itemId, priceType, std::move(bought), false);
 }
 
 void PanelLobbyScreen::OnBuyHero(const std::vector<std::vector<ShopBuyData>>& packs) {
