@@ -5,12 +5,20 @@
 #include "net/FlashRequestWithStr.h"
 #include "net/NetManager.h"
 
+#include <optional>
+
 namespace game {
 
 NetSenderGlobal& NetSenderGlobal::Instance()
 {
-    static NetSenderGlobal sender(NetManager::Instance());
-    return sender;
+    // Bound anew whenever the manager of the process changed: a sender kept
+    // bound to the first manager would send into one that has since ended
+    // (or is no longer the one connected).
+    static std::optional<NetSenderGlobal> sender;
+    NetManager& current = NetManager::Instance();
+    if (!sender || &sender->manager_ != &current)
+        sender.emplace(current);
+    return *sender;
 }
 
 void NetSenderGlobal::SendStrCommand(std::string_view content)

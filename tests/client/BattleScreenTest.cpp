@@ -7,6 +7,7 @@
 #include "battle/board/CharObject.h"
 #include "battle/board/Map.h"
 #include "battle/flow/SceneBattle.h"
+#include "client/BattleLogAutoStart.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/PanelBattle.h"
@@ -156,6 +159,61 @@ TEST_F(BattleScreenTest, TheAttackMarksSitOnTheOwnHerosPortraitNotOnTheBoardOrTh
     }
     EXPECT_TRUE(hud->psAtkStartFire->ActiveSelf() || hud->psAtkDoneFire->ActiveSelf())
         << "one of the marks tells whether the hero can attack";
+}
+
+// The stage-3 battle as `client --battle-log sample-stage-3` shows it.
+class StageThreeScreenTest : public testing_support::BootedClientTest {
+protected:
+    StageThreeScreenTest()
+    {
+        if (device) {
+            renderer = std::make_unique<engine::RenderSystem>(*device);
+            renderer->Attach(engine);
+        }
+    }
+    ~StageThreeScreenTest() override
+    {
+        if (renderer) renderer->Detach();
+    }
+
+    void AfterFrame() override { autoStart.Step(); }
+    glm::vec2 Screen() const { return {float(device->LogicalWidth()), float(device->LogicalHeight())}; }
+
+    // Every text and button the player can see lies inside the frame.
+    void ExpectNothingClipped() const
+    {
+        const ScreenRect frame{0.0f, 0.0f, Screen().x, Screen().y};
+        for (const engine::UILabel* label : engine::GameObject::FindObjectsOfType<engine::UILabel>()) {
+            if (label->Text().empty() || label->FinalAlpha() <= 0.0f) continue;
+            const ScreenRect rect = OnScreen(*label, Screen());
+            EXPECT_TRUE(rect.Inside(frame)) << "\"" << label->Text() << "\" at " << rect.left << "," << rect.top << " to "
+                                            << rect.right << "," << rect.bottom;
+        }
+        for (const engine::UIButton* button : engine::GameObject::FindObjectsOfType<engine::UIButton>()) {
+            const auto* widget = button->GetGameObject().GetComponent<engine::UIWidget>();
+            if (!widget || widget->FinalAlpha() <= 0.0f) continue;
+            const ScreenRect rect = OnScreen(*widget, Screen());
+            EXPECT_TRUE(rect.Inside(frame)) << button->GetGameObject().Name() << " at " << rect.left << "," << rect.top;
+        }
+    }
+
+    std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::Create({.headless = true});
+    std::unique_ptr<engine::RenderSystem> renderer;
+    game::BattleLogAutoStart autoStart{"sample-stage-3"};
+};
+
+TEST_F(StageThreeScreenTest, AtFrameSevenHundredNothingIsClippedAndNoQuadIsBlank)
+{
+    ASSERT_TRUE(device);
+    // As `client --battle-log sample-stage-3 --frames 700` runs it.
+    for (int drawn = 0; drawn < 700; ++drawn) {
+        engine.Frame(FrameSeconds);
+        AfterFrame();
+    }
+    ASSERT_NE(game::SceneBattle::Instance(), nullptr);
+    const engine::Image frame = device->ReadPixels();
+    EXPECT_LT(LargestWhiteSquare(frame), BlankQuad);
+    ExpectNothingClipped();
 }
 
 #endif // TACTICS_DEVELOPMENT

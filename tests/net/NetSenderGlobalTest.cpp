@@ -140,6 +140,23 @@ TEST_F(NetSenderGlobalTest, CreatingACharacterGoesOnlyDuringLogin)
     EXPECT_THAT(log.Lines(engine::LogType::Error), ElementsAre(EndsWith("not in login state")));
 }
 
+// The process's sender goes through the manager that is the process's at
+// the call: one used while an earlier manager lived does not keep sending
+// into that ended manager.
+TEST_F(NetSenderGlobalTest, TheProcessSenderSendsThroughTheManagerOfTheMoment)
+{
+    {
+        NetManager earlier;
+        NetSenderGlobal::Instance().SendCreateChar("Old");
+    }
+    const std::size_t refused = log.Lines(engine::LogType::Error).size();
+    EXPECT_EQ(refused, 1u) << "the earlier manager was not connected";
+    Connect();
+    NetSenderGlobal::Instance().SendCreateChar("Ann");
+    EXPECT_EQ(NextOnWire(7), (Bytes{0x56, 0x01, 0x03, 0x00, 0x41, 0x6E, 0x6E}));
+    EXPECT_EQ(log.Lines(engine::LogType::Error).size(), refused);
+}
+
 TEST_F(NetSenderGlobalTest, AwaitableSimpleCommandsCarryTheirFieldsAfterTheHead)
 {
     EXPECT_EQ(BytesOf(CallBackSimpleCommand1(6, 1)), (Bytes{0x49, 0x81, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0}));
