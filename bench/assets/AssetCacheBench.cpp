@@ -2,6 +2,8 @@
 // index whose bundles are all cached (goal: a 5,000-row index under 50 ms),
 // and a bundle download over loopback (goal: at least 100 MiB/s for 64 MiB,
 // with memory flat: the resident set rises by far less than the bundle).
+#include "ResidentSet.h"
+
 #include "assets/QxAssetManager.h"
 #include "core/Task.h"
 #include "devserver/DevContentServer.h"
@@ -119,16 +121,6 @@ void CacheCheckOfAFullCache(benchmark::State& state) {
     ::unsetenv("TACTICS_DATA_DIR");
 }
 BENCHMARK(CacheCheckOfAFullCache)->Arg(5000)->Unit(benchmark::kMillisecond);
-
-// The resident set of this process now, in bytes.
-long ResidentBytes() {
-    long pages = 0, resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * ::sysconf(_SC_PAGESIZE);
-}
 
 // The development server serving a folder, in a process of its own so that
 // its copy of the served file is not counted as the client's memory.

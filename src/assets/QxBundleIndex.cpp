@@ -14,6 +14,9 @@ std::string QxBundleIndex::CheckStorage(std::string_view storage) {
     if (storage == "." || storage == "..") return "the storage name '" + std::string(storage) + "'";
     if (storage == QxAssetManager::IndexStorage) return "a storage name that is the index's own";
     if (storage.ends_with(".part")) return "the temporary storage name '" + std::string(storage) + "'";
+    if (storage.size() > MaxStorageLength)
+        return "a storage name of " + std::to_string(storage.size()) + " characters, more than the " +
+               std::to_string(MaxStorageLength) + " a cache file name can hold";
     for (char c : storage) {
         const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
                            c == '_' || c == '-';

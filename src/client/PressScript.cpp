@@ -1,5 +1,7 @@
 #include "client/PressScript.h"
 
+#include "engine/ui/UIEventListener.h"
+
 #ifdef TACTICS_DEVELOPMENT
 
 #include "client/ShowPanelAutoStart.h"
@@ -79,6 +81,9 @@ bool PressScript::TakesTouches(const engine::GameObject& object) {
         if (widget->Enabled()) return true;
         collider = true;
     }
+    // A listener drops clicks while no collider of its object is on (a
+    // group fading in keeps its buttons' colliders off until it is shown).
+    if (object.GetComponent<engine::UIEventListener>()) return false;
     // An object without a collider widget (a handler on a plain object)
     // takes the events it is sent; one whose colliders are all off does not.
     return !collider;

@@ -5,20 +5,17 @@
 #include "net/FlashRequestWithStr.h"
 #include "net/NetManager.h"
 
-#include <optional>
-
 namespace game {
 
 NetSenderGlobal& NetSenderGlobal::Instance()
 {
-    // Bound anew whenever the manager of the process changed: a sender kept
-    // bound to the first manager would send into one that has since ended
-    // (or is no longer the one connected).
-    static std::optional<NetSenderGlobal> sender;
-    NetManager& current = NetManager::Instance();
-    if (!sender || &sender->manager_ != &current)
-        sender.emplace(current);
-    return *sender;
+    static NetSenderGlobal sender;
+    return sender;
+}
+
+NetManager& NetSenderGlobal::Manager() const
+{
+    return manager_ ? *manager_ : NetManager::Instance();
 }
 
 void NetSenderGlobal::SendStrCommand(std::string_view content)
@@ -105,20 +102,20 @@ void NetSenderGlobal::Send(const std::shared_ptr<FlashRequestWithStr>& request)
     if (!request)
         return;
     request->getPacketData();
-    manager_.Send(request);
+    Manager().Send(request);
 }
 
 void NetSenderGlobal::Send(const std::shared_ptr<FlashBaseRequest>& request)
 {
     if (request)
-        manager_.Send(request);
+        Manager().Send(request);
 }
 
 void NetSenderGlobal::SendCreateChar(std::string_view name)
 {
     auto request = std::make_shared<FlashBaseRequest>(CMD_CREATE_CHAR);
     request->WriteString(name);
-    manager_.SendLogin(request);
+    Manager().SendLogin(request);
 }
 
 } // namespace game

@@ -27,9 +27,10 @@ public:
     // The receiver count of a cross pass is one byte wide.
     static constexpr std::size_t MaxCrossPassPlayers = 255;
 
-    // The sender of the process, bound to NetManager::Instance().
+    // The sender of the process: it sends through NetManager::Instance() as
+    // it is at each send, never a manager that has since gone.
     static NetSenderGlobal& Instance();
-    explicit NetSenderGlobal(NetManager& manager) : manager_(manager) {}
+    explicit NetSenderGlobal(NetManager& manager) : manager_(&manager) {}
 
     // A game-master command line, inline. The server's game-master command
     // list (374) registers commands that send it in release builds too: the
@@ -55,7 +56,11 @@ public:
     void SendCreateChar(std::string_view name);
 
 private:
-    NetManager& manager_;
+    NetSenderGlobal() = default;
+    NetManager& Manager() const;
+
+    // Null for the process's sender: the current manager.
+    NetManager* manager_ = nullptr;
 };
 
 } // namespace game

@@ -19,6 +19,7 @@
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
+#include "scenes/SignInReply.h"
 #include "scenes/VyrGlobal.h"
 
 #include <limits>
@@ -49,64 +50,9 @@ std::function<void()>& QuitAction() {
     return action;
 }
 
-// Reply fields come from the binder: a field of another type reads as absent.
-std::string Text(const nlohmann::json& reply, const char* key) {
-    const auto found = reply.find(key);
-    if (found == reply.end() || !found->is_string()) return std::string();
-    return found->get<std::string>();
-}
-
-std::int64_t WholeNumber(const nlohmann::json& reply, const char* key) {
-    const auto found = reply.find(key);
-    if (found == reply.end()) return 0;
-    if (found->is_number_integer()) return found->get<std::int64_t>();
-    if (found->is_number_unsigned()) {
-        const auto value = found->get<std::uint64_t>();
-        return value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                   ? std::numeric_limits<std::int64_t>::max()
-                   : static_cast<std::int64_t>(value);
-    }
-    if (found->is_number_float()) {
-        const double value = found->get<double>();
-        if (!(value > -9.2e18 && value < 9.2e18)) return 0;
-        return static_cast<std::int64_t>(value);
-    }
-    return 0;
-}
-
-int Int(const nlohmann::json& reply, const char* key) {
-    const std::int64_t value = WholeNumber(reply, key);
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-bool Flag(const nlohmann::json& reply, const char* key) {
-    const auto found = reply.find(key);
-    return found != reply.end() && found->is_boolean() && found->get<bool>();
-}
-
 std::string LoginError(int number, std::string_view a = {}, std::string_view b = {}, std::string_view c = {}) {
     return GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, number, a, b, c);
 }
-
-// The fields every kind of sign-in reads from a success reply; `accountKey`
-// names the account field of the kind (none for guest and game-id accounts).
-struct SignInReply {
-    SignInReply(const nlohmann::json& reply, const char* accountKey)
-        : account(accountKey ? Text(reply, accountKey) : std::string()), gameId(Text(reply, "szGID")),
-          authCode(Text(reply, "authcode")), address(Text(reply, "data")), port(Int(reply, "data2")),
-          password(Text(reply, "szLoginPwd")), accountId(WholeNumber(reply, "llAccount")),
-          showConsole(Flag(reply, "data3")) {}
-    std::string account;
-    std::string gameId;
-    std::string authCode;
-    std::string address;
-    int port;
-    std::string password;
-    std::int64_t accountId;
-    bool showConsole;
-};
 
 // The login type of a platform sign-in's token type.
 SceneGlobal::eLoginType PlatformLoginType(int tokenType) {
@@ -213,15 +159,15 @@ void SceneLogin::DisconnectQXPluginEvent() {
 
 void SceneLogin::OnQXPluginSuccess(const std::string& message, const nlohmann::json* reply) {
     if (reply == nullptr || !reply->is_object()) return;
-    switch (WholeNumber(*reply, "replyID")) {
+    switch (SignInReply::WholeNumber(*reply, "replyID")) {
     case 9: OnLoginSuccess(message, *reply); break;
     case 11:
         // A version answer: this client asks no version question.
-        (void)Text(*reply, "patchurl");
-        (void)Text(*reply, "binder");
-        (void)Text(*reply, "banner_url");
+        (void)SignInReply::Text(*reply, "patchurl");
+        (void)SignInReply::Text(*reply, "binder");
+        (void)SignInReply::Text(*reply, "banner_url");
         break;
-    case 15: (void)Text(*reply, "tradeid"); break;
+    case 15: (void)SignInReply::Text(*reply, "tradeid"); break;
     default: break;
     }
 }
@@ -312,10 +258,10 @@ void SceneLogin::OnLoginError(const std::string& message, const nlohmann::json* 
         ShowMsgboxAndSwitchLogin(LoginError(UnreadableAnswerString));
         return;
     }
-    const std::int64_t replyId = WholeNumber(*reply, "replyID");
-    const int code = Int(*reply, "code");
-    const int ret = Int(*reply, "ret");
-    const std::string func = Text(*reply, "func");
+    const std::int64_t replyId = SignInReply::WholeNumber(*reply, "replyID");
+    const int code = SignInReply::Int(*reply, "code");
+    const int ret = SignInReply::Int(*reply, "ret");
+    const std::string func = SignInReply::Text(*reply, "func");
     if (replyId == 11) return;
     if (replyId != 9) {
         ShowMsgboxAndSwitchLogin(message);

@@ -416,8 +416,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, QxAssetIndexRefusalTest,
                          ::testing::Values(RefusedIndex{"DotDot", "..", 10}, RefusedIndex{"Slash", "a/b", 10},
                                            RefusedIndex{"IndexName", Zeros, 10},
                                            RefusedIndex{"Temporary", "x.part", 10},
-                                           RefusedIndex{"NegativeSize", "fine", -1}),
+                                           RefusedIndex{"NegativeSize", "fine", -1},
+                                           RefusedIndex{"Overlong251", std::string(251, 'a'), 10},
+                                           RefusedIndex{"Overlong4096", std::string(4096, 'a'), 10}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(QxAssetDownloadTest, TheLongestStorageNameIsStillWrittenAsItsTemporaryFileAndKept) {
+    const std::string longest(game::QxBundleIndex::MaxStorageLength, 'z');
+    const int a = ServeBundle(3, longest, "a");
+    ServeIndex(3, {{3, {{"a", longest, a}}}});
+    ASSERT_TRUE(Check(3));
+    EXPECT_EQ(Manager().filesDownloaded, 2) << "the index and the bundle";
+    EXPECT_EQ(CachedText("asset/a"), "a");
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{Zeros, longest}));
+}
 
 TEST_F(QxAssetDownloadTest, CachedBundlesLoadInTheBackgroundThroughOneSharedRequest) {
     const int a = ServeBundle(3, "aaa", "a");

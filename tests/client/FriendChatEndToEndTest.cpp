@@ -3,7 +3,10 @@
 // signs its account in, opens the friend screen by the frame's button, and
 // opens the chat with the other from its row; dev1 types "hi" and sends it;
 // the server relays the line to dev2 and back to dev1, and both screens show
-// it, dev1's on the right and dev2's on the left.
+// it, dev1's on the right and dev2's on the left. The presses and the typing
+// are development paths.
+
+#ifdef TACTICS_DEVELOPMENT
 
 #include "EndToEndProcesses.h"
 #include "engine/render/Image.h"
@@ -84,3 +87,5 @@ TEST(FriendChatEndToEnd, TwoFriendsChatThroughTheDevelopmentServerAndBothScreens
 }
 
 } // namespace
+
+#endif // TACTICS_DEVELOPMENT

@@ -20,8 +20,15 @@
 
 #include "ui/shop/PanelDailyBonus.h"
 
+#include "client/PressScript.h"
+#include "player/equip/ManagerHero.h"
+#include "scenes/lobby/SubSceneHome.h"
+#include "ui/framework/AnimateList.h"
+#include "ui/lobby/home/PanelLobbyScreen.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -118,6 +125,42 @@ TEST_F(LobbyFixtureClientTest, TheSeasonAccountSeesItsResultAndThenItsReward) {
     RunUntil([] { return false; }, 60);
     EXPECT_FALSE(Active(PanelRankResult::PanelName));
 }
+
+#ifdef TACTICS_DEVELOPMENT
+// The purchase account's hero 3 is free for adventures only, so the home
+// offers it for sale; pressed to the centre and bought with money, it is the
+// player's: the server's hero record clears its free mark and the home shows
+// the group of a usable hero.
+TEST_F(LobbyFixtureClientTest, TheBuyHeroAccountBuysHeroThreeFromTheHomePage) {
+    SignIn("lobby-buyhero");
+    ASSERT_TRUE(RunUntil([] { return Lobby() && Lobby()->SubSceneName() == "home" && Active(PanelLobby::PanelName); }, 900));
+    SingleHero* hero = ManagerHero::Instance().GetItem(3);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(RunUntil([hero] { return hero->isFreeUse == SingleHero::HERO_FREE_STATE_PVE; }, 300));
+    EXPECT_FALSE(hero->isBought);
+    std::string error;
+    std::vector<PressScript::Press> steps;
+    for (const char* text : {"Panel_lobby/Hero03", "Panel_lobby/btnBuyHeroGold"}) steps.push_back(*PressScript::Parse(text, error));
+    PressScript presses(std::move(steps), [] { return !SubSceneHome::LobbyHeroScroller().IsSwipeing(); });
+    int bought = 0;
+    server.Logic().SetRequestObserver([&bought](int, const devserver::DevRequest& request) {
+        if (request.command == 299) ++bought;
+    });
+    ASSERT_TRUE(RunUntil([&] {
+        presses.Step();
+        return presses.Done();
+    }, 1200)) << presses.Waiting().front();
+    EXPECT_EQ(SubSceneHome::LobbyHeroScroller().GetCurHeroID(), 3) << "the press brought hero 3 to the centre";
+    ASSERT_TRUE(RunUntil([&] { return bought == 1 && hero->isBought; }, 300)) << "requests 299: " << bought;
+    EXPECT_EQ(hero->isFreeUse, SingleHero::HERO_FREE_STATE_NONE) << "no longer marked free";
+    auto* page = Panels().GetPanel<PanelLobbyScreen>(PanelLobby::PanelName);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(RunUntil([page] {
+        const auto elements = page->HeroButtonAnim->GetGroupElements(7);
+        return !elements.empty() && std::all_of(elements.begin(), elements.end(), [](auto* e) { return e->shown; });
+    }, 120)) << "the usable hero's group";
+}
+#endif
 
 // One device, one account, three sessions in one process: each later boot
 // finds the values the session before left stored with nothing changed, and

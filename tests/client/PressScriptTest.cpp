@@ -2,6 +2,9 @@
 // it presses an object by name.
 
 #include "client/PressScript.h"
+
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIInput.h"
 #include "ui/framework/PanelTestWorld.h"
 
@@ -138,6 +141,31 @@ TEST_F(TypeScriptTest, ATypingStepReplacesTheInputsTextInTurnAndAnObjectWithoutA
     }
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(input->Value(), "hi");
+}
+
+TEST_F(TypeScriptTest, AListenedButtonWithItsColliderSwitchedOffWaitsUntilItIsOn)
+{
+    auto* panel = MakePanel("Panel_fading", {11});
+    panel->SetActive(true);
+    engine::GameObject* button = MakeButton("buy", &panel->GetGameObject());
+    int clicks = 0;
+    engine::UIEventListener::Get(*button)->onClick.Add([&clicks](engine::GameObject&) { ++clicks; });
+    // A group fading in keeps the collider off until it is fully shown.
+    button->GetComponent<engine::UISprite>()->SetCollider(false);
+    std::string error;
+    PressScript script({*PressScript::Parse("Panel_fading/buy", error)});
+    for (int frame = 0; frame < 12; ++frame) {
+        script.Step();
+        Run(1);
+    }
+    EXPECT_EQ(script.Pressed(), 0u);
+    button->GetComponent<engine::UISprite>()->SetCollider(true);
+    for (int frame = 0; frame < 12 && !script.Done(); ++frame) {
+        script.Step();
+        Run(1);
+    }
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "ui/framework/UIListSamplePanel.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/framework/UISamplePanel.h"
+#include "player/commerce/ManagerLoginBonusCard.h"
+#include "player/equip/ManagerRune.h"
+#include "player/equip/ManagerWeapon.h"
 #include "player/social/ManagerReward.h"
 #include "ui/framework/IRewardItemHandler.h"
 
@@ -166,6 +169,33 @@ TEST(RewardScreensTest, TheBundlePopupAndARevealedPageMatchTheirReferences) {
     panels->SetPanelActive("Panel_reward", true);
     run.Frames(45);
     ExpectMatchesReference(run, "Panel_reward_page");
+}
+
+// The lottery board at its design size: twelve cards of the sample's kinds,
+// the gauge at 40 and the free draw offered.
+TEST(RewardScreensTest, TheLotteryBoardMatchesItsReference) {
+    game::ManagerLottery& lottery = game::ManagerLottery::Instance();
+    lottery.ClearBonusCard();
+    const std::tuple<int, int, int> cards[] = {{7, 0, 500}, {5, 0, 100}, {3, 5001, 1}, {6, 0, 20}, {7, 0, 1000}, {8, 0, 20},
+                                               {4, 1, 1}, {7, 0, 5000}, {5, 0, 500}, {1, 0, 10}, {7, 0, 200}, {3, 5013, 1}};
+    for (int slot = 0; slot < 12; ++slot) {
+        const auto& [type, id, count] = cards[slot];
+        lottery.SetBonusCard(type, id, count, 0, slot, 0);
+    }
+    lottery.PickCharged = 40;
+    lottery.Free = 1;
+    SampleRun run("Panel_lottery");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    // The weapon and rune cards need the catalogues of the loaded design data.
+    game::ManagerWeapon::Instance().Init();
+    game::ManagerRune::Instance().Init();
+    game::PanelBase* panel = game::PanelManager::Instance()->GetPanel("Panel_lottery");
+    ASSERT_NE(panel, nullptr);
+    panel->MarkUIDirty();
+    run.Frames(5);
+    ExpectMatchesReference(run, "Panel_lottery");
+    lottery.ClearBonusCard();
 }
 
 } // namespace

@@ -97,6 +97,20 @@ TEST_F(NetSenderGlobalTest, TheOneWayCommandsInOrder)
     EXPECT_EQ(NextOnWire(15), (Bytes{0x4F, 0x01, 0x00, 3, 0, 0, 0, 4, 0, 0, 0, 0x02, 0x00, 0x72, 0x31}));
 }
 
+TEST_F(NetSenderGlobalTest, TheProcessSenderSendsThroughTheManagerOfTheMomentNotOneThatHasGone)
+{
+    {
+        // A manager made after this test's one becomes the current one and
+        // meets the process's sender first; then it goes.
+        NetManager earlier;
+        NetSenderGlobal::Instance().SendSimpleCommand1(5, 9);
+    }
+    Connect();
+    manager.ProcessReceive();
+    NetSenderGlobal::Instance().SendSimpleCommand1(3, 1);
+    EXPECT_EQ(NextOnWire(11), (Bytes{0x46, 0x01, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
+}
+
 #ifdef TACTICS_DEVELOPMENT
 TEST_F(NetSenderGlobalTest, AGameMasterLineGoesInlineInRequestTwo)
 {
@@ -138,23 +152,6 @@ TEST_F(NetSenderGlobalTest, CreatingACharacterGoesOnlyDuringLogin)
     manager.ProcessReceive();
     sender.SendCreateChar("Bob");
     EXPECT_THAT(log.Lines(engine::LogType::Error), ElementsAre(EndsWith("not in login state")));
-}
-
-// The process's sender goes through the manager that is the process's at
-// the call: one used while an earlier manager lived does not keep sending
-// into that ended manager.
-TEST_F(NetSenderGlobalTest, TheProcessSenderSendsThroughTheManagerOfTheMoment)
-{
-    {
-        NetManager earlier;
-        NetSenderGlobal::Instance().SendCreateChar("Old");
-    }
-    const std::size_t refused = log.Lines(engine::LogType::Error).size();
-    EXPECT_EQ(refused, 1u) << "the earlier manager was not connected";
-    Connect();
-    NetSenderGlobal::Instance().SendCreateChar("Ann");
-    EXPECT_EQ(NextOnWire(7), (Bytes{0x56, 0x01, 0x03, 0x00, 0x41, 0x6E, 0x6E}));
-    EXPECT_EQ(log.Lines(engine::LogType::Error).size(), refused);
 }
 
 TEST_F(NetSenderGlobalTest, AwaitableSimpleCommandsCarryTheirFieldsAfterTheHead)

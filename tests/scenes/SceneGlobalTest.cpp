@@ -5,6 +5,10 @@
 #include "SceneTestWorld.h"
 
 #include "devserver/DevServer.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/Time.h"
 #include "net/FlashBaseRequest.h"
 #include "net/FlashResponseBase.h"
@@ -367,6 +371,57 @@ TEST_F(SceneGlobalTest, ThePingTakesTheRoundTripAndGoesOutEveryTwelveSeconds) {
     EXPECT_LT(engine::Time::RealtimeSinceStartup() - sent, SceneGlobal::PingTimeoutSeconds + 0.5);
     EXPECT_EQ(SceneGlobal::lastPingTime, -1);
     ASSERT_TRUE(StepUntil([this] { return Count(3) == 2; }));
+}
+
+// The first sign-in from the login screen, while it waits for a server that
+// holds its answer or drops each session: the back key still asks whether to
+// quit, the sign-in goes on behind a No, and a Yes quits.
+class SceneGlobalFirstSignInTest : public SceneGlobalTest {
+protected:
+    SceneGlobalFirstSignInTest() {
+        RegisterScene<scenes_testing::JournalScene>("login");
+        SceneController::Instance()->SwitchScene("login");
+        RunUntilSwitched();
+        SceneGlobal::SetQuitAction([this] { ++quits; });
+    }
+    ~SceneGlobalFirstSignInTest() override { SceneGlobal::SetQuitAction(nullptr); }
+
+    void PressBack(MsgboxAck answer) {
+        journal.events.clear();
+        global->customAnswer = answer;
+        engine::Input::Current().Push(engine::InputEvent::KeyDown(engine::KeyCode::Escape));
+        Step();
+        engine::Input::Current().Push(engine::InputEvent::KeyUp(engine::KeyCode::Escape));
+        Steps(2);
+    }
+    void ExpectBackWorksWhileTheSignInWaits() {
+        // Well into the wait, before the reconnect window's box.
+        Steps(5 * 30);
+        PressBack(MsgboxAck::No);
+        ASSERT_FALSE(journal.events.empty());
+        EXPECT_EQ(journal.events.front(), "yes/no box: " + GameData::GetUIString(PanelUiDefine::COMMON, 60));
+        EXPECT_EQ(quits, 0);
+        EXPECT_GE(SceneGlobal::LoginState, State::Login_Fail) << "the sign-in goes on behind the No";
+        EXPECT_LE(SceneGlobal::LoginState, State::Login);
+        PressBack(MsgboxAck::Yes);
+        EXPECT_EQ(quits, 1);
+    }
+
+    int quits = 0;
+};
+
+TEST_F(SceneGlobalFirstSignInTest, TheBackKeyAsksWhetherToQuitWhileTheServerHoldsTheAnswer) {
+    server.Logic().HoldAnswers(3);
+    scene->LoginServer();
+    ASSERT_TRUE(StepUntil([this] { return Count(3) == 1; }));
+    ExpectBackWorksWhileTheSignInWaits();
+}
+
+TEST_F(SceneGlobalFirstSignInTest, TheBackKeyAsksWhetherToQuitWhileEachSessionIsDropped) {
+    server.Logic().SetDropNewSessions(true);
+    scene->LoginServer();
+    ASSERT_TRUE(StepUntil([] { return SceneGlobal::LoginState == State::Login_Fail; }));
+    ExpectBackWorksWhileTheSignInWaits();
 }
 
 TEST(SceneGlobalPing, AnEchoOfAnotherStampIsIgnored) {

@@ -13,7 +13,9 @@
 #include "design/PanelUiDefine.h"
 #include "devserver/DevAccountBinder.h"
 #include "core/SimpleMd5.h"
+#include "engine/core/Time.h"
 #include "engine/system/MemoryCredentialStore.h"
+#include "engine/web/WebRequest.h"
 #include "engine/system/PreferencesStore.h"
 #include "net/FlashFrame.h"
 #include "scenes/QXOrvoGamePlugin.h"
@@ -24,6 +26,11 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -493,6 +500,36 @@ TEST_F(SceneLoginBinderTest, AReplyNestedAHundredThousandDeepEndsTheSignInWithAB
     ASSERT_TRUE(Answered());
     EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(27)});
     EXPECT_TRUE(Logged(log, "nested deeper than 64 levels"));
+    EXPECT_EQ(LoginsToServer(), 0u);
+}
+
+TEST_F(SceneLoginBinderTest, ABinderThatNeverAnswersEndsTheSignInAtTheDeadlineWithABox) {
+    // A socket that takes the connection and the request and never answers:
+    // the sign-in ends at the transfer's deadline, before the 30 s stall rule.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 1), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const double deadline = engine::WebRequest::DefaultDeadline();
+    engine::WebRequest::SetDefaultDeadline(10.0);
+    ASSERT_NE(EnterLogin(), nullptr);
+    QXPlugin::SetAccbinderURL("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/accbinder");
+    testing_support::LogCapture log;
+    const double start = engine::Time::RealtimeSinceStartup();
+    QXPlugin::Instance()->LoginInput({{"szWebLoginUID", "dev1"}});
+    const bool ended = RunUntil([this] { return !Reasons().empty(); }, 40 * 30);
+    const double took = engine::Time::RealtimeSinceStartup() - start;
+    engine::WebRequest::SetDefaultDeadline(deadline);
+    ::close(silent);
+    ASSERT_TRUE(ended);
+    EXPECT_GE(took, 10.0);
+    EXPECT_LT(took, 11.0);
+    EXPECT_EQ(Reasons(), std::vector<std::string>{LoginError(27)});
+    EXPECT_TRUE(Logged(log, "not done within its 10 s"));
     EXPECT_EQ(LoginsToServer(), 0u);
 }
 

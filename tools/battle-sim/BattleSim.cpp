@@ -211,10 +211,17 @@ BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed, const std::fun
 
 BattleOutcome BattleSim::PlayReplay(std::span<const std::uint8_t> replayFile)
 {
+    return PlayReplay(replayFile, 0);
+}
+
+BattleOutcome BattleSim::PlayReplay(std::span<const std::uint8_t> replayFile, std::uint32_t recordedBy)
+{
     ResetClocks();
     ManagerReplay& replay = ManagerReplay::Instance();
     replay.ClearReplayData();
     replay.ReplayData.assign(replayFile.begin(), replayFile.end());
+    if (recordedBy != 0)
+        replay.SetOwnRecording(recordedBy);
     ReplayBattleSetup setup;
     std::string error;
     if (!NetBattleQueue::LoadReplayLog(setup, &error)) {
@@ -316,7 +323,9 @@ std::optional<PhaseDifference> BattleSim::FirstPhaseDifference(const BattleOutco
             live.full != seen.full)
             return PhaseDifference{live.syncTurn, fmt::format("the recording client applied {0} {1}, the watcher {2} {3}",
                                                               PassName(live), Where(live), PassName(seen), Where(seen))};
-        if ((live.syncTurn != seen.syncTurn || live.phase != seen.phase) && !EndsAHeroPhase(live, seen))
+        // A sync the recording client did not wait for came to it whenever
+        // the network brought it: the file keeps its order, not its place.
+        if ((live.syncTurn != seen.syncTurn || live.phase != seen.phase) && live.awaited && !EndsAHeroPhase(live, seen))
             return PhaseDifference{live.syncTurn, fmt::format("{0}: applied {1} by the recording client, {2} by the watcher",
                                                               PassName(live), Where(live), Where(seen))};
     }

@@ -65,6 +65,9 @@ public:
     static BattleOutcome RunStage(int stageID, std::int32_t seed, const std::function<void(SceneBattle&)>& everyFrame);
     // Plays a replay file as a watcher.
     static BattleOutcome PlayReplay(std::span<const std::uint8_t> replayFile);
+    // Plays a replay file as the client that recorded it, fought as
+    // `recordedBy`, watches it again.
+    static BattleOutcome PlayReplay(std::span<const std::uint8_t> replayFile, std::uint32_t recordedBy);
     // Plays a built-in battle log of the resources as team 1, as a watcher.
     static BattleOutcome PlayBattleLog(std::string_view name);
 
@@ -73,7 +76,9 @@ public:
     // only one of them applied. A player's short sync that ends its hero
     // phase is applied in Hero by its client and in HeroAfterTurn by a
     // watcher, whose hero phase ends at once, in the same sync turn: that is
-    // the one difference allowed.
+    // one difference allowed. The other: a sync of a player the recording
+    // client no longer waited for (lost or switched) takes effect where the
+    // network brought it, which no file records; only its order is held.
     static std::optional<PhaseDifference> FirstPhaseDifference(const BattleOutcome& recorded,
                                                                const BattleOutcome& watched);
 

@@ -65,9 +65,13 @@ struct Sample {
     };
     std::vector<Count> weapons, runes;
     ServerBitArray skills, skins;
+    // A listed hero is bought unless the sample says "bought": false; a
+    // hero not bought may still be free to use ("freeUse": 1 PvP, 2 PvE, 3 both).
     struct Hero {
         std::int32_t id = 0, wins = 0;
         std::uint8_t weaponPages = 0, runePages = 0;
+        bool bought = true;
+        std::uint8_t freeUse = 0;
     };
     std::int32_t runeSlotMask = 0;
     std::vector<Hero> heroes;
@@ -181,8 +185,14 @@ std::optional<std::string> Read(const Json& root, Sample& s)
         s.skins = r.Bits(*heroes, "skins", "skins");
         s.runeSlotMask = r.Number<std::int32_t>(*heroes, "runeSlotMask");
         r.Objects(*heroes, "owned", [&](const Json& item) {
-            s.heroes.push_back({r.Number<std::int32_t>(item, "id"), r.Number<std::int32_t>(item, "wins"),
-                                r.Number<std::uint8_t>(item, "weaponPages"), r.Number<std::uint8_t>(item, "runePages")});
+            Sample::Hero hero{r.Number<std::int32_t>(item, "id"), r.Number<std::int32_t>(item, "wins"),
+                              r.Number<std::uint8_t>(item, "weaponPages"), r.Number<std::uint8_t>(item, "runePages")};
+            if (item.contains("bought")) hero.bought = r.Flag(item, "bought");
+            if (item.contains("freeUse")) {
+                hero.freeUse = r.Number<std::uint8_t>(item, "freeUse");
+                if (hero.freeUse > 3) r.Fail("\"freeUse\" is not 0 to 3");
+            }
+            s.heroes.push_back(hero);
         });
     }
     r.Objects(root, "shop", [&](const Json& item) {
@@ -245,6 +255,19 @@ private:
     NetByteWriter body_{256};
     std::int32_t count_ = 0;
 };
+
+// One hero's record of message 118: bought and free-use state, its page
+// counts, every slot of every weapon page open, the rune slots and wins.
+void PutHero(Records& heroes, const Sample& s, const Sample::Hero& hero)
+{
+    heroes.Record(hero.id)
+        .Put(static_cast<std::uint8_t>(hero.bought ? 1 : 0))
+        .Put(hero.freeUse)
+        .Put(hero.weaponPages)
+        .Put(hero.runePages);
+    for (int page = 0; page < hero.weaponPages; ++page) heroes.Put(WeaponPageSlots);
+    heroes.Put(s.runeSlotMask).Put(hero.wins).Put(std::int32_t{0}).Put(std::int32_t{0});
+}
 
 std::vector<std::uint8_t> OwnPlayer(const Sample& s)
 {
@@ -325,11 +348,7 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
     // every weapon page open.
     Records heroes(118);
     heroes.Record(HeroSkinKey).Bits(s.skins);
-    for (const Sample::Hero& hero : s.heroes) {
-        heroes.Record(hero.id).Put(std::uint8_t{1}).Put(std::uint8_t{0}).Put(hero.weaponPages).Put(hero.runePages);
-        for (int page = 0; page < hero.weaponPages; ++page) heroes.Put(WeaponPageSlots);
-        heroes.Put(s.runeSlotMask).Put(hero.wins).Put(std::int32_t{0}).Put(std::int32_t{0});
-    }
+    for (const Sample::Hero& hero : s.heroes) PutHero(heroes, s, hero);
     burst.push_back(heroes.Bytes());
     burst.push_back(Records(366)
                         .Record(1).Put(s.money)
@@ -344,6 +363,25 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
                         .Record(8).Put(s.buyEnergyCount)
                         .Bytes());
     return burst;
+}
+
+std::optional<std::vector<std::uint8_t>> DevLoginBurst::HeroBought(const nlohmann::json& sample, std::int32_t heroId,
+                                                                   std::string& error)
+{
+    Sample s;
+    if (std::optional<std::string> fault = Read(sample, s)) {
+        error = "the sample player has " + *fault;
+        return std::nullopt;
+    }
+    // A hero the sample does not list arrives with one page of each kind.
+    Sample::Hero hero{heroId, 0, 1, 1};
+    for (const Sample::Hero& listed : s.heroes)
+        if (listed.id == heroId) hero = listed;
+    hero.bought = true;
+    hero.freeUse = 0;
+    Records heroes(118);
+    PutHero(heroes, s, hero);
+    return heroes.Bytes();
 }
 
 } // namespace devserver

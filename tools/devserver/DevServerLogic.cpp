@@ -205,6 +205,10 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevDailyBonus::ClaimRequest:
             OnDailyBonus(session, request);
             return;
+        case DevCardGames::LoginBonusRequest:
+        case DevCardGames::LotteryRequest:
+            OnCardGame(session, request);
+            return;
         case DevBattleResults::BattleRecordRequest:
         case DevBattleResults::SingleBattleEndRequest:
         case DevBattleResults::PvPBattleEndRequest:
@@ -451,6 +455,7 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
     sampleBurst_ = burst ? std::move(*burst) : std::vector<std::vector<std::uint8_t>>{};
     if (!burst)
         Note("sample player without login messages: " + incomplete);
+    cardGames_.SetSample(burst ? sample : nlohmann::json());
     samplePlayer_ = std::move(sample);
     Note("sample player " + std::to_string(nextPlayer_) + " loaded");
     return true;
@@ -702,6 +707,9 @@ void DevServerLogic::SendLoginBurst(int session)
     for (const auto& message : own.empty() ? sampleBurst_ : own)
         if (message.size() < 2 || (message[0] | message[1] << 8) != DevLogin::SelfMessage)
             Send(session, message);
+    if (found != sessions_.end() && !sampleBurst_.empty())
+        for (const auto& board : cardGames_.LoginMessages(found->second.playerId))
+            Send(session, board);
     if (!lobby)
         return;
     if (const auto bonus = lobby->find("dailyBonus"); bonus != lobby->end())
@@ -813,6 +821,24 @@ void DevServerLogic::OnDailyBonus(int session, const DevRequest& request)
     Send(session, reply.Bytes());
 }
 
+void DevServerLogic::OnCardGame(int session, const DevRequest& request)
+{
+    std::string note;
+    std::vector<std::vector<std::uint8_t>> messages;
+    const std::uint32_t player = sessions_[session].playerId;
+    const std::vector<std::uint8_t> fields = request.command == DevCardGames::LoginBonusRequest
+                                                 ? cardGames_.LoginBonus(player, request.body, messages, note)
+                                                 : cardGames_.Lottery(player, request.body, messages, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+    // A new board follows the answer, as the server's lottery message.
+    for (const auto& message : messages)
+        Send(session, message);
+}
+
 void DevServerLogic::OnPayStore(int session, const DevRequest& request)
 {
     const std::uint32_t player = sessions_[session].playerId;
@@ -840,13 +866,31 @@ void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
 
 void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
 {
+    // A lobby fixture's account buys from its own patched sample.
+    const auto found = sessions_.find(session);
+    const nlohmann::json* lobby = found != sessions_.end() && found->second.account &&
+                                          found->second.account->lobby.is_object() &&
+                                          found->second.account->lobby.contains("player")
+                                      ? &found->second.account->lobby
+                                      : nullptr;
+    const nlohmann::json sample = lobby ? DevLobby::PatchedSample(samplePlayer_, *lobby) : samplePlayer_;
     std::string note;
-    const std::vector<std::uint8_t> fields = DevShop::Buy(samplePlayer_, request.body, note);
+    const std::vector<std::uint8_t> fields = DevShop::Buy(sample, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
+    // A hero sold is the player's from now on: its record follows the answer.
+    if (const std::optional<std::int32_t> hero = DevShop::HeroSold(fields)) {
+        std::string why;
+        if (const auto message = DevLoginBurst::HeroBought(sample, *hero, why)) {
+            Note("session " + std::to_string(session) + " hero " + std::to_string(*hero) + " is bought");
+            Send(session, *message);
+        } else {
+            Note("session " + std::to_string(session) + " hero " + std::to_string(*hero) + " not sent: " + why);
+        }
+    }
 }
 
 void DevServerLogic::SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload)

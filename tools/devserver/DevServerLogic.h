@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DevBattleResults.h"
+#include "devserver/DevCardGames.h"
 #include "devserver/DevDailyBonus.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
@@ -214,6 +215,8 @@ private:
     void Handle(int session, const DevRequest& request);
     void OnStageEntry(int session, const DevRequest& request);
     void OnDailyBonus(int session, const DevRequest& request);
+    // Requests 348 and 349: the login-bonus pick and the lottery of the sample's boards.
+    void OnCardGame(int session, const DevRequest& request);
     // Whether the sample player (when one is loaded with stages) has the stage open.
     bool SampleStageOpen(std::int32_t stageId) const;
     void OnFightPass(int session, const DevRequest& request);
@@ -278,6 +281,7 @@ private:
     DevBattleResults results_;
     DevStageRewards stageRewards_;
     DevDailyBonus dailyBonus_;
+    DevCardGames cardGames_;
     DevPayStore payStore_;
     DevPlayerRequests playerRequests_;
     int nextSession_ = 1;

@@ -50,4 +50,12 @@ std::vector<std::uint8_t> DevShop::Buy(const nlohmann::json& samplePlayer, std::
     return fields.Bytes();
 }
 
+std::optional<std::int32_t> DevShop::HeroSold(std::span<const std::uint8_t> fields)
+{
+    // u8 code, u8 packs, u8 items, u8 product type, u16 product id.
+    constexpr std::uint8_t HeroProduct = 2;
+    if (fields.size() < 6 || fields[0] != 0 || fields[3] != HeroProduct) return std::nullopt;
+    return static_cast<std::int32_t>(fields[4] | (fields[5] << 8));
+}
+
 } // namespace devserver

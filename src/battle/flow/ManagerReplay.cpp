@@ -25,6 +25,21 @@ void ManagerReplay::ClearReplayData()
     ReplayData.clear();
     ReplayLog.clear();
     ReplayHeader.Clear();
+    ownRecording_.clear();
+    ownRecorder_ = 0;
+}
+
+void ManagerReplay::SetOwnRecording(std::uint32_t playerID)
+{
+    ownRecording_ = ReplayData;
+    ownRecorder_ = playerID;
+}
+
+std::uint32_t ManagerReplay::RecordedBy() const
+{
+    // Compared by content: whatever replaced the data since (a download, a
+    // built-in log) is not this client's recording.
+    return !ReplayData.empty() && ReplayData == ownRecording_ ? ownRecorder_ : 0;
 }
 
 std::vector<std::uint8_t> ManagerReplay::WriteReplayHeader(const SingleReplay& header)

@@ -43,6 +43,14 @@ public:
     // Leaves replay mode; drops the replay data, the log and the header.
     void ClearReplayData();
 
+    // The replay data just written is this client's recording of its battle,
+    // fought as `playerID`.
+    void SetOwnRecording(std::uint32_t playerID);
+    // The player whose client recorded the replay data, while the data is
+    // the file this client wrote; 0 for a replay from elsewhere (downloaded,
+    // built in), which the file alone describes.
+    std::uint32_t RecordedBy() const;
+
     // The replay header of the battle just played, as request 77 carries it
     // (u16 header length, then the header).
     static std::shared_ptr<FlashBaseRequest> MakeReplayDataRequest(const SingleReplay& header);
@@ -74,6 +82,9 @@ public:
 
 private:
     ManagerReplay() = default;
+
+    std::vector<std::uint8_t> ownRecording_;
+    std::uint32_t ownRecorder_ = 0;
 };
 
 } // namespace game

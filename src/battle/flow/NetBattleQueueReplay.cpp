@@ -21,6 +21,24 @@ bool EnterReplay(ReplayFile&& file, ReplayBattleSetup& setup)
     return true;
 }
 
+// A battle this client recorded is watched again as the player it was fought
+// as. The recording holds that client's view: the passes it waited for, in
+// the order it took them, without the late ones of a player it no longer
+// waited for (one who lost its last hero, say). Seen from another player the
+// watcher would wait for syncs of that player that were never recorded. The
+// file names no recorder: a replay from elsewhere follows its first player.
+void FollowRecorder(ReplayBattleSetup& setup, std::uint32_t recorder)
+{
+    if (recorder == 0)
+        return;
+    for (std::size_t index = 0; index < setup.PlayerList.size(); ++index) {
+        if (setup.PlayerList[index].PlayerID == recorder) {
+            setup.SelfIndex = static_cast<int>(index);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 bool NetBattleQueue::SaveReplayLog(const ReplayBattleSetup& setup)
@@ -29,6 +47,8 @@ bool NetBattleQueue::SaveReplayLog(const ReplayBattleSetup& setup)
     if (replay.ReplayLog.empty())
         return false;
     replay.ReplayData = ReplayFile::Write(setup, replay.ReplayLog);
+    const bool self = setup.SelfIndex >= 0 && setup.SelfIndex < static_cast<int>(setup.PlayerList.size());
+    replay.SetOwnRecording(self ? setup.PlayerList[static_cast<std::size_t>(setup.SelfIndex)].PlayerID : 0);
     return true;
 }
 
@@ -45,6 +65,7 @@ bool NetBattleQueue::LoadReplayLog(ReplayBattleSetup& setup, std::string* error)
             *error = fault;
         return false;
     }
+    FollowRecorder(file.Setup, replay.RecordedBy());
     return EnterReplay(std::move(file), setup);
 }
 

@@ -284,7 +284,9 @@ public:
     // sender, the pass's own turn (0 for a think pass) and kind, and the
     // sync turn and phase it took effect in. Kept with Options::tracePasses,
     // so that the battle tools can hold a replay's course against that of
-    // the client that recorded it.
+    // the client that recorded it. `awaited` is false for a turn sync of a
+    // player this client no longer waits for (lost, or switched to the
+    // server): it takes effect wherever the network happens to bring it.
     struct PassRecord {
         FightPassType type = FightPassType::Switch;
         std::uint32_t playerID = 0;
@@ -292,6 +294,7 @@ public:
         bool full = false;
         int syncTurn = 0;
         PhaseState phase = PhaseState::Gameover;
+        bool awaited = true;
 
         friend bool operator==(const PassRecord&, const PassRecord&) = default;
     };

@@ -128,9 +128,12 @@ void SceneBattle::OnSwitch(std::uint32_t playerID, const SwitchPass& pass)
 
 void SceneBattle::TracePass(FightPassType type, std::uint32_t playerID, int passTurn, bool full)
 {
-    if (options_.tracePasses)
-        passRecords_.push_back(
-            {type, playerID, passTurn, full, BattleGlobal::Instance().CurSyncTurnNumber(), _curState});
+    if (!options_.tracePasses)
+        return;
+    const BattleGlobal& global = BattleGlobal::Instance();
+    const BattlePlayer* sender = type == FightPassType::Switch ? GetBattlePlayer(playerID) : nullptr;
+    const bool awaited = !sender || BattleGlobal::IsSyncAwaited(*sender, global.MyPlayer());
+    passRecords_.push_back({type, playerID, passTurn, full, global.CurSyncTurnNumber(), _curState, awaited});
 }
 
 void SceneBattle::CheckLateSync(int turn, std::int32_t reported)

@@ -229,7 +229,7 @@ Task ManagerPayStore::coCreatePaymentTask(int payitemID)
         co_yield QxCoroutine::Return(PaymentPtr());
         co_return;
     }
-    req->tradeId = reply.ReadString();
+    req->tradeId = ReadCreatedTrade(reply);
 
     auto settle = std::make_shared<FlashAsyncRequest>(SettleTradeRequest);
     settle->autoResend = true;
@@ -267,12 +267,23 @@ Task ManagerPayStore::coSettledPaymentTask(std::shared_ptr<PaymentRequest> req)
         co_yield QxCoroutine::Return(false);
         co_return;
     }
-    const std::string tradeId = reply.ReadString();
-    req->vp_orderId = reply.ReadString();
-    const std::int32_t payItemId = reply.ReadInt32();
-    if (tradeId != req->tradeId || payItemId != req->payitem->ID)
-        Log::Warn("the settlement of trade {0} names trade {1} and pay item {2}", req->tradeId, tradeId, payItemId);
+    const Settlement settled = ReadSettlement(reply);
+    req->vp_orderId = settled.orderId;
+    if (settled.tradeId != req->tradeId || settled.payItemId != req->payitem->ID)
+        Log::Warn("the settlement of trade {0} names trade {1} and pay item {2}", req->tradeId, settled.tradeId,
+                  settled.payItemId);
     co_yield QxCoroutine::Return(true);
+}
+
+std::string ManagerPayStore::ReadCreatedTrade(FlashAsyncResponse& reply) { return reply.ReadString(); }
+
+ManagerPayStore::Settlement ManagerPayStore::ReadSettlement(FlashAsyncResponse& reply)
+{
+    Settlement settled;
+    settled.tradeId = reply.ReadString();
+    settled.orderId = reply.ReadString();
+    settled.payItemId = reply.ReadInt32();
+    return settled;
 }
 
 std::string ManagerPayStore::StorePayload(const std::string& tradeId, int payItemId, const std::string& gameName)

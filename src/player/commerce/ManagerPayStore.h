@@ -15,6 +15,7 @@ namespace game {
 
 class BillingProductInfo;
 class FlashAsyncRequest;
+class FlashAsyncResponse;
 
 // The client side of buying points with real money: the pay items of the
 // platform's pay group, which of them the server has on sale, the store's
@@ -43,6 +44,13 @@ public:
         std::string tradeId;
         std::int32_t payItemId = 0;
         bool operator==(const KeptTrade&) const = default;
+    };
+
+    // The answer to 303 behind its code.
+    struct Settlement {
+        std::string tradeId;
+        std::string orderId;
+        std::int32_t payItemId = 0;
     };
 
     static constexpr std::int32_t SP_CDDE_NONE = 0;
@@ -114,6 +122,10 @@ public:
     RoutinePtr coCreatePayment(int payitemID);
     // Result true when the server has settled the trade.
     RoutinePtr coSettledPayment(std::shared_ptr<PaymentRequest> req);
+
+    // The answers to 298 (the trade id) and 303, read behind their code.
+    static std::string ReadCreatedTrade(FlashAsyncResponse& reply);
+    static Settlement ReadSettlement(FlashAsyncResponse& reply);
 
     // The text that travels with the store purchase: JSON with the trade id,
     // the pay item id as decimal text and, when given, the game's name.

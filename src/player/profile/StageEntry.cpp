@@ -155,9 +155,10 @@ Task coEnterStage(StageManager& stages, int stageID, std::vector<int> useHeroID,
         co_yield MsgboxCase::Instance().coShowMsgBoxAck(ack);
         co_return;
     }
-    const auto entered = static_cast<std::int64_t>(reply.ReadUInt32());
-    const std::int32_t seed = reply.ReadInt32();
-    const std::string battleName = reply.ReadString();
+    const StageManager::EnteredStage answer = StageManager::ReadEnteredStage(reply);
+    const std::int64_t entered = answer.stageID;
+    const std::int32_t seed = answer.seed;
+    const std::string& battleName = answer.battleName;
     const SingleStage* enteredStage = entered >= 1 && entered <= 0x7FFFFFFF ? stages.GetItem(static_cast<int>(entered)) : nullptr;
     if (!enteredStage) {
         co_yield RoutinePtr(
@@ -213,6 +214,15 @@ Task coEnterStage(StageManager& stages, int stageID, std::vector<int> useHeroID,
 }
 
 } // namespace
+
+StageManager::EnteredStage StageManager::ReadEnteredStage(FlashAsyncResponse& reply)
+{
+    EnteredStage entered;
+    entered.stageID = static_cast<std::int64_t>(reply.ReadUInt32());
+    entered.seed = reply.ReadInt32();
+    entered.battleName = reply.ReadString();
+    return entered;
+}
 
 RoutinePtr StageManager::CheckStageCost(int stageID) const
 {

@@ -15,6 +15,7 @@ namespace game {
 
 class StageGameData;
 class FlashAsyncRequest;
+class FlashAsyncResponse;
 class MatchPlayer;
 
 // One row of the stage table, copied so that the record outlives the rows of
@@ -136,6 +137,14 @@ public:
     // Whether the player can pay the stage's extra cost; when not, after the
     // not-enough box. A task whose result is a bool; false for an unknown stage.
     RoutinePtr CheckStageCost(int stageID) const;
+    // The answer to request 341 behind its code: the stage entered (as the
+    // server names it; the client looks it up), the battle's seed and name.
+    struct EnteredStage {
+        std::int64_t stageID = 0;
+        std::int32_t seed = 0;
+        std::string battleName;
+    };
+    static EnteredStage ReadEnteredStage(FlashAsyncResponse& reply);
     // Checks what the player brings, asks the server (request 341) and builds
     // the match from its answer: the own player, the stage's computer players,
     // then map state 5. Each refusal shows its box (or logs) and ends.

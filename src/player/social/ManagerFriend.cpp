@@ -174,7 +174,18 @@ Task ManagerFriend::coSerchFriend(std::string name, bool)
     const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
     if (!answer.Ok())
         co_return;
-    FlashAsyncResponse& reply = *answer.reply;
+    const PlayerPtr found = ReadFoundPlayer(*answer.reply);
+    InvitePlayer = found;
+
+    const ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_Friend();
+    co_yield box;
+    if (box && box->ack == MsgboxAck::Yes)
+        co_yield coInvite(static_cast<std::int32_t>(found->dwPlayerID));
+    InvitePlayer = nullptr;
+}
+
+ManagerFriend::PlayerPtr ManagerFriend::ReadFoundPlayer(FlashAsyncResponse& reply)
+{
     auto found = std::make_shared<SinglePlayer>();
     found->dwPlayerID = reply.ReadUInt32();
     found->nHeroID = static_cast<std::int32_t>(reply.ReadUInt32());
@@ -183,13 +194,7 @@ Task ManagerFriend::coSerchFriend(std::string name, bool)
     found->nMapID = static_cast<std::int32_t>(reply.ReadUInt32());
     found->szName = reply.ReadString();
     found->Rank1v1Score(static_cast<std::int32_t>(reply.ReadUInt32()));
-    InvitePlayer = found;
-
-    const ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_Friend();
-    co_yield box;
-    if (box && box->ack == MsgboxAck::Yes)
-        co_yield coInvite(static_cast<std::int32_t>(found->dwPlayerID));
-    InvitePlayer = nullptr;
+    return found;
 }
 
 Task ManagerFriend::coAddExtraMaxFriendNum()

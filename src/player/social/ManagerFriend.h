@@ -12,6 +12,8 @@
 
 namespace game {
 
+class FlashAsyncResponse;
+
 // One line of a chat with a friend (also a guild chat line's text).
 class Dialouge {
 public:
@@ -79,6 +81,9 @@ public:
     Task coDelete(std::int32_t id, bool showMsg = true);
     Task coSerchFriend(std::string name, bool showMsg = true);
     Task coAddExtraMaxFriendNum();
+    // The player a name search found, from the search's answer behind its
+    // code.
+    static PlayerPtr ReadFoundPlayer(FlashAsyncResponse& reply);
 
     std::vector<PlayerPtr> FriendList;
     std::vector<PlayerPtr> InvitefriendList;

@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateContext.h"
+#include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
@@ -90,7 +91,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<PanelLoadingBlock>(
         "PanelLoadingBlock", [](PanelLoadingBlock& panel, const json& p, engine::TemplateContext& x) {
-            ComponentReference(p, "tip", x, panel.tip);
+            ComponentReference(p, "lbtip", x, panel.lbtip);
         });
     registry.Register<PanelNews>("PanelNews", [](PanelNews& panel, const json& p, engine::TemplateContext& x) {
         ComponentReference(p, "pages", x, panel.pages);
@@ -245,14 +246,29 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
             ComponentReference(p, "pageView", x, drag.pageView);
         });
     registry.Register<PanelInit>("PanelInit", [](PanelInit& panel, const json& p, engine::TemplateContext& x) {
-        ComponentReference(p, "status", x, panel.status);
-        ComponentReference(p, "progress", x, panel.progress);
-        ObjectReference(p, "confirm", x, panel.confirm);
-        ComponentReference(p, "confirmText", x, panel.confirmText);
-        ObjectReference(p, "confirmYes", x, panel.confirmYes);
-        ComponentReference(p, "confirmYesLabel", x, panel.confirmYesLabel);
-        ObjectReference(p, "confirmNo", x, panel.confirmNo);
-        ComponentReference(p, "confirmNoLabel", x, panel.confirmNoLabel);
+        ComponentReference(p, "lbTip", x, panel.lbTip);
+        ObjectReference(p, "loadingBorder", x, panel.loadingBorder);
+        engine::TemplateValues::ComponentRefs(p, "loadingFill", x, panel.loadingFill);
+        ObjectReference(p, "loadingFillPoint", x, panel.loadingFillPoint);
+        ObjectReference(p, "comfirmMsgbox", x, panel.comfirmMsgbox);
+        // Exactly two: the download's Yes, then its No.
+        const auto buttons = p.find("comfirmBtn");
+        if (buttons != p.end()) {
+            if (!buttons->is_array() || buttons->size() != panel.comfirmBtn.size()) {
+                x.Error("\"comfirmBtn\" must be a list of two references");
+            } else {
+                for (std::size_t i = 0; i < panel.comfirmBtn.size(); ++i) {
+                    const json& entry = (*buttons)[i];
+                    if (!entry.is_string()) {
+                        x.Error("\"comfirmBtn\" must be a list of two references");
+                        continue;
+                    }
+                    x.Resolve(entry.get<std::string>(),
+                              [&panel, i](engine::GameObject& object) { panel.comfirmBtn[i] = &object; });
+                }
+            }
+        }
+        ComponentReference(p, "comfirmText", x, panel.comfirmText);
         ObjectReference(p, "testBattle", x, panel.testBattle);
     });
     registry.Register<SceneSplash>("SceneSplash", [](SceneSplash& splash, const json& p, engine::TemplateContext& x) {

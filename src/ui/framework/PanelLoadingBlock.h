@@ -19,12 +19,15 @@ struct LoadingBlockPram {
 
 // The blocking loading overlay "Panel_loading_block": a full-screen cover
 // that takes every touch while the client waits (for the server, say), with
-// a tip text. The global scene's overlay queue shows and hides it.
+// a tip text; the current scene's own screens take none while it shows. The
+// global scene's overlay queue shows and hides it.
 class PanelLoadingBlock final : public PanelBase {
 public:
     static constexpr const char* PanelName = "Panel_loading_block";
+    // The common text an empty tip shows.
+    static constexpr int EmptyTipString = 76;
 
-    engine::Ref<engine::UILabel> tip;
+    engine::Ref<engine::UILabel> lbtip;
 
     const std::string& Tip() const { return tip_; }
     std::vector<std::string> MissingParts() const override;

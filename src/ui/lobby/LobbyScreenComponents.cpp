@@ -13,7 +13,11 @@
 #include "ui/framework/UIEnergyWater.h"
 #include "ui/lobby/frame/PanelFrameScreen.h"
 #include "ui/lobby/home/HeroScroll.h"
+#include "ui/lobby/home/MissionHandler.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
+#include "ui/lobby/home/ShowMissionItemDesc.h"
+#include "ui/framework/IRewardItemHandler.h"
+#include "ui/framework/QxScrollView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -177,9 +181,45 @@ void ReadPanelLobby(PanelLobbyScreen& panel, const json& p, engine::TemplateCont
     TACTICS_OBJECT(Table_btn);
     TACTICS_OBJECT(coBlockBtn);
     TACTICS_OBJECT(selectIndicator);
+    TACTICS_COMPONENT(scrollviewDaily);
+    TACTICS_OBJECT(btnShowAllMission);
+    values::ComponentRefs(p, "lbmissionNotice", x, panel.lbmissionNotice);
+    TACTICS_OBJECT(missionNotice);
+    TACTICS_OBJECT(mailNotice);
+    TACTICS_OBJECT(newsNotice);
+    TACTICS_OBJECT(loginRewardNotice);
+    TACTICS_OBJECT(eventNotice);
+    TACTICS_COMPONENT(lbPvpReward);
+    TACTICS_COMPONENT(lbPvpRewardTime);
+    TACTICS_COMPONENT(lbFriendNotice);
+    TACTICS_OBJECT(gpPvpRewardOpen);
+    TACTICS_OBJECT(gpPvpRewardClose);
+    TACTICS_COMPONENT(showMissionItemDesc);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 #undef TACTICS_OBJECTS
+}
+
+void ReadMissionHandler(MissionHandler& row, const json& p, engine::TemplateContext& x) {
+    values::ObjectRef(p, "btnSelf", x, row.btnSelf);
+    values::ComponentRef(p, "lbType", x, row.lbType);
+    values::ComponentRef(p, "lbTitle", x, row.lbTitle);
+    values::ComponentRef(p, "lbComment", x, row.lbComment);
+    values::ComponentRef(p, "lbProgress", x, row.lbProgress);
+    values::ComponentRef(p, "lbResult", x, row.lbResult);
+    values::ComponentRef(p, "rhRewardItem", x, row.rhRewardItem);
+    values::ComponentRef(p, "spTypeIcon", x, row.spTypeIcon);
+    values::ObjectRef(p, "indicator", x, row.indicator);
+    values::ObjectRef(p, "btnDelete", x, row.btnDelete);
+    values::ObjectRef(p, "newNotify", x, row.newNotify);
+}
+
+void ReadShowMissionItemDesc(ShowMissionItemDesc& popup, const json& p, engine::TemplateContext& x) {
+    values::ComponentRefs(p, "reward9S1", x, popup.reward9S1);
+    values::ComponentRef(p, "rewardItem", x, popup.rewardItem);
+    values::ObjectRef(p, "btnBack", x, popup.btnBack);
+    values::ObjectRef(p, "grp9S1", x, popup.grp9S1);
+    values::ObjectRef(p, "grpDefault", x, popup.grpDefault);
 }
 
 } // namespace
@@ -188,6 +228,8 @@ void RegisterLobbyScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<HeroScroll>("HeroScroll", ReadHeroScroll);
     registry.Register<PanelFrameScreen>("PanelFrame", ReadPanelFrame);
     registry.Register<PanelLobbyScreen>("PanelLobby", ReadPanelLobby);
+    registry.Register<MissionHandler>("MissionHandler", ReadMissionHandler);
+    registry.Register<ShowMissionItemDesc>("ShowMissionItemDesc", ReadShowMissionItemDesc);
 }
 
 } // namespace game

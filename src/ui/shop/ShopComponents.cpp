@@ -3,7 +3,9 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UISprite.h"
@@ -18,6 +20,7 @@
 #include "ui/shop/LotteryHandler.h"
 #include "ui/shop/PanelChoiceCards.h"
 #include "ui/shop/PanelDailyBonus.h"
+#include "ui/shop/PanelLottery.h"
 #include "ui/shop/PanelReward.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/shop/PanelShowReward.h"
@@ -183,6 +186,25 @@ void ReadLoginBonusCard(LoginBonusCardHandler& card, const json& p, engine::Temp
     TACTICS_OBJECT(card, UnSelectOther);
 }
 
+void ReadLottery(PanelLottery& panel, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(panel, spriteChoice);
+    TACTICS_OBJECT(panel, labelResetTip);
+    TACTICS_OBJECT(panel, btnBack);
+    TACTICS_OBJECT(panel, btnReset);
+    TACTICS_OBJECT(panel, btnEnergy);
+    TACTICS_OBJECT(panel, btnGold);
+    TACTICS_COMPONENT(panel, lbPercentTip);
+    TACTICS_COMPONENT(panel, Percent);
+    TACTICS_COMPONENT(panel, PercentForeground);
+    TACTICS_COMPONENTS(panel, LotteryCard);
+    TACTICS_COMPONENT(panel, LotteryCardCur);
+    TACTICS_OBJECT(panel, percentFullFx);
+    TACTICS_OBJECT(panel, percentFullFxPlay);
+    TACTICS_COMPONENTS(panel, percentFullFxPlayTweener);
+    TACTICS_COMPONENTS(panel, percentFullFxPlayParticle);
+    TACTICS_COMPONENT(panel, seLotterySound);
+}
+
 } // namespace
 
 void RegisterShopComponents(engine::ComponentRegistry& registry) {
@@ -196,6 +218,7 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelChoiceCards>("PanelChoiceCards", ReadChoice);
     registry.Register<LotteryHandler>("LotteryHandler", ReadLotteryCard);
     registry.Register<LoginBonusCardHandler>("LoginBonusCardHandler", ReadLoginBonusCard);
+    registry.Register<PanelLottery>("PanelLottery", ReadLottery);
 }
 
 } // namespace game

@@ -16,6 +16,8 @@
 
 #include <fstream>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -53,6 +55,23 @@ const std::vector<std::uint8_t> HeaderBytes = {
     9, 0, 0, 0, 3, 'A', 'n', 'n', 1, 5, 1, 'G', 3, 0, 0, 0,
     1, 7, 0, 0, 0, 2, 0, 0, 0,  // one hero: id 7, skin 2
 };
+
+// The set-up of a stage 3 battle of these players (id, team), as a replay
+// file holds it.
+ReplayBattleSetup Stage3Setup(int fightType, std::vector<std::pair<std::uint32_t, int>> players)
+{
+    ReplayBattleSetup setup;
+    setup.FightType = fightType;
+    setup.StageID = 3;
+    setup.RandSeed = 77;
+    for (const auto& [id, team] : players) {
+        ReplayPlayer player;
+        player.PlayerID = id;
+        player.TeamID = team;
+        setup.PlayerList.push_back(player);
+    }
+    return setup;
+}
 
 class ManagerReplayTest : public ::testing::Test {
 protected:
@@ -252,13 +271,7 @@ TEST_F(ManagerReplayTest, SavedReplayIsLoadedBackIntoReplayMode)
     EXPECT_FALSE(NetBattleQueue::SaveReplayLog(setup)) << "nothing recorded, nothing written";
     EXPECT_TRUE(replay.ReplayData.empty());
 
-    setup.FightType = 8;
-    setup.StageID = 3;
-    setup.RandSeed = 77;
-    ReplayPlayer player;
-    player.PlayerID = 5;
-    player.TeamID = 1;
-    setup.PlayerList = {player};
+    setup = Stage3Setup(8, {{5, 1}});
     replay.ReplayLog = {{7, 0, 5, 0, 0, 0, 1, 0, 9, 0, 6, 0}};
     ASSERT_TRUE(NetBattleQueue::SaveReplayLog(setup));
     EXPECT_EQ(replay.ReplayData, ReplayFile::Write(setup, replay.ReplayLog));
@@ -275,6 +288,40 @@ TEST_F(ManagerReplayTest, SavedReplayIsLoadedBackIntoReplayMode)
     EXPECT_FALSE(NetBattleQueue::LoadReplayLog(loaded));
     EXPECT_FALSE(replay.ReplayMode) << "a damaged file starts no replay";
     EXPECT_EQ(log.Lines(LogType::Error).size(), 1u);
+}
+
+// The file names no recorder and is read as seen from its first player; a
+// battle this client recorded is watched again as the player it fought as,
+// whose view the recording holds. Data that replaced it since is not its
+// recording, even after the same file was written and read again.
+TEST_F(ManagerReplayTest, ABattleThisClientRecordedIsWatchedAgainAsThePlayerItFoughtAs)
+{
+    ReplayBattleSetup setup = Stage3Setup(1, {{5, 1}, {6, 2}});
+    setup.SelfIndex = 1;
+    replay.ReplayLog = {{7, 0, 6, 0, 0, 0, 1, 0, 9, 0, 6, 0}};
+    ASSERT_TRUE(NetBattleQueue::SaveReplayLog(setup));
+    EXPECT_EQ(replay.RecordedBy(), 6u);
+    const std::vector<std::uint8_t> recorded = replay.ReplayData;
+
+    ReplayBattleSetup loaded;
+    ASSERT_TRUE(NetBattleQueue::LoadReplayLog(loaded));
+    EXPECT_EQ(loaded.SelfIndex, 1) << "watched again as player 6";
+    ASSERT_TRUE(NetBattleQueue::LoadReplayLog(loaded));
+    EXPECT_EQ(loaded.SelfIndex, 1) << "and again";
+
+    // Another battle's file in its place is seen from its first player.
+    setup.RandSeed = 78;
+    replay.ReplayData = ReplayFile::Write(setup, replay.ReplayLog);
+    EXPECT_EQ(replay.RecordedBy(), 0u);
+    ASSERT_TRUE(NetBattleQueue::LoadReplayLog(loaded));
+    EXPECT_EQ(loaded.SelfIndex, 0);
+
+    // So is a file that a download brought, once the data was cleared.
+    replay.ClearReplayData();
+    replay.ReplayData = recorded;
+    EXPECT_EQ(replay.RecordedBy(), 0u);
+    ASSERT_TRUE(NetBattleQueue::LoadReplayLog(loaded));
+    EXPECT_EQ(loaded.SelfIndex, 0);
 }
 
 TEST_F(ManagerReplayTest, BuiltInBattleLogIsReadFromTheResources)

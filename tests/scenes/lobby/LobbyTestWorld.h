@@ -76,8 +76,10 @@ public:
     game::ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
     void RequestMsgbox(const MsgboxPtr& request) override {
         boxes.push_back(request->title.empty() ? request->content : request->title);
-        request->Answer(game::MsgboxAck::Close);
+        request->Answer(answer);
     }
+    // What every box is answered with.
+    game::MsgboxAck answer = game::MsgboxAck::Close;
     bool isMissionNoteEmpty() const override { return !missionNoteWaiting; }
     std::vector<std::string> boxes;
     bool missionNoteWaiting = false;

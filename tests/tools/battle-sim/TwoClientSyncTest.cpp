@@ -3,8 +3,8 @@
 // report the battle's end and show the server's match result, and a client
 // whose battle generator was drawn once more is caught at the next full sync
 // by both. A side that loses its last hero while the battle goes on stays in
-// step with the other, and its client's recording plays back to the lines it
-// was fought with.
+// step with the other, and each client's recording plays back to the lines
+// it was fought with.
 
 #include "battle-sim/HumanStandIn.h"
 #include "battle/board/BattleGlobal.h"
@@ -67,7 +67,8 @@ struct Plan {
     // loopback takes: the battle is one function of its seeds.
     bool clockOnlyForOwnWork = false;
     // Once the battle is over each client also plays its own recording back
-    // as a watcher and reports that playback's lines.
+    // as a watcher, as its player watches the battle again, and reports that
+    // playback's lines.
     bool watchRecording = false;
     std::chrono::seconds deadline{20};
 };
@@ -213,6 +214,7 @@ int RunClient(int port, int index, const Plan& plan, const std::filesystem::path
     std::ostringstream out;
     std::ostringstream result;
     BattleOutcome live;
+    std::uint32_t recordedBy = 0;
     {
         NetManagerFightPassSender sender(manager);
         bool lobby = false;
@@ -270,6 +272,7 @@ int RunClient(int port, int index, const Plan& plan, const std::filesystem::path
         live.winner = scene.CurBattleResult();
         live.subTurns = BattleGlobal::Instance().CurSubTurnNumber();
         live.replay = ManagerReplay::Instance().ReplayData;
+        recordedBy = ManagerReplay::Instance().RecordedBy();
         for (const std::string& line : live.Lines())
             out << line << "\n";
         for (const auto& [playerID, turn] : lostAt)
@@ -288,7 +291,7 @@ int RunClient(int port, int index, const Plan& plan, const std::filesystem::path
     if (plan.watchRecording) {
         // What a watcher of this client's recording sees: its lines, then
         // where it left the client's course, if it did.
-        const BattleOutcome watched = BattleSim::PlayReplay(live.replay);
+        const BattleOutcome watched = BattleSim::PlayReplay(live.replay, recordedBy);
         std::ofstream lines(WatchedFile(report));
         for (const std::string& line : watched.Lines())
             lines << line << "\n";
@@ -454,13 +457,16 @@ TEST_F(TwoClientSync, AnExtraDrawOnOneClientIsCaughtAtTheNextFullSyncByBoth)
 
 // Stage 3 with client 0's side weaker than client 1's: client 0 loses its
 // last hero long before the battle is decided and plays on without one, its
-// client still sending its syncs, which client 1 no longer waits for. Both
-// clients end on the same check values, they saw the loss at the same sync
-// turn, and the recording of the lost side's client plays back to the same
-// lines with every sync applied where that client applied it. The clocks
+// client still sending its syncs, which client 1 no longer waits for and
+// drops when they come after a later pass. Both clients end on the same
+// check values and saw the loss at the same sync turn, and each one's
+// recording, watched again as its player, plays back to the same lines
+// with every awaited sync applied where that client applied it. Watched as
+// its first player, client 1's recording was refused as damaged: that
+// watcher waited for syncs of the lost side that client 1 never kept. The clocks
 // stand still while a client only waits, so the battle, and the loss in it,
 // are the same on every run however busy the machine is.
-TEST_F(TwoClientSync, ASideThatLostItsLastHeroPlaysOnInStepAndItsRecordingPlaysBack)
+TEST_F(TwoClientSync, ASideThatLostItsLastHeroPlaysOnInStepAndEachRecordingPlaysBack)
 {
     Plan plan;
     plan.stage = 3;
@@ -495,6 +501,7 @@ TEST_F(TwoClientSync, ASideThatLostItsLastHeroPlaysOnInStepAndItsRecordingPlaysB
     }
     EXPECT_GE(later, 10) << report;
     EXPECT_EQ(WatchedOf(0), lines);
+    EXPECT_EQ(WatchedOf(1), lines);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The development server's lobby answers: a new player's name (request 342),
 // the log lines of the simple commands and the lobby fixtures of accounts.
 #include "devserver/DevLobby.h"
+#include "devserver/DevLoginBurst.h"
 #include "devserver/DevServerLogic.h"
 #include "DevTestClient.h"
 
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,7 +159,7 @@ TEST_F(DevLobbyTest, AnAccountsLobbyFixturePatchesItsBurstAndFollowsItWithItsMes
     const WireClient& season = clients[first];
     std::vector<std::uint16_t> ids;
     for (const Bytes& message : season.messages) ids.push_back(std::uint16_t(message[0] | message[1] << 8));
-    EXPECT_EQ(ids, (std::vector<std::uint16_t>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 366, 1}));
+    EXPECT_EQ(ids, (std::vector<std::uint16_t>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 366, 89, 90, 1}));
     const Bytes& unlocks = season.messages[1];
     ASSERT_GE(unlocks.size(), 27u);
     EXPECT_EQ(word(unlocks, 15), 2u);
@@ -169,8 +171,101 @@ TEST_F(DevLobbyTest, AnAccountsLobbyFixturePatchesItsBurstAndFollowsItWithItsMes
     const int second = logic.Open();
     clients[second].session = second;
     ASSERT_TRUE(Send(clients[second], LoginOf("dev1")));
-    EXPECT_EQ(clients[second].messages.size(), 12u);
+    EXPECT_EQ(clients[second].messages.size(), 14u);
     EXPECT_NE(clients[second].messages[1], season.messages[1]) << "dev1's unlocks are the sample's";
+}
+
+} // namespace
+} // namespace devserver
+
+namespace devserver {
+namespace {
+
+// A hero's record in message 118: after the object word and the count, the
+// i32 key, a flag byte, then bought and free-use.
+struct HeroState {
+    std::int32_t id = 0;
+    int bought = -1;
+    int freeUse = -1;
+};
+
+// The record of `hero` in a message 118 whose records are heroes; none when
+// the message holds no record of it before an unknown one.
+std::optional<HeroState> HeroIn(const Bytes& message, std::int32_t hero) {
+    if (message.size() < 10 || (message[0] | message[1] << 8) != 118) return std::nullopt;
+    const auto i32 = [&message](std::size_t at) {
+        return std::int32_t(message[at] | message[at + 1] << 8 | message[at + 2] << 16 | std::uint32_t(message[at + 3]) << 24);
+    };
+    const std::int32_t count = i32(6);
+    std::size_t at = 10;
+    for (std::int32_t record = 0; record < count && at + 9 <= message.size(); ++record) {
+        const std::int32_t key = i32(at);
+        if (key == 10000) {
+            // The skin bits: a word count and the words.
+            at += 5;
+            at += 4 + 4 * std::size_t(i32(at));
+            continue;
+        }
+        const int weaponPages = message[at + 7];
+        if (key == hero) return HeroState{key, message[at + 5], message[at + 6]};
+        at += 9 + std::size_t(weaponPages) + 16;
+    }
+    return std::nullopt;
+}
+
+TEST_F(DevLobbyTest, AHeroBoughtFromTheShopArrivesBoughtAndNoLongerFreeAfterTheAnswer) {
+    std::string error;
+    ASSERT_TRUE(logic.LoadAccounts(R"({"accounts": [
+        {"account": "buyer", "playerID": 10014, "name": "Eno", "playerGID": "80", "flag": 0, "createTime": 1,
+         "lobby": {"player": {"heroes": {"owned": [
+            {"id": 1, "wins": 6, "weaponPages": 1, "runePages": 1},
+            {"id": 3, "wins": 0, "weaponPages": 1, "runePages": 1, "bought": false, "freeUse": 2}]}}}}]})",
+                                   error))
+        << error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(SampleText(), error)) << error;
+    const int session = logic.Open();
+    WireClient& client = clients[session];
+    client.session = session;
+    ASSERT_TRUE(Send(client, LoginOf("buyer")));
+    std::optional<HeroState> atLogin;
+    for (const Bytes& message : client.messages)
+        if (auto found = HeroIn(message, 3)) atLogin = found;
+    ASSERT_TRUE(atLogin.has_value()) << "hero 3 is in the login burst";
+    EXPECT_EQ(atLogin->bought, 0);
+    EXPECT_EQ(atLogin->freeUse, 2) << "free for PvE";
+
+    // Item 11 of the sample sells hero 3: u16 item, u16 1, u8 price type 7.
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, {0x2B, 0x81, 0x05, 0x80, 11, 0, 1, 0, 7}));
+    ASSERT_EQ(client.messages.size(), 2u) << "the answer, then the hero";
+    const Bytes& answer = client.messages[0];
+    ASSERT_GE(answer.size(), 6u);
+    EXPECT_EQ(answer[0] | answer[1] << 8, 0x8005) << "the request's answer";
+    EXPECT_EQ(answer[2], 0) << "bought";
+    EXPECT_EQ(answer[5], 2) << "a hero pack";
+    const std::optional<HeroState> after = HeroIn(client.messages[1], 3);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->bought, 1);
+    EXPECT_EQ(after->freeUse, 0);
+    EXPECT_TRUE(Logged("hero 3 is bought"));
+
+    // Anything else bought, or a refusal, is only answered.
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, {0x2B, 0x81, 0x06, 0x80, 13, 0, 1, 0, 8}));
+    EXPECT_EQ(client.messages.size(), 1u) << "a summon skill sends no hero";
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, {0x2B, 0x81, 0x07, 0x80, 14, 0, 1, 0, 7}));
+    ASSERT_EQ(client.messages.size(), 1u) << "item 14 is closed";
+    EXPECT_NE(client.messages[0][2], 0);
+}
+
+TEST_F(DevLobbyTest, AFreeUseStateOutsideItsFourValuesRefusesTheFixturesBurst) {
+    nlohmann::json sample = nlohmann::json::parse(SampleText());
+    sample["heroes"]["owned"][0]["freeUse"] = 4;
+    std::string error;
+    EXPECT_FALSE(DevLoginBurst::FromSample(sample, error).has_value());
+    EXPECT_NE(error.find("freeUse"), std::string::npos) << error;
+    EXPECT_FALSE(DevLoginBurst::HeroBought(sample, 3, error).has_value());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "MsgboxTestWorld.h"
 
+#include "design/GameData.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/PanelLoadingBlock.h"
 
@@ -26,8 +27,8 @@ TEST_F(LoadingBlockTest, TheOverlayShowsWithItsTipAndHidesInRequestOrder) {
     Global().ShowLoadingRabbit("Again");
     ASSERT_TRUE(RunUntil([] { return Shown(); }));
     EXPECT_EQ(Block()->Tip(), "Waiting for the server");
-    ASSERT_NE(Block()->tip.Get(), nullptr);
-    EXPECT_EQ(Block()->tip->Text(), "Waiting for the server");
+    ASSERT_NE(Block()->lbtip.Get(), nullptr);
+    EXPECT_EQ(Block()->lbtip->Text(), "Waiting for the server");
     // Shown already: the second request changes nothing.
     Run(5);
     EXPECT_EQ(Block()->Tip(), "Waiting for the server");
@@ -36,6 +37,18 @@ TEST_F(LoadingBlockTest, TheOverlayShowsWithItsTipAndHidesInRequestOrder) {
     Global().ShowLoadingRabbit("Again");
     ASSERT_TRUE(RunUntil([] { return Shown(); }));
     EXPECT_EQ(Block()->Tip(), "Again");
+}
+
+TEST_F(LoadingBlockTest, AnEmptyTipShowsTheCommonWaitingTextAndTheSceneTakesNoTouchMeanwhile) {
+    Global().ShowLoadingRabbit("");
+    ASSERT_TRUE(RunUntil([] { return Shown(); }));
+    EXPECT_EQ(Block()->lbtip->Text(), game::GameData::GetCommonString(PanelLoadingBlock::EmptyTipString));
+    EXPECT_FALSE(Block()->lbtip->Text().empty());
+    EXPECT_TRUE(scene->IsPanelEventLocked());
+    Global().HideLoadingRabbit();
+    ASSERT_TRUE(RunUntil([] { return !Shown(); }));
+    EXPECT_EQ(Block()->lbtip->Text(), "");
+    EXPECT_FALSE(scene->IsPanelEventLocked()) << "hiding gives the input back";
 }
 
 TEST_F(LoadingBlockTest, HidingAnOverlayThatIsNotShownTouchesNoPanel) {

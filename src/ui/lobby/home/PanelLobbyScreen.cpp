@@ -39,6 +39,8 @@
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/WidgetNeighbours.h"
 #include "ui/lobby/home/HeroScroll.h"
+#include "ui/lobby/home/ShowMissionItemDesc.h"
+#include "ui/framework/QxScrollView.h"
 
 #include <algorithm>
 
@@ -135,6 +137,13 @@ std::vector<std::string> PanelLobbyScreen::MissingParts() const {
     need(bool(Table_btn), "Table_btn");
     need(bool(coBlockBtn), "coBlockBtn");
     need(bool(selectIndicator), "selectIndicator");
+    need(bool(scrollviewDaily), "scrollviewDaily");
+    need(bool(btnShowAllMission), "btnShowAllMission");
+    need(lbmissionNotice.size() == 3, "lbmissionNotice");
+    need(bool(missionNotice) && bool(mailNotice) && bool(newsNotice) && bool(loginRewardNotice) && bool(eventNotice),
+         "notice badges");
+    need(bool(lbPvpReward) && bool(lbPvpRewardTime) && bool(gpPvpRewardOpen) && bool(gpPvpRewardClose), "chest badge");
+    need(bool(showMissionItemDesc), "showMissionItemDesc");
     return missing;
 }
 
@@ -169,6 +178,9 @@ void PanelLobbyScreen::OnPanelAwake() {
     bind(btnLadder2v2Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnLadder2v2Select.Get(), 24, 5, false); });
     bind(btnFree2v2Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnFree2v2Select.Get(), 23, 6, false); });
     bind(btnPvpTutorialSelect, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnPvpTutorialSelect.Get(), 0, 16, true); });
+    bind(btnMissionExpert, [](PanelLobbyScreen& p) { p.OnMission(2); });
+    bind(btnMissionAchievement, [](PanelLobbyScreen& p) { p.OnMission(3); });
+    bind(btnShowAllMission, [](PanelLobbyScreen& p) { p.OnMissionShowMode(); });
     bind(btnTutorial, [](PanelLobbyScreen&) { PanelManager::Instance()->SetPanelActive("Panel_newbie_tutor", true); });
     bind(btnEventSelect, [](PanelLobbyScreen& p) {
         if (!Unlocked(31)) return;
@@ -261,6 +273,8 @@ void PanelLobbyScreen::OnPanelStart() {
     Show(btnBattleExit, false);
     Show(btnFriend, true);
     UpdateHeroList();
+    // The mission list's rows are pooled once; each rebuild refills them.
+    if (QxScrollView* missions = scrollviewDaily.Get()) missions->Reposition();
     if (engine::GameObject* table = Table_btn.Get()) {
         const glm::vec3 at = table->GetTransform().LocalPosition();
         table->GetTransform().SetLocalPosition({at.x, PanelFrame::GetTopAnchor().y - 232.0f, 0.0f});
@@ -272,6 +286,8 @@ Task PanelLobbyScreen::coPeriodic() {
     engine::Ref<PanelLobbyScreen> self(this);
     while (self) {
         UpdateHeroButtons();
+        UpdateEventNotice();
+        UpdatePvpReward();
         co_yield RoutinePtr(std::make_shared<QxWaitForSeconds>(0.5f));
     }
 }
@@ -351,6 +367,13 @@ void PanelLobbyScreen::OnPanelDirty() {
     Show(btnWyvip, mode == LobbyType::Home);
     Show(btnPvpReward, mode == LobbyType::Home);
     Show(btnNews, false);
+    if (UpdateMissionList) {
+        UpdateMissionList = false;
+        UpdateActivityList();
+        UpdateNoticeNum();
+    }
+    UpdateEventNotice();
+    UpdateNotice();
     if (_UpdateHeroList) {
         HeroScroll* carousel = HeroScroller.Get();
         _UpdateHeroList = false;

@@ -8,6 +8,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <memory>
+
 #include <any>
 #include <cstdint>
 #include <string>
@@ -15,6 +17,7 @@
 
 namespace engine {
 class GameObject;
+class UILabel;
 class UIPanel;
 } // namespace engine
 
@@ -22,15 +25,18 @@ namespace game {
 
 class AnimateList;
 class HeroScroll;
+class MissionHandler;
 class QXUIPlaysound;
+class QxScrollView;
+class ShowMissionItemDesc;
+class SingleActivity;
 
 // The lobby's home page, "Panel_lobby": the hero carousel, the four mode
 // buttons with their sub-menus, the purchase buttons under the carousel and
 // the shortcuts to other pages. What it shows follows the home sub scene's
-// lobby mode; other screens set its class-wide state and mark it dirty.
-//
-// Not here yet: the mission list, its rows and the notice badges (the quests
-// sub-menu shows its entries only).
+// lobby mode; other screens set its class-wide state and mark it dirty. In
+// the quests mode it lists the player's missions; the counters on its
+// buttons show what waits (missions, mail, login bonus, chests, friends).
 class PanelLobbyScreen final : public PanelLobby {
 public:
     // The menu's layout, in local units.
@@ -63,6 +69,21 @@ public:
     engine::Ref<engine::GameObject> fxBuyHeroOK, fxBuyHeroOKLightning;
     engine::Ref<engine::UIPanel> fxBuyHeroOKPanel;
     engine::Ref<engine::GameObject> PanelMission, Table_btn, coBlockBtn, selectIndicator;
+    // The mission list and its controls, and the counters.
+    engine::Ref<QxScrollView> scrollviewDaily;
+    engine::Ref<engine::GameObject> btnShowAllMission;
+    std::vector<engine::Ref<engine::UILabel>> lbmissionNotice;
+    engine::Ref<engine::GameObject> missionNotice, mailNotice, newsNotice, loginRewardNotice, eventNotice;
+    engine::Ref<engine::UILabel> lbPvpReward, lbPvpRewardTime, lbFriendNotice;
+    engine::Ref<engine::GameObject> gpPvpRewardOpen, gpPvpRewardClose;
+    engine::Ref<ShowMissionItemDesc> showMissionItemDesc;
+
+    // The activity boards the mission list shows.
+    static constexpr int DailyPost = 4;
+    static constexpr int ExpertPost = 2;
+    static constexpr int AchievementPost = 6;
+    // The login-bonus badge's text: UI string 25 with the reset count.
+    static constexpr int LoginBonusResetString = 25;
 
     std::vector<std::string> MissingParts() const override;
 
@@ -99,6 +120,30 @@ public:
 
     void onPanelTutorial(const std::vector<int>& parm) override;
 
+    // The mission list (rebuilt at a redraw while UpdateMissionList is set).
+    void UpdateActivityList();
+    void UpdateNoticeNum();
+    void BeforeReplaceActivity(int activityID);
+    // A deletion that did not go through: forget the replacement, rebuild.
+    void OnReplaceFailed();
+    void OnMission(int parameter);
+    void OnMissionShowMode();
+    void UpdateEventNotice();
+    void UpdatePvpReward();
+    void UpdateNotice();
+    // While "Panel_lobby" is active, its reward pop-up with these values.
+    static void ShowMissionItemDescription(int rewardType, int rewardID, int rewardCount);
+    const std::vector<std::shared_ptr<SingleActivity>>& Activities() const { return activities; }
+    eShowMode ShowMode() const { return _showMode; }
+    const std::vector<int>& RecentActivitiesForReplace() const { return recentActivitiesForReplace; }
+    // The scroll fraction and the new row of the last rebuild (-1: none).
+    float LastScrollFraction() const { return lastScrollFraction_; }
+    int LastNewRow() const { return lastNewRow_; }
+    // The countdown texts: the login bonus's mm:ss under an hour, else
+    // h:mm:ss in total hours; the chest's hh:mm:ss in total hours.
+    static std::string LoginBonusCountdown(int seconds);
+    static std::string ChestCountdown(int seconds);
+
 protected:
     void OnPanelAwake() override;
     void OnPanelStart() override;
@@ -131,6 +176,11 @@ private:
     glm::vec3 buyBtnPosition{0.0f};
     int chooseRequestsSent_ = 0;
     std::vector<std::uint8_t> lastChooseRequest_;
+    std::vector<std::shared_ptr<SingleActivity>> activities;
+    eShowMode _showMode = eShowMode::OnlyDoing;
+    std::vector<int> recentActivitiesForReplace;
+    float lastScrollFraction_ = 0.0f;
+    int lastNewRow_ = -1;
 };
 
 } // namespace game
