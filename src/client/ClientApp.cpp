@@ -1,5 +1,6 @@
 #include "client/ClientApp.h"
 #include "client/GlobalSceneServices.h"
+#include "player/platform/QXNotificationMgr.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
 #include "ui/hero/HeroComponents.h"
@@ -102,6 +103,7 @@ ClientApp::~ClientApp() {
     InstallAudioVolumes(false);
     SceneLogin::SetRegistrationAction(nullptr);
     ScenePrelogin::SetAttributionTouch(nullptr);
+    ScenePrelogin::SetNotificationsTouch(nullptr);
     engine::TweenManager::Default().KillAll();
 }
 
@@ -139,6 +141,7 @@ void ClientApp::RegisterScenes() {
     RegisterShopComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
+    ScenePrelogin::SetNotificationsTouch(&QXNotificationMgr::Touch);
     GlobalSceneServices::Install();
     PlayerData::Install();
     SkillFxPlayer::Install();

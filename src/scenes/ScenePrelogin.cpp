@@ -13,7 +13,6 @@
 #include "engine/web/WebRequest.h"
 #include "scenes/AudioManager.h"
 #include "scenes/IPreloginPanel.h"
-#include "scenes/QXNotificationMgr.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/QxConfigAsset.h"
@@ -46,12 +45,18 @@ std::function<void()>& AttributionTouch() {
     return touch;
 }
 
+std::function<void()>& NotificationsTouch() {
+    static std::function<void()> touch;
+    return touch;
+}
+
 constexpr int DownloadFrameRate = 60;
 constexpr int NormalFrameRate = 30;
 
 } // namespace
 
 void ScenePrelogin::SetAttributionTouch(std::function<void()> touch) { AttributionTouch() = std::move(touch); }
+void ScenePrelogin::SetNotificationsTouch(std::function<void()> touch) { NotificationsTouch() = std::move(touch); }
 
 void ScenePrelogin::OnSceneAwake() {
     // The music and effects of every later screen play through it, and the
@@ -207,7 +212,7 @@ Task ScenePrelogin::coProcessingWhenSceneAwake() {
     if (!SocialSignIn::IsInitialized()) SocialSignIn::Initialize([] { (void)SocialSignIn::CurrentAccessToken(); });
     if (AttributionTouch()) AttributionTouch()();
     QXPlugin::SetAccbinderURL(QXOrvoGamePlugin::GetAccbinderURL());
-    QXNotificationMgr::Touch();
+    if (NotificationsTouch()) NotificationsTouch()();
 }
 
 Task ScenePrelogin::coPreloadAssets() {

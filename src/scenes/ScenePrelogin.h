@@ -31,6 +31,9 @@ public:
     // The attribution plug-in lives with the player data, above the scenes:
     // the client installs its touch here (none: nothing is touched).
     static void SetAttributionTouch(std::function<void()> touch);
+    // The local notifications read the player's chests and energy, so they
+    // live there too and come in the same way.
+    static void SetNotificationsTouch(std::function<void()> touch);
 
     bool isDownloadAborted() const { return isDownloadAborted_; }
     unsigned checkingTimes() const { return checkingTimes_; }

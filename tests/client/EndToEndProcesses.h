@@ -135,4 +135,17 @@ private:
     pid_t pid_ = 0;
 };
 
+// The command of a headless client that signs the fixture account `dev1` in
+// at `server` (started with StartShipped), runs `frames` frames with its
+// data under `dir`/data, writes its last frame to `shot` and its output to
+// `log`; `extra` arguments go at the end.
+inline std::string SignedInClient(const fs::path& dir, const ServerProcess& server, int frames, const fs::path& shot,
+                                  const fs::path& log, const std::string& extra = {}) {
+    fs::create_directories(dir / "data");
+    return "TACTICS_DATA_DIR=" + Quoted(dir / "data") + " SDL_AUDIODRIVER=dummy " + Quoted(Binary("client")) +
+           " --headless --frames " + std::to_string(frames) + " --screenshot " + Quoted(shot) + " --server " +
+           server.address + " --account dev1 --content " + server.content + " --accbinder " + server.binder +
+           " --publisher " + server.publisher + (extra.empty() ? "" : " " + extra) + " >" + Quoted(log) + " 2>&1";
+}
+
 } // namespace end_to_end

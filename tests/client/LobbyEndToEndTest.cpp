@@ -29,12 +29,7 @@ TEST(LobbyEndToEnd, AFixtureAccountSignsInAndTheHeadlessClientShowsTheLobbyHome)
 
     const fs::path shot = dir.path() / "lobby.png";
     const fs::path clientLog = dir.path() / "client.log";
-    fs::create_directories(dir.path() / "data");
-    const std::string client = "TACTICS_DATA_DIR=" + Quoted(dir.path() / "data") + " SDL_AUDIODRIVER=dummy " +
-                               Quoted(Binary("client")) + " --headless --frames 600 --screenshot " + Quoted(shot) +
-                               " --server " + server.address + " --account dev1 --content " + server.content +
-                               " --accbinder " + server.binder + " --publisher " + server.publisher + " >" +
-                               Quoted(clientLog) + " 2>&1";
+    const std::string client = end_to_end::SignedInClient(dir.path(), server, 600, shot, clientLog);
     ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
 
     const std::string clientText = ReadAll(clientLog);
@@ -49,5 +44,34 @@ TEST(LobbyEndToEnd, AFixtureAccountSignsInAndTheHeadlessClientShowsTheLobbyHome)
     EXPECT_NE(serverText.find("request 326 sub-type 3 value 0"), std::string::npos) << serverText;
     EXPECT_NE(serverText.find("request 326 sub-type 82 value 0"), std::string::npos) << serverText;
 }
+
+#ifdef TACTICS_DEVELOPMENT
+// The purchase account's hero 3 is pressed to the centre and bought with
+// money: the server logs the buy and sends the hero's record, bought.
+TEST(LobbyEndToEnd, ThePurchaseAccountBuysHeroThreeByPresses) {
+    for (const char* tool : {"client", "devserver", "contentpack"})
+        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
+    testing_support::TempDir dir;
+    ServerProcess server(dir.path());
+    ASSERT_TRUE(server.StartShipped()) << server.Log();
+
+    const fs::path clientLog = dir.path() / "client.log";
+    fs::create_directories(dir.path() / "data");
+    const std::string client = "TACTICS_DATA_DIR=" + Quoted(dir.path() / "data") + " SDL_AUDIODRIVER=dummy " +
+                               Quoted(Binary("client")) + " --headless --frames 900" +
+                               " --server " + server.address + " --account lobby-buyhero --content " + server.content +
+                               " --accbinder " + server.binder + " --publisher " + server.publisher +
+                               " --press Panel_lobby/Hero03 --press Panel_lobby/btnBuyHeroGold >" + Quoted(clientLog) +
+                               " 2>&1";
+    ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
+
+    const std::string clientText = ReadAll(clientLog);
+    EXPECT_NE(clientText.find("--press: Panel_lobby/btnBuyHeroGold"), std::string::npos) << clientText;
+    const std::string serverText = server.Log();
+    EXPECT_NE(serverText.find("request 299"), std::string::npos) << serverText;
+    EXPECT_NE(serverText.find("shop item 11 bought with price type 7"), std::string::npos) << serverText;
+    EXPECT_NE(serverText.find("hero 3 is bought"), std::string::npos) << serverText;
+}
+#endif
 
 } // namespace

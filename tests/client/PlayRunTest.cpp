@@ -105,6 +105,47 @@ TEST(PlayRunTest, TheTestBattleAndBattleLogRunsPlayWithoutSigningIn)
 }
 #endif
 
+#ifdef TACTICS_DEVELOPMENT
+// The card games end to end: the bonus account's daily bonus page opens by
+// itself and its claim is granted; the sample player's lottery draws from
+// the frame's energy button.
+TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted)
+{
+    struct Run {
+        const char* account;
+        const char* presses;
+        std::vector<const char*> serverLines;
+        const char* clientLine;
+    };
+    const Run runs[] = {
+        {"lobby-bonus", "--press PANEL_daily_bonus/btnTake",
+         {"request 347 (4 bytes)", "daily bonus of group 1 day 4 claimed"},
+         "Panel_reward: a page of 2 rewards turns over"},
+        {"dev1", "--press Panel_frame/btnPopEnergy --press Panel_lottery/btnEnergy",
+         {"request 349 (2 bytes)", "lottery draw of kind 1 won slot"},
+         "Panel_reward: the lottery card shows reward type"},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.account);
+        testing_support::TempDir dir;
+        const std::string command = "TACTICS_PLAY_ACCOUNT=" + std::string(run.account) + " " +
+                                    RunBuilt(dir.path(), "--headless --frames 1500 --screenshot '" +
+                                                             (dir.path() / "out.png").string() + "' " + run.presses);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Joined(Lines(dir.path() / "client.log"));
+        EXPECT_TRUE(fs::exists(dir.path() / "out.png"));
+        const auto server = Lines(dir.path() / "devserver.log");
+        int at = 0;
+        for (const char* line : run.serverLines) {
+            const int found = Find(server, line, at);
+            EXPECT_GE(found, at) << line << "\n" << Joined(server);
+            at = std::max(found, at);
+        }
+        const auto client = Lines(dir.path() / "client.log");
+        EXPECT_GE(Find(client, run.clientLine), 0) << "the reveal opens\n" << Joined(client);
+    }
+}
+#endif
+
 bool OnPath(const char* program)
 {
     const std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";

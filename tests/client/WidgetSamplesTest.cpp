@@ -2,6 +2,7 @@
 #include "client/ShowPanelAutoStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RandomSource.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/UIListSamplePanel.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/framework/UISamplePanel.h"
+#include "player/commerce/CommerceApply.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
@@ -24,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <array>
 #include <tuple>
 
 #ifdef TACTICS_DEVELOPMENT
@@ -196,6 +199,31 @@ TEST(RewardScreensTest, TheLotteryBoardMatchesItsReference) {
     run.Frames(5);
     ExpectMatchesReference(run, "Panel_lottery");
     lottery.ClearBonusCard();
+}
+
+// The login-bonus board at its design size: two cards won (one the last
+// pick, highlighted), the other four dealt face up, the retry offered.
+TEST(RewardScreensTest, TheLoginBonusBoardMatchesItsReference) {
+    std::array<game::PlayerApply::BonusCardEntry, 6> cards{};
+    const std::tuple<int, int, int, int> offered[] = {{7, 0, 500, 0}, {8, 0, 20, 4}, {5, 0, 100, -1},
+                                                      {7, 0, 1500, -1}, {6, 0, 20, -1}, {1, 0, 10, -1}};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto& [type, id, count, state] = offered[i];
+        cards[i].rewardType = type;
+        cards[i].rewardID = id;
+        cards[i].count = count;
+        cards[i].state = state;
+    }
+    // The deal of the cards not won is seeded; the countdown runs on the real
+    // clock, so its last digits may differ by a second within the tolerance.
+    engine::RandomSource deal(7);
+    game::ManagerLoginBonusCard::Instance().SetRandomSource(&deal);
+    game::PlayerApply::LoginBonusBoard(2, 1, 5400, cards, 2, 2);
+    SampleRun run("Panel_login_bonus");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    ExpectMatchesReference(run, "Panel_login_bonus");
+    game::ManagerLoginBonusCard::Instance().SetRandomSource(nullptr);
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "engine/system/SystemClock.h"
 #include "scenes/IPreloginPanel.h"
 #include "scenes/ManagedDesignAssetSource.h"
-#include "scenes/QXNotificationMgr.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXLoginAccBinder.h"
 #include "scenes/QXPlugin.h"
@@ -202,6 +201,11 @@ TEST_F(ScenePreloginTest, ItsArrivalSetsTitleAndOnceTheBundlesAreCurrentThePlatf
     game::SocialSignIn::ResetForTests();
     game::QXOrvoGamePlugin::SetAccbinderUrl("https://binder.test/api/");
     game::ScenePrelogin::SetAttributionTouch([] { game::Log::Info("test: attribution plug-in touched"); });
+    int notificationTouches = 0;
+    game::ScenePrelogin::SetNotificationsTouch([&notificationTouches] {
+        ++notificationTouches;
+        game::Log::Info("test: local notifications touched");
+    });
     game::SceneGlobal::SetLoginState(game::eLoginState::Account_Fail);
     testing_support::LogCapture log;
     auto position = [&log](const std::string& text) {
@@ -218,21 +222,21 @@ TEST_F(ScenePreloginTest, ItsArrivalSetsTitleAndOnceTheBundlesAreCurrentThePlatf
     };
     Start();
     ASSERT_TRUE(RunUntil([&] { return game::SceneGlobal::LoginState == game::eLoginState::Title; }));
-    EXPECT_FALSE(game::QXNotificationMgr::IsTouched()) << "not before the bundles are current";
+    EXPECT_EQ(notificationTouches, 0) << "not before the bundles are current";
     ASSERT_TRUE(RunUntil([&] { return journal.Has("awake login"); }));
     EXPECT_EQ(game::SceneGlobal::LoginState, game::eLoginState::Title);
 
     const int design = position("CDN_DOWNLOAD_E");
     const int social = position("social sign-in started");
     const int attribution = position("test: attribution plug-in touched");
-    const int notifications = position("local notifications");
+    const int notifications = position("test: local notifications touched");
     EXPECT_GE(design, 0);
     EXPECT_LT(design, social);
     EXPECT_LT(social, attribution);
     EXPECT_LT(attribution, notifications);
     EXPECT_TRUE(game::SocialSignIn::IsInitialized());
     EXPECT_EQ(game::QXPluginDefine::Define("ACC_BINDER_API_PATH"), "https://binder.test/api/");
-    EXPECT_TRUE(game::QXNotificationMgr::IsTouched());
+    EXPECT_EQ(notificationTouches, 1);
 
     // The next run starts the social sign-in no second time.
     Start();
@@ -240,7 +244,7 @@ TEST_F(ScenePreloginTest, ItsArrivalSetsTitleAndOnceTheBundlesAreCurrentThePlatf
     EXPECT_EQ(count("social sign-in started"), 1);
     game::ScenePrelogin::SetAttributionTouch(nullptr);
     game::QXOrvoGamePlugin::SetAccbinderUrl({});
-    game::QXNotificationMgr::Untouch();
+    game::ScenePrelogin::SetNotificationsTouch(nullptr);
     game::QXPlugin::SetAccbinderURL({});
 }
 

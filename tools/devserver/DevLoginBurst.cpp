@@ -2,6 +2,7 @@
 
 #include "core/JsonFieldReader.h"
 #include "core/ServerBitArray.h"
+#include "devserver/DevRecords.h"
 #include "net/NetByteWriter.h"
 
 #include <array>
@@ -218,43 +219,6 @@ std::optional<std::string> Read(const Json& root, Sample& s)
         });
     return r.fault;
 }
-
-// A keyed record list: module word, count, then what `records` writes.
-class Records {
-public:
-    explicit Records(std::uint16_t id) { out_.Append(id); }
-    Records& Record(std::int32_t key)
-    {
-        ++count_;
-        body_.Append(key);
-        body_.Append(std::uint8_t{0});
-        return *this;
-    }
-    template <class T>
-    Records& Put(T value)
-    {
-        body_.Append(value);
-        return *this;
-    }
-    Records& Bits(const ServerBitArray& bits)
-    {
-        body_.Append(static_cast<std::int32_t>(bits.GetRawDataNum()));
-        for (int i = 0; i < bits.GetRawDataNum(); ++i) body_.Append(bits.GetRawDataValue(i));
-        return *this;
-    }
-    std::vector<std::uint8_t> Bytes()
-    {
-        out_.Append(std::int32_t{0});
-        out_.Append(count_);
-        out_.AppendBytes(body_.Bytes().data(), body_.Bytes().size());
-        return out_.Bytes();
-    }
-
-private:
-    NetByteWriter out_{64};
-    NetByteWriter body_{256};
-    std::int32_t count_ = 0;
-};
 
 // One hero's record of message 118: bought and free-use state, its page
 // counts, every slot of every weapon page open, the rune slots and wins.

@@ -230,6 +230,10 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevShop::BuyRequest:
             OnShopBuy(session, request);
             return;
+        case DevItems::WeaponRequest:
+        case DevItems::RuneRequest:
+            OnItems(session, request);
+            return;
         case PayRebornRequest:
             if (request.body.size() < PayRebornBody) {
                 Refuse(session, request);
@@ -250,6 +254,15 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case VoiceListenRequest:
             Acknowledge(session, request);
             return;
+        case MailTakeAllRequest: {
+            const std::size_t count = request.body.empty() ? 0 : request.body[0];
+            if (count == 0 || count > MailTakeAllMost || request.body.size() != 1 + 4 * count) {
+                Refuse(session, request);
+                return;
+            }
+            Acknowledge(session, request);
+            return;
+        }
         case DevLogin::SyncValueRequest:
             OnSyncValues(session, request);
             return;
@@ -448,6 +461,7 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
     playerRequests_ = std::move(requests);
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
     samplePlayerId_ = nextPlayer_;
+    items_.SetStock(samplePlayerId_, sample);
     // A sample of a few fields only (a test's) names the player but sends no
     // login messages.
     std::string incomplete;
@@ -819,6 +833,22 @@ void DevServerLogic::OnDailyBonus(int session, const DevRequest& request)
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnItems(int session, const DevRequest& request)
+{
+    std::string note;
+    std::vector<std::vector<std::uint8_t>> messages;
+    const std::vector<std::uint8_t> fields =
+        items_.Answer(sessions_[session].playerId, request.command, request.body, messages, note);
+    Note("session " + std::to_string(session) + " " + note);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+    // The new counts and amounts follow the answer.
+    for (const auto& message : messages)
+        Send(session, message);
 }
 
 void DevServerLogic::OnCardGame(int session, const DevRequest& request)

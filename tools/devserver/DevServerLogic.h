@@ -6,6 +6,7 @@
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
+#include "devserver/DevItems.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
@@ -61,6 +62,9 @@ public:
     // The paid revive: i32 unit, i32 stage, u8 revives so far; always granted.
     static constexpr std::uint16_t PayRebornRequest = 48;
     static constexpr std::size_t PayRebornBody = 9;
+    // Takes the rewards of mails: u8 n (1 to 200), n i32 mail numbers.
+    static constexpr std::uint16_t MailTakeAllRequest = 344;
+    static constexpr std::size_t MailTakeAllMost = 200;
     static constexpr std::uint16_t VoiceChatRequest = 66;
     static constexpr std::uint16_t VoiceListenRequest = 67;
     static constexpr std::uint16_t VoiceChatMessage = 513;
@@ -181,6 +185,9 @@ public:
     void SetDailyBonus(DevDailyBonus bonus) { dailyBonus_ = std::move(bonus); }
     DevPayStore& PayStore() { return payStore_; }
     DevPlayerRequests& PlayerRequests() { return playerRequests_; }
+    // Each player's items and the item detail screen's requests (53, 54);
+    // the sample player's stock is set when the sample is loaded.
+    DevItems& Items() { return items_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -252,6 +259,7 @@ private:
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
+    void OnItems(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
@@ -284,6 +292,7 @@ private:
     DevCardGames cardGames_;
     DevPayStore payStore_;
     DevPlayerRequests playerRequests_;
+    DevItems items_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;

@@ -3,7 +3,7 @@
 //   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE]
 //             [--daily-bonus FILE]
 //             [--echo-voice] [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]
-//             [--payitems FILE]
+//             [--payitems FILE] [--items DIR]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
@@ -23,6 +23,9 @@
 // result is preceded by message 372 with that stage's rewards.
 // --daily-bonus reads the daily-bonus table (content/design/en/dailybonus.csv):
 // a claim (request 347) of a day reached is answered after messages 91 and 372.
+// --items reads the design folder (content/design/en) whose weapon.csv,
+// runes.csv and usenum.csv price the item detail screen's join, break and
+// refine (requests 53, 54, DevItems); without it those are refused.
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints
@@ -58,7 +61,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE] [--daily-bonus FILE] [--echo-voice]\n"
+    std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE] [--daily-bonus FILE] [--items DIR] [--echo-voice]\n"
                          "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE] [--payitems FILE]\n");
     return 2;
 }
@@ -97,6 +100,8 @@ int main(int argc, char** argv)
             options.stages = argv[++i];
         } else if (std::strcmp(argv[i], "--daily-bonus") == 0 && i + 1 < argc) {
             options.dailyBonus = argv[++i];
+        } else if (std::strcmp(argv[i], "--items") == 0 && i + 1 < argc) {
+            options.items = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--payitems") == 0 && i + 1 < argc) {

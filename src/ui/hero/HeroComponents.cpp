@@ -7,6 +7,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/framework/ListRowBases.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/hero/detail/PanelShowWeapon.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
@@ -137,6 +138,13 @@ void ReadShowWeapon(PanelShowWeapon& panel, const json& p, TemplateContext& x) {
     V::ComponentRefs(p, "wpCountLbs", x, panel.wpCountLbs);
     V::ComponentRefs(p, "wpAttrLbs", x, panel.wpAttrLbs);
     TACTICS_COMPONENT(rnCountLb);
+    TACTICS_OBJECT(BtnClosePop);
+    TACTICS_OBJECT(InfoPage);
+    TACTICS_OBJECT(TutorialPage);
+    TACTICS_OBJECT(TutorialtextPage);
+    V::ComponentRefs(p, "btnTUT", x, panel.btnTUT);
+    V::ObjectRefs(p, "TutorialText", x, panel.TutorialText);
+    TACTICS_OBJECT(btnDiamon);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 }

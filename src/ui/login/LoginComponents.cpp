@@ -4,7 +4,11 @@
 #include "engine/templates/TemplateReferences.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/login/PanelLogin.h"
+#include "ui/login/PanelNewbieTutor.h"
+#include "ui/shop/RewardItemHandler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +52,30 @@ void RegisterLoginComponents(engine::ComponentRegistry& registry) {
             ComponentRef(p, "lbGuestAccount", x, panel.lbGuestAccount);
             ComponentRef(p, "lbGuestPwd", x, panel.lbGuestPwd);
             ObjectRef(p, "btnGuestEnter", x, panel.btnGuestEnter);
+        });
+    registry.Register<PanelNewbieTutor>(
+        "PanelNewbieTutor", [](PanelNewbieTutor& panel, const nlohmann::json& p, engine::TemplateContext& x) {
+            ObjectRef(p, "levelPage", x, panel.levelPage);
+            engine::TemplateValues::ObjectRefs(p, "btnLvevl", x, panel.btnLvevl);
+            ComponentRef(p, "spBack", x, panel.spBack);
+            ComponentRef(p, "tutorialPage", x, panel.tutorialPage);
+            ObjectRef(p, "title", x, panel.title);
+            ObjectRef(p, "btnBackTut", x, panel.btnBackTut);
+            // Sized first: the references below are filled once the tree exists.
+            if (const auto groups = p.find("gpTutorialLevel"); groups != p.end() && groups->is_array())
+                panel.gpTutorialLevel.resize(groups->size());
+            engine::TemplateValues::List(p, "gpTutorialLevel", x, [&](const nlohmann::json& entry, std::size_t i) {
+                if (!entry.is_object() || i >= panel.gpTutorialLevel.size()) {
+                    x.Error("\"gpTutorialLevel\" must be a list of entries");
+                    return;
+                }
+                PanelNewbieTutor::aGroupLevel& group = panel.gpTutorialLevel[i];
+                ObjectRef(entry, "btnLevel", x, group.btnLevel);
+                ComponentRef(entry, "spTutorClear", x, group.spTutorClear);
+                ComponentRef(entry, "rhRewardItem", x, group.rhRewardItem);
+            });
+            ComponentRef(p, "tutorBtn", x, panel.tutorBtn);
+            ObjectRef(p, "transHitFx", x, panel.transHitFx);
         });
 }
 

@@ -97,13 +97,19 @@ PanelLottery::Draw PanelLottery::ReadDraw(FlashAsyncResponse& reply) {
     draw.charge = reply.ReadUInt8();
     draw.pickCount = reply.ReadUInt8();
     draw.free = reply.ReadUInt8();
-    draw.reward.RewardType = static_cast<std::int32_t>(reply.ReadUInt32());
-    draw.reward.RewardID = reply.ReadInt32();
-    draw.reward.RewardCount = reply.ReadInt32();
-    draw.reward.RewardReCount = reply.ReadInt32();
-    draw.reward.RewardReType = 5;
-    draw.reward.RewardReID = 0;
+    draw.reward = ReadReward(reply);
     return draw;
+}
+
+SingleReward PanelLottery::ReadReward(FlashAsyncResponse& reply) {
+    SingleReward reward;
+    reward.RewardType = static_cast<std::int32_t>(reply.ReadUInt32());
+    reward.RewardID = reply.ReadInt32();
+    reward.RewardCount = reply.ReadInt32();
+    reward.RewardReCount = reply.ReadInt32();
+    reward.RewardReType = 5;
+    reward.RewardReID = 0;
+    return reward;
 }
 
 std::vector<std::string> PanelLottery::MissingParts() const {

@@ -64,6 +64,9 @@ public:
     };
     // The draw's fields in wire order; the reward's replacement is type 5, id 0.
     static Draw ReadDraw(FlashAsyncResponse& reply);
+    // A card game's reward as its answers carry it: u32 type, i32 id, count
+    // and the amount given instead, which is crafting (type 5, id 0).
+    static SingleReward ReadReward(FlashAsyncResponse& reply);
 
     engine::Ref<engine::GameObject> spriteChoice;
     engine::Ref<engine::GameObject> labelResetTip;

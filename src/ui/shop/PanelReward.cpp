@@ -243,6 +243,7 @@ void PanelReward::SetRewardWithAnimation() {
         SetUnlockSkinWithAnimation();
         return;
     }
+    Log::Info("Panel_reward: a page of {0} rewards turns over", dealt);
     After(float(dealt) * 0.1f + 0.4f, [this] { isPlayingEffect = false; });
 }
 
@@ -259,6 +260,8 @@ void PanelReward::SetLotteryRewardWithAnimation() {
     AllRewardList.pop_front();
     isPlayingDestory = reward.RewardReCount > 0;
     ShowRewardList.push_back(reward);
+    Log::Info("Panel_reward: the lottery card shows reward type {0} id {1} x{2}", reward.RewardType, reward.RewardID,
+              reward.RewardCount);
     if (RewardItemHandler* card = modeLotteryItem.Get()) {
         card->GetTransform().SetLocalScale(glm::vec3(1.0f));
         card->FlipCardSetInfo(reward.RewardType, reward.RewardID, reward.RewardCount, false, 0.0f, false, false,

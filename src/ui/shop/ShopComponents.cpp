@@ -20,6 +20,7 @@
 #include "ui/shop/LotteryHandler.h"
 #include "ui/shop/PanelChoiceCards.h"
 #include "ui/shop/PanelDailyBonus.h"
+#include "ui/shop/PanelLoginBonus.h"
 #include "ui/shop/PanelLottery.h"
 #include "ui/shop/PanelReward.h"
 #include "ui/framework/QxScrollView.h"
@@ -205,6 +206,19 @@ void ReadLottery(PanelLottery& panel, const json& p, engine::TemplateContext& x)
     TACTICS_COMPONENT(panel, seLotterySound);
 }
 
+void ReadLoginBonus(PanelLoginBonus& panel, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(panel, btnBack);
+    TACTICS_COMPONENTS(panel, rewardItems);
+    TACTICS_OBJECT(panel, BtnRetry);
+    TACTICS_COMPONENT(panel, txtDayTimes);
+    TACTICS_COMPONENT(panel, grid_btn);
+    TACTICS_COMPONENT(panel, txtClick);
+    TACTICS_COMPONENT(panel, txtTip);
+    TACTICS_COMPONENT(panel, txtRewardInfo0);
+    TACTICS_COMPONENT(panel, txtRewardInfo1);
+    TACTICS_COMPONENT(panel, txtRetryDiamond);
+}
+
 } // namespace
 
 void RegisterShopComponents(engine::ComponentRegistry& registry) {
@@ -219,6 +233,7 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
     registry.Register<LotteryHandler>("LotteryHandler", ReadLotteryCard);
     registry.Register<LoginBonusCardHandler>("LoginBonusCardHandler", ReadLoginBonusCard);
     registry.Register<PanelLottery>("PanelLottery", ReadLottery);
+    registry.Register<PanelLoginBonus>("PanelLoginBonus", ReadLoginBonus);
 }
 
 } // namespace game

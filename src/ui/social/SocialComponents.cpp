@@ -12,6 +12,7 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/ResultComponents.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/IRewardItemHandler.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/items/ItemComponents.h"
@@ -19,10 +20,13 @@
 #include "ui/social/ChatHandler.h"
 #include "ui/social/ChatNotiHandler.h"
 #include "ui/social/FriendHandler.h"
+#include "ui/social/MailHandler.h"
+#include "ui/social/NewsHandler.h"
 #include "ui/social/PanelChat.h"
 #include "ui/social/PanelFriend.h"
 #include "ui/social/PanelFriendAdd.h"
 #include "ui/social/PanelFriendInvite.h"
+#include "ui/social/PanelMail.h"
 #include "ui/social/PanelReplay.h"
 #include "ui/social/RankHandler.h"
 #include "ui/social/RankNum.h"
@@ -202,6 +206,29 @@ void ReadPanelReplay(PanelReplay& row, const json& p, engine::TemplateContext& x
     TACTICS_OBJECT(btnBack);
 }
 
+void ReadPanelMail(PanelMail& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(btnALLReceive);
+    TACTICS_OBJECT(noMsgTip);
+    TACTICS_COMPONENT(MailScrollView);
+}
+
+void ReadMailHandler(MailHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(txtDate);
+    TACTICS_COMPONENT(txtContext0);
+    TACTICS_COMPONENT(txtDeadTime);
+    TACTICS_COMPONENT(rewardItem);
+}
+
+void ReadNewsHandler(NewsHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(btnNews);
+    TACTICS_OBJECT(pageNews);
+    TACTICS_OBJECT(btnBack);
+}
+
 void ReadReplayHandler(ReplayHandler& row, const json& p, engine::TemplateContext& x)
 {
     TACTICS_OBJECT(btnPlay);
@@ -271,6 +298,9 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelFriendInvite>("PanelFriendInvite", ReadPanelFriendInvite);
     registry.Register<PanelReplay>("PanelReplay", ReadPanelReplay);
     registry.Register<ReplayHandler>("ReplayHandler", ReadReplayHandler);
+    registry.Register<PanelMail>("PanelMail", ReadPanelMail);
+    registry.Register<MailHandler>("MailHandler", ReadMailHandler);
+    registry.Register<NewsHandler>("NewsHandler", ReadNewsHandler);
     registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReadReplayExpandableHandler);
     registry.Register<ReplayExpandableGroupHandler>("ReplayExpandableGroupHandler", ReadReplayGroup);
 }

@@ -61,7 +61,7 @@ TEST_F(LobbySubScenesTest, EveryPageShowsItsPanelWithTheSwitchValueOrNoneAndHide
                              Page{"herostatus", "Panel_hero_status", true}, Page{"equip_rune", "Panel_equip_rune", true},
                              Page{"equip_weapon", "Panel_equip_weapon", true}, Page{"weapon", "Panel_weapon", false},
                              Page{"rune", "Panel_rune", false}, Page{"guild", "Panel_guild", true},
-                             Page{"guild_legend", "Panel_guild_Legend", true}, Page{"mail", "Panel_mail", false},
+                             Page{"guild_legend", "Panel_guild_Legend", true},
                              Page{"playerinfo", "Panel_Playerinfo", true}, Page{"pvp_event", "Panel_pvp_event", false},
                              Page{"showvs", "Panel_showvs", false}, Page{"login_bonus", "Panel_login_bonus", false},
                              Page{"lottery", "Panel_lottery", false}, Page{"config", "Panel_config", true}}) {
@@ -79,6 +79,14 @@ TEST_F(LobbySubScenesTest, EveryPageShowsItsPanelWithTheSwitchValueOrNoneAndHide
         EXPECT_FALSE(Active(page.panel));
         EXPECT_TRUE(Active("Panel_lobby"));
     }
+    // The mailbox is a screen of its own, shown with no value.
+    Open("mail", 5);
+    EXPECT_TRUE(Active("Panel_mail"));
+    EXPECT_FALSE(Active("Panel_lobby"));
+    EXPECT_TRUE(Active("Panel_frame"));
+    Open("home");
+    EXPECT_FALSE(Active("Panel_mail"));
+    EXPECT_TRUE(Active("Panel_lobby"));
 }
 
 TEST_F(LobbySubScenesTest, TheShopWithSixOpensTheCashPageTooAndKeepsItForTheNextVisit) {

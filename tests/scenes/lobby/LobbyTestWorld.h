@@ -37,6 +37,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelSceneServices.h"
 #include "ui/hero/HeroComponents.h"
+#include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
 #include "ui/shop/ShopComponents.h"
 
@@ -150,6 +151,8 @@ protected:
         // The lobby loads the reward screens, which are the shop's.
         game::RegisterShopComponents(engine::ComponentRegistry::Shared());
         game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
+        // The newbie tutorial list the lobby preloads is a login screen.
+        game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
         game::PlayerData::Clear();
         game::PlayerSender::Install(sender);
         overlay = engine::GameObject::Create("Global UI");

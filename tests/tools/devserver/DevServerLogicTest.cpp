@@ -184,6 +184,22 @@ TEST_F(DevServerLogicTest, AwaitableSimpleCommandsAreAcknowledged)
     EXPECT_EQ(client.messages.back(), (Bytes{0x05, 0x80, 0x00}));
 }
 
+TEST_F(DevServerLogicTest, AMailTakeAllIsAcknowledgedOnlyWhenItsCountMatchesItsNumbers)
+{
+    WireClient& client = Open();
+    ASSERT_TRUE(Send(client, {0x58, 0x81, 0x07, 0x80, 2, 1, 0, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(client.messages.back(), (Bytes{0x07, 0x80, 0x00}));
+    const std::vector<Bytes> faulty{
+        {0x58, 0x81, 0x08, 0x80, 0},
+        {0x58, 0x81, 0x08, 0x80, 2, 1, 0, 0, 0},
+        {0x58, 0x81, 0x08, 0x80, 201},
+    };
+    for (const Bytes& request : faulty) {
+        ASSERT_TRUE(Send(client, request));
+        EXPECT_EQ(client.messages.back(), (Bytes{0x08, 0x80, DevBattleResults::Malformed})) << request.size();
+    }
+}
+
 TEST_F(DevServerLogicTest, AnInvalidFrameEndsTheSession)
 {
     WireClient& client = Open();

@@ -23,6 +23,7 @@
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/WeaponSmallHandler.h"
+#include "ui/lobby/home/PanelLobbyScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,39 @@ TEST_F(PanelHeroEquipTest, ThePageOnANewScreenIsWeaponsAndNoneKeepsTheLastPage) 
     Go("home");
     Open(Pram());
     EXPECT_EQ(screen->_heroEqMode, eheroEqMode::Rune) << "None keeps the page shown last";
+}
+
+// The lobby home opens the screen from its hero carousel: a tap on the
+// centred hero on the hero's weapons when the hero can be used, else on its
+// story; a long press on the story.
+TEST_F(PanelHeroEquipTest, TheLobbysHeroOpensTheScreenOnItsWeaponsOrItsStory) {
+    auto* home = Panels().GetPanel<PanelLobbyScreen>(PanelLobby::PanelName);
+    ASSERT_NE(home, nullptr);
+    const auto opened = [this] {
+        Run(3);
+        RunUntil([&] { return lobby->SubSceneName() == "heroequip"; });
+        Run(3);
+        screen = Panels().GetPanel<PanelHeroEquip>(PanelHeroEquip::PanelName);
+        return screen && Active(PanelHeroEquip::PanelName) && screen->HeroID == HeroId;
+    };
+    home->OnClickHero(HeroId);
+    ASSERT_TRUE(opened());
+    EXPECT_EQ(screen->_entranceMode, eEntranceMode::Equipment);
+    EXPECT_EQ(screen->_heroEqMode, eheroEqMode::Weapon);
+    EXPECT_EQ(SlotId(0), IronSword);
+    EXPECT_EQ(SlotId(2), Staff);
+
+    Go("home");
+    home->OnPressHero(HeroId);
+    ASSERT_TRUE(opened());
+    EXPECT_EQ(screen->_entranceMode, eEntranceMode::Story);
+
+    Go("home");
+    hero->isBought = false;
+    hero->isFreeUse = 0;
+    home->OnClickHero(HeroId);
+    ASSERT_TRUE(opened());
+    EXPECT_EQ(screen->_entranceMode, eEntranceMode::Story) << "a hero the player cannot use shows its story";
 }
 
 TEST_F(PanelHeroEquipTest, SlotsShowTheWeaponsThenEmptySlotsThenLockedOnesAndTheBuyTabShowsPrices) {

@@ -22,7 +22,11 @@
 #include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
 #include "ui/hero/HeroComponents.h"
+#include "ui/framework/ListRowBases.h"
+#include "ui/framework/QxEventListener.h"
 #include "ui/hero/detail/PanelShowWeapon.h"
+#include "ui/framework/UIEffectTriggers.h"
+#include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +123,13 @@ protected:
         Run(2);
     }
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->ActiveSelf(); }
+    // A tap on the control as its listener takes it.
+    static void Click(engine::GameObject* control) {
+        ASSERT_NE(control, nullptr);
+        QxEventListener* listener = QxEventListener::Get(*control);
+        ASSERT_TRUE(listener->onClick);
+        listener->onClick(*control);
+    }
 
     std::shared_ptr<AnsweringGlobal> boxes = std::make_shared<AnsweringGlobal>();
     std::vector<std::shared_ptr<FlashAsyncRequest>> sent;
@@ -318,6 +329,86 @@ TEST_F(PanelShowWeaponTest, EffectsRedrawAndEndOnTheirTimesAndDropPressesMeanwhi
     EXPECT_TRUE(screen->isPlayingFx);
     Seconds(1.3);
     EXPECT_FALSE(screen->isPlayingFx) << "and ends at 1.8 s";
+}
+
+// The help pop-up: the topic list, one topic's text, and back step by step;
+// the operations' sounds are the template's.
+TEST_F(PanelShowWeaponTest, TheHelpPopUpOpensATopicAndClosesStepByStep) {
+    ASSERT_NE(Open(IronSword, eShowType::EQUIP), nullptr);
+    for (const auto* sound : {&screen->seWeaponCraft, &screen->seRuneCraft, &screen->seCardBreak, &screen->seRefine})
+        EXPECT_TRUE(*sound);
+    ASSERT_EQ(screen->btnTUT.size(), 3u);
+    ASSERT_EQ(screen->TutorialText.size(), 3u);
+    Click(screen->BtnPopInfo.Get());
+    EXPECT_TRUE(Shown(screen->InfoPage));
+    EXPECT_TRUE(Shown(screen->TutorialPage));
+    // The second topic's button opens its text alone.
+    Click(screen->btnTUT[1]->btnReplay.Get());
+    EXPECT_FALSE(Shown(screen->TutorialPage));
+    EXPECT_TRUE(Shown(screen->TutorialtextPage));
+    EXPECT_FALSE(Shown(screen->TutorialText[0]));
+    EXPECT_TRUE(Shown(screen->TutorialText[1]));
+    EXPECT_FALSE(Shown(screen->TutorialText[2]));
+    Click(screen->BtnClosePop.Get());
+    EXPECT_TRUE(Shown(screen->InfoPage)) << "the first close goes back to the topics";
+    EXPECT_TRUE(Shown(screen->TutorialPage));
+    EXPECT_FALSE(Shown(screen->TutorialtextPage));
+    Click(screen->BtnClosePop.Get());
+    EXPECT_FALSE(Shown(screen->InfoPage));
+}
+
+TEST_F(PanelShowWeaponTest, TheGoldCounterLeadsToTheShopAndTheScreenCloses) {
+    ASSERT_NE(Open(IronSword, eShowType::EQUIP), nullptr);
+    Click(screen->btnDiamon.Get());
+    EXPECT_TRUE(RunUntil([&] { return lobby->SubSceneName() == "shop"; }));
+    Run(10);
+    EXPECT_FALSE(Active(PanelShowWeapon::PanelName));
+}
+
+TEST_F(PanelShowWeaponTest, AnotherItemIsShownAtItsOwnedCount) {
+    ManagerRune::Instance().GetItem(Might)->Count = 3;
+    ASSERT_NE(Open(IronSword, eShowType::INFO), nullptr);
+    ShowWeaponPram other;
+    other.ItemId = Might;
+    other.ItemType = eShowItemType::RUNE;
+    other.ShowType = eShowType::EQUIP;
+    other.count = 1;
+    screen->OnSetUpdate(other);
+    Run(2);
+    EXPECT_EQ(screen->ItemId, Might);
+    EXPECT_EQ(screen->ShowType, eShowType::EQUIP);
+    EXPECT_EQ(screen->Count(), 3) << "the owned count, whatever the record says";
+    EXPECT_TRUE(screen->RunePage->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->WeaponPage->GetGameObject().ActiveSelf());
+}
+
+// The tutorial's steps: its rune's join (a rune the sample data lacks
+// changes nothing), closing, and a refine with stones, paid at once.
+TEST_F(PanelShowWeaponTest, TutorialStepsJoinItsRuneCloseAndRefine) {
+    ASSERT_NE(Open(Might, eShowType::EQUIP, eShowItemType::RUNE), nullptr);
+    const int count = screen->Count(), craft = screen->m_craft;
+    screen->onPanelTutorial({1});
+    Run(2);
+    EXPECT_EQ(screen->ItemId, PanelShowWeapon::TutorialRune);
+    EXPECT_EQ(screen->Count(), count);
+    EXPECT_EQ(screen->m_craft, craft);
+    EXPECT_FALSE(screen->isPlayingFx);
+    EXPECT_TRUE(sent.empty());
+    screen->onPanelTutorial({2});
+    Run(10);
+    EXPECT_FALSE(Active(PanelShowWeapon::PanelName));
+
+    ManagerWeapon::Instance().GetItem(Dawnbreaker2)->Count(1);
+    ASSERT_NE(Open(Dawnbreaker2, eShowType::EQUIP), nullptr);
+    const int stones = PlayerGlobal::Instance()->UpgradeStone();
+    screen->onPanelTutorial({3});
+    Run(2);
+    EXPECT_EQ(PlayerGlobal::Instance()->UpgradeStone(), stones - GameData::GetUseNumValue(28, 0));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Fields(sent[0]), Op(3, Dawnbreaker2, 1));
+    EXPECT_TRUE(screen->isPlayingFx);
+    screen->onPanelTutorial({9});
+    EXPECT_EQ(sent.size(), 1u) << "an unknown step does nothing";
 }
 
 TEST_F(PanelShowWeaponTest, AUniqueWeaponsWorkingPageAtItsDesignSizeMatchesItsReference) {

@@ -13,6 +13,8 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/framework/PanelSceneServices.h"
 #include "ui/shop/PanelReward.h"
+#include "scenes/AudioManager.h"
+#include "design/AudioDataPacket.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,33 @@ TEST_F(PanelRewardTest, ASingleLotteryRewardTurnsOnTheBigCardAndTwoAreAnOrdinary
     Run(1);
     EXPECT_EQ(reveal->rewardMode, Mode::Default);
     EXPECT_EQ(reveal->ShowRewardList.size(), 2u);
+}
+
+// The sound of a lottery's money: audio 31, whose clip the audio manager asks for.
+TEST_F(PanelRewardTest, ALotteryMoneyRewardPlaysTheCoinSound) {
+    ASSERT_NE(reveal, nullptr);
+    const game::AudioGameData* coins = game::GameData::Instance().GetAudioData(31);
+    ASSERT_NE(coins, nullptr);
+    std::vector<std::string> asked;
+    game::AudioManager::Instance()->SetClipLoader([&asked](const std::string& path) -> game::QxAssetRequestPtr {
+        asked.push_back(path);
+        return nullptr;
+    });
+    Open({Reward(7, 0, 500)}, Mode::Lottery);
+    RunFor(1.0);
+    game::AudioManager::Instance()->SetClipLoader(nullptr);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), std::string(coins->sename)), asked.end());
+    asked.clear();
+    reveal->OnBack();
+    Run(2);
+    game::AudioManager::Instance()->SetClipLoader([&asked](const std::string& path) -> game::QxAssetRequestPtr {
+        asked.push_back(path);
+        return nullptr;
+    });
+    Open({Reward(3, 5001, 1)}, Mode::Lottery);
+    RunFor(1.0);
+    game::AudioManager::Instance()->SetClipLoader(nullptr);
+    EXPECT_EQ(std::find(asked.begin(), asked.end(), std::string(coins->sename)), asked.end()) << "a weapon is not money";
 }
 
 } // namespace

@@ -132,6 +132,7 @@ void PanelShowWeapon::OnPanelAwake() {
     for (aFuncButton* refine : {&btnFuncRefine0, &btnFuncRefine1})
         if (engine::GameObject* button = refine->gameObject.Get())
             UIEvent(*button)->runClick = [this](engine::GameObject& b) { return RoutinePtr(coClickRefine(b)); };
+    BindHelpAndShop();
 }
 
 void PanelShowWeapon::OnPanelStart() {

@@ -30,6 +30,7 @@ class QXUIPlaysound;
 class RuneListHandler;
 class SingleHero;
 class SingleEquipWeapon;
+class TutorialHandler;
 class WeaponCardHandler;
 
 // The item detail screen "Panel_show_weapon": one weapon or rune shown large
@@ -101,6 +102,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> wpCountRibbons;
     std::vector<engine::Ref<engine::UILabel>> wpCountLbs, wpAttrLbs;
     engine::Ref<engine::UILabel> rnCountLb;
+    // The help pop-up: its topic list (one entry per topic, whose replay
+    // button opens the topic) and its text page with one text per topic.
+    engine::Ref<engine::GameObject> BtnClosePop, InfoPage, TutorialPage, TutorialtextPage;
+    std::vector<engine::Ref<TutorialHandler>> btnTUT;
+    std::vector<engine::Ref<engine::GameObject>> TutorialText;
+    // On the gold counter: the way to the shop.
+    engine::Ref<engine::GameObject> btnDiamon;
 
     // State.
     int ItemId = 0;
@@ -140,6 +148,18 @@ public:
     bool CheckEquipCanBreak(const SingleHero* hero) const;
     bool CheckWeaponCanBreak(const SingleEquipWeapon* page) const;
 
+    // Another item, type and kind, at the owned count; nothing in the game
+    // calls it.
+    void OnSetUpdate(const std::any& value);
+    void OnPopInfo();
+    void OnTutorial(int topic);
+    void OnClosePop();
+    void OnClickDiamod();
+    void onPanelTutorial(const std::vector<int>& parm) override;
+    void onPanelWaitTutorial(const std::vector<int>& parm) override;
+    // The rune the tutorial joins.
+    static constexpr int TutorialRune = 302;
+
     void InitEffect();
     void ResetEffect(bool resetButtonPosition);
     void PlayEffectJoin(engine::GameObject* effect, engine::GameObject* effectItemMaker);
@@ -163,6 +183,8 @@ private:
     // True when the commit went out and was answered with 0.
     bool lastCommitOk_ = false;
     void BackToPlayerData();
+    // The player's copies of the item shown.
+    int OwnedCount() const;
     void RevertBreakInPlace();
     std::vector<int> AffectedHeroes() const;
     int JoinCost() const;
@@ -170,6 +192,7 @@ private:
     bool IsUniqueWeapon() const;
     engine::GameObject* ShownItem() const;
     void PlaySound(const engine::Ref<QXUIPlaysound>& sound);
+    void BindHelpAndShop();
     void StartSequence(engine::GameObject* effect, bool join);
     void After(float seconds, std::function<void()> step);
     void CountsOut();

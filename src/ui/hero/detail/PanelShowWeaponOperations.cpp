@@ -80,15 +80,18 @@ bool PanelShowWeapon::IsUniqueWeapon() const {
     return weapon && weapon->IsUnique();
 }
 
-void PanelShowWeapon::BackToPlayerData() {
-    m_craft = PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Crafting() : 0;
+int PanelShowWeapon::OwnedCount() const {
     if (ItemType == eShowItemType::RUNE) {
         const SingleRune* rune = ManagerRune::Instance().GetItem(ItemId);
-        Count(rune ? rune->Count : 0);
-    } else {
-        const SingleWeapon* weapon = ManagerWeapon::Instance().GetItem(ItemId);
-        Count(weapon ? weapon->Count() : 0);
+        return rune ? rune->Count : 0;
     }
+    const SingleWeapon* weapon = ManagerWeapon::Instance().GetItem(ItemId);
+    return weapon ? weapon->Count() : 0;
+}
+
+void PanelShowWeapon::BackToPlayerData() {
+    m_craft = PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Crafting() : 0;
+    Count(OwnedCount());
     ShowType = eShowType::EQUIP;
     MarkUIDirty();
 }

@@ -1,6 +1,7 @@
 #include "ui/hero/equip/PanelHeroEquip.h"
 
 #include "core/ClientPrefs.h"
+#include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
@@ -81,6 +82,7 @@ void PanelHeroEquip::OnSetActive(bool active, const std::any& value) {
     Show(gpPageStory, !equipment);
     Show(btnHeroStory, equipment);
     if (!equipment) {
+        Log::Info("the hero screen shows hero {0}'s story", HeroID);
         if (BuyingComponet* price = BuyingInfo.Get()) price->SetActive(false);
         showGroupWear(false);
         return;
@@ -89,9 +91,11 @@ void PanelHeroEquip::OnSetActive(bool active, const std::any& value) {
     case eheroEqMode::Weapon:
         SetSelectPage(WeaponPageID);
         UpdateWeaponPage();
+        Log::Info("the hero screen shows hero {0}'s weapon page {1}", HeroID, WeaponPageID);
         break;
     case eheroEqMode::Rune:
         SetSelectPage(RunePageID);
+        Log::Info("the hero screen shows hero {0}'s rune page {1}", HeroID, RunePageID);
         break;
     default:
         break;

@@ -38,6 +38,7 @@
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/WidgetNeighbours.h"
+#include "ui/items/HeroEquipPram.h"
 #include "ui/lobby/home/HeroScroll.h"
 #include "ui/lobby/home/ShowMissionItemDesc.h"
 #include "ui/framework/QxScrollView.h"
@@ -311,7 +312,11 @@ void PanelLobbyScreen::OnPanelEnable() {
     // personal replay marks stay set: the replay screens clear them.
     ManagerReplay& replay = ManagerReplay::Instance();
     if (replay.returnToHeroStatus != -1) {
-        Switch("heroequip", replay.returnToHeroStatus);
+        HeroEquipPram pram;
+        pram.HeroID = replay.returnToHeroStatus;
+        pram.entranceMode = eEntranceMode::Story;
+        pram.skinMode = eSkinShowMode::ForceHide;
+        Switch("heroequip", pram);
         replay.returnToHeroStatus = -1;
     } else if (replay.returnToMasterFight) {
         Switch("playerinfo");
@@ -445,10 +450,19 @@ void PanelLobbyScreen::OnClickHero(int HeroID) {
     if (hero) ClientPrefs::SetLastUseHeroSkinIndex(hero->UseSkinIndex);
     if (!hero) return;
     if (QXUIPlaysound* sound = seTypeHero.Get()) sound->Play();
-    Switch("heroequip", HeroID);
+    HeroEquipPram pram;
+    pram.HeroID = HeroID;
+    // A hero the player cannot use opens on its story.
+    pram.entranceMode = hero->isEnable() ? eEntranceMode::Equipment : eEntranceMode::Story;
+    Switch("heroequip", pram);
 }
 
-void PanelLobbyScreen::OnPressHero(int HeroID) { Switch("heroequip", HeroID); }
+void PanelLobbyScreen::OnPressHero(int HeroID) {
+    HeroEquipPram pram;
+    pram.HeroID = HeroID;
+    pram.entranceMode = eEntranceMode::Story;
+    Switch("heroequip", pram);
+}
 
 // The hero's purchase buttons.
 

@@ -1,0 +1,52 @@
+// The executables end to end: the headless client signs the fixture account
+// in, presses the centred hero of the lobby's carousel, and the hero
+// equipment screen opens on that hero's weapon page as the login's hero
+// message gave it.
+
+#include "EndToEndProcesses.h"
+#include "engine/render/Image.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+// The presses are a development build's.
+#ifdef TACTICS_DEVELOPMENT
+
+namespace {
+
+using end_to_end::Binary;
+using end_to_end::ReadAll;
+using end_to_end::ServerProcess;
+namespace fs = std::filesystem;
+
+TEST(HeroEquipEndToEnd, PressingTheCentredHeroOpensItsWeaponPage) {
+    for (const char* tool : {"client", "devserver", "contentpack"})
+        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
+    testing_support::TempDir dir;
+    ServerProcess server(dir.path());
+    ASSERT_TRUE(server.StartShipped()) << server.Log();
+
+    const fs::path shot = dir.path() / "heroequip.png";
+    const fs::path clientLog = dir.path() / "client.log";
+    // Hero 2 has the most wins of the sample player's heroes: the carousel
+    // centres it, and a press on the centred card opens its screen.
+    const std::string client =
+        end_to_end::SignedInClient(dir.path(), server, 900, shot, clientLog, "--press Panel_lobby/Hero02");
+    ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
+
+    const std::string clientText = ReadAll(clientLog);
+    EXPECT_NE(clientText.find("--press: Panel_lobby/Hero02"), std::string::npos) << clientText;
+    EXPECT_NE(clientText.find("the hero screen shows hero 2's weapon page 0"), std::string::npos) << clientText;
+    const auto image = engine::Image::LoadPng(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 720);
+    EXPECT_EQ(image->Height(), 1280);
+    EXPECT_FALSE(image->IsUniform());
+}
+
+} // namespace
+
+#endif // TACTICS_DEVELOPMENT

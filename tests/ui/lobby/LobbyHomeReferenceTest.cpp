@@ -1,0 +1,80 @@
+// The lobby home at its design size, drawn headless against its reference
+// picture: the frame's banner and bar, the carousel and the Home menu; and
+// the quests mode's mission list.
+
+#include "ui/lobby/home/PanelLobbyScreen.h"
+
+#include "scenes/lobby/LobbyTestWorld.h"
+
+#include "core/ClientPrefs.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "player/equip/ManagerHero.h"
+#include "player/social/ManagerActivity.h"
+#include "player/social/SingleActivity.h"
+#include "support/ReferenceImage.h"
+#include "ui/lobby/home/HeroScroll.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using lobby_testing::LobbyTestWorld;
+using LobbyType = SubSceneHome::LobbyType;
+
+class LobbyHomeReferenceTest : public LobbyTestWorld {
+protected:
+    void SetUp() override {
+        ReturningPlayer({20, 21, 22, 25, 32, 33});
+        for (int id = 1; id <= 12; ++id)
+            if (SingleHero* hero = ManagerHero::Instance().GetItem(id)) hero->isBought = true;
+        PanelLobby::ChooseHeroID = 2;
+        ClientPrefs::SetLastUseHeroID(2);
+        ManagerActivity& board = ManagerActivity::Instance();
+        board.Clear();
+        for (int id : {3, 1, 2}) {
+            auto activity = std::make_shared<SingleActivity>(id);
+            activity->Post = 2;
+            activity->InActivityTime = true;
+            activity->Title = "Win " + std::to_string(id + 1) + " battles";
+            activity->Comment = "Any mode counts";
+            activity->IfNum = id + 1;
+            activity->MatchNum = 1;
+            activity->Impact = id == 2;
+            board.AddItem(activity);
+        }
+        PanelLobby::activityMode = PanelLobby::eActivityMode::Expert;
+        device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+        ASSERT_TRUE(device);
+        renderer = std::make_unique<engine::RenderSystem>(*device);
+        renderer->Attach(engine);
+        EnterLobby();
+        page = Panels().GetPanel<PanelLobbyScreen>(PanelLobby::PanelName);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(RunUntil([this] { return page->GetWorker().isDone() && !page->HeroScroller->IsSwipeing(); }, 600));
+    }
+    void TearDown() override {
+        if (renderer) renderer->Detach();
+        ManagerActivity::Instance().Clear();
+    }
+
+    std::unique_ptr<engine::RenderDevice> device;
+    std::unique_ptr<engine::RenderSystem> renderer;
+    PanelLobbyScreen* page = nullptr;
+};
+
+TEST_F(LobbyHomeReferenceTest, TheHomePageMatchesItsReference) {
+    Run(45);
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "lobby_home");
+}
+
+TEST_F(LobbyHomeReferenceTest, TheQuestsModeMatchesItsReference) {
+    SubSceneHome::SetLobbyShowType(LobbyType::System);
+    page->MarkUIDirty();
+    Run(45);
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "lobby_home_quests");
+}
+
+} // namespace
+} // namespace game
