@@ -3,6 +3,7 @@
 // nothing on the screen is a blank white quad.
 
 #include "BootedClientTest.h"
+#include "ScreenChecks.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/Map.h"
@@ -24,6 +25,7 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelManager.h"
+#include "support/ReferenceImage.h"
 
 #include <gtest/gtest.h>
 
@@ -36,49 +38,11 @@ namespace {
 
 #ifdef TACTICS_DEVELOPMENT
 
-bool NearWhite(const engine::Color& c) { return c.r >= 0.96f && c.g >= 0.96f && c.b >= 0.96f; }
-
-// The side of the largest square of near-white pixels in the frame. Texts,
-// unit frames and bars are a few pixels thick (where two unit frames meet,
-// about ten); a mark or widget drawn without its picture is a solid block
-// (the walk mark was 43 pixels high).
-constexpr int BlankQuad = 16;
-
-int LargestWhiteSquare(const engine::Image& frame)
-{
-    std::vector<int> above(frame.Width() + 1, 0), row(frame.Width() + 1, 0);
-    int largest = 0;
-    for (int y = 0; y < frame.Height(); ++y) {
-        for (int x = 1; x <= frame.Width(); ++x) {
-            row[x] = NearWhite(frame.GetPixel(x - 1, y)) ? 1 + std::min({above[x], above[x - 1], row[x - 1]}) : 0;
-            largest = std::max(largest, row[x]);
-        }
-        std::swap(above, row);
-    }
-    return largest;
-}
-
-// The widget's rectangle on the screen: left, top, right, bottom in pixels
-// from the top left.
-struct ScreenRect {
-    float left, top, right, bottom;
-    bool Inside(const ScreenRect& outer) const
-    {
-        return left >= outer.left - 0.5f && right <= outer.right + 0.5f && top >= outer.top - 0.5f &&
-               bottom <= outer.bottom + 0.5f;
-    }
-};
-
-ScreenRect OnScreen(const engine::UIWidget& widget, glm::vec2 screen)
-{
-    ScreenRect rect{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const glm::vec3& corner : widget.WorldCorners()) {
-        const glm::vec2 at = engine::UIRoot::WorldToScreen(corner, screen);
-        rect = {std::min(rect.left, at.x), std::min(rect.top, at.y), std::max(rect.right, at.x),
-                std::max(rect.bottom, at.y)};
-    }
-    return rect;
-}
+using testing_support::BlankQuad;
+using testing_support::LargestWhiteSquare;
+using testing_support::NearWhite;
+using testing_support::OnScreen;
+using testing_support::ScreenRect;
 
 // The training battle on a headless screen.
 class BattleScreenTest : public testing_support::BootedClientTest {
@@ -179,24 +143,6 @@ protected:
     void AfterFrame() override { autoStart.Step(); }
     glm::vec2 Screen() const { return {float(device->LogicalWidth()), float(device->LogicalHeight())}; }
 
-    // Every text and button the player can see lies inside the frame.
-    void ExpectNothingClipped() const
-    {
-        const ScreenRect frame{0.0f, 0.0f, Screen().x, Screen().y};
-        for (const engine::UILabel* label : engine::GameObject::FindObjectsOfType<engine::UILabel>()) {
-            if (label->Text().empty() || label->FinalAlpha() <= 0.0f) continue;
-            const ScreenRect rect = OnScreen(*label, Screen());
-            EXPECT_TRUE(rect.Inside(frame)) << "\"" << label->Text() << "\" at " << rect.left << "," << rect.top << " to "
-                                            << rect.right << "," << rect.bottom;
-        }
-        for (const engine::UIButton* button : engine::GameObject::FindObjectsOfType<engine::UIButton>()) {
-            const auto* widget = button->GetGameObject().GetComponent<engine::UIWidget>();
-            if (!widget || widget->FinalAlpha() <= 0.0f) continue;
-            const ScreenRect rect = OnScreen(*widget, Screen());
-            EXPECT_TRUE(rect.Inside(frame)) << button->GetGameObject().Name() << " at " << rect.left << "," << rect.top;
-        }
-    }
-
     std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::Create({.headless = true});
     std::unique_ptr<engine::RenderSystem> renderer;
     game::BattleLogAutoStart autoStart{"sample-stage-3"};
@@ -213,7 +159,10 @@ TEST_F(StageThreeScreenTest, AtFrameSevenHundredNothingIsClippedAndNoQuadIsBlank
     ASSERT_NE(game::SceneBattle::Instance(), nullptr);
     const engine::Image frame = device->ReadPixels();
     EXPECT_LT(LargestWhiteSquare(frame), BlankQuad);
-    ExpectNothingClipped();
+    testing_support::ExpectNothingClipped(Screen());
+    // The look source is seeded and the clock stepped: the frame is the
+    // same on every run, the camera's shake of the hit included.
+    testing_support::ExpectMatchesReference(frame, "battle_stage3_frame700");
 }
 
 #endif // TACTICS_DEVELOPMENT
