@@ -13,6 +13,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/battle/hud/PanelBattle.h"
 #include "ui/framework/PanelManager.h"
 
 namespace game {
@@ -70,7 +71,11 @@ std::vector<std::string> PressScript::Waiting() const {
 }
 
 bool PressScript::PanelIdle(PanelBase& panel) {
-    return panel.IsActive() && !panel.IsDirty() && panel.GetWorker().isDone();
+    if (!panel.IsActive() || panel.IsDirty() || !panel.GetWorker().isDone()) return false;
+    // The battle screen shows its buttons from the intro camera on, but
+    // passes over their taps until the battle has begun.
+    const auto* battle = dynamic_cast<const PanelBattle*>(&panel);
+    return !battle || battle->AnswersTaps();
 }
 
 bool PressScript::TakesTouches(const engine::GameObject& object) {
