@@ -14,6 +14,7 @@
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/PanelBattle.h"
+#include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
 
 namespace game {
@@ -73,9 +74,11 @@ std::vector<std::string> PressScript::Waiting() const {
 bool PressScript::PanelIdle(PanelBase& panel) {
     if (!panel.IsActive() || panel.IsDirty() || !panel.GetWorker().isDone()) return false;
     // The battle screen shows its buttons from the intro camera on, but
-    // passes over their taps until the battle has begun.
-    const auto* battle = dynamic_cast<const PanelBattle*>(&panel);
-    return !battle || battle->AnswersTaps();
+    // passes over their taps until the battle has begun; the result screen
+    // passes over its Next while the button is locked (its first seconds).
+    if (const auto* battle = dynamic_cast<const PanelBattle*>(&panel)) return battle->AnswersTaps();
+    if (const auto* result = dynamic_cast<const PanelBattleSub*>(&panel)) return !result->NextLocked();
+    return true;
 }
 
 bool PressScript::TakesTouches(const engine::GameObject& object) {

@@ -25,7 +25,8 @@ class PanelBase;
 // the name PANEL. A press waits until such an object is active with a
 // collider that takes touches, its panel is shown and idle (not dirty, no
 // ordered task running, which would drop the touch, answering taps, as the
-// battle screen does only once its battle has begun, and its root at rest
+// battle screen does only once its battle has begun and the result screen
+// only once its Next is unlocked, and its root at rest
 // for RestFrames frames, so that a pop-in and the wait behind it are over)
 // and the lobby's hero carousel stands still; then it sends the object a press, a release
 // and a click, as a finger on it would, wherever on screen it is. One
