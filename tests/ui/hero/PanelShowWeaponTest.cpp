@@ -29,6 +29,7 @@
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
+#include "ui/hero/AnsweringGlobal.h"
 
 #include <gtest/gtest.h>
 
@@ -42,24 +43,6 @@ constexpr int Dawnbreaker2 = 8002;  // a unique weapon's variant ending in 2
 constexpr int Dawnbreaker1 = 8001;
 constexpr int Might = 1;            // a common rune
 constexpr int Dawn = 10;            // a unique rune
-
-// Boxes answered from a queue (Close once it is empty) and written down.
-class AnsweringGlobal final : public ISceneGlobal {
-public:
-    void DoSetColliderEnable(bool) override {}
-    ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
-    void RequestMsgbox(const MsgboxPtr& request) override {
-        boxes.push_back(request->title.empty() ? request->content : request->title);
-        MsgboxAck ack = MsgboxAck::Close;
-        if (!answers.empty()) {
-            ack = answers.front();
-            answers.pop_front();
-        }
-        request->Answer(ack);
-    }
-    std::vector<std::string> boxes;
-    std::deque<MsgboxAck> answers;
-};
 
 class PanelShowWeaponTest : public lobby_testing::LobbyTestWorld {
 protected:
@@ -132,7 +115,7 @@ protected:
         listener->onClick(*control);
     }
 
-    std::shared_ptr<AnsweringGlobal> boxes = std::make_shared<AnsweringGlobal>();
+    std::shared_ptr<hero_testing::AnsweringGlobal> boxes = std::make_shared<hero_testing::AnsweringGlobal>();
     std::vector<std::shared_ptr<FlashAsyncRequest>> sent;
     bool blocking = false;
     PanelShowWeapon* screen = nullptr;
@@ -413,14 +396,14 @@ TEST_F(PanelShowWeaponTest, AnOpenedCardFliesFromTheClickedCardToItsHome) {
         pram.oPos = {0.2f, -0.3f, 0.0f};
         pram.oScale = {0.5f, 0.5f, 0.5f};
         Panels().SetPanelActive(PanelShowWeapon::PanelName, true, pram);
+        RunUntil([&] { return Active(PanelShowWeapon::PanelName); });
         screen = Panels().GetPanel<PanelShowWeapon>(PanelShowWeapon::PanelName);
         ASSERT_NE(screen, nullptr);
         engine::GameObject& item = card.kind == eShowItemType::RUNE ? screen->RunePage->GetGameObject()
                                                                     : screen->WeaponPage->GetGameObject();
-        EXPECT_NE(item.GetTransform().LocalPosition(), card.home) << "it starts at the clicked card";
-        Run(2);
-        EXPECT_NE(item.GetTransform().LocalPosition(), card.home) << "on its way";
-        Seconds(0.15);
+        EXPECT_NE(item.GetTransform().LocalPosition(), card.home) << "on its way from the clicked card";
+        EXPECT_NE(item.GetTransform().LocalScale(), glm::vec3(1.0f));
+        Seconds(0.2);
         EXPECT_EQ(item.GetTransform().LocalPosition(), card.home);
         EXPECT_EQ(item.GetTransform().LocalScale(), glm::vec3(1.0f));
         Close();
@@ -434,6 +417,7 @@ TEST_F(PanelShowWeaponTest, TheWaitingTutorialStepEndsOnceNoEffectPlays) {
     auto* tutorial = Panels().GetPanel<PanelTutorialStandIn>("Panel_tutorial");
     ASSERT_NE(tutorial, nullptr);
     Open(IronSword, eShowType::EQUIP);
+    Panels().SetPanelActive("Panel_tutorial", true);
     tutorial->GetWorker() + tutorial->coPlayTutorial(7);
     Run(2);
     ASSERT_EQ(tutorial->PlayingGroup(), 7);
