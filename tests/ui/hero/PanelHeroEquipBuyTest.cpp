@@ -1,6 +1,7 @@
 // The hero equipment screen's purchases against the development server:
 // what each sends, the balance checks before any box, and what the screen
-// shows after the server's answer.
+// shows after the server's answer. (The hero message that follows is read by
+// the client's receivers: tests/client has that road.)
 
 #include "scenes/lobby/LobbyTestWorld.h"
 
@@ -46,6 +47,13 @@ Bytes Tail(const Bytes& body) { return body.size() >= 16 ? Bytes(body.end() - 16
 class PanelHeroEquipBuyTest : public lobby_testing::LobbyTestWorld {
 protected:
     void SetUp() override {
+        // The server keeps hero 2 as the screen starts with it: two weapon
+        // pages, one rune page, every rune slot but 2, 7 and 12 open.
+        std::string error;
+        ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001},
+            "heroes": {"runeSlotMask": 3963, "owned": [{"id": 2, "wins": 0, "weaponPages": 2, "runePages": 1}]}})",
+                                                          error))
+            << error;
         link.Connect();
         RegisterHeroComponents(engine::ComponentRegistry::Shared());
         ReturningPlayer({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
@@ -119,6 +127,7 @@ TEST_F(PanelHeroEquipBuyTest, TheThirdWeaponPageBoughtWithGoldOrMoneyIsAskedOfTh
     EXPECT_TRUE(screen->fxUnlockTab->ActiveSelf());
     EXPECT_TRUE(screen->fxUnlockTabEdges[2]->ActiveSelf());
     EXPECT_TRUE(boxes->refusals.empty());
+    EXPECT_EQ(screen->WeaponPageID, 2) << "the new page's tab stays selected for the hero message";
 
     screen->SetSelectPage(2);
     PlayerGlobal::Instance()->Money(Price(MoneyButton()));
@@ -126,6 +135,7 @@ TEST_F(PanelHeroEquipBuyTest, TheThirdWeaponPageBoughtWithGoldOrMoneyIsAskedOfTh
     Press(screen->OnClickPayMoney(MoneyButton()));
     ASSERT_EQ(link.Count(331), 2) << "money buys a page through the awaited request too";
     EXPECT_EQ(link.bodies[331], Command(171, 3, HeroId, 514));
+    EXPECT_EQ(boxes->refusals, std::vector<int>{4}) << "the server has three pages now: the page asked for is gone";
     EXPECT_EQ(link.Count(328), 0);
 }
 
@@ -183,6 +193,7 @@ TEST_F(PanelHeroEquipBuyTest, TheNextSlotOfAnOwnedPageGoesOneWayWithThePageAndIt
 
 TEST_F(PanelHeroEquipBuyTest, ALockedRuneSlotIsOfferedInItsOrderWithoutAMoneyCheck) {
     ManagerHero::Instance().RuneSlotLimit(0x1FFF & ~((1 << 7) | (1 << 2) | (1 << 12)));
+    ASSERT_EQ(0x1FFF & ~((1 << 7) | (1 << 2) | (1 << 12)), 3963);
     Open(eheroEqMode::Rune);
     auto& slots = screen->btnPickRune();
     boxes->answers = {MsgboxAck::Yes};
