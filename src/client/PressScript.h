@@ -42,6 +42,9 @@ public:
         // A typing step (--type): the object's text input gets this text
         // instead of a press.
         std::optional<std::string> typed;
+        // A looking step (--expect): no press; the step is taken once the
+        // object is shown with a label that reads this text (markup aside).
+        std::optional<std::string> expected;
     };
 
     // One PANEL/OBJECT argument, or none with the fault in `error`.
@@ -60,9 +63,13 @@ public:
 
     // The object a press is for when it can be pressed now, else null.
     static engine::GameObject* Target(const Press& press);
+    // The object a looking step waits for when it shows its text now, else null.
+    static engine::GameObject* Showing(const Press& press);
 
 private:
     static bool PanelIdle(PanelBase& panel);
+    // The objects the press's path names below its panel.
+    static std::vector<engine::GameObject*> Named(PanelBase& panel, const Press& press);
     static bool TakesTouches(const engine::GameObject& object);
 
     // The pose of the awaited panel's root when last looked at.

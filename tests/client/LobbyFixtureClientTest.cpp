@@ -17,8 +17,11 @@
 #include "support/TestSupport.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelNews.h"
+#include "ui/framework/QxEventListener.h"
 
+#include "ui/shop/PanelChoiceCards.h"
 #include "ui/shop/PanelDailyBonus.h"
+#include "ui/shop/RewardItemHandler.h"
 
 #include "client/PressScript.h"
 #include "player/equip/ManagerHero.h"
@@ -61,6 +64,7 @@ protected:
         SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
         SceneGlobal::ClearLoginInfo();
         PlayerGlobal::Instance()->Rank_Result = 0;
+        PanelChoice::ChoiceID = 0;
     }
     void AfterFrame() override {
         server.Poll();
@@ -127,6 +131,33 @@ TEST_F(LobbyFixtureClientTest, TheSeasonAccountSeesItsResultAndThenItsReward) {
     // Shown once: the next passes leave it alone.
     RunUntil([] { return false; }, 60);
     EXPECT_FALSE(Active(PanelRankResult::PanelName));
+}
+
+// The choice account is offered bundle 5 (message 488): the lobby holds on
+// the choice cards until a card is chosen and the server has taken it.
+TEST_F(LobbyFixtureClientTest, TheChoiceAccountChoosesACardBeforeTheLobbyGoesOn) {
+    std::string error;
+    ASSERT_TRUE(server.Logic().Choice().Load(TACTICS_CONTENT_DIR "/design/en/drop.csv", error)) << error;
+    SignIn("lobby-choice");
+    ASSERT_TRUE(RunUntil([] { return Active(PanelChoice::PanelName); }, 600)) << Lobby()->SubSceneName();
+    EXPECT_EQ(PanelChoice::ChoiceID, 5);
+    auto* choice = Panels().GetPanel<PanelChoiceCards>(PanelChoice::PanelName);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(RunUntil([choice] { return choice->GetWorker().isIdle() && !choice->rewardItems[2]->opening; }, 120))
+        << "the three cards turn over";
+    EXPECT_EQ(choice->rewardItems[1]->RewardType(), 2) << "the bundle's heroes";
+    EXPECT_FALSE(choice->rewardItems[3]->GetGameObject().ActiveSelf()) << "three cards";
+    int chosen = 0;
+    server.Logic().SetRequestObserver([&chosen](int, const devserver::DevRequest& request) {
+        if (request.command == PanelChoiceCards::ChoiceRequest) ++chosen;
+    });
+    choice->OnClickCard(1);
+    engine::GameObject& confirm = *choice->btnChoice;
+    choice->GetWorker() / choice->UIEvent(confirm)->runClick(confirm);
+    ASSERT_TRUE(RunUntil([] { return PanelChoice::ChoiceID == 0 && !Active(PanelChoice::PanelName); }, 300));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(server.Logic().Choice().Offered(10015), 0) << "the server took card 1 of bundle 5";
+    EXPECT_TRUE(RunUntil([] { return Lobby() && Lobby()->SubSceneName() == "home"; }, 600));
 }
 
 // The shipped account dev1 in the lobby home: the frame shows its name,

@@ -6,6 +6,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "ui/framework/PanelTestWorld.h"
 
 #ifdef TACTICS_DEVELOPMENT
@@ -141,6 +142,35 @@ TEST_F(TypeScriptTest, ATypingStepReplacesTheInputsTextInTurnAndAnObjectWithoutA
     }
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(input->Value(), "hi");
+}
+
+TEST_F(TypeScriptTest, ALookingStepWaitsInTurnForTheLabelToShowItsTextAndPressesNothing)
+{
+    auto* panel = MakePanel("Panel_looking", {12});
+    panel->SetActive(true);
+    engine::GameObject* line = engine::GameObject::Create("line", &panel->GetGameObject().GetTransform());
+    auto* label = line->AddComponent<engine::UILabel>();
+    label->SetText("[ff0000]h[-]");
+    engine::GameObject* button = MakeButton("after", &panel->GetGameObject(), 200.0f);
+    int clicks = 0;
+    engine::UIEventListener::Get(*button)->onClick.Add([&clicks](engine::GameObject&) { ++clicks; });
+    std::string error;
+    auto looking = *PressScript::Parse("Panel_looking/line", error);
+    looking.expected = "hi";
+    PressScript script({looking, *PressScript::Parse("Panel_looking/after", error)});
+    for (int frame = 0; frame < 12; ++frame) {
+        script.Step();
+        Run(1);
+    }
+    EXPECT_EQ(script.Pressed(), 0u) << "the label does not read the text yet";
+    EXPECT_EQ(clicks, 0) << "and the press behind it waits";
+    label->SetText("[ff0000]hi[-]");
+    for (int frame = 0; frame < 12 && !script.Done(); ++frame) {
+        script.Step();
+        Run(1);
+    }
+    EXPECT_TRUE(script.Done()) << "markup aside, the text is shown";
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TypeScriptTest, AListenedButtonWithItsColliderSwitchedOffWaitsUntilItIsOn)

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <sstream>
 
 namespace devserver {
@@ -32,44 +31,31 @@ void Append16(std::vector<std::uint8_t>& bytes, std::uint16_t value)
 
 bool DevDailyBonus::Load(const std::string& path, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the daily-bonus table " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), error);
+    return csv::LoadTable(path, "daily-bonus", error,
+                          [this](const std::string& text, std::string& why) { return Parse(text, why); });
 }
 
 bool DevDailyBonus::Parse(const std::string& text, std::string& error)
 {
     std::istringstream lines(text);
-    std::string line;
-    if (!std::getline(lines, line)) {
-        error = "the daily-bonus table is empty";
+    std::vector<std::string> header;
+    if (!csv::ReadHeader(lines, "daily-bonus", header, error))
         return false;
-    }
-    const std::vector<std::string> header = csv::Fields(line);
-    auto column = [&header](const std::string& name) -> int {
-        for (std::size_t i = 0; i < header.size(); ++i)
-            if (header[i] == name)
-                return static_cast<int>(i);
-        return -1;
-    };
+    auto column = [&header](const std::string& name) { return csv::Column(header, name); };
     const int group = column("group"), day = column("day");
     if (group < 0 || day < 0) {
         error = "the daily-bonus table has no group or day column";
         return false;
     }
     std::map<std::int32_t, std::vector<Day>> read;
+    std::string line;
     int row = 1;
     while (std::getline(lines, line)) {
         ++row;
         if (line.empty() || line == "\r")
             continue;
         const std::vector<std::string> fields = csv::Fields(line);
-        auto field = [&fields](int at) { return at >= 0 && std::size_t(at) < fields.size() ? fields[at] : std::string(); };
+        auto field = [&fields](int at) { return csv::Field(fields, at); };
         std::int32_t groupId = 0;
         Day entry;
         if (!csv::Number(field(group), groupId) || !csv::Number(field(day), entry.day)) {

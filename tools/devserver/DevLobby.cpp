@@ -1,5 +1,6 @@
 #include "devserver/DevLobby.h"
 
+#include "devserver/DevChoice.h"
 #include "devserver/DevRequest.h"
 #include "net/NetByteWriter.h"
 
@@ -83,6 +84,11 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLobby::FixtureMessages(
         message.Append(RankResultKey);
         message.Append(rank);
         messages.push_back(message.Bytes());
+    }
+    if (lobby.contains("choice")) {
+        std::int32_t bundle = 0;
+        if (!WholeNumber(lobby, "choice", bundle, error)) return std::nullopt;
+        messages.push_back(DevChoice::OfferMessage(bundle));
     }
     return messages;
 }

@@ -20,8 +20,9 @@ namespace devserver {
 // after the login: "player", a JSON merge patch over the sample player (say,
 // more unlocked functions) from which its login burst is built, and the
 // messages sent after that burst: "dailyBonus", the daily-bonus groups
-// (message 91: group, last day taken, next index) and "rankResult", the
-// season result (message 1, key 110).
+// (message 91: group, last day taken, next index), "rankResult", the
+// season result (message 1, key 110), and "choice", the drop bundle offered
+// to choose a card of (message 488, key 1; DevChoice).
 class DevLobby {
 public:
     static constexpr std::uint16_t CreateCharRequest = 342;

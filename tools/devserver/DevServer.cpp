@@ -226,6 +226,8 @@ bool DevServer::Start(std::string& error)
     }
     if (!impl_->options.items.empty() && !impl_->logic.Items().Load(impl_->options.items, error))
         return false;
+    if (!impl_->options.drops.empty() && !impl_->logic.Choice().Load(impl_->options.drops, error))
+        return false;
     asio::error_code code;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(impl_->options.port));
     impl_->acceptor.open(endpoint.protocol(), code);

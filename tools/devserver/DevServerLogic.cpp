@@ -205,6 +205,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevDailyBonus::ClaimRequest:
             OnDailyBonus(session, request);
             return;
+        case DevChoice::ChoiceRequest:
+            OnChoice(session, request);
+            return;
         case DevCardGames::LoginBonusRequest:
         case DevCardGames::LotteryRequest:
             OnCardGame(session, request);
@@ -728,6 +731,8 @@ void DevServerLogic::SendLoginBurst(int session)
         return;
     if (const auto bonus = lobby->find("dailyBonus"); bonus != lobby->end())
         dailyBonus_.SetProgress(found->second.playerId, *bonus);
+    if (const auto offer = lobby->find("choice"); offer != lobby->end() && offer->is_number_integer())
+        choice_.Offer(found->second.playerId, offer->get<std::int32_t>());
     std::string why;
     if (const auto messages = DevLobby::FixtureMessages(*lobby, why))
         for (const auto& message : *messages)
@@ -829,6 +834,17 @@ void DevServerLogic::OnDailyBonus(int session, const DevRequest& request)
     // The new progress and the day's rewards come before the answer, as a server grants them.
     for (const auto& message : messages)
         Send(session, message);
+    NetByteWriter reply(2 + fields.size());
+    reply.Append(request.requestId);
+    reply.AppendBytes(fields.data(), fields.size());
+    Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnChoice(int session, const DevRequest& request)
+{
+    std::string note;
+    const std::vector<std::uint8_t> fields = choice_.Choose(sessions_[session].playerId, request.body, note);
+    Note("session " + std::to_string(session) + " " + note);
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());

@@ -2,6 +2,7 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevCardGames.h"
+#include "devserver/DevChoice.h"
 #include "devserver/DevDailyBonus.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
@@ -183,6 +184,8 @@ public:
     void SetStageRewards(DevStageRewards rewards) { stageRewards_ = std::move(rewards); }
     // The daily-bonus days; a fixture's "dailyBonus" sets its player's progress.
     void SetDailyBonus(DevDailyBonus bonus) { dailyBonus_ = std::move(bonus); }
+    // The choose-one bundles; a fixture's "choice" offers its player one.
+    DevChoice& Choice() { return choice_; }
     DevPayStore& PayStore() { return payStore_; }
     DevPlayerRequests& PlayerRequests() { return playerRequests_; }
     // Each player's items and the item detail screen's requests (53, 54);
@@ -222,6 +225,7 @@ private:
     void Handle(int session, const DevRequest& request);
     void OnStageEntry(int session, const DevRequest& request);
     void OnDailyBonus(int session, const DevRequest& request);
+    void OnChoice(int session, const DevRequest& request);
     // Requests 348 and 349: the login-bonus pick and the lottery of the sample's boards.
     void OnCardGame(int session, const DevRequest& request);
     // Whether the sample player (when one is loaded with stages) has the stage open.
@@ -289,6 +293,7 @@ private:
     DevBattleResults results_;
     DevStageRewards stageRewards_;
     DevDailyBonus dailyBonus_;
+    DevChoice choice_;
     DevCardGames cardGames_;
     DevPayStore payStore_;
     DevPlayerRequests playerRequests_;

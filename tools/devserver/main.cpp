@@ -3,7 +3,7 @@
 //   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE]
 //             [--daily-bonus FILE]
 //             [--echo-voice] [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]
-//             [--payitems FILE] [--items DIR]
+//             [--payitems FILE] [--items DIR] [--drops FILE]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
@@ -26,6 +26,9 @@
 // --items reads the design folder (content/design/en) whose weapon.csv,
 // runes.csv and usenum.csv price the item detail screen's join, break and
 // refine (requests 53, 54, DevItems); without it those are refused.
+// --drops reads the drop table (content/design/en/drop.csv): a choice
+// (request 52) of a card of the bundle on offer is taken (DevChoice);
+// without it every choice is refused.
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints
@@ -62,7 +65,7 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 int Usage()
 {
     std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE] [--daily-bonus FILE] [--items DIR] [--echo-voice]\n"
-                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE] [--payitems FILE]\n");
+                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE] [--payitems FILE] [--drops FILE]\n");
     return 2;
 }
 
@@ -102,6 +105,8 @@ int main(int argc, char** argv)
             options.dailyBonus = argv[++i];
         } else if (std::strcmp(argv[i], "--items") == 0 && i + 1 < argc) {
             options.items = argv[++i];
+        } else if (std::strcmp(argv[i], "--drops") == 0 && i + 1 < argc) {
+            options.drops = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--payitems") == 0 && i + 1 < argc) {

@@ -61,15 +61,22 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(Callback callback) {
-    return InsertCallback(float(end_), std::move(callback));
+    // At the end itself: the timeline stops at `end_`, and a callback placed
+    // at `end_` rounded to a float could lie past it and never be reached.
+    PlaceCallback(end_, std::move(callback));
+    return *this;
 }
 
 Sequence& Sequence::InsertCallback(float at, Callback callback) {
+    PlaceCallback(std::max(0.0f, at), std::move(callback));
+    return *this;
+}
+
+void Sequence::PlaceCallback(double at, Callback callback) {
     Entry entry;
     entry.callback = std::move(callback);
-    entry.at = std::max(0.0f, at);
+    entry.at = at;
     entries_.push_back(std::move(entry));
-    return *this;
 }
 
 void Sequence::Apply(float eased, int loop, bool atEnd) {

@@ -39,6 +39,7 @@ private:
 
     bool Accept(const TweenHandle& tween);
     void Place(double at, const TweenHandle& tween);
+    void PlaceCallback(double at, Callback callback);
     void Drive(double time, bool callbacks);
 
     std::vector<Entry> entries_;

@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "ui/shop/RewardItemHandler.h"
+#include "ui/shop/ShopParts.h"
 
 #include <string>
 
@@ -14,14 +15,6 @@ namespace game {
 namespace {
 
 const engine::Color PastDay{0.5f, 0.5f, 0.5f, 1.0f};
-
-template <class T>
-void ShowPart(const engine::Ref<T>& part, bool active) {
-    if (T* found = part.Get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) found->SetActive(active);
-        else found->GetGameObject().SetActive(active);
-    }
-}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/shop/RewardItemHandler.h"
+#include "ui/shop/ShopParts.h"
 
 #include <fmt/format.h>
 
@@ -23,14 +24,6 @@ namespace {
 
 constexpr int RewardTypeIcon = 14;
 const engine::Color DimmedCard{0.5f, 0.5f, 0.5f, 0.75f};
-
-template <class T>
-void ShowPart(const engine::Ref<T>& part, bool active) {
-    if (T* found = part.Get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) found->SetActive(active);
-        else found->GetGameObject().SetActive(active);
-    }
-}
 
 std::string RaritySprite(int rarity) {
     return std::string(RewardItemHandler::CardAtlas) + "#weapon_r" + std::to_string(rarity);

@@ -22,10 +22,12 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/SceneLobby.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/framework/IHeroSkinScreen.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/shop/RewardItemHandler.h"
+#include "ui/shop/ShopParts.h"
 
 #include <algorithm>
 
@@ -46,14 +48,6 @@ void PlayAmountSound(int type) {
     case 7: PanelBase::PlayAudio(31); break;
     case 6: PanelBase::PlayAudio(32); break;
     default: break;
-    }
-}
-
-template <class T>
-void ShowPart(const engine::Ref<T>& part, bool active) {
-    if (T* found = part.Get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) found->SetActive(active);
-        else found->GetGameObject().SetActive(active);
     }
 }
 
@@ -325,11 +319,19 @@ Task PanelReward::coChangeSkin(SingleReward reward) {
         GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, SkinQuestionString), false);
     while (box && !box->isDone) co_yield nullptr;
     SingleHero* hero = ManagerHero::Instance().GetItem(reward.RewardID);
-    if (box && box->ack == MsgboxAck::Yes && hero) {
-        // No hero view is loaded to take the change: the record takes it and
-        // the lobby's hero list is drawn again.
-        hero->UseSkinIndex = reward.RewardCount;
-        PanelLobby::UpdateHeroList();
+    auto* equip = dynamic_cast<IHeroSkinScreen*>(PanelManager::Instance()->GetPanel(IHeroSkinScreen::PanelName));
+    if (box && box->ack == MsgboxAck::Yes) {
+        if (equip) {
+            equip->ChangeBuySkin(reward.RewardID, reward.RewardCount);
+        } else if (hero) {
+            // No hero screen is loaded to take the change: the record takes it
+            // and the lobby's hero list is drawn again.
+            hero->UseSkinIndex = reward.RewardCount;
+            PanelLobby::UpdateHeroList();
+        }
+    } else if (equip && hero) {
+        // The hero keeps the skin it wears; a loaded hero screen shows that one.
+        equip->ChangeBuySkin(reward.RewardID, hero->UseSkinIndex);
     }
     if (PanelManager::Instance()->PanelIsActive(ShopPanel)) PanelManager::Instance()->MarkPanelDirty(ShopPanel);
 }

@@ -27,6 +27,7 @@
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
+#include "ui/shop/ShopParts.h"
 
 #include <fmt/format.h>
 
@@ -47,14 +48,6 @@ constexpr int IconAmount = 29;
 constexpr int SkillIconSize = 119;
 const engine::Color Disabled{0.5f, 0.5f, 0.5f, 1.0f};
 const engine::Color DisabledText{0.5f, 0.5f, 0.5f, 0.75f};
-
-template <class T>
-void Show(const engine::Ref<T>& part, bool active) {
-    if (T* found = part.Get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) found->SetActive(active);
-        else found->GetGameObject().SetActive(active);
-    }
-}
 
 // Names from the design data mark their line breaks with "_".
 std::string WithLineBreaks(std::string text) {
@@ -153,19 +146,19 @@ engine::Component* RewardItemHandler::CloneOnto(engine::GameObject& object) cons
 
 void RewardItemHandler::Hide() {
     ResolveClonedParts();
-    Show(m_itemSkillFrame, false);
-    Show(m_cardBig, false);
-    Show(m_cardSmall, false);
-    Show(m_cardBigBackSprite, false);
-    Show(m_cardBigContentBorderSprite, false);
-    Show(m_heroBig, false);
-    Show(m_heroSmall, false);
-    Show(m_weaponCardBig, false);
-    Show(m_weaponCardSmall, false);
-    Show(m_runeXForm, false);
-    Show(m_itemXForm, false);
-    Show(m_onSelectFxBig, false);
-    Show(m_onSelectFxSmall, false);
+    ShowPart(m_itemSkillFrame, false);
+    ShowPart(m_cardBig, false);
+    ShowPart(m_cardSmall, false);
+    ShowPart(m_cardBigBackSprite, false);
+    ShowPart(m_cardBigContentBorderSprite, false);
+    ShowPart(m_heroBig, false);
+    ShowPart(m_heroSmall, false);
+    ShowPart(m_weaponCardBig, false);
+    ShowPart(m_weaponCardSmall, false);
+    ShowPart(m_runeXForm, false);
+    ShowPart(m_itemXForm, false);
+    ShowPart(m_onSelectFxBig, false);
+    ShowPart(m_onSelectFxSmall, false);
 }
 
 bool RewardItemHandler::SetInfo(int type, int id, int count, LayoutSize size, bool active) {
@@ -177,10 +170,10 @@ bool RewardItemHandler::SetInfo(int type, int id, int count, LayoutSize size, bo
     size_ = size;
     tapBound_ = false;
     if (size == LayoutSize::Big) {
-        Show(m_cardBig, active);
-        Show(m_cardBigContentBorderSprite, active);
+        ShowPart(m_cardBig, active);
+        ShowPart(m_cardBigContentBorderSprite, active);
     } else {
-        Show(m_cardSmall, active);
+        ShowPart(m_cardSmall, active);
     }
     switch (type) {
     case 2: FillHero(false, active); break;
@@ -202,14 +195,14 @@ void RewardItemHandler::SetInfo(int IconType, int IconID, const std::string& Ite
     rarity_ = -1;
     size_ = size;
     if (size == LayoutSize::Big) {
-        Show(m_cardBig, active);
-        Show(m_cardBigContentBorderSprite, active);
+        ShowPart(m_cardBig, active);
+        ShowPart(m_cardBigContentBorderSprite, active);
     } else {
-        Show(m_cardSmall, active);
+        ShowPart(m_cardSmall, active);
     }
-    Show(m_itemXForm, active);
+    ShowPart(m_itemXForm, active);
     if (engine::UILabel* name = m_itemName.Get()) name->SetText(WithLineBreaks(ItemName));
-    Show(m_itemCount, false);
+    ShowPart(m_itemCount, false);
     if (engine::UISprite* icon = m_itemSprite.Get()) {
         PanelBase::SetUIIcon(icon, IconType, IconID, true, true, 180, 134);
         icon->SetType(IconType == IconHeroPicture && size != LayoutSize::Big ? engine::SpriteType::Inner
@@ -227,17 +220,17 @@ void RewardItemHandler::ShowMissingRecord(const char* kind) {
     Log::Warn("RewardItemHandler: no {0} record for reward type {1} id {2}", kind, rewardType_, rewardID_);
     if (engine::UILabel* name = m_itemName.Get()) name->SetText({});
     if (engine::UISprite* icon = m_itemSprite.Get()) PanelBase::SetUIIcon(icon, 0, 0);
-    Show(m_itemCount, false);
+    ShowPart(m_itemCount, false);
     tapBound_ = false;
 }
 
 void RewardItemHandler::FillHero(bool skin, bool active) {
-    Show(m_itemCount, false);
+    ShowPart(m_itemCount, false);
     int heroID = rewardID_, skinIndex = 0;
     if (skin) {
         const SingleSkin* record = ManagerHero::Instance().GetSkin(rewardID_);
         if (!record) {
-            Show(m_itemXForm, active);
+            ShowPart(m_itemXForm, active);
             ShowMissingRecord("skin");
             return;
         }
@@ -245,24 +238,24 @@ void RewardItemHandler::FillHero(bool skin, bool active) {
         skinIndex = record->IndexInHero();
     }
     if (size_ == LayoutSize::Big) {
-        Show(m_heroBig, active);
+        ShowPart(m_heroBig, active);
         if (HeroBigHandler* card = m_heroBig.Get()) card->SetHero(heroID, skinIndex);
     } else {
-        Show(m_heroSmall, active);
+        ShowPart(m_heroSmall, active);
         if (engine::UISprite* portrait = m_heroSmall.Get()) PanelBase::SetRewardIcon(portrait, rewardType_, rewardID_);
     }
 }
 
 void RewardItemHandler::FillWeapon(bool active) {
-    Show(m_itemCount, false);
+    ShowPart(m_itemCount, false);
     if (size_ == LayoutSize::Big) {
-        Show(m_cardBig, false);
-        Show(m_weaponCardBig, active);
+        ShowPart(m_cardBig, false);
+        ShowPart(m_weaponCardBig, active);
         if (WeaponCardHandler* card = m_weaponCardBig.Get())
             card->SetInfo(rewardID_, rewardCount_, EnumWeaponDisplayMode::Normal, eShowType::INFO);
     } else {
-        Show(m_cardSmall, false);
-        Show(m_weaponCardSmall, active);
+        ShowPart(m_cardSmall, false);
+        ShowPart(m_weaponCardSmall, active);
         if (WeaponSmallHandler* icon = m_weaponCardSmall.Get()) {
             icon->SetInfo(rewardID_, true);
             icon->InitPressEvent();
@@ -272,8 +265,8 @@ void RewardItemHandler::FillWeapon(bool active) {
 }
 
 void RewardItemHandler::FillRune(bool active) {
-    Show(m_runeXForm, active);
-    Show(m_itemCount, false);
+    ShowPart(m_runeXForm, active);
+    ShowPart(m_itemCount, false);
     if (RuneListHandler* rune = m_runeList.Get())
         rune->SetRuneID(rewardID_, rewardCount_, EnumRuneDisplayMode::Normal, eShowType::INFO);
     if (const SingleRune* rune = ManagerRune::Instance().GetItem(rewardID_)) rarity_ = rune->Rarity();
@@ -281,13 +274,13 @@ void RewardItemHandler::FillRune(bool active) {
 }
 
 void RewardItemHandler::ShowItemAnchor(bool active, int smallWidth) {
-    Show(m_itemXForm, active);
+    ShowPart(m_itemXForm, active);
     if (engine::UILabel* name = m_itemName.Get()) name->SetWidth(size_ == LayoutSize::Big ? 200 : smallWidth);
     ApplyAnchorScale(m_itemXForm.Get(), m_itemXForm_big.Get(), m_itemXForm_small.Get());
 }
 
 void RewardItemHandler::FillSkill(bool active) {
-    Show(m_itemSkillFrame, true);
+    ShowPart(m_itemSkillFrame, true);
     if (engine::UISprite* icon = m_itemSprite.Get()) icon->SetDimensions(SkillIconSize, SkillIconSize);
     ShowItemAnchor(active, 360);
     SingleSkill* skill = ManagerSkill::Instance().GetItem(rewardID_);
@@ -297,7 +290,7 @@ void RewardItemHandler::FillSkill(bool active) {
     }
     if (engine::UILabel* name = m_itemName.Get())
         name->SetText(size_ == LayoutSize::SmallNoName ? std::string() : WithLineBreaks(skill->SkillName()));
-    Show(m_itemCount, false);
+    ShowPart(m_itemCount, false);
     if (engine::UISprite* icon = m_itemSprite.Get()) {
         PanelBase::SetUIIcon(icon, IconSkill, rewardID_);
         icon->SetType(engine::SpriteType::Simple);
@@ -314,7 +307,7 @@ void RewardItemHandler::FillDrop(bool active) {
         return;
     }
     if (engine::UILabel* name = m_itemName.Get()) name->SetText(WithLineBreaks(std::string(drop->name)));
-    Show(m_itemCount, false);
+    ShowPart(m_itemCount, false);
     if (engine::UISprite* icon = m_itemSprite.Get()) {
         if (drop->icontype != 0) PanelBase::SetUIIcon(icon, drop->icontype, drop->iconid, true);
         else PanelBase::SetUIIcon(icon, IconRewardType, rewardType_);
@@ -352,7 +345,7 @@ void RewardItemHandler::FillChest(bool active) {
         return;
     }
     if (engine::UILabel* name = m_itemName.Get()) name->SetText(std::string(chest->Name));
-    Show(m_itemCount, false);
+    ShowPart(m_itemCount, false);
     if (engine::UISprite* icon = m_itemSprite.Get()) {
         PanelBase::SetUIIcon(icon, IconChest, chest->ShapeClose);
         icon->SetType(engine::SpriteType::Simple);
@@ -374,7 +367,7 @@ void RewardItemHandler::FillOther(bool active) {
     else if (size_ == LayoutSize::Big) text = fmt::format("{0}\n{1}", rewardName, rewardCount_);
     else text = fmt::format("{0} x {1}", rewardName, rewardCount_);
     if (engine::UILabel* name = m_itemName.Get()) name->SetText(WithLineBreaks(text));
-    Show(m_itemCount, false);
+    ShowPart(m_itemCount, false);
     if (engine::UISprite* icon = m_itemSprite.Get()) {
         switch (rewardType_) {
         case 5: PanelBase::SetUIIcon(icon, IconAmount, GetCraftingNumSprite(rewardCount_), true); break;
@@ -407,44 +400,44 @@ void RewardItemHandler::ShowContent(bool showContentEffect) {
     ResolveClonedParts();
     const bool big = size_ == LayoutSize::Big, small = size_ == LayoutSize::Small;
     if (big) {
-        Show(m_cardBig, true);
-        Show(m_cardBigContentBorderSprite, true);
+        ShowPart(m_cardBig, true);
+        ShowPart(m_cardBigContentBorderSprite, true);
     } else {
-        Show(m_cardSmall, true);
+        ShowPart(m_cardSmall, true);
     }
     switch (rewardType_) {
     case 2:
     case 11:
-        Show(m_heroBig, big);
-        Show(m_heroSmall, small);
+        ShowPart(m_heroBig, big);
+        ShowPart(m_heroSmall, small);
         break;
     case 3:
-        Show(m_cardBig, false);
-        Show(m_cardSmall, false);
-        Show(m_weaponCardBig, big);
-        Show(m_weaponCardSmall, small);
+        ShowPart(m_cardBig, false);
+        ShowPart(m_cardSmall, false);
+        ShowPart(m_weaponCardBig, big);
+        ShowPart(m_weaponCardSmall, small);
         break;
-    case 4: Show(m_runeXForm, true); break;
-    default: Show(m_itemXForm, true); break;
+    case 4: ShowPart(m_runeXForm, true); break;
+    default: ShowPart(m_itemXForm, true); break;
     }
-    Show(m_onShowContentFxBig, big && showContentEffect);
-    Show(m_onShowContentFxSmall, small && showContentEffect);
+    ShowPart(m_onShowContentFxBig, big && showContentEffect);
+    ShowPart(m_onShowContentFxSmall, small && showContentEffect);
 }
 
 void RewardItemHandler::ShowCardBack(CardBackSprite spriteType) {
     Hide();
-    Show(m_cardBig, true);
+    ShowPart(m_cardBig, true);
     if (engine::UISprite* back = m_cardBigBackSprite.Get()) {
         const char* name = spriteType == CardBackSprite::Rune ? "RuneCard0" : "Card back";
         if (back->SpriteName() != name) back->SetSprite(std::string(CardAtlas) + "#" + name);
         back->GetGameObject().SetActive(true);
     }
-    Show(m_cardBigContentBorderSprite, false);
+    ShowPart(m_cardBigContentBorderSprite, false);
 }
 
 void RewardItemHandler::SetSelection(bool selected) {
-    Show(m_onSelectFxBig, size_ == LayoutSize::Big && selected);
-    Show(m_onSelectFxSmall, size_ == LayoutSize::Small && selected);
+    ShowPart(m_onSelectFxBig, size_ == LayoutSize::Big && selected);
+    ShowPart(m_onSelectFxSmall, size_ == LayoutSize::Small && selected);
 }
 
 void RewardItemHandler::SetItemEnable(bool enable) {

@@ -25,6 +25,7 @@
 #include "ui/shop/PanelReward.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/shop/PanelShowReward.h"
+#include "ui/shop/RewardHandler.h"
 #include "engine/tween/TweenComponent.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/shop/RewardItemHandler.h"
@@ -162,6 +163,21 @@ void ReadChoice(PanelChoiceCards& panel, const json& p, engine::TemplateContext&
     TACTICS_OBJECT(panel, btnChoice);
 }
 
+void ReadRewardCard(RewardHandler& card, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(card, cardBack);
+    TACTICS_OBJECT(card, cardFront);
+    TACTICS_OBJECT(card, cardFx);
+    TACTICS_COMPONENT(card, cardFxTween);
+    TACTICS_COMPONENT(card, heroBig);
+    TACTICS_COMPONENT(card, weaponBig);
+    TACTICS_COMPONENT(card, weaponSmall);
+    TACTICS_COMPONENT(card, runeList);
+    TACTICS_OBJECT(card, OtherReward);
+    TACTICS_COMPONENT(card, Sprite_RewardPic);
+    TACTICS_COMPONENT(card, Label_name);
+    TACTICS_COMPONENT(card, Label_count);
+}
+
 void ReadLotteryCard(LotteryHandler& card, const json& p, engine::TemplateContext& x) {
     TACTICS_COMPONENT(card, _weaponHandler);
     TACTICS_COMPONENT(card, _runeHandler);
@@ -227,6 +243,7 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
     registry.Register<RewardItemHandler>("RewardItemHandler", ReadRewardItem);
     registry.Register<PanelShowReward>("PanelShowReward", ReadShowReward);
     registry.Register<PanelReward>("PanelReward", ReadReward);
+    registry.Register<RewardHandler>("RewardHandler", ReadRewardCard);
     registry.Register<PanelDailyBonus>("PanelDailyBonus", ReadDailyBonus);
     registry.Register<DailyBonusHandler>("DailyBonusHandler", ReadDailyBonusDay);
     registry.Register<PanelChoiceCards>("PanelChoiceCards", ReadChoice);

@@ -50,6 +50,24 @@ TEST(Sequence, JoinInsertIntervalsAndCallbacksShareOneTimeline) {
     EXPECT_EQ(log, "bmid,end");
 }
 
+// Durations whose sum in double lies just below its nearest float: the
+// closing callback still runs when the sequence ends.
+TEST(Sequence, ACallbackAppendedAtTheEndRunsWhateverTheSumOfTheDurations) {
+    TweenManager tweens;
+    float x = 0.0f;
+    bool ended = false;
+    auto sequence = tweens.NewSequence();
+    sequence->AppendInterval(0.3f);
+    for (float seconds : {0.3f, 0.05f, 0.05f})
+        sequence->Append(tweens.To<float>([&] { return x; }, [&](const float& v) { x = v; }, 1.0f, seconds)
+                             ->SetEase(TweenEase::Linear)
+                             .shared_from_this());
+    sequence->AppendCallback([&] { ended = true; });
+    for (int frame = 0; frame < 60 && sequence->IsActive(); ++frame) tweens.Update(1.0f / 30.0f, 1.0f / 30.0f);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_TRUE(ended);
+}
+
 TEST(Sequence, KillingTheSequenceKillsItsChildren) {
     TweenManager tweens;
     float x = 0.0f;

@@ -91,21 +91,23 @@ TEST_F(DevLobbyTest, RequestThreeTwentySixIsLoggedWithItsSubTypeAndValue) {
     EXPECT_TRUE(Logged("request 327 sub-type 19 (13 bytes)"));
 }
 
-TEST(DevLobbyFixture, TheDailyBonusAndTheSeasonResultBecomeTheirMessages) {
+TEST(DevLobbyFixture, TheDailyBonusTheSeasonResultAndTheChoiceBecomeTheirMessages) {
     std::string error;
     const auto messages = DevLobby::FixtureMessages(
         nlohmann::json::parse(R"({"dailyBonus": [{"group": 1, "lastDay": 4, "nextIndex": 3},
                                                   {"group": 2, "lastDay": 0, "nextIndex": 0}],
-                                   "rankResult": 3})"),
+                                   "rankResult": 3, "choice": 1001})"),
         error);
     ASSERT_TRUE(messages) << error;
-    ASSERT_EQ(messages->size(), 2u);
+    ASSERT_EQ(messages->size(), 3u);
     // Message 91: the object word, two groups, each key, flag, last day, next index.
     EXPECT_EQ((*messages)[0], (Bytes{0x5B, 0x00, 0, 0, 0, 0, 0x02, 0, 0, 0,
                                      0x01, 0, 0, 0, 0x00, 0x04, 0, 0, 0, 0x03, 0, 0, 0,
                                      0x02, 0, 0, 0, 0x00, 0x00, 0, 0, 0, 0x00, 0, 0, 0}));
     // Message 1: the player's object, one pair, key 110 with the result.
     EXPECT_EQ((*messages)[1], (Bytes{0x01, 0x00, 0, 0, 0, 0, 0x01, 0x6E, 0x03, 0, 0, 0}));
+    // Message 488: the object word, one record, key 1 with its flag and the bundle.
+    EXPECT_EQ((*messages)[2], (Bytes{0xE8, 0x01, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0xE9, 0x03, 0, 0}));
     const auto none = DevLobby::FixtureMessages(nlohmann::json::parse(R"({"player": {}})"), error);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
@@ -124,6 +126,7 @@ TEST(DevLobbyFixture, AFixtureOfTheWrongShapeIsRefusedWithItsReason) {
         {R"({"rankResult": "gold"})", "\"rankResult\" is not a whole number"},
         {R"({"rankResult": 4294967296})", "\"rankResult\" is out of range"},
         {R"({"rankResult": 18446744073709551615})", "\"rankResult\" is out of range"},
+        {R"({"choice": 1.5})", "\"choice\" is not a whole number"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -2,18 +2,22 @@
 
 #include "design/GameData.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenComponent.h"
 #include "engine/ui/UILabel.h"
+#include "player/DevServerSession.h"
 #include "player/equip/ManagerRune.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "support/LogCapture.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelSceneServices.h"
+#include "ui/framework/QxEventListener.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/PanelChoiceCards.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -79,6 +83,13 @@ TEST_F(PanelChoiceCardsTest, ABundleDealsItsCardsFaceDownAndTurnsThemATwelfthOfA
     EXPECT_FALSE(FaceUp(2));
     RunFor(0.12);
     EXPECT_TRUE(FaceUp(2));
+    // Every card lands at its size, its appear tween (on its body) played out.
+    RunFor(0.2);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_FALSE(choice->rewardItems[slot]->opening) << slot;
+        EXPECT_EQ(choice->rewardItems[slot]->GetTransform().LocalScale(), glm::vec3(1.0f)) << slot;
+        EXPECT_FLOAT_EQ(choice->tweeners[slot]->Factor(), 1.0f) << slot;
+    }
     Reopen(1001);
     EXPECT_EQ(Shown(), 9);
 }
@@ -132,6 +143,83 @@ TEST_F(PanelChoiceCardsTest, AnUnknownBundleIsDroppedAndNothingToChooseHidesTheS
     Reopen(0);
     Run(2);
     EXPECT_FALSE(manager->PanelIsActive(PanelChoice::PanelName));
+}
+
+// The confirmation against the development server in-process, which sizes
+// the bundles from a drop table of its own.
+class PanelChoiceCardsServerTest : public PanelChoiceCardsTest, public game::testing::DevServerLink {
+protected:
+    PanelChoiceCardsServerTest() {
+        std::string error;
+        EXPECT_TRUE(server.Logic().Choice().Parse("id,type0,type1,type2,type3,type4,type5,type6,type7,type8\n"
+                                                  "1001,7,8,5,6,3,4,2,15,24\n1003,7,5,6,,,,,,\n",
+                                                  error))
+            << error;
+        boxes = std::make_shared<shop_testing::ClosedBoxes>(scene);
+        game::SceneServices::InstallGlobal(boxes);
+    }
+    bool Play(const std::function<bool()>& done, int frames = 300) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            NetFrame();
+            engine.Frame(1.0 / 30.0);
+        }
+        return done();
+    }
+    // The one connection's player (it has signed in as no one).
+    static constexpr std::uint32_t Player = devserver::DevServerLogic::FirstPlayerId;
+    // Deals the bundle, chooses a card and confirms it.
+    void ChooseAndConfirm(int bundle, int card) {
+        Reopen(bundle);
+        RunFor(2.0);
+        choice->OnClickCard(card);
+        engine::GameObject& confirm = *choice->btnChoice;
+        choice->GetWorker() / choice->UIEvent(confirm)->runClick(confirm);
+    }
+    bool Open() const { return PanelChoiceCardsTest::manager->PanelIsActive(PanelChoice::PanelName); }
+
+    std::shared_ptr<shop_testing::ClosedBoxes> boxes;
+};
+
+TEST_F(PanelChoiceCardsServerTest, AConfirmedChoiceSendsTheBundleAndTheCardAndEndsTheOffer) {
+    ASSERT_NE(choice, nullptr);
+    Connect();
+    server.Logic().Choice().Offer(Player, 1001);
+    ChooseAndConfirm(1001, 4);
+    ASSERT_TRUE(Play([&] { return !Open(); }));
+    EXPECT_EQ(bodies[PanelChoiceCards::ChoiceRequest], (std::vector<std::uint8_t>{0xE9, 0x03, 0, 0, 4, 0, 0, 0}));
+    EXPECT_EQ(PanelChoice::ChoiceID, 0) << "the lobby's wait ends";
+    EXPECT_EQ(boxes->shown, 0);
+    EXPECT_EQ(server.Logic().Choice().Offered(Player), 0) << "the server took the choice";
+}
+
+TEST_F(PanelChoiceCardsServerTest, ARefusedChoiceIsToldInABoxAndEndsTheOffer) {
+    ASSERT_NE(choice, nullptr);
+    Connect();
+    // The server offers another bundle than the one shown: it refuses.
+    server.Logic().Choice().Offer(Player, 1003);
+    testing_support::LogCapture log;
+    ChooseAndConfirm(1001, 2);
+    ASSERT_TRUE(Play([&] { return !Open(); }));
+    EXPECT_EQ(boxes->shown, 1) << "the refusal's box";
+    EXPECT_EQ(PanelChoice::ChoiceID, 0) << "the offer is the server's: it sends a new one";
+    EXPECT_FALSE(log.Lines(engine::LogType::Warning).empty());
+}
+
+TEST_F(PanelChoiceCardsServerTest, AChoiceLeftWithoutReplyKeepsTheOfferAndTheScreen) {
+    ASSERT_NE(choice, nullptr);
+    Connect();
+    server.Logic().Choice().Offer(Player, 1001);
+    server.Logic().HoldAnswers(PanelChoiceCards::ChoiceRequest);
+    ChooseAndConfirm(1001, 1);
+    ASSERT_TRUE(Play([&] { return Count(PanelChoiceCards::ChoiceRequest) == 1; }));
+    Play([] { return false; }, 10);
+    DevServerLink::manager.Disconnect(true);
+    ASSERT_TRUE(Play([&] { return choice->GetWorker().isIdle(); }));
+    Run(2);
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(PanelChoice::ChoiceID, 1001);
+    EXPECT_EQ(PanelChoiceCards::CheckChoice, 1) << "the player may confirm again";
+    EXPECT_EQ(boxes->shown, 0);
 }
 
 } // namespace

@@ -216,22 +216,6 @@ TEST_F(PanelLotteryTest, ClosingMidSpinReleasesTheLocksAndTheNextShowingRevealsT
     EXPECT_EQ(list[0].RewardCount, 300);
 }
 
-// Every message box closed as soon as it is asked for; input locks go to the scene.
-class ClosedBoxes final : public game::ISceneGlobal {
-public:
-    explicit ClosedBoxes(game::SceneBase* scene) : scene_(scene) {}
-    void DoSetColliderEnable(bool enable) override { scene_->SetPanelEventLock(!enable); }
-    game::ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
-    void RequestMsgbox(const MsgboxPtr& request) override {
-        ++shown;
-        request->Answer(game::MsgboxAck::Close);
-    }
-    int shown = 0;
-
-private:
-    game::SceneBase* scene_;
-};
-
 // The draws against the development server in-process.
 class PanelLotteryServerTest : public PanelLotteryTest, public game::testing::DevServerLink {
 protected:
@@ -293,7 +277,7 @@ TEST_F(PanelLotteryServerTest, ARefusedDrawGivesTheFrameItsMoneyBackAndReleasesT
     PanelLotteryTest::manager->SetPanelActive("Panel_frame", true);
     Run(2);
     const int redraws = frame->dirtyCount;
-    auto boxes = std::make_shared<ClosedBoxes>(scene);
+    auto boxes = std::make_shared<shop_testing::ClosedBoxes>(scene);
     game::SceneServices::InstallGlobal(boxes);
     // Without a sample the server has no board: every draw is refused.
     Connect();

@@ -11,6 +11,7 @@
 #include "scenes/MissionNoteParam.h"
 #include "scenes/SceneServices.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/framework/IHeroSkinScreen.h"
 #include "ui/framework/PanelSceneServices.h"
 #include "ui/shop/PanelReward.h"
 #include "scenes/AudioManager.h"
@@ -105,6 +106,10 @@ TEST_F(PanelRewardTest, ThreeCardsTurnATenthApartAndTapsWaitUntilTheLastHasLande
     Run(1);
     EXPECT_TRUE(Shown()) << "a tap before 0.7 s is ignored";
     RunFor(0.1);
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_FALSE(reveal->rewardItems[slot]->opening) << "card " << slot << " has landed";
+        EXPECT_EQ(reveal->rewardItems[slot]->GetTransform().LocalScale(), glm::vec3(1.0f));
+    }
     reveal->OnBack();
     Run(2);
     EXPECT_FALSE(Shown());
@@ -189,6 +194,48 @@ TEST_F(PanelRewardTest, ABoughtSkinUnlocksInItsSceneAndAsksToBeWornOnlyWhenNewAn
         Run(2);
         EXPECT_FALSE(Shown());
     }
+}
+
+// A loaded hero equipment screen, as the reveal knows it.
+class HeroSkinScreen final : public panel_testing::RecordingPanel, public game::IHeroSkinScreen {
+public:
+    void ChangeBuySkin(int heroID, int index) override { told.emplace_back(heroID, index); }
+    std::vector<std::pair<int, int>> told;
+};
+
+TEST_F(PanelRewardTest, TheSkinAnswerGoesToALoadedHeroScreenElseToTheHeroRecord) {
+    ASSERT_NE(reveal, nullptr);
+    game::SingleHero* hero = game::ManagerHero::Instance().GetItem(2);
+    ASSERT_NE(hero, nullptr);
+    const int worn = hero->UseSkinIndex;
+    ASSERT_NE(worn, 1);
+    auto boxes = std::make_shared<shop_testing::ClosedBoxes>(scene);
+    game::SceneServices::InstallGlobal(boxes);
+    // Skin 21 is hero 2's second (index 1).
+    auto unlock = [&](game::MsgboxAck answer) {
+        boxes->answer = answer;
+        Open({Reward(11, 21, 1)}, Mode::UnlockSkin);
+        RunFor(3.1);
+        Run(3);
+        reveal->OnBack();
+        Run(2);
+    };
+    unlock(game::MsgboxAck::No);
+    EXPECT_EQ(boxes->shown, 1);
+    EXPECT_EQ(hero->UseSkinIndex, worn) << "kept";
+    unlock(game::MsgboxAck::Yes);
+    EXPECT_EQ(boxes->shown, 2);
+    EXPECT_EQ(hero->UseSkinIndex, 1) << "no hero screen: the record takes the new skin";
+    hero->UseSkinIndex = worn;
+
+    auto* screen = MakePanel<HeroSkinScreen>(game::IHeroSkinScreen::PanelName, {30});
+    unlock(game::MsgboxAck::Yes);
+    unlock(game::MsgboxAck::Close);
+    EXPECT_EQ(boxes->shown, 4);
+    EXPECT_EQ(screen->told, (std::vector<std::pair<int, int>>{{2, 1}, {2, worn}}))
+        << "the new skin, then the one worn";
+    EXPECT_EQ(hero->UseSkinIndex, worn) << "the screen writes the record";
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(PanelRewardTest, AVipLevelShowsItsEmblemsAndNamesTheLevelAfterASecond) {

@@ -12,6 +12,9 @@
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerWeapon.h"
+#include "scenes/QXTarnMsgbox.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneServices.h"
 #include "support/DesignSource.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "ui/shop/RewardItemHandler.h"
@@ -20,6 +23,24 @@
 #include <string>
 
 namespace shop_testing {
+
+// Every message box answered as soon as it is asked for (Close unless told
+// otherwise); input locks go to the scene.
+class ClosedBoxes final : public game::ISceneGlobal {
+public:
+    explicit ClosedBoxes(game::SceneBase* scene) : scene_(scene) {}
+    void DoSetColliderEnable(bool enable) override { scene_->SetPanelEventLock(!enable); }
+    game::ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
+    void RequestMsgbox(const MsgboxPtr& request) override {
+        ++shown;
+        request->Answer(answer);
+    }
+    int shown = 0;
+    game::MsgboxAck answer = game::MsgboxAck::Close;
+
+private:
+    game::SceneBase* scene_;
+};
 
 // The panel world with the sample design data, the catalogues the cards
 // read filled from it, and the shop's template types registered.
