@@ -15,6 +15,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/battle/hud/PanelBattle.h"
+#include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
 
 namespace game {
@@ -72,7 +74,13 @@ std::vector<std::string> PressScript::Waiting() const {
 }
 
 bool PressScript::PanelIdle(PanelBase& panel) {
-    return panel.IsActive() && !panel.IsDirty() && panel.GetWorker().isDone();
+    if (!panel.IsActive() || panel.IsDirty() || !panel.GetWorker().isDone()) return false;
+    // The battle screen shows its buttons from the intro camera on, but
+    // passes over their taps until the battle has begun; the result screen
+    // passes over its Next while the button is locked (its first seconds).
+    if (const auto* battle = dynamic_cast<const PanelBattle*>(&panel)) return battle->AnswersTaps();
+    if (const auto* result = dynamic_cast<const PanelBattleSub*>(&panel)) return !result->NextLocked();
+    return true;
 }
 
 bool PressScript::TakesTouches(const engine::GameObject& object) {

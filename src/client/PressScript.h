@@ -24,9 +24,11 @@ class PanelBase;
 // each found anywhere below the one before it, the first below the panel of
 // the name PANEL. A press waits until such an object is active with a
 // collider that takes touches, its panel is shown and idle (not dirty, no
-// ordered task running, which would drop the touch, and its root at rest
-// for RestFrames frames, so that a pop-in and the wait behind it are over) and the lobby's
-// hero carousel stands still; then it sends the object a press, a release
+// ordered task running, which would drop the touch, answering taps, as the
+// battle screen does only once its battle has begun and the result screen
+// only once its Next is unlocked, and its root at rest
+// for RestFrames frames, so that a pop-in and the wait behind it are over)
+// and the lobby's hero carousel stands still; then it sends the object a press, a release
 // and a click, as a finger on it would, wherever on screen it is. One
 // press per frame at most, so the screen answers each before the next.
 // Development builds only.

@@ -12,7 +12,10 @@
 #ifdef TACTICS_DEVELOPMENT
 
 #include "BootedClientTest.h"
+#include "battle/flow/SceneBattle.h"
+#include "client/TestBattleAutoStart.h"
 #include "scenes/SceneController.h"
+#include "ui/battle/hud/PanelBattle.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
 
@@ -118,6 +121,44 @@ TEST_F(PressScriptRunTest, AnObjectThatIsNotThereOrTakesNoTouchesIsNeverPressed)
     EXPECT_EQ(presses.Waiting(), (std::vector<std::string>{"Panel_prelogin/no_such_button", "Panel_prelogin/test_battle"}));
     EXPECT_FALSE(PanelManager::Instance()->PanelIsActive(PanelMsgbox::PanelName))
         << "the press behind the missing one waits for it";
+}
+
+// The training battle, started as --test-battle starts it.
+class PressScriptBattleTest : public PressScriptRunTest {
+protected:
+    void AfterFrame() override { autoStart.Step(); }
+    TestBattleAutoStart autoStart;
+};
+
+// The battle screen's Menu shows from the intro camera on, but the menu
+// opens only once the battle has begun: a press made during the intro was
+// lost, and the presses behind it waited for a menu that never opened.
+TEST_F(PressScriptBattleTest, TheBattleMenuIsPressedOnceTheBattleHasBegunAndOpens)
+{
+    PressScript presses({Make("Panel_battle_main/btnMenu")});
+    PhaseState pressedIn = PhaseState::Gameover;
+    bool sawTheIntro = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const SceneBattle* battle = SceneBattle::Instance();
+            const auto* hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+            if (battle && hud && hud->IsActive() && battle->CurState() <= PhaseState::SetCamera &&
+                PressScript::Target(Make("Panel_battle_main/btnMenu")) == nullptr && hud->btnMenu &&
+                hud->btnMenu->ActiveInHierarchy())
+                sawTheIntro = true;
+            presses.Step();
+            if (presses.Done() && pressedIn == PhaseState::Gameover && battle)
+                pressedIn = battle->CurState();
+            return presses.Done();
+        },
+        1800));
+    EXPECT_TRUE(sawTheIntro) << "the button shows while the intro runs, and is not pressed then";
+    EXPECT_GT(pressedIn, PhaseState::SetCamera);
+    RunUntil([] { return false; }, 2);
+    const auto* hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->tfMenuPage);
+    EXPECT_TRUE(hud->tfMenuPage->ActiveSelf()) << "the press opened the menu";
 }
 
 class TypeScriptTest : public panel_testing::PanelTestWorld {};
