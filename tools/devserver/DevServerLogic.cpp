@@ -251,7 +251,7 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 Refuse(session, request);
                 return;
             }
-            if (!OnFriendSimpleCommand(session, request))
+            if (!OnFriendSimpleCommand(session, request) && !OnHeroCommand(session, request))
                 Acknowledge(session, request);
             return;
         case VoiceListenRequest:
@@ -323,6 +323,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case SimpleCommand2Request:
         OnSimpleCommand2(session, request);
+        return;
+    case SimpleCommand3Request:
+        OnHeroCommand(session, request);
         return;
     case MapPassRequest:
         OnMapPass(session, request);
@@ -910,16 +913,51 @@ void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
     Send(session, reply.Bytes());
 }
 
-void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
+nlohmann::json DevServerLogic::SampleOf(int session) const
 {
-    // A lobby fixture's account buys from its own patched sample.
     const auto found = sessions_.find(session);
     const nlohmann::json* lobby = found != sessions_.end() && found->second.account &&
                                           found->second.account->lobby.is_object() &&
                                           found->second.account->lobby.contains("player")
                                       ? &found->second.account->lobby
                                       : nullptr;
-    const nlohmann::json sample = lobby ? DevLobby::PatchedSample(samplePlayer_, *lobby) : samplePlayer_;
+    return lobby ? DevLobby::PatchedSample(samplePlayer_, *lobby) : samplePlayer_;
+}
+
+bool DevServerLogic::OnHeroCommand(int session, const DevRequest& request)
+{
+    // A one-way command carries the string table's count byte first.
+    const std::size_t at = request.awaitable ? 0 : 1;
+    if (request.body.size() < at + 16)
+        return false;
+    auto body = ReaderOf(std::span<const std::uint8_t>(request.body).subspan(at));
+    const auto subType = body.ReadOr<std::uint32_t>();
+    if (subType != DevHeroCommands::HeroCommand || simpleCodes_.count(subType))
+        return false;
+    const std::int32_t subCommand = body.ReadOr<std::int32_t>();
+    const std::int32_t hero = body.ReadOr<std::int32_t>();
+    const std::int32_t value = body.ReadOr<std::int32_t>();
+    std::string note;
+    std::vector<std::vector<std::uint8_t>> messages;
+    const std::uint8_t code =
+        heroCommands_.Apply(sessions_[session].playerId, SampleOf(session), subCommand, hero, value, messages, note);
+    Note("session " + std::to_string(session) + " " + note);
+    if (request.awaitable) {
+        NetByteWriter reply(3);
+        reply.Append(request.requestId);
+        reply.Append(code);
+        Send(session, reply.Bytes());
+    }
+    // The new record follows the answer, as a server sends it.
+    for (const auto& message : messages)
+        Send(session, message);
+    return true;
+}
+
+void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
+{
+    // A lobby fixture's account buys from its own patched sample.
+    const nlohmann::json sample = SampleOf(session);
     std::string note;
     const std::vector<std::uint8_t> fields = DevShop::Buy(sample, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
