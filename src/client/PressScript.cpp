@@ -10,9 +10,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/battle/hud/PanelBattle.h"
+#include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
 
 namespace game {
@@ -70,7 +74,13 @@ std::vector<std::string> PressScript::Waiting() const {
 }
 
 bool PressScript::PanelIdle(PanelBase& panel) {
-    return panel.IsActive() && !panel.IsDirty() && panel.GetWorker().isDone();
+    if (!panel.IsActive() || panel.IsDirty() || !panel.GetWorker().isDone()) return false;
+    // The battle screen shows its buttons from the intro camera on, but
+    // passes over their taps until the battle has begun; the result screen
+    // passes over its Next while the button is locked (its first seconds).
+    if (const auto* battle = dynamic_cast<const PanelBattle*>(&panel)) return battle->AnswersTaps();
+    if (const auto* result = dynamic_cast<const PanelBattleSub*>(&panel)) return !result->NextLocked();
+    return true;
 }
 
 bool PressScript::TakesTouches(const engine::GameObject& object) {
@@ -89,17 +99,32 @@ bool PressScript::TakesTouches(const engine::GameObject& object) {
     return !collider;
 }
 
-engine::GameObject* PressScript::Target(const Press& press) {
-    PanelBase* panel = PanelManager::Instance()->GetPanel(press.panel);
-    if (!panel || !PanelIdle(*panel)) return nullptr;
-    std::vector<engine::GameObject*> level{&panel->GetGameObject()};
+std::vector<engine::GameObject*> PressScript::Named(PanelBase& panel, const Press& press) {
+    std::vector<engine::GameObject*> level{&panel.GetGameObject()};
     for (const std::string& name : press.path) {
         std::vector<engine::GameObject*> below;
         for (engine::GameObject* object : level) CollectNamed(*object, name, below);
         level = std::move(below);
     }
-    for (engine::GameObject* object : level)
+    return level;
+}
+
+engine::GameObject* PressScript::Target(const Press& press) {
+    PanelBase* panel = PanelManager::Instance()->GetPanel(press.panel);
+    if (!panel || !PanelIdle(*panel)) return nullptr;
+    for (engine::GameObject* object : Named(*panel, press))
         if (TakesTouches(*object)) return object;
+    return nullptr;
+}
+
+engine::GameObject* PressScript::Showing(const Press& press) {
+    PanelBase* panel = PanelManager::Instance()->GetPanel(press.panel);
+    if (!panel || !PanelIdle(*panel) || !press.expected) return nullptr;
+    for (engine::GameObject* object : Named(*panel, press)) {
+        if (!object->ActiveInHierarchy()) continue;
+        const engine::UILabel* label = object->GetComponent<engine::UILabel>();
+        if (label && engine::TextMarkup::Strip(label->Text()) == *press.expected) return object;
+    }
     return nullptr;
 }
 
@@ -123,10 +148,14 @@ void PressScript::Step() {
     // carousel still moves.
     const bool rest = AtRest(*panel);
     if (!rest || (still_ && !still_())) return;
-    engine::GameObject* object = Target(press);
+    engine::GameObject* object = press.expected ? Showing(press) : Target(press);
     if (!object) return;
     ++next_;
     lastPose_.reset();
+    if (press.expected) {
+        Log::Info("{0}: shown", press.text);
+        return;
+    }
     if (press.typed) {
         engine::UIInput* input = object->GetComponent<engine::UIInput>();
         if (!input) {

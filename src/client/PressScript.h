@@ -24,9 +24,11 @@ class PanelBase;
 // each found anywhere below the one before it, the first below the panel of
 // the name PANEL. A press waits until such an object is active with a
 // collider that takes touches, its panel is shown and idle (not dirty, no
-// ordered task running, which would drop the touch, and its root at rest
-// for RestFrames frames, so that a pop-in and the wait behind it are over) and the lobby's
-// hero carousel stands still; then it sends the object a press, a release
+// ordered task running, which would drop the touch, answering taps, as the
+// battle screen does only once its battle has begun and the result screen
+// only once its Next is unlocked, and its root at rest
+// for RestFrames frames, so that a pop-in and the wait behind it are over)
+// and the lobby's hero carousel stands still; then it sends the object a press, a release
 // and a click, as a finger on it would, wherever on screen it is. One
 // press per frame at most, so the screen answers each before the next.
 // Development builds only.
@@ -42,6 +44,9 @@ public:
         // A typing step (--type): the object's text input gets this text
         // instead of a press.
         std::optional<std::string> typed;
+        // A looking step (--expect): no press; the step is taken once the
+        // object is shown with a label that reads this text (markup aside).
+        std::optional<std::string> expected;
     };
 
     // One PANEL/OBJECT argument, or none with the fault in `error`.
@@ -60,9 +65,13 @@ public:
 
     // The object a press is for when it can be pressed now, else null.
     static engine::GameObject* Target(const Press& press);
+    // The object a looking step waits for when it shows its text now, else null.
+    static engine::GameObject* Showing(const Press& press);
 
 private:
     static bool PanelIdle(PanelBase& panel);
+    // The objects the press's path names below its panel.
+    static std::vector<engine::GameObject*> Named(PanelBase& panel, const Press& press);
     static bool TakesTouches(const engine::GameObject& object);
 
     // The pose of the awaited panel's root when last looked at.

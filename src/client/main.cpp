@@ -4,7 +4,8 @@
 //          [--window WIDTHxHEIGHT]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
-//          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] [--type PANEL/OBJECT TEXT ...] (development builds)
+//          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] [--type PANEL/OBJECT TEXT ...]
+//          [--expect PANEL/OBJECT TEXT ...] (development builds)
 // The window opens at the largest 9:16 size that fits the display's usable
 // area, centred; --window forces a size.
 // In a window it runs until closed, or for N frames when given; headless it
@@ -42,7 +43,8 @@
 // --press presses the object OBJECT of panel PANEL by name once it is shown
 // and its panel idle (PressScript); given again, the presses follow in order.
 // --type PANEL/OBJECT TEXT replaces the text of that input in the same
-// order, once it can be pressed.
+// order, once it can be pressed. --expect PANEL/OBJECT TEXT waits in the
+// same order until that label shows TEXT; a step never taken is reported.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
@@ -145,6 +147,8 @@ void PrintUsage(std::FILE* to) {
                "  --press PANEL/OBJECT     press OBJECT of panel PANEL once it shows (may repeat)\n"
                "  --type PANEL/OBJECT TEXT set the input OBJECT of panel PANEL to TEXT, in order\n"
                "                           with the --press steps (may repeat)\n"
+               "  --expect PANEL/OBJECT TEXT wait, in order with the --press steps, until the\n"
+               "                           label OBJECT of panel PANEL shows TEXT (may repeat)\n"
                "  --voice-echo IN.wav OUT.wav  talk IN.wav to --server and save the echo\n"
 #endif
                "  --help                   this list\n",
@@ -241,16 +245,22 @@ bool Parse(int argc, char** argv, Options& options) {
                 return false;
             }
             options.presses.push_back(std::move(*press));
-        } else if (arg == "--type" && i + 2 < argc) {
+        } else if ((arg == "--type" || arg == "--expect") && i + 2 < argc) {
             std::string error;
-            auto typing = game::PressScript::Parse(argv[++i], error);
-            if (!typing) {
-                std::fprintf(stderr, "client: --type %s: %s\n", argv[i], error.c_str());
+            auto step = game::PressScript::Parse(argv[++i], error);
+            if (!step) {
+                std::fprintf(stderr, "client: %s %s: %s\n", std::string(arg).c_str(), argv[i], error.c_str());
                 return false;
             }
-            typing->typed = argv[++i];
-            typing->text = "--type " + typing->text;
-            options.presses.push_back(std::move(*typing));
+            std::string text = argv[++i];
+            if (arg == "--type") {
+                step->text = "--type " + step->text;
+                step->typed = std::move(text);
+            } else {
+                step->text = "--expect " + step->text + " " + text;
+                step->expected = std::move(text);
+            }
+            options.presses.push_back(std::move(*step));
         } else if (arg == "--voice-echo" && i + 2 < argc) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];

@@ -10,9 +10,10 @@ namespace game {
 // is written and read under one mask; none may be kept into the next battle.
 class ProtectUtils {
 public:
-    // A new random mask whose lowest and highest bytes are never zero. The
-    // first renewal of the process seeds the engine's random source from the
-    // system tick count; the battle's generator is never drawn from.
+    // A new random mask whose lowest and highest bytes are never zero, from a
+    // generator of its own that the first renewal of the process seeds from
+    // the system tick count; neither the engine's look source nor the
+    // battle's generator is drawn from.
     static void SetEncryptKey();
 
     static std::int32_t SharedKey();

@@ -55,8 +55,8 @@ void PublisherConfigAsset::ApplyResource() {
 }
 
 void PublisherConfigAsset::SetServiceOverride(const std::string& url) {
-    overridden_ = true;
-    varnel::ServiceChannel::SetAddress(url);
+    overridden_ = !url.empty();
+    if (overridden_) varnel::ServiceChannel::SetAddress(url);
 }
 
 } // namespace game

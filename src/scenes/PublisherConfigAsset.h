@@ -27,7 +27,8 @@ struct PublisherConfigAsset {
     static void ApplyResource();
     void Apply() const;
 
-    // The command line's service address (every build); it is used at once.
+    // The command line's service address (every build); it is used at once
+    // and the asset's is ignored from then on. Empty: the asset's counts again.
     static void SetServiceOverride(const std::string& url);
 
 private:

@@ -11,8 +11,9 @@ std::optional<nlohmann::json> ParseBinderBody(std::string body, std::string& err
         error = "empty data";
         return std::nullopt;
     }
-    for (std::size_t at = body.find("\\/"); at != std::string::npos; at = body.find("\\/", at + 1))
-        body.replace(at, 2, "/");
+    // The binder escapes its slashes ("http:\/\/..."); the JSON reader turns an
+    // escaped slash into a slash itself. Replacing them in the text first would
+    // also eat the escaped backslash of "\\/" and cost a copy per slash.
     bool tooDeep = false;
     nlohmann::json parsed = engine::ParseBoundedJson(body, &tooDeep);
     if (tooDeep) {

@@ -3,10 +3,12 @@
 // nothing on the screen is a blank white quad.
 
 #include "BootedClientTest.h"
+#include "ScreenChecks.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
 #include "battle/board/Map.h"
 #include "battle/flow/SceneBattle.h"
+#include "client/BattleLogAutoStart.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,12 +17,15 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelManager.h"
+#include "support/ReferenceImage.h"
 
 #include <gtest/gtest.h>
 
@@ -33,49 +38,11 @@ namespace {
 
 #ifdef TACTICS_DEVELOPMENT
 
-bool NearWhite(const engine::Color& c) { return c.r >= 0.96f && c.g >= 0.96f && c.b >= 0.96f; }
-
-// The side of the largest square of near-white pixels in the frame. Texts,
-// unit frames and bars are a few pixels thick (where two unit frames meet,
-// about ten); a mark or widget drawn without its picture is a solid block
-// (the walk mark was 43 pixels high).
-constexpr int BlankQuad = 16;
-
-int LargestWhiteSquare(const engine::Image& frame)
-{
-    std::vector<int> above(frame.Width() + 1, 0), row(frame.Width() + 1, 0);
-    int largest = 0;
-    for (int y = 0; y < frame.Height(); ++y) {
-        for (int x = 1; x <= frame.Width(); ++x) {
-            row[x] = NearWhite(frame.GetPixel(x - 1, y)) ? 1 + std::min({above[x], above[x - 1], row[x - 1]}) : 0;
-            largest = std::max(largest, row[x]);
-        }
-        std::swap(above, row);
-    }
-    return largest;
-}
-
-// The widget's rectangle on the screen: left, top, right, bottom in pixels
-// from the top left.
-struct ScreenRect {
-    float left, top, right, bottom;
-    bool Inside(const ScreenRect& outer) const
-    {
-        return left >= outer.left - 0.5f && right <= outer.right + 0.5f && top >= outer.top - 0.5f &&
-               bottom <= outer.bottom + 0.5f;
-    }
-};
-
-ScreenRect OnScreen(const engine::UIWidget& widget, glm::vec2 screen)
-{
-    ScreenRect rect{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const glm::vec3& corner : widget.WorldCorners()) {
-        const glm::vec2 at = engine::UIRoot::WorldToScreen(corner, screen);
-        rect = {std::min(rect.left, at.x), std::min(rect.top, at.y), std::max(rect.right, at.x),
-                std::max(rect.bottom, at.y)};
-    }
-    return rect;
-}
+using testing_support::BlankQuad;
+using testing_support::LargestWhiteSquare;
+using testing_support::NearWhite;
+using testing_support::OnScreen;
+using testing_support::ScreenRect;
 
 // The training battle on a headless screen.
 class BattleScreenTest : public testing_support::BootedClientTest {
@@ -156,6 +123,46 @@ TEST_F(BattleScreenTest, TheAttackMarksSitOnTheOwnHerosPortraitNotOnTheBoardOrTh
     }
     EXPECT_TRUE(hud->psAtkStartFire->ActiveSelf() || hud->psAtkDoneFire->ActiveSelf())
         << "one of the marks tells whether the hero can attack";
+}
+
+// The stage-3 battle as `client --battle-log sample-stage-3` shows it.
+class StageThreeScreenTest : public testing_support::BootedClientTest {
+protected:
+    StageThreeScreenTest()
+    {
+        if (device) {
+            renderer = std::make_unique<engine::RenderSystem>(*device);
+            renderer->Attach(engine);
+        }
+    }
+    ~StageThreeScreenTest() override
+    {
+        if (renderer) renderer->Detach();
+    }
+
+    void AfterFrame() override { autoStart.Step(); }
+    glm::vec2 Screen() const { return {float(device->LogicalWidth()), float(device->LogicalHeight())}; }
+
+    std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::Create({.headless = true});
+    std::unique_ptr<engine::RenderSystem> renderer;
+    game::BattleLogAutoStart autoStart{"sample-stage-3"};
+};
+
+TEST_F(StageThreeScreenTest, AtFrameSevenHundredNothingIsClippedAndNoQuadIsBlank)
+{
+    ASSERT_TRUE(device);
+    // As `client --battle-log sample-stage-3 --frames 700` runs it.
+    for (int drawn = 0; drawn < 700; ++drawn) {
+        engine.Frame(FrameSeconds);
+        AfterFrame();
+    }
+    ASSERT_NE(game::SceneBattle::Instance(), nullptr);
+    const engine::Image frame = device->ReadPixels();
+    EXPECT_LT(LargestWhiteSquare(frame), BlankQuad);
+    testing_support::ExpectNothingClipped(Screen());
+    // The look source is seeded and the clock stepped: the frame is the
+    // same on every run, the camera's shake of the hit included.
+    testing_support::ExpectMatchesReference(frame, "battle_stage3_frame700");
 }
 
 #endif // TACTICS_DEVELOPMENT

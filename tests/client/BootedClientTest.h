@@ -4,11 +4,13 @@
 #include "battle/flow/ManagerReplay.h"
 #include "client/ClientApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RandomSource.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace testing_support {
@@ -23,13 +25,17 @@ inline bool PreloginArrived() {
 }
 
 // The client booted from its first scene on a stepped clock of 30 frames a
-// second; whatever battle a test leaves is cleared with its replay data.
+// second, the engine's look source (shakes, particles) seeded alike for every
+// test, so that a frame drawn is the same on every run and in any order;
+// whatever battle a test leaves is cleared with its replay data.
 class BootedClientTest : public ::testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 30.0;
+    static constexpr std::uint64_t LookSeed = 54;
 
     BootedClientTest() : app(engine)
     {
+        engine::RandomSource::Shared().Seed(LookSeed);
         app.RegisterScenes();
         app.Boot();
     }

@@ -152,7 +152,7 @@ TEST_F(EndToEndTest, AnEmptyDataFolderDownloadsTheServedDesignDataSignsInAndTheN
 #endif
     EXPECT_TRUE(fs::exists(shot));
 #ifdef TACTICS_DEVELOPMENT
-    // Start-up, the notice, the binder's typed login, then the game server's 3, 73, 4.
+    // Start-up, the notice, the binder's typed login (token type 3), then the game server's 3, 73, 4.
     const std::vector<std::string> road = server.Lines(" ");
     auto at = [&road](const std::string& part) {
         for (std::size_t i = 0; i < road.size(); ++i)
@@ -160,7 +160,7 @@ TEST_F(EndToEndTest, AnEmptyDataFolderDownloadsTheServedDesignDataSignsInAndTheN
         return -1;
     };
     const int init = at("publisher initialize -> ok"), notice = at("publisher notice -> ok"),
-              binder = at("binder POST k=8 -> ok"), login = at("request 3 ("), api = at("request 73 ("),
+              binder = at("binder POST k=8 type=3 -> ok"), login = at("request 3 ("), api = at("request 73 ("),
               scene = at("request 4 (");
     EXPECT_GE(init, 0) << ReadFile(dir.path() / "devserver.log");
     EXPECT_LT(init, notice);

@@ -3,8 +3,8 @@
 // signs its account in, opens the friend screen by the frame's button, and
 // opens the chat with the other from its row; dev1 types "hi" and sends it;
 // the server relays the line to dev2 and back to dev1, and both screens show
-// it, dev1's on the right and dev2's on the left. The presses and the typing
-// are development paths.
+// it, dev1's on the right and dev2's on the left. The presses, the typing and
+// the looks at the line are development paths.
 
 #ifdef TACTICS_DEVELOPMENT
 
@@ -52,20 +52,20 @@ TEST(FriendChatEndToEnd, TwoFriendsChatThroughTheDevelopmentServerAndBothScreens
     ClientProcess dev2(dir.path(), "dev2");
     ASSERT_TRUE(start(dev2, "dev2",
                       "--press Panel_frame/btnCmd6 --press Panel_friend/svi00/lbFunction --press Panel_friend/svi00 "
-                      "--press Panel_chat/chat00/bubbleL"));
+                      "--expect Panel_chat/chat00/content hi --press Panel_chat/chat00/bubbleL"));
     ASSERT_TRUE(WaitForText(server.LogPath(), std::regex("logged in as player 10021"), std::chrono::seconds(60)))
         << server.Log() << dev2.Log();
     ClientProcess dev1(dir.path(), "dev1");
     ASSERT_TRUE(start(dev1, "dev1",
                       "--press Panel_frame/btnCmd6 --press Panel_friend/svi01/lbFunction --press Panel_friend/svi01 "
                       "--type Panel_chat/_lbInputContent hi --press Panel_chat/_btnSubmit "
-                      "--press Panel_chat/chat00/bubbleR"));
+                      "--expect Panel_chat/chat00/content hi --press Panel_chat/chat00/bubbleR"));
 
     const auto dev1Exit = dev1.Wait(std::chrono::seconds(120));
     const auto dev2Exit = dev2.Wait(std::chrono::seconds(60));
     ASSERT_EQ(dev1Exit, 0) << dev1.Log();
     ASSERT_EQ(dev2Exit, 0) << dev2.Log();
-    // Every step was taken: the chat line stood on each screen on its side.
+    // Every step was taken: the chat line read "hi" on each screen and stood on its side.
     EXPECT_EQ(dev1.Log().find("never pressed"), std::string::npos) << dev1.Log();
     EXPECT_EQ(dev2.Log().find("never pressed"), std::string::npos) << dev2.Log();
     const std::string serverText = server.Log();

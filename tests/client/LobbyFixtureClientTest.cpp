@@ -27,8 +27,11 @@
 #include "player/equip/ManagerHero.h"
 #include "scenes/lobby/SubSceneHome.h"
 #include "ui/framework/AnimateList.h"
+#include "ui/lobby/frame/PanelFrameScreen.h"
+#include "ui/lobby/home/HeroScroll.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +158,31 @@ TEST_F(LobbyFixtureClientTest, TheChoiceAccountChoosesACardBeforeTheLobbyGoesOn)
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(server.Logic().Choice().Offered(10015), 0) << "the server took card 1 of bundle 5";
     EXPECT_TRUE(RunUntil([] { return Lobby() && Lobby()->SubSceneName() == "home"; }, 600));
+}
+
+// The shipped account dev1 in the lobby home: the frame shows its name,
+// level, money and energy (below the maximum: the countdown on a second
+// line), the carousel stands on hero 2 and the Home menu in its column.
+TEST_F(LobbyFixtureClientTest, DevOneStandsInTheLobbyHomeWithItsFixtureValues) {
+    SignIn("dev1");
+    ASSERT_TRUE(RunUntil([] { return Lobby() && Lobby()->SubSceneName() == "home" && Active(PanelLobby::PanelName); }, 900));
+    auto* page = Panels().GetPanel<PanelLobbyScreen>(PanelLobby::PanelName);
+    auto* frame = Panels().GetPanel<PanelFrameScreen>(PanelFrame::PanelName);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(frame, nullptr);
+    auto at = [](const engine::Ref<engine::GameObject>& object) { return object->GetTransform().LocalPosition(); };
+    // At rest: the money counted up, the carousel settled, the menu laid out.
+    ASSERT_TRUE(RunUntil([&] {
+        return frame->lbGold->Text() == "12500" && !page->HeroScroller->IsSwipeing() &&
+               page->RecentMenuBtnType() == PanelLobby::MenuButtonType::DEFAULT && !page->coBlockBtn->ActiveSelf();
+    }, 600)) << frame->lbGold->Text();
+    EXPECT_EQ(frame->lbPlayerName->Text(), "Ayla");
+    EXPECT_EQ(frame->lbLv->Text(), "12");
+    EXPECT_THAT(frame->lbEnergy->Text(), ::testing::MatchesRegex("24/30\n[0-9][0-9]:[0-9][0-9]"));
+    EXPECT_EQ(page->HeroScroller->GetCurHeroID(), 2);
+    EXPECT_EQ(at(page->btnMenuStage), glm::vec3(-380.0f, 30.0f, 0.0f));
+    EXPECT_EQ(at(page->btnMenuEvent), glm::vec3(-380.0f, -100.0f, 0.0f));
+    EXPECT_EQ(at(page->btnMenuPvpEvent), glm::vec3(-380.0f, -230.0f, 0.0f));
 }
 
 #ifdef TACTICS_DEVELOPMENT

@@ -146,6 +146,48 @@ TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted
 }
 #endif
 
+#ifdef TACTICS_DEVELOPMENT
+// The README's way into a battle and back, as a player takes it: stage 3
+// entered and its question answered "Yes", then Menu, Surrender and "Yes",
+// the result's "Next" and the game-set page's "Lobby". The presses stand
+// for the player's taps.
+TEST(PlayRunTest, TheReadmesStepsEnterStageThreeSurrenderAndComeBackToTheLobby)
+{
+    testing_support::TempDir dir;
+    const std::vector<std::string> presses = {"Panel_Msgbox/yesno/yes",    "Panel_battle_main/btnMenu",
+                                              "Panel_battle_main/option0", "Panel_Msgbox/yesno/yes",
+                                              "Panel_battle_sub/btnNext",  "Panel_battle_sub/btnLeave"};
+    std::string arguments = "--headless --frames 2400 --screenshot '" + (dir.path() / "out.png").string() + "' --enter-stage 3";
+    for (const std::string& press : presses)
+        arguments += " --press " + press;
+    const std::string command = RunBuilt(dir.path(), arguments);
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Joined(Lines(dir.path() / "client.log"));
+
+    const auto client = Lines(dir.path() / "client.log");
+    EXPECT_EQ(Find(client, "never pressed"), -1) << Joined(client);
+    int at = Find(client, "--enter-stage: stage 3");
+    ASSERT_GE(at, 0) << Joined(client);
+    for (const std::string& press : presses) {
+        const int pressed = Find(client, "--press: " + press, at + 1);
+        ASSERT_GT(pressed, at) << press << "\n" << Joined(client);
+        at = pressed;
+    }
+
+    // The server saw the lobby, the battle, the stage's result and the
+    // lobby again, in that order.
+    const auto server = Lines(dir.path() / "devserver.log");
+    const int lobby = Find(server, "session 1 request 326 sub-type 3 value 0 ");
+    const int battle = Find(server, "session 1 request 326 sub-type 3 value 2 ", lobby);
+    const int result = Find(server, "session 1 request 350 (", battle);
+    ASSERT_GE(lobby, 0) << Joined(server);
+    ASSERT_GT(battle, lobby) << Joined(server);
+    ASSERT_GT(result, battle) << "the stage's result\n" << Joined(server);
+    EXPECT_GT(Find(server, "session 1 request 326 sub-type 3 value 0 ", result), result) << "back in the lobby\n"
+                                                                                         << Joined(server);
+    EXPECT_EQ(Find(server, "session 2 "), -1) << "one connection, no reconnect\n" << Joined(server);
+}
+#endif
+
 bool OnPath(const char* program)
 {
     const std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";

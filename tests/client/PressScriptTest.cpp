@@ -6,12 +6,16 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "ui/framework/PanelTestWorld.h"
 
 #ifdef TACTICS_DEVELOPMENT
 
 #include "BootedClientTest.h"
+#include "battle/flow/SceneBattle.h"
+#include "client/TestBattleAutoStart.h"
 #include "scenes/SceneController.h"
+#include "ui/battle/hud/PanelBattle.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
 
@@ -119,6 +123,44 @@ TEST_F(PressScriptRunTest, AnObjectThatIsNotThereOrTakesNoTouchesIsNeverPressed)
         << "the press behind the missing one waits for it";
 }
 
+// The training battle, started as --test-battle starts it.
+class PressScriptBattleTest : public PressScriptRunTest {
+protected:
+    void AfterFrame() override { autoStart.Step(); }
+    TestBattleAutoStart autoStart;
+};
+
+// The battle screen's Menu shows from the intro camera on, but the menu
+// opens only once the battle has begun: a press made during the intro was
+// lost, and the presses behind it waited for a menu that never opened.
+TEST_F(PressScriptBattleTest, TheBattleMenuIsPressedOnceTheBattleHasBegunAndOpens)
+{
+    PressScript presses({Make("Panel_battle_main/btnMenu")});
+    PhaseState pressedIn = PhaseState::Gameover;
+    bool sawTheIntro = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const SceneBattle* battle = SceneBattle::Instance();
+            const auto* hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+            if (battle && hud && hud->IsActive() && battle->CurState() <= PhaseState::SetCamera &&
+                PressScript::Target(Make("Panel_battle_main/btnMenu")) == nullptr && hud->btnMenu &&
+                hud->btnMenu->ActiveInHierarchy())
+                sawTheIntro = true;
+            presses.Step();
+            if (presses.Done() && pressedIn == PhaseState::Gameover && battle)
+                pressedIn = battle->CurState();
+            return presses.Done();
+        },
+        1800));
+    EXPECT_TRUE(sawTheIntro) << "the button shows while the intro runs, and is not pressed then";
+    EXPECT_GT(pressedIn, PhaseState::SetCamera);
+    RunUntil([] { return false; }, 2);
+    const auto* hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->tfMenuPage);
+    EXPECT_TRUE(hud->tfMenuPage->ActiveSelf()) << "the press opened the menu";
+}
+
 class TypeScriptTest : public panel_testing::PanelTestWorld {};
 
 TEST_F(TypeScriptTest, ATypingStepReplacesTheInputsTextInTurnAndAnObjectWithoutAnInputIsPassedOver)
@@ -141,6 +183,35 @@ TEST_F(TypeScriptTest, ATypingStepReplacesTheInputsTextInTurnAndAnObjectWithoutA
     }
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(input->Value(), "hi");
+}
+
+TEST_F(TypeScriptTest, ALookingStepWaitsInTurnForTheLabelToShowItsTextAndPressesNothing)
+{
+    auto* panel = MakePanel("Panel_looking", {12});
+    panel->SetActive(true);
+    engine::GameObject* line = engine::GameObject::Create("line", &panel->GetGameObject().GetTransform());
+    auto* label = line->AddComponent<engine::UILabel>();
+    label->SetText("[ff0000]h[-]");
+    engine::GameObject* button = MakeButton("after", &panel->GetGameObject(), 200.0f);
+    int clicks = 0;
+    engine::UIEventListener::Get(*button)->onClick.Add([&clicks](engine::GameObject&) { ++clicks; });
+    std::string error;
+    auto looking = *PressScript::Parse("Panel_looking/line", error);
+    looking.expected = "hi";
+    PressScript script({looking, *PressScript::Parse("Panel_looking/after", error)});
+    for (int frame = 0; frame < 12; ++frame) {
+        script.Step();
+        Run(1);
+    }
+    EXPECT_EQ(script.Pressed(), 0u) << "the label does not read the text yet";
+    EXPECT_EQ(clicks, 0) << "and the press behind it waits";
+    label->SetText("[ff0000]hi[-]");
+    for (int frame = 0; frame < 12 && !script.Done(); ++frame) {
+        script.Step();
+        Run(1);
+    }
+    EXPECT_TRUE(script.Done()) << "markup aside, the text is shown";
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TypeScriptTest, AListenedButtonWithItsColliderSwitchedOffWaitsUntilItIsOn)

@@ -37,10 +37,16 @@
 #include "ui/framework/PanelMsgbox.h"
 
 #include "BootedClientTest.h"
+#include "ScreenChecks.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "support/ReferenceImage.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace game {
@@ -129,6 +135,31 @@ protected:
         ASSERT_TRUE(ServerBattleLauncher::Instance().StartBattle(match, 4242));
     }
 
+    // As the stage script does when the local team wins; the result screen
+    // then shows the server's result. Null when it does not come.
+    PanelBattleSub* WinAndOpenTheResult()
+    {
+        BattleGlobal::Instance().EventManager()->SetResulted();
+        Battle()->SetBattleResult(BattleGlobal::Instance().MyPlayerTeamID());
+        Battle()->stopBattle();
+        const NetBattleReportServices* report = ServerBattleLauncher::Instance().Report();
+        if (!report || !RunUntil([&] { return report->Shown().has_value(); }, 300))
+            return nullptr;
+        PanelBattleSub* result = nullptr;
+        const bool shown = RunUntil(
+            [&] {
+                result = PanelManager::Instance()->GetPanel<PanelBattleSub>(PanelBattleSub::PanelName);
+                return result && result->IsActive() && !result->IsDirty() && result->WinPage->ActiveSelf();
+            },
+            300);
+        return shown ? result : nullptr;
+    }
+
+    static void Click(engine::GameObject* button)
+    {
+        engine::UICamera::Notify(button, [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    }
+
     static SceneBattle* Battle() { return SceneBattle::Instance(); }
     // The test's own connection, which the global scene steps.
     NetManager manager;
@@ -170,13 +201,10 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
     ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.back(), GameGlobal::SceneNoticeBattle) << "a battle that is not PvP";
 
-    // As the stage script does when the local team wins.
-    BattleGlobal::Instance().EventManager()->SetResulted();
-    Battle()->SetBattleResult(BattleGlobal::Instance().MyPlayerTeamID());
-    Battle()->stopBattle();
+    PanelBattleSub* result = WinAndOpenTheResult();
+    ASSERT_NE(result, nullptr);
     const NetBattleReportServices* report = ServerBattleLauncher::Instance().Report();
     ASSERT_NE(report, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return report->Shown().has_value(); }, 300));
     EXPECT_EQ(ends, (std::vector<std::uint16_t>{76, 77, 350})) << "record, replay header, stage result";
     EXPECT_EQ(report->Shown()->winType, SceneBattle::WIN_TYPE_WIN);
     EXPECT_TRUE(report->Shown()->bIsFirstFinish) << "the server's word";
@@ -186,13 +214,6 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
 
     // The result screen shows the win with the stage's rewards; next goes to
     // the game-set page, whose leave button goes to the lobby.
-    PanelBattleSub* result = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            result = PanelManager::Instance()->GetPanel<PanelBattleSub>(PanelBattleSub::PanelName);
-            return result && result->IsActive() && !result->IsDirty() && result->WinPage->ActiveSelf();
-        },
-        300));
     EXPECT_FALSE(result->lbUnconfirmed->GetGameObject().ActiveSelf()) << "the server settled it";
     // Stage 3 grants money, experience and a drop (message 372): two cards,
     // experience is not shown.
@@ -204,14 +225,11 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
     EXPECT_FALSE(result->rewardItems[2]->GetGameObject().ActiveSelf());
     EXPECT_EQ(CurrentSceneName(), "battle") << "the battle stays under its result";
     ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
-    auto click = [](engine::GameObject* button) {
-        engine::UICamera::Notify(button, [](engine::UIEventHandler& handler) { handler.OnClick(); });
-    };
-    click(result->btnNext.Get());
+    Click(result->btnNext.Get());
     ASSERT_TRUE(RunUntil([&] { return result->GamesetPage->ActiveSelf(); }, 30));
     EXPECT_TRUE(result->BattlePlayer[0]->GetGameObject().ActiveSelf()) << "the player's row";
     engine::Time::SetTimeScale(0.5f);
-    click(result->btnLeave.Get());
+    Click(result->btnLeave.Get());
 
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "lobby"; }, 300));
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
@@ -222,6 +240,46 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
     EXPECT_EQ(StageManager::Instance().lastCompleteStage, Stage);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == PhaseState::Gameover) << "the battle was cleared";
     ASSERT_TRUE(RunUntil([this] { return notices.back() == GameGlobal::SceneNoticeLobby; }, 120));
+}
+
+// The stage-3 battle's game-set page as the player sees it, drawn headless.
+class ServerBattleScreenTest : public ServerBattleTest {
+protected:
+    ServerBattleScreenTest()
+    {
+        if (device) {
+            renderer = std::make_unique<engine::RenderSystem>(*device);
+            renderer->Attach(engine);
+        }
+    }
+    ~ServerBattleScreenTest() override
+    {
+        if (renderer)
+            renderer->Detach();
+    }
+
+    std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::Create({.headless = true});
+    std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+TEST_F(ServerBattleScreenTest, TheGamesetPageOfAWonStageThreeIsDrawnWholeInsideTheFrame)
+{
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
+    SignIn();
+    StartSoloBattle();
+    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }));
+    PanelBattleSub* result = WinAndOpenTheResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
+    Click(result->btnNext.Get());
+    ASSERT_TRUE(RunUntil([&] { return result->GamesetPage->ActiveSelf(); }, 30));
+    // The rows' entry (its delay, two and a half seconds and a frame) is over.
+    RunUntil([] { return false; }, 150);
+    const engine::Image frame = device->ReadPixels();
+    EXPECT_LT(testing_support::LargestWhiteSquare(frame), testing_support::BlankQuad);
+    testing_support::ExpectNothingClipped({float(device->LogicalWidth()), float(device->LogicalHeight())});
+    testing_support::ExpectMatchesReference(frame, "battle_stage3_gameset");
 }
 
 TEST_F(ServerBattleTest, APvPBattleTellsTheServerItsSceneAndLeavingItTellsTheLobby)

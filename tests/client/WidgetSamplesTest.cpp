@@ -22,6 +22,9 @@
 #include "player/social/ManagerReward.h"
 #include "ui/framework/IRewardItemHandler.h"
 
+#include "scenes/lobby/LobbyScreens.h"
+#include "ui/shop/PanelChoiceCards.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -201,6 +204,21 @@ TEST(ShopScreensTest, TheCardPackPageMatchesItsReference) {
     run.Frames(30);
     ExpectMatchesReference(run, "Panel_shop_cardpack");
     gacha.Init();
+}
+
+// The choose-one cards at their design size: the nine-reward bundle dealt
+// and turned face up, the third card chosen with the confirm button under it.
+TEST(RewardScreensTest, TheChoiceCardsMatchTheirReference) {
+    game::PanelChoice::ChoiceID = 1001;
+    SampleRun run(game::PanelChoice::PanelName);
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    auto* choice = game::PanelManager::Instance()->GetPanel<game::PanelChoiceCards>(game::PanelChoice::PanelName);
+    ASSERT_NE(choice, nullptr);
+    choice->OnClickCard(2);
+    run.Frames(5);
+    ExpectMatchesReference(run, "Panel_choice");
+    game::PanelChoice::ChoiceID = 0;
 }
 
 // The lottery board at its design size: twelve cards of the sample's kinds,

@@ -11,6 +11,7 @@
 #include "core/PtMapVector.h"
 
 #include "core/TextFormat.h"
+#include "engine/core/RandomSource.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,18 @@ TEST(ProtectedValues, RoundTripUnderEveryMask)
             EXPECT_EQ(back.y, 7 - x);
         }
     }
+}
+
+// The masks come from a generator of their own: renewing one, the first
+// renewal of the process too, leaves the engine's look source on its seed.
+TEST(ProtectedValues, RenewingTheMaskLeavesTheLookSourceAlone)
+{
+    engine::RandomSource& looks = engine::RandomSource::Shared();
+    looks.Seed(7);
+    const std::uint32_t first = looks.NextUInt();
+    looks.Seed(7);
+    ProtectUtils::SetEncryptKey();
+    EXPECT_EQ(looks.NextUInt(), first);
 }
 
 TEST(ProtectedValues, CountersWrapLikeTheirPlainTypes)

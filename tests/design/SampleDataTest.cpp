@@ -337,6 +337,15 @@ TEST_F(SampleDataTest, TheTextsTheBattleShowsExist) {
     EXPECT_EQ(data.GetClassString(4), GameData::GetCommonString(17));
     EXPECT_FALSE(GameData::GetCommonString(56).empty());
     EXPECT_NE(data.GetLoadingTip(1, 1), "no Loading Tip");
+    // A hero's health rating names its class title (common 14 to 16): the
+    // common strings after them are other texts (the page rename box's, a
+    // new player's provisional name).
+    for (const auto& hero : HeroDataPacket::Instance()->DataList) {
+        EXPECT_GE(hero.Health, 1) << hero.id;
+        EXPECT_LE(hero.Health, 3) << hero.id;
+    }
+    EXPECT_EQ(data.GetClassString(1), GameData::GetCommonString(14));
+    EXPECT_EQ(GameData::GetCommonString(18), "Type a name of at most 8 letters.");
     EXPECT_FALSE(GameData::GetRandomName(0).empty());
 }
 

@@ -131,9 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BinderReplyBodyTest, EscapedSlashesReadAsPlainOnes) {
     std::string error;
-    const auto reply = ParseBinderBody(R"({"replyID":9,"data":"http:\/\/h\/x","a":"\\\/"})", error);
+    const auto reply = ParseBinderBody(R"({"replyID":9,"data":"http:\/\/h\/x","a":"\\\/","b":"\\/"})", error);
     ASSERT_TRUE(reply) << error;
     EXPECT_EQ((*reply)["data"], "http://h/x");
+    // An escaped backslash before a slash stays a backslash.
+    EXPECT_EQ((*reply)["a"], "\\/");
+    EXPECT_EQ((*reply)["b"], "\\/");
 }
 
 } // namespace

@@ -104,6 +104,13 @@ protected:
         }
         return done();
     }
+    // Frames of a thirtieth of a second, stepping the test's executor too.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Frame(1.0 / 30.0);
+            worker.Update();
+        }
+    }
     // Runs a task on the test's executor until it ends.
     bool RunTask(game::RoutinePtr task, int frames = 900) {
         worker + task;
@@ -220,6 +227,19 @@ TEST_F(QXOrvoGamePluginTest, AForcedUpdateAsksAgainEveryHalfSecondAndOpensTheSto
     game::SceneGlobal::LoginState = game::eLoginState::Title_Ok;
     worker + QXOrvoGamePlugin::coOrvoWaitUpdate();
     const std::string box = "confirm box: " + game::GameData::GetCommonString(70);
+    ASSERT_TRUE(RunUntil([&] { return opened.size() == 1; }));
+    ASSERT_FALSE(global->boxes.empty());
+    EXPECT_EQ(global->boxes.back().request->parm1, game::GameData::GetCommonString(71));
+    // The next check goes out half a second after the box, not before.
+    const double shown = global->boxes.back().at;
+    service.publisher.Hold("notice");
+    while (engine::Time::RealtimeSinceStartup() < shown + 0.45) {
+        EXPECT_EQ(varnel::ServiceChannel::Pending(), 0u) << engine::Time::RealtimeSinceStartup() - shown;
+        Frames(1);
+    }
+    while (engine::Time::RealtimeSinceStartup() < shown + 0.7) Frames(1);
+    EXPECT_EQ(varnel::ServiceChannel::Pending(), 1u);
+    service.publisher.Release();
     ASSERT_TRUE(RunUntil([&] { return opened.size() >= 2; }));
     EXPECT_GE(std::count(journal.events.begin(), journal.events.end(), box), 2);
     EXPECT_EQ(opened[0], "https://store.example.com/app/vyrorvo");
@@ -245,6 +265,11 @@ TEST_F(QXOrvoGamePluginTest, AnOptionalUpdateIsOfferedOnceAndAFailedCheckAsksFor
     Logic([](devserver::DevPublisherLogic& l) { return l.failures.erase("notice"); });
     ASSERT_TRUE(RunUntil([&] { return worker.isIdle(); }));
     EXPECT_EQ(std::count(journal.events.begin(), journal.events.end(), "yes/no box: Version 2 is out"), 1);
+    const auto offer = std::find_if(global->boxes.begin(), global->boxes.end(),
+                                    [](const auto& b) { return b.request->title == "Version 2 is out"; });
+    ASSERT_NE(offer, global->boxes.end());
+    EXPECT_EQ(offer->request->parm1, game::GameData::GetCommonString(73));
+    EXPECT_EQ(offer->request->parm2, game::GameData::GetCommonString(74));
     EXPECT_EQ(opened.size(), 1u) << "Yes opened the store once; the retry passed without a box";
     EXPECT_FALSE(QXOrvoGamePlugin::isNoticeStartupOnly);
     ASSERT_EQ(QXOrvoGamePlugin::noticePageInfos.size(), 1u);
@@ -333,6 +358,32 @@ TEST_F(QXOrvoGamePluginTest, ASignInHoldsTheLoopAnHourAndSuccessPutsItThirtySeco
     EXPECT_EQ(QXOrvoGamePlugin::curOrvoState, State::Game);
 }
 
+TEST_F(QXOrvoGamePluginTest, APurchaseHoldsTheChecksAnHourSuccessPutsThemThirtySecondsOffAndAFailureFreesThem) {
+    ToLoginScreen();
+    const int notices = Calls("notice");
+    service.publisher.Hold("purchase");
+    worker + QXOrvoGamePlugin::billingDoPurchase("gems60", "trade-1", R"({"qx_trade_id":"trade-1","item":"1"})");
+    ASSERT_TRUE(RunUntil([&] { return service.publisher.Arrived("purchase") == 1; }));
+    EXPECT_GT(QXOrvoGamePlugin::timeCheckLogin.GetLifeSeconds(), 3500.0f);
+    // While the store's sheet is up the loop's notice check waits.
+    QXOrvoGamePlugin::isNeedCheckUpdate = true;
+    Frames(60);
+    EXPECT_EQ(Calls("notice"), notices);
+    service.publisher.Release();
+    ASSERT_TRUE(RunUntil([&] { return worker.isIdle(); }));
+    EXPECT_EQ(QXOrvoGamePlugin::nErrorCode, 0);
+    const float left = QXOrvoGamePlugin::timeCheckLogin.GetLifeSeconds();
+    EXPECT_GT(left, 25.0f);
+    EXPECT_LE(left, 30.0f);
+    EXPECT_EQ(Calls("notice"), notices);
+
+    Logic([](devserver::DevPublisherLogic& l) { return l.failures["purchase"] = QXOrvoGamePlugin::BillingAppStoreCancelError; });
+    ASSERT_TRUE(RunTask(QXOrvoGamePlugin::billingDoPurchase("gems60", "trade-2", "{}")));
+    EXPECT_EQ(QXOrvoGamePlugin::nErrorCode, QXOrvoGamePlugin::BillingAppStoreCancelError);
+    // A failed purchase lets the check run at once.
+    EXPECT_TRUE(RunUntil([&] { return Calls("notice") == notices + 1; }, 30));
+}
+
 TEST_F(QXOrvoGamePluginTest, TheLoopRefreshesOnlyPlatformUsersAndAFailedRefreshInGameReturnsToLogin) {
     ToLoginScreen();
     ASSERT_TRUE(RunTask(QXOrvoGamePlugin::coOrvoLoginPlugin(0)));
@@ -361,6 +412,13 @@ TEST_F(QXOrvoGamePluginTest, ARefreshFailingBeforeTheGameLoginOrOnTheNetworkOnly
     ASSERT_TRUE(RunUntil([&] { return worker.isIdle(); }, 900, 0.1));
     EXPECT_EQ(loginPanel.dirty, 1);
     EXPECT_TRUE(reasons->reasons.empty());
+    const std::string overlay = "shown: " + game::GameData::GetCommonString(85);
+    ASSERT_EQ(global->rabbit.size(), 2u);
+    EXPECT_EQ(global->rabbit[0].change, overlay);
+    EXPECT_EQ(global->rabbit[1].change, "hidden");
+    // For a second and a half, in frames of a tenth.
+    EXPECT_GE(global->rabbit[1].at - global->rabbit[0].at, 1.5 - 1e-6);
+    EXPECT_LE(global->rabbit[1].at - global->rabbit[0].at, 1.7 + 1e-6);
     game::SceneGlobal::LoginState = game::eLoginState::Map_Ok;
     service.publisher.Hold("refresh");
     worker + QXOrvoGamePlugin::authRefresh();
@@ -370,6 +428,8 @@ TEST_F(QXOrvoGamePluginTest, ARefreshFailingBeforeTheGameLoginOrOnTheNetworkOnly
     service.publisher.Release();
     EXPECT_EQ(QXOrvoGamePlugin::nErrorCode, QXOrvoGamePlugin::NetworkError);
     EXPECT_EQ(loginPanel.dirty, 2);
+    ASSERT_EQ(global->rabbit.size(), 4u);
+    EXPECT_EQ(global->rabbit[2].change, overlay);
     EXPECT_TRUE(reasons->reasons.empty());
 }
 
@@ -394,6 +454,51 @@ TEST_F(QXOrvoGamePluginTest, TheLoopAsksTheGuestResetFromTheLoginScreenAndTheMig
     ASSERT_TRUE(RunUntil([&] { return Logic([](devserver::DevPublisherLogic& l) { return l.Answers().size(); }) == 2u; }));
     EXPECT_TRUE(journal.Has(migration));
     EXPECT_EQ(Logic([](devserver::DevPublisherLogic& l) { return l.Answers()[1].at("answer"); }), 2);
+
+    // Yes loads the data the platform account already has.
+    global->customAnswer = game::MsgboxAck::Yes;
+    Logic([](devserver::DevPublisherLogic& l) { return l.nextQuestion = "migrateData"; });
+    worker + QXOrvoGamePlugin::authSignIn(QXOrvoGamePlugin::AuthProviderORVO);
+    ASSERT_TRUE(RunUntil([&] { return Logic([](devserver::DevPublisherLogic& l) { return l.Answers().size(); }) == 3u; }));
+    EXPECT_EQ(Logic([](devserver::DevPublisherLogic& l) { return l.Answers()[2].at("answer"); }), 0);
+}
+
+TEST_F(QXOrvoGamePluginTest, FullyInGameTheLoopPassesOnAChangedIdentityAndSendsTheProfileOnceThePlayerDataIsIn) {
+    struct Seen {
+        int updates = 0;
+        bool ready = false;
+        std::vector<int> sent;
+    };
+    auto seen = std::make_shared<Seen>();
+    QXOrvoGamePlugin::Hooks hooks;
+    hooks.coUpdateSpriglyInfo = [seen]() -> game::RoutinePtr {
+        ++seen->updates;
+        return nullptr;
+    };
+    hooks.isProfileReady = [seen] { return seen->ready; };
+    hooks.spriglySendProfile = [seen](int serverId) {
+        seen->sent.push_back(serverId);
+        QXOrvoGamePlugin::isNeedSendUserInfo = false;
+    };
+    QXOrvoGamePlugin::InstallHooks(std::move(hooks));
+    ToLoginScreen();
+    ASSERT_TRUE(RunTask(QXOrvoGamePlugin::coOrvoLoginPlugin(1)));
+    QXOrvoGamePlugin::nServerId = 7;
+    game::SceneGlobal::LoginState = game::eLoginState::Login_Ok;
+    Frames(10);
+    EXPECT_EQ(seen->updates, 0) << "not before the game is fully in";
+    EXPECT_TRUE(seen->sent.empty());
+    game::SceneGlobal::LoginState = game::eLoginState::Map_Ok;
+    Frames(10);
+    EXPECT_EQ(seen->updates, 1) << "the sign-in changed the identity once";
+    EXPECT_TRUE(seen->sent.empty()) << "the player data is not in yet";
+    seen->ready = true;
+    Frames(10);
+    EXPECT_EQ(seen->sent, std::vector<int>{7});
+    QXOrvoGamePlugin::isNeedSendUserInfo = true;
+    Frames(2);
+    EXPECT_EQ(seen->sent, (std::vector<int>{7, 7})) << "each change of the possessions sends it again";
+    EXPECT_EQ(seen->updates, 1);
 }
 
 TEST_F(QXOrvoGamePluginTest, ABindReturnsToLoginAsPlatformAndACancelledOneStaysInGame) {

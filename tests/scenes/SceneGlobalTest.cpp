@@ -17,6 +17,8 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/VyrGlobal.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -34,21 +36,6 @@ namespace {
 
 using scenes_testing::SceneTestWorld;
 using State = SceneGlobal::eLoginState;
-
-// A loopback port where nothing listens: bound once by the system, then let go.
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
 
 std::vector<std::uint8_t> BytesOf(const FlashBaseRequest& request) {
     auto bytes = request.GetBuffer();
@@ -255,7 +242,7 @@ TEST_F(SceneGlobalTest, AHeldLoginClosesAfterThirtySecondsAndTheRetryBoxComesFir
 }
 
 TEST_F(SceneGlobalTest, AServerThatCannotBeReachedIsNamedInABoxAtOnceAndClosingItTriesAgain) {
-    const int port = ClosedPort();
+    const int port = testing_support::closedLoopbackPort();
     ASSERT_GT(port, 0);
     SceneGlobal::SetLoginServer("127.0.0.1", port);
     int attempts = 0;

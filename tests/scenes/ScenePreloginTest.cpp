@@ -248,6 +248,20 @@ TEST_F(ScenePreloginTest, ItsArrivalSetsTitleAndOnceTheBundlesAreCurrentThePlatf
     game::QXPlugin::SetAccbinderURL({});
 }
 
+TEST_F(ScenePreloginTest, WithoutAPublisherAddressTheStartUpErrorShowsTheCodeAndNothingIsFetched) {
+    ServePatch(BuiltDesign());
+    varnel::ServiceChannel::SetAddress(std::string());
+    Start();
+    const std::string error = game::GameDataInternal::GetSystemString(7, -1);
+    ASSERT_FALSE(error.empty());
+    ASSERT_TRUE(RunUntil([&] { return !panel.texts.empty() && panel.texts.back() == error; }));
+    Settle();
+    EXPECT_TRUE(Prelogin()->isDownloadAborted());
+    EXPECT_EQ(game::QXOrvoGamePlugin::nErrorCode, -1);
+    EXPECT_EQ(server.TotalGets(), 0) << "the start-up stops before the content server";
+    EXPECT_FALSE(journal.Has("awake login"));
+}
+
 TEST_F(ScenePreloginTest, ANoticeWithoutThisBuildOrWithPatchZeroStopsAtString5) {
     for (const char* text : {"123\t7\n", "12\t0\n"}) {
         SCOPED_TRACE(text);

@@ -4,6 +4,7 @@
 #include "core/Task.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "scenes/ILoadingBehavior.h"
 #include "scenes/MsgboxAck.h"
@@ -86,6 +87,7 @@ public:
         return loading.get();
     }
     void RequestMsgbox(const MsgboxPtr& request) override {
+        boxes.push_back({request, engine::Time::RealtimeSinceStartup()});
         if (request->msgType == game::MsgboxType::Confirm) {
             journal_.Add("confirm box: " + request->title);
             request->Answer(game::MsgboxAck::Close);
@@ -103,12 +105,28 @@ public:
         journal_.Add(url ? "news " + *url : "news record");
     }
     void CloseNews() override { journal_.Add("news closed"); }
+    void ShowLoadingRabbit(const std::string& tip) override {
+        rabbit.push_back({"shown: " + tip, engine::Time::RealtimeSinceStartup()});
+    }
+    void HideLoadingRabbit() override { rabbit.push_back({"hidden", engine::Time::RealtimeSinceStartup()}); }
     game::RoutinePtr coShowMsgBoxAck(int code) override { return Flow("ack box " + std::to_string(code)); }
     game::RoutinePtr coGoldNotEnough() override { return Flow("gold box"); }
     game::RoutinePtr coRewardNotEnough(int rewardType) override {
         return Flow("reward box " + std::to_string(rewardType));
     }
 
+    // Every box asked for and the loading overlay's changes, each with the
+    // real time of the frame it came in.
+    struct Box {
+        MsgboxPtr request;
+        double at = 0.0;
+    };
+    struct Overlay {
+        std::string change;
+        double at = 0.0;
+    };
+    std::vector<Box> boxes;
+    std::vector<Overlay> rabbit;
     std::unique_ptr<RecordingLoading> loading;
     game::MsgboxAck customAnswer = game::MsgboxAck::No;
     // A box shows (the recorded ones answer at once) / a tutorial runs.

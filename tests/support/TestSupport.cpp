@@ -2,11 +2,14 @@
 
 #include "engine/core/Time.h"
 
+#include <arpa/inet.h>
 #include <atomic>
 #include <cstdlib>
 #include <random>
 #include <spawn.h>
 #include <system_error>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -67,6 +70,23 @@ int spawnProcess(const std::vector<std::string>& arguments, int outputFd, bool w
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+int closedLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
 }
 
 } // namespace testing_support

@@ -33,4 +33,8 @@ std::filesystem::path testDataDir();
 // The process id, or -1 when it could not start.
 int spawnProcess(const std::vector<std::string>& arguments, int outputFd, bool withStderr = false);
 
+// A loopback port where nothing listens: bound once by the system, then let
+// go. 0 when no port could be had.
+int closedLoopbackPort();
+
 } // namespace testing_support

@@ -153,22 +153,33 @@ TEST_F(VarnelLayerTest, AnOrdinaryCallEndsAfterThirtySecondsButASignInWaitsAnHou
     PublisherService service;
     service.publisher.Hold("notice");
     service.publisher.Hold("signIn");
+    service.publisher.Hold("purchase");
     std::optional<int> noticeCode;
     std::optional<int> signInCode;
+    std::optional<int> purchaseCode;
+    ServiceManager::getInstance()->getBillingService()->doPurchase(
+        "gems60", "DRAV_AG", "https://pay.example.com/notify",
+        [&](bool, const std::string&, const std::string&, const Error* error) { purchaseCode = error ? error->getCode() : 0; },
+        "{}", "trade-1", "");
     ServiceManager::getInstance()->getNoticeService()->getNotice(
         true, {0, 1, 2}, [&](bool, const NotificationPayload*, const Error* error) { noticeCode = error ? error->getCode() : 0; });
     AuthManager::getInstance()->signIn(AuthProviderORVO, [&](bool, const Error* error) {
         signInCode = error ? error->getCode() : 0;
     });
-    ASSERT_TRUE(RunUntil([&] { return service.publisher.Arrived("notice") == 1 && service.publisher.Arrived("signIn") == 1; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return service.publisher.Arrived("notice") == 1 && service.publisher.Arrived("signIn") == 1 &&
+               service.publisher.Arrived("purchase") == 1;
+    }));
     RunUntil([] { return false; }, 29.0 / 20, 20);
     EXPECT_FALSE(noticeCode);
     RunUntil([&] { return noticeCode.has_value(); }, 0.1, 20);
     EXPECT_EQ(noticeCode, Error::NetworkError);
     RunUntil([] { return false; }, 3500.0 / 10, 10);
     EXPECT_FALSE(signInCode) << "a sign-in waits for the player up to an hour";
-    RunUntil([&] { return signInCode.has_value(); }, 10.0, 20);
+    EXPECT_FALSE(purchaseCode) << "so does the store's purchase sheet";
+    RunUntil([&] { return signInCode.has_value() && purchaseCode.has_value(); }, 10.0, 20);
     EXPECT_EQ(signInCode, Error::NetworkError);
+    EXPECT_EQ(purchaseCode, Error::NetworkError);
     EXPECT_FALSE(AuthManager::getInstance()->isAuthorized());
     service.publisher.Release();
 }

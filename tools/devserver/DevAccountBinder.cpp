@@ -250,11 +250,17 @@ bool DevAccountBinder::Start(std::string& error) {
             }
             body = logic_.Answer(k, p);
         }
-        // Only the API and the outcome: the parameters carry passwords and tokens.
+        // Only the API, a token login's type and the outcome: the parameters
+        // carry passwords and tokens.
         if (verbose) {
             const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
             const std::string ack = reply.is_object() ? reply.value("ack", std::string()) : std::string();
-            std::printf("binder %s k=%s -> %s\n", request.method.c_str(), k.c_str(), ack.c_str());
+            const nlohmann::json parameters = nlohmann::json::parse(p, nullptr, false);
+            std::string type;
+            if (std::atoi(k.c_str()) == TokenLoginApi && parameters.is_object() && parameters.contains("1") &&
+                parameters["1"].is_number_integer())
+                type = " type=" + std::to_string(parameters["1"].get<long long>());
+            std::printf("binder %s k=%s%s -> %s\n", request.method.c_str(), k.c_str(), type.c_str(), ack.c_str());
         }
         response.set_content(body, "application/json");
     };

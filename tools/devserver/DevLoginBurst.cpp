@@ -21,6 +21,8 @@ using Json = game::JsonFieldReader::Json;
 // Message 118's key of the skin bits, and the slots of a full weapon page.
 constexpr std::int32_t HeroSkinKey = 10000;
 constexpr std::uint8_t WeaponPageSlots = 12;
+// An activity's action that hands out a reward.
+constexpr std::int32_t ActivityRewardAction = 8;
 
 // The stage and stage-group arrays of message 489 key 8.
 struct StageProgress {
@@ -80,6 +82,16 @@ struct Sample {
     std::vector<DevShopOffer> shop;
     // The gacha offers (407), each open, once.
     std::vector<DevGachaOffer> gacha;
+    // The activities the player takes part in (483): missions of the
+    // daily (4), expert (2) and achievement (6) boards, each with its
+    // condition's count, the progress made and its reward.
+    struct Activity {
+        std::int32_t id = 0, post = 0, ifType = 0, ifNum = 0, matchNum = 0;
+        std::int32_t rewardType = 0, rewardID = 0, rewardCount = 0;
+        std::int32_t endSeconds = 0;
+        bool done = false;
+    };
+    std::vector<Activity> activities;
 };
 
 std::optional<std::string> Read(const Json& root, Sample& s)
@@ -190,7 +202,39 @@ std::optional<std::string> Read(const Json& root, Sample& s)
     }
     s.shop = ReadShopOffers(r, root);
     s.gacha = ReadGachaOffers(r, root);
+    if (root.is_object() && root.contains("activities"))
+        r.Objects(root, "activities", [&](const Json& item) {
+            Sample::Activity a;
+            a.id = r.Number<std::int32_t>(item, "id");
+            a.post = r.Number<std::int32_t>(item, "post");
+            a.ifType = r.Number<std::int32_t>(item, "ifType");
+            a.ifNum = r.Number<std::int32_t>(item, "ifNum");
+            a.matchNum = r.Number<std::int32_t>(item, "matchNum");
+            if (const Json* reward = r.At(item, "reward")) {
+                a.rewardType = r.Number<std::int32_t>(*reward, "type");
+                a.rewardID = r.Number<std::int32_t>(*reward, "id");
+                a.rewardCount = r.Number<std::int32_t>(*reward, "count");
+            }
+            a.endSeconds = r.Number<std::int32_t>(item, "endSeconds");
+            a.done = r.Flag(item, "done");
+            if (a.ifNum < 1 || a.matchNum < 0 || a.matchNum > a.ifNum)
+                r.Fail("an activity's \"matchNum\" is not 0 to its \"ifNum\"");
+            s.activities.push_back(a);
+        });
     return r.fault;
+}
+
+// One activity's record of message 483: in time, its condition (no values),
+// the reward as its first action (the others empty), progress, done mark.
+void PutActivity(Records& records, const Sample::Activity& a)
+{
+    records.Record(a.id).Put(a.post).Put(a.ifType);
+    for (int i = 0; i < 3; ++i) records.Put(std::int32_t{0});
+    records.Put(ActivityRewardAction).Put(std::int32_t{0}).Put(a.rewardType).Put(a.rewardID).Put(a.rewardCount);
+    for (int action = 1; action < 3; ++action)
+        for (int i = 0; i < 5; ++i) records.Put(std::int32_t{0});
+    records.Put(a.ifNum).Put(a.matchNum).Put(std::uint8_t{1}).Put(static_cast<std::uint8_t>(a.done ? 1 : 0))
+        .Put(a.endSeconds).Put(std::int32_t{0});
 }
 
 // One hero's record of message 118: bought and free-use state, its page
@@ -287,6 +331,11 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
     heroes.Record(HeroSkinKey).Bits(s.skins);
     for (const Sample::Hero& hero : s.heroes) PutHero(heroes, s, hero);
     burst.push_back(heroes.Bytes());
+    if (!s.activities.empty()) {
+        Records activities(483);
+        for (const Sample::Activity& a : s.activities) PutActivity(activities, a);
+        burst.push_back(activities.Bytes());
+    }
     burst.push_back(Records(366)
                         .Record(1).Put(s.money)
                         .Record(2).Put(s.energy).Put(s.maxEnergy)

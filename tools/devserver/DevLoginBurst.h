@@ -13,8 +13,9 @@ namespace devserver {
 // a game server sends at login: the own player (33), unlocks (371), battle
 // records (76), stage progress (489), the pay store (111), runes (505),
 // weapons (506), summon skills (507), shop offers (132), gacha offers
-// (407, when the sample has them), heroes and skins (118) and, last, its
-// resources and level (366). The client's message handlers fill the player
+// (407, when the sample has them), heroes and skins (118), activities (483,
+// when the sample has them: missions with their progress and reward) and,
+// last, its resources and level (366). The client's message handlers fill the player
 // from them as from a real server. A listed hero is bought unless it says
 // "bought": false, and may be free to use ("freeUse": 1 PvP, 2 PvE, 3 both).
 struct DevLoginBurst {

@@ -254,7 +254,7 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 Refuse(session, request);
                 return;
             }
-            if (!OnFriendSimpleCommand(session, request))
+            if (!OnFriendSimpleCommand(session, request) && !OnHeroCommand(session, request))
                 Acknowledge(session, request);
             return;
         case VoiceListenRequest:
@@ -326,6 +326,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case SimpleCommand2Request:
         OnSimpleCommand2(session, request);
+        return;
+    case SimpleCommand3Request:
+        OnHeroCommand(session, request);
         return;
     case MapPassRequest:
         OnMapPass(session, request);
@@ -924,17 +927,9 @@ void DevServerLogic::Answer(int session, const DevRequest& request, std::span<co
     Send(session, reply.Bytes());
 }
 
-nlohmann::json DevServerLogic::SessionSample(int session) const
-{
-    const auto found = sessions_.find(session);
-    const bool lobby = found != sessions_.end() && found->second.account &&
-                       found->second.account->lobby.is_object() && found->second.account->lobby.contains("player");
-    return lobby ? DevLobby::PatchedSample(samplePlayer_, found->second.account->lobby) : samplePlayer_;
-}
-
 DevWallet::Purse& DevServerLogic::PurseOf(int session)
 {
-    return wallet_.Of(sessions_[session].playerId, SessionSample(session));
+    return wallet_.Of(sessions_[session].playerId, SampleOf(session));
 }
 
 std::uint32_t DevServerLogic::SessionFlag(int session) const
@@ -984,11 +979,52 @@ void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
     Answer(session, request, fields);
 }
 
+nlohmann::json DevServerLogic::SampleOf(int session) const
+{
+    const auto found = sessions_.find(session);
+    const nlohmann::json* lobby = found != sessions_.end() && found->second.account &&
+                                          found->second.account->lobby.is_object() &&
+                                          found->second.account->lobby.contains("player")
+                                      ? &found->second.account->lobby
+                                      : nullptr;
+    return lobby ? DevLobby::PatchedSample(samplePlayer_, *lobby) : samplePlayer_;
+}
+
+bool DevServerLogic::OnHeroCommand(int session, const DevRequest& request)
+{
+    // A one-way command carries the string table's count byte first.
+    const std::size_t at = request.awaitable ? 0 : 1;
+    if (request.body.size() < at + 16)
+        return false;
+    auto body = ReaderOf(std::span<const std::uint8_t>(request.body).subspan(at));
+    const auto subType = body.ReadOr<std::uint32_t>();
+    if (subType != DevHeroCommands::HeroCommand || simpleCodes_.count(subType))
+        return false;
+    const std::int32_t subCommand = body.ReadOr<std::int32_t>();
+    const std::int32_t hero = body.ReadOr<std::int32_t>();
+    const std::int32_t value = body.ReadOr<std::int32_t>();
+    std::string note;
+    std::vector<std::vector<std::uint8_t>> messages;
+    const std::uint8_t code =
+        heroCommands_.Apply(sessions_[session].playerId, SampleOf(session), subCommand, hero, value, messages, note);
+    Note("session " + std::to_string(session) + " " + note);
+    if (request.awaitable) {
+        NetByteWriter reply(3);
+        reply.Append(request.requestId);
+        reply.Append(code);
+        Send(session, reply.Bytes());
+    }
+    // The new record follows the answer, as a server sends it.
+    for (const auto& message : messages)
+        Send(session, message);
+    return true;
+}
+
 void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
 {
     std::string note;
     // A lobby fixture's account buys from its own patched sample.
-    const DevShop::Sale sale = DevShop::Buy(SessionSample(session), PurseOf(session), request.body, note);
+    const DevShop::Sale sale = DevShop::Buy(SampleOf(session), PurseOf(session), request.body, note);
     Note("session " + std::to_string(session) + " " + note);
     Answer(session, request, sale.fields);
     for (const auto& message : sale.pushes)
@@ -1002,7 +1038,7 @@ void DevServerLogic::OnGachaBuy(int session, const DevRequest& request)
     // A code set by a test stands as it is: nothing is charged for it.
     const DevShop::Sale sale = playerRequests_.HasAck(request.command)
                                    ? DevShop::Sale{std::move(packs), {}}
-                                   : DevShop::ChargeGacha(SessionSample(session), PurseOf(session), request.body,
+                                   : DevShop::ChargeGacha(SampleOf(session), PurseOf(session), request.body,
                                                           std::move(packs), note);
     Note("session " + std::to_string(session) + " " + note);
     Answer(session, request, sale.fields);

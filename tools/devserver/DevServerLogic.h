@@ -7,6 +7,7 @@
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
+#include "devserver/DevHeroCommands.h"
 #include "devserver/DevItems.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
@@ -76,6 +77,7 @@ public:
     // The lobby's refresh of recommended players, a sub-type of request 326.
     static constexpr std::uint32_t RecommendCommand = 82;
     static constexpr std::uint16_t SimpleCommand2Request = 327;
+    static constexpr std::uint16_t SimpleCommand3Request = 328;
     // Relays between players: a map pass goes to the other players of the
     // sender's battle as message 6 (a battle chat line or ping, sub-types 1
     // and 3, to its sender too, whose client shows it from the relay), a cross pass to the players it names as
@@ -270,15 +272,18 @@ private:
     bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
     void OnGachaBuy(int session, const DevRequest& request);
-    // The sample the session plays: a lobby fixture's account its patched
-    // copy, any other the sample player.
-    nlohmann::json SessionSample(int session) const;
     DevWallet::Purse& PurseOf(int session);
     // The player flag of the session: its account's, else the sample's.
     std::uint32_t SessionFlag(int session) const;
     // "addgold <n> [1]" from the console; false for another line.
     bool OnAddGold(int session, const std::string& line);
     void Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields);
+    // The sample the session's player plays from: a lobby fixture's account
+    // has its own patched copy.
+    nlohmann::json SampleOf(int session) const;
+    // The hero simple command, awaitable (331) or one-way (328); false for
+    // another sub-type or one a test scripted.
+    bool OnHeroCommand(int session, const DevRequest& request);
     void OnItems(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
     void LeaveBattle(int session);
@@ -315,6 +320,7 @@ private:
     DevWallet wallet_;
     DevPlayerRequests playerRequests_;
     DevItems items_;
+    DevHeroCommands heroCommands_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
     int battlesOpened_ = 0;

@@ -38,11 +38,12 @@ ServerBattleLauncher& ServerBattleLauncher::Instance()
 
 void ServerBattleLauncher::Connect(NetManager& manager, const ServerMatch& match)
 {
-    if (manager_ != &manager) {
+    ReportPlayerServices& player = ReportPlayerServices::Instance();
+    if (manager_ != &manager || reportPlayer_ != &player) {
         manager_ = &manager;
+        reportPlayer_ = &player;
         sender_ = std::make_unique<NetManagerFightPassSender>(manager);
-        report_ = std::make_unique<NetBattleReportServices>(manager, match, ReportPlayerServices::Instance(),
-                                                            *analytics_);
+        report_ = std::make_unique<NetBattleReportServices>(manager, match, player, *analytics_);
     }
     report_->SetMatch(match);
 }

@@ -11,6 +11,7 @@ class FightPassSender;
 class NetBattleExitServices;
 class NetBattleReportServices;
 class NetManager;
+class ReportPlayerServices;
 class ServerMatch;
 struct ReplayBattleSetup;
 
@@ -43,13 +44,17 @@ private:
 
     // The way out of a failed battle and of the result.
     static void SwitchLobby();
-    // Made again only for another connection: a battle being left may still
-    // hold the previous ones until its scene is gone.
+    // Made again only for another connection or other player services: a
+    // battle being left may still hold the previous ones until its scene is
+    // gone.
     void Connect(NetManager& manager, const ServerMatch& match);
 
     std::unique_ptr<BattleAnalytics> analytics_;
     std::unique_ptr<NetBattleExitServices> exits_;
     NetManager* manager_ = nullptr;
+    // The player's services the report was made with: a client booted anew
+    // installs others, and the report must not keep the ones it dropped.
+    const ReportPlayerServices* reportPlayer_ = nullptr;
     std::unique_ptr<FightPassSender> sender_;
     std::unique_ptr<NetBattleReportServices> report_;
 };

@@ -1,18 +1,13 @@
 #include "engine/tween/ShakeTween.h"
 
+#include "engine/core/RandomSource.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <random>
 
 namespace engine {
 namespace {
-
-std::uint32_t NextSeed() {
-    static std::atomic<std::uint32_t> counter{0x9e3779b9u};
-    static const std::uint32_t base = std::random_device{}();
-    return base ^ counter.fetch_add(0x9e3779b9u);
-}
 
 constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
 
@@ -22,7 +17,7 @@ ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, glm::vec3 s
                        float randomness, bool fadeOut)
     : OffsetPathTween(std::move(getter), std::move(setter), duration), strength_(strength),
       vibrato_(std::max(1, vibrato)), randomness_(std::clamp(randomness, 0.0f, 180.0f)), fadeOut_(fadeOut),
-      seed_(NextSeed()) {}
+      seed_(RandomSource::Shared().NextUInt()) {}
 
 ShakeTween& ShakeTween::SetSeed(std::uint32_t seed) {
     seed_ = seed;

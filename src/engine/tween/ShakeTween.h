@@ -10,7 +10,9 @@ namespace engine {
 // second, each turning roughly back with up to `randomness` degrees of
 // scatter, at up to `strength` on each axis. With `fadeOut` the swing shrinks
 // to zero towards the end; the value ends exactly where it started.
-// The directions come from the tween's own generator (never the battle's).
+// The directions come from the tween's own generator (never the battle's),
+// seeded from the engine's look source unless SetSeed fixes it: a run that
+// seeds that source shakes alike every time.
 class ShakeTween final : public OffsetPathTween {
 public:
     ShakeTween(Getter getter, Setter setter, float duration, glm::vec3 strength, int vibrato = 10,

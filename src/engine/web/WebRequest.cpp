@@ -27,8 +27,11 @@ struct Driver {
 };
 
 Driver& TheDriver() {
-    static Driver driver;
-    return driver;
+    // Never destroyed: requests held by other long-lived objects (a service
+    // channel's pending exchange, say) detach from it during the process's
+    // exit, in whatever order those objects go.
+    static Driver* const driver = new Driver;
+    return *driver;
 }
 
 double& DefaultDeadlineSetting() {

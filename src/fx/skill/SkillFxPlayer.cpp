@@ -542,9 +542,12 @@ engine::Routine SkillFxPlayer::MoveChainQueue(int controlId, int templateId, Ref
             const glm::vec3 from = legs[i - 1];
             const glm::vec3 to = legs[i];
             const bool look = track->rotationMode == RotationMode::FaceTowardGroundCenter;
-            co_await WaitForAction([=] {
+            // Bound outside the co_await: g++ 12 destroys a closure made inside
+            // its operand twice.
+            std::function<float()> jump = [=] {
                 return JumpEffect(controlId, templateId, *instance, from, to, duration, track->speed, look);
-            });
+            };
+            co_await WaitForAction(std::move(jump));
         } else {
             co_await MoveEffect(controlId, templateId, obj, legs[i - 1], legs[i], duration, track->speed);
         }

@@ -3,6 +3,7 @@
 #include "scenes/QXOrvoGamePlugin.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,15 @@ public:
 
     // The row on `object` or below it, or null.
     static IFriendRow* Find(engine::GameObject& object);
+
+    // Makes the social screens' row inside an empty slot of a screen below
+    // them (the message box's friend pages); the social screens install it
+    // with their components.
+    using Maker = std::function<IFriendRow*(engine::GameObject& slot)>;
+    static void InstallMaker(Maker maker);
+    // The row in `slot`: the one there, else one the maker makes there; null
+    // without either.
+    static IFriendRow* In(engine::GameObject& slot);
 };
 
 } // namespace game

@@ -404,13 +404,10 @@ Task PanelMsgbox::ShowFriendPage() {
     Show(_friendPage, true);
     if (engine::GameObject* yes = _friendPageBtnYes.Get()) engine::UIEventListener::Get(*yes)->parameter = player->id;
     if (engine::GameObject* row = _friendPageHandler.Get()) {
-        // The social screens' friend row draws the whole record; a template
-        // without one shows the name.
-        if (IFriendRow* friendRow = IFriendRow::Find(*row); friendRow && player->record) {
-            friendRow->SetInfo(player->record);
-        } else if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) {
-            label->SetText(engine::TextMarkup::Escape(player->name));
-        }
+        // The social screens' friend row draws the whole record.
+        IFriendRow* friendRow = IFriendRow::In(*row);
+        if (friendRow && player->record) friendRow->SetInfo(player->record);
+        else Log::Warn("the friend request box has no friend row for player {0}", player->id);
     }
     co_yield coPopInAndWait(collector);
     if (!self) co_return;
@@ -441,14 +438,14 @@ Task PanelMsgbox::ShowInviteSocial(std::string orvoProviderKey) {
     } else {
         SetText(_socialPageContext, GetUIString(50));
     }
-    if (friendName) {
-        if (engine::GameObject* row = _socialPageHandler.Get()) {
-            row->SetActive(true);
-            if (IFriendRow* friendRow = IFriendRow::Find(*row); friendRow && OrvoFriendOf(orvoProviderKey)) {
-                friendRow->SetOrvoInvite(OrvoFriendOf(orvoProviderKey));
-            } else if (auto* label = row->GetComponentInChildren<engine::UILabel>(true)) {
-                label->SetText(engine::TextMarkup::Escape(*friendName));
-            }
+    if (engine::GameObject* row = _socialPageHandler.Get()) {
+        // Only an invitation of one platform friend shows that friend's row.
+        row->SetActive(friendName.has_value());
+        if (friendName) {
+            IFriendRow* friendRow = IFriendRow::In(*row);
+            const std::shared_ptr<QXOrvoGamePlugin::OrvoFriendData> friendData = OrvoFriendOf(orvoProviderKey);
+            if (friendRow && friendData) friendRow->SetOrvoInvite(friendData);
+            else Log::Warn("the platform invitation box has no friend row");
         }
     }
     co_yield coPopInAndWait(collector);

@@ -65,6 +65,26 @@ void ReadHeroEquip(PanelHeroEquip& panel, const json& p, TemplateContext& x) {
     TACTICS_OBJECTS(spEditPageWeaponLock);
     TACTICS_OBJECT(dragEquip_weapon);
     TACTICS_OBJECT(dragTab_weapon);
+    TACTICS_OBJECT(btnPickRuneTemplate);
+    TACTICS_OBJECTS(rootsBtnPickRune);
+    TACTICS_COMPONENT(LabelRuneInfo);
+    TACTICS_COMPONENT(RestPoint);
+    TACTICS_COMPONENTS(Label_Rune_Num);
+    TACTICS_OBJECT(lockedRunePageBG);
+    TACTICS_OBJECTS(btnEditPageRune);
+    TACTICS_OBJECTS(spEditPageRuneLock);
+    TACTICS_OBJECT(dragEquip_rune);
+    TACTICS_OBJECT(dragTab_rune);
+    TACTICS_OBJECTS(spEditPageWeaponSelect);
+    TACTICS_OBJECTS(spEditPageRuneSelect);
+    TACTICS_COMPONENT(dragTabNum_weapon);
+    TACTICS_COMPONENT(dragTabNum_rune);
+    TACTICS_OBJECT(funcArea);
+    TACTICS_OBJECT(funcAreaBG);
+    TACTICS_OBJECT(funcArea_remove);
+    TACTICS_OBJECT(fxUnlockTab);
+    TACTICS_OBJECT(fxUnlockWeaponSlot);
+    TACTICS_OBJECTS(fxUnlockTabEdges);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 #undef TACTICS_OBJECTS

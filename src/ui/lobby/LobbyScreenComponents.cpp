@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/AnimateList.h"
 #include "ui/framework/TextWidgets.h"
@@ -177,10 +178,14 @@ void ReadPanelLobby(PanelLobbyScreen& panel, const json& p, engine::TemplateCont
     TACTICS_OBJECT(fxBuyHeroOK);
     TACTICS_OBJECT(fxBuyHeroOKLightning);
     TACTICS_COMPONENT(fxBuyHeroOKPanel);
+    TACTICS_COMPONENT(fxBuyHeroOKLF_L);
+    TACTICS_COMPONENT(fxBuyHeroOKLF_R);
     TACTICS_OBJECT(PanelMission);
     TACTICS_OBJECT(Table_btn);
     TACTICS_OBJECT(coBlockBtn);
     TACTICS_OBJECT(selectIndicator);
+    TACTICS_COMPONENT(psIndicator);
+    values::ComponentRefs(p, "uiIndicator", x, panel.uiIndicator);
     TACTICS_COMPONENT(scrollviewDaily);
     TACTICS_OBJECT(btnShowAllMission);
     values::ComponentRefs(p, "lbmissionNotice", x, panel.lbmissionNotice);

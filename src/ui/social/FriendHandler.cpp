@@ -1,6 +1,7 @@
 #include "ui/social/FriendHandler.h"
 
 #include "core/Log.h"
+#include "core/QxCoroutine.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "net/CallBackSimpleCommand1.h"
 #include "net/receiver/ReceiverScreens.h"
 #include "player/platform/ManagerOrvoGame.h"
 #include "player/profile/PlayerGlobal.h"
@@ -33,8 +33,6 @@ namespace game {
 
 namespace {
 
-// The simple command that asks for a player's full profile (message 384).
-constexpr std::uint32_t GetPlayerInfoCommand = 6;
 // Invitations after which the platform pays no more reward.
 constexpr int InviteRewardLimit = 100;
 
@@ -384,11 +382,9 @@ Task FriendHandler::coFriendInfo()
         break;
     }
     if (!record->fullData) {
-        auto request = std::make_shared<CallBackSimpleCommand1>(GetPlayerInfoCommand, static_cast<std::int32_t>(record->dwPlayerID));
-        if (!request->Send())
-            co_return;
-        co_yield RoutinePtr(request);
-        if (!request->response())
+        RoutinePtr fetch(SocialRows::coFullRecord(record->dwPlayerID));
+        co_yield fetch;
+        if (!QxCoroutine::GetResult<bool>(fetch, false))
             co_return;
     }
     PanelPlayerInfo::PlayerInfoMode(PanelPlayerInfo::ePlayerInfoMode::WPCT);

@@ -41,6 +41,8 @@ public:
     static constexpr std::uint32_t AcceptsInvitations = 4;
     // The map whose players are busy without a battle to watch.
     static constexpr int QuietMap = 51;
+    // The row on its own, for screens that show one player.
+    static constexpr const char* PartName = "gui/parts/FriendRow";
 
     engine::Ref<engine::GameObject> btnSelf;
     engine::Ref<engine::UILabel> PlayerName, GuildName;

@@ -1,6 +1,7 @@
 #include "ui/social/PanelChat.h"
 
 #include "core/Log.h"
+#include "core/QxCoroutine.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "net/CallBackSimpleCommand1.h"
 #include "net/FlashRequestWithStr.h"
 #include "net/NetManager.h"
 #include "net/NetSenderGlobal.h"
@@ -30,6 +30,7 @@
 #include "ui/framework/QxScrollView.h"
 #include "ui/social/ChatHandler.h"
 #include "ui/social/ChatNotiHandler.h"
+#include "ui/social/SocialRows.h"
 
 #include <cstdio>
 
@@ -39,7 +40,6 @@ namespace {
 
 // The relay pass of a friend's chat line.
 constexpr int FriendChatPass = 2;
-constexpr std::uint32_t GetPlayerInfoCommand = 6;
 constexpr int SkinReward = 11;
 // PANEL_CHAT: the friend is offline; the text holds a filtered word.
 constexpr int OfflineString = 1;
@@ -113,7 +113,9 @@ void PanelChat::OnPanelEnable()
 
 void PanelChat::OnPanelDisable()
 {
-    // The base clears the worker: the keyboard watch and a waiting profile stop.
+    // The keyboard watch and a waiting profile stop: showing the panel again
+    // starts one watch, and a late profile opens nothing.
+    GetWorker().Clear();
 }
 
 bool PanelChat::WindowShown() const
@@ -320,11 +322,9 @@ void PanelChat::OnFriendInfo()
 
 Task PanelChat::coFriendInfo(std::uint32_t playerID)
 {
-    auto request = std::make_shared<CallBackSimpleCommand1>(GetPlayerInfoCommand, static_cast<std::int32_t>(playerID));
-    if (!request->Send())
-        co_return;
-    co_yield RoutinePtr(request);
-    if (request->response())
+    RoutinePtr fetch(SocialRows::coFullRecord(playerID));
+    co_yield fetch;
+    if (QxCoroutine::GetResult<bool>(fetch, false))
         OpenProfile();
 }
 

@@ -139,6 +139,13 @@ void PanelFriend::OnPanelEnable()
     MarkUIDirty();
 }
 
+void PanelFriend::OnPanelDisable()
+{
+    // Pending routines stop with the screen: a row's profile fetch that
+    // answers later opens nothing.
+    GetWorker().Clear();
+}
+
 void PanelFriend::OnSetActive(bool active, const std::any& value)
 {
     if (!active)

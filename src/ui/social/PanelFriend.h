@@ -92,7 +92,7 @@ protected:
     void OnPanelAwake() override;
     void OnPanelStart() override;
     void OnPanelEnable() override;
-    void OnPanelDisable() override {}
+    void OnPanelDisable() override;
     void OnPanelDirty() override;
     void OnPanelDestroy() override {}
     void OnSetActive(bool active, const std::any& value) override;

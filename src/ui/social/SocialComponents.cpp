@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/TemplateLibrary.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
@@ -282,6 +283,11 @@ void ReadReplayGroup(ReplayExpandableGroupHandler& row, const json& p, engine::T
 
 void RegisterSocialComponents(engine::ComponentRegistry& registry)
 {
+    IFriendRow::InstallMaker([](engine::GameObject& slot) -> IFriendRow* {
+        engine::GameObject* made =
+            engine::TemplateLibrary::Shared().Instantiate(FriendHandler::PartName, &slot.GetTransform());
+        return made ? made->GetComponent<FriendHandler>() : nullptr;
+    });
     if (registry.Has("FriendHandler"))
         return;
     // The hero cards and the weapon icons the rows carry.

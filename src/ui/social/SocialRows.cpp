@@ -1,9 +1,18 @@
 #include "ui/social/SocialRows.h"
 
+#include "core/QxCoroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "net/CallBackSimpleCommand1.h"
+
+#include <memory>
 
 namespace game {
+
+namespace {
+// The simple command that asks for a player's full profile.
+constexpr std::uint32_t GetPlayerInfoCommand = 6;
+} // namespace
 
 std::string SocialRows::Sprite(const std::string& name) { return std::string(Atlas) + "#" + name; }
 
@@ -23,6 +32,15 @@ void SocialRows::ShowCount(engine::UILabel* label, int count)
         return;
     label->GetGameObject().SetActive(count > 0);
     label->SetText(std::to_string(count));
+}
+
+Task SocialRows::coFullRecord(std::uint32_t playerID)
+{
+    auto request = std::make_shared<CallBackSimpleCommand1>(GetPlayerInfoCommand, static_cast<std::int32_t>(playerID));
+    if (!request->Send())
+        co_yield QxCoroutine::Return(false);
+    co_yield RoutinePtr(request);
+    co_yield QxCoroutine::Return(request->response() != nullptr);
 }
 
 } // namespace game

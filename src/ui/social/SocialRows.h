@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ struct SocialRows {
     static void ShowOne(const std::vector<engine::Ref<engine::GameObject>>& objects, int index);
     // The label shows the count only when it is above 0.
     static void ShowCount(engine::UILabel* label, int count);
+
+    // Asks the server for a player's full profile (a simple command; message
+    // 384 answers), which completes the record in the list that
+    // ManagerRank::InfoType names.
+    // Ends with true once the server answered; false when it could not be
+    // sent (another one waits) or went unanswered.
+    static Task coFullRecord(std::uint32_t playerID);
 };
 
 } // namespace game

@@ -63,6 +63,7 @@ TEST_F(BattleRecord, TheRequestListsEachHeroWithEquipmentPurchasesAndStatisticsT
     Le(expected, 3, 4);
     const auto bytes = request->GetBuffer();
     EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), expected);
+    EXPECT_TRUE(request->autoResend) << "a reconnect must not lose the battle's record";
 }
 
 TEST_F(BattleRecord, EmptyIdTextsAreOnlyTheirZeroLength)

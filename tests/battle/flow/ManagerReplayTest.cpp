@@ -246,6 +246,7 @@ TEST_F(ManagerReplayTest, DownloadedReplayBecomesTheReplayDataAndGoesBackUpAsItS
     const auto bytes = upload->GetBuffer();
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
               (std::vector<std::uint8_t>{61, 0, 8, 3, 0, 1, 2, 3, 4, 0, 0}));
+    EXPECT_TRUE(upload->autoResend) << "a reconnect must not lose the replay's upload";
 }
 
 TEST_F(ManagerReplayTest, OnlyWatchableFightTypesKeepAReplayHeader)

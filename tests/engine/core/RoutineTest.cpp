@@ -118,7 +118,10 @@ TEST_F(RoutineTest, AnAwaitedRoutineRunsNestedAndTheCallerContinuesInTheSameStep
 }
 
 Routine WaitForFlag(const bool& flag, bool& done) {
-    co_await engine::WaitUntil([&flag] { return flag; });
+    // The condition is bound first: g++ 12 destroys a closure made inside a
+    // co_await operand twice.
+    auto raised = [&flag] { return flag; };
+    co_await engine::WaitUntil(raised);
     done = true;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/RandomSource.h"
 #include "engine/tween/TweenManager.h"
 
 #include <glm/geometric.hpp>
@@ -41,6 +42,29 @@ TEST(Shake, TheSameSeedShakesTheSameWay) {
         }
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+// A shake without a seed of its own takes one from the engine's look source:
+// a run that seeds the source shakes the same way each time, and two shakes
+// of one run differ.
+TEST(Shake, AnUnseededShakeFollowsTheEnginesLookSource) {
+    auto shake = [] {
+        TweenManager tweens;
+        glm::vec3 p(0.0f);
+        tweens.Shake([&] { return p; }, [&](const glm::vec3& v) { p = v; }, 0.5f, glm::vec3(3.0f));
+        std::vector<glm::vec3> path;
+        for (int i = 0; i < 10; ++i) {
+            tweens.Update(0.05f, 0.05f);
+            path.push_back(p);
+        }
+        return path;
+    };
+    engine::RandomSource::Shared().Seed(99);
+    const auto first = shake();
+    const auto second = shake();
+    engine::RandomSource::Shared().Seed(99);
+    EXPECT_EQ(shake(), first);
+    EXPECT_NE(second, first);
 }
 
 TEST(Punch, ReachesThePunchFirstAndSpringsBackToTheStart) {

@@ -8,6 +8,8 @@
 #include "player/commerce/ManagerPayStore.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/StageManager.h"
+#include "player/social/ManagerActivity.h"
+#include "player/social/SingleActivity.h"
 
 #include "support/SamplePlayerFixture.h"
 
@@ -71,6 +73,18 @@ TEST_F(ReceiverLoginBurstTest, TheSamplePlayerArrivesThroughTheHandlers)
     EXPECT_TRUE(gacha->bIsOpen);
     EXPECT_EQ(gacha->nPriceType2, 7);
     EXPECT_EQ(gacha->nPrice2, 1200) << "the gacha offers come with the burst";
+    // One open mission on each of the daily, expert and achievement boards.
+    const ManagerActivity& activities = ManagerActivity::Instance();
+    EXPECT_EQ(activities.GetCount(4, false), 1);
+    EXPECT_EQ(activities.GetCount(2, false), 1);
+    EXPECT_EQ(activities.GetCount(6, false), 1);
+    const auto daily = activities.GetItem(101);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->MatchNum, 1);
+    EXPECT_EQ(daily->IfNum, 2);
+    EXPECT_EQ(daily->ThenType, SingleActivity::THENTYPE_REWARD);
+    EXPECT_EQ(daily->Thenv3, 300);
+    EXPECT_TRUE(activities.GetItem(102)->Impact) << "done";
 }
 
 } // namespace

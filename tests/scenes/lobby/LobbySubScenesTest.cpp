@@ -7,6 +7,7 @@
 
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
+#include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerShop.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneGlobal.h"
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ui/shop/PanelDailyBonus.h"
+#include "ui/shop/PanelReward.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +202,28 @@ TEST_F(LobbySubScenesTest, TheItemPackHoldsTheEventQueueWhileItIsOpenAndHidesThe
     Open("mail");
     EXPECT_FALSE(SubSceneItemPack::ShowItemPack);
     EXPECT_FALSE(Active("Panel_item_pack"));
+}
+
+TEST_F(LobbySubScenesTest, TheRewardRevealClosedWithPacksWaitingHandsOverToThePackOpening) {
+    Open("home");
+    GashaBuyData weapon;
+    weapon.nID = 5001;
+    weapon.nType = 3;
+    weapon.nCount = 1;
+    const ManagerGashapon::Pack pack{weapon};
+    ManagerGashapon::Instance().AddWaitPlayGashaList({pack});
+    ASSERT_TRUE(ManagerGashapon::Instance().GashaWaitPlay());
+    // Nothing stored: an empty page that closes on a tap after 0.4 s.
+    Panels().SetPanelActive(PanelReward::PanelName, true);
+    ASSERT_TRUE(RunUntil([&] { return Active(PanelReward::PanelName); }));
+    Run(20);
+    auto* reveal = Panels().GetPanel<PanelReward>(PanelReward::PanelName);
+    ASSERT_NE(reveal, nullptr);
+    reveal->OnBack();
+    EXPECT_FALSE(Active(PanelReward::PanelName));
+    ASSERT_TRUE(RunUntil([&] { return lobby->SubSceneName() == "itempack"; }));
+    EXPECT_FALSE(ManagerGashapon::Instance().GashaWaitPlay()) << "the waiting packs went with the switch";
+    Open("home");
 }
 
 TEST_F(LobbySubScenesTest, TheDailyBonusShowsItsGroupWithoutTheFrameBars) {

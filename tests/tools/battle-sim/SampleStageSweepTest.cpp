@@ -1,11 +1,10 @@
 // Every sample stage that places units for the player, seeds 1 to 25: each
-// battle recorded and its replay checked plays back to the same lines, with
-// every sync and think pass where the recording client applied it; a stage
-// without such units is one battle-sim names and refuses. The first seed
-// goes through battle-sim and replay-check themselves, the others through
-// the same code in this process (a process of its own per battle would
-// spend most of its time loading the design data). One test per stage, so
-// that ctest plays the stages side by side.
+// battle recorded by battle-sim and its replay file checked by replay-check
+// plays back to the same lines; the same battle played in this process
+// records the same file, and its replay applies every sync and think pass
+// where the recording client applied it. A stage without such units is one
+// battle-sim names and refuses. One test per stage, so that ctest plays the
+// stages side by side.
 
 #include "battle-sim/BattleSim.h"
 #include "support/TestSupport.h"
@@ -53,9 +52,17 @@ protected:
         ASSERT_TRUE(BattleSim::LoadDesignData(testing_support::resourceDir(), error)) << error;
     }
 
-    // The first seed through the tools' own processes: false for a stage
-    // that battle-sim refuses for want of units.
-    static bool ThroughTheTools(int stage)
+    // What battle-sim and replay-check made of one seed of a stage.
+    struct ToolsRun {
+        // battle-sim refused the stage for want of units.
+        bool noUnits = false;
+        // The replay file battle-sim wrote.
+        std::string replay;
+    };
+
+    // One seed through the tools' own processes: battle-sim records the
+    // battle, replay-check plays the file back to the same lines.
+    static ToolsRun ThroughTheTools(int stage, int seed)
     {
         const std::string bin = TACTICS_BIN_DIR;
         testing_support::TempDir dir;
@@ -64,12 +71,14 @@ protected:
         const auto checked = dir.path() / "checked.txt";
         const auto errors = dir.path() / "errors.txt";
         const int recorded = ExitStatus(bin + "/battle-sim --stage " + std::to_string(stage) + " --seed " +
-                                        std::to_string(FirstSeed) + " --record " + replay.string() + " >" +
-                                        live.string() + " 2>" + errors.string());
+                                        std::to_string(seed) + " --record " + replay.string() + " >" + live.string() +
+                                        " 2>" + errors.string());
+        ToolsRun run;
         if (recorded == NoUnits) {
             EXPECT_NE(ReadFile(errors).find("places no units for the player"), std::string::npos) << ReadFile(errors);
             EXPECT_FALSE(std::filesystem::exists(replay)) << "nothing is recorded";
-            return false;
+            run.noUnits = true;
+            return run;
         }
         EXPECT_EQ(recorded, 0) << ReadFile(errors);
         const int replayed =
@@ -77,25 +86,32 @@ protected:
         EXPECT_EQ(replayed, 0) << ReadFile(errors);
         EXPECT_EQ(ReadFile(checked), ReadFile(live));
         EXPECT_NE(ReadFile(live).find("\nwinner "), std::string::npos) << ReadFile(live);
-        return true;
+        run.replay = ReadFile(replay);
+        return run;
     }
 };
 
 TEST_P(SampleStageSweep, EveryBattleReplaysToTheLinesItWasRecordedWith)
 {
     const int stage = GetParam();
-    if (!ThroughTheTools(stage)) {
-        if (HasFailure())
-            return;
-        const BattleOutcome live = BattleSim::RunStage(stage, LastSeed);
-        EXPECT_EQ(live.sideUnits, 0) << "a stage with units for one seed and none for another";
-        GTEST_SKIP() << "stage " << stage << " places no units for the player";
-    }
-    for (int seed = FirstSeed + 1; seed <= LastSeed; ++seed) {
+    for (int seed = FirstSeed; seed <= LastSeed; ++seed) {
         SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));
+        const ToolsRun tools = ThroughTheTools(stage, seed);
+        if (tools.noUnits) {
+            ASSERT_EQ(seed, FirstSeed) << "a stage with units for one seed and none for another";
+            if (HasFailure())
+                return;
+            const BattleOutcome live = BattleSim::RunStage(stage, LastSeed);
+            EXPECT_EQ(live.sideUnits, 0) << "a stage with units for one seed and none for another";
+            GTEST_SKIP() << "stage " << stage << " places no units for the player";
+        }
+        // The same battle here, where the course of each pass is kept: it
+        // must be the one battle-sim recorded.
         const BattleOutcome live = BattleSim::RunStage(stage, seed);
         ASSERT_TRUE(live.finished) << live.error;
         EXPECT_GT(live.sideUnits, 0);
+        EXPECT_TRUE(std::string(live.replay.begin(), live.replay.end()) == tools.replay)
+            << "battle-sim recorded another battle than this process played";
         const BattleOutcome replay = BattleSim::PlayReplay(live.replay);
         EXPECT_TRUE(replay.finished) << replay.error;
         EXPECT_EQ(replay.Lines(), live.Lines());

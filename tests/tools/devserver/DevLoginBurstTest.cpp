@@ -21,7 +21,7 @@ TEST(DevLoginBurst, TheSampleGivesTheLoginMessagesOwnPlayerFirstAndStateLast)
     ASSERT_TRUE(burst) << error;
     std::vector<int> ids;
     for (const auto& message : *burst) ids.push_back(message[0] | (message[1] << 8));
-    EXPECT_EQ(ids, (std::vector<int>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 366}));
+    EXPECT_EQ(ids, (std::vector<int>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 483, 366}));
 }
 
 TEST(DevLoginBurst, ABrokenSampleGivesNoBurstAndSaysWhy)
@@ -32,6 +32,7 @@ TEST(DevLoginBurst, ABrokenSampleGivesNoBurstAndSaysWhy)
     // The hero and equipment sections, which only the server encodes.
     faults.push_back({"\"runeSlotMask\": 505", "\"runeSlotMask\": \"all\"", "\"runeSlotMask\" is not a whole number"});
     faults.push_back({"\"weapons\": [", "\"weapons\": [7, ", "\"weapons\" holds something other than an object"});
+    faults.push_back({"\"matchNum\": 1,", "\"matchNum\": 9,", "\"matchNum\" is not 0 to its \"ifNum\""});
     for (const SampleFault& fault : faults) {
         const std::optional<std::string> broken = testing_support::WithFault(text, fault);
         ASSERT_TRUE(broken) << fault.from;

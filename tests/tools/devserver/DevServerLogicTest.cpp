@@ -537,7 +537,7 @@ TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
     EXPECT_EQ(logic.PlayerId(client.session), 20005u);
     // Without an account fixture its login burst follows the key frame; the
     // next connection gets none.
-    EXPECT_EQ(client.messages.size(), 12u);
+    EXPECT_EQ(client.messages.size(), 13u);
     ASSERT_TRUE(Send(client, AskToken(20005)));
     EXPECT_EQ(client.messages.back()[2], 0x00);
     EXPECT_TRUE(Open().messages.empty());

@@ -8,6 +8,7 @@
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "support/LogCapture.h"
+#include "ui/framework/IFriendRow.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UISwitch.h"
 #include "scenes/QXTarnMsgbox.h"
@@ -336,17 +337,64 @@ TEST_F(PanelMsgboxTest, PagesThatMayFindNothingToShowAnswerCloseRatherThanYes) {
     EXPECT_EQ(unknownKey->ack, MsgboxAck::Close);
     EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 2u);
 
-    // The name is the other player's own text: shown as typed, never as markup.
-    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "[ff0000]x[-][s]", 3, nullptr};
+    // Without the social screens' rows the page still asks, and says what it lacks.
+    player->invited = game::MsgboxPlayerData::InvitedPlayer{77, "Ann", 3, nullptr};
     auto request = Global().RequestMsgbox_Friend();
     ASSERT_TRUE(RunUntilAsking());
-    const engine::UILabel* name = Box()->_friendPageHandler->GetComponentInChildren<engine::UILabel>(true);
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(engine::TextMarkup::Strip(name->Text()), "[ff0000]x[-][s]");
+    EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 3u);
     EXPECT_EQ(std::any_cast<std::int64_t>(engine::UIEventListener::Get(*Box()->_friendPageBtnYes)->parameter), 77);
     Click(Box()->_friendPageBtnYes);
     ASSERT_TRUE(RunUntil([&] { return request->isDone; }));
     EXPECT_EQ(request->ack, MsgboxAck::Yes);
+}
+
+// A row that keeps what the box hands it.
+class KeptRow final : public engine::Component, public game::IFriendRow {
+public:
+    void SetInfo(std::shared_ptr<game::SinglePlayer>) override { ++fills; }
+    void SetBusy(int) override {}
+    void SetOffline() override {}
+    void SetOrvoInvite(std::shared_ptr<game::QXOrvoGamePlugin::OrvoFriendData> data) override { platform = std::move(data); }
+    std::uint32_t GetPlayerID() const override { return 0; }
+    int fills = 0;
+    std::shared_ptr<game::QXOrvoGamePlugin::OrvoFriendData> platform;
+};
+
+TEST_F(PanelMsgboxTest, ThePlatformFriendPageFillsTheRowTheSocialScreensMakeInItsSlotOnce) {
+    struct Uninstall {
+        ~Uninstall() {
+            game::IFriendRow::InstallMaker(nullptr);
+            game::QXOrvoGamePlugin::inviteFriendsList.clear();
+        }
+    } uninstall;
+    int made = 0;
+    game::IFriendRow::InstallMaker([&made](engine::GameObject& slot) -> game::IFriendRow* {
+        ++made;
+        return engine::GameObject::Create("made", &slot.GetTransform())->AddComponent<KeptRow>();
+    });
+    auto entry = std::make_shared<game::QXOrvoGamePlugin::OrvoFriendData>();
+    entry->friendProviderKey = "orvo-7";
+    entry->friendDisplayName = "Dee";
+    game::QXOrvoGamePlugin::inviteFriendsList = {entry};
+    player->orvoFriends = {{"orvo-7", "Dee"}};
+    for (int i = 0; i < 2; ++i) {
+        auto request = Global().RequestMsgbox_inviteSocial("orvo-7");
+        ASSERT_TRUE(RunUntilAsking());
+        EXPECT_TRUE(Box()->_socialPageHandler->ActiveSelf());
+        auto* row = dynamic_cast<KeptRow*>(game::IFriendRow::Find(*Box()->_socialPageHandler));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->platform, entry);
+        Click(Box()->_socialPageBtnNo);
+        ASSERT_TRUE(RunUntil([&] { return request->isDone; }));
+        EXPECT_EQ(request->ack, MsgboxAck::No);
+    }
+    EXPECT_EQ(made, 1) << "the second box reuses the row";
+    // An invitation of nobody in particular shows no row.
+    auto general = Global().RequestMsgbox_inviteSocial("");
+    ASSERT_TRUE(RunUntilAsking());
+    EXPECT_FALSE(Box()->_socialPageHandler->ActiveSelf());
+    Click(Box()->_socialPageBtnNo);
+    ASSERT_TRUE(RunUntil([&] { return general->isDone; }));
 }
 
 TEST_F(PanelMsgboxTest, EveryBoxWritesOneLogLineNamingItsUIStringAndSection) {

@@ -7,25 +7,36 @@
 #include "core/ClientPrefs.h"
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
+#include "design/RunesDataPacket.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "player/equip/HeroLoadoutRecord.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
+#include "player/profile/FunctionStateApply.h"
+#include "player/profile/FunctionStateManager.h"
+#include "scenes/QXTarnMsgbox.h"
+#include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
+#include "ui/hero/AnsweringGlobal.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/BuyingComponet.h"
+#include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace game {
 namespace {
@@ -257,6 +268,334 @@ TEST_F(PanelHeroEquipTest, BackLeavesByTheShopTheHomeOrTurnsTheStoryFaceToWeapon
     EXPECT_EQ(SubSceneShop::shopMode, SubSceneShop::eShopMode::Skin);
     EXPECT_TRUE(PanelHeroStatusStatics::isFromHeroStatus);
     EXPECT_FALSE(PanelShopStatics::isFromPanelShop);
+}
+
+TEST_F(PanelHeroEquipTest, ClearingEmptiesTheShownPageAndTheRedrawStoresIt) {
+    // Nothing in the template raises it: the function area takes single items off.
+    Open(Pram(eheroEqMode::Weapon));
+    screen->OnClickClearWear(*screen->btnBack);
+    Run(2);
+    EXPECT_TRUE(Page0().empty());
+    EXPECT_TRUE(StoredPage0().empty());
+    EXPECT_EQ(SlotId(0), 0);
+}
+
+// The rune page: the selected page's slots, points, unique rune text and
+// ability summary, and moving runes by drag.
+class PanelHeroEquipRuneTest : public PanelHeroEquipTest {
+protected:
+    static constexpr int Might = 1, Dawn = 10;  // Dawn: unique, bound to hero 1
+    static constexpr int Heavy = 11, Keen = 12, Wild = 13;
+    static void SetUpTestSuite() {
+        PanelHeroEquipTest::SetUpTestSuite();
+        // Two dear runes (costs 10 and 12) and a unique rune bound to no hero.
+        std::vector<RunesGameData> rows = RunesDataPacket::Instance()->DataList;
+        RunesGameData heavy;
+        heavy.id = Heavy;
+        heavy.Shape = 1;
+        heavy.Rarity = 2;
+        heavy.Name = "Heavy Rune";
+        heavy.Cost = 10;
+        heavy.vAttackDamage = 20;
+        RunesGameData keen = heavy;
+        keen.id = Keen;
+        keen.Name = "Keen Rune";
+        keen.Rarity = 3;
+        keen.Cost = 12;
+        keen.vAttackDamage = 0;
+        keen.pAttackDamage = 5;
+        RunesGameData wild = heavy;
+        wild.id = Wild;
+        wild.Name = "Wild Heart";
+        wild.Rarity = 4;
+        wild.Cost = 2;
+        wild.vAttackDamage = 0;
+        wild.vHp = 10;
+        wild.Description = "Wild at heart.";
+        rows.insert(rows.end(), {heavy, keen, wild});
+        auto table = std::make_shared<RunesDataPacket>();
+        table->DataList = rows;
+        table->Init();
+        table->Touch();
+    }
+    void SetUp() override {
+        PanelHeroEquipTest::SetUp();
+        // Every rune slot unlocked and bought.
+        ServerBitArray unlocks;
+        for (int slot = 1; slot <= 13; ++slot) unlocks.SetBit(slot, true);
+        PlayerApply::FunctionStateUnlocks(unlocks);
+        PlayerApply::FunctionStateTutorials(unlocks);
+        PlayerApply::FunctionStateEnd();
+        ManagerHero::Instance().RuneSlotLimit(0x1FFF);
+        for (int id : {Might, Dawn, Heavy, Keen, Wild}) ManagerRune::Instance().GetItem(id)->Count = 1;
+        hero->RunePageCount(2);
+        hero->UseRunePage = 0;
+        page = hero->GetRunePage(0);
+        page->ClearAllEquip();
+    }
+    RuneListHandler& Rune(int i) { return *screen->btnPickRune()[static_cast<std::size_t>(i)]; }
+    int RuneAt(int i) { return Rune(i).RuneID(); }
+    std::string Ability(int i) { return screen->Label_Rune_Num[static_cast<std::size_t>(i)]->Text(); }
+    void DragRune(int from, int to) {
+        screen->OnDragEquipStart(Rune(from).GetGameObject());
+        screen->OnDragEquipEnd(Rune(from).GetGameObject());
+        screen->OnDropEquip(Rune(to).GetGameObject(), &Rune(from).GetGameObject());
+        Run(2);
+    }
+
+    SingleEquipRune* page = nullptr;
+};
+
+TEST_F(PanelHeroEquipRuneTest, ThePageShowsItsRunesFreePointsUniqueTextAndAbilities) {
+    ASSERT_TRUE(page->SetRuneID(3, Heavy));
+    ASSERT_TRUE(page->SetRuneID(4, Keen));
+    ASSERT_TRUE(page->SetRuneID(1, Wild));
+    Open(Pram(eheroEqMode::Rune));
+    EXPECT_EQ(screen->MissingParts(), std::vector<std::string>{});
+    ASSERT_EQ(screen->btnPickRune().size(), 13u);
+    EXPECT_EQ(RuneAt(3), Heavy);
+    EXPECT_EQ(RuneAt(4), Keen);
+    EXPECT_EQ(RuneAt(0), 0);
+    EXPECT_EQ(Rune(0).spRuneBack->SpriteName(), RuneListHandler::SlotSprite(3)) << "an open gold slot";
+    EXPECT_EQ(Rune(5).spRuneBack->SpriteName(), RuneListHandler::SlotSprite(1));
+    EXPECT_EQ(screen->RestPoint->Text(), screen->GetUIString(14, "2")) << "26 - 10 - 12 - 2";
+    EXPECT_EQ(screen->LabelRuneInfo->Text(), "Wild at heart.");
+    EXPECT_EQ(Ability(0), screen->GetUIString(38, "20") + "\n" + screen->GetUIString(39, "5"));
+    EXPECT_EQ(Ability(0), "+20\n+5%");
+    EXPECT_FALSE(screen->lockedRunePageBG->ActiveSelf());
+
+    page->RemoveRune(1);
+    page->RemoveRune(3);
+    screen->MarkUIDirty();
+    Run(2);
+    EXPECT_EQ(screen->RestPoint->Text(), screen->GetUIString(14, "14"));
+    EXPECT_EQ(Ability(0), "+5%") << "the percent alone: one line";
+    EXPECT_EQ(screen->LabelRuneInfo->Text(), screen->GetUIString(22));
+
+    page->SetRuneID(3, Heavy);
+    EXPECT_EQ(page->EquipPonit(), 4) << "costs 10 and 12 leave 4 points";
+}
+
+TEST_F(PanelHeroEquipRuneTest, ACopyThePlayerNoLongerOwnsLeavesAtTheRedrawAndLockedSlotsShowLocked) {
+    ASSERT_TRUE(page->SetRuneID(3, Might));
+    ASSERT_TRUE(page->SetRuneID(5, Might));
+    ManagerHero::Instance().RuneSlotLimit(0x1FFF & ~(1 << 12));
+    Open(Pram(eheroEqMode::Rune));
+    EXPECT_EQ(page->GetEquipCountByRuneID(Might, 13), 1) << "one owned: one copy stays";
+    EXPECT_EQ(screen->RestPoint->Text(), screen->GetUIString(14, "25"));
+    EXPECT_EQ(Rune(12).spRuneBack->SpriteName(), RuneListHandler::SlotSprite(0)) << "not bought";
+
+    screen->onPanelTutorial({7});
+    screen->SetSelectPage(2);
+    screen->UpdateRunePage();
+    EXPECT_TRUE(screen->lockedRunePageBG->ActiveSelf()) << "the buy tab is covered";
+    EXPECT_FALSE(Rune(3).GetGameObject().ActiveSelf());
+    EXPECT_EQ(screen->RestPoint->Text(), screen->GetUIString(14, "26"));
+    EXPECT_TRUE(screen->spEditPageRuneLock[2]->ActiveSelf());
+    EXPECT_FALSE(screen->spEditPageRuneLock[1]->ActiveSelf());
+}
+
+TEST_F(PanelHeroEquipRuneTest, TheHerosOwnUniqueRuneStaysAndOtherRunesMoveSwapOrLeave) {
+    ASSERT_TRUE(page->SetRuneID(0, Dawn));
+    ASSERT_TRUE(page->SetRuneID(1, Wild));
+    ASSERT_TRUE(page->SetRuneID(3, Might));
+    Open(Pram(eheroEqMode::Rune));
+    DragRune(0, 4);
+    EXPECT_EQ(page->GetRuneID(0), Dawn) << "the bound rune does not move";
+    EXPECT_EQ(RuneAt(0), Dawn) << "and is drawn back in its slot";
+    DragRune(3, 0);
+    EXPECT_EQ(page->GetRuneID(0), Dawn) << "nor is it displaced";
+    EXPECT_EQ(page->GetRuneID(3), Might);
+
+    DragRune(3, 6);
+    EXPECT_EQ(page->GetRuneID(3), 0);
+    EXPECT_EQ(page->GetRuneID(6), Might) << "moved onto an empty slot";
+    EXPECT_EQ(RuneAt(6), Might);
+    DragRune(1, 2);
+    EXPECT_EQ(page->GetRuneID(2), Wild) << "a unique rune moves between gold slots";
+    DragRune(2, 5);
+    EXPECT_EQ(page->GetRuneID(5), 0);
+    EXPECT_EQ(page->GetRuneID(2), 0) << "a unique rune on a normal slot leaves the page, unasked";
+    EXPECT_EQ(screen->dragEquipIndex, -1);
+    EXPECT_FALSE(screen->dragEquip_rune->ActiveSelf());
+}
+
+TEST_F(PanelHeroEquipRuneTest, TheStripSlidesToTheRunePageAndTheWeaponPageBack) {
+    Open(Pram(eheroEqMode::Weapon));
+    screen->onPanelTutorial({7});
+    Run(12);
+    EXPECT_FLOAT_EQ(screen->pageMover->GetTransform().LocalPosition().x, -770.0f);
+    EXPECT_TRUE(screen->EquipPage[2]->ActiveSelf());
+    EXPECT_FALSE(screen->EquipPage[1]->ActiveSelf());
+    EXPECT_EQ(screen->RunePageSlotLight->GetTransform().LocalPosition(), glm::vec3(-385.0f, 271.0f, 0.0f));
+    EXPECT_EQ(screen->btnGoWear->GetComponentInChildren<engine::UILabel>(true)->Text(), screen->GetUIString(11));
+    screen->onPanelTutorial({2});
+    Run(12);
+    EXPECT_FLOAT_EQ(screen->pageMover->GetTransform().LocalPosition().x, 0.0f);
+}
+
+TEST_F(PanelHeroEquipRuneTest, TheRunePageAtItsDesignSizeMatchesItsReference) {
+    page->SetRuneID(0, Dawn);
+    page->SetRuneID(3, Heavy);
+    page->SetRuneID(4, Keen);
+    page->SetRuneID(5, Might);
+    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    Open(Pram(eheroEqMode::Rune));
+    Run(45);
+    testing_support::ExpectMatchesReferenceImage(
+        device->ReadPixels(), testing_support::testDataDir() / "ui" / "hero_equip_rune_page.png", "hero_equip_rune_page");
+    renderer.Detach();
+}
+
+// The page tabs: copying a page by dragging its tab onto another, emptying
+// a page or taking an item off on the function area, renaming, and the page
+// kinds' feature gates.
+class PanelHeroEquipTabsTest : public PanelHeroEquipRuneTest {
+protected:
+    void SetUp() override {
+        PanelHeroEquipRuneTest::SetUp();
+        SceneServices::InstallGlobal(boxes);
+    }
+    engine::GameObject& WeaponTab(int i) { return *screen->spEditPageWeapon[static_cast<std::size_t>(i)]; }
+    engine::GameObject& RuneTab(int i) { return *screen->btnEditPageRune[static_cast<std::size_t>(i)]; }
+    void DropTab(engine::GameObject& from, engine::GameObject& to) {
+        screen->OnDragTabStart(from);
+        screen->OnDragTabEnd(from);
+        screen->GetWorker() / RoutinePtr(screen->OnDropTab(to, &from));
+        Run(2);
+    }
+    std::shared_ptr<hero_testing::AnsweringGlobal> boxes = std::make_shared<hero_testing::AnsweringGlobal>();
+};
+
+TEST_F(PanelHeroEquipTabsTest, ARunePageCopiedOntoAnEmptyPageComesUnaskedOntoAFilledOneAfterAQuestion) {
+    ASSERT_TRUE(page->SetRuneID(1, Wild));
+    ASSERT_TRUE(page->SetRuneID(3, Might));
+    Open(Pram(eheroEqMode::Rune));
+    SingleEquipRune* target = hero->GetRunePage(1);
+    DropTab(RuneTab(0), RuneTab(1));
+    EXPECT_TRUE(boxes->requests.empty());
+    EXPECT_EQ(target->GetRuneID(0), Wild) << "packed from the first usable slot";
+    EXPECT_EQ(target->GetRuneID(1), Might);
+    EXPECT_EQ(target->EquipCount(), 2);
+    EXPECT_EQ(screen->dragTabIndex, -1);
+
+    target->ClearAllEquip();
+    target->SetRuneID(5, Heavy);
+    boxes->answers = {MsgboxAck::No};
+    DropTab(RuneTab(0), RuneTab(1));
+    ASSERT_EQ(boxes->requests.size(), 1u);
+    EXPECT_EQ(boxes->Text(0), screen->GetUIString(20, page->PageName));
+    EXPECT_EQ(target->GetRuneID(5), Heavy) << "No leaves the page";
+    EXPECT_EQ(target->EquipCount(), 1);
+
+    boxes->answers = {MsgboxAck::Yes};
+    DropTab(RuneTab(0), RuneTab(1));
+    EXPECT_EQ(target->GetRuneID(5), 0);
+    EXPECT_EQ(target->GetRuneID(0), Wild);
+}
+
+TEST_F(PanelHeroEquipTabsTest, TenWeaponsCopiedOntoAPageOfEightSlotsKeepTheFirstEight) {
+    Open(Pram(eheroEqMode::Weapon));
+    const std::vector<int> ten{IronSword, OakBow, Staff, Blade, IronSword, OakBow, Staff, Blade, IronSword, OakBow};
+    hero->GetWeaponPage(0)->EquipList = ten;
+    hero->GetWeaponPage(1)->SlotLimit(8);
+    hero->GetWeaponPage(1)->EquipList.clear();
+    DropTab(WeaponTab(0), WeaponTab(1));
+    EXPECT_TRUE(boxes->requests.empty()) << "an empty page asks nothing";
+    EXPECT_EQ(hero->GetWeaponPage(1)->EquipList, std::vector<int>(ten.begin(), ten.begin() + 8));
+
+    DropTab(WeaponTab(2), WeaponTab(1));
+    EXPECT_EQ(hero->GetWeaponPage(1)->EquipList.size(), 8u) << "the buy tab copies nothing";
+    screen->OnDragTabStart(WeaponTab(2));
+    EXPECT_EQ(screen->dragTabIndex, -1) << "nor is it dragged";
+}
+
+TEST_F(PanelHeroEquipTabsTest, AnItemDroppedOnTheRisenFunctionAreaComesOffAndATabDroppedThereEmptiesItsPage) {
+    hero->GetWeaponPage(0)->EquipList = {IronSword, OakBow, Staff, Blade};
+    Open(Pram(eheroEqMode::Weapon));
+    engine::GameObject& remove = *screen->funcArea_remove;
+    EXPECT_FALSE(screen->funcArea->ActiveSelf()) << "closed at rest";
+    EXPECT_FLOAT_EQ(remove.GetTransform().LocalPosition().y, PanelHeroEquip::FuncAreaRestY);
+    EXPECT_EQ(remove.GetTransform().LocalScale(), glm::vec3(0.0f, 0.0f, 1.0f));
+
+    screen->OnDragEquipStart(Slot(1));
+    EXPECT_TRUE(screen->funcArea->ActiveSelf());
+    Run(4);
+    EXPECT_GT(remove.GetTransform().LocalPosition().y, PanelHeroEquip::FuncAreaRestY);
+    EXPECT_LT(remove.GetTransform().LocalPosition().y, 0.0f) << "still rising";
+    Run(5);
+    EXPECT_FLOAT_EQ(remove.GetTransform().LocalPosition().y, 0.0f) << "risen in 0.25 s";
+    EXPECT_EQ(remove.GetTransform().LocalScale(), glm::vec3(1.0f));
+    screen->OnDragOverFuncArea(remove);
+    EXPECT_TRUE(screen->inFuncArea);
+    screen->OnDragEquipEnd(Slot(1));
+    screen->GetWorker() / RoutinePtr(screen->OnDropFuncArea(remove, &Slot(1)));
+    Run(2);
+    EXPECT_EQ(Page0(), (std::vector<int>{IronSword, Staff, Blade})) << "the weapons behind move up";
+    EXPECT_EQ(SlotId(1), Staff);
+    Run(10);
+    EXPECT_FALSE(screen->funcArea->ActiveSelf()) << "closed again after the drag";
+    EXPECT_FALSE(screen->inFuncArea);
+
+    boxes->answers = {MsgboxAck::Yes};
+    screen->OnDragTabStart(WeaponTab(0));
+    screen->OnDragTabEnd(WeaponTab(0));
+    screen->GetWorker() / RoutinePtr(screen->OnDropFuncArea(remove, &WeaponTab(0)));
+    Run(2);
+    ASSERT_EQ(boxes->requests.size(), 1u);
+    EXPECT_EQ(boxes->Text(0), screen->GetUIString(19, hero->GetWeaponPage(0)->PageName));
+    EXPECT_TRUE(Page0().empty());
+}
+
+TEST_F(PanelHeroEquipTabsTest, ARenameAsksAtMostEightLettersStoresTheTextAsTypedAndShowsItEscaped) {
+    Open(Pram(eheroEqMode::Weapon));
+    const std::string before = hero->GetWeaponPage(1)->PageName;
+    boxes->typed = "[ff0000]x";
+    screen->GetWorker() / RoutinePtr(screen->OnLongPressInputName(WeaponTab(1)));
+    Run(2);
+    ASSERT_EQ(boxes->requests.size(), 1u);
+    const auto& box = *boxes->requests[0];
+    EXPECT_EQ(box.title, screen->GetUIString(3));
+    EXPECT_EQ(box.content, GameData::GetCommonString(18));
+    EXPECT_EQ(box.itemValue_1, 8);
+    EXPECT_EQ(box.itemValue_2, 12);
+    EXPECT_EQ(box.parm1, before);
+    EXPECT_EQ(hero->GetWeaponPage(1)->PageName, before) << "closed: the old name stays";
+    EXPECT_EQ(screen->WeaponPageID, 1) << "the pressed page is selected";
+
+    boxes->answers = {MsgboxAck::Yes};
+    screen->GetWorker() / RoutinePtr(screen->OnLongPressInputName(WeaponTab(1)));
+    Run(3);
+    EXPECT_EQ(hero->GetWeaponPage(1)->PageName, "[ff0000]x");
+    EXPECT_EQ(WeaponTab(1).GetComponentInChildren<engine::UILabel>(true)->Text(), engine::TextMarkup::Escape("[ff0000]x"));
+    EXPECT_NE(engine::TextMarkup::Escape("[ff0000]x"), "[ff0000]x");
+}
+
+TEST_F(PanelHeroEquipTabsTest, ThePageKindTabsWaitForTheirFeatures) {
+    Open(Pram(eheroEqMode::Weapon));
+    ServerBitArray none;
+    PlayerApply::FunctionStateUnlocks(none);
+    PlayerApply::FunctionStateEnd();
+    screen->OnPageCmd(*screen->btnPageCmd[2]);
+    Run(2);
+    ASSERT_EQ(boxes->requests.size(), 1u);
+    EXPECT_EQ(boxes->Text(0), FunctionStateManager::Instance().GetFunctionComment(1));
+    EXPECT_EQ(screen->_heroEqMode, eheroEqMode::Weapon);
+
+    ServerBitArray rune;
+    rune.SetBit(1, true);
+    PlayerApply::FunctionStateUnlocks(rune);
+    PlayerApply::FunctionStateTutorials(rune);
+    PlayerApply::FunctionStateEnd();
+    screen->OnPageCmd(*screen->btnPageCmd[2]);
+    Run(2);
+    EXPECT_EQ(screen->_heroEqMode, eheroEqMode::Rune);
+    screen->OnPageCmd(*screen->btnPageCmd[0]);
+    EXPECT_EQ(boxes->requests.size(), 2u) << "the summon skills are not unlocked";
+    EXPECT_EQ(screen->_heroEqMode, eheroEqMode::Rune);
 }
 
 TEST_F(PanelHeroEquipTest, TheWeaponPageAtItsDesignSizeMatchesItsReference) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
+#include "player/social/ManagerGuild.h"
 #include "scenes/SceneGlobal.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,28 @@ TEST_F(PanelFrameScreenTest, PageButtonsSwitchOnceFromWeaponOnAndAgainForHomeAnd
     for (int button = 1; button <= 8; ++button) frame->onFrameBtn(button);
     EXPECT_EQ(PanelFrame::panelFrameMode(), Mode::GuildLegendWait) << "every page button waits for the legend match";
     EXPECT_EQ(lobby->SubSceneName(), "hero");
+}
+
+// The login-bonus pick is reached only from the guild page of a guild member.
+TEST_F(PanelFrameScreenTest, TheLoginBonusButtonStandsOnTheGuildPageOfAGuildMemberAndOpensTheBoard) {
+    ASSERT_TRUE(frame->btnEnergy);
+    ManagerGuild& guild = ManagerGuild::Instance();
+    auto redraw = [this](Mode mode) {
+        PanelFrame::panelFrameMode(mode);
+        frame->MarkUIDirty();
+        Run(2);
+    };
+    redraw(Mode::Guild);
+    EXPECT_FALSE(Shown(frame->btnEnergy)) << "no guild";
+    guild.SelfGuild = std::make_shared<SingleGuildBase>();
+    redraw(Mode::Guild);
+    EXPECT_TRUE(Shown(frame->btnEnergy));
+    redraw(Mode::Home);
+    EXPECT_FALSE(Shown(frame->btnEnergy));
+    redraw(Mode::Guild);
+    frame->OnGetReward();
+    EXPECT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "login_bonus"; }));
+    guild.SelfGuild = nullptr;
 }
 
 TEST_F(PanelFrameScreenTest, ALockedRuneKeepsTheModeAndShowsTheFunctionsComment) {

@@ -14,7 +14,19 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
 #include "ui/framework/AnimateList.h"
+#include "ui/framework/QxEventListener.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "player/commerce/ManagerDailyBonus.h"
+#include "player/social/ManagerChallenge.h"
+#include "player/social/ManagerGuild.h"
+#include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/framework/ListRowBases.h"
 #include "ui/lobby/home/HeroScroll.h"
+#include "ui/login/PanelNewbieTutor.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +55,22 @@ protected:
         // At rest, with no slide show or wait queued behind the page's show.
         ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing() && !ring->empty() && page->GetWorker().isDone(); }, 600));
     }
-    void TearDown() override { ManagerMatch::Instance()->InitFightInfo(); }
+    void TearDown() override {
+        ManagerMatch::Instance()->InitFightInfo();
+        ClientPrefs::SetIsShowTutorialList(false);
+        ManagerGuild::Instance().returnToGuildLegend = false;
+        ManagerDailyBonus::Instance()->DailyBounsList.clear();
+        PanelLobby::isOpenWyvip = false;
+    }
+    // Redraws the page in `mode` and lets its menu lay out.
+    void RedrawIn(LobbyType mode) {
+        SubSceneHome::SetLobbyShowType(mode);
+        page->MarkUIDirty();
+        Run(30);
+    }
+    static bool Enabled(const engine::Ref<engine::GameObject>& entry) {
+        return entry->GetComponent<engine::UIButton>()->IsEnabled();
+    }
     // The player in team 1 with a partner there.
     static void WeaponHuntWithPartner() {
         ManagerMatch& match = *ManagerMatch::Instance();
@@ -55,6 +82,11 @@ protected:
         match.Self(self);
         match.PlayerList() = {self, partner};
     }
+    static void Click(const engine::Ref<engine::GameObject>& button) {
+        ASSERT_TRUE(button);
+        engine::UICamera::Notify(button.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    }
+    bool TutorListShown() { return Active(PanelNewbieTutor::PanelName); }
     glm::vec3 At(const engine::Ref<engine::GameObject>& object) const { return object->GetTransform().LocalPosition(); }
     bool GroupShown(int group) const {
         for (AnimateList::Element* element : page->HeroButtonAnim->GetGroupElements(group))
@@ -195,6 +227,190 @@ TEST_F(PanelLobbyScreenTest, HeroButtonsShowByPriceAndModeAndAHeroPackCelebrates
     EXPECT_TRUE(page->Celebrating());
     Run(4);
     EXPECT_FALSE(page->Celebrating()) << "the celebration shows for 1.25 s";
+}
+
+TEST_F(PanelLobbyScreenTest, TheTutorialButtonOpensTheTutorialList) {
+    ASSERT_FALSE(TutorListShown());
+    RedrawIn(LobbyType::System);
+    ASSERT_TRUE(page->btnTutorial->ActiveInHierarchy()) << "the quests menu is open";
+    Click(page->btnTutorial);
+    EXPECT_TRUE(RunUntil([this] { return TutorListShown(); }, 60));
+}
+
+TEST_F(PanelLobbyScreenTest, BackFromATutorialBattleTheListOpensOnceAndLaterRedrawsKeepTheFightType) {
+    // A tutorial battle's end asks for the list; the lobby is entered again.
+    ClientPrefs::SetIsShowTutorialList(true);
+    page->SetActive(false);
+    page->SetActive(true);
+    EXPECT_EQ(ManagerMatch::Instance()->FightType(), ManagerMatch::FIGHT_TUTORIAL);
+    ASSERT_TRUE(RunUntil([this] { return TutorListShown(); }, 60));
+    EXPECT_FALSE(ClientPrefs::isShowTutorialList()) << "the list, once shown, clears the request";
+
+    ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_FREE_1V1);
+    page->MarkUIDirty();
+    Run(3);
+    EXPECT_EQ(ManagerMatch::Instance()->FightType(), ManagerMatch::FIGHT_FREE_1V1);
+}
+
+TEST_F(PanelLobbyScreenTest, TutorialStepSeventeenOpensTheListOnItsLevelPage) {
+    page->onPanelTutorial({17});
+    ASSERT_TRUE(RunUntil([this] { return TutorListShown(); }, 60));
+    auto* list = Panels().GetPanel<PanelNewbieTutor>(PanelNewbieTutor::PanelName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->levelPage->ActiveSelf()) << "asked with YesOrNo: the player's experience first";
+    EXPECT_FALSE(ClientPrefs::isShowTutorialList());
+}
+
+TEST_F(PanelLobbyScreenTest, TheVipButtonShowsWhetherTheVipPageWasOpened) {
+    RedrawIn(LobbyType::Home);
+    engine::UISprite* vip = page->btnWyvip->GetComponent<engine::UISprite>();
+    EXPECT_EQ(vip->SpriteName(), "WyVIP_04");
+    EXPECT_EQ(vip->Width(), 95);
+    Click(page->btnWyvip);
+    Run(2);
+    EXPECT_TRUE(PanelLobby::isOpenWyvip);
+    EXPECT_EQ(vip->SpriteName(), "WyVIP_05");
+    EXPECT_EQ(vip->Width(), 110);
+    PanelLobby::isOpenWyvip = false;
+    RedrawIn(LobbyType::Home);
+    EXPECT_EQ(vip->Width(), 95);
+}
+
+TEST_F(PanelLobbyScreenTest, TheNewsButtonLeadsToAnUnfinishedNewMemberBonusInHomeOnly) {
+    RedrawIn(LobbyType::Home);
+    EXPECT_FALSE(page->btnNews->ActiveSelf()) << "no bonus group 1";
+    ManagerDailyBonus::Instance()->GetDailyBouns(1, true)->LastDay = 1;
+    RedrawIn(LobbyType::Home);
+    EXPECT_TRUE(page->btnNews->ActiveSelf());
+    RedrawIn(LobbyType::Match);
+    EXPECT_FALSE(page->btnNews->ActiveSelf()) << "Home only";
+    RedrawIn(LobbyType::Home);
+
+    page->OnNews();
+    Run(5);
+    EXPECT_EQ(lobby->SubSceneName(), "home") << "the daily bonus function is locked";
+    ReturningPlayer({20, 21, 22, 25, 40});
+    page->OnNews();
+    EXPECT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "dailybonus"; }, 60));
+}
+
+TEST_F(PanelLobbyScreenTest, EntriesOfLockedFunctionsAreDisabledAndAnswerWithTheLockMessage) {
+    RedrawIn(LobbyType::Match);
+    EXPECT_TRUE(Enabled(page->btnFree1v1Select));
+    EXPECT_TRUE(Enabled(page->btnLadder1v1Select));
+    EXPECT_FALSE(Enabled(page->btnFree2v2Select));
+    EXPECT_FALSE(Enabled(page->btnLadder2v2Select));
+    EXPECT_FALSE(Enabled(page->btnMissionExpert));
+    EXPECT_TRUE(page->btnLadder2v2Select->ActiveSelf()) << "the function table has ranked 2v2";
+
+    const int type = ManagerMatch::Instance()->FightType();
+    Click(page->btnLadder2v2Select);
+    ASSERT_FALSE(global->boxes.empty());
+    EXPECT_EQ(global->boxes.back(), "Ranked 2v2 opens at level 20.");
+    EXPECT_EQ(ManagerMatch::Instance()->FightType(), type);
+
+    ReturningPlayer({20, 21, 22, 23, 24, 25, 33});
+    RedrawIn(LobbyType::Match);
+    EXPECT_TRUE(Enabled(page->btnLadder2v2Select));
+    EXPECT_TRUE(Enabled(page->btnMissionExpert));
+}
+
+TEST_F(PanelLobbyScreenTest, BackFromAGuildLegendBattleTheHomeOpensTheGuildLegendPage) {
+    ManagerGuild::Instance().returnToGuildLegend = true;
+    page->SetActive(false);
+    page->SetActive(true);
+    EXPECT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "guild_legend"; }, 60));
+}
+
+TEST_F(PanelLobbyScreenTest, TutorialStepsLeadToTheirPages) {
+    // Step 5: the weapon page of the chosen hero when it is bought.
+    page->onPanelTutorial({5});
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "heroequip"; }, 60));
+    lobby->SwitchSubScene("home", {}, false, false);
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "home"; }, 60));
+
+    // Steps 14 and 16 go home first, then to their mode.
+    lobby->SwitchSubScene("hero", {}, false, false);
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "hero"; }, 60));
+    page->onPanelTutorial({14});
+    EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::Adventure);
+    EXPECT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "home"; }, 60));
+
+    page->onPanelTutorial({16});
+    EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::Match);
+    EXPECT_EQ(ManagerMatch::Instance()->FightType(), ManagerMatch::FIGHT_FREE_1V1);
+}
+
+TEST_F(PanelLobbyScreenTest, ThePvpEventMenuNamesTheChallengesAndKeepsThePressedEntry) {
+    ReturningPlayer({20, 21, 22, 25, 41});
+    ManagerChallenge& challenges = ManagerChallenge::Instance();
+    challenges.Reload();
+    const auto all = challenges.GetAllChallenge();
+    ASSERT_EQ(all.size(), 3u);
+    for (const auto& challenge : all) challenge->bStatus = false;
+    all[1]->bStatus = true;
+    RedrawIn(LobbyType::PvpEvent);
+    ASSERT_EQ(page->btnPvpEvent.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::GameObject* entry = page->btnPvpEvent[i].Get();
+        EXPECT_TRUE(entry->ActiveSelf());
+        EXPECT_EQ(entry->GetComponent<MenuHandler>()->label->Text(), all[i]->szName);
+        EXPECT_EQ(entry->GetComponent<engine::UIButton>()->IsEnabled(), i == 1);
+    }
+    QxEventListener::Get(*page->btnPvpEvent[2])->OnClick();
+    EXPECT_EQ(ClientPrefs::PvpEventSelect(), 2);
+    Run(10);
+    EXPECT_EQ(page->CurIndication(), page->btnPvpEvent[2].Get());
+    ClientPrefs::SetPvpEventSelect(0);
+}
+
+TEST_F(PanelLobbyScreenTest, TheShowAllSwitchShowsWithAchievementsOnlyAndTheIndicatorFadesIn) {
+    PanelLobby::activityMode = PanelLobby::eActivityMode::Expert;
+    RedrawIn(LobbyType::System);
+    EXPECT_FALSE(page->btnShowAllMission->ActiveSelf());
+    EXPECT_EQ(page->CurIndication(), page->btnMissionExpert.Get());
+    PanelLobby::activityMode = PanelLobby::eActivityMode::Achievement;
+    page->UpdateEventMenu(true);
+    EXPECT_TRUE(page->btnShowAllMission->ActiveSelf());
+
+    // Shown afresh, the indicator fades in over a quarter of a second.
+    page->ClearIndicator();
+    page->SetIndicator(page->btnMissionAchievement.Get());
+    engine::UIWidget* glow = page->uiIndicator.front().Get();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->Alpha(), 0.0f);
+    Run(3);
+    EXPECT_GT(glow->Alpha(), 0.0f);
+    EXPECT_LT(glow->Alpha(), 1.0f);
+    Run(6);
+    EXPECT_EQ(glow->Alpha(), 1.0f);
+    PanelLobby::activityMode = PanelLobby::eActivityMode::Expert;
+}
+
+TEST_F(PanelLobbyScreenTest, TheCelebrationSweepsAFlareAndBouncesACopyOfTheCardWhileTheCarouselHolds) {
+    const HeroBigHandler* card = ring->GetCurHeroHandler();
+    ASSERT_NE(card, nullptr);
+    page->OnBuyHero({{ShopBuyData{ring->GetCurHeroID(), 2, 1, 0, 0}}});
+    engine::GameObject* copy = page->CelebrationCard();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<HeroBigHandler>(), nullptr) << "a picture, not a card";
+    EXPECT_EQ(copy->GetComponentInChildren<engine::UILabel>(true)->GetColor(), engine::Color(1.0f, 0.9f, 0.0f, 1.0f));
+    EXPECT_EQ(copy->GetTransform().LocalPosition(), card->GetTransform().LocalPosition());
+    EXPECT_FALSE(ring->Enabled());
+    // The buy button of this test is the page's origin: the right flare.
+    engine::UITexture* flare = page->fxBuyHeroOKLF_R.Get();
+    ASSERT_NE(flare, nullptr);
+    EXPECT_TRUE(flare->Enabled());
+    EXPECT_FALSE(page->fxBuyHeroOKLF_L->Enabled());
+    const float before = flare->UVRect().x;
+    Run(15);
+    EXPECT_GT(copy->GetTransform().LocalScale().x, card->GetTransform().LocalScale().x) << "up";
+    EXPECT_LT(flare->UVRect().x, before);
+    Run(15);
+    EXPECT_EQ(page->CelebrationCard(), nullptr) << "gone after 0.9 s";
+    EXPECT_TRUE(ring->Enabled());
+    Run(10);
+    EXPECT_FALSE(flare->Enabled()) << "the flare goes with the celebration";
 }
 
 } // namespace

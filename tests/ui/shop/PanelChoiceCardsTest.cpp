@@ -92,6 +92,11 @@ TEST_F(PanelChoiceCardsTest, ABundleDealsItsCardsFaceDownAndTurnsThemATwelfthOfA
     }
     Reopen(1001);
     EXPECT_EQ(Shown(), 9);
+    Reopen(1005);
+    EXPECT_EQ(Shown(), 9) << "a bundle of twelve deals the nine cards there are";
+    RunFor(2.0);
+    EXPECT_TRUE(FaceUp(8));
+    EXPECT_FALSE(choice->rewardItems[8]->opening);
 }
 
 TEST_F(PanelChoiceCardsTest, AnOwnedRuneShowsTheOwnedCount) {

@@ -162,12 +162,18 @@ TEST_F(PanelLotteryTest, AFullGaugeShakesTheBoardAndShowsTheWinOnEveryCardPassed
     const float duration = panel->GetLotterySpinTime() + PanelLottery::FullEffectExtra;
     EXPECT_FLOAT_EQ(panel->percentFullFxPlayTweener[0]->duration, duration);
     const glm::vec3 home = panel->LotteryCard[8]->GetTransform().LocalPosition();
-    RunFor(3.0, 0.005);
+    // The jolts are random and rounded to whole units: one of them may land
+    // on the card's own place, so the shake is looked for over the frames.
+    bool shaken = false;
+    for (double t = 0.0; t < 3.0 - 1e-9; t += 0.005) {
+        engine.Frame(0.005);
+        shaken = shaken || panel->LotteryCard[8]->GetTransform().LocalPosition() != home;
+    }
     ASSERT_TRUE(panel->_IsPlaying);
     int showingTheWin = 0;
     for (const auto& card : panel->LotteryCard) showingTheWin += card->RewardNum == 400 ? 1 : 0;
     EXPECT_GT(showingTheWin, 1) << "the cards the marker passed show the winning reward";
-    EXPECT_NE(panel->LotteryCard[8]->GetTransform().LocalPosition(), home) << "the board shakes";
+    EXPECT_TRUE(shaken) << "the board shakes";
     RunFor(2.5, 0.005);
     ASSERT_FALSE(panel->_IsPlaying);
     RunFor(0.2, 0.005);

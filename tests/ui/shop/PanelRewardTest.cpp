@@ -10,6 +10,7 @@
 #include "player/social/ManagerReward.h"
 #include "scenes/MissionNoteParam.h"
 #include "scenes/SceneServices.h"
+#include "support/LogCapture.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/framework/IHeroSkinScreen.h"
 #include "ui/framework/PanelSceneServices.h"
@@ -236,6 +237,20 @@ TEST_F(PanelRewardTest, TheSkinAnswerGoesToALoadedHeroScreenElseToTheHeroRecord)
         << "the new skin, then the one worn";
     EXPECT_EQ(hero->UseSkinIndex, worn) << "the screen writes the record";
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(PanelRewardTest, ASkinTheHeroDataLacksIsDealtAsACardAndLogged) {
+    ASSERT_NE(reveal, nullptr);
+    testing_support::LogCapture log;
+    Open({Reward(11, 987654, 1), Reward(7, 0, 100)});
+    EXPECT_EQ(reveal->rewardMode, Mode::Default);
+    EXPECT_TRUE(reveal->UnlockSkinList.empty()) << "no unlock scene without its skin";
+    ASSERT_EQ(reveal->ShowRewardList.size(), 2u);
+    EXPECT_TRUE(reveal->rewardItems[0]->GetGameObject().ActiveSelf());
+    EXPECT_EQ(reveal->rewardItems[0]->RewardType(), 11);
+    const auto warnings = log.Lines(engine::LogType::Warning);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.front().find("no skin record 987654"), std::string::npos) << warnings.front();
 }
 
 TEST_F(PanelRewardTest, AVipLevelShowsItsEmblemsAndNamesTheLevelAfterASecond) {

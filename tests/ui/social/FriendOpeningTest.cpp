@@ -133,6 +133,20 @@ protected:
     std::shared_ptr<ShownPanels> panels = std::make_shared<ShownPanels>();
 };
 
+// What a run starts with, looked at in a process of its own: the tests here
+// set both values as they go.
+TEST(FriendOpeningStartDeathTest, ARunStartsWithTheWinRatePageAndTheRankList)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool atStart = game::PanelPlayerInfo::PlayerInfoMode() == Mode::WPCT &&
+                                 ManagerRank::Instance().InfoType == InfoType::Rank;
+            std::exit(atStart ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(FriendOpeningTest, TheRelationNamesTheListThatTheFullRecordFetchCompletesAndTheProfileOpensOnItsPage)
 {
     Scene("lobby");

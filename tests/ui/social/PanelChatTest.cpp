@@ -241,6 +241,34 @@ TEST_F(PanelChatTest, TheInputBarRisesOverTheKeyboardAndRestsWithoutOne)
     EXPECT_FLOAT_EQ(chat->_inputRoot->LocalPosition().y, -590.0f);
 }
 
+TEST_F(PanelChatTest, HidingTheChatStopsItsKeyboardWatchAndAPendingProfileFetch)
+{
+    int reads = 0;
+    engine::UIInput::SetKeyboardHeightSource([&reads] {
+        ++reads;
+        return 0;
+    });
+    for (int i = 0; i < 3; ++i) {
+        Open(friend42)->OnGoBack();
+        Step(1);
+    }
+    PanelChat* chat = Open(friend42);
+    reads = 0;
+    Step(60);
+    // Two seconds of one watch that looks every half second.
+    EXPECT_GE(reads, 3);
+    EXPECT_LE(reads, 5) << "every showing of the chat started a watch of its own";
+
+    session.server.Logic().HoldAnswers(329);
+    chat->OnFriendInfo();
+    Step(2);
+    ASSERT_EQ(session.Count(329), 1) << "the friend's full record is asked for";
+    chat->OnGoBack();
+    Step(1);
+    EXPECT_TRUE(chat->GetWorker().isIdle()) << "nothing waits for the profile once the chat is hidden";
+    session.manager.Disconnect(true);
+}
+
 TEST_F(PanelChatTest, AConversationAtTheDesignSizeMatchesItsReference)
 {
     auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});

@@ -5,9 +5,11 @@
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
+#include "engine/audio/AudioSystem.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "support/DesignSource.h"
 #include "ui/social/PanelFriendInvite.h"
+#include "ui/framework/UIEffectTriggers.h"
 #include "ui/social/SocialComponents.h"
 
 namespace {
@@ -57,7 +59,12 @@ TEST_F(PanelFriendInviteTest, YesCallsBackBeforeTheWaitEndsNoAnswersOneAndALater
     std::vector<std::pair<MsgboxAck, bool>> heard;
     request->callBack = [&](MsgboxAck ack) { heard.emplace_back(ack, request->isDone); };
     PanelFriendInvite* box = Open(request);
+    ASSERT_TRUE(box->seYesNO);
+    ASSERT_TRUE(box->seYesNO->audioClip) << "the answer sound is the template's";
+    engine::AudioSystem& audio = engine::AudioSystem::Get();
+    audio.StopAllEffects();
     box->btnYes();
+    EXPECT_EQ(audio.PlayingEffectCount(), 1) << "Yes plays the answer sound";
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], std::make_pair(MsgboxAck::Yes, false)) << "the callback hears Yes before the request is done";
     EXPECT_TRUE(request->isDone);
@@ -69,7 +76,9 @@ TEST_F(PanelFriendInviteTest, YesCallsBackBeforeTheWaitEndsNoAnswersOneAndALater
 
     auto second = Invitation("Bob", 1);
     box = Open(second);
+    audio.StopAllEffects();
     box->btnNo();
+    EXPECT_EQ(audio.PlayingEffectCount(), 0) << "No is silent";
     EXPECT_EQ(second->ack, MsgboxAck::No);
     EXPECT_TRUE(second->isDone);
 }

@@ -7,6 +7,7 @@
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -16,8 +17,11 @@
 #include "player/social/ManagerFriend.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
+#include "scenes/lobby/SubSceneHome.h"
 #include "support/DesignSource.h"
 #include "support/LogCapture.h"
+#include "ui/framework/QxEventListener.h"
+#include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/social/FriendHandler.h"
 #include "ui/social/PanelFriend.h"
@@ -211,6 +215,26 @@ TEST_F(PanelFriendTest, DeletingAsksWithTheNameAndSlotsAskInBuyStyleBeforeTheirR
     EXPECT_EQ(session.Count(51), 2) << "no: nothing sent";
 }
 
+TEST_F(PanelFriendTest, AnInvitationAndADeletionPlayTheirSounds)
+{
+    Friend(21, "Kim", 40);
+    PanelFriend* panel = Open();
+    for (const auto* sound : {&panel->seFriendPK, &panel->seFriendDel}) {
+        ASSERT_TRUE(*sound);
+        EXPECT_TRUE((*sound)->audioClip) << "the sounds are the template's";
+    }
+    engine::AudioSystem& audio = engine::AudioSystem::Get();
+    audio.StopAllEffects();
+    session.RunTask(game::RoutinePtr(panel->onInviteFriend(21)));
+    EXPECT_EQ(audio.PlayingEffectCount(), 1);
+    game::SubSceneHome::SetLobbyShowType(game::SubSceneHome::LobbyType::None);
+    audio.StopAllEffects();
+    boxes->answer = game::MsgboxAck::No;
+    session.RunTask(game::RoutinePtr(panel->OnDeleteFriend(21)));
+    EXPECT_EQ(audio.PlayingEffectCount(), 1);
+    EXPECT_EQ(session.Count(51), 0) << "no: nothing sent";
+}
+
 TEST_F(PanelFriendTest, AFriendTheServerRemovedOrABlockedSpectateDoNothingButLog)
 {
     PanelFriend* panel = Open();
@@ -228,6 +252,22 @@ TEST_F(PanelFriendTest, AFriendTheServerRemovedOrABlockedSpectateDoNothingButLog
     for (const std::string& line : log.Lines(engine::LogType::Error))
         logged = logged || line.find("Error : IsBlocking") != std::string::npos;
     EXPECT_TRUE(logged);
+    session.manager.Disconnect(true);
+}
+
+TEST_F(PanelFriendTest, HidingTheScreenStopsARowsPendingProfileFetch)
+{
+    Friend(21, "Kim", 40);
+    PanelFriend* panel = Open();
+    FriendHandler* row = RowOf(*panel, 21);
+    ASSERT_NE(row, nullptr);
+    session.server.Logic().HoldAnswers(329);
+    game::QxEventListener::Get(*row->btnSelf)->OnClick();
+    Step(2);
+    ASSERT_EQ(session.Count(329), 1) << "the offline friend's full record is asked for";
+    EXPECT_FALSE(panel->GetWorker().isIdle());
+    Close();
+    EXPECT_TRUE(panel->GetWorker().isIdle()) << "the fetch stopped with the screen";
     session.manager.Disconnect(true);
 }
 

@@ -243,6 +243,10 @@ public:
 
     void onPanelTutorial(const std::vector<int>& parm) override;
     std::vector<std::string> MissingParts() const override;
+    // Whether the screen answers a tap on its buttons now: its menu and the
+    // rest pass over taps until the battle has begun (during the intro
+    // camera) and once it is over.
+    bool AnswersTaps() const;
 
     // Where the board codes go; the battle scene's onMap unless a test sets it.
     std::function<void(MapVector, int)> onBoardCode;

@@ -77,6 +77,8 @@ void PanelBattle::ResetPastVolumes()
     pastVolumeSfx = 0.7f;
 }
 
+bool PanelBattle::AnswersTaps() const { return IsGamePlaying(SceneBattle::Instance()); }
+
 void PanelBattle::onMenu(engine::GameObject&)
 {
     const SceneBattle* scene = SceneBattle::Instance();

@@ -17,6 +17,7 @@
 #include "ui/framework/QxEventListener.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/RuneEquipParm.h"
+#include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 
 namespace game {
@@ -44,6 +45,13 @@ std::vector<std::string> PanelHeroEquip::MissingParts() const {
          "spEditPageWeapon/spEditPageWeaponLock");
     need(static_cast<bool>(dragEquip_weapon), "dragEquip_weapon");
     need(static_cast<bool>(btnBack), "btnBack");
+    need(btnPickRuneTemplate && rootsBtnPickRune.size() == RuneSlots, "btnPickRuneTemplate/rootsBtnPickRune (13)");
+    need(Label_Rune_Num.size() == RuneAbilityLabels, "Label_Rune_Num (12)");
+    need(RestPoint && LabelRuneInfo && lockedRunePageBG && RunePageSlotLight,
+         "RestPoint/LabelRuneInfo/lockedRunePageBG/RunePageSlotLight");
+    need(!btnEditPageRune.empty() && btnEditPageRune.size() == spEditPageRuneLock.size(),
+         "btnEditPageRune/spEditPageRuneLock");
+    need(static_cast<bool>(dragEquip_rune), "dragEquip_rune");
     return missing;
 }
 
@@ -95,6 +103,7 @@ void PanelHeroEquip::OnSetActive(bool active, const std::any& value) {
         break;
     case eheroEqMode::Rune:
         SetSelectPage(RunePageID);
+        UpdateRunePage();
         Log::Info("the hero screen shows hero {0}'s rune page {1}", HeroID, RunePageID);
         break;
     default:
@@ -138,19 +147,46 @@ void PanelHeroEquip::OnPanelAwake() {
         BindIndexed(button, static_cast<int>(i));
         UIEvent(*button)->runClick = [this](engine::GameObject& b) { return RoutinePtr(OnClickEquipCase(b)); };
     }
-    for (std::size_t i = 0; i < btnPageCmd.size(); ++i) BindIndexed(btnPageCmd[i].Get(), static_cast<int>(i));
-    const auto& slots = btnOnWeapon();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        WeaponSmallHandler* slot = slots[i].Get();
-        if (!slot) continue;
-        QxEventListener* listener = UIEvent(slot->GetGameObject());
-        listener->parameter = static_cast<int>(i);
-        listener->runClick = [this](engine::GameObject& b) { return RoutinePtr(ShowEquipWeapon(b)); };
-        listener->onDragStart = [this](engine::GameObject& b) { OnDragEquipStart(b); };
-        listener->onDrag = [this](engine::GameObject& b, glm::vec2 delta) { OnDragingEquip(b, delta); };
-        listener->onDrop = [this](engine::GameObject& b, engine::GameObject* dropped) { OnDropEquip(b, dropped); };
-        listener->onDragEnd = [this](engine::GameObject& b) { OnDragEquipEnd(b); };
+    for (std::size_t i = 0; i < btnPageCmd.size(); ++i) {
+        engine::GameObject* tab = btnPageCmd[i].Get();
+        if (!tab) continue;
+        BindIndexed(tab, static_cast<int>(i));
+        UIEvent(*tab)->onClick = [this](engine::GameObject& b) { OnPageCmd(b); };
     }
+    for (const auto* tabs : {&spEditPageWeapon, &btnEditPageRune})
+        for (std::size_t i = 0; i < tabs->size(); ++i)
+            if (engine::GameObject* tab = (*tabs)[i].Get()) BindPageTab(*tab, static_cast<int>(i));
+    if (engine::GameObject* remove = funcArea_remove.Get()) {
+        QxEventListener* listener = UIEvent(*remove);
+        listener->onDragOver = [this](engine::GameObject& b) { OnDragOverFuncArea(b); };
+        listener->onDragOut = [this](engine::GameObject& b) { OnDragOutFuncArea(b); };
+        listener->runDrop = [this](engine::GameObject& b, engine::GameObject* dropped) {
+            return RoutinePtr(OnDropFuncArea(b, dropped));
+        };
+    }
+    if (engine::GameObject* cover = lockedRunePageBG.Get())
+        UIEvent(*cover)->runClick = [this](engine::GameObject& b) { return RoutinePtr(OnClickRuneLock(b)); };
+    SetupFuncArea();
+    ResetDragTab();
+    const auto& slots = btnOnWeapon();
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (WeaponSmallHandler* slot = slots[i].Get()) BindEquipSlot(slot->GetGameObject(), static_cast<int>(i), false);
+    const auto& runes = btnPickRune();
+    for (std::size_t i = 0; i < runes.size(); ++i)
+        if (RuneListHandler* slot = runes[i].Get()) BindEquipSlot(slot->GetGameObject(), static_cast<int>(i), true);
+}
+
+void PanelHeroEquip::BindEquipSlot(engine::GameObject& slot, int index, bool rune) {
+    QxEventListener* listener = UIEvent(slot);
+    listener->parameter = index;
+    if (rune)
+        listener->runClick = [this](engine::GameObject& b) { return RoutinePtr(ShowEquipRune(b)); };
+    else
+        listener->runClick = [this](engine::GameObject& b) { return RoutinePtr(ShowEquipWeapon(b)); };
+    listener->onDragStart = [this](engine::GameObject& b) { OnDragEquipStart(b); };
+    listener->onDrag = [this](engine::GameObject& b, glm::vec2 delta) { OnDragingEquip(b, delta); };
+    listener->onDrop = [this](engine::GameObject& b, engine::GameObject* dropped) { OnDropEquip(b, dropped); };
+    listener->onDragEnd = [this](engine::GameObject& b) { OnDragEquipEnd(b); };
 }
 
 void PanelHeroEquip::OnPanelStart() {
@@ -173,6 +209,8 @@ void PanelHeroEquip::OnPanelEnable() {
     const bool show = _entranceMode == eEntranceMode::Equipment && _heroEqMode != eheroEqMode::Skill;
     PanelInStep(FirstPart.Get(), SecondPart.Get(), engine::AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}},
                 Group_wear.Get(), show);
+    Show(fxUnlockTab, false);
+    for (const auto& edge : fxUnlockTabEdges) Show(edge, false);
     isInit = true;
 }
 
@@ -190,6 +228,7 @@ void PanelHeroEquip::OnPanelDirty() {
     Show(FirstPart, equipment);
     if (!equipment) return;
     if (_heroEqMode == eheroEqMode::Weapon) UpdateWeaponPage();
+    if (_heroEqMode == eheroEqMode::Rune) UpdateRunePage();
     if (WeaponPageID < Hero->GetWeaponPageCount()) Hero->UseWeaponPage = WeaponPageID;
     if (RunePageID < Hero->RunePageCount()) Hero->UseRunePage = RunePageID;
     // Every redraw of the Equipment face stores the pages in use and any
@@ -206,6 +245,7 @@ void PanelHeroEquip::SetSelectPage(int pageID) {
         money = GameData::GetUseNumValue(moneyType, 0);
         gold = GameData::GetUseNumValue(goldType, 0);
         if (price) price->SetPrice(money, gold);
+        BindPrices(money, gold);
     };
     if (_heroEqMode == eheroEqMode::Rune) {
         RunePageID = pageID;
@@ -224,6 +264,22 @@ void PanelHeroEquip::SetSelectPage(int pageID) {
         isInit = true;
     else
         showGroupWear(true);
+}
+
+void PanelHeroEquip::BindPrices(int money, int gold) {
+    BuyingComponet* price = BuyingInfo.Get();
+    if (!price) return;
+    // Every binding replaces the last; the button carries its price.
+    if (engine::GameObject* button = price->_btnMoney.Get()) {
+        QxEventListener* listener = UIEvent(*button);
+        listener->parameter = money;
+        listener->runClick = [this](engine::GameObject& b) { return RoutinePtr(OnClickPayMoney(b)); };
+    }
+    if (engine::GameObject* button = price->_btnGold.Get()) {
+        QxEventListener* listener = UIEvent(*button);
+        listener->parameter = gold;
+        listener->runClick = [this](engine::GameObject& b) { return RoutinePtr(OnClickPayGold(b)); };
+    }
 }
 
 void PanelHeroEquip::OnBack(engine::GameObject&) {
@@ -284,6 +340,14 @@ void PanelHeroEquip::onPanelTutorial(const std::vector<int>& parm) {
     case 7:
         _heroEqMode = eheroEqMode::Rune;
         break;
+    case 9:
+        SetSelectPage(0);
+        GetWorker() + RoutinePtr(TutorialInputName());
+        return;
+    case 10:
+    case 11:
+        ShowFuncArea(parm[0] == 10);
+        return;
     case 12: {
         if (!Hero) return;
         int noted = -1;
@@ -310,8 +374,8 @@ void PanelHeroEquip::onPanelTutorial(const std::vector<int>& parm) {
         break;
     }
     default:
-        // The codes of the skill, skin, page-name and function-area steps
-        // belong to parts of the screen this one does not draw yet.
+        // The codes of the skill and skin steps belong to parts of the
+        // screen this one does not draw yet.
         return;
     }
     MarkUIDirty();

@@ -24,6 +24,7 @@ class UISprite;
 namespace game {
 
 class BuyingComponet;
+class RuneListHandler;
 class SceneBase;
 class SingleHero;
 class SingleSkin;
@@ -43,11 +44,21 @@ public:
 
     // The page strip's step: weapons at x 0, runes at -770, skills at -1540.
     static constexpr int pageWidth = -770;
-    // The part every weapon slot is made of.
+    // The parts every weapon slot and every rune slot are made of.
     static constexpr const char* SlotPart = "gui/parts/WeaponSmall";
+    static constexpr const char* RuneSlotPart = "gui/parts/RuneItem";
+    // A rune page's slots; its first three are the gold slots.
+    static constexpr int RuneSlots = 13;
+    static constexpr int GoldRuneSlots = 3;
+    static constexpr int RuneAbilityLabels = 12;
     static constexpr float StripSeconds = 0.25f;
     static constexpr float WearFadeSeconds = 0.8f;
     static constexpr float GhostSeconds = 0.15f;
+    static constexpr float FuncAreaSeconds = 0.25f;
+    static constexpr float FuncAreaRestY = -250.0f;
+    // Typed page names: at most 8 characters and 12 bytes.
+    static constexpr int PageNameCharacters = 8;
+    static constexpr int PageNameBytes = 12;
     // The slot light of page i stands at x 193 i - 385.
     static glm::vec3 SlotLightPosition(int pageIndex) { return {193.0f * pageIndex - 385.0f, 271.0f, 0.0f}; }
 
@@ -68,6 +79,18 @@ public:
     engine::Ref<engine::GameObject> WeaponPageSlotLight, RunePageSlotLight;
     std::vector<engine::Ref<engine::GameObject>> spEditPageWeapon, spEditPageWeaponLock;
     engine::Ref<engine::GameObject> dragEquip_weapon, dragTab_weapon;
+    engine::Ref<engine::GameObject> btnPickRuneTemplate;
+    std::vector<engine::Ref<engine::GameObject>> rootsBtnPickRune;
+    engine::Ref<engine::UILabel> LabelRuneInfo, RestPoint;
+    std::vector<engine::Ref<engine::UILabel>> Label_Rune_Num;
+    engine::Ref<engine::GameObject> lockedRunePageBG;
+    std::vector<engine::Ref<engine::GameObject>> btnEditPageRune, spEditPageRuneLock;
+    engine::Ref<engine::GameObject> dragEquip_rune, dragTab_rune;
+    std::vector<engine::Ref<engine::GameObject>> spEditPageWeaponSelect, spEditPageRuneSelect;
+    engine::Ref<engine::UISprite> dragTabNum_weapon, dragTabNum_rune;
+    engine::Ref<engine::GameObject> funcArea, funcAreaBG, funcArea_remove;
+    engine::Ref<engine::GameObject> fxUnlockTab, fxUnlockWeaponSlot;
+    std::vector<engine::Ref<engine::GameObject>> fxUnlockTabEdges;
 
     // State.
     eheroEqMode _heroEqMode = eheroEqMode::Weapon;
@@ -113,9 +136,45 @@ public:
     Task OnClickEquipCase(engine::GameObject& btn);
     void OnClickClearWear(engine::GameObject& btn);
 
-    // The weapon slots: element 0 is the template, the others its copies
-    // under their roots, made on first use.
+    // The page tabs, the page names and the function area.
+    void OnClickPageBtn(engine::GameObject& btn);
+    Task OnLongPressInputName(engine::GameObject& btn);
+    Task TutorialInputName();
+    void OnDragTabStart(engine::GameObject& btn);
+    void OnDragingTab(engine::GameObject& btn, glm::vec2 delta);
+    void OnDragTabEnd(engine::GameObject& btn);
+    void OnDragTabOver(engine::GameObject& btn);
+    void OnDragTabOut(engine::GameObject& btn);
+    Task OnDropTab(engine::GameObject& dst, engine::GameObject* src);
+    void ResetDragTab();
+    void SetTabSelected(int index, bool active);
+    bool IsValidTab(int index) const;
+    engine::GameObject* dragTab() const;
+    engine::UISprite* dragTabNum() const;
+    void SetupFuncArea();
+    void ShowFuncArea(bool isActive);
+    void OnDragOverFuncArea(engine::GameObject& btn);
+    void OnDragOutFuncArea(engine::GameObject& btn);
+    Task OnDropFuncArea(engine::GameObject& dst, engine::GameObject* src);
+    void OnPageCmd(engine::GameObject& btn);
+
+    // Buying pages and slots.
+    Task OnClickPayGold(engine::GameObject& btn);
+    Task OnClickPayMoney(engine::GameObject& btn);
+    Task OnClickRuneLock(engine::GameObject& btn);
+    void FxUnlockTab_Weapon(int index);
+    void FxUnlockTab_Rune(int index);
+    void FxUnlockWeaponSlot(int slot);
+
+    // The rune page.
+    void UpdateRunePage();
+    Task ShowEquipRune(engine::GameObject& btn);
+    void GoEquipRunePage(engine::GameObject& btn);
+
+    // The weapon slots and the rune slots: element 0 is the template, the
+    // others its copies under their roots, made on first use.
     const std::vector<engine::Ref<WeaponSmallHandler>>& btnOnWeapon();
+    const std::vector<engine::Ref<RuneListHandler>>& btnPickRune();
 
     // A control's index in its array (its listener's parameter), or -1.
     static int IndexOf(engine::GameObject& control);
@@ -135,12 +194,39 @@ private:
     void RestartEffect(engine::GameObject* effect);
     void BindIndexed(engine::GameObject* control, int index);
     void ClearDrag();
+    void BindEquipSlot(engine::GameObject& slot, int index, bool rune);
+    // The slots of a page: the template's own slot, then a copy of `part`
+    // under each further root.
+    static std::vector<engine::GameObject*> MakeSlots(engine::GameObject* model,
+                                                      const std::vector<engine::Ref<engine::GameObject>>& roots,
+                                                      const char* part);
+    void DropRune(int from, int to);
+    void BindPageTab(engine::GameObject& tab, int index);
+    // Shows a typed page name on its tab, escaped so that it cannot carry markup.
+    static void ShowPageName(engine::GameObject* tab, const std::string& name);
+    Task AskPageName(bool rune, int index, int title);
+    Task CopyPage(int from, int to);
+    // The hero simple command as the awaitable request: its answer code in
+    // purchaseCode_ (-1: not sent or not answered), a refusal shown.
+    Task coHeroCommand(int subCommand, int value);
+    void SendOneWay(int subCommand, int value);
+    Task coPay(engine::GameObject& btn, bool gold);
+    Task coBuyPage(bool rune, int offset);
+    Task coBuyPageByBox(bool rune);
+    Task coUnlockRuneSlot(int slot);
+    void PageBought(bool rune);
+    void FxUnlockTab(engine::GameObject* tab, int index);
+    void BindPrices(int money, int gold);
+    Task EmptyPage(int index);
     SceneBase* Scene() const;
 
     int dragSerial_ = 0;
+    int purchaseCode_ = -1;
 
     std::vector<engine::Ref<WeaponSmallHandler>> btnOnWeapon_;
     bool slotsMade_ = false;
+    std::vector<engine::Ref<RuneListHandler>> btnPickRune_;
+    bool runeSlotsMade_ = false;
 };
 
 } // namespace game

@@ -28,6 +28,7 @@
 #include "ui/framework/UISwitch.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/RuneEquipParm.h"
+#include "ui/items/RuneListHandler.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponEquipParm.h"
 #include "ui/items/WeaponSmallHandler.h"
@@ -56,23 +57,31 @@ void RestartTweens(engine::GameObject& object) {
 }
 } // namespace
 
-const std::vector<engine::Ref<WeaponSmallHandler>>& PanelHeroEquip::btnOnWeapon() {
-    if (slotsMade_) return btnOnWeapon_;
-    slotsMade_ = true;
-    engine::GameObject* model = btnOnWeaponTemplate.Get();
-    for (std::size_t i = 0; i < rootsBtnOnWeapon.size(); ++i) {
+std::vector<engine::GameObject*> PanelHeroEquip::MakeSlots(engine::GameObject* model,
+                                                          const std::vector<engine::Ref<engine::GameObject>>& roots,
+                                                          const char* part) {
+    std::vector<engine::GameObject*> made;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
         engine::GameObject* slot = model;
-        if (i > 0 && model && rootsBtnOnWeapon[i]) {
+        if (i > 0 && model && roots[i]) {
             // The copies are made from the part the template's own slot is.
-            slot = engine::TemplateLibrary::Shared().Instantiate(SlotPart, &rootsBtnOnWeapon[i]->GetTransform());
+            slot = engine::TemplateLibrary::Shared().Instantiate(part, &roots[i]->GetTransform());
             if (slot) {
                 slot->SetLayer(model->Layer());
                 slot->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
                 slot->SetName(model->Name() + std::to_string(i));
             }
         }
-        btnOnWeapon_.emplace_back(slot ? slot->GetComponent<WeaponSmallHandler>() : nullptr);
+        made.push_back(slot);
     }
+    return made;
+}
+
+const std::vector<engine::Ref<WeaponSmallHandler>>& PanelHeroEquip::btnOnWeapon() {
+    if (slotsMade_) return btnOnWeapon_;
+    slotsMade_ = true;
+    for (engine::GameObject* slot : MakeSlots(btnOnWeaponTemplate.Get(), rootsBtnOnWeapon, SlotPart))
+        btnOnWeapon_.emplace_back(slot ? slot->GetComponent<WeaponSmallHandler>() : nullptr);
     return btnOnWeapon_;
 }
 
@@ -93,7 +102,7 @@ void PanelHeroEquip::UpdateWeaponPage() {
         const bool bought = index < pageCount;
         if (i < spEditPageWeaponLock.size()) Show(spEditPageWeaponLock[i], !bought);
         const SingleEquipWeapon* page = bought ? Hero->GetWeaponPage(index) : nullptr;
-        SetButtonText(tab, page ? page->PageName : std::string());
+        ShowPageName(tab, page ? page->PageName : std::string());
     }
 
     const auto& slots = btnOnWeapon();
@@ -155,9 +164,10 @@ void PanelHeroEquip::changeButton(engine::GameObject* btn, bool onTop, int depth
 Task PanelHeroEquip::ShowEquipWeapon(engine::GameObject& btn) {
     const int slot = IndexOf(btn);
     if (!Hero || slot < 0) co_return;
-    // The buy tab: buying a page is the page purchase's, which this screen
-    // does not offer yet.
-    if (WeaponPageID >= Hero->GetWeaponPageCount()) co_return;
+    if (WeaponPageID >= Hero->GetWeaponPageCount()) {
+        co_yield RoutinePtr(coBuyPageByBox(false));
+        co_return;
+    }
     const SingleEquipWeapon* page = Hero->GetWeaponPage(WeaponPageID);
     if (page && slot < static_cast<int>(page->EquipList.size())) {
         ShowWeaponPram pram;
@@ -186,40 +196,68 @@ void PanelHeroEquip::OnDragEquipStart(engine::GameObject& btn) {
     dragTabIndex = dragEquipIndex = dragWeaponId = dragRuneId = -1;
     ++dragSerial_;
     const int slot = IndexOf(btn);
-    if (!Hero || _heroEqMode != eheroEqMode::Weapon) return;
-    if (WeaponPageID >= Hero->GetWeaponPageCount()) return;
-    WeaponSmallHandler* item = btn.GetComponent<WeaponSmallHandler>();
-    if (!item || item->GetWeaponID() < 1) return;
-    dragWeaponId = item->GetWeaponID();
-    item->SetInfo(0, true);
-    if (engine::GameObject* ghost = dragEquip_weapon.Get()) {
-        ghost->SetActive(true);
-        engine::ObjectTweens::Scale(ghost->GetTransform(), {1.25f, 1.25f, 1.25f}, GhostSeconds)
-            ->SetEase(engine::TweenEase::OutCubic);
-        if (auto* shown = ghost->GetComponentInChildren<WeaponSmallHandler>(true)) shown->SetInfo(dragWeaponId, true);
+    if (!Hero) return;
+    if (_heroEqMode == eheroEqMode::Rune) {
+        if (RunePageID >= Hero->RunePageCount()) return;
+        RuneListHandler* item = btn.GetComponent<RuneListHandler>();
+        if (!item || item->RuneID() < 1) return;
+        dragRuneId = item->RuneID();
+        item->SetRuneID(0, -1, EnumRuneDisplayMode::Normal, eShowType::EQUIP);
+        if (engine::GameObject* ghost = dragEquip_rune.Get()) {
+            ghost->SetActive(true);
+            engine::ObjectTweens::Scale(ghost->GetTransform(), {1.25f, 1.25f, 1.25f}, GhostSeconds)
+                ->SetEase(engine::TweenEase::OutCubic);
+            if (auto* shown = ghost->GetComponentInChildren<RuneListHandler>(true))
+                shown->SetRuneID(dragRuneId, -1, EnumRuneDisplayMode::Normal, eShowType::EQUIP);
+        }
+    } else if (_heroEqMode == eheroEqMode::Weapon) {
+        if (WeaponPageID >= Hero->GetWeaponPageCount()) return;
+        WeaponSmallHandler* item = btn.GetComponent<WeaponSmallHandler>();
+        if (!item || item->GetWeaponID() < 1) return;
+        dragWeaponId = item->GetWeaponID();
+        item->SetInfo(0, true);
+        if (engine::GameObject* ghost = dragEquip_weapon.Get()) {
+            ghost->SetActive(true);
+            engine::ObjectTweens::Scale(ghost->GetTransform(), {1.25f, 1.25f, 1.25f}, GhostSeconds)
+                ->SetEase(engine::TweenEase::OutCubic);
+            if (auto* shown = ghost->GetComponentInChildren<WeaponSmallHandler>(true)) shown->SetInfo(dragWeaponId, true);
+        }
+    } else {
+        return;
     }
     dragEquipIndex = slot;
+    ShowFuncArea(true);
 }
 
 void PanelHeroEquip::OnDragingEquip(engine::GameObject&, glm::vec2) {
-    if (_heroEqMode != eheroEqMode::Weapon) return;
-    engine::GameObject* ghost = dragEquip_weapon.Get();
+    const bool rune = _heroEqMode == eheroEqMode::Rune;
+    if (!rune && _heroEqMode != eheroEqMode::Weapon) return;
+    engine::GameObject* ghost = rune ? dragEquip_rune.Get() : dragEquip_weapon.Get();
+    engine::GameObject* tabGhost = rune ? dragTab_rune.Get() : dragTab_weapon.Get();
     const engine::UICamera* camera = engine::UICamera::Current();
     const engine::UICamera::TouchState* touch = engine::UICamera::CurrentTouch();
     if (!ghost || !camera || !touch) return;
     const glm::vec3 at = camera->ScreenToWorld(touch->position);
-    const float z = dragTab_weapon ? dragTab_weapon->GetTransform().Position().z : ghost->GetTransform().Position().z;
+    const float z = tabGhost ? tabGhost->GetTransform().Position().z : ghost->GetTransform().Position().z;
     ghost->GetTransform().SetPosition({at.x, at.y, z});
 }
 
 void PanelHeroEquip::OnDragEquipEnd(engine::GameObject&) {
-    if (dragEquipIndex != -1 && !inFuncArea && _heroEqMode == eheroEqMode::Weapon && dragWeaponId > 0) {
-        const auto& slots = btnOnWeapon();
-        if (dragEquipIndex < static_cast<int>(slots.size()))
-            if (WeaponSmallHandler* slot = slots[static_cast<std::size_t>(dragEquipIndex)].Get())
-                slot->SetInfo(dragWeaponId, true);
+    if (dragEquipIndex != -1 && !inFuncArea) {
+        const auto index = static_cast<std::size_t>(dragEquipIndex);
+        if (_heroEqMode == eheroEqMode::Weapon && dragWeaponId > 0) {
+            const auto& slots = btnOnWeapon();
+            if (index < slots.size())
+                if (WeaponSmallHandler* slot = slots[index].Get()) slot->SetInfo(dragWeaponId, true);
+        } else if (_heroEqMode == eheroEqMode::Rune && dragRuneId > 0) {
+            const auto& slots = btnPickRune();
+            if (index < slots.size())
+                if (RuneListHandler* slot = slots[index].Get())
+                    slot->SetRuneID(dragRuneId, 1, EnumRuneDisplayMode::Normal, eShowType::EQUIP);
+        }
     }
     ResetDragEquip();
+    ShowFuncArea(false);
     // The drop on a slot comes right after the drag end: the drag's fields
     // stay for it, and go a frame later, so that nothing dropped afterwards
     // (a page tab, a drop after the page was pruned) finds them.
@@ -241,21 +279,28 @@ void PanelHeroEquip::OnDropEquip(engine::GameObject& dst, engine::GameObject* sr
     const int from = IndexOf(*src);
     const int to = IndexOf(dst);
     if (from < 0 || to < 0) return;
+    // Only the dragged slot may be the source.
+    if (from != dragEquipIndex) return;
+    if (_heroEqMode == eheroEqMode::Rune) {
+        DropRune(from, to);
+        return;
+    }
     if (_heroEqMode != eheroEqMode::Weapon || dragWeaponId <= 0) return;
     SingleEquipWeapon* page = WeaponPageID < Hero->GetWeaponPageCount() ? Hero->GetWeaponPage(WeaponPageID) : nullptr;
     if (!page) return;
     const int length = static_cast<int>(page->EquipList.size());
     // Both ends must still name entries of the page: a push may have pruned
-    // it since the drag began, and only the dragged slot may be the source.
-    if (to >= length || from >= length || from != dragEquipIndex) return;
+    // it since the drag began.
+    if (to >= length || from >= length) return;
     std::swap(page->EquipList[static_cast<std::size_t>(from)], page->EquipList[static_cast<std::size_t>(to)]);
     ClearDrag();
     ResetDragEquip();
+    ShowFuncArea(false);
     UpdateWeaponPage();
 }
 
 void PanelHeroEquip::ResetDragEquip() {
-    for (engine::GameObject* ghost : {dragEquip_weapon.Get()}) {
+    for (engine::GameObject* ghost : {dragEquip_weapon.Get(), dragEquip_rune.Get()}) {
         if (!ghost) continue;
         ghost->SetActive(false);
         ghost->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -14,10 +14,12 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenEase.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/FlashAsyncResponse.h"
 #include "net/NetManager.h"
@@ -29,11 +31,14 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "player/social/ManagerChallenge.h"
+#include "player/social/ManagerGuild.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
 #include "scenes/lobby/SubSceneHome.h"
 #include "ui/framework/AnimateList.h"
+#include "ui/framework/ListRowBases.h"
+#include "ui/framework/NewbieTutorParameter.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UIEffectTriggers.h"
@@ -96,6 +101,21 @@ bool PanelLobbyScreen::Unlocked(int function) {
     if (FunctionStateManager::Instance().CheckFunctionState(function)) return true;
     SceneServices::Global().RequestMsgbox_Confirm(FunctionStateManager::Instance().GetFunctionComment(function), "");
     return false;
+}
+
+void PanelLobbyScreen::ShowNewbieTutor(std::any value) {
+    // The list is a scene panel: loaded under the scene's UI root the first
+    // time. Without a parent nothing would ever show.
+    if (SceneBase* scene = SceneController::Instance()->CurScene())
+        scene->ShowPanel(NewbieTutorPanel, std::move(value));
+}
+
+void PanelLobbyScreen::ReopenNewbieTutor() {
+    // Back from a tutorial battle: the list again, which clears the setting
+    // once it shows, so later redraws keep the fight type chosen then.
+    if (!ClientPrefs::isShowTutorialList()) return;
+    ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_TUTORIAL);
+    if (!PanelManager::Instance()->PanelIsActive(NewbieTutorPanel)) ShowNewbieTutor();
 }
 
 void PanelLobbyScreen::Switch(const char* subScene, std::any value, bool remember) {
@@ -182,7 +202,7 @@ void PanelLobbyScreen::OnPanelAwake() {
     bind(btnMissionExpert, [](PanelLobbyScreen& p) { p.OnMission(2); });
     bind(btnMissionAchievement, [](PanelLobbyScreen& p) { p.OnMission(3); });
     bind(btnShowAllMission, [](PanelLobbyScreen& p) { p.OnMissionShowMode(); });
-    bind(btnTutorial, [](PanelLobbyScreen&) { PanelManager::Instance()->SetPanelActive("Panel_newbie_tutor", true); });
+    bind(btnTutorial, [](PanelLobbyScreen&) { ShowNewbieTutor(); });
     bind(btnEventSelect, [](PanelLobbyScreen& p) {
         if (!Unlocked(31)) return;
         p.isLockHero(false);
@@ -211,6 +231,7 @@ void PanelLobbyScreen::OnPanelAwake() {
         PanelManager::Instance()->SetPanelActive("PANEL_Wyvip", true);
     });
     bind(btnPvpReward, [](PanelLobbyScreen&) { PanelManager::Instance()->SetPanelActive("Panel_pvp_reward", true); });
+    bind(btnNews, [](PanelLobbyScreen& p) { p.OnNews(); });
 #ifdef TACTICS_DEVELOPMENT
     // The developer's switch exists only in development builds.
     bind(Debugpvp, [](PanelLobbyScreen& p) {
@@ -248,6 +269,15 @@ void PanelLobbyScreen::OnPanelAwake() {
             };
         }
     }
+    for (std::size_t i = 0; i < btnPvpEvent.size(); ++i) {
+        if (engine::GameObject* entry = btnPvpEvent[i].Get()) {
+            QxEventListener* relay = UIEvent(*entry);
+            relay->parameter = int(i);
+            relay->onClick = [self, i](engine::GameObject&) {
+                if (PanelLobbyScreen* page = self.Get()) page->OnPvpEvent(int(i));
+            };
+        }
+    }
     auto caption = [this](const engine::Ref<engine::GameObject>& entry, int id) {
         const std::string text = GetUIString(id);
         if (!text.empty())
@@ -262,6 +292,9 @@ void PanelLobbyScreen::OnPanelAwake() {
     caption(btnEventSelect, 35);
     caption(btnMissionExpert, 72);
     caption(btnMissionAchievement, 73);
+    // The flares run only while a celebration sweeps them.
+    for (const auto& flare : {fxBuyHeroOKLF_L, fxBuyHeroOKLF_R})
+        if (engine::UITexture* found = flare.Get()) found->SetEnabled(false);
     FunctionStateManager& functions = FunctionStateManager::Instance();
     Show(btnFree1v1Select, functions.isFunctionActive(21));
     Show(btnLadder1v1Select, functions.isFunctionActive(22));
@@ -323,11 +356,11 @@ void PanelLobbyScreen::OnPanelEnable() {
         NetSenderGlobal::Instance().SendSimpleCommand1(56, 0);
     } else if (replay.returnToPersonalReplay) {
         Switch("playerinfo");
+    } else if (ManagerGuild::Instance().returnToGuildLegend) {
+        // The guild's co-op page clears the mark when it shows.
+        Switch("guild_legend");
     }
-    if (ClientPrefs::isShowTutorialList()) {
-        ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_TUTORIAL);
-        PanelManager::Instance()->SetPanelActive("Panel_newbie_tutor", true);
-    }
+    ReopenNewbieTutor();
 }
 
 void PanelLobbyScreen::OnPanelDisable() {
@@ -362,23 +395,23 @@ void PanelLobbyScreen::OnSetActive(bool, const std::any& value) {
 }
 
 void PanelLobbyScreen::OnPanelDirty() {
-    const LobbyType mode = SubSceneHome::LobbyShowType();
     if (PanelLobby_Match::BackToPvpLobby || PanelLobby_Match::AutoNextFight != 0) {
         SubSceneHome::SetLobbyShowType(LobbyType::Match);
         PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
     }
+    const LobbyType mode = SubSceneHome::LobbyShowType();
+    const bool home = mode == LobbyType::Home;
     const SceneBase* scene = SceneController::Instance()->CurScene();
-    Show(btnReturnLobby, mode == LobbyType::Home && scene && scene->isLastSceneName());
-    Show(btnWyvip, mode == LobbyType::Home);
-    Show(btnPvpReward, mode == LobbyType::Home);
-    Show(btnNews, false);
+    Show(btnReturnLobby, home && scene && scene->isLastSceneName());
+    UpdateVipButton();
+    Show(btnWyvip, home);
+    Show(btnPvpReward, home);
+    Show(btnNews, home && DailyBonusOpen());
     if (UpdateMissionList) {
         UpdateMissionList = false;
         UpdateActivityList();
         UpdateNoticeNum();
     }
-    UpdateEventNotice();
-    UpdateNotice();
     if (_UpdateHeroList) {
         HeroScroll* carousel = HeroScroller.Get();
         _UpdateHeroList = false;
@@ -391,18 +424,17 @@ void PanelLobbyScreen::OnPanelDirty() {
         }
     }
     if (HeroScroll* carousel = HeroScroller.Get()) carousel->EnableFree(EnableFree());
-    FunctionStateManager& functions = FunctionStateManager::Instance();
     if (engine::GameObject* pvp = btnMenuPvp.Get()) {
         if (!pvp->ActiveSelf()) pvp->SetActive(true);
         if (engine::UILabel* label = FirstLabel(pvp))
-            label->SetColor(functions.CheckFunctionState(20) ? engine::Color::White() : Grey);
+            label->SetColor(FunctionStateManager::Instance().CheckFunctionState(20) ? engine::Color::White() : Grey);
     }
+    UpdateEntryAccess();
+    UpdateEventNotice();
     UpdateMenu();
     if (StageManager::Instance().GoNextStage > 0) SubSceneHome::SetLobbyShowType(LobbyType::Adventure);
-    if (ClientPrefs::isShowTutorialList()) {
-        ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_TUTORIAL);
-        PanelManager::Instance()->SetPanelActive("Panel_newbie_tutor", true);
-    }
+    UpdateNotice();
+    ReopenNewbieTutor();
 }
 
 glm::vec3 PanelLobbyScreen::EventButtonWorldPosition() const {
@@ -518,12 +550,12 @@ void PanelLobbyScreen::BuyHero(int priceType, engine::GameObject& button) {
 
 Task PanelLobbyScreen::coBuyHero(int itemId, int priceType) {
     engine::Ref<PanelLobbyScreen> self(this);
-    co_yield ManagerShop::Instance().coBuyItem(
-        itemId, priceType,
-        [self](const std::vector<std::vector<ShopBuyData>>& packs) {
-            if (PanelLobbyScreen* page = self.Get()) page->OnBuyHero(packs);
-        },
-        false);
+    // Bound outside the co_yield: g++ 12 destroys a closure made inside its
+    // operand twice, which here would release the page's handle twice.
+    auto bought = [self](const std::vector<std::vector<ShopBuyData>>& packs) {
+        if (PanelLobbyScreen* page = self.Get()) page->OnBuyHero(packs);
+    };
+    co_yield ManagerShop::Instance().coBuyItem(itemId, priceType, std::move(bought), false);
 }
 
 void PanelLobbyScreen::OnBuyHero(const std::vector<std::vector<ShopBuyData>>& packs) {
@@ -537,41 +569,6 @@ void PanelLobbyScreen::OnBuyHero(const std::vector<std::vector<ShopBuyData>>& pa
     if (!any) return;
     PlayCelebration();
     SubSceneHome::MarkDirtyLobbyActivePanel();
-}
-
-bool PanelLobbyScreen::Celebrating() const {
-    const engine::GameObject* fx = fxBuyHeroOK.Get();
-    return fx && fx->ActiveSelf();
-}
-
-void PanelLobbyScreen::PlayCelebration() {
-    engine::TweenManager& tweens = engine::TweenManager::Default();
-    if (engine::GameObject* lightning = fxBuyHeroOKLightning.Get()) {
-        engine::Transform& transform = lightning->GetTransform();
-        const float z = transform.Position().z;
-        transform.SetPosition({buyBtnPosition.x, buyBtnPosition.y, z});
-        transform.SetLocalScale(glm::vec3(0.1f));
-        engine::ObjectTweens::LocalMove(transform, glm::vec3(0.0f), 0.2f);
-        engine::ObjectTweens::Scale(transform, glm::vec3(1.0f), 0.2f);
-    }
-    engine::GameObject* fx = fxBuyHeroOK.Get();
-    if (!fx) return;
-    // Restarted when it runs already, then hidden after its time.
-    tweens.KillTarget(fx);
-    fx->SetActive(false);
-    fx->SetActive(true);
-    engine::Ref<engine::GameObject> shown(fx);
-    tweens.Call(CelebrationSeconds, [shown] {
-        if (engine::GameObject* found = shown.Get()) found->SetActive(false);
-    })->SetTarget(fx);
-    if (engine::UIPanel* panel = fxBuyHeroOKPanel.Get()) {
-        panel->SetAlpha(0.0f);
-        auto sequence = tweens.NewSequence();
-        sequence->Append(engine::ObjectTweens::Alpha(*panel, 1.0f, 0.2f));
-        auto out = engine::ObjectTweens::Alpha(*panel, 0.0f, 0.7f);
-        out->SetEase(engine::TweenEase(engine::Ease::InExpo)).SetDelay(0.2f);
-        sequence->Append(out);
-    }
 }
 
 // The mode buttons and their sub-menus.
@@ -846,9 +843,13 @@ void PanelLobbyScreen::UpdateEventMenu(bool active) {
     Show(PanelMission, active);
     Show(HeroScrollerObj, !active);
     engine::GameObject* current = nullptr;
-    if (activityMode == eActivityMode::Expert) current = btnMissionExpert.Get();
-    else if (activityMode == eActivityMode::Achievement) current = btnMissionAchievement.Get();
-    else if (ManagerMatch::Instance()->FightType() == ManagerMatch::FIGHT_TUTORIAL) current = btnTutorial.Get();
+    if (activityMode == eActivityMode::Expert) {
+        current = btnMissionExpert.Get();
+        Show(btnShowAllMission, false);
+    } else if (activityMode == eActivityMode::Achievement) {
+        current = btnMissionAchievement.Get();
+        Show(btnShowAllMission, true);
+    } else if (ManagerMatch::Instance()->FightType() == ManagerMatch::FIGHT_TUTORIAL) current = btnTutorial.Get();
     OpenSubMenu(subMenuEvent.Get(), {btnMissionExpert.Get(), btnMissionAchievement.Get(), btnTutorial.Get()}, active,
                 current, true);
 }
@@ -856,6 +857,26 @@ void PanelLobbyScreen::UpdateEventMenu(bool active) {
 void PanelLobbyScreen::UpdatePvpEventMenu(bool active) {
     std::vector<engine::GameObject*> entries;
     for (const auto& entry : btnPvpEvent) entries.push_back(entry.Get());
+    if (active) {
+        // One entry per challenge group, named and opened as the server says.
+        const auto challenges = ManagerChallenge::Instance().GetAllChallenge();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            engine::GameObject* entry = entries[i];
+            if (!entry) continue;
+            if (i >= challenges.size() || !challenges[i]) {
+                entry->SetActive(false);
+                continue;
+            }
+            entry->SetActive(true);
+            if (MenuHandler* menu = entry->GetComponent<MenuHandler>()) {
+                menu->setText(challenges[i]->szName);
+                menu->setTextColor(Grey);
+                menu->setBackSpriteColor(false);
+            }
+            if (engine::UIButton* button = entry->GetComponent<engine::UIButton>())
+                button->SetIsEnabled(challenges[i]->bStatus);
+        }
+    }
     const int selected = ClientPrefs::PvpEventSelect();
     // A stored entry past the list marks none; the setting is kept.
     engine::GameObject* current =
@@ -865,30 +886,48 @@ void PanelLobbyScreen::UpdatePvpEventMenu(bool active) {
 
 void PanelLobbyScreen::SetIndicator(engine::GameObject* btn) {
     if (!btn) return;
-    auto lift = [](engine::GameObject* entry) {
+    engine::TweenManager& tweens = engine::TweenManager::Default();
+    auto lift = [&tweens](engine::GameObject* entry) {
         engine::Transform& transform = entry->GetTransform();
         transform.SetLocalScale(glm::vec3(1.1f));
-        engine::ObjectTweens::LocalMoveAxis(transform, 0, 6.0f, 0.25f);
+        // Running moves end where they were going, but the entry slides on
+        // from the x it has now.
+        const float x = transform.LocalPosition().x;
+        tweens.CompleteTarget(&transform);
+        glm::vec3 at = transform.LocalPosition();
+        at.x = x;
+        transform.SetLocalPosition(at);
+        engine::ObjectTweens::LocalMoveAxis(transform, 0, 6.0f, IndicatorSeconds);
     };
     if (curIndication.Get() == btn) {
         lift(btn);
         return;
     }
     if (engine::GameObject* previous = curIndication.Get())
-        engine::ObjectTweens::Scale(previous->GetTransform(), glm::vec3(1.0f), 0.25f);
+        engine::ObjectTweens::Scale(previous->GetTransform(), glm::vec3(1.0f), IndicatorSeconds);
     curIndication = btn;
     lift(btn);
-    if (engine::GameObject* indicator = selectIndicator.Get()) {
-        indicator->GetTransform().SetParent(&btn->GetTransform(), false);
-        const bool wasShown = indicator->ActiveSelf();
-        if (!wasShown) {
-            indicator->SetActive(true);
-            indicator->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-        } else {
-            engine::ObjectTweens::LocalMove(indicator->GetTransform(), glm::vec3(0.0f), 0.25f);
-        }
-        engine::ObjectTweens::Scale(indicator->GetTransform(), glm::vec3(1.05f), 0.25f);
+    engine::GameObject* indicator = selectIndicator.Get();
+    if (!indicator) return;
+    engine::Transform& transform = indicator->GetTransform();
+    transform.SetParent(&btn->GetTransform(), false);
+    engine::ObjectTweens::Scale(transform, glm::vec3(1.05f), IndicatorSeconds);
+    if (!indicator->ActiveSelf()) {
+        indicator->SetActive(true);
+        transform.SetLocalPosition(glm::vec3(0.0f));
+        engine::Ref<PanelLobbyScreen> self(this);
+        FadeSelectIndicator(0.0f);
+        tweens.To(0.0f, 1.0f, IndicatorSeconds, [self](float val) {
+                  if (PanelLobbyScreen* page = self.Get()) page->FadeSelectIndicator(val);
+              })
+            ->SetTarget(indicator);
+        return;
     }
+    tweens.CompleteTarget(&transform);
+    tweens.CompleteTarget(indicator);
+    const glm::vec3 at = transform.LocalPosition();
+    if (at.x < 0.0f) transform.SetLocalPosition({at.x, 0.0f, at.y});
+    engine::ObjectTweens::LocalMove(transform, glm::vec3(0.0f), IndicatorSeconds);
 }
 
 void PanelLobbyScreen::ClearIndicator() {
@@ -906,15 +945,45 @@ void PanelLobbyScreen::onPanelTutorial(const std::vector<int>& parm) {
     if (parm.empty()) return;
     HeroScrollControler& ring = SubSceneHome::LobbyHeroScroller();
     ManagerMatch& match = *ManagerMatch::Instance();
+    auto system = [](eActivityMode list) {
+        isLockHero(false);
+        SubSceneHome::SetLobbyShowType(LobbyType::System);
+        activityMode = list;
+        UpdateMissionList = true;
+    };
+    auto homeFirst = [this] {
+        SubSceneHome::SetLobbyShowType(LobbyType::Home);
+        Switch("home", {}, false);
+    };
     bool redraw = true;
     switch (parm[0]) {
     case 1: ring.SlideTo(2, 0.0f, false); SubSceneHome::SetLobbyShowType(LobbyType::Adventure); break;
-    case 2: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::System); UpdateMissionList = true; break;
+    case 2:
+        isLockHero(false);
+        SubSceneHome::SetLobbyShowType(LobbyType::System);
+        UpdateMissionList = true;
+        break;
     case 4: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::Home); break;
+    case 5: {
+        // The weapon lesson needs a bought hero: the chosen one, else hero 2.
+        int hero = ChooseHeroID;
+        const SingleHero* chosen = ManagerHero::Instance().GetItem(hero);
+        if (!chosen || !chosen->isBought) {
+            hero = 2;
+            ring.SlideTo(hero, 0.0f, false);
+        }
+        if (QXUIPlaysound* sound = seTypeHero.Get()) sound->Play();
+        HeroEquipPram pram;
+        pram.HeroID = hero;
+        pram.heroEqMode = eheroEqMode::Weapon;
+        Switch("heroequip", pram);
+        redraw = false;
+        break;
+    }
     case 6:
         SubSceneHome::SetLobbyShowType(LobbyType::Match);
         isLockHero(false);
-        match.FightType(16);
+        match.FightType(ManagerMatch::FIGHT_1V1_AI);
         PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
         break;
     case 7: SubSceneHome::SetLobbyShowType(LobbyType::Match); CheckCentredHero(); match.FightType(3); break;
@@ -922,14 +991,30 @@ void PanelLobbyScreen::onPanelTutorial(const std::vector<int>& parm) {
     case 9: SubSceneHome::SetLobbyShowType(LobbyType::Match); CheckCentredHero(); match.FightType(2); break;
     case 11: Switch("lottery"); redraw = false; break;
     case 12: Switch("login_bonus"); redraw = false; break;
-    case 13: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::System); activityMode = eActivityMode::Daily; UpdateMissionList = true; break;
-    case 15: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::System); activityMode = eActivityMode::Expert; UpdateMissionList = true; break;
-    case 18: isLockHero(false); SubSceneHome::SetLobbyShowType(LobbyType::System); activityMode = eActivityMode::Achievement; UpdateMissionList = true; break;
+    case 13: system(eActivityMode::Daily); break;
+    case 14:
+        homeFirst();
+        SubSceneHome::SetLobbyShowType(LobbyType::Adventure);
+        redraw = false;
+        break;
+    case 15: system(eActivityMode::Expert); break;
+    case 16:
+        homeFirst();
+        SubSceneHome::SetLobbyShowType(LobbyType::Match);
+        match.FightType(ManagerMatch::FIGHT_FREE_1V1);
+        PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
+        redraw = false;
+        break;
+    case 17:
+        ClientPrefs::SetIsShowTutorialList(true);
+        ShowNewbieTutor(NewbieTutorParameter::YesOrNo);
+        break;
+    case 18: system(eActivityMode::Achievement); break;
     case 19:
         SubSceneHome::SetLobbyShowType(LobbyType::Match);
         CheckCentredHero();
         isLockHero(false);
-        match.FightType(16);
+        match.FightType(ManagerMatch::FIGHT_1V1_AI);
         PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
         break;
     case 20: ring.SlideTo(2, 0.0f, false); break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "player/commerce/ManagerShop.h"
 #include "scenes/lobby/LobbyScreens.h"
@@ -17,8 +18,11 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class UILabel;
 class UIPanel;
+class UITexture;
+class UIWidget;
 } // namespace engine
 
 namespace game {
@@ -49,6 +53,13 @@ public:
     static constexpr float ChooseDelaySeconds = 0.4f;
     static constexpr int ChooseHeroRequest = 74;
     static constexpr float CelebrationSeconds = 1.25f;
+    // The VIP button's look once the VIP page has been opened, and before.
+    static constexpr const char* VipOpenedSprite = "art/atlas/lobby.json#WyVIP_05";
+    static constexpr const char* VipSprite = "art/atlas/lobby.json#WyVIP_04";
+    static constexpr int VipOpenedWidth = 110;
+    static constexpr int VipWidth = 95;
+    static constexpr float IndicatorSeconds = 0.25f;
+    static constexpr const char* NewbieTutorPanel = "Panel_newbie_tutor";
 
     engine::Ref<engine::GameObject> HeroScrollerObj;
     engine::Ref<HeroScroll> HeroScroller;
@@ -68,7 +79,12 @@ public:
     engine::Ref<QXUIPlaysound> seTypeHero;
     engine::Ref<engine::GameObject> fxBuyHeroOK, fxBuyHeroOKLightning;
     engine::Ref<engine::UIPanel> fxBuyHeroOKPanel;
+    // The flares that sweep the celebration from the lightning's side (optional).
+    engine::Ref<engine::UITexture> fxBuyHeroOKLF_L, fxBuyHeroOKLF_R;
     engine::Ref<engine::GameObject> PanelMission, Table_btn, coBlockBtn, selectIndicator;
+    // The indicator's sparks and the widgets faded with it.
+    engine::Ref<engine::ParticleSystem> psIndicator;
+    std::vector<engine::Ref<engine::UIWidget>> uiIndicator;
     // The mission list and its controls, and the counters.
     engine::Ref<QxScrollView> scrollviewDaily;
     engine::Ref<engine::GameObject> btnShowAllMission;
@@ -108,6 +124,10 @@ public:
     void UpdatePvpEventMenu(bool active);
     void SetIndicator(engine::GameObject* btn);
     void ClearIndicator();
+    void FadeSelectIndicator(float val);
+    // The PvP event entry i was pressed.
+    void OnPvpEvent(int index);
+    void OnNews();
     engine::GameObject* CurIndication() const { return curIndication.Get(); }
     MenuButtonType RecentMenuBtnType() const { return recentMenuBtnType; }
     // The type of menu a lobby mode lays out.
@@ -117,6 +137,8 @@ public:
     // The bytes of the last choose request (its header first).
     std::vector<std::uint8_t> LastChooseRequest() const { return lastChooseRequest_; }
     bool Celebrating() const;
+    // The copy of the bought hero's card that bounces over the celebration.
+    engine::GameObject* CelebrationCard() const { return celebrationCard_.Get(); }
 
     void onPanelTutorial(const std::vector<int>& parm) override;
 
@@ -156,6 +178,8 @@ protected:
 
 private:
     void Switch(const char* subScene, std::any value = {}, bool remember = true);
+    static void ShowNewbieTutor(std::any value = {});
+    static void ReopenNewbieTutor();
     static void isLockHero(bool value) { SubSceneHome::LobbyHeroScroller().isLockHero = value; }
     static bool Unlocked(int function);
     bool Blocked() const;
@@ -169,11 +193,19 @@ private:
     Task coMenu(SubSceneHome::LobbyType mode);
     Task coBuyHero(int itemId, int priceType);
     void PlayCelebration();
+    void PlayCelebrationFlare(float lightningX);
+    void BounceCelebrationCard();
+    void UpdateVipButton();
+    void UpdateEntryAccess();
+    static bool DailyBonusOpen();
 
     MenuButtonType recentMenuBtnType = MenuButtonType::NONE;
     engine::Ref<engine::GameObject> curIndication;
     double panelShowForAWhileTime = 0.0;
     glm::vec3 buyBtnPosition{0.0f};
+    // Up and back: the bought card's bounce.
+    engine::AnimationCurve bounceUpCurve{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
+    engine::Ref<engine::GameObject> celebrationCard_;
     int chooseRequestsSent_ = 0;
     std::vector<std::uint8_t> lastChooseRequest_;
     std::vector<std::shared_ptr<SingleActivity>> activities;

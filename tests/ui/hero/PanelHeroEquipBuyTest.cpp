@@ -1,0 +1,231 @@
+// The hero equipment screen's purchases against the development server:
+// what each sends, the balance checks before any box, and what the screen
+// shows after the server's answer. (The hero message that follows is read by
+// the client's receivers: tests/client has that road.)
+
+#include "scenes/lobby/LobbyTestWorld.h"
+
+#include "design/GameData.h"
+#include "engine/core/Transform.h"
+#include "player/DevServerSession.h"
+#include "player/commerce/ManagerPayStore.h"
+#include "player/equip/ManagerHero.h"
+#include "player/equip/ManagerRune.h"
+#include "player/equip/ManagerWeapon.h"
+#include "player/profile/FunctionStateApply.h"
+#include "player/profile/PlayerGlobal.h"
+#include "scenes/QXTarnMsgbox.h"
+#include "scenes/SceneServices.h"
+#include "ui/framework/QxEventListener.h"
+#include "ui/hero/AnsweringGlobal.h"
+#include "ui/hero/HeroComponents.h"
+#include "ui/hero/equip/PanelHeroEquip.h"
+#include "ui/items/BuyingComponet.h"
+#include "ui/items/RuneListHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace game {
+namespace {
+
+constexpr int HeroId = 2;
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Command(std::uint32_t type, std::int32_t a, std::int32_t b, std::int32_t c) {
+    Bytes bytes(16);
+    const std::int32_t fields[] = {static_cast<std::int32_t>(type), a, b, c};
+    std::memcpy(bytes.data(), fields, sizeof fields);
+    return bytes;
+}
+
+// A one-way command's body: the string table's count byte, then the fields.
+Bytes Tail(const Bytes& body) { return body.size() >= 16 ? Bytes(body.end() - 16, body.end()) : body; }
+
+class PanelHeroEquipBuyTest : public lobby_testing::LobbyTestWorld {
+protected:
+    void SetUp() override {
+        // The server keeps hero 2 as the screen starts with it: two weapon
+        // pages, one rune page, every rune slot but 2, 7 and 12 open.
+        std::string error;
+        ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001},
+            "heroes": {"runeSlotMask": 3963, "owned": [{"id": 2, "wins": 0, "weaponPages": 2, "runePages": 1}]}})",
+                                                          error))
+            << error;
+        link.Connect();
+        RegisterHeroComponents(engine::ComponentRegistry::Shared());
+        ReturningPlayer({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        ManagerWeapon::Instance().Reload();
+        ManagerRune::Instance().Reload();
+        ManagerHero::Instance().Reload();
+        hero = ManagerHero::Instance().GetItem(HeroId);
+        ASSERT_NE(hero, nullptr);
+        hero->isBought = true;
+        hero->SetWeaponPageCount(2);
+        hero->RunePageCount(1);
+        hero->UseWeaponPage = 0;
+        EnterLobby();
+        SceneServices::InstallGlobal(boxes);
+    }
+    void TearDown() override {
+        ManagerPayStore::Instance().nFreePoint = 0;
+        PlayerGlobal::Instance()->Money(0);
+    }
+    void Pump(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine.Frame(1.0 / 30.0);
+            link.server.Poll();
+            link.manager.Update();
+        }
+    }
+    bool PumpUntil(const std::function<bool()>& condition, int limit = 300) {
+        for (int i = 0; i < limit && !condition(); ++i) Pump(1);
+        return condition();
+    }
+    void Open(eheroEqMode mode) {
+        HeroEquipPram pram;
+        pram.HeroID = HeroId;
+        pram.heroEqMode = mode;
+        lobby->SwitchSubScene("heroequip", pram, false, true);
+        ASSERT_TRUE(PumpUntil([&] { return lobby->SubSceneName() == "heroequip" && Active(PanelHeroEquip::PanelName); }));
+        Pump(3);
+        screen = Panels().GetPanel<PanelHeroEquip>(PanelHeroEquip::PanelName);
+        ASSERT_NE(screen, nullptr);
+    }
+    // Runs a press's task to its end.
+    void Press(Task task) {
+        QxCoroutine node = screen->GetWorker().AddParalleledTask(RoutinePtr(std::move(task)));
+        ASSERT_TRUE(PumpUntil([&] { return node.isDone(); }));
+        Pump(2);
+    }
+    engine::GameObject& MoneyButton() { return *screen->BuyingInfo->_btnMoney; }
+    engine::GameObject& GoldButton() { return *screen->BuyingInfo->_btnGold; }
+    static int Price(engine::GameObject& button) { return std::any_cast<int>(QxEventListener::Get(button)->parameter); }
+
+    testing::DevServerLink link;
+    std::shared_ptr<hero_testing::AnsweringGlobal> boxes = std::make_shared<hero_testing::AnsweringGlobal>();
+    SingleHero* hero = nullptr;
+    PanelHeroEquip* screen = nullptr;
+};
+
+TEST_F(PanelHeroEquipBuyTest, TheThirdWeaponPageBoughtWithGoldOrMoneyIsAskedOfTheServerAndUnlocksItsTab) {
+    Open(eheroEqMode::Weapon);
+    screen->SetSelectPage(2);
+    ASSERT_TRUE(screen->BuyingInfo->GetGameObject().ActiveSelf());
+    const int gold = Price(GoldButton());
+    EXPECT_EQ(gold, GameData::GetUseNumValue(8, 0));
+    ManagerPayStore::Instance().nFreePoint = gold;
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->OnClickPayGold(GoldButton()));
+    ASSERT_EQ(link.Count(331), 1) << "exactly the price in gold proceeds";
+    EXPECT_EQ(link.bodies[331], Command(171, 3, HeroId, 258));
+    EXPECT_EQ(boxes->boxes.front(),
+              GameData::GetCommonString(12, GameData::GetRewardName(8, 0) + " x " + std::to_string(gold), screen->GetUIString(32)));
+    EXPECT_FALSE(screen->BuyingInfo->GetGameObject().ActiveSelf()) << "answered 0: the price goes";
+    EXPECT_TRUE(screen->fxUnlockTab->ActiveSelf());
+    EXPECT_TRUE(screen->fxUnlockTabEdges[2]->ActiveSelf());
+    EXPECT_TRUE(boxes->refusals.empty());
+    EXPECT_EQ(screen->WeaponPageID, 2) << "the new page's tab stays selected for the hero message";
+
+    screen->SetSelectPage(2);
+    PlayerGlobal::Instance()->Money(Price(MoneyButton()));
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->OnClickPayMoney(MoneyButton()));
+    ASSERT_EQ(link.Count(331), 2) << "money buys a page through the awaited request too";
+    EXPECT_EQ(link.bodies[331], Command(171, 3, HeroId, 514));
+    EXPECT_EQ(boxes->refusals, std::vector<int>{4}) << "the server has three pages now: the page asked for is gone";
+    EXPECT_EQ(link.Count(328), 0);
+}
+
+TEST_F(PanelHeroEquipBuyTest, OneGoldShortStartsTheNotEnoughFlowAndARefusalKeepsTheBuyTab) {
+    Open(eheroEqMode::Weapon);
+    screen->SetSelectPage(2);
+    ManagerPayStore::Instance().nFreePoint = Price(GoldButton()) - 1;
+    Press(screen->OnClickPayGold(GoldButton()));
+    EXPECT_EQ(boxes->goldShort, 1);
+    EXPECT_TRUE(boxes->boxes.empty()) << "no question";
+    EXPECT_EQ(link.Count(331), 0);
+
+    PlayerGlobal::Instance()->Money(Price(MoneyButton()) - 1);
+    Press(screen->OnClickPayMoney(MoneyButton()));
+    EXPECT_EQ(boxes->shortOf, std::vector<int>{7});
+
+    ManagerPayStore::Instance().nFreePoint = Price(GoldButton());
+    link.server.Logic().SetSimpleCommandCode(171, 9);
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->OnClickPayGold(GoldButton()));
+    ASSERT_EQ(link.Count(331), 1);
+    EXPECT_EQ(boxes->refusals, std::vector<int>{9});
+    EXPECT_TRUE(screen->BuyingInfo->GetGameObject().ActiveSelf()) << "refused: the price stays";
+    EXPECT_EQ(screen->WeaponPageID, 2) << "and the buy tab";
+    EXPECT_FALSE(screen->fxUnlockTab->ActiveSelf());
+
+    boxes->answers = {MsgboxAck::No};
+    Press(screen->OnClickPayGold(GoldButton()));
+    EXPECT_EQ(link.Count(331), 1) << "No sends nothing";
+}
+
+TEST_F(PanelHeroEquipBuyTest, TheNextSlotOfAnOwnedPageGoesOneWayWithThePageAndItsSlotLimit) {
+    hero->SetWeaponPageCount(3);
+    hero->GetWeaponPage(2)->SlotLimit(8);
+    Open(eheroEqMode::Weapon);
+    screen->SetSelectPage(2);
+    EXPECT_FALSE(screen->BuyingInfo->GetGameObject().ActiveSelf()) << "an owned page";
+    // The price block names the slot's price when it offers one.
+    QxEventListener::Get(MoneyButton())->parameter = 100;
+    QxEventListener::Get(GoldButton())->parameter = 10;
+    PlayerGlobal::Instance()->Money(100);
+    ManagerPayStore::Instance().nFreePoint = 10;
+    for (const auto& [gold, subCommand] : {std::pair{false, 5}, std::pair{true, 6}}) {
+        boxes->answers = {MsgboxAck::Yes};
+        const int before = link.Count(328);
+        Press(gold ? screen->OnClickPayGold(GoldButton()) : screen->OnClickPayMoney(MoneyButton()));
+        ASSERT_TRUE(PumpUntil([&] { return link.Count(328) == before + 1; }));
+        EXPECT_EQ(Tail(link.bodies[328]), Command(171, subCommand, HeroId, 2050));
+        EXPECT_EQ(boxes->boxes.back(),
+                  GameData::GetCommonString(12, GameData::GetRewardName(gold ? 8 : 7, 0) + (gold ? " x 10" : " x 100"),
+                                            screen->GetUIString(15)));
+    }
+    EXPECT_EQ(link.Count(331), 0);
+}
+
+TEST_F(PanelHeroEquipBuyTest, ALockedRuneSlotIsOfferedInItsOrderWithoutAMoneyCheck) {
+    ManagerHero::Instance().RuneSlotLimit(0x1FFF & ~((1 << 7) | (1 << 2) | (1 << 12)));
+    ASSERT_EQ(0x1FFF & ~((1 << 7) | (1 << 2) | (1 << 12)), 3963);
+    Open(eheroEqMode::Rune);
+    auto& slots = screen->btnPickRune();
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->ShowEquipRune(slots[7]->GetGameObject()));
+    ASSERT_EQ(link.Count(331), 1) << "money 0: the server judges the price";
+    EXPECT_EQ(link.bodies[331], Command(171, 8, HeroId, 7));
+    EXPECT_EQ(boxes->boxes.back(),
+              GameData::GetCommonString(12, GameData::GetRewardName(7, 0) + " x " +
+                                                std::to_string(ManagerHero::Instance().GetSlotPrice(7)),
+                                        screen->GetUIString(16)));
+
+    Press(screen->ShowEquipRune(slots[2]->GetGameObject()));
+    EXPECT_EQ(boxes->boxes.back(), screen->GetUIString(42)) << "slot 11 bought, 12 not";
+    EXPECT_EQ(link.Count(331), 1) << "nothing sent";
+}
+
+TEST_F(PanelHeroEquipBuyTest, ThePayBoxOfTheRunePageCoverBuysWithTheChosenCurrency) {
+    Open(eheroEqMode::Rune);
+    screen->SetSelectPage(1);
+    screen->UpdateRunePage();
+    ASSERT_TRUE(screen->lockedRunePageBG->ActiveSelf());
+    ManagerPayStore::Instance().nFreePoint = GameData::GetUseNumValue(14, 0);
+    boxes->answers = {MsgboxAck::GoldBuy};
+    Press(screen->OnClickRuneLock(*screen->lockedRunePageBG));
+    EXPECT_EQ(boxes->boxes.back(), screen->GetUIString(28));
+    ASSERT_EQ(link.Count(331), 1);
+    EXPECT_EQ(link.bodies[331], Command(171, 4, HeroId, 257));
+    EXPECT_TRUE(screen->fxUnlockTabEdges[1]->ActiveSelf());
+
+    Press(screen->OnClickRuneLock(*screen->lockedRunePageBG));
+    EXPECT_EQ(link.Count(331), 1) << "the box closed: nothing sent";
+}
+
+} // namespace
+} // namespace game
