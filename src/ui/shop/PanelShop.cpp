@@ -37,7 +37,6 @@ namespace {
 constexpr int ShopBackground = 3;
 constexpr float RefreshSeconds = 0.1f;
 constexpr int FirstRowToScroll = 9;
-constexpr int SkillProduct = 14;
 constexpr int TutorialGacha = 9;
 constexpr const char* SearchAtlas = "art/atlas/shop.json#";
 const engine::Color MenuGrey{0.5f, 0.5f, 0.5f, 1.0f};
