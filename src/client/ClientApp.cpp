@@ -7,6 +7,7 @@
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
+#include "ui/shop/PanelShopCash.h"
 #include "ui/shop/ShopComponents.h"
 #include "client/PlayerMsgboxData.h"
 
@@ -34,6 +35,8 @@
 #include "fx/skill/SkillFxPlayer.h"
 #include "net/receiver/NetReceiverGlobal.h"
 #include "player/PlayerDataLifecycle.h"
+#include "player/commerce/ManagerPayStore.h"
+#include "player/profile/PlayerPayRebornServices.h"
 #include "player/profile/PlayerReportServices.h"
 #include "scenes/AudioManager.h"
 #include "scenes/SceneBase.h"
@@ -100,6 +103,8 @@ ClientApp::~ClientApp() {
     ReportPlayerServices::Install(nullptr);
     MsgboxPlayerData::Install(nullptr);
     LobbyServices::Uninstall();
+    PlayerPayRebornServices::SetBattleShop(nullptr);
+    PlayerPayRebornServices::SetTotalPoints(nullptr);
     InstallAudioVolumes(false);
     SceneLogin::SetRegistrationAction(nullptr);
     ScenePrelogin::SetAttributionTouch(nullptr);
@@ -148,6 +153,9 @@ void ClientApp::RegisterScenes() {
     PlayerReportServices::Install();
     MsgboxPlayerData::Install(std::make_shared<PlayerMsgboxData>());
     LobbyServices::Install();
+    // A paid revive short of gold opens the cash shop over the battle.
+    PlayerPayRebornServices::SetTotalPoints([] { return ManagerPayStore::Instance().nTotalPoint(); });
+    PlayerPayRebornServices::SetBattleShop(&PanelShopCash::ShowBattleShop);
     InstallAudioVolumes(true);
     engine::SceneManager& scenes = engine_.Scenes();
     scenes.RegisterScene(SplashSceneName, BuildSplash);

@@ -5,7 +5,7 @@
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
 //          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] [--type PANEL/OBJECT TEXT ...]
-//          [--expect PANEL/OBJECT TEXT ...] (development builds)
+//          [--expect PANEL/OBJECT TEXT ...] [--dev-purchase] (development builds)
 // The window opens at the largest 9:16 size that fits the display's usable
 // area, centred; --window forces a size.
 // In a window it runs until closed, or for N frames when given; headless it
@@ -35,6 +35,8 @@
 // --account) is on the map, as the cash shop does (the desktop store charges nothing); its boxes show on screen.
 // --buy-gacha buys gacha ID the same way, as the gacha page does; its box
 // shows on screen.
+// --dev-purchase makes the cash shop's purchases ask the development server
+// for their gold through its console ("addgold"), with no store and no trade.
 // --enter-stage enters stage N once the signed-in player is on the map, as the
 // lobby does, with the lobby's hero and fight type 8 (adventure, local); a
 // weapon page that is not full is asked about first, as in the lobby.
@@ -79,6 +81,7 @@
 #include "scenes/QXPlugin.h"
 #include "scenes/lobby/SubSceneHome.h"
 #include "ui/login/PanelLogin.h"
+#include "ui/shop/PanelShopCash.h"
 
 #include <charconv>
 #include <chrono>
@@ -141,6 +144,8 @@ void PrintUsage(std::FILE* to) {
                "  --show-panel NAME        show the panel template NAME over the pre-login screen\n"
                "  --buy-points ID          buy pay item ID once the signed-in player is on the map\n"
                "  --buy-gacha ID           buy gacha ID once the signed-in player is on the map\n"
+               "  --dev-purchase           the cash shop asks the development server for the gold\n"
+               "                           (console addgold) in place of the store\n"
                "  --enter-stage N          enter stage N once the signed-in player is on the map\n"
                "  --tutorial N             start lesson N (61 to 63)\n"
                "  --touches FILE           play touches from FILE (\"frame x y kind\" lines)\n"
@@ -207,6 +212,8 @@ bool Parse(int argc, char** argv, Options& options) {
 #ifdef TACTICS_DEVELOPMENT
         } else if (arg == "--test-battle") {
             options.testBattle = true;
+        } else if (arg == "--dev-purchase") {
+            game::PanelShopCash::developmentPurchase = true;
         } else if (arg == "--battle-log" && hasValue) {
             options.battleLog = argv[++i];
         } else if (arg == "--show-panel" && hasValue) {

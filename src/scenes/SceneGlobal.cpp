@@ -22,8 +22,10 @@
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -216,6 +218,33 @@ void SceneGlobal::OnSceneStart() {
 
 void SceneGlobal::OnSceneUpdate() {
     if (ownsConnection_) Net().Update();
+    StepServiceExecutors();
+}
+
+namespace {
+std::vector<QxCoroutineExecuter*>& ServiceExecutors() {
+    static std::vector<QxCoroutineExecuter*> executors;
+    return executors;
+}
+} // namespace
+
+void SceneGlobal::LinkServiceExecutor(QxCoroutineExecuter* executor) {
+    auto& executors = ServiceExecutors();
+    if (executor && std::find(executors.begin(), executors.end(), executor) == executors.end())
+        executors.push_back(executor);
+}
+
+void SceneGlobal::UnlinkServiceExecutor(QxCoroutineExecuter* executor) {
+    auto& executors = ServiceExecutors();
+    executors.erase(std::remove(executors.begin(), executors.end(), executor), executors.end());
+}
+
+void SceneGlobal::StepServiceExecutors() {
+    // A step may link or unlink executors: the ones linked now are stepped.
+    const std::vector<QxCoroutineExecuter*> executors = ServiceExecutors();
+    for (QxCoroutineExecuter* executor : executors)
+        if (std::find(ServiceExecutors().begin(), ServiceExecutors().end(), executor) != ServiceExecutors().end())
+            executor->Update();
 }
 
 void SceneGlobal::OnSceneDestroy() {

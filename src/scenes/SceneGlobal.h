@@ -145,6 +145,13 @@ public:
     // The connection of the process (NetManager::Instance).
     static NetManager& Net();
 
+    // Executors of services that outlive every screen (the pay store's
+    // purchases), stepped each frame after the connection by the global
+    // scene that runs. An owner unlinks its executor before it goes.
+    static void LinkServiceExecutor(QxCoroutineExecuter* executor);
+    static void UnlinkServiceExecutor(QxCoroutineExecuter* executor);
+    static void StepServiceExecutors();
+
     // Appends the login sequence from the login screen, while the state is
     // Login_Fail or lower.
     void LoginServer();

@@ -24,6 +24,11 @@
 
 #include "scenes/lobby/LobbyScreens.h"
 #include "ui/shop/PanelChoiceCards.h"
+#include "ui/shop/PanelShopCash.h"
+#include "battle/skills/PayRebornServices.h"
+#include "player/commerce/ManagerPayStore.h"
+#include "player/platform/PlatformServices.h"
+#include "scenes/lobby/LobbySubScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +209,58 @@ TEST(ShopScreensTest, TheCardPackPageMatchesItsReference) {
     run.Frames(30);
     ExpectMatchesReference(run, "Panel_shop_cardpack");
     gacha.Init();
+}
+
+// The platform's store as the cash shop's references see it: every product
+// priced by its pay item's number.
+class PricedStore final : public game::IPlatformBilling {
+public:
+    game::RoutinePtr coCheckUpdate() override { return Ended(); }
+    game::RoutinePtr coQueryProducts(std::vector<std::string> ids, ProductSink sink) override {
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            sink(ids[i], game::BillingProductInfo("$" + std::to_string(i * 5 + 1) + ".99", "0.99", "USD", "US"));
+        return Ended();
+    }
+    game::RoutinePtr coPurchase(const std::string&, const std::string&, const std::string&) override { return Ended(); }
+    int LastErrorCode() const override { return 0; }
+
+private:
+    static game::Task Ended() { co_return; }
+};
+
+// The premium shop at its design size: the shop's Cash page with the four
+// packs of the catalogue, the first selected with its price under the list;
+// then the same screen as the popup a paid revive opens over a battle.
+TEST(ShopScreensTest, TheCashPageAndTheBattlePopupMatchTheirReferences) {
+    game::PlatformServices::InstallBilling(std::make_shared<PricedStore>());
+    game::SubSceneShop::shopMode = game::SubSceneShop::eShopMode::Cash;
+    SampleRun run("Panel_shop");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    game::ManagerPayStore& store = game::ManagerPayStore::Instance();
+    store.Reload();
+    game::ServerBitArray onSale;
+    for (int id : {11, 12, 13, 14}) onSale.SetBit(id, true);
+    store.SetOnSellPayItem(onSale);
+    game::PanelManager* panels = game::PanelManager::Instance();
+    panels->CoroutineWorker() + panels->LoadPanelAndActive("Panel_shop_cash", run.app->Overlay());
+    run.Frames(30);
+    auto* cash = panels->GetPanel<game::PanelShopCash>("Panel_shop_cash");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->VisibleRows().size(), 4u);
+    ExpectMatchesReference(run, "Panel_shop_cash");
+
+    panels->SetPanelActive("Panel_shop", false);
+    panels->SetPanelActive("Panel_shop_cash", false);
+    game::PayRebornServices* revive = game::PayRebornServices::Instance();
+    ASSERT_NE(revive, nullptr);
+    panels->CoroutineWorker() / revive->ShowBattleShop();
+    run.Frames(30);
+    EXPECT_EQ(cash->Mode(), game::PanelShopCash::eShopCashMode::Battle) << "the client's revive opens the popup";
+    ExpectMatchesReference(run, "Panel_shop_cash_battle");
+    panels->SetPanelActive("Panel_shop_cash", false);
+    game::SubSceneShop::shopMode = game::SubSceneShop::eShopMode::None;
+    game::PlatformServices::InstallBilling(nullptr);
 }
 
 // The choose-one cards at their design size: the nine-reward bundle dealt

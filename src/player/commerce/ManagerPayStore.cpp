@@ -12,6 +12,7 @@
 #include "net/NetManager.h"
 #include "player/SortedById.h"
 #include "player/platform/PlatformServices.h"
+#include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,15 @@ std::string PaymentError(int number, const std::string& argument = {})
     return GameData::GetUIString(PanelUiDefine::PAYMENT_ERROR, number, argument);
 }
 
+// Runs the purchase and records its end and result.
+Task coRecordPurchase(RoutinePtr purchase, std::shared_ptr<ManagerPayStore::PurchaseRun> run)
+{
+    if (purchase)
+        co_yield purchase;
+    run->settled = QxCoroutine::GetResult<bool>(purchase, false);
+    run->done = true;
+}
+
 Task coTrue()
 {
     co_yield QxCoroutine::Return(true);
@@ -65,7 +75,20 @@ ManagerPayStore& ManagerPayStore::Instance()
     return instance;
 }
 
-ManagerPayStore::ManagerPayStore() { Init(); }
+ManagerPayStore::ManagerPayStore()
+{
+    Init();
+    SceneGlobal::LinkServiceExecutor(&worker_);
+}
+
+ManagerPayStore::~ManagerPayStore() { SceneGlobal::UnlinkServiceExecutor(&worker_); }
+
+std::shared_ptr<const ManagerPayStore::PurchaseRun> ManagerPayStore::StartPurchase(RoutinePtr purchase)
+{
+    auto run = std::make_shared<PurchaseRun>();
+    worker_ / RoutinePtr(coRecordPurchase(std::move(purchase), run));
+    return run;
+}
 
 void ManagerPayStore::Init()
 {
@@ -288,11 +311,10 @@ ManagerPayStore::Settlement ManagerPayStore::ReadSettlement(FlashAsyncResponse& 
 
 std::string ManagerPayStore::StorePayload(const std::string& tradeId, int payItemId, const std::string& gameName)
 {
-    nlohmann::json payload;
+    nlohmann::ordered_json payload;
     payload["qx_trade_id"] = tradeId;
     payload["item"] = std::to_string(payItemId);
-    if (!gameName.empty())
-        payload["game"] = gameName;
+    payload["game"] = gameName;
     // A trade id that is not valid UTF-8 is written with replacement characters.
     return payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

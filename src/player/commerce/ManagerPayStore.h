@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QxCoroutineExecuter.h"
 #include "core/Routine.h"
 #include "core/Task.h"
 #include "core/ServerBitArray.h"
@@ -78,9 +79,26 @@ public:
     // PANEL_SHOP_CASH: the item cannot be bought now.
     static constexpr int ShopCashNotOnSale = 5;
 
+    // A purchase run on the store's executor, as its starter sees it.
+    struct PurchaseRun {
+        bool done = false;
+        // The purchase's bool result: true once the server has settled.
+        bool settled = false;
+    };
+
     // The manager of the process, made (and Init run) on first use.
     static ManagerPayStore& Instance();
     ManagerPayStore();
+    ~ManagerPayStore();
+    ManagerPayStore(const ManagerPayStore&) = delete;
+    ManagerPayStore& operator=(const ManagerPayStore&) = delete;
+
+    // Runs a purchase (a routine with a bool result) on the store's own
+    // executor, which the global scene steps every frame: a trade the store
+    // has charged goes on to its settlement whether the screen that started
+    // it shows, hides or is gone. The starter watches the run it is given.
+    std::shared_ptr<const PurchaseRun> StartPurchase(RoutinePtr purchase);
+    QxCoroutineExecuter& Worker() { return worker_; }
 
     // The pay items of the platform's pay group, from the design data.
     void Init();
@@ -127,8 +145,9 @@ public:
     static std::string ReadCreatedTrade(FlashAsyncResponse& reply);
     static Settlement ReadSettlement(FlashAsyncResponse& reply);
 
-    // The text that travels with the store purchase: JSON with the trade id,
-    // the pay item id as decimal text and, when given, the game's name.
+    // The text that travels with the store purchase: a JSON object with the
+    // trade id, the pay item id as decimal text and the game's name (empty
+    // when unknown), in that order.
     static std::string StorePayload(const std::string& tradeId, int payItemId, const std::string& gameName = {});
 
     // The trade kept in the preferences, if any.
@@ -144,6 +163,7 @@ private:
     std::vector<std::shared_ptr<SinglePayItemInfo>> _itemList;
     std::vector<std::shared_ptr<SinglePayItemInfo>> _sellList;
     ServerBitArray _payItemOpenStatus;
+    QxCoroutineExecuter worker_;
 };
 
 } // namespace game

@@ -9,7 +9,11 @@
 #include "net/NetManager.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/platform/PlatformServices.h"
+#include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneServices.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace game {
 
@@ -17,7 +21,19 @@ namespace {
 
 using PaymentPtr = std::shared_ptr<ManagerPayStore::PaymentRequest>;
 
-Task coBuyTask(ManagerPayStore& store, int payitemID, std::string gameName)
+// The store's price text as a number; 0, with a warning, when it is none.
+double StorePrice(const std::string& text)
+{
+    char* end = nullptr;
+    const double price = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(price)) {
+        Log::Warn("Try parse vp price falied.");
+        return 0.0;
+    }
+    return price;
+}
+
+Task coBuyTask(ManagerPayStore& store, int payitemID, std::string gameName, bool reportPurchase)
 {
     co_yield PlatformServices::Billing().coCheckUpdate();
 
@@ -49,12 +65,15 @@ Task coBuyTask(ManagerPayStore& store, int payitemID, std::string gameName)
     RoutinePtr settled = store.coSettledPayment(req);
     co_yield settled;
     const bool done = QxCoroutine::GetResult<bool>(settled, false);
-    if (done) {
+    if (done)
         Log::Info("trade {0} settled: pay item {1}, order {2}", req->tradeId, req->payitem->ID, req->vp_orderId);
+    if (done && reportPurchase) {
         AttributionEvent event;
         event.name = "purchase";
+        if (PlayerGlobal::IsTouched())
+            event.playerId = static_cast<int>(PlayerGlobal::Instance()->playerID());
         event.contentId = req->payitem->ID;
-        event.revenue = std::strtod(req->payitem->VP_Price.c_str(), nullptr);
+        event.revenue = StorePrice(req->payitem->VP_Price);
         event.currency = req->payitem->VP_PriceCurrencyCode;
         PlatformServices::Attribution().Track(event);
     }
@@ -72,9 +91,9 @@ Task coGetProductInfoTask(ManagerPayStore& store)
 
 } // namespace
 
-RoutinePtr PayStorePurchase::coBuy(ManagerPayStore& store, int payitemID, std::string gameName)
+RoutinePtr PayStorePurchase::coBuy(ManagerPayStore& store, int payitemID, std::string gameName, bool reportPurchase)
 {
-    return coBuyTask(store, payitemID, std::move(gameName));
+    return coBuyTask(store, payitemID, std::move(gameName), reportPurchase);
 }
 
 RoutinePtr PayStorePurchase::coGetProductInfo(ManagerPayStore& store) { return coGetProductInfoTask(store); }

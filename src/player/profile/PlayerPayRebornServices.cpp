@@ -31,9 +31,15 @@ Task coAnswerOf(ISceneGlobal::MsgboxPtr box)
     co_yield QxCoroutine::Return(static_cast<int>(box->ack));
 }
 
+std::function<RoutinePtr()>& BattleShop()
+{
+    static std::function<RoutinePtr()> shop;
+    return shop;
+}
+
 Task coShopWithoutPurchase()
 {
-    Log::Warn("the cash shop cannot open in a battle yet: nothing was bought");
+    Log::Warn("no cash shop opens in this battle: nothing was bought");
     co_yield QxCoroutine::Return(false);
 }
 
@@ -88,7 +94,11 @@ RoutinePtr PlayerPayRebornServices::RequestMsgbox_Confirm(const std::string& tex
     return coAnswerOf(SceneServices::Global().RequestMsgbox_Confirm(text, ""));
 }
 
-RoutinePtr PlayerPayRebornServices::ShowBattleShop() { return coShopWithoutPurchase(); }
+RoutinePtr PlayerPayRebornServices::ShowBattleShop()
+{
+    const auto& shop = BattleShop();
+    return shop ? shop() : RoutinePtr(coShopWithoutPurchase());
+}
 
 int PlayerPayRebornServices::nTotalPoint() const
 {
@@ -134,6 +144,8 @@ void PlayerPayRebornServices::SetRebornCount(std::uint32_t playerID, bool tower,
 }
 
 void PlayerPayRebornServices::SetTotalPoints(std::function<int()> points) { TotalPoints() = std::move(points); }
+
+void PlayerPayRebornServices::SetBattleShop(std::function<RoutinePtr()> shop) { BattleShop() = std::move(shop); }
 
 void PlayerPayRebornServices::Install() { PayRebornServices::SetInstance(&Services()); }
 

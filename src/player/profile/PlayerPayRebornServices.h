@@ -9,8 +9,8 @@ namespace game {
 // What a paid revive reads of the player data: the premium points (which the
 // pay store installs), the revives kept in the match's player records, and
 // the scenes' message boxes, and the revive request 48 of the stage entry.
-// The cash shop in battle is not built yet: until then the shop is left
-// without a purchase.
+// The cash shop in battle is the screens' (installed as the battle shop);
+// without it the shop is left without a purchase.
 class PlayerPayRebornServices final : public PayRebornServices {
 public:
     RoutinePtr RequestMsgbox_YesNo(const std::string& text) override;
@@ -24,6 +24,9 @@ public:
 
     // Store points plus free points; 0 until the pay store installs its sum.
     static void SetTotalPoints(std::function<int()> points);
+    // The cash shop's battle popup: a routine ending with true when a
+    // purchase was settled. Empty restores the shop without a purchase.
+    static void SetBattleShop(std::function<RoutinePtr()> shop);
     // Registers one for every battle.
     static void Install();
     static void Uninstall();

@@ -14,6 +14,8 @@
 #include "ui/framework/QxScrollView.h"
 #include "ui/shop/GashaHandler.h"
 #include "ui/shop/PanelShop.h"
+#include "ui/shop/PanelShopCash.h"
+#include "ui/shop/PayItemHandler.h"
 #include "ui/shop/RewardItemHandler.h"
 #include "ui/shop/ShopItemHandler.h"
 #include "ui/shop/SkillListShopHandler.h"
@@ -98,6 +100,31 @@ void ReadShop(PanelShop& panel, const json& p, engine::TemplateContext& x)
     TACTICS_OBJECT(panel, PopularPage);
 }
 
+void ReadPayItem(PayItemHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(row, _spPayItemIcon);
+    TACTICS_COMPONENT(row, _spSelect);
+    TACTICS_COMPONENT(row, _spBaclBack);
+    TACTICS_COMPONENT(row, _lbPayItemName);
+    TACTICS_COMPONENT(row, _lbPayItemDesc);
+    TACTICS_COMPONENT(row, _lbCashCount);
+    TACTICS_COMPONENT(row, _lbPrice);
+    TACTICS_COMPONENT(row, _lbPriceOnButton);
+    TACTICS_OBJECT(row, _btnChoice);
+}
+
+void ReadShopCash(PanelShopCash& panel, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(panel, btnBack);
+    TACTICS_OBJECT(panel, lobbyTransform);
+    TACTICS_OBJECT(panel, BattleTransform);
+    TACTICS_OBJECT(panel, ShopObject);
+    TACTICS_COMPONENT(panel, _lbPrice);
+    TACTICS_OBJECT(panel, _btnBuy);
+    TACTICS_COMPONENT(panel, lbItemInfo);
+    TACTICS_COMPONENT(panel, svcItemList);
+}
+
 } // namespace
 
 void RegisterShopPageComponents(engine::ComponentRegistry& registry)
@@ -108,6 +135,8 @@ void RegisterShopPageComponents(engine::ComponentRegistry& registry)
     });
     registry.Register<SkillListShopHandler>("SkillListShopHandler", ReadSkillRow);
     registry.Register<PanelShop>("PanelShop", ReadShop);
+    registry.Register<PayItemHandler>("PayItemHandler", ReadPayItem);
+    registry.Register<PanelShopCash>("PanelShopCash", ReadShopCash);
 }
 
 } // namespace game

@@ -78,9 +78,11 @@ TEST_F(PayStoreApplyTest, TheTradeIdStaysOneJsonStringWhateverItHolds)
                                      std::string("back\\slash\nline"), std::string()}) {
         const std::string payload = ManagerPayStore::StorePayload(trade, 5);
         const nlohmann::json parsed = nlohmann::json::parse(payload);
-        EXPECT_EQ(parsed, (nlohmann::json{{"qx_trade_id", trade}, {"item", "5"}})) << payload;
+        EXPECT_EQ(parsed, (nlohmann::json{{"qx_trade_id", trade}, {"item", "5"}, {"game", ""}})) << payload;
     }
-    EXPECT_EQ(nlohmann::json::parse(ManagerPayStore::StorePayload("t", 12, "tactics"))["game"], "tactics");
+    // The members in their order, the game's name there even when unknown.
+    EXPECT_EQ(ManagerPayStore::StorePayload("T", 12), R"({"qx_trade_id":"T","item":"12","game":""})");
+    EXPECT_EQ(ManagerPayStore::StorePayload("t", 12, "tactics"), R"({"qx_trade_id":"t","item":"12","game":"tactics"})");
 }
 
 TEST_F(PayStoreApplyTest, ADamagedKeptTradeReadsAsNoneWithAWarning)

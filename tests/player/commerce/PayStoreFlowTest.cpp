@@ -212,7 +212,7 @@ TEST_F(PayStoreFlowTest, AWholePurchaseCreatesTheTradeBuysWithItAndIsSettled)
     EXPECT_EQ(billing->purchases[0].productId, Product);
     EXPECT_EQ(billing->purchases[0].orderId, FirstTrade);
     EXPECT_EQ(nlohmann::json::parse(billing->purchases[0].payload),
-              (nlohmann::json{{"qx_trade_id", FirstTrade}, {"item", "5"}}));
+              (nlohmann::json{{"qx_trade_id", FirstTrade}, {"item", "5"}, {"game", ""}}));
     EXPECT_EQ((std::vector<std::uint16_t>{298, 303}), received);
     EXPECT_TRUE(server.Logic().PayStore().Trades().at(FirstTrade).settled);
     EXPECT_FALSE(manager.IsBlocking());
