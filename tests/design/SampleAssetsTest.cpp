@@ -165,8 +165,8 @@ TEST_F(SampleAssetsTest, EveryIconRowNamesASpriteOfABuiltAtlas) {
     for (const auto& icon : IconDefineDataPacket::Instance()->DataList) {
         const std::string where = "icon " + std::to_string(icon.icon) + "/" + std::to_string(icon.no);
         ASSERT_FALSE(icon.atlas.empty()) << where;
-        // A weapon-effect row names the effect's template, not an atlas.
-        if (icon.icon == IconDefineGameData::ICON_DEF_WEAPON_FX) {
+        // A weapon- or shop-effect row names the effect's template, not an atlas.
+        if (icon.icon == IconDefineGameData::ICON_DEF_WEAPON_FX || icon.icon == IconDefineGameData::ICON_DEF_SHOP_FX) {
             EXPECT_TRUE(engine::ResourceStore::Shared().Exists(icon.atlas + ".json")) << where << " names " << icon.atlas;
             continue;
         }
