@@ -1,6 +1,9 @@
 #include "ui/shop/ShopPageComponents.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
@@ -13,6 +16,8 @@
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/shop/GashaHandler.h"
+#include "ui/shop/ItemPackBoxHandler.h"
+#include "ui/shop/ItemPackRewardCardsHandler.h"
 #include "ui/shop/PanelShop.h"
 #include "ui/shop/PanelShopCash.h"
 #include "ui/shop/PayItemHandler.h"
@@ -125,6 +130,40 @@ void ReadShopCash(PanelShopCash& panel, const json& p, engine::TemplateContext& 
     TACTICS_COMPONENT(panel, svcItemList);
 }
 
+// "@path" to an object whose transform the field takes.
+void TransformRef(const json& p, const char* key, engine::TemplateContext& x,
+                  std::function<void(engine::Transform&)> assign)
+{
+    values::Reference(p, key, x, [assign = std::move(assign)](engine::GameObject& object) {
+        assign(object.GetTransform());
+    });
+}
+
+void ReadItemPackBox(ItemPackBoxHandler& box, const json& p, engine::TemplateContext& x)
+{
+    TransformRef(p, "defaultRoot", x, [&box](engine::Transform& root) { box.defaultRoot = &root; });
+    if (const auto duration = values::Float(p, "duration", x)) box.duration = *duration;
+    if (const auto hideAt = values::Float(p, "boxHideAt", x)) box.boxHideAt = *hideAt;
+    if (const auto found = p.find("aniBox"); found != p.end() && found->is_object()) {
+        const json& model = *found;
+        ItemPackBoxHandler::AttachedBox& aniBox = box.aniBox;
+        values::ComponentRef(model, "animator", x, aniBox.animator);
+        values::ComponentRefs(model, "renderers", x, aniBox.renderers);
+        values::List(model, "attachPoints", x, [&](const json& entry, std::size_t i) {
+            if (aniBox.attachPoints.size() <= i) aniBox.attachPoints.resize(i + 1);
+            if (const auto name = values::String(entry, "name", x)) aniBox.attachPoints[i].name = *name;
+            TransformRef(entry, "transform", x,
+                         [&aniBox, i](engine::Transform& at) { aniBox.attachPoints[i].transform = &at; });
+        });
+    }
+    values::List(p, "effects", x, [&](const json& entry, std::size_t i) {
+        if (box.effects.size() <= i) box.effects.resize(i + 1);
+        values::Reference(entry, "obj", x, [&box, i](engine::GameObject& object) { box.effects[i].obj = &object; });
+        if (const auto attachTo = values::String(entry, "attachTo", x)) box.effects[i].attachTo = *attachTo;
+        if (const auto delay = values::Float(entry, "delay", x)) box.effects[i].delay = *delay;
+    });
+}
+
 } // namespace
 
 void RegisterShopPageComponents(engine::ComponentRegistry& registry)
@@ -137,6 +176,10 @@ void RegisterShopPageComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelShop>("PanelShop", ReadShop);
     registry.Register<PayItemHandler>("PayItemHandler", ReadPayItem);
     registry.Register<PanelShopCash>("PanelShopCash", ReadShopCash);
+    registry.Register<ItemPackBoxHandler>("ItemPackBoxHandler", ReadItemPackBox);
+    registry.Register<ItemPackRewardCardsHandler>(
+        "ItemPackRewardCardsHandler",
+        [](ItemPackRewardCardsHandler& rig, const json& p, engine::TemplateContext& x) { TACTICS_COMPONENTS(rig, m_items); });
 }
 
 } // namespace game
