@@ -174,6 +174,8 @@ private:
     // How a gacha's result is shown: the pack opening, unless the gacha is
     // flagged not to be an item pack.
     ManagerGashapon::cbGashaEvent GachaResultRoute(int gachaID);
+    // Hands a shop purchase's result to cbShopBuyEvent.
+    ManagerShop::cbShoppingEvent ShopBuyRoute();
     void SwitchSubScene(const std::string& name, std::any value, bool remember);
     void DrawSearchButtons(std::optional<int> lit);
 

@@ -56,6 +56,11 @@ ManagerGashapon::cbGashaEvent PanelShop::GachaResultRoute(int gachaID)
     return [this](const ManagerGashapon::Packs& packs) { cbGashaBuyEvent(packs); };
 }
 
+ManagerShop::cbShoppingEvent PanelShop::ShopBuyRoute()
+{
+    return [this](const std::vector<std::vector<ShopBuyData>>& packs) { cbShopBuyEvent(packs); };
+}
+
 Task PanelShop::coBuySelected(int priceType)
 {
     // The item pressed for is the one bought, even when the screen redraws
@@ -68,7 +73,8 @@ Task PanelShop::coBuySelected(int priceType)
     const int price = info ? (gold ? info->goldPrice : info->moneyPrice) : 0;
     ISceneGlobal& global = SceneServices::Global();
     if (gold ? HeldGold() < price : HeldMoney() < price) {
-        co_yield gold ? global.coGoldNotEnough() : global.coRewardNotEnough(MoneyReward);
+        RoutinePtr notEnough = gold ? global.coGoldNotEnough() : global.coRewardNotEnough(MoneyReward);
+        co_yield notEnough;
         co_return;
     }
     const std::string question = GetUIString(BuyQuestionString, GameData::GetRewardName(gold ? GoldReward : MoneyReward, 0),
@@ -79,8 +85,7 @@ Task PanelShop::coBuySelected(int priceType)
     if (cardpack)
         co_yield RoutinePtr(ManagerGashapon::Instance().coBuyItem(id, priceType, GachaResultRoute(id)));
     else
-        co_yield ManagerShop::Instance().coBuyItem(
-            id, priceType, [this](const std::vector<std::vector<ShopBuyData>>& packs) { cbShopBuyEvent(packs); }, false);
+        co_yield ManagerShop::Instance().coBuyItem(id, priceType, ShopBuyRoute(), false);
 }
 
 Task PanelShop::OnClickUseMoneyBuy() { co_yield RoutinePtr(coBuySelected(MoneyPrice)); }
@@ -93,8 +98,7 @@ Task PanelShop::OnClickForFree()
     if (CurrentPage() == eShopMode::Cardpack)
         co_yield RoutinePtr(ManagerGashapon::Instance().coBuyItem(id, MoneyPrice, GachaResultRoute(id)));
     else
-        co_yield ManagerShop::Instance().coBuyItem(
-            id, MoneyPrice, [this](const std::vector<std::vector<ShopBuyData>>& packs) { cbShopBuyEvent(packs); }, false);
+        co_yield ManagerShop::Instance().coBuyItem(id, MoneyPrice, ShopBuyRoute(), false);
 }
 
 void PanelShop::OnClickSkill(engine::GameObject& row)
