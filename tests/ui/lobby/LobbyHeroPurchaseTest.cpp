@@ -4,6 +4,7 @@
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
 #include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/LobbyServerFrames.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/core/GameObject.h"
@@ -65,12 +66,7 @@ protected:
     }
     void TearDown() override { ManagerShop::Instance().Init(); }
     bool Pump(const std::function<bool()>& condition, int limit = 600) {
-        for (int i = 0; i < limit && !condition(); ++i) {
-            engine.Frame(1.0 / 30.0);
-            link.server.Poll();
-            link.manager.Update();
-        }
-        return condition();
+        return lobby_testing::PumpUntil(engine, link, condition, limit);
     }
     bool GroupShown(int group) const {
         const auto elements = page->HeroButtonAnim->GetGroupElements(group);

@@ -5,8 +5,10 @@
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
 #include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/LobbyServerFrames.h"
 
 #include "core/ClientPrefs.h"
+#include "design/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
@@ -265,16 +267,9 @@ protected:
         LobbyMissionListTest::SetUp();
         global->answer = MsgboxAck::Yes;
     }
-    void Pump(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            engine.Frame(1.0 / 30.0);
-            link.server.Poll();
-            link.manager.Update();
-        }
-    }
+    void Pump(int frames) { lobby_testing::PumpFrames(engine, link, frames); }
     bool PumpUntil(const std::function<bool()>& condition, int limit = 300) {
-        for (int i = 0; i < limit && !condition(); ++i) Pump(1);
-        return condition();
+        return lobby_testing::PumpUntil(engine, link, condition, limit);
     }
     testing::DevServerLink link;
 };
@@ -319,6 +314,27 @@ TEST_F(LobbyMissionDeleteTest, AConfirmedDeleteSendsTheIdAndPutsTheRowBackWhatev
     EXPECT_EQ(row->GetTransform().LocalPosition(), there);
     EXPECT_FLOAT_EQ(row->Widget()->Alpha(), 1.0f);
     EXPECT_TRUE(page->RecentActivitiesForReplace().empty());
+    EXPECT_TRUE(Shown(Row(20)->btnDelete)) << "rebuilt: the delete buttons are back";
+}
+
+TEST_F(LobbyMissionDeleteTest, ARefusedDeleteSaysWhyPutsTheRowBackAndRebuildsTheList) {
+    link.server.Logic().SetSimpleCommandCode(141, 2);
+    MissionHandler* row = Row(10);
+    ASSERT_NE(row, nullptr);
+    const glm::vec3 at = row->GetTransform().LocalPosition();
+    const std::size_t boxes = global->boxes.size();
+    QxCoroutine task = page->GetWorker().AddParalleledTask(RoutinePtr(row->OnClickDelete()));
+    ASSERT_TRUE(PumpUntil([&] { return link.Count(329) == 1; }));
+    EXPECT_EQ(link.bodies[329], (Bytes{141, 0, 0, 0, 10, 0, 0, 0}));
+    ASSERT_TRUE(PumpUntil([&] { return task.isDone(); }));
+    Pump(3);
+    // The question, then the answer's message.
+    ASSERT_EQ(global->boxes.size(), boxes + 2);
+    EXPECT_EQ(global->boxes.back(), GameData::GetCommonString(24));
+    EXPECT_EQ(row->GetTransform().LocalPosition(), at);
+    EXPECT_FLOAT_EQ(row->Widget()->Alpha(), 1.0f);
+    EXPECT_TRUE(page->RecentActivitiesForReplace().empty()) << "the ids are forgotten";
+    EXPECT_EQ(ListedIds(), (std::vector<int>{20, 10, 30})) << "the quest stays";
     EXPECT_TRUE(Shown(Row(20)->btnDelete)) << "rebuilt: the delete buttons are back";
 }
 

@@ -178,6 +178,39 @@ TEST_F(PanelFrameScreenTest, TheEnergyLabelCountsDownBelowTheMaximumAndIsRewritt
     EXPECT_GT(frame->EnergyLabelWrites(), writes);
 }
 
+TEST_F(PanelFrameScreenTest, TheExperienceBarCountsUpOverASecondAndDropsAtOnceToANewLevel) {
+    PlayerGlobal& player = *PlayerGlobal::Instance();
+    PanelFrame::bannerTopActive(true);
+    auto redraw = [&](std::uint64_t bottom, std::uint64_t top, std::uint64_t exp) {
+        player.expBottom(bottom);
+        player.expTop(top);
+        player.exp(exp);
+        frame->MarkUIDirty();
+        Run(1);
+    };
+    auto bar = [this] { return frame->spExp->FillAmount(); };
+    redraw(1000, 2000, 1000);
+    Run(31);
+    ASSERT_FLOAT_EQ(bar(), 0.0f);
+
+    redraw(1000, 2000, 1500);
+    Run(14);  // half a second in
+    EXPECT_GT(bar(), 0.0f);
+    EXPECT_LT(bar(), 0.5f) << "a rise is counted up";
+    Run(16);
+    EXPECT_FLOAT_EQ(bar(), 0.5f) << "over one second";
+    EXPECT_FLOAT_EQ(frame->DisplayExp(), 0.5f);
+
+    // A new level: the fill below the shown one is set at once.
+    redraw(2000, 3000, 2100);
+    EXPECT_FLOAT_EQ(bar(), 0.1f);
+    Run(30);
+    EXPECT_FLOAT_EQ(bar(), 0.1f);
+    player.expBottom(0);
+    player.expTop(0);
+    player.exp(0);
+}
+
 TEST_F(PanelFrameScreenTest, TheBannerAndBarRedrawOnlyForANewValue) {
     Run(2);
     ASSERT_FALSE(frame->IsDirty());

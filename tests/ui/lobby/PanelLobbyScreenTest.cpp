@@ -5,6 +5,7 @@
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
 #include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/LobbyServerFrames.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/core/GameObject.h"
@@ -13,13 +14,16 @@
 #include "player/equip/ManagerHero.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
+#include "player/profile/StageManager.h"
 #include "ui/framework/AnimateList.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/framework/WidgetNeighbours.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "battle/flow/ManagerReplay.h"
 #include "player/commerce/ManagerDailyBonus.h"
 #include "player/social/ManagerChallenge.h"
 #include "player/social/ManagerGuild.h"
@@ -29,6 +33,8 @@
 #include "ui/login/PanelNewbieTutor.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -113,8 +119,9 @@ TEST_F(PanelLobbyScreenTest, ASettleInAWeaponHuntWithAPartnerSendsTheChoiceAfter
     ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing(); }));
     const int chosen = ring->GetCurHeroID();
     ASSERT_NE(chosen, hero);
-    EXPECT_EQ(page->ChooseRequestsSent(), 0) << "not before 0.4 s";
-    ASSERT_TRUE(RunUntil([this] { return page->ChooseRequestsSent() == 1; }, 20));
+    Run(10);
+    EXPECT_EQ(page->ChooseRequestsSent(), 0) << "not before 0.4 s (12 frames)";
+    ASSERT_TRUE(RunUntil([this] { return page->ChooseRequestsSent() == 1; }, 5));
     const std::vector<std::uint8_t> bytes = page->LastChooseRequest();
     ASSERT_EQ(bytes.size(), 7u);
     EXPECT_EQ(bytes[0] | (bytes[1] << 8), 74 | 0x8000);
@@ -167,6 +174,41 @@ TEST_F(PanelLobbyScreenTest, TheMatchMenuMovesItsButtonInAndBlocksThenAPveModeKe
     EXPECT_FALSE(page->coBlockBtn->ActiveSelf()) << "Match to a PvE mode keeps the type: no block";
 }
 
+TEST_F(PanelLobbyScreenTest, ANewMenuTypeBlocksTheModeButtonsForHalfASecondWhileItsEntriesComeInTurn) {
+    ASSERT_TRUE(RunUntil([this] { return page->RecentMenuBtnType() == PanelLobby::MenuButtonType::DEFAULT; }, 60));
+    ASSERT_TRUE(RunUntil([this] { return !page->coBlockBtn->ActiveSelf(); }, 60));
+    const glm::vec3 first = At(page->btnLadder1v1Select);
+    const glm::vec3 third = At(page->btnPvpTutorialSelect);
+    ASSERT_EQ(first.x, -270.0f) << "closed in Home";
+
+    Click(page->btnMenuPvp);
+    ASSERT_EQ(SubSceneHome::LobbyShowType(), LobbyType::Match);
+    ASSERT_TRUE(RunUntil([this] { return page->coBlockBtn->ActiveSelf(); }, 3));
+    int frames = 0;
+    Run(3);
+    frames += 3;
+    // A tenth of a second in: entry 0 set off after 0.05 s, entry 2 waits for 0.15 s.
+    EXPECT_GT(At(page->btnLadder1v1Select).x, first.x);
+    EXPECT_EQ(At(page->btnPvpTutorialSelect), third);
+
+    // While blocked the mode buttons ignore clicks.
+    Click(page->btnMenuPvp);
+    Click(page->btnMenuStage);
+    EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::Match);
+    Run(10);
+    frames += 10;
+    ASSERT_TRUE(page->coBlockBtn->ActiveSelf()) << "still blocked at 13 frames (0.43 s)";
+    while (page->coBlockBtn->ActiveSelf() && frames < 30) {
+        Run(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 15);
+    EXPECT_LE(frames, 16) << "half a second at 30 frames a second";
+
+    Click(page->btnMenuPvp);
+    EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::Home) << "free again: Match goes back Home";
+}
+
 TEST_F(PanelLobbyScreenTest, HeroButtonsShowByPriceAndModeAndAHeroPackCelebrates) {
     SingleHero* hero = ManagerHero::Instance().GetItem(ring->GetCurHeroID());
     ASSERT_NE(hero, nullptr);
@@ -210,6 +252,9 @@ TEST_F(PanelLobbyScreenTest, HeroButtonsShowByPriceAndModeAndAHeroPackCelebrates
     SubSceneHome::SetLobbyShowType(LobbyType::Match);
     Run(20);
     EXPECT_EQ(shows(), std::vector<int>{}) << "nor in Match";
+    SubSceneHome::SetLobbyShowType(LobbyType::Match_Friend);
+    Run(20);
+    EXPECT_EQ(shows(), std::vector<int>{}) << "nor in Match_Friend";
     SubSceneHome::SetLobbyShowType(LobbyType::Adventure);
     Run(20);
     EXPECT_EQ(shows(), std::vector<int>{1}) << "but in Adventure, where it is not free";
@@ -259,6 +304,44 @@ TEST_F(PanelLobbyScreenTest, TutorialStepSeventeenOpensTheListOnItsLevelPage) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->levelPage->ActiveSelf()) << "asked with YesOrNo: the player's experience first";
     EXPECT_FALSE(ClientPrefs::isShowTutorialList());
+}
+
+TEST_F(PanelLobbyScreenTest, TheRedrawFollowsWhatOtherScreensLeftForIt) {
+    // The match room asks to come back, by its flag or a queued next fight.
+    PanelLobby_Match::BackToPvpLobby = true;
+    RedrawIn(LobbyType::Home);
+    EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::Match);
+    PanelLobby_Match::BackToPvpLobby = false;
+    PanelLobby_Match::AutoNextFight = 1;
+    RedrawIn(LobbyType::Home);
+    EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::Match);
+    PanelLobby_Match::AutoNextFight = 0;
+    EXPECT_FALSE(page->btnWyvip->ActiveSelf()) << "the VIP and chest buttons stand in Home only";
+    EXPECT_FALSE(page->btnPvpReward->ActiveSelf());
+
+    // A stage queued to play next opens the stages.
+    StageManager::Instance().GoNextStage = 3;
+    RedrawIn(LobbyType::Home);
+    EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::Adventure);
+    StageManager::Instance().GoNextStage = 0;
+
+    RedrawIn(LobbyType::Home);
+    EXPECT_TRUE(page->btnWyvip->ActiveSelf());
+    EXPECT_TRUE(page->btnPvpReward->ActiveSelf());
+    EXPECT_FALSE(page->btnReturnLobby->ActiveSelf()) << "no page to go back to";
+
+    // Home reached from the hero page, remembering it: the way back shows.
+    lobby->SwitchSubScene("hero", {}, false, false);
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "hero"; }, 60));
+    lobby->SwitchSubScene("home", {}, false, true);
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "home" && page->IsActive(); }, 60));
+    RedrawIn(LobbyType::Home);
+    EXPECT_TRUE(page->btnReturnLobby->ActiveSelf());
+    RedrawIn(LobbyType::Match);
+    EXPECT_FALSE(page->btnReturnLobby->ActiveSelf()) << "Home only";
+    RedrawIn(LobbyType::Home);
+    Click(page->btnReturnLobby);
+    EXPECT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "hero"; }, 60));
 }
 
 TEST_F(PanelLobbyScreenTest, TheVipButtonShowsWhetherTheVipPageWasOpened) {
@@ -320,6 +403,74 @@ TEST_F(PanelLobbyScreenTest, BackFromAGuildLegendBattleTheHomeOpensTheGuildLegen
     page->SetActive(false);
     page->SetActive(true);
     EXPECT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "guild_legend"; }, 60));
+}
+
+// Back from a replay the home opens the page the replay came from; the
+// development server sees the master-fight note.
+class PanelLobbyReplayReturnTest : public PanelLobbyScreenTest {
+protected:
+    void SetUp() override {
+        link.Connect();
+        link.server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
+            const std::vector<std::uint8_t> masterFightNote{0, 56, 0, 0, 0, 0, 0, 0, 0};
+            if (request.command == 326 && std::equal(request.body.begin(), request.body.end(), masterFightNote.begin(),
+                                                     masterFightNote.end()))
+                ++masterFightNotes;
+        });
+        PanelLobbyScreenTest::SetUp();
+    }
+    void TearDown() override {
+        ManagerReplay& replay = ManagerReplay::Instance();
+        replay.returnToHeroStatus = -1;
+        replay.returnToMasterFight = false;
+        replay.returnToPersonalReplay = false;
+        PanelLobbyScreenTest::TearDown();
+    }
+    bool PumpUntil(const std::function<bool()>& condition, int limit = 120) {
+        return lobby_testing::PumpUntil(engine, link, condition, limit);
+    }
+    testing::DevServerLink link;
+    int masterFightNotes = 0;
+};
+
+TEST_F(PanelLobbyReplayReturnTest, EachReturnMarkOpensItsPageAndOnlyTheHeroStatusOneIsCleared) {
+    ManagerReplay& replay = ManagerReplay::Instance();
+    const struct {
+        int heroStatus;
+        bool masterFight;
+        bool personal;
+        const char* page;
+        int notes;
+    } cases[] = {{7, true, true, "heroequip", 0}, {-1, true, false, "playerinfo", 1}, {-1, false, true, "playerinfo", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page + std::string(c.masterFight ? " after a master fight" : ""));
+        replay.returnToMasterFight = replay.returnToPersonalReplay = false;
+        lobby->SwitchSubScene("home", {}, false, false);
+        ASSERT_TRUE(PumpUntil([this] { return lobby->SubSceneName() == "home" && page->IsActive(); }));
+        const int sent = masterFightNotes;
+        replay.returnToHeroStatus = c.heroStatus;
+        replay.returnToMasterFight = c.masterFight;
+        replay.returnToPersonalReplay = c.personal;
+        page->SetActive(false);
+        page->SetActive(true);
+        ASSERT_TRUE(PumpUntil([&] { return lobby->SubSceneName() == c.page; }));
+        PumpUntil([&] { return masterFightNotes > sent; }, 10);
+        EXPECT_EQ(masterFightNotes - sent, c.notes) << "326 [u32 56, i32 0] after a master fight only";
+        EXPECT_EQ(replay.returnToHeroStatus, -1) << "the hero status return happens once";
+        EXPECT_EQ(replay.returnToMasterFight, c.masterFight) << "the replay screens clear it, not the home";
+        EXPECT_EQ(replay.returnToPersonalReplay, c.personal);
+    }
+}
+
+TEST_F(PanelLobbyScreenTest, AStoredPvpEventChoicePastTheEntriesMarksNoneAndIsKept) {
+    ReturningPlayer({20, 21, 22, 25, 41});
+    ManagerChallenge::Instance().Reload();
+    ClientPrefs::SetPvpEventSelect(5);
+    RedrawIn(LobbyType::PvpEvent);
+    ASSERT_EQ(page->btnPvpEvent.size(), 3u);
+    EXPECT_EQ(page->CurIndication(), nullptr);
+    EXPECT_EQ(ClientPrefs::PvpEventSelect(), 5);
+    ClientPrefs::SetPvpEventSelect(0);
 }
 
 TEST_F(PanelLobbyScreenTest, TutorialStepsLeadToTheirPages) {
@@ -385,6 +536,23 @@ TEST_F(PanelLobbyScreenTest, TheShowAllSwitchShowsWithAchievementsOnlyAndTheIndi
     Run(6);
     EXPECT_EQ(glow->Alpha(), 1.0f);
     PanelLobby::activityMode = PanelLobby::eActivityMode::Expert;
+}
+
+TEST_F(PanelLobbyScreenTest, TheDeveloperSwitchExistsInDevelopmentBuildsOnly) {
+    ASSERT_TRUE(page->Debugpvp);
+#ifdef TACTICS_DEVELOPMENT
+    RedrawIn(LobbyType::Home);
+    ASSERT_TRUE(page->btnFriend->ActiveSelf());
+    Click(page->Debugpvp);
+    EXPECT_TRUE(PanelLobby::isDebug);
+    EXPECT_FALSE(page->btnFriend->ActiveSelf());
+    Click(page->Debugpvp);
+    EXPECT_FALSE(PanelLobby::isDebug);
+#else
+    EXPECT_FALSE(page->Debugpvp->ActiveSelf());
+    Click(page->Debugpvp);
+    EXPECT_FALSE(PanelLobby::isDebug);
+#endif
 }
 
 TEST_F(PanelLobbyScreenTest, TheCelebrationSweepsAFlareAndBouncesACopyOfTheCardWhileTheCarouselHolds) {
