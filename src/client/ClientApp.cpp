@@ -39,6 +39,7 @@
 #include "player/profile/PlayerPayRebornServices.h"
 #include "player/profile/PlayerReportServices.h"
 #include "scenes/AudioManager.h"
+#include "scenes/LobbyBackground.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
@@ -175,6 +176,10 @@ void ClientApp::RegisterScenes() {
 }
 
 void ClientApp::Boot() {
+    // The lobby's pages name their background as they show; until one has,
+    // a booted client shows the first, whatever an earlier client of this
+    // process showed last.
+    LobbyBackground::displaybackGround = 0;
     // The overlay has no camera of its own: the current scene's UI camera
     // reaches every root, and one camera per touch keeps a tap from firing twice.
     engine::GameObject* overlay = CreateUIRoot("Global UI", false);

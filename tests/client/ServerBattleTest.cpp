@@ -30,6 +30,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
+#include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
@@ -45,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -268,7 +270,15 @@ TEST_F(ServerBattleScreenTest, TheGamesetPageOfAWonStageThreeIsDrawnWholeInsideT
     ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
     StartSoloBattle();
-    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == PhaseState::Hero; }));
+    // The player's first turn opens with "Your turn", clear of the board.
+    PanelBattle* hud = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+        return Battle() && Battle()->CurState() == PhaseState::Hero && hud && hud->turnEffect &&
+               hud->turnEffect->ActiveInHierarchy();
+    }));
+    ASSERT_NE(Battle()->FrontCamera(), nullptr);
+    testing_support::ExpectTurnBannerAboveTheBoard(*hud->turnEffect, *Battle()->FrontCamera());
     PanelBattleSub* result = WinAndOpenTheResult();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !result->NextLocked(); }, 200));
@@ -279,6 +289,26 @@ TEST_F(ServerBattleScreenTest, TheGamesetPageOfAWonStageThreeIsDrawnWholeInsideT
     const engine::Image frame = device->ReadPixels();
     EXPECT_LT(testing_support::LargestWhiteSquare(frame), testing_support::BlankQuad);
     testing_support::ExpectNothingClipped({float(device->LogicalWidth()), float(device->LogicalHeight())});
+    // The page's dark shade covers the whole frame: along its edges, where
+    // the page puts nothing, every pixel lies between the shade's colours at
+    // the top and at the bottom (it darkens downwards) and none of the battle
+    // under it shows.
+    const engine::Color top = frame.GetPixel(frame.Width() / 2, 20);
+    const engine::Color bottom = frame.GetPixel(frame.Width() / 2, frame.Height() - 20);
+    EXPECT_LE(std::max({top.r, top.g, top.b}), 0.15f) << "a dark shade";
+    const auto between = [](float value, float low, float high) {
+        return value >= std::min(low, high) - 3.0f / 255.0f && value <= std::max(low, high) + 3.0f / 255.0f;
+    };
+    int shown = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) {
+            const bool edge = x < 30 || x >= frame.Width() - 30 || y < 100 || y >= frame.Height() - 150;
+            const engine::Color c = frame.GetPixel(x, y);
+            shown += edge && !(between(c.r, top.r, bottom.r) && between(c.g, top.g, bottom.g) &&
+                               between(c.b, top.b, bottom.b));
+        }
+    }
+    EXPECT_EQ(shown, 0) << "pixels of the battle at the frame's edges";
     testing_support::ExpectMatchesReference(frame, "battle_stage3_gameset");
 }
 

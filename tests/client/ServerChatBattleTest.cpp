@@ -40,6 +40,7 @@
 #include <fstream>
 #include <functional>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -48,6 +49,8 @@ namespace game {
 namespace {
 
 constexpr int Stage = 105;
+// How long a client waits for the events of its steps, from its start.
+constexpr std::chrono::seconds ClientSeconds{80};
 constexpr int Players = 2;
 constexpr const char* Accounts = R"({"accounts": [
     {"account": "chat1", "playerID": 10001, "name": "first", "playerGID": "1", "flag": 0, "createTime": 1},
@@ -68,23 +71,34 @@ std::string CurrentSceneName()
 // bubbles over the two heroes say ("player <id> <text>" per hero) to `out`.
 int RunClient(int port, int index, const std::filesystem::path& out, int entered, int go)
 {
+    // A connection of this client's own. The process's connection may have
+    // opened its event queue in an earlier test of the process; a fork
+    // shares that queue (an epoll set) with the test and the other client,
+    // and each would then take the other's socket events.
+    NetManager connection;
     engine::Engine engine;
     ClientApp app(engine);
     app.RegisterScenes();
     app.Boot();
     testing_support::installBuiltResources();
     GameData::Instance().LoadDesignDataFromBundle(ClientPrefs::GameLanguage());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    // Each step waits for its event; the deadline only ends a client whose
+    // event never comes (the test's own limit is later, so that it can tell
+    // which step that was).
+    const auto deadline = std::chrono::steady_clock::now() + ClientSeconds;
     // The server answers in real time (the connection's ping among them):
     // so do the frames.
     auto due = std::chrono::steady_clock::now();
+    auto frame = [&] {
+        due += std::chrono::microseconds(33333);
+        engine.Frame(1.0 / 30.0);
+        std::this_thread::sleep_until(due);
+    };
     auto runUntil = [&](const std::function<bool()>& condition) {
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
-            due += std::chrono::microseconds(33333);
-            engine.Frame(1.0 / 30.0);
-            std::this_thread::sleep_until(due);
+            frame();
         }
         return true;
     };
@@ -189,13 +203,13 @@ int RunClient(int port, int index, const std::filesystem::path& out, int entered
     for (int player = 0; player < Players; ++player)
         file << "player " << PlayerOf(player) << " " << said(player) << "\n";
     file.flush();
-    // Leaving at once would drop the other client's battle: stay until the
-    // test ends this process.
+    // Leaving at once would drop the other client's battle: stay, however
+    // long the other client takes, until the test ends this process.
     const char done = 'd';
     if (!file || write(entered, &done, 1) != 1)
         return 20;
-    runUntil([] { return false; });
-    return 0;
+    for (;;)
+        frame();
 }
 
 TEST(ServerChatBattleTest, AChatLineOfOneClientStandsOverItsHeroInTheOther)
@@ -218,17 +232,23 @@ TEST(ServerChatBattleTest, AChatLineOfOneClientStandsOverItsHeroInTheOther)
     for (auto& pair : go)
         ASSERT_EQ(pipe(pair), 0);
     pid_t children[Players] = {-1, -1};
+    const pid_t parent = getpid();
     for (int index = 0; index < Players; ++index) {
         const pid_t child = fork();
-        if (child == 0)
+        if (child == 0) {
+            // A client never outlives the test, whichever way the test ends.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(21);
             _exit(RunClient(server.Port(), index, outOf(index), marks[1], go[index][0]));
+        }
         children[index] = child;
     }
     int entered = 0;
     int finished = 0;
     int status[Players] = {-1, -1};
     bool exited[Players] = {false, false};
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto until = std::chrono::steady_clock::now() + ClientSeconds + std::chrono::seconds(10);
     while (finished < Players && std::chrono::steady_clock::now() < until) {
         server.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -250,6 +270,9 @@ TEST(ServerChatBattleTest, AChatLineOfOneClientStandsOverItsHeroInTheOther)
             }
         }
     }
+    if (finished < Players)
+        ADD_FAILURE() << "the clients did not finish in time: " << entered << " entered the battle, " << finished
+                      << " wrote their lines";
     for (int index = 0; index < Players; ++index) {
         if (!exited[index]) {
             kill(children[index], SIGKILL);

@@ -41,6 +41,12 @@
 #include "support/LogCapture.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
+#include "ui/framework/UISwitch.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+
+#include "ScreenChecks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,6 +106,27 @@ protected:
     }
 
     bool InHeroPhase() const { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }
+
+    // A tap at the middle of a control as the touch script of --touches
+    // pushes it: down in one frame and up in the next.
+    void Tap(const engine::GameObject* control)
+    {
+        ASSERT_NE(control, nullptr);
+        engine::UICamera* camera = engine::UICamera::Main();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec2 at = camera->WorldToScreen(control->GetTransform().Position());
+        const int frame = 1;
+        std::string error;
+        auto script = game::TouchScript::Parse(std::to_string(frame) + " " + std::to_string(at.x) + " " +
+                                                   std::to_string(at.y) + " down\n" + std::to_string(frame + 1) +
+                                                   " " + std::to_string(at.x) + " " + std::to_string(at.y) + " up\n",
+                                               error);
+        ASSERT_TRUE(script.has_value()) << error;
+        for (int drawn = 0; drawn < 3; ++drawn) {
+            script->Step(drawn, engine::Input::Current());
+            engine.Frame(1.0 / 30.0);
+        }
+    }
 
     engine::Engine engine;
     game::ClientApp app;
@@ -238,24 +265,7 @@ TEST_F(TestBattleTest, TheTurnBannerStandsAboveTheBoardsTopTwoRows)
     }));
     const engine::Camera* camera = Battle()->FrontCamera();
     ASSERT_NE(camera, nullptr);
-    const glm::vec2 screenSize{float(camera->TargetWidth()), float(camera->TargetHeight())};
-    const auto* banner = hud->turnEffect->GetComponent<engine::UIWidget>();
-    ASSERT_NE(banner, nullptr);
-    float bannerBottom = 0.0f;
-    for (const glm::vec3& corner : banner->WorldCorners())
-        bannerBottom = std::max(bannerBottom, engine::UIRoot::WorldToScreen(corner, screenSize).y);
-    // The rows' centres on screen (from the top), whichever way up the board is.
-    std::vector<float> rows;
-    for (int y = 0; y < 8; ++y) {
-        float sum = 0.0f;
-        for (int x = 0; x < 6; ++x)
-            sum += screenSize.y - camera->WorldToScreenPoint(game::Map::MapToWorldPoint({x, y}, 1, true)).y;
-        rows.push_back(sum / 6.0f);
-    }
-    std::sort(rows.begin(), rows.end());
-    const float boardTop = rows[0] - (rows[1] - rows[0]) / 2.0f;
-    EXPECT_LE(bannerBottom, boardTop + 1.0f) << "the banner's lower edge against the board's top edge";
-    EXPECT_GT(bannerBottom, 0.0f) << "on the screen";
+    testing_support::ExpectTurnBannerAboveTheBoard(*hud->turnEffect, *camera);
 }
 
 TEST_F(TestBattleTest, TwoTapsOnACellInReachWalkTheHeroThere)
@@ -520,31 +530,13 @@ TEST_F(TestBattleTest, WithASignedInPlayerTheResultsNextButtonGoesToTheLobbyAndK
 TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTheMenu)
 {
     ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
-    // Touches go in as the touch script of --touches pushes them: a tap at
-    // the middle of each control, down in one frame and up in the next.
-    const auto tap = [this](engine::GameObject* control) {
-        ASSERT_NE(control, nullptr);
-        engine::UICamera* camera = engine::UICamera::Main();
-        ASSERT_NE(camera, nullptr);
-        const glm::vec2 at = camera->WorldToScreen(control->GetTransform().Position());
-        const int frame = 1;
-        std::string error;
-        auto script = game::TouchScript::Parse(std::to_string(frame) + " " + std::to_string(at.x) + " " +
-                                                   std::to_string(at.y) + " down\n" + std::to_string(frame + 1) +
-                                                   " " + std::to_string(at.x) + " " + std::to_string(at.y) + " up\n",
-                                               error);
-        ASSERT_TRUE(script.has_value()) << error;
-        for (int drawn = 0; drawn < 3; ++drawn) {
-            script->Step(drawn, engine::Input::Current());
-            engine.Frame(1.0 / 30.0);
-        }
-    };
+    // Touches go in as the touch script of --touches pushes them.
     game::PanelBattle* hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
     ASSERT_NE(hud, nullptr);
-    tap(hud->btnMenu.Get());
+    Tap(hud->btnMenu.Get());
     ASSERT_TRUE(RunUntil([&] { return hud->tfMenuPage->ActiveInHierarchy(); }, 60)) << "the menu opens";
     RunUntil([] { return false; }, 15);
-    tap(hud->btnMenuOption[0].Get());
+    Tap(hud->btnMenuOption[0].Get());
     game::PanelMsgbox* box = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -554,7 +546,7 @@ TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTh
         120))
         << "the surrender question";
     RunUntil([] { return false; }, 15);
-    tap(box->_yesnoPageBtnYes.Get());
+    Tap(box->_yesnoPageBtnYes.Get());
 
     // The surrender went out through the battle queue and came back: the
     // local player has lost, and with no player left on its side the
@@ -581,6 +573,74 @@ TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTh
     EXPECT_EQ(report->Shown()->winType, game::SceneBattle::WIN_TYPE_LOSE);
     EXPECT_EQ(Battle()->CurBattleResult(), 3 - game::BattleGlobal::Instance().MyPlayerTeamID())
         << "the computer's side wins";
+}
+
+// The surrender question over the open battle menu: the box's shade dims
+// the menu's toggles and takes their touches until the box is answered.
+TEST_F(TestBattleTest, TheSurrenderQuestionsShadeDimsTheMenusTogglesAndTakesTheirTouches)
+{
+    auto device = engine::RenderDevice::Create({.headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    const glm::vec2 screen{float(device->LogicalWidth()), float(device->LogicalHeight())};
+    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+    game::PanelBattle* hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
+    Tap(hud->btnMenu.Get());
+    ASSERT_TRUE(RunUntil([&] { return hud->tfMenuPage->ActiveInHierarchy(); }, 60)) << "the menu opens";
+    RunUntil([] { return false; }, 15);
+    // Battle grid, music and sound: the box's page covers the last two.
+    std::vector<const engine::GameObject*> toggles;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        ASSERT_NE(hud->btnMenuOption[i]->GetComponent<game::UISwitch>(), nullptr);
+        toggles.push_back(hud->btnMenuOption[i].Get());
+    }
+    const auto see = [&] {
+        renderer.RenderFrame();
+        const engine::Image frame = device->ReadPixels();
+        std::vector<testing_support::ControlSeen> seen;
+        for (const engine::GameObject* toggle : toggles)
+            seen.push_back(testing_support::SeeControl(frame, *toggle, screen));
+        return seen;
+    };
+    const std::vector<testing_support::ControlSeen> open = see();
+
+    Tap(hud->btnMenuOption[0].Get());
+    game::PanelMsgbox* box = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(game::PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_yesnoPage->ActiveSelf();
+        },
+        120))
+        << "the surrender question";
+    // Past the box's opening animation.
+    RunUntil([] { return false; }, 30);
+    const std::vector<testing_support::ControlSeen> asked = see();
+    const testing_support::ScreenRect page = testing_support::PageOf(*box->_yesnoPage, screen);
+    int shaded = 0;
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        testing_support::ExpectShadedAndBlocked(open[i], asked[i], *toggles[i], box->GetGameObject(), page);
+        shaded += asked[i].rect.bottom <= page.top;
+    }
+    EXPECT_GE(shaded, 1) << "a toggle above the box's page, under its shade alone";
+    // A tap on the battle grid's toggle changes nothing under the box.
+    const bool grid = toggles[0]->GetComponent<game::UISwitch>()->Value();
+    Tap(toggles[0]);
+    EXPECT_EQ(toggles[0]->GetComponent<game::UISwitch>()->Value(), grid);
+    EXPECT_TRUE(box->IsWaitingForAnswer());
+
+    // Answered, the box leaves the toggles as bright and as touchable as before.
+    Tap(box->_yesnoPageBtnNo.Get());
+    ASSERT_TRUE(RunUntil([&] { return !box->IsWaitingForAnswer() && !box->IsActive(); }, 120));
+    RunUntil([] { return false; }, 15);
+    const std::vector<testing_support::ControlSeen> answered = see();
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        EXPECT_TRUE(testing_support::IsWithin(answered[i].touched, *toggles[i])) << toggles[i]->Name();
+        EXPECT_GT(answered[i].brightness, open[i].brightness * 0.8f) << toggles[i]->Name();
+    }
+    EXPECT_FALSE(game::BattleGlobal::Instance().MyPlayer()->isLose()) << "no surrender went out";
 }
 
 #else

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneServices.h"
 #include "scenes/SceneStage.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/framework/TextWidgets.h"
 #include "ui/framework/UISwitch.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing {
@@ -227,6 +230,36 @@ TEST_F(PanelBattleReplayTest, HidingTheBarDropsAPendingQuestion)
     Click(bar->btnSlowPlay);
     EXPECT_EQ(bar->SpeedMode(), 1) << "the bar takes clicks again";
     EXPECT_EQ(SpeedSprite(), "log_x2");
+}
+
+// The bar as the player sees it: every button inside the 720-wide frame,
+// and the three switches each named apart (the play/pause toggle once read
+// "Pause" beside the pause button).
+TEST_F(PanelBattleReplayTest, TheBarsButtonsStandInsideTheFrameAndItsSwitchesAreNamedApart)
+{
+    ASSERT_NE(bar, nullptr);
+    const float strip = StripX();
+    int buttons = 0;
+    for (engine::Transform* child : bar->ReplayObject->GetTransform().Children()) {
+        engine::GameObject& button = child->GetGameObject();
+        if (!button.ActiveSelf() || !button.GetComponent<engine::UIButton>())
+            continue;
+        const auto* widget = button.GetComponent<engine::UIWidget>();
+        ASSERT_NE(widget, nullptr) << button.Name();
+        const float x = strip + child->LocalPosition().x;
+        EXPECT_GE(x - widget->Width() / 2.0f, -360.0f) << button.Name();
+        EXPECT_LE(x + widget->Width() / 2.0f, 360.0f) << button.Name();
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 6);
+    std::vector<std::pair<int, int>> names;
+    for (const auto* toggle : {&bar->btnSpeedUp, &bar->btnPause, &bar->btnPlay}) {
+        const auto* label = (*toggle)->GetComponentInChildren<QXLabel>(true);
+        ASSERT_NE(label, nullptr) << (*toggle)->Name();
+        names.emplace_back(int(label->UITypeID), label->UIStringID);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "no two switches say the same";
 }
 
 } // namespace
