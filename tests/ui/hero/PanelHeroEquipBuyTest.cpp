@@ -53,9 +53,10 @@ protected:
         // The server keeps hero 2 as the screen starts with it: two weapon
         // pages, one rune page, every rune slot but 2, 7 and 12 open.
         std::string error;
-        ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001},
+        ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001, "money": 4000},
             "heroes": {"runeSlotMask": 3963, "owned": [{"id": 2, "wins": 0, "weaponPages": 2, "runePages": 1}]},
-            "shop": [{"id": 14, "group": 5, "open": 1, "productType": 14, "productCount": 1, "productID1": 16}]})",
+            "shop": [{"id": 14, "group": 5, "open": 1, "productType": 14, "productCount": 1, "productID1": 16,
+                      "priceType1": 7, "price1": 2000, "priceType2": 0, "price2": 0, "productID2": 0}]})",
                                                           error))
             << error;
         link.Connect();
