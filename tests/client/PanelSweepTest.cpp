@@ -36,6 +36,8 @@ namespace {
 // each with the reason it is not opened.
 const std::map<std::string, std::string> Excused = {
     {"Panel_choice", "hides itself at once while the server offers no choice (its own tests open it with one)"},
+    {"Panel_SkillInfo", "closes itself at once when opened without the skill it explains (its own tests open it "
+                        "with one)"},
     {"ui_test_panel", "the UI kit's showcase of every widget kind; it carries no panel script"},
     {"Panel_battlefield", "the container of the units' bars and floating texts: it draws only what units ask of it "
                           "(its own tests open it)"},

@@ -21,6 +21,7 @@
 #include "engine/templates/TemplateValues.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/items/ItemComponents.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/TextWidgets.h"

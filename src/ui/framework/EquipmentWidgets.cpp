@@ -21,19 +21,6 @@ void ListWidgetStandIn::Show(const std::string& text) {
     if (target) target->SetText(text);
 }
 
-void SkillListHandler::SetInfo(int skillId, bool usable) {
-    skillId_ = skillId;
-    usable_ = usable;
-    Show(skillId > 0 ? "S" + std::to_string(skillId) : "");
-    SetInteractable<UIDragDropSkill>(GetGameObject(), usable);
-}
-
-void SkillListHandler::IsSelect(bool value) {
-    selected_ = value;
-    if (engine::GameObject* look = select.Get()) look->SetActive(value);
-    OnSelected(value);
-}
-
 void Hero2DHandler::SetHero(int dataID, bool isEnemy, const std::string& name) {
     dataId_ = dataID;
     isEnemy_ = isEnemy;

@@ -9,14 +9,13 @@
 #include <string>
 
 namespace engine {
-class GameObject;
 class UILabel;
 }
 
 namespace game {
 
 // What drag and drop uses of the hero-equipment and social screens' list
-// widgets. The skill, portrait and chest items are stand-ins until their
+// widgets. The portrait and chest items are stand-ins until their
 // screens exist: they keep their values and write them into a label on
 // their object.
 
@@ -27,7 +26,7 @@ enum class EnumChestState { LOCK = 0, OPEN = 1, WAIT = 2 };
 
 // What the drag components and the screens below the item library use of
 // its list items (src/ui/items fills these in): the rune item, the big
-// weapon card and the small weapon icon.
+// weapon card, the small weapon icon and the skill item.
 class RuneItemView : public engine::Component {
 public:
     virtual int RuneID() const = 0;
@@ -55,6 +54,14 @@ public:
     virtual void SetInfo(int weaponId, bool enable) = 0;
 };
 
+// The summon skill item (the skill list's and the skill slots').
+class SkillItemView : public engine::Component {
+public:
+    virtual int GetSkillID() const = 0;
+    // An unusable skill cannot be dragged.
+    virtual void SetInfo(int skillId, bool usable) = 0;
+};
+
 // The base of the stand-ins: the label they show their values in.
 class ListWidgetStandIn : public engine::Component {
 public:
@@ -62,31 +69,6 @@ public:
 
 protected:
     void Show(const std::string& text);
-};
-
-class SkillListHandler : public ListWidgetStandIn {
-public:
-    int GetSkillID() const { return skillId_; }
-    // A skill that cannot be used cannot be dragged.
-    void SetInfo(int skillId, bool usable);
-    bool Usable() const { return usable_; }
-    // The mana the skill costs, shown beside it.
-    int Cost() const { return cost_; }
-    void SetCost(int cost) { cost_ = cost; }
-    // The selected look (the `select` object, optional); writing it tells
-    // OnSelected.
-    engine::Ref<engine::GameObject> select;
-    bool IsSelect() const { return selected_; }
-    void IsSelect(bool value);
-
-protected:
-    virtual void OnSelected(bool isSelected) {}
-
-private:
-    bool selected_ = false;
-    int skillId_ = 0;
-    bool usable_ = true;
-    int cost_ = 0;
 };
 
 // A unit's 2D portrait with its player's name, VIP marks and frame (a rank

@@ -234,13 +234,13 @@ void UIDragDropRune::ReleaseCarried() {
 }
 
 engine::GameObject* UIDragDropSkill::FindCopy(engine::Transform& layer) const {
-    return ChildWith<SkillListHandler>(layer);
+    return ChildWith<SkillItemView>(layer);
 }
 
 void UIDragDropSkill::FillCopy(engine::GameObject& copy) {
-    const SkillListHandler* source = GetGameObject().GetComponent<SkillListHandler>();
+    const SkillItemView* source = GetGameObject().GetComponent<SkillItemView>();
     if (source)
-        if (auto* shown = copy.GetComponent<SkillListHandler>()) shown->SetInfo(source->GetSkillID(), true);
+        if (auto* shown = copy.GetComponent<SkillItemView>()) shown->SetInfo(source->GetSkillID(), true);
 }
 
 UIDragDropEquipItem* UIDragDropSkill::CopyItem(engine::GameObject& copy) const {

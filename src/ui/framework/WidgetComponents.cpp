@@ -347,7 +347,7 @@ void RegisterDragItem(engine::ComponentRegistry& registry, const char* name) {
 }
 
 // The stand-in list widgets take their sample value from templates: `id`
-// (skills are shown usable).
+// (a portrait's unit, a small portrait's skin, a chest's type).
 template <class Widget>
 void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
     registry.Register<Widget>(name, [](Widget& w, const json& p, TemplateContext& x) {
@@ -358,10 +358,8 @@ void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
             w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
         } else if constexpr (std::is_same_v<Widget, Hero2DHandler>) {
             w.SetHero(*id, false, {});
-        } else if constexpr (std::is_same_v<Widget, HeroHandler>) {
-            w.SetSkin(*id);
         } else {
-            w.SetInfo(*id, true);
+            w.SetSkin(*id);
         }
     });
 }
@@ -388,7 +386,6 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     RegisterDragItem<UIDragDropWeapon>(registry, "UIDragDropWeapon");
     RegisterDragItem<UIDragDropWeaponSmall>(registry, "UIDragDropWeaponSmall");
     RegisterDragItem<UIDragDropPageViewItem>(registry, "UIDragDropPageViewItem");
-    RegisterListWidget<SkillListHandler>(registry, "SkillListHandler");
     RegisterListWidget<Hero2DHandler>(registry, "Hero2DHandler");
     RegisterListWidget<ChestHandler>(registry, "ChestHandler");
     RegisterListWidget<HeroHandler>(registry, "HeroHandler");

@@ -9,9 +9,11 @@
 #include "engine/ui/UISprite.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/hero/detail/PanelShowWeapon.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/RuneListHandler.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/ItemComponents.h"
@@ -77,6 +79,13 @@ void ReadHeroEquip(PanelHeroEquip& panel, const json& p, TemplateContext& x) {
     TACTICS_OBJECT(dragTab_rune);
     TACTICS_OBJECTS(spEditPageWeaponSelect);
     TACTICS_OBJECTS(spEditPageRuneSelect);
+    TACTICS_COMPONENTS(btnSkill);
+    TACTICS_COMPONENT(pvSkillPage);
+    TACTICS_OBJECT(BtnNext);
+    TACTICS_OBJECT(BtnBefore);
+    TACTICS_OBJECT(skillSlotLight);
+    TACTICS_COMPONENTS(btnSummonSkill);
+    TACTICS_OBJECTS(dropSummonSkill);
     TACTICS_COMPONENT(dragTabNum_weapon);
     TACTICS_COMPONENT(dragTabNum_rune);
     TACTICS_OBJECT(funcArea);

@@ -7,7 +7,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/items/BuyingComponet.h"
+#include "ui/items/PanelSkillInfo.h"
 #include "ui/items/RuneListHandler.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 
@@ -72,6 +74,15 @@ void ReadRune(RuneListHandler& r, const json& p, TemplateContext& x) {
     Sample(p, x, [&r](int id, int count) { r.SetRuneID(id, count, EnumRuneDisplayMode::Normal, eShowType::EQUIP); });
 }
 
+void ReadSkill(SkillListHandler& s, const json& p, TemplateContext& x) {
+    V::ComponentRef(p, "skillLabelName", x, s.skillLabelName);
+    V::ComponentRef(p, "skillIcon", x, s.skillIcon);
+    V::ComponentRef(p, "skillCost", x, s.skillCost);
+    V::ComponentRef(p, "skillGlass", x, s.skillGlass);
+    V::ObjectRef(p, "select", x, s.select);
+    Sample(p, x, [&s](int id, int) { s.SetInfo(id, true); });
+}
+
 void ReadBuying(BuyingComponet& b, const json& p, TemplateContext& x) {
     V::ObjectRef(p, "_btnMoney", x, b._btnMoney);
     V::ComponentRef(p, "_lbMoney", x, b._lbMoney);
@@ -81,13 +92,34 @@ void ReadBuying(BuyingComponet& b, const json& p, TemplateContext& x) {
     if (auto v = V::Vec3(p, "_oldGoldPos", x)) b._oldGoldPos = *v;
 }
 
+void ReadSkillInfo(PanelSkillInfo& panel, const json& p, TemplateContext& x) {
+    V::ObjectRef(p, "root", x, panel.root);
+    V::ObjectRefs(p, "btnClose", x, panel.btnClose);
+    V::ComponentRef(p, "spSkillIcon", x, panel.spSkillIcon);
+    V::ComponentRef(p, "lbSkillName", x, panel.lbSkillName);
+    V::ComponentRef(p, "lbSkillContent", x, panel.lbSkillContent);
+    V::ComponentRef(p, "lbCloseHint", x, panel.lbCloseHint);
+    V::ComponentRef(p, "lbDiamondCost", x, panel.lbDiamondCost);
+    V::ObjectRef(p, "btnBuy", x, panel.btnBuy);
+    V::ComponentRef(p, "lbSkillState", x, panel.lbSkillState);
+    V::ComponentRef(p, "lbMoneyCost", x, panel.lbMoneyCost);
+    V::ObjectRef(p, "btnMoneyBuy", x, panel.btnMoneyBuy);
+    V::ObjectRef(p, "btnShowSkill", x, panel.btnShowSkill);
+    V::ComponentRef(p, "spSkillRange", x, panel.spSkillRange);
+    V::ObjectRef(p, "manualPage", x, panel.manualPage);
+    V::ComponentRef(p, "blackBg", x, panel.blackBg);
+    V::ComponentRef(p, "blackBgDark", x, panel.blackBgDark);
+}
+
 } // namespace
 
 void RegisterItemComponents(engine::ComponentRegistry& registry) {
     registry.Register<WeaponSmallHandler>("WeaponSmallHandler", ReadSmall);
     registry.Register<WeaponCardHandler>("WeaponCardHandler", ReadCard);
     registry.Register<RuneListHandler>("RuneListHandler", ReadRune);
+    registry.Register<SkillListHandler>("SkillListHandler", ReadSkill);
     registry.Register<BuyingComponet>("BuyingComponet", ReadBuying);
+    registry.Register<PanelSkillInfo>("PanelSkillInfo", ReadSkillInfo);
 }
 
 } // namespace game

@@ -7,7 +7,8 @@ class ComponentRegistry;
 namespace game {
 
 // The template components of the item library: the weapon card, the small
-// weapon icon, the rune item and the price block.
+// weapon icon, the rune item, the skill item, the price block and the skill
+// information popup.
 void RegisterItemComponents(engine::ComponentRegistry& registry);
 
 } // namespace game

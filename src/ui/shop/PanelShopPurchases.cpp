@@ -12,7 +12,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "ui/battle/hud/ShowSkillParam.h"
+#include "ui/items/ShowSkillParam.h"
 #include "scenes/SceneBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
@@ -118,7 +118,7 @@ void PanelShop::OnClickSkill(engine::GameObject& row)
     param.title = skill->SkillName();
     param.content = GameData::Instance().GetSkillFormatDes(skillID, nullptr);
     param.ID = skillID;
-    param.showType = ShowSkillParam::Equip;
+    param.showType = SkillShowMode::Equip;
     param.callBack = [this](MsgboxAck ack) { return RoutinePtr(cbBuySkill(ack)); };
     ShowPanel(SkillInfoPanel, param);
 }

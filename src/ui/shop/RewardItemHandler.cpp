@@ -17,7 +17,7 @@
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerWeapon.h"
-#include "ui/battle/hud/ShowSkillParam.h"
+#include "ui/items/ShowSkillParam.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/ListRowBases.h"
@@ -655,7 +655,7 @@ void RewardItemHandler::OnBtnShowReward(engine::GameObject&) {
         param.title = skill->SkillName();
         param.content = GameData::Instance().GetSkillFormatDes(rewardID_, nullptr);
         param.ID = rewardID_;
-        param.showType = ShowSkillParam::Equip;
+        param.showType = SkillShowMode::Equip;
         panels->SetPanelActive("Panel_SkillInfo", true, param);
         return;
     }

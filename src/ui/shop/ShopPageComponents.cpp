@@ -66,7 +66,10 @@ void ReadShopItem(ShopItemHandler& row, const json& p, engine::TemplateContext& 
 
 void ReadSkillRow(SkillListShopHandler& row, const json& p, engine::TemplateContext& x)
 {
-    TACTICS_COMPONENT(row, label);
+    TACTICS_COMPONENT(row, skillLabelName);
+    TACTICS_COMPONENT(row, skillIcon);
+    TACTICS_COMPONENT(row, skillCost);
+    TACTICS_COMPONENT(row, skillGlass);
     TACTICS_OBJECT(row, select);
     TACTICS_OBJECT(row, _iconGroup);
     TACTICS_COMPONENT(row, _lbPriceMoney);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "player/commerce/ManagerShop.h"
 #include "ui/shop/ShopRibbons.h"
 
@@ -13,7 +14,10 @@ engine::Component* SkillListShopHandler::CloneOnto(engine::GameObject& object) c
     auto* copy = object.AddComponent<SkillListShopHandler>();
     const engine::Transform& root = GetTransform();
     RowRefs& refs = copy->clonedRefs_;
-    refs.Copy(root, label, copy->label);
+    refs.Copy(root, skillLabelName, copy->skillLabelName);
+    refs.Copy(root, skillIcon, copy->skillIcon);
+    refs.Copy(root, skillCost, copy->skillCost);
+    refs.Copy(root, skillGlass, copy->skillGlass);
     refs.Copy(root, select, copy->select);
     refs.Copy(root, _iconGroup, copy->_iconGroup);
     refs.Copy(root, _lbPriceMoney, copy->_lbPriceMoney);

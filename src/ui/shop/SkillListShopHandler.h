@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/RowRefs.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/shop/ShopRowPulse.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 // The hero equipment screen's purchases against the development server:
 // what each sends, the balance checks before any box, and what the screen
-// shows after the server's answer. (The hero message that follows is read by
+// shows after the server's answer (pages, slots and summon skills). (The hero message that follows is read by
 // the client's receivers: tests/client has that road.)
 
 #include "scenes/lobby/LobbyTestWorld.h"
@@ -8,9 +8,11 @@
 #include "design/GameData.h"
 #include "engine/core/Transform.h"
 #include "player/DevServerSession.h"
+#include "design/PanelUiDefine.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerRune.h"
+#include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/PlayerGlobal.h"
@@ -19,6 +21,7 @@
 #include "ui/framework/QxEventListener.h"
 #include "ui/hero/AnsweringGlobal.h"
 #include "ui/hero/HeroComponents.h"
+#include "ui/hero/SkillOffer.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/RuneListHandler.h"
@@ -50,8 +53,10 @@ protected:
         // The server keeps hero 2 as the screen starts with it: two weapon
         // pages, one rune page, every rune slot but 2, 7 and 12 open.
         std::string error;
-        ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001},
-            "heroes": {"runeSlotMask": 3963, "owned": [{"id": 2, "wins": 0, "weaponPages": 2, "runePages": 1}]}})",
+        ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001, "money": 4000},
+            "heroes": {"runeSlotMask": 3963, "owned": [{"id": 2, "wins": 0, "weaponPages": 2, "runePages": 1}]},
+            "shop": [{"id": 14, "group": 5, "open": 1, "productType": 14, "productCount": 1, "productID1": 16,
+                      "priceType1": 7, "price1": 2000, "priceType2": 0, "price2": 0, "productID2": 0}]})",
                                                           error))
             << error;
         link.Connect();
@@ -225,6 +230,36 @@ TEST_F(PanelHeroEquipBuyTest, ThePayBoxOfTheRunePageCoverBuysWithTheChosenCurren
 
     Press(screen->OnClickRuneLock(*screen->lockedRunePageBG));
     EXPECT_EQ(link.Count(331), 1) << "the box closed: nothing sent";
+}
+
+// A summon skill on sale for money, bought from its popup and from the
+// skill page's price block: the shop purchase 299 for the skill's offer,
+// then the shop's confirmation.
+TEST_F(PanelHeroEquipBuyTest, ASkillIsBoughtFromItsPopupOrThePriceBlockThroughTheShopPurchase) {
+    using hero_testing::RallyItem;
+    ManagerSkill::Instance().Init();
+    hero_testing::OfferRally(true);
+    Open(eheroEqMode::Skill);
+    screen->_selectSkillID = hero_testing::Rally;
+    screen->MarkUIDirty();
+    Pump(2);
+    ASSERT_TRUE(screen->BuyingInfo->GetGameObject().ActiveSelf()) << "the focused skill's price";
+    EXPECT_EQ(Price(MoneyButton()), 2000);
+
+    PlayerGlobal::Instance()->Money(2000);
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->cbBuySkill(MsgboxAck::MoneyBuy));
+    ASSERT_EQ(link.Count(299), 1);
+    EXPECT_EQ(link.bodies[299], (Bytes{RallyItem, 0, 1, 0, 7})) << "item 14, one, paid in money";
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes.back(), GameData::GetUIString(PanelUiDefine::PANEL_SHOP, 3, "[FF0000]Rally[-]"))
+        << "the shop confirms the purchase";
+
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->OnClickPayMoney(MoneyButton()));
+    EXPECT_EQ(link.Count(299), 2) << "the price block buys the focused skill the same way";
+    EXPECT_EQ(link.Count(331), 0);
+    hero_testing::OfferRally(false);
 }
 
 } // namespace

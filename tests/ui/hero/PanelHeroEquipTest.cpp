@@ -14,24 +14,34 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/TextMarkup.h"
+#include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/equip/HeroLoadoutRecord.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerRune.h"
+#include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/FunctionStateManager.h"
+#include "player/profile/PlayerGlobal.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
+#include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
+#include "ui/framework/QxEventListener.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/hero/AnsweringGlobal.h"
 #include "ui/hero/HeroComponents.h"
+#include "ui/hero/SkillOffer.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/BuyingComponet.h"
+#include "ui/items/PanelSkillInfo.h"
+#include "ui/items/ShowSkillParam.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/RuneEquipParm.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
@@ -708,6 +718,268 @@ TEST_F(PanelHeroEquipTabsTest, EachTutorialCodeDoesItsStep) {
         step.check(*this);
         Go("home");
     }
+}
+
+// The summon-skill page: the list of owned and sold skills a page at a time,
+// the two slots filled and exchanged by drag, the skill popup with its
+// purchase, and the tutorial's skill steps.
+class PanelHeroEquipSkillTest : public PanelHeroEquipTabsTest {
+protected:
+    static constexpr int SecondWind = 9, Blink = 15, Rally = hero_testing::Rally;
+    void SetUp() override {
+        PanelHeroEquipTabsTest::SetUp();
+        ManagerSkill::Instance().Init();
+        ManagerSkill::Instance().GetItem(SecondWind)->State = true;
+        ManagerSkill::Instance().GetItem(Blink)->State = true;
+        hero->SetSummonSkill(0, SecondWind);
+        hero->SetSummonSkill(1, Blink);
+        copy = engine::GameObject::Create("dragged skill");
+        dragged = copy->AddComponent<SkillListHandler>();
+    }
+    void TearDown() override {
+        engine::UIDragDropContainer::current = nullptr;
+        engine::Object::Destroy(copy);
+        PlayerGlobal::Instance()->Money(0);
+        hero_testing::OfferRally(false);
+        PanelHeroEquipTabsTest::TearDown();
+    }
+    SkillListHandler& Icon(int i) { return *screen->btnSkill[static_cast<std::size_t>(i)]; }
+    engine::UIDragDropContainer* Slot(int i) {
+        return engine::UIDragDropContainer::Get(*screen->dropSummonSkill[static_cast<std::size_t>(i)]);
+    }
+    // A skill icon dragged out of slot `from`: the slot's container fires.
+    void DragOut(int from) {
+        engine::UIDragDropContainer::current = Slot(from);
+        screen->OnDragSkill(*copy);
+        engine::UIDragDropContainer::current = nullptr;
+    }
+    // A skill icon showing `skill` dropped on slot `to`.
+    void DropOn(int to, int skill) {
+        dragged->SetInfo(skill, true);
+        engine::UIDragDropContainer::current = Slot(to);
+        screen->OnDropSkill(*copy);
+        engine::UIDragDropContainer::current = nullptr;
+    }
+    std::pair<int, int> Slots() const { return {hero->GetSummonSkill(0), hero->GetSummonSkill(1)}; }
+    const ShowSkillParam* ShownSkill() {
+        auto* popup = Panels().GetPanel<PanelSkillInfo>(PanelSkillInfo::PanelName);
+        return popup && popup->IsActive() && popup->CurrentParam() ? &*popup->CurrentParam() : nullptr;
+    }
+
+    engine::GameObject* copy = nullptr;
+    SkillListHandler* dragged = nullptr;
+};
+
+TEST_F(PanelHeroEquipSkillTest, ThePageListsTheOwnedAndSoldSkillsAndTheStripSlidesToIt) {
+    hero_testing::OfferRally(true);
+    Open(Pram(eheroEqMode::Skill));
+    EXPECT_EQ(screen->MissingParts(), std::vector<std::string>{});
+    Run(12);
+    EXPECT_FLOAT_EQ(screen->pageMover->GetTransform().LocalPosition().x, -1540.0f);
+    EXPECT_TRUE(screen->EquipPage[0]->ActiveSelf());
+    EXPECT_FALSE(screen->EquipPage[1]->ActiveSelf());
+    EXPECT_EQ(screen->_lastHeroEqMode, eheroEqMode::Skill);
+    ASSERT_EQ(screen->btnSkill.size(), 8u);
+    EXPECT_EQ(screen->_curMaxPage, 0);
+    EXPECT_FALSE(screen->BtnNext->ActiveSelf());
+    EXPECT_FALSE(screen->BtnBefore->ActiveSelf());
+    const std::vector<std::pair<int, bool>> shown{{SecondWind, true}, {Blink, true}, {Rally, false}};
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(Icon(static_cast<int>(i)).GetGameObject().ActiveSelf(), i < shown.size());
+        if (i >= shown.size()) continue;
+        EXPECT_EQ(Icon(static_cast<int>(i)).GetSkillID(), shown[i].first);
+        EXPECT_EQ(Icon(static_cast<int>(i)).GetSkillState(), shown[i].second) << "sold, not owned: not usable";
+    }
+    EXPECT_EQ(screen->btnSummonSkill[0]->GetSkillID(), SecondWind);
+    EXPECT_EQ(screen->btnSummonSkill[1]->GetSkillID(), Blink);
+    EXPECT_FALSE(screen->BuyingInfo->GetGameObject().ActiveSelf()) << "no skill in focus";
+    EXPECT_FALSE(screen->Group_wear->ActiveSelf());
+}
+
+TEST_F(PanelHeroEquipSkillTest, NoSkillsLeaveOnePageWithoutArrowsAndTwoFullPagesHaveTwo) {
+    ManagerSkill::Instance().Init();
+    hero->SetSummonSkill(0, 0);
+    hero->SetSummonSkill(1, 0);
+    Open(Pram(eheroEqMode::Skill));
+    EXPECT_EQ(screen->_curMaxPage, 0);
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(Icon(i).GetGameObject().ActiveSelf()) << i;
+    EXPECT_FALSE(screen->BtnNext->ActiveSelf());
+    EXPECT_FALSE(screen->BtnBefore->ActiveSelf());
+    EXPECT_FALSE(screen->btnSummonSkill[0]->GetGameObject().ActiveSelf()) << "an empty slot shows no skill";
+
+    // Sixteen owned skills: the three of the table and thirteen the server named.
+    for (int id : {SecondWind, Blink, Rally}) ManagerSkill::Instance().GetItem(id)->State = true;
+    for (int id = 101; id <= 113; ++id) {
+        const SingleSkill owned(id, true);
+        ManagerSkill::Instance().AddItem(&owned);
+    }
+    screen->MarkUIDirty();
+    Run(2);
+    EXPECT_EQ(screen->_curMaxPage, 1);
+    EXPECT_TRUE(screen->BtnNext->ActiveSelf());
+    EXPECT_FALSE(screen->BtnBefore->ActiveSelf());
+    screen->NextPage(*screen->BtnNext);
+    Run(30);
+    EXPECT_EQ(screen->pvSkillPage->Page(), 1);
+    EXPECT_FALSE(screen->BtnNext->ActiveSelf());
+    EXPECT_TRUE(screen->BtnBefore->ActiveSelf());
+    EXPECT_EQ(Icon(0).GetSkillID(), 106) << "the second page starts with the ninth skill";
+    EXPECT_TRUE(Icon(7).GetGameObject().ActiveSelf());
+    for (int id = 101; id <= 113; ++id) ManagerSkill::Instance().GetItem(id)->State = false;
+}
+
+TEST_F(PanelHeroEquipSkillTest, DragsExchangeTheSlotsReplaceASkillAndTheRedrawStoresThem) {
+    Open(Pram(eheroEqMode::Skill));
+    DragOut(0);
+    EXPECT_EQ(Slots(), std::make_pair(0, Blink)) << "the slot is empty while the skill is carried";
+    EXPECT_EQ(dragged->GetSkillID(), SecondWind);
+    DropOn(1, SecondWind);
+    EXPECT_EQ(Slots(), std::make_pair(Blink, SecondWind)) << "slot 0 onto slot 1 exchanges";
+    DragOut(1);
+    DropOn(1, SecondWind);
+    EXPECT_EQ(Slots(), std::make_pair(Blink, SecondWind)) << "dropped back where it came from";
+
+    screen->OnDragSkillInfo(Icon(0).GetGameObject());
+    DropOn(0, SecondWind);
+    EXPECT_EQ(Slots(), std::make_pair(SecondWind, Blink)) << "a list skill the other slot holds: the slots exchange";
+    screen->OnDragSkillInfo(Icon(2).GetGameObject());
+    DropOn(1, Rally);
+    EXPECT_EQ(Slots(), std::make_pair(SecondWind, Rally)) << "a list skill replaces the slot's";
+
+    DragOut(0);  // and dropped nowhere
+    EXPECT_EQ(Slots(), std::make_pair(0, Rally));
+    DropOn(1, Blink);
+    EXPECT_EQ(Slots(), std::make_pair(0, Blink)) << "the slot left empty takes nothing later";
+
+    DragOut(0);
+    EXPECT_EQ(Slots(), std::make_pair(0, Blink)) << "an empty slot has nothing to drag";
+    screen->MarkUIDirty();
+    Run(2);
+    EXPECT_FALSE(screen->btnSummonSkill[0]->GetGameObject().ActiveSelf());
+    SingleHero stored(HeroId);
+    stored.SetWeaponPageCount(hero->GetWeaponPageCount());
+    stored.RunePageCount(hero->RunePageCount());
+    const auto record = SyncValueSystem::GetHeroEquip(HeroId);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(HeroLoadoutRecord::Read(stored, *record), HeroLoadoutRecord::ReadResult::Done);
+    EXPECT_EQ(stored.GetSummonSkill(0), 0);
+    EXPECT_EQ(stored.GetSummonSkill(1), Blink) << "the redraw stores the slots";
+}
+
+TEST_F(PanelHeroEquipSkillTest, ATappedSkillOpensItsPopupAndAnUnownedOneShowsItsPrice) {
+    hero_testing::OfferRally(true);
+    Open(Pram(eheroEqMode::Skill));
+    screen->OnClickSkillInfo(Icon(0).GetGameObject());
+    Run(4);
+    const ShowSkillParam* shown = ShownSkill();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->ID, SecondWind);
+    EXPECT_EQ(shown->showType, SkillShowMode::Equip);
+    EXPECT_EQ(shown->title, GameData::Instance().GetSkillName(SecondWind));
+    EXPECT_TRUE(static_cast<bool>(shown->callBack));
+    EXPECT_FALSE(screen->BuyingInfo->GetGameObject().ActiveSelf()) << "owned: no price";
+    Panels().SetPanelActive(PanelSkillInfo::PanelName, false);
+
+    screen->OnClickSkillInfo(Icon(2).GetGameObject());
+    Run(4);
+    EXPECT_EQ(screen->_selectSkillID, Rally);
+    BuyingComponet& price = *screen->BuyingInfo;
+    EXPECT_TRUE(price.GetGameObject().ActiveSelf());
+    EXPECT_EQ(price.MoneyPrice(), 2000);
+    EXPECT_EQ(price.GoldPrice(), -1);
+    EXPECT_EQ(std::any_cast<int>(QxEventListener::Get(*price._btnMoney)->parameter), 2000);
+    Panels().SetPanelActive(PanelSkillInfo::PanelName, false);
+
+    hero->SetSummonSkill(1, 0);
+    Run(2);
+    screen->OnClickEquipSkill(*screen->dropSummonSkill[1]);
+    Run(2);
+    EXPECT_EQ(ShownSkill(), nullptr) << "an empty slot opens nothing";
+    screen->OnClickEquipSkill(*screen->dropSummonSkill[0]);
+    Run(4);
+    ASSERT_NE(ShownSkill(), nullptr);
+    EXPECT_EQ(ShownSkill()->ID, SecondWind);
+}
+
+TEST_F(PanelHeroEquipSkillTest, ThePopupsPurchaseChecksTheMoneyAsksAndOnlyThenBuys) {
+    hero_testing::OfferRally(true);
+    Open(Pram(eheroEqMode::Skill));
+    screen->OnClickSkillInfo(Icon(2).GetGameObject());
+    Run(2);
+    PlayerGlobal::Instance()->Money(1999);
+    screen->GetWorker() / RoutinePtr(screen->cbBuySkill(MsgboxAck::MoneyBuy));
+    Run(3);
+    EXPECT_EQ(boxes->shortOf, std::vector<int>{7}) << "one coin short: the not-enough message, no question";
+    EXPECT_TRUE(boxes->requests.empty());
+
+    PlayerGlobal::Instance()->Money(2000);
+    boxes->answers = {MsgboxAck::No};
+    screen->GetWorker() / RoutinePtr(screen->cbBuySkill(MsgboxAck::MoneyBuy));
+    Run(3);
+    ASSERT_EQ(boxes->requests.size(), 1u);
+    EXPECT_EQ(boxes->Text(0), GameData::GetUIString(PanelUiDefine::PANEL_SHOP, 1, GameData::GetRewardName(7, 0), "2000",
+                                                    GameData::Instance().GetSkillName(Rally)));
+    EXPECT_EQ(boxes->requests[0]->itemValue_1, 1) << "asked in the buy style";
+
+    screen->GetWorker() / RoutinePtr(screen->cbBuySkill(MsgboxAck::Yes));
+    Run(3);
+    EXPECT_EQ(boxes->requests.size(), 1u) << "only the buy answers act";
+
+    screen->_selectSkillID = 424242;
+    screen->GetWorker() / RoutinePtr(screen->cbBuySkill(MsgboxAck::GoldBuy));
+    Run(3);
+    ASSERT_EQ(boxes->requests.size(), 2u);
+    EXPECT_EQ(boxes->Text(1), screen->GetUIString(18)) << "a skill without record or offer";
+}
+
+TEST_F(PanelHeroEquipSkillTest, TheTutorialOpensSkillNineAndItsWaitEndsOnceASlotHoldsIt) {
+    Open(Pram(eheroEqMode::Weapon));
+    screen->onPanelTutorial({6});
+    Run(4);
+    EXPECT_EQ(screen->_heroEqMode, eheroEqMode::Skill);
+    EXPECT_EQ(screen->_selectSkillID, SecondWind);
+    ASSERT_NE(ShownSkill(), nullptr);
+    EXPECT_EQ(ShownSkill()->ID, SecondWind);
+    EXPECT_EQ(ShownSkill()->content, GameData::Instance().GetSkillFormatDes(SecondWind, nullptr));
+    Run(12);
+    EXPECT_FLOAT_EQ(screen->pageMover->GetTransform().LocalPosition().x, -1540.0f);
+
+    auto* tutorial = Panels().GetPanel<PanelTutorialStandIn>("Panel_tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    Panels().SetPanelActive("Panel_tutorial", true);
+    tutorial->GetWorker() + tutorial->coPlayTutorial(7);
+    Run(2);
+    ASSERT_EQ(tutorial->PlayingGroup(), 7);
+    hero->SetSummonSkill(0, Blink);
+    hero->SetSummonSkill(1, Rally);
+    screen->onPanelWaitTutorial({4});
+    Run(2);
+    EXPECT_EQ(tutorial->PlayingGroup(), 7) << "no slot holds skill 9";
+    hero->SetSummonSkill(1, SecondWind);
+    screen->onPanelWaitTutorial({3});
+    Run(2);
+    EXPECT_EQ(tutorial->PlayingGroup(), 7) << "another code";
+    screen->onPanelWaitTutorial({4});
+    Run(2);
+    EXPECT_EQ(tutorial->PlayingGroup(), 0);
+}
+
+TEST_F(PanelHeroEquipSkillTest, TheSkillPageAndItsPopupAtTheirDesignSizeMatchTheirReferences) {
+    hero_testing::OfferRally(true);
+    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    Open(Pram(eheroEqMode::Skill));
+    Run(45);
+    testing_support::ExpectMatchesReferenceImage(
+        device->ReadPixels(), testing_support::testDataDir() / "ui" / "hero_equip_skill_page.png", "hero_equip_skill_page");
+    screen->onPanelTutorial({6});
+    Run(30);
+    testing_support::ExpectMatchesReferenceImage(
+        device->ReadPixels(), testing_support::testDataDir() / "ui" / "skill_info_popup.png", "skill_info_popup");
+    renderer.Detach();
 }
 
 // A skin index the hero lacks shows the used skin, else the first; a hero

@@ -2,11 +2,13 @@
 
 #include "../framework/MsgboxTestWorld.h"
 
+#include "engine/render/Color.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
 #include "ui/items/ItemComponents.h"
 
+#include <cmath>
 #include <string>
 
 namespace items_testing {
@@ -35,6 +37,11 @@ protected:
     }
     static void Own(int weaponID, int count) { game::ManagerWeapon::Instance().GetItem(weaponID)->Count(count); }
     static void OwnRune(int runeID, int count) { game::ManagerRune::Instance().GetItem(runeID)->Count = count; }
+    // The colours agree to within rounding (the alpha too).
+    static bool Same(const engine::Color& a, const engine::Color& b) {
+        return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f &&
+               std::abs(a.a - b.a) < 1e-3f;
+    }
     // Steps whole frames until `seconds` have passed.
     void Seconds(double seconds) { Run(static_cast<int>(seconds * 30.0 + 0.5)); }
 };

@@ -26,9 +26,6 @@ protected:
         drag = rune->GetGameObject().AddComponent<game::UIDragDropRune>();
         Run(1);
     }
-    static bool Same(const engine::Color& a, const engine::Color& b) {
-        return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
-    }
     bool ShadowShown() const { return rune->runeShadow->GetGameObject().ActiveSelf(); }
 
     RuneListHandler* rune = nullptr;

@@ -2,6 +2,7 @@
 
 #include "fx/components/MeshProgress.h"
 #include "ui/battle/hud/HudScreenServices.h"
+#include "design/GameData.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
@@ -22,6 +23,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/battle/hud/PanelBattleInfo.h"
+#include "ui/items/PanelSkillInfo.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/PanelManager.h"
@@ -521,11 +525,15 @@ void PanelBattle::OnLongPressSkill(engine::GameObject& button)
     if (!_curPlayer)
         return;
     const SkillListHandler* handler = button.GetComponent<SkillListHandler>();
-    if (!handler || handler->GetSkillID() <= 0)
+    if (!handler || !GameData::Instance().GetSkillData(handler->GetSkillID()))
         return;
-    if (!PanelManager::Instance()->GetPanel("Panel_SkillInfo"))
+    if (!PanelManager::Instance()->GetPanel(ShowSkillParam::PanelName))
         return;
-    PanelManager::Instance()->SetPanelActive("Panel_SkillInfo", true, handler->GetSkillID());
+    // Shown while the finger stays down: the press's end closes it.
+    ShowSkillParam param = PanelBattleInfo::UnitSkillParam(*_curPlayer, handler->GetSkillID());
+    param.showType = SkillShowMode::Skill;
+    param.closeType = true;
+    PanelManager::Instance()->SetPanelActive(ShowSkillParam::PanelName, true, param);
     _showSkill = true;
     MarkUIDirty();
 }
@@ -535,7 +543,8 @@ void PanelBattle::OnPressSkill(engine::GameObject&, bool isPress)
     if (isPress || !_showSkill)
         return;
     _showSkill = false;
-    PanelManager::Instance()->SetPanelActive("Panel_SkillInfo", false);
+    if (auto* info = PanelManager::Instance()->GetPanel<PanelSkillInfo>(ShowSkillParam::PanelName))
+        info->CloseWithAnimation();
 }
 
 void PanelBattle::OnPressFinishTurn(engine::GameObject&, bool)

@@ -27,8 +27,9 @@
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/PanelBattleInfo.h"
-#include "ui/battle/hud/ShowSkillParam.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/ShowSkillParam.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
@@ -501,7 +502,7 @@ void PanelBattle::OnClickBuff(aGroupHero& panel, engine::GameObject& button)
     param.title = fmt::format("{0}({1})", std::string(row->Name), buffID);
     param.content = std::string(row->Description);
     param.ID = row->Icon;
-    param.showType = ShowSkillParam::Buff;
+    param.showType = SkillShowMode::Buff;
     PanelManager::Instance()->SetPanelActive("Panel_SkillInfo", true, param);
     MarkUIDirty();
 }

@@ -18,8 +18,8 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/battle/hud/ShowSkillParam.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
@@ -308,6 +308,29 @@ void PanelBattleInfo::OnPanelDirty()
         heroInfoPage.SetData(enemy, enemy->ownTeamID() != myTeam);
 }
 
+ShowSkillParam PanelBattleInfo::UnitSkillParam(const CharObject& unit, int skillID)
+{
+    const UnitStats& s = unit.Stats();
+    SkillAbilityStats stats;
+    stats.trueDamage = s.trueDamage;
+    stats.maxHp = unit.maxHp();
+    stats.hpBase = unit.hpBase();
+    stats.physicalDamage = s.physicalDamage;
+    stats.physicalResist = s.physicalResist;
+    stats.physicalPenetration = s.physicalPenetration;
+    stats.magicDamage = s.magicDamage;
+    stats.magicResist = s.magicResist;
+    stats.magicPenetration = s.magicPenetration;
+    stats.attackReflect = s.attackReflect;
+    stats.shield = unit.shield();
+    const GameData& data = GameData::Instance();
+    ShowSkillParam param;
+    param.title = data.GetSkillName(skillID);
+    param.content = data.GetSkillFormatDes(skillID, &stats);
+    param.ID = skillID;
+    return param;
+}
+
 void PanelBattleInfo::OnLPressHeroInfoSkill(engine::GameObject& button)
 {
     const CharObject* shown = heroInfoPage.HeroObj;
@@ -317,25 +340,9 @@ void PanelBattleInfo::OnLPressHeroInfoSkill(engine::GameObject& button)
     const GameData& data = GameData::Instance();
     if (!data.GetSkillData(entry->GetSkillID()))
         return;
-    const UnitStats& s = shown->Stats();
-    SkillAbilityStats stats;
-    stats.trueDamage = s.trueDamage;
-    stats.maxHp = shown->maxHp();
-    stats.hpBase = shown->hpBase();
-    stats.physicalDamage = s.physicalDamage;
-    stats.physicalResist = s.physicalResist;
-    stats.physicalPenetration = s.physicalPenetration;
-    stats.magicDamage = s.magicDamage;
-    stats.magicResist = s.magicResist;
-    stats.magicPenetration = s.magicPenetration;
-    stats.attackReflect = s.attackReflect;
-    stats.shield = shown->shield();
-    ShowSkillParam param;
-    param.title = data.GetSkillName(entry->GetSkillID());
-    param.content = data.GetSkillFormatDes(entry->GetSkillID(), &stats);
-    param.ID = entry->GetSkillID();
-    param.showType = ShowSkillParam::BattleSkill;
-    PanelManager::Instance()->SetPanelActive("Panel_SkillInfo", true, param);
+    ShowSkillParam param = UnitSkillParam(*shown, entry->GetSkillID());
+    param.showType = SkillShowMode::BattleSkill;
+    PanelManager::Instance()->SetPanelActive(ShowSkillParam::PanelName, true, param);
     MarkUIDirty();
     if (PanelBattle* hud = Hud())
         hud->MarkUIDirty();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "ui/framework/PanelBase.h"
+#include "ui/items/ShowSkillParam.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
         int shield = 0;
     };
     static Bars BarWidths(int hp, int maxHp, int shield);
+    // The skill information of one of a unit's skills, its numbers filled in
+    // from the unit's: title, description and id.
+    static ShowSkillParam UnitSkillParam(const CharObject& unit, int skillID);
 
     struct aGroupHeroInfo {
         CharObject* HeroObj = nullptr;

@@ -15,9 +15,11 @@
 #include "scenes/ShopScreenStatics.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/RuneEquipParm.h"
 #include "ui/items/RuneListHandler.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 
 namespace game {
@@ -53,6 +55,8 @@ std::vector<std::string> PanelHeroEquip::MissingParts() const {
     need(!btnEditPageRune.empty() && btnEditPageRune.size() == spEditPageRuneLock.size(),
          "btnEditPageRune/spEditPageRuneLock");
     need(static_cast<bool>(dragEquip_rune), "dragEquip_rune");
+    need(!btnSkill.empty() && pvSkillPage && BtnNext && BtnBefore && skillSlotLight, "the skill list");
+    need(btnSummonSkill.size() == 2 && dropSummonSkill.size() == 2, "btnSummonSkill/dropSummonSkill (2 each)");
     return missing;
 }
 
@@ -97,6 +101,9 @@ void PanelHeroEquip::OnSetActive(bool active, const std::any& value) {
         return;
     }
     switch (_heroEqMode) {
+    case eheroEqMode::Skill:
+        UpdateSkillPage();
+        break;
     case eheroEqMode::Weapon:
         SetSelectPage(WeaponPageID);
         UpdateWeaponPage();
@@ -169,6 +176,7 @@ void PanelHeroEquip::OnPanelAwake() {
         UIEvent(*cover)->runClick = [this](engine::GameObject& b) { return RoutinePtr(OnClickRuneLock(b)); };
     SetupFuncArea();
     ResetDragTab();
+    BindSkillPage();
     const auto& slots = btnOnWeapon();
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (WeaponSmallHandler* slot = slots[i].Get()) BindEquipSlot(slot->GetGameObject(), static_cast<int>(i), false);
@@ -222,12 +230,14 @@ void PanelHeroEquip::OnPanelDirty() {
         const PlayerGlobal* player = PlayerGlobal::IsTouched() ? PlayerGlobal::Instance() : nullptr;
         money->SetText(std::to_string(player ? player->Money() : 0));
     }
+    UpdateSummonSkill();
     const bool equipment = _entranceMode == eEntranceMode::Equipment;
     Show(gpPageEquip, equipment);
     Show(gpPageStory, !equipment);
     Show(btnHeroStory, equipment);
     Show(FirstPart, equipment);
     if (!equipment) return;
+    if (_heroEqMode == eheroEqMode::Skill) UpdateSkillPage();
     if (_heroEqMode == eheroEqMode::Weapon) UpdateWeaponPage();
     if (_heroEqMode == eheroEqMode::Rune) UpdateRunePage();
     if (WeaponPageID < Hero->GetWeaponPageCount()) Hero->UseWeaponPage = WeaponPageID;
@@ -338,6 +348,9 @@ void PanelHeroEquip::onPanelTutorial(const std::vector<int>& parm) {
         if (SceneBase* scene = Scene(); scene && Hero)
             scene->SwitchSubScene("equip_rune", RuneEquipParm{Hero->ID(), RunePageID}, false, true);
         return;
+    case 6:
+        TutorialShowSkill();
+        return;
     case 7:
         _heroEqMode = eheroEqMode::Rune;
         break;
@@ -375,8 +388,8 @@ void PanelHeroEquip::onPanelTutorial(const std::vector<int>& parm) {
         break;
     }
     default:
-        // The codes of the skill and skin steps belong to parts of the
-        // screen this one does not draw yet.
+        // The skin step's code belongs to a part of the screen this one
+        // does not draw yet.
         return;
     }
     MarkUIDirty();

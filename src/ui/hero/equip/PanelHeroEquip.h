@@ -3,6 +3,8 @@
 #include "core/Task.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
+#include "player/equip/ManagerSkill.h"
+#include "scenes/MsgboxAck.h"
 #include "ui/framework/PanelAnimate.h"
 #include "ui/items/HeroEquipPram.h"
 
@@ -28,6 +30,8 @@ class RuneListHandler;
 class SceneBase;
 class SingleHero;
 class SingleSkin;
+class SkillListHandler;
+class UIPageView;
 class WeaponSmallHandler;
 
 // The hero equipment screen "Panel_hero_equip": one hero with its loadout.
@@ -91,6 +95,11 @@ public:
     engine::Ref<engine::GameObject> funcArea, funcAreaBG, funcArea_remove;
     engine::Ref<engine::GameObject> fxUnlockTab, fxUnlockWeaponSlot;
     std::vector<engine::Ref<engine::GameObject>> fxUnlockTabEdges;
+    std::vector<engine::Ref<SkillListHandler>> btnSkill;
+    engine::Ref<UIPageView> pvSkillPage;
+    engine::Ref<engine::GameObject> BtnNext, BtnBefore, skillSlotLight;
+    std::vector<engine::Ref<SkillListHandler>> btnSummonSkill;
+    std::vector<engine::Ref<engine::GameObject>> dropSummonSkill;
 
     // State.
     eheroEqMode _heroEqMode = eheroEqMode::Weapon;
@@ -111,10 +120,15 @@ public:
     bool resetIndicator = false;
     int dragTabIndex = -1, dragEquipIndex = -1, dragWeaponId = -1, dragRuneId = -1;
     bool inFuncArea = false;
+    std::vector<SingleSkill> _curSkillList;
+    int _curMaxPage = 0;
+    int _selectSkillID = 0;
+    int _curDragIndex = -1;
 
     std::vector<std::string> MissingParts() const override;
 
     void onPanelTutorial(const std::vector<int>& parm) override;
+    void onPanelWaitTutorial(const std::vector<int>& parm) override;
     void SetSelectPage(int pageID);
     void InitPanelData();
     void OnBack(engine::GameObject& btn);
@@ -165,6 +179,22 @@ public:
     void FxUnlockTab_Weapon(int index);
     void FxUnlockTab_Rune(int index);
     void FxUnlockWeaponSlot(int slot);
+
+    // The summon-skill page.
+    void UpdateSkillPage();
+    void OnSkillPageChanged(int page);
+    void UpdateSummonSkill();
+    void OnClickSkillInfo(engine::GameObject& btn);
+    void OnDragSkillInfo(engine::GameObject& btn);
+    void OnClickEquipSkill(engine::GameObject& btn);
+    // A slot's skill dragged out, a skill dropped on a slot: the slot is the
+    // firing container's parameter.
+    void OnDragSkill(engine::GameObject& btn);
+    void OnDropSkill(engine::GameObject& btn);
+    void NextPage(engine::GameObject& btn);
+    void BeforePage(engine::GameObject& btn);
+    // The skill information popup's buy callback: MoneyBuy or GoldBuy.
+    Task cbBuySkill(MsgboxAck ack);
 
     // The rune page.
     void UpdateRunePage();
@@ -219,9 +249,16 @@ private:
     void BindPrices(int money, int gold);
     Task EmptyPage(int index);
     SceneBase* Scene() const;
+    void BindSkillPage();
+    void ShowSkillInfo(int skillID);
+    void TutorialShowSkill();
+    // Asks the price of the focused skill and buys it on Yes.
+    Task coAskBuySkill(bool gold, int price);
 
     int dragSerial_ = 0;
     int purchaseCode_ = -1;
+    // The skill a drag out of a summon slot carries.
+    int dragSkillID_ = 0;
 
     std::vector<engine::Ref<WeaponSmallHandler>> btnOnWeapon_;
     bool slotsMade_ = false;

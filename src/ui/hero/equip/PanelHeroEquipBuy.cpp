@@ -97,7 +97,9 @@ Task PanelHeroEquip::coPay(engine::GameObject& btn, bool gold) {
             GameData::GetCommonString(CommonBuyQuestion, priceText, GetUIString(item)), true);
     };
     const int offset = gold ? GoldOffset : MoneyOffset;
-    if (_heroEqMode == eheroEqMode::Rune) {
+    if (_heroEqMode == eheroEqMode::Skill) {
+        co_yield RoutinePtr(coAskBuySkill(gold, price));
+    } else if (_heroEqMode == eheroEqMode::Rune) {
         RunePageID = Hero->RunePageCount();
         MarkUIDirty();
         auto box = ask(33);

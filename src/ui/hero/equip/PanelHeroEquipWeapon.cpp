@@ -147,7 +147,8 @@ void PanelHeroEquip::SwitchPageStrip(int tab, float stripX, engine::GameObject* 
         });
     }
     if (slotLight) {
-        slotLight->GetTransform().SetLocalPosition(SlotLightPosition(pageIndex));
+        // The skill page's light stands where the template has it.
+        if (pageIndex >= 0) slotLight->GetTransform().SetLocalPosition(SlotLightPosition(pageIndex));
         RestartTweens(*slotLight);
     }
     if (tabObject) RestartTweens(*tabObject);

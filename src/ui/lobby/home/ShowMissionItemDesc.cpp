@@ -4,7 +4,7 @@
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"
 #include "player/equip/ManagerSkill.h"
-#include "ui/battle/hud/ShowSkillParam.h"
+#include "ui/items/ShowSkillParam.h"
 #include "ui/framework/IRewardItemHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
@@ -35,7 +35,7 @@ void ShowMissionItemDesc::SetInfo(int rewardType, int rewardID, int rewardCount)
         param.title = skill->SkillName();
         param.content = GameData::Instance().GetSkillFormatDes(rewardID, nullptr);
         param.ID = rewardID;
-        param.showType = ShowSkillParam::Equip;
+        param.showType = SkillShowMode::Equip;
         PanelManager::Instance()->SetPanelActive("Panel_SkillInfo", true, param);
         return;
     }
