@@ -84,6 +84,8 @@ int RunClient(int port, int index, const std::filesystem::path& out, int entered
                 return false;
             due += std::chrono::microseconds(33333);
             engine.Frame(1.0 / 30.0);
+            // The player confirms each hero's preparation.
+            testing_support::PressPreparationStart();
             std::this_thread::sleep_until(due);
         }
         return true;
