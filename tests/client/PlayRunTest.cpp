@@ -155,8 +155,9 @@ TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted
 TEST(PlayRunTest, TheReadmesStepsEnterStageThreeSurrenderAndComeBackToTheLobby)
 {
     testing_support::TempDir dir;
+    // Stage 3 brings two heroes: each has its preparation started.
     const std::vector<std::string> presses = {"Panel_Msgbox/yesno/yes",    "Panel_hero_prepare/Btn_start",
-                                              "Panel_battle_main/btnMenu",
+                                              "Panel_hero_prepare/Btn_start", "Panel_battle_main/btnMenu",
                                               "Panel_battle_main/option0", "Panel_Msgbox/yesno/yes",
                                               "Panel_battle_sub/btnNext",  "Panel_battle_sub/btnLeave"};
     std::string arguments = "--headless --frames 2400 --screenshot '" + (dir.path() / "out.png").string() + "' --enter-stage 3";
