@@ -30,6 +30,9 @@ namespace game {
 // g++ 12 destroys such a closure twice. Bind it to a local first:
 //   auto onHit = [this] { ... };
 //   co_yield coPlayHit(std::move(onHit));
+// Nor make the whole operand a conditional expression (`co_yield a ? f() :
+// g()`): g++ 12 evaluates the chosen branch twice. Choose into a local first.
+// tests/core/CoroutineOperandRuleTest.cpp holds every source file to both.
 class [[nodiscard]] Task {
 public:
     class promise_type;

@@ -15,6 +15,7 @@
 #include "ui/framework/UIPageView.h"
 #include "ui/framework/UISamplePanel.h"
 #include "player/commerce/CommerceApply.h"
+#include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
@@ -175,6 +176,34 @@ TEST(RewardScreensTest, TheBundlePopupAndARevealedPageMatchTheirReferences) {
     panels->SetPanelActive("Panel_reward", true);
     run.Frames(45);
     ExpectMatchesReference(run, "Panel_reward_page");
+}
+
+// The shop's card-pack page at its design size: the three packs of the
+// catalogue, the first selected with its gold price under the list.
+TEST(ShopScreensTest, TheCardPackPageMatchesItsReference) {
+    game::ManagerGashapon& gacha = game::ManagerGashapon::Instance();
+    gacha.Init();
+    gacha.ResetGashaViewedInfo();
+    for (const auto& [id, type1, price1, type2, price2] :
+         {std::tuple{5, 8, 300, 0, 0}, std::tuple{1, 8, 300, 0, 0}, std::tuple{3, 8, 120, 7, 1200}}) {
+        game::SingleGashaponInfo info;
+        info.nID = id;
+        info.nPriceType1 = type1;
+        info.nPrice1 = price1;
+        info.nPriceType2 = type2;
+        info.nPrice2 = price2;
+        info.bIsOpen = true;
+        gacha.AddItem(info);
+    }
+    SampleRun run("Panel_shop");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    game::PanelBase* panel = game::PanelManager::Instance()->GetPanel("Panel_shop");
+    ASSERT_NE(panel, nullptr);
+    panel->MarkUIDirty();
+    run.Frames(30);
+    ExpectMatchesReference(run, "Panel_shop_cardpack");
+    gacha.Init();
 }
 
 // The choose-one cards at their design size: the nine-reward bundle dealt

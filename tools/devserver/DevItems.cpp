@@ -170,12 +170,6 @@ void DevItems::SetStock(std::uint32_t player, const nlohmann::json& sample)
             stock.crafting = Int(*profile, "crafting");
             stock.upgradeStone = Int(*profile, "upgradeStone");
         }
-        if (const auto pay = sample.find("payStore"); pay != sample.end() && pay->is_object()) {
-            stock.storePoints = Int(*pay, "storePoints");
-            stock.freePoints = Int(*pay, "freePoints");
-            const auto first = pay->find("firstPay");
-            stock.firstPay = first != pay->end() && first->is_boolean() && first->get<bool>();
-        }
     }
     players_[player] = std::move(stock);
 }
@@ -209,7 +203,8 @@ const DevItems::Price* DevItems::PriceOf(bool rune, std::int32_t id) const
     return row ? &weapons_.at(*row) : nullptr;
 }
 
-std::vector<std::uint8_t> DevItems::Answer(std::uint32_t player, std::uint16_t command, std::span<const std::uint8_t> body,
+std::vector<std::uint8_t> DevItems::Answer(std::uint32_t player, DevWallet::Purse& purse, std::uint16_t command,
+                                           std::span<const std::uint8_t> body,
                                            std::vector<std::vector<std::uint8_t>>& messages, std::string& note)
 {
     if (const auto ack = acks_.find(command); ack != acks_.end()) {
@@ -233,7 +228,7 @@ std::vector<std::uint8_t> DevItems::Answer(std::uint32_t player, std::uint16_t c
     if ((op == OpJoin || op == OpBreak) && last > 0)
         return JoinOrBreak(stock, rune, op, item, last, messages, note);
     if (op == OpRefine && !rune)
-        return Refine(stock, item, last, messages, note);
+        return Refine(stock, purse, item, last, messages, note);
     note = "item request " + std::to_string(command) + " op " + std::to_string(op) + " is none the server knows";
     return Code(op == OpRefine ? Unknown : Malformed);
 }
@@ -275,7 +270,7 @@ std::vector<std::uint8_t> DevItems::JoinOrBreak(Stock& stock, bool rune, std::ui
     return Code(0);
 }
 
-std::vector<std::uint8_t> DevItems::Refine(Stock& stock, std::int32_t id, std::uint8_t payment,
+std::vector<std::uint8_t> DevItems::Refine(Stock& stock, DevWallet::Purse& purse, std::int32_t id, std::uint8_t payment,
                                            std::vector<std::vector<std::uint8_t>>& messages, std::string& note) const
 {
     const std::optional<std::int32_t> row = UniqueRowOf(id);
@@ -286,7 +281,7 @@ std::vector<std::uint8_t> DevItems::Refine(Stock& stock, std::int32_t id, std::u
     const std::int32_t made = *row + (id - *row) % Variants + 1;
     const std::int32_t count = Owned(stock.weapons, id);
     const bool stones = payment == RefineWithStones;
-    const std::int64_t gold = std::int64_t{stock.freePoints} + stock.storePoints;
+    const std::int64_t gold = std::int64_t{purse.freePoints} + purse.storePoints;
     const bool paid = stones ? stock.upgradeStone >= refineStones_ : gold >= refineGold_;
     if (count < 1 || !paid || Owned(stock.weapons, made) == std::numeric_limits<std::int32_t>::max()) {
         note = "refine of weapon " + std::to_string(id) + ": too few copies, stones or gold";
@@ -295,9 +290,7 @@ std::vector<std::uint8_t> DevItems::Refine(Stock& stock, std::int32_t id, std::u
     if (stones) {
         stock.upgradeStone -= refineStones_;
     } else {
-        const std::int32_t fromFree = std::min(stock.freePoints, refineGold_);
-        stock.freePoints -= fromFree;
-        stock.storePoints -= refineGold_ - fromFree;
+        DevWallet::Spend(purse, DevWallet::GoldPrice, refineGold_);
     }
     stock.weapons[id] = count - 1;
     ++stock.weapons[made];
@@ -306,12 +299,7 @@ std::vector<std::uint8_t> DevItems::Refine(Stock& stock, std::int32_t id, std::u
     if (stones)
         messages.push_back(Records(PlayerStateMessage).Record(UpgradeStoneKey).Put(stock.upgradeStone).Bytes());
     else
-        messages.push_back(Records(PayStoreMessage)
-                               .Record(PointsKey)
-                               .Put(stock.storePoints)
-                               .Put(stock.freePoints)
-                               .Put(static_cast<std::uint8_t>(stock.firstPay ? 1 : 0))
-                               .Bytes());
+        messages.push_back(DevWallet::GoldMessage(purse));
     NetByteWriter fields(5);
     fields.Append(std::uint8_t{0});
     fields.Append(static_cast<std::uint32_t>(made));

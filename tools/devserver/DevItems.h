@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/DevWallet.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -11,8 +13,8 @@
 
 namespace devserver {
 
-// Each player's weapons, runes, crafting chips, upgrade stones and gold as
-// the development server keeps them, and its answers to the item detail
+// Each player's weapons, runes, crafting chips and upgrade stones as the
+// development server keeps them (gold is the player's purse, DevWallet), and its answers to the item detail
 // screen's requests, priced from the design data (weapon.csv, runes.csv,
 // usenum.csv of one folder):
 //
@@ -54,8 +56,6 @@ public:
     struct Stock {
         std::map<std::int32_t, std::int32_t> weapons, runes;
         std::int32_t crafting = 0, upgradeStone = 0;
-        std::int32_t storePoints = 0, freePoints = 0;
-        bool firstPay = false;
     };
 
     static bool Serves(std::uint16_t command) { return command == WeaponRequest || command == RuneRequest; }
@@ -67,14 +67,15 @@ public:
     bool Loaded() const { return !weapons_.empty(); }
 
     // The sample player's "weapons", "runes", profile "crafting" and
-    // "upgradeStone" and "payStore" points become the player's stock; what
-    // the sample lacks is 0.
+    // "upgradeStone" become the player's stock; what the sample lacks is 0.
     void SetStock(std::uint32_t player, const nlohmann::json& sample);
     // A player the server has no stock for owns nothing.
     const Stock& StockOf(std::uint32_t player) { return players_[player]; }
 
     // The answer's fields (code first) and the messages to send after it.
-    std::vector<std::uint8_t> Answer(std::uint32_t player, std::uint16_t command, std::span<const std::uint8_t> body,
+    // A refine paid in gold takes it from `purse`, the player's.
+    std::vector<std::uint8_t> Answer(std::uint32_t player, DevWallet::Purse& purse, std::uint16_t command,
+                                     std::span<const std::uint8_t> body,
                                      std::vector<std::vector<std::uint8_t>>& messages, std::string& note);
     // From now on the command answers only this code (none: as usual again).
     void SetAck(std::uint16_t command, std::optional<std::uint8_t> ack);
@@ -86,7 +87,7 @@ private:
 
     std::vector<std::uint8_t> JoinOrBreak(Stock& stock, bool rune, std::uint8_t op, std::int32_t id, std::int32_t copies,
                                           std::vector<std::vector<std::uint8_t>>& messages, std::string& note) const;
-    std::vector<std::uint8_t> Refine(Stock& stock, std::int32_t id, std::uint8_t payment,
+    std::vector<std::uint8_t> Refine(Stock& stock, DevWallet::Purse& purse, std::int32_t id, std::uint8_t payment,
                                      std::vector<std::vector<std::uint8_t>>& messages, std::string& note) const;
     // The unique row a variant belongs to; none for any other id.
     std::optional<std::int32_t> UniqueRowOf(std::int32_t id) const;

@@ -2,6 +2,7 @@
 
 #include "core/JsonFieldReader.h"
 #include "core/ServerBitArray.h"
+#include "devserver/DevOffers.h"
 #include "devserver/DevRecords.h"
 #include "net/NetByteWriter.h"
 
@@ -78,18 +79,9 @@ struct Sample {
     };
     std::int32_t runeSlotMask = 0;
     std::vector<Hero> heroes;
-    struct Offer {
-        std::int32_t id = 0, group = 0;
-        std::uint8_t open = 0;
-        std::int32_t productType = 0, productCount = 0, priceType1 = 0, price1 = 0, productID1 = 0, priceType2 = 0,
-                     price2 = 0, productID2 = 0;
-    };
-    std::vector<Offer> shop;
+    std::vector<DevShopOffer> shop;
     // The gacha offers (407), each open, once.
-    struct Gacha {
-        std::int32_t id = 0, priceType1 = 0, price1 = 0, priceType2 = 0, price2 = 0;
-    };
-    std::vector<Gacha> gacha;
+    std::vector<DevGachaOffer> gacha;
     // The activities the player takes part in (483): missions of the
     // daily (4), expert (2) and achievement (6) boards, each with its
     // condition's count, the progress made and its reward.
@@ -208,27 +200,8 @@ std::optional<std::string> Read(const Json& root, Sample& s)
             s.heroes.push_back(hero);
         });
     }
-    r.Objects(root, "shop", [&](const Json& item) {
-        Sample::Offer offer;
-        offer.id = r.Number<std::int32_t>(item, "id");
-        offer.group = r.Number<std::int32_t>(item, "group");
-        offer.open = r.Number<std::uint8_t>(item, "open");
-        offer.productType = r.Number<std::int32_t>(item, "productType");
-        offer.productCount = r.Number<std::int32_t>(item, "productCount");
-        offer.priceType1 = r.Number<std::int32_t>(item, "priceType1");
-        offer.price1 = r.Number<std::int32_t>(item, "price1");
-        offer.productID1 = r.Number<std::int32_t>(item, "productID1");
-        offer.priceType2 = r.Number<std::int32_t>(item, "priceType2");
-        offer.price2 = r.Number<std::int32_t>(item, "price2");
-        offer.productID2 = r.Number<std::int32_t>(item, "productID2");
-        s.shop.push_back(offer);
-    });
-    if (root.is_object() && root.contains("gacha"))
-        r.Objects(root.at("gacha"), "offers", [&](const Json& item) {
-            s.gacha.push_back({r.Number<std::int32_t>(item, "id"), r.Number<std::int32_t>(item, "priceType1"),
-                               r.Number<std::int32_t>(item, "price1"), r.Number<std::int32_t>(item, "priceType2"),
-                               r.Number<std::int32_t>(item, "price2")});
-        });
+    s.shop = ReadShopOffers(r, root);
+    s.gacha = ReadGachaOffers(r, root);
     if (root.is_object() && root.contains("activities"))
         r.Objects(root, "activities", [&](const Json& item) {
             Sample::Activity a;
@@ -343,12 +316,12 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
         if (s.skills.GetBit(id)) skills.Record(id).Put(std::uint8_t{1});
     burst.push_back(skills.Bytes());
     Records shop(132);
-    for (const Sample::Offer& o : s.shop)
+    for (const DevShopOffer& o : s.shop)
         shop.Record(o.id).Put(o.group).Put(o.open).Put(o.productType).Put(o.productCount).Put(o.priceType1)
             .Put(o.price1).Put(o.productID1).Put(o.priceType2).Put(o.price2).Put(o.productID2);
     burst.push_back(shop.Bytes());
     Records gacha(407);
-    for (const Sample::Gacha& g : s.gacha)
+    for (const DevGachaOffer& g : s.gacha)
         gacha.Record(g.id).Put(std::uint8_t{1}).Put(std::int32_t{1}).Put(g.priceType1).Put(g.price1).Put(g.priceType2)
             .Put(g.price2);
     burst.push_back(gacha.Bytes());
@@ -394,6 +367,22 @@ std::optional<std::vector<std::uint8_t>> DevLoginBurst::HeroBought(const nlohman
     hero.freeUse = 0;
     Records heroes(118);
     PutHero(heroes, s, hero);
+    return heroes.Bytes();
+}
+
+std::optional<std::vector<std::uint8_t>> DevLoginBurst::SkinsBought(const nlohmann::json& sample,
+                                                                    const std::vector<std::int32_t>& bought,
+                                                                    std::string& error)
+{
+    Sample s;
+    if (std::optional<std::string> fault = Read(sample, s)) {
+        error = "the sample player has " + *fault;
+        return std::nullopt;
+    }
+    for (const std::int32_t skin : bought)
+        if (skin >= 0 && skin <= 65535) s.skins.SetBit(skin, true);
+    Records heroes(118);
+    heroes.Record(HeroSkinKey).Bits(s.skins);
     return heroes.Bytes();
 }
 

@@ -28,6 +28,12 @@ struct DevLoginBurst {
     // FromSample refuses.
     static std::optional<std::vector<std::uint8_t>> HeroBought(const nlohmann::json& sample, std::int32_t heroId,
                                                                std::string& error);
+    // Message 118 with the skin bits alone: the sample's skins and `bought`,
+    // what the server sends after selling a skin. None for a sample that
+    // FromSample refuses.
+    static std::optional<std::vector<std::uint8_t>> SkinsBought(const nlohmann::json& sample,
+                                                                const std::vector<std::int32_t>& bought,
+                                                                std::string& error);
 };
 
 } // namespace devserver

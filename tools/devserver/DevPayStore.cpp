@@ -1,7 +1,10 @@
 #include "devserver/DevPayStore.h"
 
+#include "devserver/DevCsv.h"
 #include "devserver/DevRequest.h"
 #include "net/NetByteWriter.h"
+
+#include <sstream>
 
 namespace devserver {
 
@@ -87,6 +90,48 @@ std::vector<std::uint8_t> DevPayStore::SettleTrade(std::uint32_t playerId, std::
     reply.Append(trade.payItemId);
     const auto bytes = reply.Bytes();
     return {bytes.begin(), bytes.end()};
+}
+
+bool DevPayStore::LoadPayItems(std::string_view text, std::string& error)
+{
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    if (!std::getline(lines, line)) {
+        error = "the pay items hold no header";
+        return false;
+    }
+    const std::vector<std::string> header = csv::Fields(line);
+    std::size_t idColumn = header.size(), totalColumn = header.size();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == "id") idColumn = i;
+        if (header[i] == "totalcount") totalColumn = i;
+    }
+    if (idColumn == header.size() || totalColumn == header.size()) {
+        error = "the pay items have no id or totalcount column";
+        return false;
+    }
+    std::map<std::int32_t, std::int32_t> totals;
+    int row = 1;
+    while (std::getline(lines, line)) {
+        ++row;
+        if (line.empty() || line == "\r") continue;
+        const std::vector<std::string> cells = csv::Fields(line);
+        std::int32_t id = 0, total = 0;
+        if (cells.size() <= std::max(idColumn, totalColumn) || !csv::Number(cells[idColumn], id) ||
+            !csv::Number(cells[totalColumn], total)) {
+            error = "pay item row " + std::to_string(row) + " does not read";
+            return false;
+        }
+        totals[id] = total;
+    }
+    totals_ = std::move(totals);
+    return true;
+}
+
+std::optional<std::int32_t> DevPayStore::TotalOf(std::int32_t payItemId) const
+{
+    const auto found = totals_.find(payItemId);
+    return found == totals_.end() ? std::nullopt : std::optional(found->second);
 }
 
 } // namespace devserver

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace devserver {
@@ -18,6 +19,8 @@ namespace devserver {
 // 303: string trade id -> u8 0, string trade id, string order id
 //      ("order-<n>"), i32 pay item id. A trade the player did not open, or
 //      one settled already, answers code UnknownTrade.
+// A settled trade credits the pay item's total gold (its "totalcount" in the
+// design's pay items, LoadPayItems) as bought gold.
 class DevPayStore {
 public:
     static constexpr std::uint16_t CreateTradeRequest = 298;
@@ -47,8 +50,16 @@ public:
 
     const std::map<std::string, Trade>& Trades() const { return trades_; }
 
+    // The design's pay items (content/design/en/payitem.csv): the columns
+    // "id" and "totalcount". False (with the reason) for a text without
+    // them or a row whose numbers do not read; the table before stays.
+    bool LoadPayItems(std::string_view csv, std::string& error);
+    // The gold a pay item buys; none for an item the table lacks.
+    std::optional<std::int32_t> TotalOf(std::int32_t payItemId) const;
+
 private:
     std::map<std::string, Trade> trades_;
+    std::map<std::int32_t, std::int32_t> totals_;
     std::optional<std::uint8_t> createAck_;
     std::optional<std::uint8_t> settleAck_;
     int opened_ = 0;

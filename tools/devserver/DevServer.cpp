@@ -188,30 +188,33 @@ DevServer::DevServer(Options options) : impl_(std::make_unique<Impl>(options))
 
 DevServer::~DevServer() = default;
 
+namespace {
+
+bool ReadWholeFile(const std::string& path, const char* what, std::string& text, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        error = std::string(what) + " " + path + " cannot be read";
+        return false;
+    }
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    return true;
+}
+
+} // namespace
+
 bool DevServer::Start(std::string& error)
 {
-    if (!impl_->options.samplePlayer.empty()) {
-        std::ifstream in(impl_->options.samplePlayer, std::ios::binary);
-        if (!in.is_open()) {
-            error = "the sample player " + impl_->options.samplePlayer + " cannot be read";
-            return false;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!impl_->logic.LoadSamplePlayer(text.str(), error))
-            return false;
-    }
-    if (!impl_->options.accounts.empty()) {
-        std::ifstream in(impl_->options.accounts, std::ios::binary);
-        if (!in.is_open()) {
-            error = "the accounts " + impl_->options.accounts + " cannot be read";
-            return false;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!impl_->logic.LoadAccounts(text.str(), error))
-            return false;
-    }
+    std::string text;
+    if (!impl_->options.samplePlayer.empty() &&
+        (!ReadWholeFile(impl_->options.samplePlayer, "the sample player", text, error) ||
+         !impl_->logic.LoadSamplePlayer(text, error)))
+        return false;
+    if (!impl_->options.accounts.empty() &&
+        (!ReadWholeFile(impl_->options.accounts, "the accounts", text, error) || !impl_->logic.LoadAccounts(text, error)))
+        return false;
     if (!impl_->options.stages.empty()) {
         DevStageRewards rewards;
         if (!rewards.Load(impl_->options.stages, error))
@@ -225,6 +228,10 @@ bool DevServer::Start(std::string& error)
         impl_->logic.SetDailyBonus(std::move(bonus));
     }
     if (!impl_->options.items.empty() && !impl_->logic.Items().Load(impl_->options.items, error))
+        return false;
+    if (!impl_->options.payItems.empty() &&
+        (!ReadWholeFile(impl_->options.payItems, "the pay items", text, error) ||
+         !impl_->logic.PayStore().LoadPayItems(text, error)))
         return false;
     if (!impl_->options.drops.empty() && !impl_->logic.Choice().Load(impl_->options.drops, error))
         return false;

@@ -24,6 +24,7 @@ public:
     std::string accounts;     // the login fixture's file; empty: none
         std::string stages;       // the design data's stage table (stage.csv); empty: no stage rewards
         std::string dailyBonus;   // the daily-bonus table (dailybonus.csv); empty: every claim refused
+        std::string payItems;     // the pay items (payitem.csv) a settled trade credits; empty: none
         std::string items;        // the design folder pricing items (weapon, runes, usenum .csv); empty: 53/54 refused
         std::string drops;        // the drop table (drop.csv) sizing the choose-one bundles; empty: every choice refused
         // A connection holding part of a frame, or no whole frame since it

@@ -10,6 +10,7 @@
 #include "net/NetByteWriter.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 namespace devserver {
@@ -227,8 +228,10 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             return;
         case DevPlayerRequests::GuildRequest:
         case DevPlayerRequests::GuildChatRequest:
-        case DevPlayerRequests::GashaRequest:
             OnPlayerRequest(session, request);
+            return;
+        case DevPlayerRequests::GashaRequest:
+            OnGachaBuy(session, request);
             return;
         case DevShop::BuyRequest:
             OnShopBuy(session, request);
@@ -602,6 +605,8 @@ void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
     std::istringstream words(line);
     std::string verb;
     words >> verb;
+    if (OnAddGold(session, line))
+        return;
     // "pass <type> [hex payload]": the server's own fight pass to the
     // sender's battle, numbered from 1 with player id 0.
     if (verb == "pass") {
@@ -859,12 +864,9 @@ void DevServerLogic::OnItems(int session, const DevRequest& request)
     std::string note;
     std::vector<std::vector<std::uint8_t>> messages;
     const std::vector<std::uint8_t> fields =
-        items_.Answer(sessions_[session].playerId, request.command, request.body, messages, note);
+        items_.Answer(sessions_[session].playerId, PurseOf(session), request.command, request.body, messages, note);
     Note("session " + std::to_string(session) + " " + note);
-    NetByteWriter reply(2 + fields.size());
-    reply.Append(request.requestId);
-    reply.AppendBytes(fields.data(), fields.size());
-    Send(session, reply.Bytes());
+    Answer(session, request, fields);
     // The new counts and amounts follow the answer.
     for (const auto& message : messages)
         Send(session, message);
@@ -892,14 +894,81 @@ void DevServerLogic::OnPayStore(int session, const DevRequest& request)
 {
     const std::uint32_t player = sessions_[session].playerId;
     std::string note;
-    const std::vector<std::uint8_t> fields = request.command == DevPayStore::CreateTradeRequest
-                                                 ? payStore_.CreateTrade(player, request.body, note)
-                                                 : payStore_.SettleTrade(player, request.body, note);
+    const bool settling = request.command == DevPayStore::SettleTradeRequest;
+    const std::vector<std::uint8_t> fields = settling ? payStore_.SettleTrade(player, request.body, note)
+                                                      : payStore_.CreateTrade(player, request.body, note);
+    // A settled trade (code, trade id, order id, i32 pay item) credits the
+    // item's gold, which the balance after the answer shows.
+    std::optional<std::vector<std::uint8_t>> balance;
+    if (settling && fields.size() >= 5 && fields[0] == 0) {
+        const std::size_t at = fields.size() - 4;
+        const std::int32_t payItem = static_cast<std::int32_t>(fields[at] | fields[at + 1] << 8 | fields[at + 2] << 16 |
+                                                               static_cast<std::uint32_t>(fields[at + 3]) << 24);
+        if (const std::optional<std::int32_t> total = payStore_.TotalOf(payItem)) {
+            DevWallet::Purse& purse = PurseOf(session);
+            DevWallet::AddGold(purse, *total, true);
+            note += ", " + std::to_string(*total) + " gold credited";
+            balance = DevWallet::GoldMessage(purse);
+        } else {
+            note += ", no gold credited: pay item " + std::to_string(payItem) + " is not in the pay items";
+        }
+    }
     Note("session " + std::to_string(session) + " " + note);
+    Answer(session, request, fields);
+    if (balance)
+        Send(session, *balance);
+}
+
+void DevServerLogic::Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields)
+{
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
+}
+
+DevWallet::Purse& DevServerLogic::PurseOf(int session)
+{
+    return wallet_.Of(sessions_[session].playerId, SampleOf(session));
+}
+
+std::uint32_t DevServerLogic::SessionFlag(int session) const
+{
+    const auto found = sessions_.find(session);
+    if (found != sessions_.end() && found->second.account)
+        return found->second.account->flag;
+    const nlohmann::json& sample = samplePlayer_;
+    if (sample.is_object() && sample.contains("profile") && sample["profile"].is_object())
+        if (const auto flag = sample["profile"].find("flag"); flag != sample["profile"].end() && flag->is_number_unsigned())
+            return flag->get<std::uint32_t>();
+    return 0;
+}
+
+bool DevServerLogic::OnAddGold(int session, const std::string& line)
+{
+    std::istringstream words(line);
+    std::string verb;
+    long long amount = 0;
+    int bought = 0;
+    words >> verb;
+    if (verb != "addgold")
+        return false;
+    constexpr std::uint32_t GameMasterFlag = 1u << 31;
+    if ((SessionFlag(session) & GameMasterFlag) == 0) {
+        Note("session " + std::to_string(session) + " asked for gold without being a game master; refused");
+        return true;
+    }
+    if (!(words >> amount) || amount < 0 || amount > std::numeric_limits<std::int32_t>::max()) {
+        Note("session " + std::to_string(session) + " sent addgold without an amount; refused");
+        return true;
+    }
+    if (!(words >> bought))
+        bought = 0;
+    DevWallet::Purse& purse = PurseOf(session);
+    DevWallet::AddGold(purse, static_cast<std::int32_t>(amount), bought == 1);
+    Note("session " + std::to_string(session) + " addgold " + std::to_string(amount) + (bought == 1 ? " bought" : " free"));
+    Send(session, DevWallet::GoldMessage(purse));
+    return true;
 }
 
 void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
@@ -907,10 +976,7 @@ void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
     std::string note;
     const std::vector<std::uint8_t> fields = playerRequests_.Answer(request.command, request.body, note);
     Note("session " + std::to_string(session) + " " + note);
-    NetByteWriter reply(2 + fields.size());
-    reply.Append(request.requestId);
-    reply.AppendBytes(fields.data(), fields.size());
-    Send(session, reply.Bytes());
+    Answer(session, request, fields);
 }
 
 nlohmann::json DevServerLogic::SampleOf(int session) const
@@ -956,25 +1022,28 @@ bool DevServerLogic::OnHeroCommand(int session, const DevRequest& request)
 
 void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
 {
-    // A lobby fixture's account buys from its own patched sample.
-    const nlohmann::json sample = SampleOf(session);
     std::string note;
-    const std::vector<std::uint8_t> fields = DevShop::Buy(sample, request.body, note);
+    // A lobby fixture's account buys from its own patched sample.
+    const DevShop::Sale sale = DevShop::Buy(SampleOf(session), PurseOf(session), request.body, note);
     Note("session " + std::to_string(session) + " " + note);
-    NetByteWriter reply(2 + fields.size());
-    reply.Append(request.requestId);
-    reply.AppendBytes(fields.data(), fields.size());
-    Send(session, reply.Bytes());
-    // A hero sold is the player's from now on: its record follows the answer.
-    if (const std::optional<std::int32_t> hero = DevShop::HeroSold(fields)) {
-        std::string why;
-        if (const auto message = DevLoginBurst::HeroBought(sample, *hero, why)) {
-            Note("session " + std::to_string(session) + " hero " + std::to_string(*hero) + " is bought");
-            Send(session, *message);
-        } else {
-            Note("session " + std::to_string(session) + " hero " + std::to_string(*hero) + " not sent: " + why);
-        }
-    }
+    Answer(session, request, sale.fields);
+    for (const auto& message : sale.pushes)
+        Send(session, message);
+}
+
+void DevServerLogic::OnGachaBuy(int session, const DevRequest& request)
+{
+    std::string note;
+    std::vector<std::uint8_t> packs = playerRequests_.Answer(request.command, request.body, note);
+    // A code set by a test stands as it is: nothing is charged for it.
+    const DevShop::Sale sale = playerRequests_.HasAck(request.command)
+                                   ? DevShop::Sale{std::move(packs), {}}
+                                   : DevShop::ChargeGacha(SampleOf(session), PurseOf(session), request.body,
+                                                          std::move(packs), note);
+    Note("session " + std::to_string(session) + " " + note);
+    Answer(session, request, sale.fields);
+    for (const auto& message : sale.pushes)
+        Send(session, message);
 }
 
 void DevServerLogic::SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload)

@@ -13,6 +13,7 @@
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
 #include "devserver/DevShop.h"
+#include "devserver/DevWallet.h"
 #include "devserver/DevRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -189,6 +190,11 @@ public:
     // The choose-one bundles; a fixture's "choice" offers its player one.
     DevChoice& Choice() { return choice_; }
     DevPayStore& PayStore() { return payStore_; }
+    // Each player's money and gold, checked and taken by purchases (299,
+    // 306), credited by a settled trade (303) and, for a game master (player
+    // flag bit 31), by the console's "addgold <n> [1]" (1: bought gold,
+    // else free); every change is sent as its balance message.
+    DevWallet& Wallet() { return wallet_; }
     DevPlayerRequests& PlayerRequests() { return playerRequests_; }
     // Each player's items and the item detail screen's requests (53, 54);
     // the sample player's stock is set when the sample is loaded.
@@ -265,6 +271,13 @@ private:
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
+    void OnGachaBuy(int session, const DevRequest& request);
+    DevWallet::Purse& PurseOf(int session);
+    // The player flag of the session: its account's, else the sample's.
+    std::uint32_t SessionFlag(int session) const;
+    // "addgold <n> [1]" from the console; false for another line.
+    bool OnAddGold(int session, const std::string& line);
+    void Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields);
     // The sample the session's player plays from: a lobby fixture's account
     // has its own patched copy.
     nlohmann::json SampleOf(int session) const;
@@ -304,6 +317,7 @@ private:
     DevChoice choice_;
     DevCardGames cardGames_;
     DevPayStore payStore_;
+    DevWallet wallet_;
     DevPlayerRequests playerRequests_;
     DevItems items_;
     DevHeroCommands heroCommands_;

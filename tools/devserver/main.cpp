@@ -18,7 +18,8 @@
 // With --accounts the publisher side (DevPublisher) answers the client's SDK
 // layer on loopback too and prints "publisher on http://127.0.0.1:<port>/publisher":
 // its notices point at this binder and the content; --payitems reads the
-// pay items it sells (content/design/en/payitem.csv).
+// pay items it sells (content/design/en/payitem.csv), whose gold a settled
+// trade credits.
 // --stages reads the stage table (content/design/en/stage.csv): a won stage
 // result is preceded by message 372 with that stage's rewards.
 // --daily-bonus reads the daily-bonus table (content/design/en/dailybonus.csv):
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--payitems") == 0 && i + 1 < argc) {
             payItemsFile = argv[++i];
+            options.payItems = payItemsFile;
         } else if (std::strcmp(argv[i], "--push") == 0 && i + 1 < argc) {
             pushFile = argv[++i];
         } else if (std::strcmp(argv[i], "--verbose") == 0) {

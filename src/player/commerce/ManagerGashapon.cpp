@@ -58,6 +58,13 @@ std::string Describe(const ManagerGashapon::Packs& packs)
     return text;
 }
 
+// The bought gacha's name for the box that says it was bought.
+std::string BoughtName(int id)
+{
+    const ManagerGashapon::GashaPtr item = ManagerGashapon::Instance().GetItem(id);
+    return item ? item->szName : std::string();
+}
+
 } // namespace
 
 void SingleGashaponInfoBase::Reload()
@@ -361,8 +368,8 @@ Task ManagerGashapon::coBuyItem(int id, int priceType, cbGashaEvent cbEvent)
     if (cbEvent)
         cbEvent(packs);
     else
-        SceneServices::Global().RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::PANEL_SHOP, BoughtString),
-                                                      {});
+        SceneServices::Global().RequestMsgbox_Confirm(
+            GameData::GetUIString(PanelUiDefine::PANEL_SHOP, BoughtString, "[FF0000]" + BoughtName(id) + "[-]"), {});
     if (const GashaPtr item = GetItem(id)) {
         const std::int32_t price = item->nPriceType1 == priceType ? item->nPrice1 : item->nPrice2;
         QXOrvoTunePlugin::OnPlayerBuyGacha(id, price, priceType);

@@ -2,6 +2,7 @@
 
 #include "player/dev/SamplePlayer.h"
 
+#include "core/SampleShopOffer.h"
 #include "player/commerce/CommerceApply.h"
 #include "player/commerce/PayStoreApply.h"
 #include "player/equip/EquipApply.h"
@@ -334,17 +335,7 @@ void ReadCollection(Reader& r, const Json& root, Sample& s)
     }
     r.Objects(root, "shop", [&](const Json& item) {
         PlayerApply::ShopOffer offer;
-        offer.id = r.Number<std::int32_t>(item, "id");
-        offer.group = r.Number<std::int32_t>(item, "group");
-        offer.open = r.Number<std::uint8_t>(item, "open");
-        offer.productType = r.Number<std::int32_t>(item, "productType");
-        offer.productCount = r.Number<std::int32_t>(item, "productCount");
-        offer.priceType1 = r.Number<std::int32_t>(item, "priceType1");
-        offer.price1 = r.Number<std::int32_t>(item, "price1");
-        offer.productID1 = r.Number<std::int32_t>(item, "productID1");
-        offer.priceType2 = r.Number<std::int32_t>(item, "priceType2");
-        offer.price2 = r.Number<std::int32_t>(item, "price2");
-        offer.productID2 = r.Number<std::int32_t>(item, "productID2");
+        ReadSampleShopOffer(r, item, offer);
         s.shop.push_back(offer);
     });
 }

@@ -28,6 +28,12 @@ void SkillListHandler::SetInfo(int skillId, bool usable) {
     SetInteractable<UIDragDropSkill>(GetGameObject(), usable);
 }
 
+void SkillListHandler::IsSelect(bool value) {
+    selected_ = value;
+    if (engine::GameObject* look = select.Get()) look->SetActive(value);
+    OnSelected(value);
+}
+
 void Hero2DHandler::SetHero(int dataID, bool isEnemy, const std::string& name) {
     dataId_ = dataID;
     isEnemy_ = isEnemy;

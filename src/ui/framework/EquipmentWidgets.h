@@ -9,6 +9,7 @@
 #include <string>
 
 namespace engine {
+class GameObject;
 class UILabel;
 }
 
@@ -72,8 +73,17 @@ public:
     // The mana the skill costs, shown beside it.
     int Cost() const { return cost_; }
     void SetCost(int cost) { cost_ = cost; }
+    // The selected look (the `select` object, optional); writing it tells
+    // OnSelected.
+    engine::Ref<engine::GameObject> select;
+    bool IsSelect() const { return selected_; }
+    void IsSelect(bool value);
+
+protected:
+    virtual void OnSelected(bool isSelected) {}
 
 private:
+    bool selected_ = false;
     int skillId_ = 0;
     bool usable_ = true;
     int cost_ = 0;

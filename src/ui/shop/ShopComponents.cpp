@@ -29,6 +29,7 @@
 #include "engine/tween/TweenComponent.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/shop/RewardItemHandler.h"
+#include "ui/shop/ShopPageComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -251,6 +252,7 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
     registry.Register<LoginBonusCardHandler>("LoginBonusCardHandler", ReadLoginBonusCard);
     registry.Register<PanelLottery>("PanelLottery", ReadLottery);
     registry.Register<PanelLoginBonus>("PanelLoginBonus", ReadLoginBonus);
+    RegisterShopPageComponents(registry);
 }
 
 } // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/social/RowRefs.h"
+#include "ui/framework/RowRefs.h"
 #include "ui/framework/IFriendRow.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "engine/ui/UICloneable.h"
 #include "player/social/ManagerMail.h"
 #include "ui/framework/IRewardItemHandler.h"
-#include "ui/social/RowRefs.h"
+#include "ui/framework/RowRefs.h"
 
 #include <string>
 

@@ -50,8 +50,10 @@ protected:
         ClientPrefs::Attach(prefs.get(), &vault);
         std::string error;
         EXPECT_TRUE(server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001},
-            "shop": [{"id": 11, "open": 1, "productType": 2, "productID1": 3, "productCount": 1},
-                     {"id": 12, "open": 0, "productType": 2, "productID1": 4, "productCount": 1}]})",
+            "shop": [{"id": 11, "group": 1, "open": 1, "productType": 2, "productID1": 3, "productCount": 1,
+                      "priceType1": 0, "price1": 0, "priceType2": 0, "price2": 0, "productID2": 0},
+                     {"id": 12, "group": 1, "open": 0, "productType": 2, "productID1": 4, "productCount": 1,
+                      "priceType1": 0, "price1": 0, "priceType2": 0, "price2": 0, "productID2": 0}]})",
                                                     error))
             << error;
         Connect();

@@ -77,10 +77,11 @@ protected:
     Bytes Ask(std::uint16_t command, const Bytes& body)
     {
         messages.clear();
-        return items.Answer(7, command, body, messages, note);
+        return items.Answer(7, wallet.Of(7, nlohmann::json::parse(Sample)), command, body, messages, note);
     }
 
     DevItems items;
+    DevWallet wallet;
     std::vector<Bytes> messages;
     std::string note;
 };
@@ -126,7 +127,9 @@ TEST_F(DevItemsTest, ARefineTurnsOneCopyIntoTheNextVariantAndPaysWithStonesOrGol
     // The ninth variant turns into the first.
     items.SetStock(8, nlohmann::json::parse(R"({"weapons": [{"id": 8009, "count": 1}], "profile": {"upgradeStone": 30}})"));
     messages.clear();
-    EXPECT_EQ(items.Answer(8, DevItems::WeaponRequest, Request(3, 8009, 1), messages, note), Bytes{0} + Le32(8001));
+    EXPECT_EQ(items.Answer(8, wallet.Of(8, nlohmann::json::object()), DevItems::WeaponRequest, Request(3, 8009, 1),
+                           messages, note),
+              Bytes{0} + Le32(8001));
 }
 
 TEST_F(DevItemsTest, ShortfallsUnknownItemsAndShortBodiesChangeNothingAndPushNothing)
@@ -163,11 +166,13 @@ TEST_F(DevItemsTest, ShortfallsUnknownItemsAndShortBodiesChangeNothingAndPushNot
         EXPECT_EQ(after.upgradeStone, before.upgradeStone);
     }
     // A copy to refine, but neither the stones nor the gold for it.
-    items.SetStock(9, nlohmann::json::parse(R"({"weapons": [{"id": 8003, "count": 1}],
-        "profile": {"upgradeStone": 29}, "payStore": {"storePoints": 4, "freePoints": 3}})"));
+    const nlohmann::json poor = nlohmann::json::parse(R"({"weapons": [{"id": 8003, "count": 1}],
+        "profile": {"upgradeStone": 29}, "payStore": {"storePoints": 4, "freePoints": 3}})");
+    items.SetStock(9, poor);
     for (std::uint8_t payment : {1, 2}) {
         messages.clear();
-        EXPECT_EQ(items.Answer(9, 53, Request(3, 8003, payment), messages, note), Bytes{DevItems::Shortfall});
+        EXPECT_EQ(items.Answer(9, wallet.Of(9, poor), 53, Request(3, 8003, payment), messages, note),
+                  Bytes{DevItems::Shortfall});
         EXPECT_TRUE(messages.empty());
     }
     EXPECT_EQ(items.StockOf(9).weapons.at(8003), 1);
@@ -186,7 +191,8 @@ TEST_F(DevItemsTest, ASetCodeAnswersAloneAndWithoutTablesEveryRequestIsRefused)
     DevItems none;
     none.SetStock(7, nlohmann::json::parse(Sample));
     messages.clear();
-    EXPECT_EQ(none.Answer(7, 53, Request(1, 5001, 1), messages, note), Bytes{DevItems::Unknown});
+    EXPECT_EQ(none.Answer(7, wallet.Of(7, nlohmann::json::parse(Sample)), 53, Request(1, 5001, 1), messages, note),
+              Bytes{DevItems::Unknown});
 
     std::string error;
     EXPECT_FALSE(none.Parse("id,Rarity,Fusion\n5001,1,60\n", Runes, UseNum, error));

@@ -240,22 +240,25 @@ TEST_F(DevLobbyTest, AHeroBoughtFromTheShopArrivesBoughtAndNoLongerFreeAfterTheA
     // Item 11 of the sample sells hero 3: u16 item, u16 1, u8 price type 7.
     client.messages.clear();
     ASSERT_TRUE(Send(client, {0x2B, 0x81, 0x05, 0x80, 11, 0, 1, 0, 7}));
-    ASSERT_EQ(client.messages.size(), 2u) << "the answer, then the hero";
+    ASSERT_EQ(client.messages.size(), 3u) << "the answer, the money left, then the hero";
     const Bytes& answer = client.messages[0];
     ASSERT_GE(answer.size(), 6u);
     EXPECT_EQ(answer[0] | answer[1] << 8, 0x8005) << "the request's answer";
     EXPECT_EQ(answer[2], 0) << "bought";
     EXPECT_EQ(answer[5], 2) << "a hero pack";
-    const std::optional<HeroState> after = HeroIn(client.messages[1], 3);
+    EXPECT_EQ(client.messages[1][0] | client.messages[1][1] << 8, 366);
+    const std::optional<HeroState> after = HeroIn(client.messages[2], 3);
     ASSERT_TRUE(after.has_value());
     EXPECT_EQ(after->bought, 1);
     EXPECT_EQ(after->freeUse, 0);
     EXPECT_TRUE(Logged("hero 3 is bought"));
 
-    // Anything else bought, or a refusal, is only answered.
+    // A skin is followed by the gold left and the skins; a refusal is only answered.
     client.messages.clear();
     ASSERT_TRUE(Send(client, {0x2B, 0x81, 0x06, 0x80, 13, 0, 1, 0, 8}));
-    EXPECT_EQ(client.messages.size(), 1u) << "a summon skill sends no hero";
+    ASSERT_EQ(client.messages.size(), 3u);
+    EXPECT_EQ(client.messages[1][0] | client.messages[1][1] << 8, 111);
+    EXPECT_FALSE(HeroIn(client.messages[2], 3).has_value()) << "the skins alone";
     client.messages.clear();
     ASSERT_TRUE(Send(client, {0x2B, 0x81, 0x07, 0x80, 14, 0, 1, 0, 7}));
     ASSERT_EQ(client.messages.size(), 1u) << "item 14 is closed";

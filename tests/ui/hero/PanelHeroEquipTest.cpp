@@ -6,7 +6,9 @@
 
 #include "core/ClientPrefs.h"
 #include "core/SyncValueSystem.h"
+#include "design/AutoWeaponDataPacket.h"
 #include "design/GameData.h"
+#include "design/HeroDataPacket.h"
 #include "design/RunesDataPacket.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
@@ -30,6 +32,7 @@
 #include "ui/hero/HeroComponents.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/BuyingComponet.h"
+#include "ui/items/RuneEquipParm.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
@@ -37,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <type_traits>
 
 namespace game {
 namespace {
@@ -596,6 +601,167 @@ TEST_F(PanelHeroEquipTabsTest, ThePageKindTabsWaitForTheirFeatures) {
     screen->OnPageCmd(*screen->btnPageCmd[0]);
     EXPECT_EQ(boxes->requests.size(), 2u) << "the summon skills are not unlocked";
     EXPECT_EQ(screen->_heroEqMode, eheroEqMode::Rune);
+}
+
+// The tutorial's steps on the hero screen, by their codes: the step opens,
+// fills or leaves what it names.
+TEST_F(PanelHeroEquipTabsTest, EachTutorialCodeDoesItsStep) {
+    using T = std::remove_reference_t<decltype(*this)>;
+    struct TutorialCase {
+        int code;
+        eheroEqMode page;
+        std::function<void(T&)> arrange;
+        std::function<void(T&)> check;
+    };
+    const auto nothing = [](T&) {};
+    const std::vector<TutorialCase> cases{
+        {1, eheroEqMode::Weapon, nothing,
+         [](T& t) {
+             EXPECT_TRUE(t.screen->PopAutoEquip->ActiveSelf());
+             // Hero 2 has the equip cases 2 and 3 and no third one.
+             for (int i : {0, 1}) {
+                 engine::GameObject& button = *t.screen->btnEquipCase[static_cast<std::size_t>(i)];
+                 EXPECT_TRUE(button.ActiveSelf()) << "case " << i;
+                 EXPECT_EQ(button.GetComponentInChildren<engine::UILabel>(true)->Text(),
+                           std::string(GameData::Instance().GetAutoWeaponData(2 + i)->EquipCase));
+             }
+             EXPECT_FALSE(t.screen->btnEquipCase[2]->ActiveSelf());
+         }},
+        {5, eheroEqMode::Rune, [](T& t) { t.screen->RunePageID = 1; },
+         [](T& t) {
+             ASSERT_TRUE(t.RunUntil([&] { return t.lobby->SubSceneName() == "equip_rune"; }));
+             const auto* pram = std::any_cast<RuneEquipParm>(&t.lobby->GetSubScene("equip_rune")->paramValue());
+             ASSERT_NE(pram, nullptr);
+             EXPECT_EQ(pram->HeroID, HeroId);
+             EXPECT_EQ(pram->RunePageID, 1);
+         }},
+        {9, eheroEqMode::Weapon,
+         [](T& t) {
+             t.screen->SetSelectPage(1);
+             t.boxes->answers = {MsgboxAck::Yes};
+             t.boxes->typed = "First";
+         },
+         [](T& t) {
+             t.Run(3);
+             EXPECT_EQ(t.screen->WeaponPageID, 0) << "the first page is selected";
+             ASSERT_EQ(t.boxes->requests.size(), 1u);
+             EXPECT_EQ(t.boxes->requests[0]->title, t.screen->GetUIString(3));
+             EXPECT_EQ(t.hero->GetWeaponPage(0)->PageName, "First");
+         }},
+        {10, eheroEqMode::Weapon, nothing,
+         [](T& t) {
+             t.Run(12);
+             EXPECT_TRUE(t.screen->funcArea->ActiveSelf());
+             EXPECT_FLOAT_EQ(t.screen->funcArea_remove->GetTransform().LocalPosition().y, 0.0f);
+         }},
+        {11, eheroEqMode::Weapon,
+         [](T& t) {
+             t.screen->onPanelTutorial({10});
+             t.Run(12);
+         },
+         [](T& t) {
+             t.Run(12);
+             EXPECT_FALSE(t.screen->funcArea->ActiveSelf());
+             EXPECT_FLOAT_EQ(t.screen->funcArea_remove->GetTransform().LocalPosition().y, PanelHeroEquip::FuncAreaRestY);
+         }},
+        // A filled page is filled anew, the pop-up closes and the effect plays.
+        {12, eheroEqMode::Weapon, [](T& t) { t.screen->onPanelTutorial({1}); },
+         [](T& t) {
+             EXPECT_FALSE(t.Page0().empty());
+             EXPECT_FALSE(t.screen->PopAutoEquip->ActiveSelf());
+             EXPECT_TRUE(t.screen->fxAutoEquipWeapon->ActiveSelf());
+         }},
+        // An empty page is filled, but the pop-up stays and nothing plays.
+        {12, eheroEqMode::Weapon,
+         [](T& t) {
+             t.hero->GetWeaponPage(0)->EquipList.clear();
+             t.screen->onPanelTutorial({1});
+         },
+         [](T& t) {
+             EXPECT_FALSE(t.Page0().empty());
+             EXPECT_TRUE(t.screen->PopAutoEquip->ActiveSelf());
+             EXPECT_FALSE(t.screen->fxAutoEquipWeapon->ActiveSelf());
+         }},
+        {12, eheroEqMode::Rune,
+         [](T& t) {
+             t.page->SetRuneID(3, Might);
+             t.screen->onPanelTutorial({1});
+         },
+         [](T& t) {
+             EXPECT_GE(t.page->EquipCount(), 1);
+             EXPECT_FALSE(t.screen->PopAutoEquip->ActiveSelf());
+             EXPECT_TRUE(t.screen->fxAutoEquipRune->ActiveSelf());
+             EXPECT_FALSE(t.screen->fxAutoEquipWeapon->ActiveSelf());
+         }},
+    };
+    for (const TutorialCase& step : cases) {
+        SCOPED_TRACE("code " + std::to_string(step.code));
+        boxes->requests.clear();
+        boxes->answers.clear();
+        Open(Pram(step.page));
+        // The effects stay as the last step left them.
+        screen->fxAutoEquipWeapon->SetActive(false);
+        screen->fxAutoEquipRune->SetActive(false);
+        step.arrange(*this);
+        screen->onPanelTutorial({step.code});
+        Run(1);
+        step.check(*this);
+        Go("home");
+    }
+}
+
+// A skin index the hero lacks shows the used skin, else the first; a hero
+// without skins shows no name.
+class PanelHeroEquipSkinTest : public PanelHeroEquipTest {
+protected:
+    static constexpr int Skinless = 90;
+    static void SetUpTestSuite() {
+        PanelHeroEquipTest::SetUpTestSuite();
+        std::vector<HeroGameData> rows = HeroDataPacket::Instance()->DataList;
+        HeroGameData skinless;
+        skinless.id = Skinless;
+        skinless.LocalTitle = "Nobody";
+        rows.push_back(skinless);
+        auto table = std::make_shared<HeroDataPacket>();
+        table->DataList = rows;
+        table->Init();
+        table->Touch();
+    }
+    HeroEquipPram SkinPram(int heroId, int skinIndex) {
+        HeroEquipPram pram = Pram(eheroEqMode::Weapon);
+        pram.HeroID = heroId;
+        pram.skinIndex = skinIndex;
+        return pram;
+    }
+};
+
+TEST_F(PanelHeroEquipSkinTest, AnUnknownSkinIndexShowsTheUsedSkinElseTheFirstAndNoSkinsShowNoName) {
+    // Hero 2 has skin 20 at place 0 and skin 21 at place 1.
+    hero->UseSkinIndex = 1;
+    Open(SkinPram(HeroId, 7));
+    EXPECT_EQ(screen->_currentSkinPage, 1) << "the used skin";
+    EXPECT_EQ(screen->_backSkinPage, 0) << "the last skin's preview is the first";
+    EXPECT_EQ(screen->lbHeroName->Text(), hero->Name());
+    Go("home");
+
+    hero->UseSkinIndex = 5;
+    Open(SkinPram(HeroId, -1));
+    EXPECT_EQ(screen->_currentSkinPage, 0) << "neither known: the first skin";
+    EXPECT_EQ(screen->_backSkinPage, 1);
+    Go("home");
+
+    Open(SkinPram(HeroId, 0));
+    EXPECT_EQ(screen->_currentSkinPage, 0) << "a known index is shown as asked";
+    Go("home");
+
+    SingleHero* nobody = ManagerHero::Instance().GetItem(Skinless);
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_TRUE(nobody->SkinList().empty());
+    nobody->isBought = true;
+    Open(SkinPram(Skinless, 0));
+    EXPECT_EQ(screen->HeroID, Skinless);
+    EXPECT_EQ(screen->_currentSkinPage, -1);
+    EXPECT_EQ(screen->lbHeroName->Text(), "");
 }
 
 TEST_F(PanelHeroEquipTest, TheWeaponPageAtItsDesignSizeMatchesItsReference) {

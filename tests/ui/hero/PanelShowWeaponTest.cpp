@@ -334,11 +334,6 @@ TEST_F(PanelShowWeaponTest, EffectsRedrawAndEndOnTheirTimesAndDropPressesMeanwhi
 // its end, and the function buttons fly off to their corners at three
 // times their size meanwhile.
 TEST_F(PanelShowWeaponTest, EachEffectLocksTheScreenUntilItsEndWithTheButtonsFlownOff) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Open fault: under the sanitizer build the fixture's own pointer reads as
-    // misaligned at the effect call below; the optimised builds run it whole.
-    GTEST_SKIP() << "misaligned fixture pointer under the sanitizers, still open";
-#endif
     Open(IronSword, eShowType::EQUIP);
     const struct {
         const char* name;
@@ -357,7 +352,11 @@ TEST_F(PanelShowWeaponTest, EachEffectLocksTheScreenUntilItsEndWithTheButtonsFlo
     const glm::vec3 homeJoin = screen->btnFuncJoin.gameObject->GetTransform().LocalPosition();
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
-        (screen->*effect.play)(nullptr);
+        // Called through a local: g++ 12's undefined-behaviour checks test the
+        // wrong address for a member-pointer call on `this->screen` and stop
+        // the run with a false "misaligned address".
+        PanelShowWeapon* const shown = screen;
+        (shown->*effect.play)(nullptr);
         EXPECT_TRUE(screen->isPlayingFx);
         Seconds(0.3);
         if (effect.buttonsFly) {

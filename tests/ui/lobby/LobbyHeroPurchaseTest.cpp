@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001},
-            "shop": [{"id": 11, "open": 1, "productType": 2, "productID1": 2, "productCount": 1}]})",
+            "shop": [{"id": 11, "group": 1, "open": 1, "productType": 2, "productID1": 2, "productCount": 1,
+                      "priceType1": 0, "price1": 0, "priceType2": 0, "price2": 0, "productID2": 0}]})",
                                                           error))
             << error;
         link.Connect();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Routine.h"
+#include "scenes/MsgboxAck.h"
+
+#include <functional>
 #include <string>
 
 namespace game {
@@ -14,6 +18,9 @@ struct ShowSkillParam {
     std::string content;
     int ID = 0; // the icon, or the skill id
     int showType = Buff;
+    // The purchase the box's buy buttons run (MoneyBuy or GoldBuy); none:
+    // the box sells nothing.
+    std::function<RoutinePtr(MsgboxAck)> callBack;
 };
 
 } // namespace game

@@ -39,6 +39,7 @@ std::vector<std::string> PanelHeroEquip::MissingParts() const {
     need(pageMover && selectIndicator, "pageMover/selectIndicator");
     need(static_cast<bool>(BuyingInfo), "BuyingInfo");
     need(Group_wear && btnAutoWear && btnGoWear && PopAutoEquip, "the wear group");
+    need(fxAutoEquipWeapon && fxAutoEquipRune, "fxAutoEquipWeapon/fxAutoEquipRune");
     need(btnOnWeaponTemplate && !rootsBtnOnWeapon.empty(), "btnOnWeaponTemplate/rootsBtnOnWeapon");
     need(static_cast<bool>(WeaponPageSlotLight), "WeaponPageSlotLight");
     need(!spEditPageWeapon.empty() && spEditPageWeapon.size() == spEditPageWeaponLock.size(),
