@@ -4,6 +4,7 @@
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
 #include "ui/hero/HeroComponents.h"
+#include "ui/hero/prepare/HeroPrepareComponents.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
@@ -142,6 +143,7 @@ void ClientApp::RegisterScenes() {
     RegisterLobbyComponents(engine::ComponentRegistry::Shared());
     RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     RegisterHeroComponents(engine::ComponentRegistry::Shared());
+    RegisterHeroPrepareComponents(engine::ComponentRegistry::Shared());
     RegisterLoginComponents(engine::ComponentRegistry::Shared());
     RegisterSocialComponents(engine::ComponentRegistry::Shared());
     RegisterShopComponents(engine::ComponentRegistry::Shared());

@@ -9,6 +9,7 @@
 #include "ui/framework/PanelMsgbox.h"
 #include "scenes/ScenePrelogin.h"
 #include "ui/framework/PanelInit.h"
+#include "ui/hero/prepare/PanelHeroPrepare.h"
 #include "ui/login/PanelLogin.h"
 
 namespace game {
@@ -22,10 +23,21 @@ void Click(engine::GameObject* object)
 
 } // namespace
 
+void TestBattleAutoStart::PressStart()
+{
+    auto* screen = PanelManager::Instance()->GetPanel<PanelHeroPrepare>(PanelHeroPrepare::PanelName);
+    if (!screen || !screen->WaitsForStart())
+        return;
+    Click(screen->Btn_start.Get());
+    ++startsPressed_;
+}
+
 void TestBattleAutoStart::Step()
 {
-    if (answered_)
+    if (answered_) {
+        PressStart();
         return;
+    }
     PanelManager* panels = PanelManager::Instance();
     if (!pressed_) {
         // The pre-login screen has the button, and so has the login screen

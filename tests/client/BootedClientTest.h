@@ -7,6 +7,10 @@
 #include "engine/core/RandomSource.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/hero/prepare/PanelHeroPrepare.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +28,21 @@ inline bool PreloginArrived() {
     return scene && scene->SceneName() == "prelogin" && !controller->isLoading();
 }
 
+// The player's press on the preparation screen's start button, when the
+// screen waits for it; true when it was pressed.
+inline bool PressPreparationStart() {
+    auto* screen =
+        game::PanelManager::Instance()->GetPanel<game::PanelHeroPrepare>(game::PanelHeroPrepare::PanelName);
+    if (!screen || !screen->WaitsForStart()) return false;
+    engine::UICamera::Notify(screen->Btn_start.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    return true;
+}
+
 // The client booted from its first scene on a stepped clock of 30 frames a
 // second, the engine's look source (shakes, particles) seeded alike for every
 // test, so that a frame drawn is the same on every run and in any order;
-// whatever battle a test leaves is cleared with its replay data.
+// whatever battle a test leaves is cleared with its replay data. Each hero's
+// preparation is confirmed as the player would, unless a test turns it off.
 class BootedClientTest : public ::testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 30.0;
@@ -52,6 +67,7 @@ protected:
             if (condition())
                 return true;
             engine.Frame(FrameSeconds);
+            if (confirmPreparation) PressPreparationStart();
             AfterFrame();
         }
         return condition();
@@ -62,6 +78,7 @@ protected:
 
     engine::Engine engine;
     game::ClientApp app;
+    bool confirmPreparation = true;
 };
 
 } // namespace testing_support

@@ -48,6 +48,8 @@ protected:
             if (condition())
                 return true;
             engine.Frame(1.0 / 30.0);
+            // The player confirms the hero's preparation.
+            testing_support::PressPreparationStart();
         }
         return condition();
     }

@@ -18,6 +18,7 @@
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/hero/HeroComponents.h"
+#include "ui/hero/prepare/HeroPrepareComponents.h"
 #include "ui/login/LoginComponents.h"
 #include "ui/social/SocialComponents.h"
 #include "ui/shop/ShopComponents.h"
@@ -91,6 +92,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
     game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
     game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
+    game::RegisterHeroPrepareComponents(engine::ComponentRegistry::Shared());
     game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
     game::RegisterShopComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelNames();

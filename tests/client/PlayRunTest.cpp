@@ -148,13 +148,16 @@ TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted
 
 #ifdef TACTICS_DEVELOPMENT
 // The README's way into a battle and back, as a player takes it: stage 3
-// entered and its question answered "Yes", then Menu, Surrender and "Yes",
+// entered and its question answered "Yes", the hero's preparation started,
+// then Menu, Surrender and "Yes",
 // the result's "Next" and the game-set page's "Lobby". The presses stand
 // for the player's taps.
 TEST(PlayRunTest, TheReadmesStepsEnterStageThreeSurrenderAndComeBackToTheLobby)
 {
     testing_support::TempDir dir;
-    const std::vector<std::string> presses = {"Panel_Msgbox/yesno/yes",    "Panel_battle_main/btnMenu",
+    // Stage 3 brings two heroes: each has its preparation started.
+    const std::vector<std::string> presses = {"Panel_Msgbox/yesno/yes",    "Panel_hero_prepare/Btn_start",
+                                              "Panel_hero_prepare/Btn_start", "Panel_battle_main/btnMenu",
                                               "Panel_battle_main/option0", "Panel_Msgbox/yesno/yes",
                                               "Panel_battle_sub/btnNext",  "Panel_battle_sub/btnLeave"};
     std::string arguments = "--headless --frames 2400 --screenshot '" + (dir.path() / "out.png").string() + "' --enter-stage 3";

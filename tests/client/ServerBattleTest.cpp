@@ -25,6 +25,8 @@
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
 #include "net/NetManager.h"
+#include "core/ServerBitArray.h"
+#include "player/profile/FunctionStateApply.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/StageManager.h"
 #include "scenes/SceneBase.h"
@@ -247,6 +249,9 @@ TEST_F(ServerBattleTest, AWonSoloBattleShowsTheServersResultAndItsWayOutResetsTh
 // The stage-3 battle's game-set page as the player sees it, drawn headless.
 class ServerBattleScreenTest : public ServerBattleTest {
 protected:
+    // The UI tutorial of the preparation screen in battles against the computer.
+    static constexpr int PreparationLesson = 9;
+
     ServerBattleScreenTest()
     {
         if (device) {
@@ -269,6 +274,10 @@ TEST_F(ServerBattleScreenTest, TheGamesetPageOfAWonStageThreeIsDrawnWholeInsideT
     ASSERT_TRUE(device);
     ASSERT_TRUE(RunUntil(testing_support::PreloginArrived));
     SignIn();
+    // The player has seen the preparation screen's lesson.
+    ServerBitArray seen;
+    seen.SetBit(PreparationLesson, true);
+    PlayerApply::FunctionStateScreenTutorials(seen);
     StartSoloBattle();
     // The player's first turn opens with "Your turn", clear of the board.
     PanelBattle* hud = nullptr;

@@ -92,6 +92,8 @@ int RunClient(int port, int index, const std::filesystem::path& out, int entered
     auto frame = [&] {
         due += std::chrono::microseconds(33333);
         engine.Frame(1.0 / 30.0);
+        // The player confirms each hero's preparation.
+        testing_support::PressPreparationStart();
         std::this_thread::sleep_until(due);
     };
     auto runUntil = [&](const std::function<bool()>& condition) {

@@ -8,8 +8,9 @@ struct PanelHeroEqParm;
 // ("Panel_hero_prepare"): open it for one hero, close it, tell whether it is
 // open, and switch it to waiting for the other players. The screen sends the
 // hero's set-up pass itself (SceneBattle::SendHeroInfo) when the player
-// confirms or its selection time runs out. The hero screens install theirs;
-// without one the set-up cannot go on.
+// confirms or its selection time runs out. The preparation screen is the
+// instance while its panel lives (the battle scene loads it); without one
+// the set-up cannot go on.
 class HeroPrepareScreen {
 public:
     virtual ~HeroPrepareScreen() = default;

@@ -13,6 +13,8 @@
 #include "battle/flow/HeroSetPass.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/PlayerStatePass.h"
+#include "battle/flow/ServerMatch.h"
+#include "battle/flow/FightTypes.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/SurrenderPass.h"
 #include "battle/flow/SwitchPass.h"
@@ -51,6 +53,14 @@ void SceneBattle::SendHeroInfo(int unitID, const std::vector<int>& skill, const 
         pass.weapons = Fixed<HeroSetPass::WeaponCount>(weapon);
     if (!rune.empty())
         pass.runes = Fixed<HeroSetPass::RuneCount>(rune);
+    // A borrowed weapon goes with a player-versus-player set-up outside the
+    // challenges, and only once: the match forgets it as it goes out.
+    auto* match = dynamic_cast<ServerMatch*>(MatchServices::Instance());
+    if (match && match->isPVPMode() && !FightTypes::isChallengeMode(match->FightType())) {
+        pass.rentWeapon = static_cast<std::uint32_t>(match->RentWeaponID());
+        pass.rentFriend = static_cast<std::uint32_t>(match->RentFriendID());
+        match->RentWeaponSent();
+    }
     queue_.AddSendQueue(MakeFightPass(pass));
 }
 

@@ -1,7 +1,6 @@
 #include "battle/flow/SceneBattleHost.h"
 
 #include "battle/flow/AudioManagerBattleSounds.h"
-#include "battle/flow/HeroPrepareDefaultLoadout.h"
 #include "battle/flow/TemplateModelAssets.h"
 #include "battle/board/WeaponCatalog.h"
 #include "core/Log.h"
@@ -56,7 +55,6 @@ void SceneBattleHost::OnSceneAwake()
     // The battle's shared generator is seeded here, with the battle's seed.
     battle_ = std::make_unique<SceneBattle>(*launch->sender, launch->exits, launch->options);
     battle_->SetReportServices(launch->report);
-    preparer_ = std::make_unique<HeroPrepareDefaultLoadout>(*battle_);
 }
 
 void SceneBattleHost::OnSceneStart()
@@ -97,7 +95,6 @@ void SceneBattleHost::OnSceneDestroy()
 {
     // The chain's tasks name the battle: they go first.
     CoroutineWorker().Clear();
-    preparer_.reset();
     battle_.reset();
     sounds_.reset();
     models_.reset();

@@ -11,7 +11,6 @@ class AudioManagerBattleSounds;
 class BattleExitServices;
 class BattleReportServices;
 class FightPassSender;
-class HeroPrepareDefaultLoadout;
 class StageGameData;
 class TemplateModelAssets;
 
@@ -58,7 +57,6 @@ private:
     std::unique_ptr<AudioManagerBattleSounds> sounds_;
     // The shop's weapon records while no other catalogue is installed.
     std::unique_ptr<SceneBattle> battle_;
-    std::unique_ptr<HeroPrepareDefaultLoadout> preparer_;
 };
 
 } // namespace game

@@ -18,6 +18,14 @@ public:
     // Back to no match, as the return to the lobby leaves it.
     virtual void InitFightInfo() = 0;
 
+    // The weapon borrowed for the next hero's set-up and its lender's player
+    // id (0: none), as the preparation screen chose them.
+    virtual int RentWeaponID() const { return 0; }
+    virtual int RentFriendID() const { return 0; }
+    // The borrowed weapon went out with a hero's set-up: both go back to 0,
+    // and a recommended lender's weapon is not offered again.
+    virtual void RentWeaponSent() {}
+
     // The local player's slot in PlayerList, or none.
     std::optional<MatchPlayerView> SelfView() const;
 

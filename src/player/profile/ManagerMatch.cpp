@@ -5,6 +5,8 @@
 #include "player/profile/MatchScenes.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
+#include "player/social/ManagerFriend.h"
+#include "player/social/SinglePlayer.h"
 
 #include <algorithm>
 
@@ -38,6 +40,17 @@ void ManagerMatch::InitFightInfo()
     _self.reset();
     _playerList.clear();
     PlayerHeroSetting().clear();
+}
+
+void ManagerMatch::RentWeaponSent()
+{
+    // A recommended player lends once; a friend's weapon stays on offer.
+    if (_rentFriend != 0) {
+        if (const auto lender = ManagerFriend::Instance().GetReCommendData(static_cast<std::uint32_t>(_rentFriend)))
+            lender->bWeaponCanUse = false;
+    }
+    _rentWeapon = 0;
+    _rentFriend = 0;
 }
 
 bool ManagerMatch::isPVEMode() const { return GameGlobal::TestMode || FightTypes::isPVEMode(_fightType); }

@@ -84,6 +84,10 @@ public:
 
     // Back to no match; the invitations and the rented weapon stay.
     void InitFightInfo() override;
+    int RentWeaponID() const override { return _rentWeapon; }
+    int RentFriendID() const override { return _rentFriend; }
+    // Clears both; a lender among the recommended players has lent.
+    void RentWeaponSent() override;
 
     // Predicates of the fight type; a test battle counts as a solo PvE one.
     bool isMultiPlayer() const override { return FightTypes::isMultiPlayer(_fightType); }

@@ -28,7 +28,20 @@ public:
     int stageID = 0;
     std::string battleName;
 
+    // The weapon the preparation chose to borrow; each send takes it.
+    int rentWeapon = 0;
+    int rentFriend = 0;
+    int rentSends = 0;
+
     int FightType() const override { return fightType; }
+    int RentWeaponID() const override { return rentWeapon; }
+    int RentFriendID() const override { return rentFriend; }
+    void RentWeaponSent() override
+    {
+        ++rentSends;
+        rentWeapon = 0;
+        rentFriend = 0;
+    }
     void InitFightInfo() override
     {
         fightType = 0;

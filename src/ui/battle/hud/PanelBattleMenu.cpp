@@ -31,6 +31,7 @@
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UISwitch.h"
 #include "voice/VoiceChatRecorder.h"
+#include "voice/VoiceChatSwitches.h"
 
 namespace game {
 
@@ -267,16 +268,9 @@ Task PanelBattle::coViewBack(engine::GameObject&)
 
 Task PanelBattle::coVoiceChatMicrophoneRequest()
 {
-    engine::Microphone::RequestUserAuthorization();
-    while (!engine::Microphone::HasRequestedAuthorization())
-        co_yield nullptr;
-    VoiceChatRecorder* recorder = VoiceChatRecorder::Instance();
-    if (!recorder)
-        co_return;
-    recorder->CheckMicrophoneAvailable();
-    if (recorder->HasAuthorized())
-        recorder->ToggleTransmit();
-    else
+    co_yield VoiceChatSwitches::coMicrophoneRequest();
+    const VoiceChatRecorder* recorder = VoiceChatRecorder::Instance();
+    if (recorder && !recorder->HasAuthorized())
         SetMicToggle();
 }
 
@@ -288,22 +282,7 @@ void PanelBattle::SetMicToggle()
             toggle->SetToggle(recorder->IsTransmitting());
 }
 
-Task PanelBattle::coVoiceChatListen()
-{
-    if (NetManager::Instance().IsBlocking())
-        co_return;
-    const VoiceChatRecorder* recorder = VoiceChatRecorder::Instance();
-    if (!recorder)
-        co_return;
-    auto request = std::make_shared<FlashAsyncRequest>(VoiceListenRequest);
-    request->WriteUInt8(recorder->IsListening() ? 0 : 1);
-    co_yield RoutinePtr(request);
-    const std::shared_ptr<FlashAsyncResponse>& reply = request->response();
-    if (!reply || reply->BytesLeft() < 1 || reply->ReadUInt8() != 0)
-        co_return;
-    if (VoiceChatRecorder* still = VoiceChatRecorder::Instance())
-        still->ToggleListener();
-}
+Task PanelBattle::coVoiceChatListen() { co_yield VoiceChatSwitches::coListen(); }
 
 void PanelBattle::OnClickBuyWeapon(engine::GameObject&)
 {

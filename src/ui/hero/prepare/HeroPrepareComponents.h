@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// The template components of the preparation screen.
+void RegisterHeroPrepareComponents(engine::ComponentRegistry& registry);
+
+} // namespace game
