@@ -14,6 +14,7 @@
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/items/RuneListHandler.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"

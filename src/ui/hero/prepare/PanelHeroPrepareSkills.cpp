@@ -20,11 +20,12 @@
 #include "player/equip/ManagerSkill.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
-#include "ui/battle/hud/ShowSkillParam.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/UIPageView.h"
+#include "ui/items/ShowSkillParam.h"
+#include "ui/items/SkillListHandler.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ constexpr int SummonSlots = 2;
 constexpr int AllSkillsStage = 2;
 constexpr const char* SkillInfoPanel = "Panel_SkillInfo";
 // The skill information box's layout of a summon skill.
-constexpr int SkillShowType = 2;
+constexpr SkillShowMode SkillShowType = SkillShowMode::Skill;
 // The computer's units are framed by their rows' borders, offset by this.
 constexpr int BorderOffset = 10000;
 

@@ -28,6 +28,7 @@
 #include "ui/framework/UISwitch.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/SkillListHandler.h"
 #include "ui/framework/UIPageView.h"
 #include "player/profile/PlayerGlobal.h"
 #include "ui/items/WeaponSmallHandler.h"
@@ -556,8 +557,8 @@ TEST_F(PanelHeroPrepareSkillsTest, SevenSkillsOnSixItemsMakeTwoPagesWithTheirBut
     ASSERT_EQ(screen->pageSummon.Grid_button.size(), 6u);
     EXPECT_EQ(screen->pageSummon.Grid_button[0]->GetSkillID(), owned[0]);
     EXPECT_EQ(screen->_skillShowList.size(), 7u);
-    EXPECT_FALSE(screen->pageSummon.Grid_button[0]->Usable()) << "a skill in a slot is drawn unusable";
-    EXPECT_TRUE(screen->pageSummon.Grid_button[2]->Usable());
+    EXPECT_FALSE(screen->pageSummon.Grid_button[0]->GetSkillState()) << "a skill in a slot is drawn unusable";
+    EXPECT_TRUE(screen->pageSummon.Grid_button[2]->GetSkillState());
     screen->OnClickNextPage();
     Frames(30);
     EXPECT_EQ(screen->pageSummon.pvSkillPage->Page(), 1);
@@ -616,7 +617,7 @@ TEST_F(PanelHeroPrepareSkillsTest, TheStageOfEverySkillOffersSkillsNotOwned)
     Frames(2);
     GameGlobal::StageID = 0;
     EXPECT_EQ(screen->_skillShowList.size(), ManagerSkill::Instance().GetList().size());
-    EXPECT_TRUE(screen->pageSummon.Grid_button[0]->Usable()) << "a skill not owned and in no slot";
+    EXPECT_TRUE(screen->pageSummon.Grid_button[0]->GetSkillState()) << "a skill not owned and in no slot";
     EXPECT_FALSE(ManagerSkill::Instance().GetItem(screen->pageSummon.Grid_button[0]->GetSkillID())->State);
 }
 
