@@ -15,6 +15,12 @@ if(TACTICS_SANITIZE)
   target_compile_options(tactics_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(tactics_options INTERFACE -fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang 14 cannot emit the function-type check's prologue for a coroutine
+    # that is a free or static function once coverage instrumentation is on
+    # (the fuzz preset): "Cannot represent a difference across sections".
+    target_compile_options(tactics_options INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 
 # Debug sections are most of a linked binary's size; the linker stores them
