@@ -116,13 +116,18 @@ std::optional<Image> Image::DecodePng(const std::vector<std::uint8_t>& bytes) {
     const auto startsWith = [&](const auto& signature) {
         return bytes.size() >= std::size(signature) && std::equal(std::begin(signature), std::end(signature), bytes.begin());
     };
-    const char* type = startsWith(png) ? "PNG" : startsWith(jpeg) ? "JPG" : nullptr;
-    if (!type) {
+    const bool isPng = startsWith(png);
+    if (!isPng && !startsWith(jpeg)) {
         Log::Error("cannot read the image (in memory): neither PNG nor JPEG");
         return std::nullopt;
     }
+    // The format's own reader: IMG_LoadTyped_RW uses its type only for formats
+    // without a signature and still guesses from the bytes, so a damaged JPEG
+    // holding "<svg" went to the SVG reader.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    return fromSurface(IMG_LoadTyped_RW(stream, 1, type), "(in memory)");
+    SDL_Surface* loaded = stream ? (isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream)) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    return fromSurface(loaded, "(in memory)");
 }
 
 bool Image::SavePng(const std::filesystem::path& path) const {

@@ -161,6 +161,11 @@ TEST(ImageTest, PngFilesRoundTripAndFailedReadsReturnNone) {
     const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'></svg>";
     EXPECT_FALSE(Image::DecodePng(std::vector<std::uint8_t>(svg.begin(), svg.end())))
         << "bytes of another format are not handed to a reader guessed from them";
+    for (const std::string& prefix : {std::string("\xFF\xD8\xFF,\n"), std::string("\x89PNG\r\n\x1A\n")}) {
+        const std::string damaged = prefix + "     " + svg;
+        EXPECT_FALSE(Image::DecodePng(std::vector<std::uint8_t>(damaged.begin(), damaged.end())))
+            << "a damaged PNG or JPEG is read by its own reader, never by a guessed one";
+    }
 }
 
 TEST(ImageTest, CompareCountsPixelsBeyondTheTolerance) {
