@@ -25,7 +25,6 @@ constexpr int GoldPrice = 8;
 constexpr int MoneyReward = 7;
 constexpr int GoldReward = 8;
 constexpr int HeroReward = 2;
-constexpr const char* SkillInfoPanel = "Panel_SkillInfo";
 
 int HeldMoney() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Money() : 0; }
 
@@ -120,7 +119,7 @@ void PanelShop::OnClickSkill(engine::GameObject& row)
     param.ID = skillID;
     param.showType = SkillShowMode::Equip;
     param.callBack = [this](MsgboxAck ack) { return RoutinePtr(cbBuySkill(ack)); };
-    ShowPanel(SkillInfoPanel, param);
+    ShowPanel(ShowSkillParam::PanelName, param);
 }
 
 Task PanelShop::cbBuySkill(MsgboxAck ack)

@@ -26,6 +26,7 @@
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/UISwitch.h"
+#include "ui/items/ShowSkillParam.h"
 #include "voice/VoiceChatEvent.h"
 
 #include <fmt/format.h>
@@ -49,7 +50,6 @@ constexpr int PvpTutorialFlag = 12;
 constexpr int PvpTutorialGroup = 106;
 constexpr float TutorialDelay = 0.5f;
 constexpr float IndicatorDelay = 0.01f;
-constexpr const char* SkillInfoPanel = "Panel_SkillInfo";
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
 {
@@ -250,8 +250,8 @@ void PanelHeroPrepare::OnPanelDisable()
         hud->SetHeroPrepareBlack(false);
         hud->SetTimeLabel(std::string());
     }
-    if (PanelManager::Instance()->PanelIsActive(SkillInfoPanel))
-        PanelManager::Instance()->SetPanelActive(SkillInfoPanel, false);
+    if (PanelManager::Instance()->PanelIsActive(ShowSkillParam::PanelName))
+        PanelManager::Instance()->SetPanelActive(ShowSkillParam::PanelName, false);
     // The countdown, the tutorial check and any voice task end here: hidden
     // in the middle of the countdown, the screen sends nothing.
     GetWorker().Clear();

@@ -36,7 +36,6 @@ namespace {
 constexpr int SummonSlots = 2;
 // The stage whose preparation offers every skill, owned or not.
 constexpr int AllSkillsStage = 2;
-constexpr const char* SkillInfoPanel = "Panel_SkillInfo";
 // The skill information box's layout of a summon skill.
 constexpr SkillShowMode SkillShowType = SkillShowMode::Skill;
 // The computer's units are framed by their rows' borders, offset by this.
@@ -167,7 +166,7 @@ void PanelHeroPrepare::ShowSkillInfo(int skillID)
     parm.content = GameData::Instance().GetSkillFormatDes(skillID, nullptr);
     parm.ID = skillID;
     parm.showType = SkillShowType;
-    PanelManager::Instance()->SetPanelActive(SkillInfoPanel, true, parm);
+    PanelManager::Instance()->SetPanelActive(ShowSkillParam::PanelName, true, parm);
 }
 
 void PanelHeroPrepare::OnClickSkill(int item)
