@@ -30,3 +30,21 @@ check_linker_flag(CXX "LINKER:--compress-debug-sections=zlib" TACTICS_LINKER_COM
 if(TACTICS_LINKER_COMPRESSES_DEBUG)
   target_link_options(tactics_options INTERFACE "LINKER:--compress-debug-sections=zlib")
 endif()
+
+# A linker run over a sanitized, debug-info binary takes a few GiB; as many of
+# them at once as there are cores runs the machine out of memory. Links share a
+# Ninja pool sized from the machine's memory (compiles keep the -j count).
+cmake_host_system_information(RESULT tactics_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+if(TACTICS_SANITIZE OR TACTICS_FUZZ)
+  set(tactics_link_mib 4096)
+else()
+  set(tactics_link_mib 2048)
+endif()
+math(EXPR tactics_default_link_jobs "${tactics_memory_mib} / ${tactics_link_mib}")
+if(tactics_default_link_jobs LESS 1)
+  set(tactics_default_link_jobs 1)
+endif()
+set(TACTICS_LINK_JOBS ${tactics_default_link_jobs} CACHE STRING
+  "How many links may run at once (Ninja job pool); sized from memory by default")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS tactics_link=${TACTICS_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK tactics_link)
