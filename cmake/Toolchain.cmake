@@ -31,14 +31,15 @@ if(TACTICS_LINKER_COMPRESSES_DEBUG)
   target_link_options(tactics_options INTERFACE "LINKER:--compress-debug-sections=zlib")
 endif()
 
-# A linker run over a sanitized, debug-info binary takes a few GiB; as many of
-# them at once as there are cores runs the machine out of memory. Links share a
-# Ninja pool sized from the machine's memory (compiles keep the -j count).
+# A linker run over a sanitized, debug-info binary takes up to 3 GiB (an
+# optimised one about half); as many at once as there are cores runs the
+# machine out of memory, and the compiles beside them need room too. Links
+# share a Ninja pool sized from the machine's memory (compiles keep -j).
 cmake_host_system_information(RESULT tactics_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
 if(TACTICS_SANITIZE OR TACTICS_FUZZ)
-  set(tactics_link_mib 4096)
+  set(tactics_link_mib 5120)
 else()
-  set(tactics_link_mib 2048)
+  set(tactics_link_mib 3072)
 endif()
 math(EXPR tactics_default_link_jobs "${tactics_memory_mib} / ${tactics_link_mib}")
 if(tactics_default_link_jobs LESS 1)
