@@ -24,6 +24,7 @@
 
 #include "scenes/lobby/LobbyScreens.h"
 #include "ui/shop/PanelChoiceCards.h"
+#include "ui/shop/PanelUnlockItem.h"
 #include "ui/shop/PanelShopCash.h"
 #include "battle/skills/PayRebornServices.h"
 #include "player/commerce/ManagerPayStore.h"
@@ -209,6 +210,19 @@ TEST(ShopScreensTest, TheCardPackPageMatchesItsReference) {
     run.Frames(30);
     ExpectMatchesReference(run, "Panel_shop_cardpack");
     gacha.Init();
+}
+
+// The unlock page at its design size, naming a function.
+TEST(ShopScreensTest, TheUnlockPageMatchesItsReference) {
+    SampleRun run("Panel_unlock_item");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    auto* panel = game::PanelManager::Instance()->GetPanel<game::PanelUnlockItem>("Panel_unlock_item");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->lbUnlockFuncName);
+    panel->lbUnlockFuncName->SetText("Energy Lottery");
+    run.Frames(5);
+    ExpectMatchesReference(run, "Panel_unlock_item");
 }
 
 // The platform's store as the cash shop's references see it: every product

@@ -20,6 +20,9 @@
 #include "ui/shop/LotteryHandler.h"
 #include "ui/shop/PanelChoiceCards.h"
 #include "ui/shop/PanelDailyBonus.h"
+#include "ui/framework/UIEnergyWater.h"
+#include "ui/shop/PanelItemPack.h"
+#include "ui/shop/PanelUnlockItem.h"
 #include "ui/shop/PanelLoginBonus.h"
 #include "ui/shop/PanelLottery.h"
 #include "ui/shop/PanelReward.h"
@@ -236,6 +239,65 @@ void ReadLoginBonus(PanelLoginBonus& panel, const json& p, engine::TemplateConte
     TACTICS_COMPONENT(panel, txtRetryDiamond);
 }
 
+void ReadItemPack(PanelItemPack& panel, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(panel, btnBack);
+    TACTICS_OBJECT(panel, _cardGroupObj);
+    TACTICS_OBJECT(panel, _transCrafingIcon);
+    TACTICS_COMPONENT(panel, _lbCrafingNum);
+    TACTICS_OBJECT(panel, _btnPackBox);
+    TACTICS_COMPONENT(panel, _lbPackNum);
+    TACTICS_COMPONENTS(panel, m_cards);
+    TACTICS_COMPONENTS(panel, m_uniqueCards);
+    TACTICS_COMPONENT(panel, _lbText);
+    TACTICS_COMPONENT(panel, _lbDecomp);
+    TACTICS_OBJECT(panel, _lbLimitWarn);
+    TACTICS_COMPONENT(panel, _grid_btn);
+    TACTICS_COMPONENT(panel, _grid_card);
+    TACTICS_COMPONENT(panel, _lbResult);
+    TACTICS_COMPONENTS(panel, _uiResultWaters);
+    TACTICS_OBJECT(panel, _uniqueCardObj);
+    TACTICS_OBJECT(panel, btnOrvoTimeline);
+    auto text = [&](const char* key, std::string& field) {
+        if (auto v = values::String(p, key, x)) field = *v;
+    };
+    text("openAllCards", panel.openAllCards);
+    text("ipbox_weapon", panel.ipbox_weapon);
+    text("ipbox_rune", panel.ipbox_rune);
+    text("wpcrdOpAllFx_mobile", panel.wpcrdOpAllFx_mobile);
+    text("runeOpAllFx_mobile", panel.runeOpAllFx_mobile);
+    text("decompFx", panel.decompFx);
+    text("decompFxRune", panel.decompFxRune);
+    text("decompAllFx", panel.decompAllFx);
+    text("decompAllFxRune", panel.decompAllFxRune);
+    auto texts = [&](const char* key, std::vector<std::string>& field) {
+        if (const auto found = p.find(key); found != p.end() && found->is_array())
+            for (const json& name : *found) field.push_back(name.is_string() ? name.get<std::string>() : std::string());
+    };
+    texts("cardRarityFx", panel.cardRarityFx);
+    texts("cardRarityFx_rune", panel.cardRarityFx_rune);
+    texts("cardRarityOpenFx", panel.cardRarityOpenFx);
+    texts("cardRarityOpenFx_rune", panel.cardRarityOpenFx_rune);
+    auto number = [&](const char* key, int& field) {
+        if (auto v = values::Int(p, key, x)) field = *v;
+    };
+    number("audioPackClick", panel.audioPackClick);
+    number("audioPackOpen", panel.audioPackOpen);
+    number("audioPackRefine", panel.audioPackRefine);
+    number("audioPackTen", panel.audioPackTen);
+    number("audioPackTenRefine", panel.audioPackTenRefine);
+    number("audioAfterOpenPack", panel.audioAfterOpenPack);
+    number("cardFlyingEase", panel.cardFlyingEase);
+    if (auto v = values::Float(p, "cardFlyingInTime", x)) panel.cardFlyingInTime = *v;
+    if (auto v = values::Float(p, "cardFlyingInOffset", x)) panel.cardFlyingInOffset = *v;
+    if (auto v = values::Float(p, "cardFlyingInDuration", x)) panel.cardFlyingInDuration = *v;
+}
+
+void ReadUnlockItem(PanelUnlockItem& panel, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(panel, btnNext);
+    TACTICS_OBJECTS(panel, unlockFuncHandler);
+    TACTICS_COMPONENT(panel, lbUnlockFuncName);
+}
+
 } // namespace
 
 void RegisterShopComponents(engine::ComponentRegistry& registry) {
@@ -252,6 +314,8 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
     registry.Register<LoginBonusCardHandler>("LoginBonusCardHandler", ReadLoginBonusCard);
     registry.Register<PanelLottery>("PanelLottery", ReadLottery);
     registry.Register<PanelLoginBonus>("PanelLoginBonus", ReadLoginBonus);
+    registry.Register<PanelItemPack>("PanelItemPack", ReadItemPack);
+    registry.Register<PanelUnlockItem>("PanelUnlockItem", ReadUnlockItem);
     RegisterShopPageComponents(registry);
 }
 

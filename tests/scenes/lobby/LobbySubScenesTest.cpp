@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ui/shop/PanelDailyBonus.h"
+#include "ui/shop/PanelItemPack.h"
 #include "ui/shop/PanelReward.h"
 
 #include <gtest/gtest.h>
@@ -189,9 +190,14 @@ TEST_F(LobbySubScenesTest, LeavingAPageFindsTheFrameModeAgainFromThePageShown) {
 }
 
 TEST_F(LobbySubScenesTest, TheItemPackHoldsTheEventQueueWhileItIsOpenAndHidesTheFrameBars) {
-    Open("itempack", 12);
+    GashaBuyData weapon;
+    weapon.nID = 5001;
+    weapon.nType = 3;
+    weapon.nCount = 1;
+    Open("itempack", ManagerGashapon::Packs{{weapon}});
     EXPECT_TRUE(SubSceneItemPack::ShowItemPack);
-    EXPECT_EQ(ShownValue("Panel_item_pack"), "12");
+    ASSERT_NE(Panels().GetPanel<PanelItemPack>(PanelItemPack::PanelName), nullptr);
+    EXPECT_EQ(Panels().GetPanel<PanelItemPack>(PanelItemPack::PanelName)->_packlist.size(), 1u) << "the page's value";
     EXPECT_FALSE(PanelFrame::bannerTopActive());
     EXPECT_EQ(PanelFrame::bannerBottomMode(), PanelFrame::eFrameBottom::Hide);
     // Function 172's tutorial is due, but no event starts.
@@ -202,6 +208,26 @@ TEST_F(LobbySubScenesTest, TheItemPackHoldsTheEventQueueWhileItIsOpenAndHidesThe
     Open("mail");
     EXPECT_FALSE(SubSceneItemPack::ShowItemPack);
     EXPECT_FALSE(Active("Panel_item_pack"));
+}
+
+TEST_F(LobbySubScenesTest, ThePackOpeningLeavesForTheRememberedPageElseTheShopsCardPacks) {
+    GashaBuyData weapon;
+    weapon.nID = 5001;
+    weapon.nType = 3;
+    weapon.nCount = 1;
+    const ManagerGashapon::Packs packs{{weapon}};
+    Open("mail");
+    Open("itempack", packs);
+    auto* opening = Panels().GetPanel<PanelItemPack>(PanelItemPack::PanelName);
+    ASSERT_NE(opening, nullptr);
+    opening->GoBack();
+    ASSERT_TRUE(RunUntil([&] { return lobby->SubSceneName() == "mail"; }));
+    Open("itempack", packs, false);
+    SubSceneShop::shopMode = Mode::Hero;
+    opening->GoBack();
+    ASSERT_TRUE(RunUntil([&] { return lobby->SubSceneName() == "shop"; }));
+    EXPECT_EQ(SubSceneShop::shopMode, Mode::Cardpack) << "the card-pack page";
+    Open("home");
 }
 
 TEST_F(LobbySubScenesTest, TheRewardRevealClosedWithPacksWaitingHandsOverToThePackOpening) {
