@@ -15,6 +15,8 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "engine/ui/UIInput.h"
+#include "ui/social/PanelRename.h"
 #include "ui/framework/PanelManager.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +112,8 @@ TEST_F(GlobalSceneLoginTest, ANewPlayerWaitsInSceneUntilItsNameIsTaken) {
             return rename && rename->IsActive();
         },
         300));
-    rename->SetName("Nova");
-    rename->Accept();
+    rename->_reNamePagelbName->SetValue("Nova");
+    rename->GetWorker() / RoutinePtr(rename->coCBUIRename());
     ASSERT_TRUE(RunUntil([] { return SceneGlobal::LoginState == eLoginState::Map_Ok; }, 300));
     EXPECT_FALSE(PlayerGlobal::Instance()->isNewPlayer());
     EXPECT_EQ(PlayerGlobal::Instance()->NameStored(), "Nova");

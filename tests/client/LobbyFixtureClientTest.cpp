@@ -22,6 +22,10 @@
 #include "ui/shop/PanelChoiceCards.h"
 #include "ui/shop/PanelDailyBonus.h"
 #include "ui/shop/RewardItemHandler.h"
+#include "ui/social/PanelRankResult.h"
+#include "design/GameData.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
 
 #include "client/PressScript.h"
 #include "player/equip/ManagerHero.h"
@@ -114,18 +118,29 @@ TEST_F(LobbyFixtureClientTest, TheBonusAccountIsShownItsDailyBonusPage) {
 
 TEST_F(LobbyFixtureClientTest, TheSeasonAccountSeesItsResultAndThenItsReward) {
     SignIn("lobby-season");
+    // The page's text once it waits for its close button.
     auto popupText = [] {
         auto* popup = Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName);
-        return popup && popup->IsShowingPopup() && popup->valueText ? popup->valueText->Text() : std::string();
+        return popup && popup->IsActive() && popup->lbContent ? popup->lbContent->Text()
+                                                                                            : std::string();
     };
-    ASSERT_TRUE(RunUntil([&] { return popupText() == "season result 3"; }, 600))
+    auto close = [] {
+        auto* popup = Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName);
+        engine::UICamera::Notify(popup->btnClose.Get(), [](engine::UIEventHandler& h) { h.OnClick(); });
+    };
+    const std::string grade = GameData::GetUIString(PanelUiDefine::RANK_NAME, 4);
+    ASSERT_TRUE(RunUntil([&] { return popupText() == grade; }, 600))
         << popupText() << " rank " << PlayerGlobal::Instance()->Rank_Result << " page " << Lobby()->SubSceneName()
         << " account " << server.Logic().AccountOf(1) << server.Logic().AccountOf(2);
     EXPECT_EQ(PlayerGlobal::Instance()->Rank_Result, 3);
-    Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName)->Close();
-    // Mail reward row 103: 200 diamonds.
-    ASSERT_TRUE(RunUntil([&] { return popupText() == "reward 8 0 x200"; }, 60)) << popupText();
-    Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName)->Close();
+    EXPECT_TRUE(Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName)->goGrade[3]->ActiveSelf());
+    RunUntil([] { return false; }, 10);
+    close();
+    // Mail reward row 103: 200 gold.
+    const std::string reward = PanelRankResult::RewardText(8, 0, 200);
+    ASSERT_TRUE(RunUntil([&] { return popupText() == reward; }, 60)) << popupText();
+    RunUntil([] { return false; }, 10);
+    close();
     EXPECT_TRUE(RunUntil([] { return PlayerGlobal::Instance()->Rank_Result == 0; }, 60))
         << PlayerGlobal::Instance()->Rank_Result << " " << popupText() << " " << Active(PanelRankResult::PanelName);
     // Shown once: the next passes leave it alone.

@@ -227,7 +227,10 @@ bool DevServer::Start(std::string& error)
             return false;
         impl_->logic.SetDailyBonus(std::move(bonus));
     }
-    if (!impl_->options.items.empty() && !impl_->logic.Items().Load(impl_->options.items, error))
+    if (!impl_->options.items.empty() &&
+        (!impl_->logic.Items().Load(impl_->options.items, error) ||
+         !ReadWholeFile(impl_->options.items + "/usenum.csv", "the use numbers", text, error) ||
+         !impl_->logic.Renames().LoadPrices(text, error)))
         return false;
     if (!impl_->options.payItems.empty() &&
         (!ReadWholeFile(impl_->options.payItems, "the pay items", text, error) ||

@@ -342,6 +342,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     case DevLobby::CreateCharRequest:
         OnCreateChar(session, request);
         return;
+    case DevRename::SimpleStrCommandRequest:
+        OnRename(session, request);
+        return;
     case SimpleCommand1Request:
         // The count byte of the string table, then the u32 sub-type.
         if (request.body.size() >= 5 &&
@@ -775,14 +778,60 @@ void DevServerLogic::OnCreateChar(int session, const DevRequest& request)
 {
     const std::optional<std::string> name = DevLobby::ParseCreateChar(request.body);
     auto found = sessions_.find(session);
-    if (!name || found == sessions_.end() || !found->second.account ||
+    if (found == sessions_.end() || !found->second.account ||
         (found->second.account->flag & DevLogin::NewPlayerFlag) == 0) {
-        Note("session " + std::to_string(session) + " sent a name that is not taken");
+        Note("session " + std::to_string(session) + " sent a name that is not taken: the player is not new");
         return;
     }
+    const std::uint8_t code = name ? DevRename::Check(found->second.account->name, *name) : DevRename::BadName;
+    Note("session " + std::to_string(session) + " chose a name: answer " + std::to_string(code));
+    // The answer first: the client's dialog closes on it, then the record
+    // and the new character's modules follow.
+    Send(session, DevRename::AnswerMessage(code));
+    if (code != DevRename::Taken)
+        return;
+    renames_.Of(found->second.playerId, *name, 0).name = *name;
     AcceptName(session, *name);
-    // The new character's modules follow its record.
     SendLoginBurst(session);
+}
+
+void DevServerLogic::OnRename(int session, const DevRequest& request)
+{
+    const std::optional<DevRename::Rename> command = DevRename::ParseCommand(request.body);
+    if (!command || command->subType != DevRename::RenameSubType) {
+        Note("session " + std::to_string(session) + " sent a simple string command this server does not answer");
+        return;
+    }
+    auto found = sessions_.find(session);
+    if (found == sessions_.end())
+        return;
+    const nlohmann::json sample = SampleOf(session);
+    const nlohmann::json profile = sample.is_object() ? sample.value("profile", nlohmann::json::object()) : nlohmann::json::object();
+    const std::string sampleName = profile.is_object() && profile.contains("name") && profile["name"].is_string()
+                                       ? profile["name"].get<std::string>()
+                                       : std::string();
+    const std::int32_t sampleCount = profile.is_object() && profile.contains("renameCount") &&
+                                             profile["renameCount"].is_number_integer()
+                                         ? profile["renameCount"].get<std::int32_t>()
+                                         : 0;
+    DevRename::Held& held = renames_.Of(found->second.playerId,
+                                        found->second.account ? found->second.account->name : sampleName, sampleCount);
+    const std::int32_t price = renames_.PriceOf(held.renameCount);
+    std::uint8_t code = DevRename::Check(held.name, command->name);
+    DevWallet::Purse& purse = PurseOf(session);
+    if (code == DevRename::Taken && price > 0 && DevWallet::Spend(purse, DevWallet::GoldPrice, price) != 0)
+        code = DevRename::NotEnoughGold;
+    Note("session " + std::to_string(session) + " rename for " + std::to_string(price) + " gold: answer " +
+         std::to_string(code));
+    if (code == DevRename::Taken) {
+        held.name = command->name;
+        ++held.renameCount;
+        if (found->second.account)
+            found->second.account->name = command->name;
+        if (price > 0)
+            Send(session, DevWallet::GoldMessage(purse));
+    }
+    Send(session, DevRename::AnswerMessage(code));
 }
 
 void DevServerLogic::AcceptName(int session, const std::string& name)

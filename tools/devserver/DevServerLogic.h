@@ -12,6 +12,7 @@
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
+#include "devserver/DevRename.h"
 #include "devserver/DevShop.h"
 #include "devserver/DevWallet.h"
 #include "devserver/DevRequest.h"
@@ -199,6 +200,8 @@ public:
     // Each player's items and the item detail screen's requests (53, 54);
     // the sample player's stock is set when the sample is loaded.
     DevItems& Items() { return items_; }
+    // The rename prices and each player's name (request 342, string command 2).
+    DevRename& Renames() { return renames_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -253,6 +256,8 @@ private:
     void OnLogin(int session, const DevRequest& request);
     // Request 342: a new player's name, taken as message 33 with the flag cleared.
     void OnCreateChar(int session, const DevRequest& request);
+    // The simple string command 335: a rename (sub-type 2), charged its gold.
+    void OnRename(int session, const DevRequest& request);
     // The sample player's login messages after a returning player's 33.
     void SendLoginBurst(int session);
     void OnSyncValues(int session, const DevRequest& request);
@@ -320,6 +325,7 @@ private:
     DevWallet wallet_;
     DevPlayerRequests playerRequests_;
     DevItems items_;
+    DevRename renames_;
     DevHeroCommands heroCommands_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;

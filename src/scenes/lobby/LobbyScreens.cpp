@@ -3,7 +3,6 @@
 #include "core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "net/FlashAsyncRequest.h"
-#include "net/NetSenderGlobal.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
 #include "ui/framework/WidgetNeighbours.h"
@@ -188,10 +187,8 @@ void LobbyStandInPanel::RunAction(const std::string& action, PanelBase& panel) {
     const std::string_view text(action);
     SceneBase* scene = SceneController::Instance()->CurScene();
     if (text == "close") {
-        // A popup or a tutorial that a task waits on ends its task, which hides it.
-        if (auto* popup = dynamic_cast<PanelRankResult*>(&panel); popup && popup->IsShowingPopup()) {
-            popup->Close();
-        } else if (auto* tutorial = dynamic_cast<PanelTutorialStandIn*>(&panel); tutorial && tutorial->PlayingGroup()) {
+        // A tutorial that a task waits on ends its task, which hides it.
+        if (auto* tutorial = dynamic_cast<PanelTutorialStandIn*>(&panel); tutorial && tutorial->PlayingGroup()) {
             tutorial->Next();
         } else {
             panel.HideUI();
@@ -213,64 +210,6 @@ void LobbyStandInPanel::RunAction(const std::string& action, PanelBase& panel) {
     } else {
         Log::Warn("the button action {0} is unknown", action);
     }
-}
-
-void PanelRename::OnPanelAwake() {
-    LobbyStandInPanel::OnPanelAwake();
-    if (engine::GameObject* button = accept.Get()) UIEvent(*button)->onClick = [this](engine::GameObject&) { Accept(); };
-}
-
-void PanelRename::OnSetActive(bool active, const std::any& value) {
-    if (!active) return;
-    const auto* record = std::any_cast<std::shared_ptr<RenamePram>>(&value);
-    record_ = record ? *record : nullptr;
-    if (!record_) {
-        Log::Warn("{0} was opened without a rename record", PanelName);
-        SetValueText("");
-        return;
-    }
-    if (engine::UILabel* label = title.Get()) label->SetText(record_->title);
-    SetValueText(record_->name + "\n" + record_->parm1);
-}
-
-void PanelRename::SetName(std::string name) {
-    if (record_) record_->name = std::move(name);
-}
-
-void PanelRename::Accept() {
-    if (!record_ || record_->isDone) return;
-    // A new player's name creates the character; the login is still waiting
-    // in its scene step, so the request goes over the login channel.
-    if (PlayerGlobal::Instance()->isNewPlayer()) NetSenderGlobal::Instance().SendCreateChar(record_->name);
-    record_->isDone = true;
-    HideUI();
-}
-
-void PanelRename::onRenameCallback(std::int32_t value) {
-    if (!record_) return;
-    record_->ack = value;
-    record_->isDone = true;
-}
-
-RoutinePtr PanelRankResult::ShowRankResult(int rankResult) {
-    return RoutinePtr(coShowPopup(fmt::format("season result {}", rankResult)));
-}
-
-RoutinePtr PanelRankResult::ShowRankReward(int rewardType, int rewardId, int rewardCount) {
-    return RoutinePtr(coShowPopup(fmt::format("reward {} {} x{}", rewardType, rewardId, rewardCount)));
-}
-
-Task PanelRankResult::coShowPopup(std::string text) {
-    closed_ = false;
-    showing_ = true;
-    SetValueText(text);
-    while (!closed_ && ShownOrComing()) co_yield nullptr;
-    showing_ = false;
-    HideUI();
-}
-
-void PanelRankResult::OnSetActive(bool active, const std::any& value) {
-    if (!showing_) LobbyStandInPanel::OnSetActive(active, value);
 }
 
 void PanelTutorialStandIn::OnSetActive(bool active, const std::any& value) {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "net/receiver/ReceiverScreens.h"
 #include "scenes/LobbyFrameModes.h"
+#include "scenes/MsgboxAck.h"
 #include "scenes/lobby/HeroScrollControler.h"
 #include "ui/framework/PanelBase.h"
 
@@ -118,14 +119,22 @@ public:
     static inline int ChoiceID = 0;
 };
 
-// The rename dialog's record: waited on until the rename panel sets isDone.
-struct RenamePram {
-    int ack = 0;
-    int arg = 0;
+// The rename dialog's record ("Panel_Rename" opens with it) and at the same
+// time the opener's wait: a task that yields it resumes once the dialog has
+// set isDone (accepted, or cancelled with ack No).
+struct RenamePram final : public Routine {
+    MsgboxAck ack = MsgboxAck::Yes;
+    // The name that went to the server (emoji removed).
+    std::string arg;
+    // The dialog's tip line.
     std::string title;
+    // The current name: pre-filled, and what a submit must differ from.
     std::string name;
+    // The dialog's content text.
     std::string parm1;
     bool isDone = false;
+
+    bool Step() override { return !isDone; }
 };
 
 // A stand-in screen: a label with its title and one with the value it was
@@ -166,49 +175,15 @@ private:
     std::string shownValue_ = "none";
 };
 
-// "Panel_Rename" for a new player: opened with a RenamePram, it shows the
-// title, the default name and the hint; accepting sends the name to the
-// server as the character's creation (request 342 over the login channel)
-// and completes the record.
-class PanelRename final : public LobbyStandInPanel, public IRenameScreen {
-public:
-    static constexpr const char* PanelName = "Panel_Rename";
-    engine::Ref<engine::GameObject> accept;
-
-    // The name the player typed (the stand-in keeps the default).
-    void SetName(std::string name);
-    // Sends the name and completes the record; nothing without a record.
-    void Accept();
-    void onRenameCallback(std::int32_t value) override;
-    const std::shared_ptr<RenamePram>& Record() const { return record_; }
-
-protected:
-    void OnPanelAwake() override;
-    void OnSetActive(bool active, const std::any& value) override;
-
-private:
-    std::shared_ptr<RenamePram> record_;
-};
-
-// "Panel_Rank_Result": the season's rank popup and then its reward; each
-// task shows its popup, waits until the player closes it and hides it.
-class PanelRankResult final : public LobbyStandInPanel {
+// "Panel_Rank_Result": the season's rank popup. Each routine shows one page
+// of it (the grade reached, then its reward), waits until the player closes
+// it and hides it; the caller shows the panel first.
+class IRankResultScreen {
 public:
     static constexpr const char* PanelName = "Panel_Rank_Result";
-    RoutinePtr ShowRankResult(int rankResult);
-    RoutinePtr ShowRankReward(int rewardType, int rewardId, int rewardCount);
-    // The close button: the popup shown ends.
-    void Close() { closed_ = true; }
-    bool IsShowingPopup() const { return showing_; }
-
-protected:
-    // The popup's own text stays while it shows.
-    void OnSetActive(bool active, const std::any& value) override;
-
-private:
-    Task coShowPopup(std::string text);
-    bool closed_ = false;
-    bool showing_ = false;
+    virtual ~IRankResultScreen() = default;
+    virtual RoutinePtr ShowRankResult(int rank) = 0;
+    virtual RoutinePtr ShowRankReward(int rewardType, int rewardId, int rewardCount) = 0;
 };
 
 // "Panel_tutorial": plays a tutorial group by showing its number until the

@@ -200,10 +200,10 @@ Task SceneLobby::coBeforeLobbyStart() {
         record->title = GameData::GetUIString(PanelUiDefine::PANEL_PLAYER_INFO, 37);
         record->name = player->Name();
         record->parm1 = GameData::GetUIString(PanelUiDefine::PANEL_PLAYER_INFO, 36);
-        co_yield ShowPanel(PanelRename::PanelName, record);
-        if (!Panels().PanelIsExist(PanelRename::PanelName))
-            Log::Error("{0} cannot be shown: a new player cannot choose a name", PanelRename::PanelName);
-        while (!record->isDone) co_yield nullptr;
+        co_yield ShowPanel(RenamePanelName, record);
+        if (!Panels().PanelIsExist(RenamePanelName))
+            Log::Error("{0} cannot be shown: a new player cannot choose a name", RenamePanelName);
+        co_yield record;
         QXOrvoGamePlugin::spriglyTrackSequentialEvents("INFLOW_SEQUENTIAL", "NICKNAME_E");
         // The server clears the new-player flag once it has taken the name.
         while (PlayerGlobal::Instance()->isNewPlayer()) co_yield nullptr;
@@ -379,26 +379,30 @@ Task SceneLobby::coDailyBonus() {
 }
 
 Task SceneLobby::coRankResult() {
-    PlayerGlobal* player = PlayerGlobal::Instance();
-    const int result = player->Rank_Result;
-    engine::Ref<PanelRankResult> popup(Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName));
-    Panels().SetPanelActive(PanelRankResult::PanelName, true);
-    if (popup) co_yield popup->ShowRankResult(result);
-    while (Panels().PanelIsActive(PanelRankResult::PanelName)) co_yield nullptr;
-    if (!popup) {
+    const int result = PlayerGlobal::Instance()->Rank_Result;
+    const std::string name(IRankResultScreen::PanelName);
+    engine::Ref<PanelBase> popup(Panels().GetPanel(name));
+    auto screen = [&popup] { return dynamic_cast<IRankResultScreen*>(popup.Get()); };
+    if (!screen()) {
+        Log::Warn("{0} is not loaded: the season result {1} is not shown", name, result);
         PlayerGlobal::Instance()->Rank_Result = 0;
         co_return;
     }
+    Panels().SetPanelActive(name, true);
+    RoutinePtr grade = screen()->ShowRankResult(result);
+    co_yield grade;
+    while (Panels().PanelIsActive(name)) co_yield nullptr;
     const MailRewardDataGameData* row = GameData::Instance().GetMailRewardData(result + RankRewardRowOffset);
-    if (!row) {
+    if (!row || !screen()) {
         // The result has been shown; without its reward row the reward is skipped.
         Log::Warn("no mail reward row {0} for the season result {1}: its reward is not shown",
                   result + RankRewardRowOffset, result);
         PlayerGlobal::Instance()->Rank_Result = 0;
         co_return;
     }
-    Panels().SetPanelActive(PanelRankResult::PanelName, true);
-    if (popup) co_yield popup->ShowRankReward(row->reward_type, row->reward_id, row->reward_count);
+    Panels().SetPanelActive(name, true);
+    RoutinePtr reward = screen()->ShowRankReward(row->reward_type, row->reward_id, row->reward_count);
+    co_yield reward;
     PlayerGlobal::Instance()->Rank_Result = 0;
 }
 

@@ -56,6 +56,8 @@ public:
     static constexpr int UnmarkedTutorialA = 167;
     static constexpr int UnmarkedTutorialB = 170;
     static constexpr int RankRewardRowOffset = 100;
+    // The rename dialog a new player names himself in.
+    static constexpr const char* RenamePanelName = "Panel_Rename";
 
     SceneLobby() : SceneBase(SceneType::Main) {}
     // The resize listener also goes when the scene is torn down with the application.

@@ -28,6 +28,8 @@
 #include "ui/social/PanelFriendAdd.h"
 #include "ui/social/PanelFriendInvite.h"
 #include "ui/social/PanelMail.h"
+#include "ui/social/PanelRankResult.h"
+#include "ui/social/PanelRename.h"
 #include "ui/social/PanelReplay.h"
 #include "ui/social/RankHandler.h"
 #include "ui/social/RankNum.h"
@@ -215,6 +217,26 @@ void ReadPanelMail(PanelMail& row, const json& p, engine::TemplateContext& x)
     TACTICS_COMPONENT(MailScrollView);
 }
 
+void ReadPanelRankResult(PanelRankResult& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(lbTitle);
+    TACTICS_COMPONENT(lbContent);
+    TACTICS_OBJECT(RankGrade);
+    TACTICS_OBJECT(TreasureBox);
+    TACTICS_OBJECT(btnClose);
+    TACTICS_OBJECTS(goGrade);
+}
+
+void ReadPanelRename(PanelRename& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(_reNamePagelbName);
+    TACTICS_COMPONENT(_reNamePagelbTip);
+    TACTICS_COMPONENT(_reNamePageContent);
+    TACTICS_OBJECT(_reNamePageBtnCheck);
+    TACTICS_OBJECT(_reNamePageBtnAuto);
+    TACTICS_OBJECT(_reNameBtnBack);
+}
+
 void ReadMailHandler(MailHandler& row, const json& p, engine::TemplateContext& x)
 {
     TACTICS_COMPONENT(txtDate);
@@ -306,6 +328,8 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
     registry.Register<ReplayHandler>("ReplayHandler", ReadReplayHandler);
     registry.Register<PanelMail>("PanelMail", ReadPanelMail);
     registry.Register<MailHandler>("MailHandler", ReadMailHandler);
+    registry.Register<PanelRename>("PanelRename", ReadPanelRename);
+    registry.Register<PanelRankResult>("PanelRankResult", ReadPanelRankResult);
     registry.Register<NewsHandler>("NewsHandler", ReadNewsHandler);
     registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReadReplayExpandableHandler);
     registry.Register<ReplayExpandableGroupHandler>("ReplayExpandableGroupHandler", ReadReplayGroup);

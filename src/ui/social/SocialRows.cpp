@@ -26,6 +26,18 @@ void SocialRows::ShowOne(const std::vector<engine::Ref<engine::GameObject>>& obj
             badge->SetActive(true);
 }
 
+void SocialRows::Show(engine::GameObject* object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+void SocialRows::SetText(engine::UILabel* label, const std::string& text)
+{
+    if (label)
+        label->SetText(text);
+}
+
 void SocialRows::ShowCount(engine::UILabel* label, int count)
 {
     if (!label)

@@ -30,6 +30,10 @@ struct SocialRows {
     static std::string Sprite(const std::string& name);
     // Hides every object, then shows the one at `index` (none out of range).
     static void ShowOne(const std::vector<engine::Ref<engine::GameObject>>& objects, int index);
+    // Shows or hides an object the template may lack.
+    static void Show(engine::GameObject* object, bool active);
+    // Sets the text of a label the template may lack.
+    static void SetText(engine::UILabel* label, const std::string& text);
     // The label shows the count only when it is above 0.
     static void ShowCount(engine::UILabel* label, int count);
 

@@ -24,6 +24,9 @@
 #include "ui/framework/WidgetNeighbours.h"
 
 #include "ui/shop/PanelDailyBonus.h"
+#include "ui/social/PanelRankResult.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -184,26 +187,37 @@ TEST_F(SceneLobbyEventTest, TheLevelRewardTutorialPlaysGroup104AndMarksUITutoria
     PanelLobby_Adventure::_mode = PanelLobby_Adventure::eAdventureMode::None;
 }
 
+// The popup shows a page with this content.
+bool RankPageShows(PanelRankResult* popup, const std::string& content) {
+    return popup && popup->IsActive() && popup->lbContent->Text() == content;
+}
+
+void CloseRankPage(PanelRankResult* popup) {
+    engine::UICamera::Notify(popup->btnClose.Get(), [](engine::UIEventHandler& h) { h.OnClick(); });
+}
+
 TEST_F(SceneLobbyEventTest, TheSeasonResultShowsThenItsRewardRowThenIsCleared) {
     ReturningPlayer();
     PlayerGlobal::Instance()->Rank_Result = 2;
     EnterLobby();
     auto* popup = Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName);
-    ASSERT_TRUE(RunUntil([popup] { return popup->IsShowingPopup(); }, 60));
-    EXPECT_EQ(popup->ShownValue(), "none");
-    EXPECT_TRUE(Active(PanelRankResult::PanelName));
-    EXPECT_EQ(popup->valueText->Text(), "season result 2");
-    popup->Close();
+    ASSERT_NE(popup, nullptr);
+    const std::string grade = GameData::GetUIString(PanelUiDefine::RANK_NAME, 3);
+    ASSERT_TRUE(RunUntil([&] { return RankPageShows(popup, grade); }, 60));
+    EXPECT_TRUE(popup->RankGrade->ActiveSelf());
+    EXPECT_TRUE(popup->goGrade[2]->ActiveSelf());
+    Run(10);
+    CloseRankPage(popup);
     const MailRewardDataGameData* row = GameData::Instance().GetMailRewardData(102);
     ASSERT_NE(row, nullptr);
-    const std::string reward = "reward " + std::to_string(row->reward_type) + " " + std::to_string(row->reward_id) +
-                               " x" + std::to_string(row->reward_count);
-    ASSERT_TRUE(RunUntil([popup, reward] { return popup->IsShowingPopup() && popup->valueText->Text() == reward; }, 10));
+    const std::string reward = PanelRankResult::RewardText(row->reward_type, row->reward_id, row->reward_count);
+    ASSERT_TRUE(RunUntil([&] { return RankPageShows(popup, reward) && popup->TreasureBox->ActiveSelf(); }, 30));
     EXPECT_EQ(PlayerGlobal::Instance()->Rank_Result, 2);
-    popup->Close();
-    ASSERT_TRUE(RunUntil([] { return PlayerGlobal::Instance()->Rank_Result == 0; }, 10));
+    Run(10);
+    CloseRankPage(popup);
+    ASSERT_TRUE(RunUntil([] { return PlayerGlobal::Instance()->Rank_Result == 0; }, 30));
     Run(40);
-    EXPECT_FALSE(popup->IsShowingPopup());
+    EXPECT_FALSE(Active(PanelRankResult::PanelName));
 }
 
 TEST_F(SceneLobbyEventTest, ASeasonResultWithoutARewardRowShowsNoRewardAndIsCleared) {
@@ -212,10 +226,11 @@ TEST_F(SceneLobbyEventTest, ASeasonResultWithoutARewardRowShowsNoRewardAndIsClea
     PlayerGlobal::Instance()->Rank_Result = 40;
     EnterLobby();
     auto* popup = Panels().GetPanel<PanelRankResult>(PanelRankResult::PanelName);
-    ASSERT_TRUE(RunUntil([popup] { return popup->IsShowingPopup(); }, 60));
-    popup->Close();
-    ASSERT_TRUE(RunUntil([] { return PlayerGlobal::Instance()->Rank_Result == 0; }, 10));
-    EXPECT_FALSE(popup->IsShowingPopup());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return RankPageShows(popup, GameData::GetUIString(PanelUiDefine::RANK_NAME, 41)); }, 60));
+    Run(10);
+    CloseRankPage(popup);
+    ASSERT_TRUE(RunUntil([] { return PlayerGlobal::Instance()->Rank_Result == 0; }, 30));
     EXPECT_FALSE(Active(PanelRankResult::PanelName));
     bool logged = false;
     for (const auto& line : log.Lines(engine::LogType::Warning))

@@ -14,6 +14,8 @@
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/VyrGlobal.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "engine/ui/UIInput.h"
+#include "ui/social/PanelRename.h"
 #include "ui/framework/PanelNews.h"
 
 #include <gtest/gtest.h>
@@ -186,16 +188,22 @@ TEST_F(SceneLobbyStartTest, ANewPlayerNamesItselfBeforeTheLoginSceneStepEnds) {
     ASSERT_TRUE(RunUntil([this] { return Active(PanelRename::PanelName); }, 600));
     auto* rename = Panels().GetPanel<PanelRename>(PanelRename::PanelName);
     ASSERT_NE(rename, nullptr);
-    ASSERT_NE(rename->Record(), nullptr);
-    EXPECT_EQ(rename->Record()->title, GameData::GetUIString(PanelUiDefine::PANEL_PLAYER_INFO, 37));
-    EXPECT_EQ(rename->Record()->parm1, GameData::GetUIString(PanelUiDefine::PANEL_PLAYER_INFO, 36));
-    EXPECT_EQ(rename->Record()->name, GameData::GetCommonString(19));
-    EXPECT_EQ(rename->title->Text(), rename->Record()->title);
+    const std::shared_ptr<RenamePram> record = PanelRename::RenameInfo;
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->title, GameData::GetUIString(PanelUiDefine::PANEL_PLAYER_INFO, 37));
+    EXPECT_EQ(record->parm1, GameData::GetUIString(PanelUiDefine::PANEL_PLAYER_INFO, 36));
+    EXPECT_EQ(record->name, GameData::GetCommonString(19));
+    EXPECT_EQ(rename->_reNamePagelbTip->Text(), record->title);
     Run(30);
     EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Scene);
 
-    rename->Accept();
-    EXPECT_TRUE(rename->Record()->isDone);
+    rename->_reNamePagelbName->SetValue("Nova");
+    rename->GetWorker() / RoutinePtr(rename->coCBUIRename());
+    Run(2);
+    EXPECT_FALSE(record->isDone) << "until the server has answered";
+    rename->onRenameCallback(0);
+    EXPECT_TRUE(record->isDone);
+    Run(2);
     EXPECT_FALSE(Active(PanelRename::PanelName));
     // Until the server has taken the name the player is new and the login waits.
     Run(30);

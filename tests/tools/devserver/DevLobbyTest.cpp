@@ -48,32 +48,93 @@ protected:
     DevServerLogic logic;
 };
 
-TEST_F(DevLobbyTest, ANewPlayersNameComesBackInItsRecordWithTheNewPlayerFlagCleared) {
+// Update 80 (message 1, key 80) with an answer code.
+Bytes NameAnswer(std::uint8_t code) { return {0x01, 0x00, 0, 0, 0, 0, 0x01, 80, code, 0, 0, 0}; }
+
+TEST_F(DevLobbyTest, ANewPlayersNameIsAnsweredThenComesBackInItsRecordWithTheNewPlayerFlagCleared) {
     WireClient& client = SignedIn("newbie");
     ASSERT_TRUE(Send(client, {0x56, 0x01, 0x04, 0x00, 'N', 'o', 'v', 'a'}));
-    ASSERT_EQ(client.messages.size(), 1u);
-    const Bytes& self = client.messages[0];
+    ASSERT_EQ(client.messages.size(), 2u);
+    EXPECT_EQ(client.messages[0], NameAnswer(0)) << "the answer before the record";
+    const Bytes& self = client.messages[1];
     EXPECT_EQ(self[0] | self[1] << 8, 33);
     const std::string text(self.begin(), self.end());
     EXPECT_NE(text.find("Nova"), std::string::npos);
     // A second name is not taken: the flag is clear, the player no longer new.
     ASSERT_TRUE(Send(client, {0x56, 0x01, 0x03, 0x00, 'R', 'e', 'x'}));
-    EXPECT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages.size(), 2u);
     EXPECT_TRUE(Logged("sent a name that is not taken"));
 }
 
-TEST_F(DevLobbyTest, OnlyANewPlayersWellFormedNameIsTaken) {
+TEST_F(DevLobbyTest, ANewPlayersNameThatBreaksARuleIsAnsweredWithItsCodeAndNotTaken) {
     WireClient& returning = SignedIn("dev1");
     ASSERT_TRUE(Send(returning, {0x56, 0x01, 0x04, 0x00, 'N', 'o', 'v', 'a'}));
     EXPECT_TRUE(returning.messages.empty());
     WireClient& client = SignedIn("newbie");
-    for (const Bytes& bad : {Bytes{0x56, 0x01}, Bytes{0x56, 0x01, 0x00, 0x00}, Bytes{0x56, 0x01, 0x05, 0x00, 'N', 'o'},
-                             Bytes{0x56, 0x01, 0x02, 0x00, 'N', 0x07}}) {
+    const std::vector<std::pair<Bytes, std::uint8_t>> cases{
+        {Bytes{0x56, 0x01}, 1},
+        {Bytes{0x56, 0x01, 0x00, 0x00}, 1},
+        {Bytes{0x56, 0x01, 0x05, 0x00, 'N', 'o'}, 1},
+        {Bytes{0x56, 0x01, 0x02, 0x00, 'N', 0x07}, 1},
+        {Bytes{0x56, 0x01, 0x03, 0x00, 'N', ' ', 'o'}, 20},
+    };
+    for (const auto& [bad, code] : cases) {
+        client.messages.clear();
         ASSERT_TRUE(Send(client, bad));
-        EXPECT_TRUE(client.messages.empty());
+        ASSERT_EQ(client.messages.size(), 1u);
+        EXPECT_EQ(client.messages[0], NameAnswer(code));
     }
     EXPECT_EQ(DevLobby::ParseCreateChar(Bytes{0x03, 0x00, 'A', 'b', 'c'}), std::string("Abc"));
     EXPECT_EQ(DevLobby::ParseCreateChar(Bytes(2 + 37, 'a')), std::nullopt);
+}
+
+// Command 335 of sub-type 2 with the name.
+Bytes RenameOf(const std::string& name) {
+    Bytes request{0x4F, 0x01, 0x00, 0x02, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(name.size()), 0x00};
+    for (const char c : name)
+        request.push_back(static_cast<std::uint8_t>(c));
+    return request;
+}
+
+TEST_F(DevLobbyTest, ARenameChecksEveryRuleAndChargesTheUseNumberPriceOfTheRenameCount) {
+    std::string error;
+    ASSERT_TRUE(logic.Renames().LoadPrices("id,num,v31,v32\n0,0,9,0\n1,1,9,100\n2,2,9,100000\n", error)) << error;
+    EXPECT_EQ(logic.Renames().PriceOf(0), 0);
+    EXPECT_EQ(logic.Renames().PriceOf(1), 100);
+    EXPECT_EQ(logic.Renames().PriceOf(70), 100000) << "past the table, its last row";
+    WireClient& client = SignedIn("dev1");
+    logic.Wallet().Of(10001, nlohmann::json()).freePoints = 150;
+    const std::vector<std::pair<std::string, std::uint8_t>> refused{
+        {"", 1}, {"Ayla", 21}, {"A yla", 20}, {"A\xE3\x80\x80yla", 20}, {std::string(17, 'a'), 1}, {"A\x01", 1}};
+    for (const auto& [name, code] : refused) {
+        client.messages.clear();
+        ASSERT_TRUE(Send(client, RenameOf(name)));
+        ASSERT_EQ(client.messages.size(), 1u) << name;
+        EXPECT_EQ(client.messages[0], NameAnswer(code)) << name;
+    }
+    // The first rename is free; the second costs 100 gold; the third more than the purse holds.
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, RenameOf("Nova")));
+    ASSERT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages[0], NameAnswer(0));
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, RenameOf("Nova")));
+    EXPECT_EQ(client.messages.back(), NameAnswer(21)) << "the name held is the new one";
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, RenameOf("Rex")));
+    ASSERT_EQ(client.messages.size(), 2u) << "the gold balance, then the answer";
+    EXPECT_EQ(client.messages[0][0] | client.messages[0][1] << 8, 111);
+    EXPECT_EQ(client.messages[1], NameAnswer(0));
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, RenameOf("Zed")));
+    ASSERT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages[0], NameAnswer(35));
+    // Another sub-type is not answered.
+    client.messages.clear();
+    Bytes other = RenameOf("Zed");
+    other[3] = 0x05;
+    ASSERT_TRUE(Send(client, other));
+    EXPECT_TRUE(client.messages.empty());
 }
 
 TEST_F(DevLobbyTest, RequestThreeTwentySixIsLoggedWithItsSubTypeAndValue) {

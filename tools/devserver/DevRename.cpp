@@ -1,0 +1,126 @@
+#include "devserver/DevRename.h"
+
+#include "devserver/DevCsv.h"
+#include "net/NetByteWriter.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace devserver {
+
+namespace {
+
+// Whether the bytes are whole UTF-8 sequences without control characters.
+bool PlainText(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7F)
+                return false;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DevRename::LoadPrices(const std::string& useNum, std::string& error)
+{
+    std::istringstream lines(useNum);
+    std::vector<std::string> header;
+    if (!csv::ReadHeader(lines, "use-number", header, error))
+        return false;
+    const int count = csv::Column(header, "num");
+    const int price = csv::Column(header, "v32");
+    if (count < 0 || price < 0) {
+        error = "the use-number table has no num or v32 column";
+        return false;
+    }
+    std::map<std::int32_t, std::int32_t> rows;
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line == "\r")
+            continue;
+        const std::vector<std::string> fields = csv::Fields(line);
+        std::int32_t uses = 0, gold = 0;
+        if (!csv::Number(csv::Field(fields, count), uses) || !csv::Number(csv::Field(fields, price), gold)) {
+            error = "the use-number table has a row that is not a number: " + line;
+            return false;
+        }
+        rows[uses] = gold;
+    }
+    prices_.clear();
+    for (const auto& [uses, gold] : rows)
+        if (uses == static_cast<std::int32_t>(prices_.size()))
+            prices_.push_back(gold);
+    return true;
+}
+
+std::int32_t DevRename::PriceOf(std::int32_t renameCount) const
+{
+    if (prices_.empty())
+        return 0;
+    const auto at = static_cast<std::size_t>(std::clamp(renameCount, 0, MostUses));
+    return at < prices_.size() ? prices_[at] : prices_.back();
+}
+
+DevRename::Held& DevRename::Of(std::uint32_t player, const std::string& name, std::int32_t renameCount)
+{
+    return held_.try_emplace(player, Held{name, renameCount}).first->second;
+}
+
+std::optional<DevRename::Rename> DevRename::ParseCommand(std::span<const std::uint8_t> body)
+{
+    // u8 count, u32 sub-type, i32, u16 length: 11 bytes before the text.
+    constexpr std::size_t Head = 11;
+    if (body.size() < Head)
+        return std::nullopt;
+    Rename rename;
+    rename.subType = static_cast<std::uint32_t>(body[1] | body[2] << 8 | body[3] << 16) |
+                     static_cast<std::uint32_t>(body[4]) << 24;
+    const std::size_t length = static_cast<std::size_t>(body[9] | body[10] << 8);
+    if (body.size() < Head + length)
+        return std::nullopt;
+    rename.name.assign(body.begin() + Head, body.begin() + static_cast<std::ptrdiff_t>(Head + length));
+    return rename;
+}
+
+std::uint8_t DevRename::Check(const std::string& current, const std::string& wanted)
+{
+    if (wanted.empty() || wanted.size() > MaxNameBytes || !PlainText(wanted))
+        return BadName;
+    if (wanted.find(' ') != std::string::npos || wanted.find("\xE3\x80\x80") != std::string::npos)
+        return SpaceInName;
+    if (wanted == current)
+        return SameName;
+    return Taken;
+}
+
+std::vector<std::uint8_t> DevRename::AnswerMessage(std::uint8_t code)
+{
+    game::NetByteWriter message(12);
+    message.Append(UpdateMessage);
+    message.Append(std::uint32_t{0});
+    message.Append(std::uint8_t{1});
+    message.Append(ChangeNameKey);
+    message.Append(static_cast<std::int32_t>(code));
+    return message.Bytes();
+}
+
+} // namespace devserver
