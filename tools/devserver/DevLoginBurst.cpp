@@ -351,6 +351,19 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
     return burst;
 }
 
+std::optional<std::vector<std::uint8_t>> DevLoginBurst::ShownState(const nlohmann::json& sample,
+                                                                   std::uint32_t supportWeapon, std::string& error)
+{
+    Sample s;
+    if (std::optional<std::string> fault = Read(sample, s)) {
+        error = "the sample player has " + *fault;
+        return std::nullopt;
+    }
+    return Records(366)
+        .Record(5).Put(static_cast<std::uint32_t>(s.showSkin)).Put(supportWeapon).Put(s.inviteConfig)
+        .Bytes();
+}
+
 std::optional<std::vector<std::uint8_t>> DevLoginBurst::HeroBought(const nlohmann::json& sample, std::int32_t heroId,
                                                                    std::string& error)
 {

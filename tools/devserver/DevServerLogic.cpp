@@ -497,6 +497,10 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
     body.Skip(1); // the string table count, 0
     const auto type = body.ReadOr<std::uint32_t>();
     const auto param1 = body.ReadOr<std::int32_t>();
+    if (type == PlayerInfoCommand && param1 == SupportWeaponInfo) {
+        KeepSupportWeapon(session, body.ReadOr<std::int32_t>());
+        return;
+    }
     if (type != BindTokenCommand)
         return;
     // A token only for the player of the connection that asks.
@@ -510,6 +514,21 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
     message.Append(token);
     Note("session " + std::to_string(session) + (own ? " gets a bind token" : " is refused a bind token"));
     Send(session, message.Bytes());
+}
+
+void DevServerLogic::KeepSupportWeapon(int session, std::int32_t weaponId)
+{
+    const std::uint32_t player = sessions_[session].playerId;
+    // Only a weapon the player owns is lent (0 lends none).
+    const auto& owned = items_.StockOf(player).weapons;
+    const auto found = owned.find(weaponId);
+    if (weaponId != 0 && (found == owned.end() || found->second < 1)) {
+        Note("session " + std::to_string(session) + " support weapon " + std::to_string(weaponId) +
+             " refused: the player owns none");
+        return;
+    }
+    supportWeapons_[player] = static_cast<std::uint32_t>(weaponId);
+    Note("session " + std::to_string(session) + " support weapon " + std::to_string(weaponId));
 }
 
 bool DevServerLogic::SampleStageOpen(std::int32_t stageId) const
@@ -735,6 +754,16 @@ void DevServerLogic::SendLoginBurst(int session)
     for (const auto& message : own.empty() ? sampleBurst_ : own)
         if (message.size() < 2 || (message[0] | message[1] << 8) != DevLogin::SelfMessage)
             Send(session, message);
+    // The support weapon chosen since the sample's state was written.
+    if (const auto weapon = found != sessions_.end() ? supportWeapons_.find(found->second.playerId)
+                                                     : supportWeapons_.end();
+        weapon != supportWeapons_.end() && !sampleBurst_.empty()) {
+        std::string why;
+        const auto sample = lobby && lobby->contains("player") ? DevLobby::PatchedSample(samplePlayer_, *lobby)
+                                                               : samplePlayer_;
+        if (auto state = DevLoginBurst::ShownState(sample, weapon->second, why))
+            Send(session, *state);
+    }
     if (found != sessions_.end() && !sampleBurst_.empty())
         for (const auto& board : cardGames_.LoginMessages(found->second.playerId))
             Send(session, board);

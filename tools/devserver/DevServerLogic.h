@@ -94,6 +94,9 @@ public:
     static constexpr std::uint16_t BattlePingSubType = 3;
     static constexpr std::uint16_t CrossPassMessage = 8;
     static constexpr std::uint32_t BindTokenCommand = 35;
+    // Simple command 2's player information and its support-weapon field.
+    static constexpr std::uint32_t PlayerInfoCommand = 7;
+    static constexpr std::int32_t SupportWeaponInfo = 3;
     static constexpr std::uint16_t BindTokenMessage = 92;
     // The answer code of a bind token asked for another player.
     static constexpr std::uint8_t BindTokenRefused = 3;
@@ -251,6 +254,7 @@ private:
     std::vector<int> SessionsOf(std::uint32_t playerId) const;
     void Acknowledge(int session, const DevRequest& request);
     void OnSimpleCommand2(int session, const DevRequest& request);
+    void KeepSupportWeapon(int session, std::int32_t weaponId);
     void OnBattleResult(int session, const DevRequest& request);
     void OnPayStore(int session, const DevRequest& request);
     void OnLogin(int session, const DevRequest& request);
@@ -315,6 +319,9 @@ private:
     std::vector<std::vector<std::uint8_t>> push_;
     std::uint32_t samplePlayerId_ = 0;
     std::vector<std::vector<std::uint8_t>> sampleBurst_;
+    // The support weapon each player chose (327, type 7, parameter 3); its
+    // next login's state (366 key 5) carries it.
+    std::map<std::uint32_t, std::uint32_t> supportWeapons_;
     WallClock wallClock_;
     DevBattleResults results_;
     DevStageRewards stageRewards_;

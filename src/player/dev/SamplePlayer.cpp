@@ -44,6 +44,7 @@ struct Economy {
     std::vector<PlayerApply::DailyBonusEntry> dailyBonus;
     std::optional<std::int32_t> maxFriends;
     std::vector<PlayerApply::FriendEntry> friends;
+    std::vector<PlayerApply::RecommendEntry> recommended;
     bool hasGuild = false;
     std::uint32_t guildID = 0;
     std::uint64_t legendSeconds = 0;
@@ -154,6 +155,19 @@ void ReadEconomy(Reader& r, const Json& root, Economy& e)
             entry.guildName = r.Text(p, "guild");
             return entry;
         });
+        // Players the server recommends, who may lend a weapon too.
+        if (f.is_object() && f.contains("recommended"))
+            e.recommended = ReadList<PlayerApply::RecommendEntry>(r, f, "recommended", [&](const Json& p) {
+                PlayerApply::RecommendEntry entry;
+                entry.playerID = r.Number<std::uint32_t>(p, "playerID");
+                entry.name = r.Text(p, "name");
+                entry.heroID = r.Number<std::uint32_t>(p, "skin");
+                entry.weapon = r.Number<std::uint32_t>(p, "weapon");
+                const Json* usable = r.At(p, "weaponCanUse");
+                entry.weaponCanUse = usable != nullptr && usable->is_boolean() && usable->get<bool>();
+                entry.rankScore = r.Number<std::uint32_t>(p, "rankScore");
+                return entry;
+            });
     }
     if (has("guild")) {
         const Json& g = root.at("guild");
@@ -238,6 +252,8 @@ void ApplyEconomy(Economy& e)
     if (e.maxFriends)
         PlayerStateMaxFriend(*e.maxFriends);
     Friends(e.friends, false);
+    for (const PlayerApply::RecommendEntry& entry : e.recommended)
+        Recommendation(entry, false);
     if (e.hasGuild) {
         GuildUpdate(e.guildID, e.legendSeconds);
         GuildData(e.guild, e.members);

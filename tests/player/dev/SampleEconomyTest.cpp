@@ -43,6 +43,12 @@ TEST_F(SampleEconomyTest, TheSampleBringsFriendsAGuildMailChestsBoardsAndOffers)
     ASSERT_EQ(friends.FriendList.size(), 1u);
     EXPECT_EQ(friends.FriendList[0]->szName, "Bram");
     EXPECT_EQ(friends.InvitefriendList.size(), 1u);
+    // Two lenders: the friend and a recommended player.
+    EXPECT_EQ(friends.FriendList[0]->nWeapon, 5013);
+    EXPECT_TRUE(friends.FriendList[0]->bWeaponCanUse);
+    ASSERT_EQ(friends.ReCommendList.size(), 1u);
+    EXPECT_EQ(friends.ReCommendList[0]->nWeapon, 5055);
+    EXPECT_TRUE(friends.ReCommendList[0]->bWeaponCanUse);
 
     ManagerGuild& guild = ManagerGuild::Instance();
     ASSERT_TRUE(guild.HasGuild());

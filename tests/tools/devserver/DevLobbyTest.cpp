@@ -337,3 +337,48 @@ TEST_F(DevLobbyTest, AFreeUseStateOutsideItsFourValuesRefusesTheFixturesBurst) {
 
 } // namespace
 } // namespace devserver
+
+namespace devserver {
+namespace {
+
+// Simple command 327 (no strings): the player information's support weapon.
+Bytes SupportWeaponOf(std::uint32_t weapon)
+{
+    return {0x47, 0x01, 0x00, 0x07, 0, 0, 0, 0x03, 0, 0, 0, static_cast<std::uint8_t>(weapon & 0xFF),
+            static_cast<std::uint8_t>(weapon >> 8 & 0xFF), static_cast<std::uint8_t>(weapon >> 16 & 0xFF),
+            static_cast<std::uint8_t>(weapon >> 24)};
+}
+
+TEST_F(DevLobbyTest, TheSupportWeaponChosenComesBackInTheNextLoginsState)
+{
+    std::string error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(SampleText(), error)) << error;
+    const auto loginStates = [this]() {
+        const int session = logic.Open();
+        WireClient& client = clients[session];
+        client.session = session;
+        EXPECT_TRUE(Send(client, LoginOf("dev1")));
+        std::vector<Bytes> states;
+        for (const Bytes& message : client.messages)
+            if (message.size() >= 2 && (message[0] | message[1] << 8) == 366)
+                states.push_back(message);
+        return std::make_pair(session, states);
+    };
+    auto [session, states] = loginStates();
+    ASSERT_EQ(states.size(), 1u) << "the sample's state alone";
+    WireClient& client = clients[session];
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, SupportWeaponOf(9999)));
+    EXPECT_TRUE(Logged("support weapon 9999 refused"));
+    ASSERT_TRUE(Send(client, SupportWeaponOf(5013)));
+    EXPECT_TRUE(client.messages.empty()) << "no answer to a one-way request";
+
+    std::tie(session, states) = loginStates();
+    ASSERT_EQ(states.size(), 2u);
+    // u16 366, i32 0, i32 count 1, i32 key 5, u8 0, u32 skin 20, u32 weapon, u32 invite bits 63.
+    const Bytes expected{0x6E, 0x01, 0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 0, 20, 0, 0, 0, 0x95, 0x13, 0, 0, 63, 0, 0, 0};
+    EXPECT_EQ(states[1], expected);
+}
+
+} // namespace
+} // namespace devserver

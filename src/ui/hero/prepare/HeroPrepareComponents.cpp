@@ -135,6 +135,9 @@ void ReadHeroPrepare(PanelHeroPrepare& panel, const json& p, TemplateContext& x)
     TACTICS_OBJECT(InfoPage);
     TACTICS_COMPONENTS(btnTUT);
     TACTICS_COMPONENT(gridBtn);
+    TACTICS_COMPONENT(btnPickBorrowWeaponTemplate);
+    TACTICS_OBJECTS(rootsBtnBorrowWeapon);
+    TACTICS_COMPONENT(btnCurrentBorrowWeapon);
     ReadPages(panel, p, x);
     ReadSummonAndHeroes(panel, p, x);
 #undef TACTICS_OBJECT

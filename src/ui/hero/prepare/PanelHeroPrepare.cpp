@@ -158,6 +158,7 @@ void PanelHeroPrepare::InitPanelData()
     _isSendHero = false;
     SetShown(WaitOtherPlayer, false);
     InitRunePage();
+    InitBorrowPage();
 }
 
 void PanelHeroPrepare::OnPanelAwake()
@@ -308,6 +309,9 @@ void PanelHeroPrepare::UpdatePages()
 {
     UpdateHeroInfo();
     switch (_pvpEqMode) {
+    case ePvpEqMode::borrow:
+        UpdateBorrowPage();
+        break;
     case ePvpEqMode::Weapon:
         UpdateWeaponPage();
         break;

@@ -110,6 +110,13 @@ public:
         std::vector<engine::Ref<SkillListHandler>> Grid_button;
     };
 
+    // The lender of a borrow button's weapon, attached to the button.
+    struct BorrowWeaponFriendInfo {
+        int id = 0;
+        int relationship = 0;
+        std::string name;
+    };
+
     // An enemy slot: a card until the enemy's hero is on the board, then its model.
     struct EnemyPlayer {
         engine::Ref<HeroBigHandler> handler;
@@ -137,6 +144,9 @@ public:
     std::vector<engine::Ref<SkillListHandler>> skillHandler;
     std::vector<EnemyPlayer> _enemyPlayer = std::vector<EnemyPlayer>(2);
     engine::Ref<Hero2DHandler> _friendPlayer;
+    engine::Ref<WeaponSmallHandler> btnPickBorrowWeaponTemplate;
+    std::vector<engine::Ref<engine::GameObject>> rootsBtnBorrowWeapon;
+    engine::Ref<WeaponSmallHandler> btnCurrentBorrowWeapon;
 
     // State.
     ePvpEqMode _pvpEqMode = ePvpEqMode::borrow;
@@ -149,6 +159,8 @@ public:
     std::vector<SingleSkill> _skillShowList;
     engine::AnimationCurve curvePanelIn{{0.0f, 0.0f}, {1.0f, 1.0f}};
     int draggingSlot = -1;
+    std::vector<engine::Ref<WeaponSmallHandler>> _borrowButtons;
+    bool _borrowButtonsMade = false;
 
     std::vector<std::string> MissingParts() const override;
 
@@ -175,6 +187,14 @@ public:
     // The slot items: the template's own, then copies under the other places.
     const std::vector<engine::Ref<WeaponSmallHandler>>& WeaponSlots();
     const std::vector<engine::Ref<RuneListHandler>>& RuneSlotItems();
+
+    // The borrow page: the weapons friends and recommended players lend.
+    void InitBorrowPage();
+    void UpdateBorrowPage();
+    void OnBorrowWeaponItem(WeaponSmallHandler& button);
+    void OnCurrentBorrowWeapon();
+    // The borrow buttons: the template's own, then copies under the other places.
+    const std::vector<engine::Ref<WeaponSmallHandler>>& BorrowButtons();
 
     // The summon skill page.
     void UpdateSommonSkill();

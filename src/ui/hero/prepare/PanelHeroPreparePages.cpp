@@ -3,12 +3,12 @@
 // beside the hero's base values. Nothing is edited here.
 
 #include "ui/hero/prepare/PanelHeroPrepare.h"
+#include "ui/hero/prepare/HeroPrepareSlots.h"
 
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/TemplateLibrary.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "player/equip/ManagerHero.h"
@@ -64,32 +64,6 @@ std::string Text(const engine::Ref<engine::UILabel>& label)
     return found ? found->Text() : std::string();
 }
 
-// The slots of a page: the template's own item, then a copy of `part` under
-// each further place.
-template <class Item>
-std::vector<engine::Ref<Item>> MakeSlots(Item* model, const std::vector<engine::Ref<engine::GameObject>>& roots,
-                                         const char* part)
-{
-    std::vector<engine::Ref<Item>> made;
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        Item* slot = model;
-        if (i > 0) {
-            slot = nullptr;
-            engine::GameObject* copy =
-                model && roots[i] ? engine::TemplateLibrary::Shared().Instantiate(part, &roots[i]->GetTransform())
-                                  : nullptr;
-            if (copy) {
-                copy->SetLayer(model->GetGameObject().Layer());
-                copy->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-                copy->SetName(model->GetGameObject().Name() + std::to_string(i));
-                slot = copy->GetComponent<Item>();
-            }
-        }
-        made.emplace_back(slot);
-    }
-    return made;
-}
-
 } // namespace
 
 void PanelHeroPrepare::TabButton::SetActive(bool b)
@@ -119,7 +93,7 @@ const std::vector<engine::Ref<WeaponSmallHandler>>& PanelHeroPrepare::WeaponSlot
 {
     if (!pageWeapon.made) {
         pageWeapon.made = true;
-        pageWeapon.m_btnItem = MakeSlots(pageWeapon.btnItemTemplate.Get(), pageWeapon.rootsBtnItem, WeaponSlotPart);
+        pageWeapon.m_btnItem = hero_prepare::MakeSlots(pageWeapon.btnItemTemplate.Get(), pageWeapon.rootsBtnItem, WeaponSlotPart);
         for (const auto& slot : pageWeapon.m_btnItem)
             if (WeaponSmallHandler* item = slot.Get())
                 item->InitPressEvent();
@@ -131,7 +105,7 @@ const std::vector<engine::Ref<RuneListHandler>>& PanelHeroPrepare::RuneSlotItems
 {
     if (!pageRune.made) {
         pageRune.made = true;
-        pageRune.m_handlers = MakeSlots(pageRune.handlersTemplate.Get(), pageRune.rootsHandlers, RuneSlotPart);
+        pageRune.m_handlers = hero_prepare::MakeSlots(pageRune.handlersTemplate.Get(), pageRune.rootsHandlers, RuneSlotPart);
         for (const auto& slot : pageRune.m_handlers)
             if (RuneListHandler* item = slot.Get())
                 item->InitClickEvent();

@@ -5,6 +5,7 @@
 #include "ui/battle/BattleScreensFixture.h"
 #include "ui/battle/HeroTurnFixture.h"
 
+#include "battle/board/MatchServices.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/HeroPrepareScreen.h"
 #include "battle/flow/HeroSetPass.h"
@@ -18,12 +19,16 @@
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerRune.h"
+#include "player/equip/ManagerWeapon.h"
 #include "player/equip/SingleEquipRune.h"
 #include "player/equip/SingleEquipWeapon.h"
 #include "design/MonsterDataPacket.h"
 #include "ui/items/RuneListHandler.h"
 #include "engine/audio/Microphone.h"
 #include "voice/VoiceChatRecorder.h"
+#include "voice/VoiceChatSwitches.h"
+#include "net/FlashAsyncRequest.h"
+#include "player/DevServerSession.h"
 #include "voice/VoiceChatSettings.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
@@ -35,6 +40,10 @@
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
+#include "player/social/ManagerFriend.h"
+#include "player/social/SinglePlayer.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "support/DesignSource.h"
 #include "support/ReferenceImage.h"
@@ -655,6 +664,215 @@ TEST_F(PanelHeroPrepareTest, EnemyHeroesShowAsCardsUntilTheirUnitsExistThenAsMod
     EXPECT_EQ(scene->CurrentEnemy, &theirs) << "the first enemy hero is the selected enemy";
 }
 
+// The borrow page: the lenders' weapons best first for the hero, the choice
+// in the match until the hero's pass carries it.
+class PanelHeroPrepareBorrowTest : public PanelHeroPrepareTest {
+protected:
+    static constexpr int Dawnbreaker = 8001;  // a variant of a unique weapon of hero 1
+    static constexpr int Whisperwind = 8011;  // a variant of a unique weapon of hero 2
+    static constexpr int KnightsBlade = 5013;
+    static constexpr int EmberWand = 5021;
+    static constexpr int TowerShield = 5055;
+
+    PanelHeroPrepareBorrowTest() { ManagerWeapon::Instance().Reload(); }
+    ~PanelHeroPrepareBorrowTest() override
+    {
+        MatchServices::SetInstance(&match);
+        ManagerFriend::Instance().FriendList.clear();
+        ManagerFriend::Instance().ReCommendList.clear();
+    }
+
+    static std::shared_ptr<SinglePlayer> Lender(std::uint32_t id, int relation, int weapon, bool canUse = true)
+    {
+        auto player = std::make_shared<SinglePlayer>();
+        player->dwPlayerID = id;
+        player->nRelationType = relation;
+        player->szName = "lender" + std::to_string(id);
+        player->nWeapon = weapon;
+        player->bWeaponCanUse = canUse;
+        return player;
+    }
+
+    // The shown buttons' weapons, in place order.
+    std::vector<int> Offered() const
+    {
+        std::vector<int> ids;
+        for (const auto& button : screen->BorrowButtons())
+            if (button && button->GetGameObject().ActiveSelf())
+                ids.push_back(button->GetWeaponID());
+        return ids;
+    }
+    WeaponSmallHandler& Button(std::size_t i) const { return *screen->BorrowButtons()[i]; }
+    WeaponSmallHandler& Current() const { return *screen->btnCurrentBorrowWeapon; }
+
+    // The borrowed weapon and its lender as a set-up pass carries them.
+    static std::pair<std::uint32_t, std::uint32_t> RentOf(const std::vector<std::uint8_t>& pass)
+    {
+        std::size_t at = 2;
+        for (int list = 0; list < 2 && at < pass.size(); ++list)
+            at += 1 + 2 * std::size_t{pass[at]};
+        const auto u32 = [&pass](std::size_t from) {
+            std::uint32_t value = 0;
+            for (std::size_t i = 0; i < 4 && from + i < pass.size(); ++i)
+                value |= std::uint32_t{pass[from + i]} << (8 * i);
+            return value;
+        };
+        return {u32(at), u32(at + 4)};
+    }
+
+    // The battle's match is the player data's, which holds the loan.
+    PanelHeroPrepare* OpenWithLoan(const CharObject& unit)
+    {
+        if (!screen && !Load())
+            return nullptr;
+        StartOnce();
+        MatchServices::SetInstance(ManagerMatch::Instance());
+        ManagerMatch::Instance()->PlayerHeroSetting() = {WaitingHero};
+        return Open(unit.objID);
+    }
+
+    PanelHeroPrepare* OpenFor(const CharObject& unit)
+    {
+        PanelHeroEqParm parm;
+        parm.objID = unit.objID;
+        parm.heroID = HeroId;
+        HeroPrepareScreen::Instance()->Show(parm);
+        Frames(3);
+        return screen;
+    }
+};
+
+TEST_F(PanelHeroPrepareBorrowTest, UsableWeaponsComeFirstThenFriendsThenUniqueOnesAndTheBestIsChosen)
+{
+    ManagerFriend& friends = ManagerFriend::Instance();
+    friends.FriendList = {Lender(11, SinglePlayerBase::FRIEND_RELATION_TYPE_FRIEND, KnightsBlade),
+                          Lender(12, SinglePlayerBase::FRIEND_RELATION_TYPE_FRIEND, Dawnbreaker),
+                          Lender(13, SinglePlayerBase::FRIEND_RELATION_TYPE_FANS, EmberWand)};
+    friends.ReCommendList = {Lender(21, SinglePlayerBase::FRIEND_RELATION_TYPE_NONE, Whisperwind),
+                             Lender(22, SinglePlayerBase::FRIEND_RELATION_TYPE_NONE, TowerShield),
+                             Lender(23, SinglePlayerBase::FRIEND_RELATION_TYPE_NONE, 0),
+                             Lender(24, SinglePlayerBase::FRIEND_RELATION_TYPE_NONE, 5001, false)};
+    MatchOf(ManagerMatch::FIGHT_RANK_1V1);
+    const CharObject& unit = Hero({2, 2}, Me, 1);
+    ASSERT_NE(OpenWithLoan(unit), nullptr);
+    ASSERT_EQ(screen->BorrowButtons().size(), 8u);
+    EXPECT_EQ(Offered(), (std::vector<int>{Dawnbreaker, KnightsBlade, EmberWand, TowerShield, Whisperwind}))
+        << "no weapon or one lent already: not offered";
+    EXPECT_TRUE(Button(0).isSelected());
+    EXPECT_EQ(ManagerMatch::Instance()->rentWeapon(), Dawnbreaker);
+    EXPECT_EQ(ManagerMatch::Instance()->rentFriend(), 12);
+    EXPECT_TRUE(Current().GetGameObject().ActiveSelf());
+    EXPECT_EQ(Current().GetWeaponID(), Dawnbreaker);
+    EXPECT_EQ(Button(0).lbName->Text(), "lender12");
+    EXPECT_EQ(Button(0).lbName->GetColor(), engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(Button(3).lbName->GetColor(), engine::Color(0.5f, 1.0f, 1.0f, 1.0f)) << "no relation";
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(Button(i).EnoughMoney()) << i;
+    EXPECT_FALSE(Button(4).EnoughMoney()) << "another hero's unique weapon is dimmed";
+
+    // Another usable weapon takes the choice; the chosen one or an unusable
+    // one opens its details instead.
+    screen->OnBorrowWeaponItem(Button(3));
+    Frames(2);
+    EXPECT_TRUE(Button(3).isSelected());
+    EXPECT_FALSE(Button(0).isSelected());
+    EXPECT_EQ(ManagerMatch::Instance()->rentWeapon(), TowerShield);
+    EXPECT_EQ(ManagerMatch::Instance()->rentFriend(), 22);
+    EXPECT_EQ(Current().GetWeaponID(), TowerShield) << "the redraw shows the choice";
+    screen->OnBorrowWeaponItem(Button(4));
+    EXPECT_EQ(ManagerMatch::Instance()->rentWeapon(), TowerShield);
+    EXPECT_FALSE(Button(4).isSelected());
+    Frames(3);
+    EXPECT_TRUE(PanelManager::Instance()->PanelState(ShowWeaponPram::PanelName)) << "its details are asked for";
+
+    screen->onBtnStart();
+    Frames(2);
+    ASSERT_EQ(SetUpsSent().size(), 1u);
+    EXPECT_EQ(RentOf(SetUpsSent()[0]), (std::pair<std::uint32_t, std::uint32_t>{TowerShield, 22}));
+}
+
+TEST_F(PanelHeroPrepareBorrowTest, AnUnusableBestWeaponChoosesNothingAndEachClickOpensItsDetails)
+{
+    ManagerFriend::Instance().FriendList = {Lender(11, SinglePlayerBase::FRIEND_RELATION_TYPE_FRIEND, Whisperwind)};
+    MatchOf(ManagerMatch::FIGHT_RANK_1V1);
+    const CharObject& unit = Hero({2, 2}, Me, 1);
+    ASSERT_NE(OpenWithLoan(unit), nullptr);
+    EXPECT_EQ(Offered(), std::vector<int>{Whisperwind});
+    EXPECT_FALSE(Button(0).isSelected());
+    EXPECT_FALSE(Button(0).EnoughMoney());
+    EXPECT_FALSE(Current().GetGameObject().ActiveSelf());
+    screen->OnBorrowWeaponItem(Button(0));
+    EXPECT_FALSE(Button(0).isSelected());
+    EXPECT_EQ(ManagerMatch::Instance()->rentWeapon(), 0);
+    EXPECT_TRUE(PanelManager::Instance()->PanelState(ShowWeaponPram::PanelName));
+    screen->onBtnStart();
+    Frames(2);
+    ASSERT_EQ(SetUpsSent().size(), 1u);
+    EXPECT_EQ(RentOf(SetUpsSent()[0]), (std::pair<std::uint32_t, std::uint32_t>{0, 0}));
+}
+
+TEST_F(PanelHeroPrepareBorrowTest, ARecommendedPlayersWeaponGoesOnceAFriendsStaysForTheNextHero)
+{
+    ManagerFriend& friends = ManagerFriend::Instance();
+    friends.FriendList = {Lender(11, SinglePlayerBase::FRIEND_RELATION_TYPE_FRIEND, KnightsBlade)};
+    friends.ReCommendList = {Lender(21, SinglePlayerBase::FRIEND_RELATION_TYPE_NONE, TowerShield)};
+    MatchOf(ManagerMatch::FIGHT_RANK_1V1);
+    const CharObject& first = Hero({2, 2}, Me, 1);
+    const CharObject& second = Hero({3, 2}, Me, 1);
+    const CharObject& third = Hero({4, 2}, Me, 1);
+    ASSERT_NE(OpenWithLoan(first), nullptr);
+    EXPECT_EQ(Offered(), (std::vector<int>{KnightsBlade, TowerShield}));
+    screen->OnBorrowWeaponItem(Button(1));
+    screen->onBtnStart();
+    Frames(2);
+    EXPECT_FALSE(friends.ReCommendList[0]->bWeaponCanUse);
+
+    OpenFor(second);
+    EXPECT_EQ(Offered(), std::vector<int>{KnightsBlade}) << "the recommended player lent once";
+    screen->onBtnStart();
+    Frames(2);
+    EXPECT_TRUE(friends.FriendList[0]->bWeaponCanUse);
+
+    OpenFor(third);
+    EXPECT_EQ(Offered(), std::vector<int>{KnightsBlade}) << "a friend lends again";
+    screen->onBtnStart();
+    Frames(2);
+    const auto sent = SetUpsSent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(RentOf(sent[0]), (std::pair<std::uint32_t, std::uint32_t>{TowerShield, 21}));
+    EXPECT_EQ(RentOf(sent[1]), (std::pair<std::uint32_t, std::uint32_t>{KnightsBlade, 11}));
+    EXPECT_EQ(RentOf(sent[2]), (std::pair<std::uint32_t, std::uint32_t>{KnightsBlade, 11}));
+}
+
+TEST_F(PanelHeroPrepareBorrowTest, AChoiceNoPassCarriedDoesNotReachALaterMatchWithoutLenders)
+{
+    // Against the computer the page is hidden, yet chooses as it is built;
+    // no pass carries the choice.
+    ManagerFriend::Instance().FriendList = {Lender(11, SinglePlayerBase::FRIEND_RELATION_TYPE_FRIEND, KnightsBlade)};
+    MatchOf(ManagerMatch::FIGHT_HERO_ADVENTURE);
+    const CharObject& unit = Hero({2, 2}, Me, 1);
+    ASSERT_NE(OpenWithLoan(unit), nullptr);
+    screen->onBtnStart();
+    Frames(2);
+    EXPECT_EQ(ManagerMatch::Instance()->rentWeapon(), KnightsBlade) << "no pass took it";
+    screen->Hide();
+    Frames(2);
+
+    ManagerFriend::Instance().FriendList.clear();
+    MatchOf(ManagerMatch::FIGHT_RANK_1V1);
+    ManagerMatch::Instance()->PlayerHeroSetting() = {WaitingHero};
+    const std::size_t before = SetUpsSent().size();
+    OpenFor(unit);
+    EXPECT_EQ(Offered(), std::vector<int>{});
+    EXPECT_FALSE(Current().GetGameObject().ActiveSelf());
+    EXPECT_EQ(ManagerMatch::Instance()->rentWeapon(), 0) << "each opening starts without a loan";
+    screen->onBtnStart();
+    Frames(2);
+    const auto sent = SetUpsSent();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(RentOf(sent.back()), (std::pair<std::uint32_t, std::uint32_t>{0, 0}));
+}
+
 // The voice switches of a match with a partner.
 class PanelHeroPrepareVoiceTest : public PanelHeroPrepareTest {
 protected:
@@ -705,6 +923,48 @@ TEST_F(PanelHeroPrepareVoiceTest, TheSwitchesShowWithAPartnerAndTalkingStartsAft
     EXPECT_TRUE(screen->btnTalk->Value()) << "a device change redraws the talk switch from the recorder";
 }
 
+// Listening is announced to the development server first (request 67).
+class PanelHeroPrepareListenTest : public PanelHeroPrepareVoiceTest, public DevServerLink {
+protected:
+    void SetUp() override
+    {
+        PanelHeroPrepareVoiceTest::SetUp();
+        Connect();
+    }
+    void Pump(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            server.Poll();
+            manager.Update();
+        }
+    }
+};
+
+TEST_F(PanelHeroPrepareListenTest, AListenAnsweredZeroTogglesListeningAndNoListenGoesWhileARequestWaits)
+{
+    ASSERT_FALSE(recorder->IsListening());
+    screen->OnListen();
+    for (int i = 0; i < 300 && !recorder->IsListening(); ++i)
+        Pump(1);
+    ASSERT_EQ(Count(VoiceChatSwitches::VoiceListenRequest), 1);
+    EXPECT_EQ(bodies[VoiceChatSwitches::VoiceListenRequest], std::vector<std::uint8_t>{1});
+    EXPECT_TRUE(recorder->IsListening());
+    EXPECT_TRUE(screen->btnListen->Value()) << "the switch follows the recorder";
+
+    // A request the server leaves unanswered keeps the connection blocking.
+    auto pending = std::make_shared<FlashAsyncRequest>(9999);
+    executor.AddParalleledTask(RoutinePtr(pending));
+    for (int i = 0; i < 300 && !manager.IsBlocking(); ++i)
+        NetFrame();
+    ASSERT_TRUE(manager.IsBlocking());
+    screen->OnListen();
+    Pump(30);
+    EXPECT_EQ(Count(VoiceChatSwitches::VoiceListenRequest), 1) << "nothing sent while blocking";
+    EXPECT_TRUE(recorder->IsListening());
+    EXPECT_TRUE(screen->btnListen->Value());
+}
+
 TEST_F(PanelHeroPrepareTest, AOneAgainstOneMatchHidesTheVoiceSwitches)
 {
     MatchOf(ManagerMatch::FIGHT_RANK_1V1);
@@ -714,8 +974,12 @@ TEST_F(PanelHeroPrepareTest, AOneAgainstOneMatchHidesTheVoiceSwitches)
     EXPECT_FALSE(screen->btnListen->GetGameObject().ActiveSelf());
 }
 
-TEST_F(PanelHeroPrepareTest, TheScreenAtItsDesignSizeMatchesItsReference)
+TEST_F(PanelHeroPrepareBorrowTest, TheScreenAtItsDesignSizeMatchesItsReference)
 {
+    // A friend's weapon chosen, a recommended player's, and one the hero cannot use.
+    ManagerFriend::Instance().FriendList = {Lender(11, SinglePlayerBase::FRIEND_RELATION_TYPE_FRIEND, KnightsBlade)};
+    ManagerFriend::Instance().ReCommendList = {Lender(21, SinglePlayerBase::FRIEND_RELATION_TYPE_NONE, TowerShield),
+                                               Lender(22, SinglePlayerBase::FRIEND_RELATION_TYPE_NONE, Whisperwind)};
     MatchOf(ManagerMatch::FIGHT_RANK_1V1);
     const CharObject& unit = Hero({2, 2}, Me, 1);
     auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
