@@ -124,6 +124,11 @@ void ShopItems(std::span<const ShopOffer> entries)
     }
 }
 
-void SupportWeapon(std::int32_t weaponID) { ManagerWeapon::Instance().SupportWeaponID(weaponID); }
+void SupportWeapon(std::int32_t weaponID)
+{
+    ManagerWeapon& weapons = ManagerWeapon::Instance();
+    weapons.SupportWeaponID(weaponID);
+    weapons.ServerSupportWeaponID(weaponID);
+}
 
 } // namespace game::PlayerApply

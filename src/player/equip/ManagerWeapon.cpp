@@ -9,6 +9,7 @@
 #include "design/WeaponDataPacket.h"
 #include "player/equip/EquipRules.h"
 #include "player/equip/ManagerHero.h"
+#include "player/PlayerSender.h"
 
 #include <algorithm>
 #include <charconv>
@@ -323,6 +324,23 @@ bool ManagerWeapon::isUniqueUseful(std::int32_t weaponID, std::int32_t heroID) c
 {
     const SingleWeapon* weapon = GetItem(weaponID);
     return weapon && weapon->IsUnique() && isWeaponUseful(weaponID, heroID);
+}
+
+void ManagerWeapon::ChooseSupportWeapon(std::int32_t id)
+{
+    _supportWeaponID = id;
+    SendSupportWeapon();
+}
+
+void ManagerWeapon::SendSupportWeapon()
+{
+    // Type 7 is the player information; its parameter 3 the support weapon.
+    constexpr std::uint32_t PlayerInfo = 7;
+    constexpr std::int32_t SupportWeapon = 3;
+    if (_supportWeaponID == _serverSupportWeaponID)
+        return;
+    PlayerSender::Current().SendSimpleCommand2(PlayerInfo, SupportWeapon, _supportWeaponID);
+    _serverSupportWeaponID = _supportWeaponID;
 }
 
 std::int32_t ManagerWeapon::GetUniqueWeaponID(std::int32_t baseID) const

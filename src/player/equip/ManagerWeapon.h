@@ -169,6 +169,17 @@ public:
 
     std::int32_t SupportWeaponID() const { return _supportWeaponID; }
     void SupportWeaponID(std::int32_t id) { _supportWeaponID = id; }
+    // The support weapon the server last heard of: the one its player-state
+    // message brought, or the one sent to it since.
+    std::int32_t ServerSupportWeaponID() const { return _serverSupportWeaponID; }
+    void ServerSupportWeaponID(std::int32_t id) { _serverSupportWeaponID = id; }
+    // The player lends another weapon (a rent slot's drop): kept, and the
+    // server told at once.
+    void ChooseSupportWeapon(std::int32_t id);
+    // Tells the server the support weapon (request 327, type 7, parameter 3)
+    // unless it holds that one already; screens with a rent slot call it on
+    // every redraw, so a weapon set elsewhere reaches the server too.
+    void SendSupportWeapon();
 
     // Makes this catalogue the one the board prices and equips from.
     void InstallAsBattleCatalog();
@@ -190,6 +201,7 @@ private:
 
     std::vector<SingleWeapon> _itemList;
     std::int32_t _supportWeaponID = 0;
+    std::int32_t _serverSupportWeaponID = 0;
     // The rows Init last read (id and rarity), to tell a changed table.
     std::vector<std::pair<std::int32_t, std::int32_t>> _rows;
     BattleCatalog _catalog{*this};

@@ -1,5 +1,6 @@
 #include "player/equip/ManagerWeapon.h"
 
+#include "player/equip/EquipApply.h"
 #include "player/equip/EquipFixture.h"
 #include "player/equip/EquipRules.h"
 #include "support/LogCapture.h"
@@ -258,6 +259,30 @@ TEST_F(ManagerWeaponTest, OnlyUniqueWeaponsAreAnnounced)
     ASSERT_EQ(sender->requests.size(), 2u);
     EXPECT_EQ(sender->requests[0], Notice(1, 8003));
     EXPECT_EQ(sender->requests[1], Notice(2, 8015));
+}
+
+TEST_F(ManagerWeaponTest, TheSupportWeaponGoesToTheServerWhenChosenAndARedrawSendsOnlyWhatTheServerLacks)
+{
+    using Command = testing::RecordingSender::Command;
+    // The player-state message brings the server's support weapon.
+    PlayerApply::SupportWeapon(5001);
+    weapons().SendSupportWeapon();
+    EXPECT_TRUE(sender->sent.empty()) << "the server holds it already";
+
+    weapons().ChooseSupportWeapon(5013);
+    ASSERT_EQ(sender->sent.size(), 1u) << "a choice goes at once";
+    EXPECT_EQ(sender->sent[0], (Command{7, 3, 5013}));
+    weapons().SendSupportWeapon();
+    EXPECT_EQ(sender->sent.size(), 1u) << "a redraw sends nothing the server heard";
+
+    // Set where nothing sends it (a weapon page editor's rent slot): the next
+    // redraw of a rent slot tells the server.
+    weapons().SupportWeaponID(5021);
+    weapons().SendSupportWeapon();
+    weapons().SendSupportWeapon();
+    ASSERT_EQ(sender->sent.size(), 2u);
+    EXPECT_EQ(sender->sent[1], (Command{7, 3, 5021}));
+    PlayerApply::SupportWeapon(0);
 }
 
 TEST_F(ManagerWeaponTest, TheBoardPricesFromTheCatalogueWhileItIsInstalled)

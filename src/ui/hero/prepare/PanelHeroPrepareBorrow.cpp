@@ -35,7 +35,7 @@ struct Candidate {
 
 // Friends, then recommended players, that show a weapon still to be lent;
 // for the hero, a usable weapon first, then a friend's, then a unique one.
-std::vector<Candidate> Candidates(int heroID)
+std::vector<Candidate> Candidates(const SingleHero* hero)
 {
     const ManagerFriend& friends = ManagerFriend::Instance();
     const ManagerWeapon& weapons = ManagerWeapon::Instance();
@@ -43,8 +43,9 @@ std::vector<Candidate> Candidates(int heroID)
     for (const auto* list : {&friends.FriendList, &friends.ReCommendList})
         for (const auto& player : *list)
             if (player && player->nWeapon >= 1 && player->bWeaponCanUse)
-                found.push_back({player, weapons.isWeaponUseful(player->nWeapon, heroID),
-                                 weapons.isUniqueUseful(player->nWeapon, heroID)});
+                // Without the hero's record no weapon is usable: nothing is chosen.
+                found.push_back({player, hero && weapons.isWeaponUseful(player->nWeapon, hero->ID()),
+                                 hero && weapons.isUniqueUseful(player->nWeapon, hero->ID())});
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         if (a.usable != b.usable)
             return a.usable;
@@ -95,8 +96,7 @@ void PanelHeroPrepare::InitBorrowPage()
     for (const auto& button : buttons)
         if (WeaponSmallHandler* item = button.Get())
             item->isSelected(false);
-    const int heroID = _curHeroInfo ? _curHeroInfo->ID() : 0;
-    const std::vector<Candidate> candidates = Candidates(heroID);
+    const std::vector<Candidate> candidates = Candidates(_curHeroInfo);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         WeaponSmallHandler* button = buttons[i].Get();
         if (!button)

@@ -158,6 +158,18 @@ protected:
         return passes;
     }
 
+    // Hidden, then shown again for a hero the player data lacks.
+    void ReopenForAMissingHero(const CharObject& unit)
+    {
+        screen->Hide();
+        Frames(2);
+        PanelHeroEqParm parm;
+        parm.objID = unit.objID;
+        parm.heroID = 999;
+        HeroPrepareScreen::Instance()->Show(parm);
+        Frames(3);
+    }
+
     std::string TimeLabel() const { return hud->lbRoundTime ? hud->lbRoundTime->Text() : std::string(); }
     bool TimeShown() const { return hud->lbRoundTime && hud->lbRoundTime->GetGameObject().ActiveSelf(); }
 
@@ -372,14 +384,8 @@ TEST_F(PanelHeroPrepareTest, AMissingPageOrHeroRecordSendsThatPartAsNone)
     EXPECT_EQ(sent[7], 0);
     EXPECT_EQ(sent.back(), 0);
 
-    screen->Hide();
-    Frames(2);
-    PanelHeroEqParm parm;
-    parm.objID = unit.objID;
-    parm.heroID = 999;
     testing_support::LogCapture errors;
-    HeroPrepareScreen::Instance()->Show(parm);
-    Frames(3);
+    ReopenForAMissingHero(unit);
     EXPECT_TRUE(screen->IsActive()) << "the unit still waits for its set-up";
     screen->onBtnStart();
     Frames(2);
@@ -731,6 +737,17 @@ protected:
         return Open(unit.objID);
     }
 
+    // A friend lends the Knight's Blade; the screen opened for a hero in a
+    // match of that type.
+    const CharObject& OpenWithAFriendsBlade(int fightType)
+    {
+        ManagerFriend::Instance().FriendList = {Lender(11, SinglePlayerBase::FRIEND_RELATION_TYPE_FRIEND, KnightsBlade)};
+        MatchOf(fightType);
+        const CharObject& unit = Hero({2, 2}, Me, 1);
+        OpenWithLoan(unit);
+        return unit;
+    }
+
     PanelHeroPrepare* OpenFor(const CharObject& unit)
     {
         PanelHeroEqParm parm;
@@ -811,6 +828,18 @@ TEST_F(PanelHeroPrepareBorrowTest, AnUnusableBestWeaponChoosesNothingAndEachClic
     EXPECT_EQ(RentOf(SetUpsSent()[0]), (std::pair<std::uint32_t, std::uint32_t>{0, 0}));
 }
 
+TEST_F(PanelHeroPrepareBorrowTest, WithoutTheHerosRecordNothingIsBorrowed)
+{
+    const CharObject& unit = OpenWithAFriendsBlade(ManagerMatch::FIGHT_RANK_1V1);
+    ASSERT_NE(screen, nullptr);
+    testing_support::LogCapture errors;
+    ReopenForAMissingHero(unit);
+    EXPECT_EQ(Offered(), std::vector<int>{KnightsBlade});
+    EXPECT_FALSE(Button(0).isSelected());
+    EXPECT_EQ(ManagerMatch::Instance()->rentWeapon(), 0);
+    EXPECT_FALSE(Current().GetGameObject().ActiveSelf());
+}
+
 TEST_F(PanelHeroPrepareBorrowTest, ARecommendedPlayersWeaponGoesOnceAFriendsStaysForTheNextHero)
 {
     ManagerFriend& friends = ManagerFriend::Instance();
@@ -848,10 +877,8 @@ TEST_F(PanelHeroPrepareBorrowTest, AChoiceNoPassCarriedDoesNotReachALaterMatchWi
 {
     // Against the computer the page is hidden, yet chooses as it is built;
     // no pass carries the choice.
-    ManagerFriend::Instance().FriendList = {Lender(11, SinglePlayerBase::FRIEND_RELATION_TYPE_FRIEND, KnightsBlade)};
-    MatchOf(ManagerMatch::FIGHT_HERO_ADVENTURE);
-    const CharObject& unit = Hero({2, 2}, Me, 1);
-    ASSERT_NE(OpenWithLoan(unit), nullptr);
+    const CharObject& unit = OpenWithAFriendsBlade(ManagerMatch::FIGHT_HERO_ADVENTURE);
+    ASSERT_NE(screen, nullptr);
     screen->onBtnStart();
     Frames(2);
     EXPECT_EQ(ManagerMatch::Instance()->rentWeapon(), KnightsBlade) << "no pass took it";
