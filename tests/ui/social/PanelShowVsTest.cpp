@@ -15,6 +15,7 @@
 #include "player/DevServerSession.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
+#include "player/profile/StageManager.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/VyrGlobal.h"
 #include "ui/social/PanelshowVs.h"
@@ -230,6 +231,26 @@ TEST_F(PanelShowVsTest, AFriendWeaponBattleWithoutItsStageWarnsAndStillGoesOn)
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(boxes->shown.size(), 1u);
     EXPECT_EQ(ManagerMatch::Instance()->PlayerList().size(), 0u);
+    Step(22);
+    EXPECT_EQ(services->switches, 1);
+    game::GameGlobal::StageID = 0;
+}
+
+TEST_F(PanelShowVsTest, AFriendWeaponBattleAddsItsStagesEnemiesAsTeamTwoBeforeTheBattle)
+{
+    game::StageManager::Instance().Reload();
+    const game::SingleStage* stage = game::StageManager::Instance().GetItem(101);
+    ASSERT_NE(stage, nullptr) << "the sample stage 101 and its bosses";
+    const std::size_t bosses = game::StageManager::FillEnemyPlayer(ManagerMatch::FIGHT_FRIEND_WEAPON, *stage, 2).size();
+    ASSERT_GT(bosses, 0u);
+    game::GameGlobal::StageID = 101;
+    PanelshowVs* panel = Open(ManagerMatch::FIGHT_FRIEND_WEAPON);
+    ASSERT_NE(panel, nullptr);
+    const auto& players = ManagerMatch::Instance()->PlayerList();
+    ASSERT_EQ(players.size(), bosses);
+    for (const auto& player : players)
+        EXPECT_EQ(player->TeamID, 2);
+    EXPECT_TRUE(boxes->shown.empty());
     Step(22);
     EXPECT_EQ(services->switches, 1);
     game::GameGlobal::StageID = 0;
