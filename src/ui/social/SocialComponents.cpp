@@ -1,5 +1,6 @@
 #include "ui/social/SocialComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -30,12 +31,14 @@
 #include "ui/social/PanelMail.h"
 #include "ui/social/PanelRankResult.h"
 #include "ui/social/PanelRename.h"
+#include "ui/social/PanelshowVs.h"
 #include "ui/social/PanelReplay.h"
 #include "ui/social/RankHandler.h"
 #include "ui/social/RankNum.h"
 #include "ui/social/ReplayExpandableGroupHandler.h"
 #include "ui/social/ReplayExpandableHandler.h"
 #include "ui/social/ReplayHandler.h"
+#include "voice/VoiceChatEvent.h"
 
 #include <nlohmann/json.hpp>
 
@@ -237,6 +240,15 @@ void ReadPanelRename(PanelRename& row, const json& p, engine::TemplateContext& x
     TACTICS_OBJECT(_reNameBtnBack);
 }
 
+void ReadPanelshowVs(PanelshowVs& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(page_topAnchor);
+    TACTICS_OBJECT(AniRolling);
+    TACTICS_COMPONENT(MatchTime);
+    TACTICS_COMPONENT(audioHeroSlide);
+}
+
 void ReadMailHandler(MailHandler& row, const json& p, engine::TemplateContext& x)
 {
     TACTICS_COMPONENT(txtDate);
@@ -312,6 +324,8 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
     });
     if (registry.Has("FriendHandler"))
         return;
+    // The sound sources the versus screen's template carries.
+    RegisterVoiceChatComponents(registry);
     // The hero cards and the weapon icons the rows carry.
     RegisterBattleResultComponents(registry);
     RegisterItemComponents(registry);
@@ -330,6 +344,7 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
     registry.Register<MailHandler>("MailHandler", ReadMailHandler);
     registry.Register<PanelRename>("PanelRename", ReadPanelRename);
     registry.Register<PanelRankResult>("PanelRankResult", ReadPanelRankResult);
+    registry.Register<PanelshowVs>("PanelshowVs", ReadPanelshowVs);
     registry.Register<NewsHandler>("NewsHandler", ReadNewsHandler);
     registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReadReplayExpandableHandler);
     registry.Register<ReplayExpandableGroupHandler>("ReplayExpandableGroupHandler", ReadReplayGroup);

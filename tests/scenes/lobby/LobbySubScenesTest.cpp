@@ -53,7 +53,9 @@ protected:
     std::string ShownValue(const char* panel) { return Panels().GetPanel<LobbyStandInPanel>(panel)->ShownValue(); }
 };
 
-// "heroequip" shows the real hero screen, whose tests open it by its page.
+// "heroequip" shows the real hero screen, whose tests open it by its page;
+// "showvs" the versus screen, which hides the frame and heads for a battle
+// (tests/ui/social/PanelShowVsTest).
 TEST_F(LobbySubScenesTest, EveryPageShowsItsPanelWithTheSwitchValueOrNoneAndHidesItWhenLeft) {
     struct Page {
         const char* name;
@@ -66,7 +68,7 @@ TEST_F(LobbySubScenesTest, EveryPageShowsItsPanelWithTheSwitchValueOrNoneAndHide
                              Page{"rune", "Panel_rune", false}, Page{"guild", "Panel_guild", true},
                              Page{"guild_legend", "Panel_guild_Legend", true},
                              Page{"playerinfo", "Panel_Playerinfo", true}, Page{"pvp_event", "Panel_pvp_event", false},
-                             Page{"showvs", "Panel_showvs", false}, Page{"login_bonus", "Panel_login_bonus", false},
+                             Page{"login_bonus", "Panel_login_bonus", false},
                              Page{"lottery", "Panel_lottery", false}, Page{"config", "Panel_config", true}}) {
         SCOPED_TRACE(page.name);
         Open(page.name, 5);
