@@ -188,11 +188,9 @@ void LobbyStandInPanel::RunAction(const std::string& action, PanelBase& panel) {
     const std::string_view text(action);
     SceneBase* scene = SceneController::Instance()->CurScene();
     if (text == "close") {
-        // A popup or a tutorial that a task waits on ends its task, which hides it.
+        // A popup that a task waits on ends its task, which hides it.
         if (auto* popup = dynamic_cast<PanelRankResult*>(&panel); popup && popup->IsShowingPopup()) {
             popup->Close();
-        } else if (auto* tutorial = dynamic_cast<PanelTutorialStandIn*>(&panel); tutorial && tutorial->PlayingGroup()) {
-            tutorial->Next();
         } else {
             panel.HideUI();
         }
@@ -271,21 +269,6 @@ Task PanelRankResult::coShowPopup(std::string text) {
 
 void PanelRankResult::OnSetActive(bool active, const std::any& value) {
     if (!showing_) LobbyStandInPanel::OnSetActive(active, value);
-}
-
-void PanelTutorialStandIn::OnSetActive(bool active, const std::any& value) {
-    if (playing_ == 0) LobbyStandInPanel::OnSetActive(active, value);
-}
-
-RoutinePtr PanelTutorialStandIn::coPlayTutorial(int tutorialGroup) { return RoutinePtr(coPlay(tutorialGroup)); }
-
-Task PanelTutorialStandIn::coPlay(int group) {
-    next_ = false;
-    playing_ = group;
-    SetValueText(fmt::format("tutorial group {}", group));
-    while (!next_ && ShownOrComing()) co_yield nullptr;
-    playing_ = 0;
-    HideUI();
 }
 
 } // namespace game
