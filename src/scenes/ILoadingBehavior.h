@@ -22,6 +22,8 @@ public:
     virtual bool WaitFlyedOut() const = 0;
     // True when the behaviour lets the switch finish.
     virtual bool RunDone() const = 0;
+    // Shows or hides the loading tip (the global scene hides it over some waits).
+    virtual void ShowLoadingTip(bool show) = 0;
 };
 
 } // namespace game

@@ -38,6 +38,8 @@ public:
     int Rank2Num = 0;
 
     eLanguageMode languageMode() const { return languageMode_; }
+    // The mode in force, not stored (tests of the screens that draw per language).
+    void SetLanguageMode(eLanguageMode mode) { languageMode_ = mode; }
     // The languages the client offers.
     static bool isCanUseLanguage(eLanguageMode mode);
     // The code of `mode`; a mode without one logs a warning and gives "en".

@@ -8,7 +8,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "support/TestSupport.h"
-#include "ui/framework/PanelLoading.h"
+#include "ui/login/PanelLoading.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelInit.h"

@@ -237,6 +237,7 @@ TEST_F(LoginSceneTest, TheGameIdPageAsksForBothThenSignsInWithTheCheckKey) {
     EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title_Ok);
     panel->ipGID->SetValue("");
     panel->ipGIDPwd->SetValue("ayla-pw");
+    EXPECT_EQ(panel->ipGIDPwd->label->Text(), "*******") << "the typed password is masked";
     EXPECT_FALSE(panel->OnClickGIDLogin());
     EXPECT_EQ(binder.Requests(), 0);
     panel->ipGID->SetValue("7700000000010001");

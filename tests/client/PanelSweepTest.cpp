@@ -53,6 +53,8 @@ const std::map<std::string, std::string> ShownPage = {
     {"Panel_chat", "window"},
     // The reveal deals no card from an empty store: its first slot, face down.
     {"Panel_reward", "grid/card0"},
+    // The tutorial player shows nothing until a step does: its message box.
+    {"Panel_tutorial", "Msgbox"},
 };
 
 std::vector<std::string> PanelNames() {

@@ -62,6 +62,7 @@ public:
         return true;
     }
     bool RunDone() const override { return true; }
+    void ShowLoadingTip(bool) override {}
 
     float lastProgress = -1.0f;
     mutable bool flownIn = false;

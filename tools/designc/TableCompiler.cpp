@@ -4,6 +4,7 @@
 #include "design/DesignBlock.h"
 #include "design/DesignTableCodec.h"
 #include "design/GameDef.h"
+#include "design/TutorialDataPacket.h"
 #include "design/WeaponDataPacket.h"
 
 #include <charconv>
@@ -232,6 +233,24 @@ void CheckWeaponVariantIds(const std::vector<std::unique_ptr<game::DesignDataIte
     }
 }
 
+// The tutorial player sizes a spotlight by dividing by its scale, and a
+// hand pointer has four directions (1 to 4, 0 chosen from the position).
+void CheckTutorialSteps(const std::vector<std::unique_ptr<game::DesignDataItem>>& rows,
+                        const std::vector<std::string>& whereOf, std::vector<Diagnostic>& diagnostics, bool& failed) {
+    constexpr int Spotlight = 1, Finger = 7, FingerClick = 13;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& step = static_cast<const game::TutorialGameData&>(*rows[i]);
+        if (step.type == Spotlight && (step.scaleX == 0.0f || step.scaleY == 0.0f)) {
+            diagnostics.push_back({true, whereOf[i] + ": a spotlight step needs a scaleX and scaleY other than 0"});
+            failed = true;
+        }
+        if ((step.type == Finger || step.type == FingerClick) && (step.direction < 0.0f || step.direction > 4.0f)) {
+            diagnostics.push_back({true, whereOf[i] + ", column 'direction': a finger step's direction is 0 to 4"});
+            failed = true;
+        }
+    }
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
@@ -417,6 +436,7 @@ std::optional<std::vector<std::uint8_t>> TableCompiler::Compile(
         }
     }
     if (define.dataType == game::WeaponDataPacket::ClassName) CheckWeaponVariantIds(rows, whereOf, diagnostics, failed);
+    if (define.dataType == game::TutorialDataPacket::ClassName) CheckTutorialSteps(rows, whereOf, diagnostics, failed);
     if (failed) return std::nullopt;
     std::vector<game::DesignDataItem*> pointers;
     pointers.reserve(rows.size());

@@ -271,6 +271,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
     r.Register<UIInput>("UIInput", [](UIInput& i, const json& p, TemplateContext& x) {
         if (auto v = V::String(p, "defaultText", x)) i.defaultText = *v;
         if (auto v = V::Int(p, "characterLimit", x)) i.characterLimit = *v;
+        if (auto v = V::Bool(p, "isPassword", x)) i.isPassword = *v;
         if (auto v = V::Int(p, "byteLimit", x)) i.byteLimit = *v;
         Reference<UILabel>(p, "label", x, [&i](UILabel* l) {
             i.label = l;

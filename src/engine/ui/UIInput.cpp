@@ -83,6 +83,7 @@ void UIInput::SetCaret(int position, bool extendSelection) {
 }
 
 std::string UIInput::SelectedText() const {
+    if (isPassword) return {};
     const int from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
     return Utf8::Encode(std::u32string_view(text_).substr(std::size_t(from), std::size_t(to - from)));
 }
@@ -138,7 +139,10 @@ void UIInput::Refresh(bool changed) {
     value_ = Utf8::Encode(text_);
     if (label) {
         label->SetSupportEncoding(false);
-        label->SetText(text_.empty() && !selected_ ? defaultText : value_);
+        // A password shows as many stars as it has characters, so the caret
+        // still finds its place by glyph.
+        const std::string shown = isPassword ? std::string(text_.size(), '*') : value_;
+        label->SetText(text_.empty() && !selected_ ? defaultText : shown);
     }
     if (caret) {
         caret->GetGameObject().SetActive(selected_);

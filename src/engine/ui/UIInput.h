@@ -27,6 +27,8 @@ public:
     UILabel* label = nullptr;
     UIWidget* caret = nullptr;
     std::string defaultText;
+    // A password field shows one '*' per character; its value stays the text.
+    bool isPassword = false;
     // 0 = no limit.
     int characterLimit = 0;
     int byteLimit = 0;
@@ -50,6 +52,7 @@ public:
     int CaretPosition() const { return caret_; }
     int SelectionStart() const { return anchor_; }
     void SetCaret(int position, bool extendSelection = false);
+    // The selected text; none in a password field, whose text must not leave it.
     std::string SelectedText() const;
 
     // Editing, as the keyboard drives it.

@@ -90,7 +90,6 @@ SceneLobby* BuildLobbyScene(engine::GameObject& uiRoot) {
 
 void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
     registry.Register<LobbyStandInPanel>("LobbyStandInPanel", ReadStandIn<LobbyStandInPanel>);
-    registry.Register<PanelTutorialStandIn>("PanelTutorialStandIn", ReadStandIn<PanelTutorialStandIn>);
 }
 
 } // namespace game

@@ -187,12 +187,7 @@ void LobbyStandInPanel::RunAction(const std::string& action, PanelBase& panel) {
     const std::string_view text(action);
     SceneBase* scene = SceneController::Instance()->CurScene();
     if (text == "close") {
-        // A tutorial that a task waits on ends its task, which hides it.
-        if (auto* tutorial = dynamic_cast<PanelTutorialStandIn*>(&panel); tutorial && tutorial->PlayingGroup()) {
-            tutorial->Next();
-        } else {
-            panel.HideUI();
-        }
+        panel.HideUI();
     } else if (text == "home") {
         if (scene) scene->SwitchSubScene(std::string(SceneNameDefine::SUB_SCENE_HOME), {}, false, true);
     } else if (text.starts_with("mode:")) {
@@ -210,21 +205,6 @@ void LobbyStandInPanel::RunAction(const std::string& action, PanelBase& panel) {
     } else {
         Log::Warn("the button action {0} is unknown", action);
     }
-}
-
-void PanelTutorialStandIn::OnSetActive(bool active, const std::any& value) {
-    if (playing_ == 0) LobbyStandInPanel::OnSetActive(active, value);
-}
-
-RoutinePtr PanelTutorialStandIn::coPlayTutorial(int tutorialGroup) { return RoutinePtr(coPlay(tutorialGroup)); }
-
-Task PanelTutorialStandIn::coPlay(int group) {
-    next_ = false;
-    playing_ = group;
-    SetValueText(fmt::format("tutorial group {}", group));
-    while (!next_ && ShownOrComing()) co_yield nullptr;
-    playing_ = 0;
-    HideUI();
 }
 
 } // namespace game

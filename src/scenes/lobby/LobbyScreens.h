@@ -186,24 +186,4 @@ public:
     virtual RoutinePtr ShowRankReward(int rewardType, int rewardId, int rewardCount) = 0;
 };
 
-// "Panel_tutorial": plays a tutorial group by showing its number until the
-// player taps on; a stand-in for the data-driven tutorial panel.
-class PanelTutorialStandIn final : public LobbyStandInPanel, public ITutorialPanel {
-public:
-    RoutinePtr coPlayTutorial(int tutorialGroup) override;
-    // The tap that ends the group playing.
-    void Next() { next_ = true; }
-    // A panel's wait hook saw the step's action done: the group ends as a tap ends it.
-    void OnSetComplete() override { next_ = true; }
-    int PlayingGroup() const { return playing_; }
-
-protected:
-    void OnSetActive(bool active, const std::any& value) override;
-
-private:
-    Task coPlay(int group);
-    bool next_ = false;
-    int playing_ = 0;
-};
-
 } // namespace game

@@ -13,8 +13,8 @@
 #include "engine/ui/UIWidget.h"
 #include "scenes/SceneSplash.h"
 #include "scenes/StandaloneBorder.h"
-#include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelLoadingBlock.h"
+#include "ui/framework/PanelTutorial.h"
 #include "ui/framework/PanelNews.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
@@ -85,9 +85,34 @@ void ObjectList(const json& properties, const char* key, engine::TemplateContext
 } // namespace
 
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
-    registry.Register<PanelLoading>("PanelLoading", [](PanelLoading& panel, const json& p, engine::TemplateContext& x) {
-        ComponentReference(p, "bar", x, panel.bar);
-        ComponentReference(p, "tip", x, panel.tip);
+    registry.Register<PanelTutorial>("PanelTutorial", [](PanelTutorial& panel, const json& p, engine::TemplateContext& x) {
+        namespace V = engine::TemplateValues;
+        V::ComponentRef(p, "StepFocus", x, panel.StepFocus);
+        V::ObjectRef(p, "Button", x, panel.Button);
+        V::ObjectRef(p, "SkipBtn", x, panel.SkipBtn);
+        V::ObjectRefs(p, "Collider", x, panel.Collider);
+        V::ObjectRef(p, "Msgbox", x, panel.Msgbox);
+        V::ObjectRef(p, "Message", x, panel.Message);
+        V::ComponentRef(p, "lbMsgText", x, panel.lbMsgText);
+        V::ObjectRef(p, "Arrow", x, panel.Arrow);
+        V::ObjectRef(p, "AutoPlayTip", x, panel.AutoPlayTip);
+        V::ComponentRef(p, "spMessageBG", x, panel.spMessageBG);
+        V::ObjectRef(p, "FingerTeacher", x, panel.FingerTeacher);
+        V::ObjectRef(p, "FingerNormal", x, panel.FingerNormal);
+        V::ObjectRef(p, "FingerClick", x, panel.FingerClick);
+        V::ComponentRef(p, "lbFingerText", x, panel.lbFingerText);
+        V::ComponentRef(p, "MsgBubble", x, panel.MsgBubble);
+        V::ComponentRef(p, "lbMsgBubbleText", x, panel.lbMsgBubbleText);
+        V::List(p, "gpBubble", x, [&](const json& entry, std::size_t i) {
+            if (!entry.is_object() || i >= panel.gpBubble.size()) {
+                x.Error("\"gpBubble\" must be a list of two groups");
+                return;
+            }
+            PanelTutorial::aGroupBubble& group = panel.gpBubble[i];
+            V::ObjectRef(entry, "self", x, group.self);
+            V::ComponentRef(entry, "spBubbleBG", x, group.spBubbleBG);
+            V::ComponentRef(entry, "spBubbleAngle", x, group.spBubbleAngle);
+        });
     });
     registry.Register<PanelLoadingBlock>(
         "PanelLoadingBlock", [](PanelLoadingBlock& panel, const json& p, engine::TemplateContext& x) {

@@ -145,7 +145,7 @@ void PanelInit::DrawProgress(std::int64_t received, std::int64_t total) {
         }
     }
     // Only the head's own tweens stop: the rest of the client keeps moving.
-    if (head) engine::TweenManager::Default().KillTarget(head);
+    if (head) engine::TweenManager::Default().KillTarget(&head->GetTransform());
     for (const engine::Ref<engine::UISprite>& fill : loadingFill)
         if (fill) fill->SetFillAmount(progress);
     if (!head) return;

@@ -2,15 +2,16 @@
 
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
+#include "scenes/ILoadingBehavior.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
-#include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelLoadingBlock.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelNews.h"
+#include "ui/framework/PanelTutorial.h"
 #include "ui/framework/MsgboxCase.h"
 
 namespace game {
@@ -28,7 +29,7 @@ Task PanelSceneServices::coLoadGlobalPanels() {
     PanelManager* manager = PanelManager::Instance();
     RoutinePtr block = manager->LoadPanel(PanelLoadingBlock::PanelName, overlayRoot_.Get());
     co_yield block;
-    RoutinePtr loading = manager->LoadPanel(PanelLoading::PanelName, overlayRoot_.Get());
+    RoutinePtr loading = manager->LoadPanel(LoadingPanelName, overlayRoot_.Get());
     co_yield loading;
     RoutinePtr box = manager->LoadPanel(PanelMsgbox::PanelName, overlayRoot_.Get());
     co_yield box;
@@ -36,12 +37,16 @@ Task PanelSceneServices::coLoadGlobalPanels() {
     co_yield note;
 }
 
+ILoadingBehavior* PanelSceneServices::LoadingPanel() {
+    return dynamic_cast<ILoadingBehavior*>(PanelManager::Instance()->GetPanel(LoadingPanelName));
+}
+
 void PanelSceneServices::DoSetColliderEnable(bool enable) {
     if (SceneBase* scene = SceneController::Instance()->CurScene()) scene->SetPanelEventLock(!enable);
 }
 
 ILoadingBehavior* PanelSceneServices::DoShowTransitionsPanel(const std::string& sceneName) {
-    auto* loading = PanelManager::Instance()->GetPanel<PanelLoading>(PanelLoading::PanelName);
+    ILoadingBehavior* loading = LoadingPanel();
     if (!loading) return nullptr;
     loading->LoadScene(sceneName);
     return loading;
@@ -246,9 +251,10 @@ Task PanelSceneServices::coSetLoadingBlock(std::weak_ptr<PanelSceneServices> own
         co_yield nullptr;
 }
 
+bool PanelSceneServices::IsTutorialRunning() const { return PanelTutorial::isTutorial(); }
+
 void PanelSceneServices::ShowLoadingBar(bool show) {
-    if (auto* loading = PanelManager::Instance()->GetPanel<PanelLoading>(PanelLoading::PanelName))
-        loading->ShowLoadingTip(show);
+    if (ILoadingBehavior* loading = LoadingPanel()) loading->ShowLoadingTip(show);
 }
 
 void PanelSceneServices::ShowNews(std::any value) {

@@ -21,6 +21,9 @@ class PanelSceneServices final : public ISceneGlobal,
                                  public IScenePanels,
                                  public std::enable_shared_from_this<PanelSceneServices> {
 public:
+    // The loading screen's template; the screen answers the loading behaviour.
+    static constexpr const char* LoadingPanelName = "Panel_loading";
+
     explicit PanelSceneServices(engine::GameObject* overlayRoot);
 
     // Installs a new instance for both services and as the network code's
@@ -38,6 +41,7 @@ public:
     void LoadGlobalPanel() override;
     void ShowLoadingRabbit(const std::string& tip) override;
     void HideLoadingRabbit() override;
+    bool IsTutorialRunning() const override;
     void ShowLoadingBar(bool show) override;
     void ShowNews(std::any value) override;
     void CloseNews() override;
@@ -53,6 +57,8 @@ private:
     static Task coShowMsgbox(std::weak_ptr<PanelSceneServices> owner, MsgboxPtr request);
     static Task coShowMissionNote(std::weak_ptr<PanelSceneServices> owner, MissionNoteParam note);
     static Task coSetLoadingBlock(std::weak_ptr<PanelSceneServices> owner, bool show, std::string tip);
+    // The loaded loading screen, if it is one.
+    static ILoadingBehavior* LoadingPanel();
     // Answers every request still waiting with Close (the panel is missing).
     void DropMsgboxQueue();
 

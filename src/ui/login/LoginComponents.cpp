@@ -1,11 +1,18 @@
 #include "ui/login/LoginComponents.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/templates/TemplateReferences.h"
+#include "engine/templates/TemplateValues.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/login/PanelLoading.h"
 #include "ui/login/PanelLogin.h"
 #include "ui/login/PanelNewbieTutor.h"
 #include "ui/shop/RewardItemHandler.h"
@@ -52,6 +59,31 @@ void RegisterLoginComponents(engine::ComponentRegistry& registry) {
             ComponentRef(p, "lbGuestAccount", x, panel.lbGuestAccount);
             ComponentRef(p, "lbGuestPwd", x, panel.lbGuestPwd);
             ObjectRef(p, "btnGuestEnter", x, panel.btnGuestEnter);
+        });
+    registry.Register<PanelLoading>(
+        "PanelLoading", [](PanelLoading& panel, const nlohmann::json& p, engine::TemplateContext& x) {
+            ComponentRef(p, "uiBackground", x, panel.uiBackground);
+            ObjectRef(p, "Loading_Lobby", x, panel.Loading_Lobby);
+            ObjectRef(p, "Loading_Match", x, panel.Loading_Match);
+            ComponentRef(p, "lbLoadingTip", x, panel.lbLoadingTip);
+            ObjectRef(p, "loadingBorder", x, panel.loadingBorder);
+            ComponentRefs(p, "loadingFill", x, panel.loadingFill);
+            ObjectRef(p, "loadingFillPoint", x, panel.loadingFillPoint);
+            ComponentRef(p, "lbLoadingTip_Match", x, panel.lbLoadingTip_Match);
+            ObjectRef(p, "page_topAnchor", x, panel.page_topAnchor);
+            ObjectRef(p, "Vs", x, panel.Vs);
+            ComponentRef(p, "Fire", x, panel.Fire);
+            ComponentRef(p, "Fire_CN", x, panel.Fire_CN);
+            ObjectRef(p, "FireFx", x, panel.FireFx);
+            ComponentRef(p, "AniRolling", x, panel.AniRolling);
+            ComponentRefs(p, "playerName", x, panel.playerName);
+            ComponentRefs(p, "HeroHandler", x, panel.HeroHandler);
+            ComponentRefs(p, "loadingPercent", x, panel.loadingPercent);
+            ComponentRef(p, "audioHeroSlide", x, panel.audioHeroSlide);
+            ComponentRefs(p, "fxRenderers", x, panel.fxRenderers);
+            ComponentRefs(p, "fxParticles", x, panel.fxParticles);
+            if (const auto seconds = engine::TemplateValues::Float(p, "versusWaitSeconds", x))
+                panel.versusWaitSeconds = *seconds;
         });
     registry.Register<PanelNewbieTutor>(
         "PanelNewbieTutor", [](PanelNewbieTutor& panel, const nlohmann::json& p, engine::TemplateContext& x) {

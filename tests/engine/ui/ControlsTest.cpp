@@ -151,6 +151,28 @@ TEST_F(Controls, AnInputTakesTypedTextWithinItsCharacterAndByteLimits) {
     engine::UIInput::SetKeyboardHeightSource(nullptr);
 }
 
+TEST_F(Controls, APasswordInputShowsStarsAndGivesNoSelectedTextAway) {
+    auto* field = Box("password", 0, 0);
+    field->SetDimensions(300, 40);
+    auto* text = MakeWith<engine::UILabel>("text", &field->GetGameObject());
+    text->SetDimensions(280, 30);
+    auto* input = field->GetGameObject().AddComponent<engine::UIInput>();
+    input->label = text;
+    input->isPassword = true;
+    input->defaultText = "Password";
+    input->SetValue("s3cr中t");
+    EXPECT_EQ(input->Value(), "s3cr中t");
+    EXPECT_EQ(text->Text(), "******") << "one star a character";
+    input->SetCaret(0);
+    input->SetCaret(3, true);
+    EXPECT_EQ(input->SelectedText(), "");
+    input->Insert("x");
+    EXPECT_EQ(input->Value(), "xr中t");
+    EXPECT_EQ(text->Text(), "****");
+    input->SetValue("");
+    EXPECT_EQ(text->Text(), "Password");
+}
+
 TEST_F(Controls, AGridLaysItsActiveChildrenOutInLines) {
     engine::GameObject* gridObject = Make("grid");
     auto* grid = gridObject->AddComponent<engine::UIGrid>();

@@ -21,6 +21,7 @@
 #include "ui/shop/PanelDailyBonus.h"
 #include "ui/shop/PanelItemPack.h"
 #include "ui/shop/PanelReward.h"
+#include "ui/framework/PanelTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST_F(LobbySubScenesTest, TheItemPackHoldsTheEventQueueWhileItIsOpenAndHidesThe
     PlayerApply::FunctionStateUnlocks(lobby_testing::Bits({172}));
     PlayerApply::FunctionStateTutorials(lobby_testing::Bits({1}));
     Run(60);
-    EXPECT_EQ(Panels().GetPanel<PanelTutorialStandIn>("Panel_tutorial")->PlayingGroup(), 0);
+    EXPECT_EQ(Panels().GetPanel<PanelTutorial>("Panel_tutorial")->PlayingGroup(), 0);
     Open("mail");
     EXPECT_FALSE(SubSceneItemPack::ShowItemPack);
     EXPECT_FALSE(Active("Panel_item_pack"));

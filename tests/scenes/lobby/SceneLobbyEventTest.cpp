@@ -27,6 +27,7 @@
 #include "ui/social/PanelRankResult.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
+#include "ui/framework/PanelTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,15 @@ protected:
         friends.AddReCommendList(900);
     }
     bool Refreshed() const { return ManagerFriend::Instance().ReCommendList.empty(); }
-    PanelTutorialStandIn* Tutorial() { return Panels().GetPanel<PanelTutorialStandIn>("Panel_tutorial"); }
+    PanelTutorial* Tutorial() { return Panels().GetPanel<PanelTutorial>("Panel_tutorial"); }
     // Runs until the tutorial panel plays a group; 0 when none played.
     int PlayedGroup(int limit = 120) {
         RunUntil([this] { return Tutorial() && Tutorial()->PlayingGroup() != 0; }, limit);
         return Tutorial() ? Tutorial()->PlayingGroup() : 0;
     }
+    // The skip button ends the group playing.
     void FinishTutorial() {
-        Tutorial()->Next();
+        Tutorial()->OnSkipClick(*Tutorial()->SkipBtn);
         Run(2);
     }
 };

@@ -147,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "monster.csv: row 3, column 3 ('Hp'): the row has 2 cells, fewer than the header's 3 columns"},
         BadFile{"MonsterDataPacket", "id,name,Hp\n1\n",
                 "monster.csv: row 2, column 2 ('name'): the row has 1 cells, fewer than the header's 3 columns"},
-        BadFile{"MonsterDataPacket", "id,name\n1,Kn\xff\n", "monster.csv: line 2: the text is not UTF-8"}));
+        BadFile{"MonsterDataPacket", "id,name\n1,Kn\xff\n", "monster.csv: line 2: the text is not UTF-8"},
+        BadFile{"TutorialDataPacket", "group,type,cmd,scaleX,scaleY\n1,1,1,1.5,1.5\n1,1,1,0,1\n",
+                "monster.csv: row 3: a spotlight step needs a scaleX and scaleY other than 0"},
+        BadFile{"TutorialDataPacket", "group,type,cmd,direction\n1,7,1,4\n1,13,1,5\n",
+                "monster.csv: row 3, column 'direction': a finger step's direction is 0 to 4"}));
 
 TEST(TableCompiler, ADuplicateIdIsAWarningAndBothRowsAreKept) {
     const auto compiled = Compile("MonsterDataPacket", "id,name\n7,first\n8,other\n7,second\n");

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "support/LogCapture.h"
-#include "ui/framework/PanelLoading.h"
+#include "ui/framework/PanelLoadingBlock.h"
 #include "ui/framework/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
@@ -28,56 +28,56 @@ protected:
 };
 
 TEST_F(PanelManagerTest, TwoPanelsRequestedInOneFrameAreInstantiatedInConsecutiveFrames) {
-    manager->LoadPanelAndActive(game::PanelLoading::PanelName, root);
+    manager->LoadPanelAndActive(game::PanelLoadingBlock::PanelName, root);
     manager->LoadPanelAndActive(game::PanelMsgbox::PanelName, root);
     std::int64_t loadingFrame = -1, boxFrame = -1;
     for (int i = 0; i < 6; ++i) {
         Run(1);
-        if (loadingFrame < 0 && manager->PanelIsExist(game::PanelLoading::PanelName)) loadingFrame = engine::Time::FrameCount();
+        if (loadingFrame < 0 && manager->PanelIsExist(game::PanelLoadingBlock::PanelName)) loadingFrame = engine::Time::FrameCount();
         if (boxFrame < 0 && manager->PanelIsExist(game::PanelMsgbox::PanelName)) boxFrame = engine::Time::FrameCount();
     }
     ASSERT_GE(loadingFrame, 0);
     ASSERT_GE(boxFrame, 0);
     EXPECT_EQ(std::abs(boxFrame - loadingFrame), 1);
-    EXPECT_TRUE(manager->PanelIsActive(game::PanelLoading::PanelName));
+    EXPECT_TRUE(manager->PanelIsActive(game::PanelLoadingBlock::PanelName));
     EXPECT_TRUE(manager->PanelIsActive(game::PanelMsgbox::PanelName));
 }
 
 TEST_F(PanelManagerTest, ALoadedPanelCarriesItsNameAndItsParentsLayer) {
-    manager->LoadPanelAndActive(game::PanelLoading::PanelName, root);
+    manager->LoadPanelAndActive(game::PanelLoadingBlock::PanelName, root);
     Run(3);
-    game::PanelBase* panel = manager->GetPanel(game::PanelLoading::PanelName);
+    game::PanelBase* panel = manager->GetPanel(game::PanelLoadingBlock::PanelName);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->GetGameObject().Name(), game::PanelLoading::PanelName);
+    EXPECT_EQ(panel->GetGameObject().Name(), game::PanelLoadingBlock::PanelName);
     EXPECT_EQ(panel->GetGameObject().Parent(), root);
     EXPECT_EQ(panel->GetGameObject().Layer(), UILayer);
-    EXPECT_EQ(manager->GetPanel<game::PanelLoading>(game::PanelLoading::PanelName), panel);
-    EXPECT_EQ(manager->GetPanel<game::PanelMsgbox>(game::PanelLoading::PanelName), nullptr);
+    EXPECT_EQ(manager->GetPanel<game::PanelLoadingBlock>(game::PanelLoadingBlock::PanelName), panel);
+    EXPECT_EQ(manager->GetPanel<game::PanelMsgbox>(game::PanelLoadingBlock::PanelName), nullptr);
 }
 
 TEST_F(PanelManagerTest, ShowingAndHidingBeforeTheLoadEndsLogsPanelStateAndLeavesItHidden) {
     testing_support::LogCapture log;
-    manager->LoadPanelAndActive(game::PanelLoading::PanelName, root);
-    manager->SetPanelActive(game::PanelLoading::PanelName, false);
+    manager->LoadPanelAndActive(game::PanelLoadingBlock::PanelName, root);
+    manager->SetPanelActive(game::PanelLoadingBlock::PanelName, false);
     Run(3);
-    EXPECT_TRUE(manager->PanelIsExist(game::PanelLoading::PanelName));
-    EXPECT_FALSE(manager->PanelIsActive(game::PanelLoading::PanelName));
+    EXPECT_TRUE(manager->PanelIsExist(game::PanelLoadingBlock::PanelName));
+    EXPECT_FALSE(manager->PanelIsActive(game::PanelLoadingBlock::PanelName));
     EXPECT_EQ(Warnings(log, "panelState!"), 1u);
 }
 
 TEST_F(PanelManagerTest, AShowWithoutParentOfAPanelNeverLoadedFetchesItButShowsNothing) {
-    manager->SetPanelActive(game::PanelLoading::PanelName, true);
+    manager->SetPanelActive(game::PanelLoadingBlock::PanelName, true);
     Run(3);
-    EXPECT_FALSE(manager->PanelIsExist(game::PanelLoading::PanelName));
-    EXPECT_TRUE(manager->PanelState(game::PanelLoading::PanelName));
+    EXPECT_FALSE(manager->PanelIsExist(game::PanelLoadingBlock::PanelName));
+    EXPECT_TRUE(manager->PanelState(game::PanelLoadingBlock::PanelName));
     game::QxCoroutineExecuter caller;
-    caller + game::RoutinePtr(manager->LoadPanel(game::PanelLoading::PanelName, root));
+    caller + game::RoutinePtr(manager->LoadPanel(game::PanelLoadingBlock::PanelName, root));
     for (int i = 0; i < 3; ++i) {
         caller.Update();
         Run(1);
     }
-    EXPECT_TRUE(manager->PanelIsExist(game::PanelLoading::PanelName));
-    EXPECT_FALSE(manager->PanelIsActive(game::PanelLoading::PanelName)) << "a load registers it hidden";
+    EXPECT_TRUE(manager->PanelIsExist(game::PanelLoadingBlock::PanelName));
+    EXPECT_FALSE(manager->PanelIsActive(game::PanelLoadingBlock::PanelName)) << "a load registers it hidden";
 }
 
 TEST_F(PanelManagerTest, AMissingTemplateEndsTheLoadAndUnlocksInput) {

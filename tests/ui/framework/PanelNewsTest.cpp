@@ -1,11 +1,10 @@
-// The panel side of the global scene's news, loading tip and standard boxes.
+// The panel side of the global scene's news and standard boxes.
 
 #include "MsgboxTestWorld.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/VyrGlobal.h"
-#include "ui/framework/PanelLoading.h"
 #include "ui/framework/PanelNews.h"
 
 #include <gtest/gtest.h>
@@ -68,17 +67,6 @@ TEST_F(PanelNewsTest, TheDontShowSwitchKeepsTheBannerAwayUntilTheComingLocalMidn
     EXPECT_NE(game::VyrGlobal::ToLocal(now).tm_mday, local.tm_mday);
     PanelNews::SetDontShowToday(false);
     EXPECT_EQ(game::ClientPrefs::BannerShowTime(), 0);
-}
-
-TEST_F(PanelNewsTest, TheLoadingTipFollowsTheLoadingBar) {
-    PanelManager::Instance()->CoroutineWorker() + game::RoutinePtr(services->coLoadGlobalPanels());
-    auto loading = [] { return PanelManager::Instance()->GetPanel<game::PanelLoading>(game::PanelLoading::PanelName); };
-    ASSERT_TRUE(RunUntil([&] { return loading() != nullptr; }));
-    ASSERT_TRUE(loading()->tip);
-    Global().ShowLoadingBar(false);
-    EXPECT_FALSE(loading()->tip->GetGameObject().ActiveSelf());
-    Global().ShowLoadingBar(true);
-    EXPECT_TRUE(loading()->tip->GetGameObject().ActiveSelf());
 }
 
 TEST_F(PanelNewsTest, TheStandardFlowsAreTheMessageBoxCases) {

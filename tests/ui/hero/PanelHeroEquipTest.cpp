@@ -46,6 +46,7 @@
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
+#include "ui/framework/PanelTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -945,7 +946,7 @@ TEST_F(PanelHeroEquipSkillTest, TheTutorialOpensSkillNineAndItsWaitEndsOnceASlot
     Run(12);
     EXPECT_FLOAT_EQ(screen->pageMover->GetTransform().LocalPosition().x, -1540.0f);
 
-    auto* tutorial = Panels().GetPanel<PanelTutorialStandIn>("Panel_tutorial");
+    auto* tutorial = Panels().GetPanel<PanelTutorial>("Panel_tutorial");
     ASSERT_NE(tutorial, nullptr);
     Panels().SetPanelActive("Panel_tutorial", true);
     tutorial->GetWorker() + tutorial->coPlayTutorial(7);

@@ -30,6 +30,7 @@
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/hero/AnsweringGlobal.h"
+#include "ui/framework/PanelTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -418,7 +419,7 @@ TEST_F(PanelShowWeaponTest, AnOpenedCardFliesFromTheClickedCardToItsHome) {
 // The tutorial's waiting step 4 ends once the player is done with an
 // effect: not while one plays, and no other code ends it.
 TEST_F(PanelShowWeaponTest, TheWaitingTutorialStepEndsOnceNoEffectPlays) {
-    auto* tutorial = Panels().GetPanel<PanelTutorialStandIn>("Panel_tutorial");
+    auto* tutorial = Panels().GetPanel<PanelTutorial>("Panel_tutorial");
     ASSERT_NE(tutorial, nullptr);
     Open(IronSword, eShowType::EQUIP);
     Panels().SetPanelActive("Panel_tutorial", true);
