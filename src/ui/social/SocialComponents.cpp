@@ -1,5 +1,7 @@
 #include "ui/social/SocialComponents.h"
 
+#include "ui/items/HeroBigHandler.h"
+#include "ui/items/HeroHandler.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateLibrary.h"
