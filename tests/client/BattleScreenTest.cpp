@@ -3,6 +3,7 @@
 // nothing on the screen is a blank white quad.
 
 #include "BootedClientTest.h"
+#include "ui/items/Hero2DHandler.h"
 #include "ScreenChecks.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"

@@ -1,5 +1,6 @@
 #include "ui/battle/BattleHudComponents.h"
 
+#include "ui/items/Hero2DHandler.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/UIDragDropContainer.h"

@@ -15,9 +15,8 @@ class UILabel;
 namespace game {
 
 // What drag and drop uses of the hero-equipment and social screens' list
-// widgets. The portrait and chest items are stand-ins until their
-// screens exist: they keep their values and write them into a label on
-// their object.
+// widgets. The chest item is a stand-in until its screen exists: it keeps
+// its values and writes them into a label on its object.
 
 enum class EnumRuneDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
 enum class EnumWeaponDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
@@ -69,75 +68,6 @@ public:
 
 protected:
     void Show(const std::string& text);
-};
-
-// A unit's 2D portrait with its player's name, VIP marks and frame (a rank
-// frame for players, a minion border for monsters); dimmed while the unit
-// is dead.
-class Hero2DHandler : public ListWidgetStandIn {
-public:
-    // A data id of 0 shows nothing.
-    void SetHero(int dataID, bool isEnemy, const std::string& name);
-    void SetWyVip(bool isYearVip, bool isSuperVip, int hallVip);
-    void SetRank(int grade);
-    void SetMinionBorder(int borderID);
-    void SetAliveState(bool alive);
-
-    int DataID() const { return dataId_; }
-    bool IsEnemy() const { return isEnemy_; }
-    const std::string& Name() const { return name_; }
-    int Rank() const { return rank_; }
-    int MinionBorder() const { return border_; }
-    bool Alive() const { return alive_; }
-    int HallVip() const { return hallVip_; }
-
-private:
-    void Redraw();
-    int dataId_ = 0;
-    bool isEnemy_ = false;
-    std::string name_;
-    bool yearVip_ = false, superVip_ = false;
-    int hallVip_ = 0;
-    int rank_ = 0, border_ = 0;
-    bool alive_ = true;
-};
-
-// The small hero portrait of player rows: the skin or hero shown, the
-// player's name, the rank frame, a web picture and a tint. The stand-in
-// writes the name (or the skin) into its label and tints it.
-class HeroHandler : public ListWidgetStandIn, public engine::UICloneable {
-public:
-    // A list's row copies: what it shows (its label is its own object's).
-    engine::Component* CloneOnto(engine::GameObject& object) const override;
-
-    // The hero's icon, rank 0 and its first skin.
-    void SetHero(int heroID);
-    void SetSkin(int skinID);
-    // Shown as it stands: callers escape names from other players.
-    void SetName(const std::string& name);
-    // The rank frame of ranks 0 to 5; any other rank leaves it.
-    void SetRank(int rank);
-    // The web picture, only for a non-empty address.
-    void SetWebSkin(const std::string& address);
-    void SetColor(const engine::Color& color);
-    void HideHero();
-    void HideName();
-
-    int HeroID() const { return heroId_; }
-    int SkinID() const { return skinId_; }
-    const std::string& Name() const { return name_; }
-    bool NameShown() const { return nameShown_; }
-    bool HeroShown() const { return heroShown_; }
-    int Rank() const { return rank_; }
-    const std::string& WebSkin() const { return webSkin_; }
-    const engine::Color& Tint() const { return tint_; }
-
-private:
-    void Redraw();
-    int heroId_ = 0, skinId_ = 0, rank_ = 0;
-    std::string name_, webSkin_;
-    bool nameShown_ = true, heroShown_ = true;
-    engine::Color tint_ = engine::Color::White();
 };
 
 class ChestHandler : public ListWidgetStandIn {

@@ -347,20 +347,14 @@ void RegisterDragItem(engine::ComponentRegistry& registry, const char* name) {
 }
 
 // The stand-in list widgets take their sample value from templates: `id`
-// (a portrait's unit, a small portrait's skin, a chest's type).
+// (a chest's type).
 template <class Widget>
 void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
     registry.Register<Widget>(name, [](Widget& w, const json& p, TemplateContext& x) {
         W::ComponentRef(p, "label", x, w.label);
         const auto id = V::Int(p, "id", x);
         if (!id) return;
-        if constexpr (std::is_same_v<Widget, ChestHandler>) {
-            w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
-        } else if constexpr (std::is_same_v<Widget, Hero2DHandler>) {
-            w.SetHero(*id, false, {});
-        } else {
-            w.SetSkin(*id);
-        }
+        w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
     });
 }
 
@@ -386,9 +380,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     RegisterDragItem<UIDragDropWeapon>(registry, "UIDragDropWeapon");
     RegisterDragItem<UIDragDropWeaponSmall>(registry, "UIDragDropWeaponSmall");
     RegisterDragItem<UIDragDropPageViewItem>(registry, "UIDragDropPageViewItem");
-    RegisterListWidget<Hero2DHandler>(registry, "Hero2DHandler");
     RegisterListWidget<ChestHandler>(registry, "ChestHandler");
-    RegisterListWidget<HeroHandler>(registry, "HeroHandler");
     registry.Register<UISamplePanel>("UISamplePanel", [](UISamplePanel& panel, const json& p, TemplateContext& x) {
         W::ComponentRef(p, "status", x, panel.status);
     });

@@ -4,9 +4,14 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "ui/items/BuyingComponet.h"
+#include "ui/items/Hero2DHandler.h"
+#include "ui/items/HeroBigHandler.h"
+#include "ui/items/HeroHandler.h"
 #include "ui/items/PanelSkillInfo.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/SkillListHandler.h"
@@ -111,6 +116,43 @@ void ReadSkillInfo(PanelSkillInfo& panel, const json& p, TemplateContext& x) {
     V::ComponentRef(p, "blackBgDark", x, panel.blackBgDark);
 }
 
+void ReadHeroBig(HeroBigHandler& card, const json& p, TemplateContext& x) {
+    V::ComponentRef(p, "ButtonComponent", x, card.ButtonComponent);
+    V::ComponentRef(p, "_spHero2DIcon", x, card._spHero2DIcon);
+    V::ComponentRef(p, "_spHero2DIconSkinR", x, card._spHero2DIconSkinR);
+    V::ComponentRef(p, "_spHero2DIconSkinL", x, card._spHero2DIconSkinL);
+    V::ComponentRef(p, "_spFrame", x, card._spFrame);
+    V::ComponentRef(p, "_lbHeroName", x, card._lbHeroName);
+    V::ComponentRef(p, "_lbHeroType", x, card._lbHeroType);
+    V::ComponentRef(p, "_spSelect", x, card._spSelect);
+    V::ObjectRef(p, "_Lock", x, card._Lock);
+    V::ComponentRef(p, "_spFreeUse", x, card._spFreeUse);
+    if (auto v = V::Bool(p, "isShowType", x)) card.isShowType = *v;
+    if (auto v = V::Bool(p, "isInnerCenter", x)) card.isInnerCenter = *v;
+    if (auto v = V::Bool(p, "enabledHeroEffect", x)) card.enabledHeroEffect = *v;
+}
+
+void ReadHero(HeroHandler& icon, const json& p, TemplateContext& x) {
+    V::ComponentRef(p, "ButtonComponent", x, icon.ButtonComponent);
+    V::ComponentRef(p, "Sprite_heroicon", x, icon.Sprite_heroicon);
+    V::ComponentRef(p, "Sprite_frame", x, icon.Sprite_frame);
+    V::ComponentRef(p, "Name", x, icon.Name);
+    V::ObjectRef(p, "FreePVP", x, icon.FreePVP);
+    V::ObjectRef(p, "FreePVE", x, icon.FreePVE);
+    V::ObjectRef(p, "FreeALL", x, icon.FreeALL);
+    V::ObjectRef(p, "ComingSoonMark", x, icon.ComingSoonMark);
+    V::ComponentRef(p, "texture_playericon", x, icon.texture_playericon);
+}
+
+void ReadHero2D(Hero2DHandler& model, const json& p, TemplateContext& x) {
+    V::ComponentRef(p, "frame", x, model.frame);
+    V::ComponentRef(p, "Name", x, model.Name);
+    V::ObjectRef(p, "gpWyVip", x, model.gpWyVip);
+    V::ComponentRef(p, "heroName", x, model.heroName);
+    V::ObjectRef(p, "unknowMark", x, model.unknowMark);
+    V::ObjectRef(p, "rootObj", x, model.rootObj);
+}
+
 } // namespace
 
 void RegisterItemComponents(engine::ComponentRegistry& registry) {
@@ -120,6 +162,9 @@ void RegisterItemComponents(engine::ComponentRegistry& registry) {
     registry.Register<SkillListHandler>("SkillListHandler", ReadSkill);
     registry.Register<BuyingComponet>("BuyingComponet", ReadBuying);
     registry.Register<PanelSkillInfo>("PanelSkillInfo", ReadSkillInfo);
+    registry.Register<HeroBigHandler>("HeroBigHandler", ReadHeroBig);
+    registry.Register<HeroHandler>("HeroHandler", ReadHero);
+    registry.Register<Hero2DHandler>("Hero2DHandler", ReadHero2D);
 }
 
 } // namespace game

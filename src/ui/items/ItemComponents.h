@@ -7,8 +7,8 @@ class ComponentRegistry;
 namespace game {
 
 // The template components of the item library: the weapon card, the small
-// weapon icon, the rune item, the skill item, the price block and the skill
-// information popup.
+// weapon icon, the rune item, the skill item, the hero cards, the 2D unit
+// model, the price block and the skill information popup.
 void RegisterItemComponents(engine::ComponentRegistry& registry);
 
 } // namespace game

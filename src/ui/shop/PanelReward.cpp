@@ -1,5 +1,6 @@
 #include "ui/shop/PanelReward.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "core/Log.h"
 #include "core/TweenForCoroutine.h"
 #include "design/GameData.h"

@@ -1,5 +1,6 @@
 #include "ui/shop/RewardHandler.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "core/Log.h"
 #include "design/DropDataPacket.h"
 #include "design/GameData.h"

@@ -1,5 +1,6 @@
 #include "ui/shop/RewardItemHandler.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "core/Log.h"
 #include "design/ChestDataPacket.h"
 #include "design/DropDataPacket.h"

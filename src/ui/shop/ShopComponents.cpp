@@ -1,5 +1,6 @@
 #include "ui/shop/ShopComponents.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"

@@ -1,5 +1,6 @@
 #include "ui/shop/ShopItemHandler.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "design/DropDataPacket.h"
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,6 @@
 #include "ui/social/ChatHandler.h"
 
+#include "ui/items/HeroHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/TextMarkup.h"

@@ -1,5 +1,6 @@
 #include "ui/social/FriendHandler.h"
 
+#include "ui/items/HeroHandler.h"
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
 #include "design/GameData.h"

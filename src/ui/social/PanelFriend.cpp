@@ -1,5 +1,6 @@
 #include "ui/social/PanelFriend.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "design/GameData.h"

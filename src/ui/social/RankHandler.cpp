@@ -1,5 +1,6 @@
 #include "ui/social/RankHandler.h"
 
+#include "ui/items/HeroHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/TextMarkup.h"

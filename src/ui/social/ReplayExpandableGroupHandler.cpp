@@ -1,5 +1,6 @@
 #include "ui/social/ReplayExpandableGroupHandler.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "battle/flow/SingleReplay.h"
 #include "core/Log.h"
 #include "design/GameData.h"

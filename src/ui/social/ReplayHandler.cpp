@@ -1,5 +1,6 @@
 #include "ui/social/ReplayHandler.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "battle/flow/ManagerReplay.h"
 #include "core/Log.h"
 #include "design/GameData.h"

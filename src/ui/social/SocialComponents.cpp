@@ -1,6 +1,8 @@
 #include "ui/social/SocialComponents.h"
 
 #include "engine/audio/AudioSource.h"
+#include "ui/items/HeroBigHandler.h"
+#include "ui/items/HeroHandler.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateLibrary.h"

@@ -9,6 +9,8 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/QxEventListener.h"
 
+#include <algorithm>
+
 namespace game::testing {
 namespace {
 
@@ -80,7 +82,12 @@ TEST_F(BattleChatTest, LinesOutsideTheListAndOtherPlayersUnitsShowNothing)
     EXPECT_FALSE(HasBubble(*theirs)) << "a computer's emote 0 arrives as line -1";
     EXPECT_FALSE(scene->ReceiveChat(Other, 0, mine->objID));
     EXPECT_FALSE(HasBubble(*mine));
-    EXPECT_EQ(Warnings().size(), 1u) << "a relayed line naming another player's unit only warns";
+    // Only the chat's own lines count: the HUD's 2D models read the settings when they wake.
+    const std::vector<std::string> warnings = Warnings();
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& line) { return line.find("ReceiveChat") != std::string::npos; }),
+              1)
+        << "a relayed line naming another player's unit only warns";
     scene->OnBattleChat(Other, BattleChatRelay{0, mine->objID});
     EXPECT_FALSE(HasBubble(*mine));
 }

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleComponents.h"
 #include "battle/flow/SceneFixture.h"
+#include "design/IconDefineDataPacket.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -21,6 +22,18 @@
 #include <vector>
 
 namespace game::testing {
+
+// The icon table with one big hero frame, number `no` (the battle tests load no sample icons).
+inline std::vector<IconDefineGameData> BigFrameIcon(int no)
+{
+    IconDefineGameData row;
+    row.id = 1;
+    row.icon = IconDefineGameData::ICON_DEF_BIG_HERO_FRAME;
+    row.no = no;
+    row.sprite = no == 1 ? DesignString("hero_frame_big_1") : DesignString("hero_frame_big_4");
+    row.atlas = "art/atlas/frames";
+    return {row};
+}
 
 // The battle screens opened from their templates over a battle scene of two
 // players, with the HUD's touches and clock in the test's hands.

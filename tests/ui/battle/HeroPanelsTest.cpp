@@ -4,10 +4,13 @@
 #include "battle/board/WeaponCatalog.h"
 #include "battle/skills/UnitSkills.h"
 #include "design/BuffDataPacket.h"
+#include "design/GameData.h"
+#include "design/MonsterDataPacket.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/battle/hud/HudHeroPanel.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/Hero2DHandler.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponSmallHandler.h"
 
@@ -18,6 +21,15 @@
 
 namespace game::testing {
 namespace {
+
+// The 2D model a unit shows: the enemy colour's for an enemy with one.
+int ModelOf(const CharObject& unit, bool enemy)
+{
+    const MonsterGameData* row = GameData::Instance().GetMonsterData(unit.dataID());
+    if (!row)
+        return -1;
+    return row->modelid2d + ((row->flag & MonsterGameData::FLAG_TEAM_COLOR) != 0 && enemy ? 1 : 0);
+}
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -187,8 +199,7 @@ TEST_F(HeroPanelsTest, TheOwnPanelShowsTheUnitsNumbersAndOneIconForEqualCopies)
     EXPECT_TRUE(panel.lbBuffCount[0]->GetGameObject().ActiveSelf());
     EXPECT_TRUE(panel.fxBuff[0]->ActiveSelf()) << "a newly shown icon plays its effect";
     EXPECT_THAT(panel.showBuffID, ElementsAre(Haste));
-    EXPECT_EQ(panel.hero2DHandler->DataID(), mine.dataID());
-    EXPECT_FALSE(panel.hero2DHandler->IsEnemy()) << "the own panel never shows an enemy";
+    EXPECT_EQ(panel.hero2DHandler->ModelID(), ModelOf(mine, false)) << "the own panel never shows an enemy";
 }
 
 TEST_F(HeroPanelsTest, TheEnemyPanelShakesForAnEarlierDeathOnceAndTheOwnPanelNot)
@@ -205,11 +216,11 @@ TEST_F(HeroPanelsTest, TheEnemyPanelShakesForAnEarlierDeathOnceAndTheOwnPanelNot
     EXPECT_FALSE(hud->playerHeroInfo.deadFx->ActiveSelf()) << "the own unit died before it was shown";
     EXPECT_TRUE(hud->playerHeroInfo.deadScar->ActiveSelf());
     EXPECT_TRUE(hud->enemyHeroInfo.deadFx->ActiveSelf());
-    EXPECT_TRUE(hud->enemyHeroInfo.hero2DHandler->IsEnemy());
+    EXPECT_EQ(hud->enemyHeroInfo.hero2DHandler->ModelID(), ModelOf(theirs, true));
     EXPECT_LT(hud->_deadStateEnemy, 0) << "shown once: the next redraw plays nothing";
     scene->CurrentEnemy = nullptr;
     Redraw(*hud);
-    EXPECT_EQ(hud->enemyHeroInfo.hero2DHandler->DataID(), 0) << "no enemy: the panel is cleared";
+    EXPECT_EQ(hud->enemyHeroInfo.hero2DHandler->Name->Text(), "") << "no enemy: the panel is cleared";
     EXPECT_EQ(hud->enemyHeroInfo.lbHp->Text(), "0");
 }
 

@@ -3,7 +3,9 @@
 #include "BattleScreensFixture.h"
 #include "design/MonsterDataPacket.h"
 #include "engine/ui/UILabel.h"
+#include "design/IconDefineDataPacket.h"
 #include "engine/ui/UISprite.h"
+#include "ui/items/Hero2DHandler.h"
 #include "ui/battle/hud/PanelBattleInfo.h"
 #include "ui/framework/EquipmentWidgets.h"
 
@@ -40,6 +42,7 @@ std::vector<MonsterGameData> Rows()
 class PanelBattleInfoTest : public BattleScreensTest {
 protected:
     DesignRows<MonsterDataPacket> rows{Rows()};
+    DesignRows<IconDefineDataPacket> icons{BigFrameIcon(4)};
 };
 
 TEST_F(PanelBattleInfoTest, APortraitClickOpensThePageWhichFollowsThePlayersShownHero)
@@ -90,11 +93,11 @@ TEST_F(PanelBattleInfoTest, AUnitWithoutARowOrTypeShowsNoEarlierFrameOrType)
     CharObject& framed = Hero({1, 1}, 0, 2);
     framed.SetDataID(Framed);
     page.SetData(&framed, true);
-    EXPECT_EQ(page.hero2DHandler->MinionBorder(), 4);
+    EXPECT_EQ(page.hero2DHandler->frame->SpriteName(), "hero_frame_big_4");
     CharObject& plain = Hero({3, 3}, 0, 2);
     page.labelHeroType->SetText("Tank");
     page.SetData(&plain, true);
-    EXPECT_EQ(page.hero2DHandler->MinionBorder(), 0) << "no unit row: no frame of the unit before";
+    EXPECT_EQ(page.hero2DHandler->frame->SpriteName(), "") << "no unit row: no frame of the unit before";
     EXPECT_FALSE(page.statusLabel->ActiveSelf()) << "no hero record: no hero facts";
     page.SetData(nullptr, false);
     EXPECT_EQ(page.HeroObj, &plain) << "a null unit changes nothing";

@@ -15,7 +15,9 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "design/IconDefineDataPacket.h"
 #include "engine/ui/UISprite.h"
+#include "ui/items/HeroBigHandler.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/social/ManagerReward.h"
@@ -364,6 +366,7 @@ TEST_F(PanelBattleSubTest, AThirdOpponentGetsNoRowButAWarning)
 
 class BattlePlayerRowTest : public PanelBattleSubTest {
 protected:
+    DesignRows<IconDefineDataPacket> icons{BigFrameIcon(1)};
     BattlePlayerHandler* Row()
     {
         PanelBattleSub* panel = OpenResult(Result(2), ManagerMatch::FIGHT_FREE_1V1);
@@ -392,7 +395,7 @@ TEST_F(BattlePlayerRowTest, ARowShowsThePlayersNumbersAndHero)
     EXPECT_EQ(row->lbKill->Text(), "3");
     EXPECT_EQ(row->lbMoney->Text(), "700");
     EXPECT_FALSE(row->equipHandler[0]->GetGameObject().ActiveSelf()) << "an empty slot shows no icon";
-    EXPECT_EQ(row->HeroIcon->Rank(), 0);
+    EXPECT_EQ(row->HeroIcon->_spFrame->SpriteName(), "hero_frame_big_1") << "rank grade 0";
 }
 
 TEST_F(BattlePlayerRowTest, AWeaponIconsClickOpensTheWeaponsDetailsAndAnEmptyOneNothing)

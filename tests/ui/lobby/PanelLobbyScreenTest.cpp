@@ -4,6 +4,7 @@
 
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "scenes/lobby/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 

@@ -165,7 +165,7 @@ TEST_F(PanelRewardTest, ABoughtSkinUnlocksInItsSceneAndAsksToBeWornOnlyWhenNewAn
         EXPECT_EQ(reveal->rewardMode, Mode::UnlockSkin);
         EXPECT_TRUE(reveal->modeUnlockSkinGroup->ActiveSelf());
         EXPECT_EQ(reveal->modeUnlockSkinItem->HeroID(), 2);
-        EXPECT_EQ(reveal->modeUnlockSkinItem->SkinIndex(), c.skin == 21 ? 1 : 0);
+        EXPECT_EQ(reveal->modeUnlockSkinItem->SkinID(), c.skin == 21 ? 21 : 20);
         EXPECT_EQ(Title(), Common(58));
         RunFor(0.2);
         EXPECT_TRUE(reveal->modeUnlockSkinLockSprite->ActiveSelf());

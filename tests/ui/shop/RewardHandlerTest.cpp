@@ -1,5 +1,6 @@
 #include "ShopTestWorld.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -105,11 +106,11 @@ TEST_F(RewardHandlerTest, TheContentCarriesTheRewardsRecords) {
     RewardHandler* card = MakeCard();
     card->SetInfo(11, 21, 1);
     EXPECT_EQ(card->heroBig->HeroID(), 2) << "a skin shows on its hero";
-    EXPECT_EQ(card->heroBig->SkinIndex(), 1);
+    EXPECT_EQ(card->heroBig->SkinID(), 21);
     EXPECT_FALSE(card->heroBig->isLock());
     card->SetInfo(2, 3, 5);
     EXPECT_EQ(card->heroBig->HeroID(), 3);
-    EXPECT_EQ(card->heroBig->SkinIndex(), 0);
+    EXPECT_EQ(card->heroBig->SkinID(), 30);
     card->SetInfo(3, 5001, 2);
     EXPECT_EQ(card->weaponBig->GetWeaponID(), 5001);
     EXPECT_EQ(card->weaponBig->GetWeaponCount(), 2);

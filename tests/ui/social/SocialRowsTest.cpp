@@ -2,6 +2,7 @@
 // for the records the lists hand them.
 #include "SocialTestWorld.h"
 
+#include "ui/items/HeroHandler.h"
 #include "support/DesignSource.h"
 
 #include "engine/ui/TextMarkup.h"
@@ -165,8 +166,9 @@ protected:
         row->GuildName = ChildWith<engine::UILabel>(object, "GuildName");
         row->PlayerMsg = ChildWith<engine::UILabel>(object, "PlayerMsg");
         auto* icon = Child(object, "playerIcon");
-        icon->AddComponent<engine::UILabel>();
+        auto* iconName = icon->AddComponent<engine::UILabel>();
         row->playerIcon = icon->AddComponent<game::HeroHandler>();
+        row->playerIcon->Name = iconName;
         row->btnFunction = Child(object, "btnFunction");
         row->btnFunction->AddComponent<engine::UISprite>();
         row->btnFunction->AddComponent<engine::UIButton>();
@@ -241,7 +243,7 @@ TEST_F(FriendRowTest, AFriendsFunctionButtonFollowsConnectionStateMapAndInvitati
         EXPECT_FALSE(Shown(row->btnDelete));
         EXPECT_FALSE(Shown(row->btnAgree));
         EXPECT_FALSE(Shown(row->btnInvite));
-        EXPECT_EQ(row->playerIcon->Tint(), c.grey ? game::SocialRows::Offline : engine::Color::White());
+        EXPECT_EQ(row->playerIcon->Name->GetColor(), c.grey ? game::SocialRows::Offline : engine::Color::White());
         if (!c.button)
             continue;
         EXPECT_EQ(row->spFunction->SpriteName(), c.sprite);

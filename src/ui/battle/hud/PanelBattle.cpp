@@ -1,5 +1,6 @@
 #include "ui/battle/hud/PanelBattle.h"
 
+#include "ui/items/Hero2DHandler.h"
 #include "fx/components/MeshProgress.h"
 #include "ui/battle/hud/HudScreenServices.h"
 #include "design/GameData.h"

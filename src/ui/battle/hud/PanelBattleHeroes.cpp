@@ -3,6 +3,7 @@
 // mana row, the attack-ready marks, the skill buttons and the quick-buy card.
 #include "ui/battle/hud/PanelBattle.h"
 
+#include "ui/items/Hero2DHandler.h"
 #include "battle/ai/BaseAI.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattlePlayer.h"

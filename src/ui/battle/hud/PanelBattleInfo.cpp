@@ -1,5 +1,6 @@
 #include "ui/battle/hud/PanelBattleInfo.h"
 
+#include "ui/items/Hero2DHandler.h"
 #include "battle/ai/BaseAI.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattlePlayer.h"

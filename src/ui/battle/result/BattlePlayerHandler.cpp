@@ -1,5 +1,6 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "battle/ai/BaseAI.h"
 #include "battle/board/BattlePlayer.h"
 #include "battle/board/CharObject.h"
@@ -78,110 +79,6 @@ std::optional<int> IntegerOf(const std::string& text)
 
 } // namespace
 
-void HeroBigHandler::SetHero(int heroID, int skinIndex)
-{
-    skinID_ = 0;
-    heroID_ = heroID;
-    skinIndex_ = skinIndex;
-    Redraw();
-}
-
-void HeroBigHandler::SetSkin(int skinID)
-{
-    skinID_ = skinID;
-    heroID_ = 0;
-    rank_ = 0;
-    Redraw();
-}
-
-void HeroBigHandler::SetRank(int grade)
-{
-    rank_ = grade >= 0 && grade <= 5 ? grade : -1;
-    Redraw();
-}
-
-void HeroBigHandler::Redraw()
-{
-    std::string text = heroID_ > 0   ? "h" + std::to_string(heroID_) + "/" + std::to_string(skinIndex_)
-                       : skinID_ > 0 ? "s" + std::to_string(skinID_)
-                                     : "";
-    if (rank_ >= 0)
-        text += " r" + std::to_string(rank_);
-    Show(text);
-    if (engine::UILabel* name = lbName.Get()) {
-        const SingleHero* hero = ManagerHero::Instance().GetItem(heroID_);
-        name->SetText(hero ? hero->Name() : std::string());
-    }
-}
-
-void HeroBigHandler::isLock(bool value)
-{
-    lock_ = value;
-    if (engine::GameObject* lock = goLock.Get())
-        lock->SetActive(value);
-    if (engine::UILabel* name = lbName.Get()) {
-        const float alpha = name->Alpha();
-        name->SetColor(value ? engine::Color(0.5f, 0.5f, 0.5f, alpha) : engine::Color(1.0f, 1.0f, 1.0f, alpha));
-    }
-}
-
-void HeroBigHandler::isSelect(bool value)
-{
-    select_ = value;
-    if (engine::GameObject* select = goSelect.Get())
-        select->SetActive(value);
-}
-
-void HeroBigHandler::isFreeUse(std::uint8_t value)
-{
-    freeUse_ = value;
-    if (engine::UILabel* mark = lbFreeUse.Get()) {
-        mark->GetGameObject().SetActive(value >= 1 && value <= 3);
-        static constexpr const char* Marks[] = {"", "PvP free", "PvE free", "Free"};
-        mark->SetText(value <= 3 ? Marks[value] : "");
-    }
-}
-
-bool HeroBigHandler::isSpriteLoaded() const
-{
-    const engine::UISprite* picture = spHero.Get();
-    return !picture || picture->GetTexture() != nullptr;
-}
-
-void HeroBigHandler::SetColor(const engine::Color& hero, const engine::Color& frame)
-{
-    auto tint = [this](const engine::Ref<engine::UISprite>& sprite, engine::Color color) {
-        if (engine::UISprite* found = sprite.Get()) {
-            color.a *= extraOpacity_;
-            found->SetColor(color);
-        }
-    };
-    tint(spHero, hero);
-    tint(spFrame, frame);
-    if (engine::UILabel* mark = lbFreeUse.Get())
-        mark->SetAlpha(hero.a * extraOpacity_);
-}
-
-void HeroBigHandler::SetDepth(int depth)
-{
-    const engine::UISprite* picture = spHero.Get();
-    const int base = picture ? picture->Depth() : 0;
-    for (engine::UIWidget* widget : GetGameObject().GetComponentsInChildren<engine::UIWidget>(true))
-        widget->SetDepth(widget->Depth() - base + 2 * depth);
-}
-
-void HeroBigHandler::SetNameAlpha(float alpha)
-{
-    if (engine::UILabel* name = lbName.Get())
-        name->SetAlpha(extraOpacity_ * alpha);
-}
-
-void HeroBigHandler::ShowName(bool show)
-{
-    if (engine::UILabel* name = lbName.Get())
-        name->GetGameObject().SetActive(show);
-}
-
 void BattlePlayerHandler::Start()
 {
     for (const engine::Ref<WeaponSmallHandler>& icon : equipHandler)
@@ -224,7 +121,7 @@ void BattlePlayerHandler::SetInfo(const BattlePlayer& player)
         return;
     }
     if (HeroBigHandler* card = HeroIcon.Get())
-        card->SetHero(hero->dataID(), hero->skinIndex);
+        card->SetHero(hero->heroID, hero->skinIndex);
     for (std::size_t j = 0; j < equipHandler.size(); ++j) {
         WeaponSmallHandler* icon = equipHandler[j].Get();
         if (!icon)

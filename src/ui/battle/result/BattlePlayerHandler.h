@@ -3,7 +3,7 @@
 #include "core/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "ui/items/HeroBigHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 
 #include <cstdint>
@@ -22,65 +22,6 @@ namespace game {
 
 class BattlePlayer;
 class QXUIPlaysound;
-
-// The big hero card of the hero screens, as the result rows use it: until
-// those screens bring theirs, it keeps the hero, skin and rank frame and
-// writes them into its label.
-//
-// The lobby's carousel shows it too: a picture and frame it tints, a name
-// label, the lock, selection and free-use marks, and an extra opacity that
-// fades the side cards.
-class HeroBigHandler : public ListWidgetStandIn {
-public:
-    // The card's parts (each optional).
-    engine::Ref<engine::UISprite> spHero;
-    engine::Ref<engine::UISprite> spFrame;
-    engine::Ref<engine::UILabel> lbName;
-    engine::Ref<engine::GameObject> goLock;
-    engine::Ref<engine::GameObject> goSelect;
-    engine::Ref<engine::UILabel> lbFreeUse;
-
-    void SetHero(int heroID, int skinIndex);
-    // A skin of its own (a stage's boss), with the frame of grade 0.
-    void SetSkin(int skinID);
-    int SkinID() const { return skinID_; }
-    // The rank frame of grades 0 to 5; any other grade shows none.
-    void SetRank(int grade);
-
-    int HeroID() const { return heroID_; }
-    int SkinIndex() const { return skinIndex_; }
-    int Rank() const { return rank_; }
-
-    bool isLock() const { return lock_; }
-    void isLock(bool value);
-    bool isSelect() const { return select_; }
-    void isSelect(bool value);
-    // 1 PvP-free, 2 PvE-free, 3 all free, 0 no mark.
-    std::uint8_t isFreeUse() const { return freeUse_; }
-    void isFreeUse(std::uint8_t value);
-    // The picture is ready: true without a picture, false without its atlas.
-    bool isSpriteLoaded() const;
-    // The picture's and the frame's tints, their alphas times the extra opacity.
-    void SetColor(const engine::Color& hero, const engine::Color& frame);
-    // The card's widgets re-based so that its picture lies at twice `depth`.
-    void SetDepth(int depth);
-    void SetExtraOpacity(float value) { extraOpacity_ = value; }
-    float ExtraOpacity() const { return extraOpacity_; }
-    // The name label's alpha: the extra opacity times `alpha`.
-    void SetNameAlpha(float alpha);
-    void ShowName(bool show);
-
-private:
-    void Redraw();
-    int heroID_ = 0;
-    int skinID_ = 0;
-    int skinIndex_ = 0;
-    int rank_ = -1;
-    bool lock_ = false;
-    bool select_ = false;
-    std::uint8_t freeUse_ = 0;
-    float extraOpacity_ = 1.0f;
-};
 
 // One player's row on the result screen's game-set page: the name, the hero
 // card with its rank frame, the equipped weapons and four battle statistics

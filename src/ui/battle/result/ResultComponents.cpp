@@ -11,6 +11,7 @@
 #include "ui/battle/result/PanelBattleSub.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/WidgetNeighbours.h"
+#include "ui/items/ItemComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -130,15 +131,7 @@ void RegisterBattleResultComponents(engine::ComponentRegistry& registry)
         return;
     registry.Register<PanelBattleSub>("PanelBattleSub", ReadPanelBattleSub);
     registry.Register<BattlePlayerHandler>("BattlePlayerHandler", ReadBattlePlayerHandler);
-    registry.Register<HeroBigHandler>("HeroBigHandler", [](HeroBigHandler& card, const json& p, engine::TemplateContext& x) {
-        values::ComponentRef(p, "label", x, card.label);
-        values::ComponentRef(p, "spHero", x, card.spHero);
-        values::ComponentRef(p, "spFrame", x, card.spFrame);
-        values::ComponentRef(p, "lbName", x, card.lbName);
-        values::ObjectRef(p, "goLock", x, card.goLock);
-        values::ObjectRef(p, "goSelect", x, card.goSelect);
-        values::ComponentRef(p, "lbFreeUse", x, card.lbFreeUse);
-    });
+    RegisterItemComponents(registry);
 }
 
 } // namespace game

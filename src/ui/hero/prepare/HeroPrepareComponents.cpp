@@ -1,5 +1,7 @@
 #include "ui/hero/prepare/HeroPrepareComponents.h"
 
+#include "ui/items/HeroBigHandler.h"
+#include "ui/items/Hero2DHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"

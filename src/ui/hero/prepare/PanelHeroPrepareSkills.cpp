@@ -3,6 +3,8 @@
 
 #include "ui/hero/prepare/PanelHeroPrepare.h"
 
+#include "ui/items/Hero2DHandler.h"
+#include "ui/items/HeroBigHandler.h"
 #include "battle/ai/BaseAI.h"
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattlePlayer.h"

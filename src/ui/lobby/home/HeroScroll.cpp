@@ -1,5 +1,6 @@
 #include "ui/lobby/home/HeroScroll.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "core/QxWaitForSeconds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

@@ -3,6 +3,7 @@
 // bounces over the carousel while the carousel holds still.
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
+#include "ui/items/HeroBigHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"

@@ -3,6 +3,9 @@
 // clock, the one send per opening and what it sends.
 
 #include "ui/battle/BattleScreensFixture.h"
+#include "engine/ui/UISprite.h"
+#include "ui/items/Hero2DHandler.h"
+#include "ui/items/HeroBigHandler.h"
 #include "ui/battle/HeroTurnFixture.h"
 
 #include "battle/board/MatchServices.h"
@@ -655,7 +658,8 @@ TEST_F(PanelHeroPrepareTest, EnemyHeroesShowAsCardsUntilTheirUnitsExistThenAsMod
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->GetGameObject().ActiveSelf());
     EXPECT_EQ(card->HeroID(), 2);
-    EXPECT_EQ(card->Rank(), PlayerGlobal::GetRankGrade(1200));
+    EXPECT_EQ(card->SkinID(), 20);
+    EXPECT_EQ(card->_spFrame->SpriteName(), "hero_frame_big_" + std::to_string(PlayerGlobal::GetRankGrade(1200) + 1));
     EXPECT_FALSE(card->isLock());
     EXPECT_EQ(screen->_enemyPlayer[0].lbPlayerName->Text(), "second");
     EXPECT_FALSE(screen->_enemyPlayer[1].handler->GetGameObject().ActiveSelf());
@@ -665,8 +669,8 @@ TEST_F(PanelHeroPrepareTest, EnemyHeroesShowAsCardsUntilTheirUnitsExistThenAsMod
     screen->MarkUIDirty();
     Frames(2);
     EXPECT_FALSE(card->GetGameObject().ActiveSelf()) << "the unit exists: its model shows";
-    EXPECT_EQ(screen->_enemyPlayer[0].handlerModel2D->DataID(), 601);
-    EXPECT_TRUE(screen->_enemyPlayer[0].handlerModel2D->IsEnemy());
+    EXPECT_EQ(screen->_enemyPlayer[0].handlerModel2D->ModelID(), GameData::Instance().GetMonsterData(601)->modelid2d);
+    EXPECT_NE(screen->_enemyPlayer[0].handlerModel2D->Model(), nullptr);
     EXPECT_EQ(scene->CurrentEnemy, &theirs) << "the first enemy hero is the selected enemy";
 }
 
