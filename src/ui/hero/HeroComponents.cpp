@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/battle/result/ResultComponents.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/QxScrollView.h"
@@ -222,6 +223,8 @@ void ReadShowWeapon(PanelShowWeapon& panel, const json& p, TemplateContext& x) {
 
 void RegisterHeroComponents(engine::ComponentRegistry& registry) {
     RegisterItemComponents(registry);
+    // The hero cards of the header and the story face.
+    RegisterBattleResultComponents(registry);
     registry.Register<PanelHeroEquip>("PanelHeroEquip", ReadHeroEquip);
     registry.Register<PanelShowWeapon>("PanelShowWeapon", ReadShowWeapon);
 }

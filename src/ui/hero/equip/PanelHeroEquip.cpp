@@ -18,6 +18,7 @@
 #include "scenes/lobby/LobbySubScenes.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/RuneEquipParm.h"
@@ -65,6 +66,12 @@ std::vector<std::string> PanelHeroEquip::MissingParts() const {
     need(Label_Hero_Num.size() == HeroStatLabels, "Label_Hero_Num (12)");
     need(!skillHandler.empty(), "skillHandler");
     need(static_cast<bool>(BuyingHero), "BuyingHero");
+    need(skillHandlerInfoPgae.size() == skillHandler.size(), "skillHandlerInfoPgae (as many as skillHandler)");
+    need(storyHero && Label_HeroType && Label_Health && Label_OperationType && Scroll_Story,
+         "storyHero/Label_HeroType/Label_Health/Label_OperationType/Scroll_Story");
+    need(Label_Hero_Ability.size() == HeroStatLabels, "Label_Hero_Ability (12)");
+    need(BtnPopInfo && BtnClosePop && InfoPage && TutorialPage && AbilityPage && BuffPage, "the info pop-up");
+    need(modelRoot && btnModelBackGround, "modelRoot/btnModelBackGround");
     return missing;
 }
 

@@ -32,6 +32,7 @@ class BuyingComponet;
 class HeroBigHandler;
 class EffectObject;
 class ModelObject;
+class TemplateModelAssets;
 class MonsterGameData;
 class QxScrollView;
 class RuneListHandler;
@@ -170,6 +171,8 @@ public:
     int tempHp = 0, tempShield = 0;
     // The viewer's model, made on its first opening and kept while the screen lives.
     std::unique_ptr<ModelObject> skinModel;
+    // The models' templates, installed by the screen while no scene has installed its own.
+    std::unique_ptr<TemplateModelAssets> modelAssets_;
     engine::Ref<EffectObject> _intoFx;
     glm::vec3 defaultStoryModelFxPos{0.0f};
     engine::Ref<engine::UISprite> spModelBackGround;

@@ -5,7 +5,9 @@
 
 #include "ui/hero/equip/PanelHeroEquip.h"
 
+#include "battle/board/ModelAssets.h"
 #include "battle/board/ModelObject.h"
+#include "battle/flow/TemplateModelAssets.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
@@ -78,6 +80,9 @@ void PanelHeroEquip::OpenModelPage() {
     SetStoryHero(skin->ID(), StoryHeroDarkColor());
     const MonsterGameData* unit = ShownUnit();
     if (!unit) return;
+    // The lobby installs no model templates of its own (the battle scene
+    // does): the viewer brings the built-in ones while none are installed.
+    if (!ModelAssets::Instance()) modelAssets_ = std::make_unique<TemplateModelAssets>();
     if (!skinModel) {
         skinModel = std::make_unique<ModelObject>();
         skinModel->SetParent(&root->GetTransform());
@@ -215,6 +220,7 @@ Task PanelHeroEquip::coPanelUpdate() {
 void PanelHeroEquip::OnPanelDestroy() {
     if (skinModel) skinModel->DestroyAll();
     skinModel.reset();
+    modelAssets_.reset();
 }
 
 } // namespace game
