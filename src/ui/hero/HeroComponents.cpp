@@ -4,11 +4,15 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/battle/result/ResultComponents.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/hero/detail/PanelShowWeapon.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
@@ -35,6 +39,43 @@ void ReadHeroEquip(PanelHeroEquip& panel, const json& p, TemplateContext& x) {
 #define TACTICS_OBJECTS(field) V::ObjectRefs(p, #field, x, panel.field)
 #define TACTICS_COMPONENTS(field) V::ComponentRefs(p, #field, x, panel.field)
     TACTICS_OBJECT(FirstPart);
+    TACTICS_COMPONENT(BigHero);
+    TACTICS_COMPONENT(BigHeroSkin);
+    TACTICS_OBJECT(BtnSkinNext);
+    TACTICS_OBJECT(BtnSkinBefore);
+    TACTICS_OBJECT(btnShowSkin);
+    TACTICS_COMPONENT(lbHpText);
+    TACTICS_COMPONENT(lbShieldText);
+    TACTICS_COMPONENT(spHpBar);
+    TACTICS_COMPONENT(spShieldBar);
+    TACTICS_COMPONENTS(Label_Hero_Num);
+    TACTICS_COMPONENTS(skillHandler);
+    TACTICS_COMPONENT(BuyingHero);
+    TACTICS_COMPONENTS(skillHandlerInfoPgae);
+    TACTICS_OBJECT(BtnSkinNextInfoPgae);
+    TACTICS_OBJECT(BtnSkinBeforeInfoPgae);
+    TACTICS_COMPONENT(lbHeroNameInfoPgae);
+    TACTICS_COMPONENT(storyHero);
+    TACTICS_COMPONENT(Label_HeroType);
+    TACTICS_COMPONENT(Label_Health);
+    TACTICS_COMPONENT(Label_OperationType);
+    TACTICS_COMPONENT(Label_Story);
+    TACTICS_COMPONENTS(Label_Hero_Ability);
+    TACTICS_COMPONENT(Scroll_Story);
+    TACTICS_OBJECT(BtnPopInfo);
+    TACTICS_OBJECT(BtnClosePop);
+    TACTICS_OBJECT(InfoPage);
+    TACTICS_OBJECT(Infobackground);
+    TACTICS_OBJECT(TutorialPage);
+    TACTICS_OBJECT(AbilityPage);
+    TACTICS_OBJECT(btnAbility);
+    TACTICS_OBJECT(BuffPage);
+    TACTICS_OBJECT(btnBuff);
+    TACTICS_OBJECT(btnBackInfoPgae);
+    TACTICS_OBJECT(modelRoot);
+    TACTICS_OBJECT(btnModelBackGround);
+    TACTICS_OBJECT(fxModelClose);
+    TACTICS_COMPONENT(fxTopCam);
     TACTICS_OBJECT(SecondPart);
     TACTICS_OBJECT(gpPageEquip);
     TACTICS_OBJECT(gpPageStory);
@@ -182,6 +223,8 @@ void ReadShowWeapon(PanelShowWeapon& panel, const json& p, TemplateContext& x) {
 
 void RegisterHeroComponents(engine::ComponentRegistry& registry) {
     RegisterItemComponents(registry);
+    // The hero cards of the header and the story face.
+    RegisterBattleResultComponents(registry);
     registry.Register<PanelHeroEquip>("PanelHeroEquip", ReadHeroEquip);
     registry.Register<PanelShowWeapon>("PanelShowWeapon", ReadShowWeapon);
 }

@@ -10,10 +10,16 @@
 #include "player/DevServerSession.h"
 #include "design/PanelUiDefine.h"
 #include "player/commerce/ManagerPayStore.h"
+#include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerWeapon.h"
+#include "player/social/ManagerReward.h"
+#include "scenes/lobby/LobbyScreens.h"
+#include "scenes/ShopScreenStatics.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/shop/PanelReward.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/QXTarnMsgbox.h"
@@ -29,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 namespace game {
 namespace {
@@ -53,10 +60,14 @@ protected:
         // The server keeps hero 2 as the screen starts with it: two weapon
         // pages, one rune page, every rune slot but 2, 7 and 12 open.
         std::string error;
-        ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001, "money": 4000},
+        ASSERT_TRUE(link.server.Logic().LoadSamplePlayer(R"({"profile": {"playerID": 10001, "money": 4000}, "payStore": {"storePoints": 0, "freePoints": 500},
             "heroes": {"runeSlotMask": 3963, "owned": [{"id": 2, "wins": 0, "weaponPages": 2, "runePages": 1}]},
             "shop": [{"id": 14, "group": 5, "open": 1, "productType": 14, "productCount": 1, "productID1": 16,
-                      "priceType1": 7, "price1": 2000, "priceType2": 0, "price2": 0, "productID2": 0}]})",
+                      "priceType1": 7, "price1": 2000, "priceType2": 0, "price2": 0, "productID2": 0},
+                     {"id": 12, "group": 1, "open": 1, "productType": 2, "productCount": 1, "productID1": 3,
+                      "priceType1": 7, "price1": 3500, "priceType2": 8, "price2": 90, "productID2": 3},
+                     {"id": 13, "group": 2, "open": 1, "productType": 11, "productCount": 1, "productID1": 21,
+                      "priceType1": 0, "price1": 0, "priceType2": 8, "price2": 120, "productID2": 21}]})",
                                                           error))
             << error;
         link.Connect();
@@ -89,10 +100,11 @@ protected:
         for (int i = 0; i < limit && !condition(); ++i) Pump(1);
         return condition();
     }
-    void Open(eheroEqMode mode) {
+    void Open(eheroEqMode mode, int heroID = HeroId, eEntranceMode face = eEntranceMode::Equipment) {
         HeroEquipPram pram;
-        pram.HeroID = HeroId;
+        pram.HeroID = heroID;
         pram.heroEqMode = mode;
+        pram.entranceMode = face;
         lobby->SwitchSubScene("heroequip", pram, false, true);
         ASSERT_TRUE(PumpUntil([&] { return lobby->SubSceneName() == "heroequip" && Active(PanelHeroEquip::PanelName); }));
         Pump(3);
@@ -104,6 +116,25 @@ protected:
         QxCoroutine node = screen->GetWorker().AddParalleledTask(RoutinePtr(std::move(task)));
         ASSERT_TRUE(PumpUntil([&] { return node.isDone(); }));
         Pump(2);
+    }
+    // The shop's offers as the server sends them: hero 3 as item 12, hero 2's
+    // Autumn skin as item 13.
+    void OfferHeroAndSkin() {
+        ManagerShop& shop = ManagerShop::Instance();
+        shop.Reload();
+        for (const auto& [item, type, product, money, gold] :
+             {std::tuple{12, 2, 3, 3500, 90}, std::tuple{13, 11, 21, 0, 120}}) {
+            SingleShopItemInfo info;
+            info.nID = item;
+            info.bIsOpen = true;
+            info.nProductType = type;
+            info.nProductID1 = info.nProductID2 = product;
+            info.nPriceType1 = money > 0 ? 7 : 0;
+            info.nPrice1 = money;
+            info.nPriceType2 = 8;
+            info.nPrice2 = gold;
+            shop.AddItem(info);
+        }
     }
     engine::GameObject& MoneyButton() { return *screen->BuyingInfo->_btnMoney; }
     engine::GameObject& GoldButton() { return *screen->BuyingInfo->_btnGold; }
@@ -260,6 +291,71 @@ TEST_F(PanelHeroEquipBuyTest, ASkillIsBoughtFromItsPopupOrThePriceBlockThroughTh
     EXPECT_EQ(link.Count(299), 2) << "the price block buys the focused skill the same way";
     EXPECT_EQ(link.Count(331), 0);
     hero_testing::OfferRally(false);
+}
+
+TEST_F(PanelHeroEquipBuyTest, TheHeroIsBoughtByItsShopItemAndShownOnTheRewardScreen) {
+    OfferHeroAndSkin();
+    SingleHero* other = ManagerHero::Instance().GetItem(3);
+    ASSERT_NE(other, nullptr);
+    other->isBought = false;
+    PanelLobby::ChooseHeroID = HeroId;
+    Open(eheroEqMode::None, 3, eEntranceMode::Story);
+    ASSERT_TRUE(screen->BuyingHero->GetGameObject().ActiveSelf());
+    engine::GameObject& money = *screen->BuyingHero->_btnMoney;
+    EXPECT_EQ(Price(money), 3500);
+
+    boxes->answers = {MsgboxAck::No};
+    Press(screen->OnBuyHeroMoney(money));
+    EXPECT_EQ(link.Count(299), 0) << "No sends nothing";
+
+    ManagerReward::Instance().ClearRewardAll();
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->OnBuyHeroMoney(money));
+    ASSERT_EQ(link.Count(299), 1);
+    EXPECT_EQ(link.bodies[299], (Bytes{12, 0, 1, 0, 7})) << "the hero's shop item, not the hero's id";
+    ASSERT_TRUE(PumpUntil([&] { return Active(PanelRewardStatics::PanelName); }));
+    const auto* reveal = Panels().GetPanel<PanelReward>(PanelRewardStatics::PanelName);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->rewardMode, PanelRewardStatics::eRewardMode::UnlockSkin);
+    ASSERT_FALSE(reveal->ShowRewardList.empty());
+    EXPECT_EQ(reveal->ShowRewardList.front().RewardType, 2);
+    EXPECT_EQ(reveal->ShowRewardList.front().RewardID, 3);
+    EXPECT_TRUE(screen->_isBackToHome) << "not the lobby's hero: Back goes home";
+    PanelManager::Instance()->SetPanelActive(PanelRewardStatics::PanelName, false);
+    ManagerReward::Instance().ClearRewardAll();
+    PanelLobby::ChooseHeroID = 1;
+}
+
+TEST_F(PanelHeroEquipBuyTest, ASkinIsBoughtForGoldAndTheLobbysHeroKeepsTheWayBack) {
+    OfferHeroAndSkin();
+    ManagerPayStore::Instance().nFreePoint = 500;
+    PanelLobby::ChooseHeroID = HeroId;
+    Open(eheroEqMode::None, HeroId, eEntranceMode::Story);
+    screen->NextSkin(*screen->BtnSkinNext);
+    Pump(3);
+    ASSERT_TRUE(screen->BuyingHero->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(screen->BuyingHero->_btnMoney->ActiveSelf()) << "a skin costs gold only";
+    engine::GameObject& gold = *screen->BuyingHero->_btnGold;
+    EXPECT_EQ(Price(gold), 120);
+
+    ManagerReward::Instance().ClearRewardAll();
+    boxes->answers = {MsgboxAck::Yes};
+    Press(screen->OnBuySkin(gold));
+    ASSERT_EQ(link.Count(299), 1);
+    EXPECT_EQ(link.bodies[299], (Bytes{13, 0, 1, 0, 8}));
+    ASSERT_TRUE(PumpUntil([&] { return Active(PanelRewardStatics::PanelName); }));
+    const auto* reveal = Panels().GetPanel<PanelReward>(PanelRewardStatics::PanelName);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->rewardMode, PanelRewardStatics::eRewardMode::UnlockSkin);
+    ASSERT_FALSE(reveal->ShowRewardList.empty());
+    // The reveal shows a skin as its hero and the skin's index there.
+    EXPECT_EQ(reveal->ShowRewardList.front().RewardType, 11);
+    EXPECT_EQ(reveal->ShowRewardList.front().RewardID, HeroId);
+    EXPECT_EQ(reveal->ShowRewardList.front().RewardCount, 1);
+    EXPECT_FALSE(screen->_isBackToHome) << "the lobby's own hero: Back stays as it was";
+    PanelManager::Instance()->SetPanelActive(PanelRewardStatics::PanelName, false);
+    ManagerReward::Instance().ClearRewardAll();
+    PanelLobby::ChooseHeroID = 1;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // page choice, the buy tab's prices, the back button's ways out, and the
 // weapon page's slots, swaps, automatic fill and strip.
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/hero/HeroEquipWorld.h"
 
 #include "core/ClientPrefs.h"
 #include "core/SyncValueSystem.h"
@@ -57,75 +57,13 @@
 namespace game {
 namespace {
 
-constexpr int HeroId = 2;
-constexpr int IronSword = 5001, OakBow = 5002, Staff = 5003, Blade = 5013;
+using hero_testing::HeroId;
+using hero_testing::IronSword;
+using hero_testing::OakBow;
+using hero_testing::Staff;
+using hero_testing::Blade;
 
-class PanelHeroEquipTest : public lobby_testing::LobbyTestWorld {
-protected:
-    void SetUp() override {
-        RegisterHeroComponents(engine::ComponentRegistry::Shared());
-        ReturningPlayer();
-        ManagerWeapon::Instance().Reload();
-        ManagerRune::Instance().Reload();
-        ManagerHero::Instance().Reload();
-        for (int id : {IronSword, OakBow, Staff, Blade}) ManagerWeapon::Instance().GetItem(id)->Count(1);
-        hero = ManagerHero::Instance().GetItem(HeroId);
-        ASSERT_NE(hero, nullptr);
-        hero->isBought = true;
-        hero->SetWeaponPageCount(2);
-        hero->UseWeaponPage = 0;
-        SingleEquipWeapon* page = hero->GetWeaponPage(0);
-        page->SlotLimit(8);
-        page->EquipList = {IronSword, OakBow, Staff};
-        EnterLobby();
-    }
-    void TearDown() override {
-        PanelShopStatics::isFromPanelShop = false;
-        PanelHeroStatusStatics::isFromHeroStatus = false;
-        SubSceneShop::shopMode = SubSceneShop::eShopMode::None;
-    }
-    PanelHeroEquip* Open(HeroEquipPram pram, const std::string& from = "home") {
-        if (lobby->SubSceneName() != from) Go(from);
-        Go("heroequip", pram);
-        screen = Panels().GetPanel<PanelHeroEquip>(PanelHeroEquip::PanelName);
-        Run(3);
-        return screen;
-    }
-    void Go(const std::string& page, std::any value = {}) {
-        lobby->SwitchSubScene(page, std::move(value), false, true);
-        ASSERT_TRUE(RunUntil([&] {
-            SceneBase* shown = lobby->GetSubScene(page);
-            return lobby->SubSceneName() == page && shown && shown->Progress() >= 1.0f;
-        })) << page;
-        Run(2);
-    }
-    static HeroEquipPram Pram(eheroEqMode mode = eheroEqMode::None, eEntranceMode face = eEntranceMode::Equipment) {
-        HeroEquipPram pram;
-        pram.HeroID = HeroId;
-        pram.heroEqMode = mode;
-        pram.entranceMode = face;
-        return pram;
-    }
-    int SlotId(int i) { return screen->btnOnWeapon()[static_cast<std::size_t>(i)]->GetWeaponID(); }
-    engine::GameObject& Slot(int i) { return screen->btnOnWeapon()[static_cast<std::size_t>(i)]->GetGameObject(); }
-    std::vector<int> Page0() const { return hero->GetWeaponPage(0)->EquipList; }
-    // The loadout as stored in the synchronised values, read back.
-    std::vector<int> StoredPage0() {
-        SingleHero copy(HeroId);
-        copy.SetWeaponPageCount(2);
-        const auto record = SyncValueSystem::GetHeroEquip(HeroId);
-        if (!record || HeroLoadoutRecord::Read(copy, *record) != HeroLoadoutRecord::ReadResult::Done) return {};
-        return copy.GetWeaponPage(0)->EquipList;
-    }
-    void Drag(int from, int to) {
-        screen->OnDragEquipStart(Slot(from));
-        screen->OnDragEquipEnd(Slot(from));
-        screen->OnDropEquip(Slot(to), &Slot(from));
-    }
-
-    SingleHero* hero = nullptr;
-    PanelHeroEquip* screen = nullptr;
-};
+class PanelHeroEquipTest : public hero_testing::HeroEquipWorld {};
 
 TEST_F(PanelHeroEquipTest, ThePageOnANewScreenIsWeaponsAndNoneKeepsTheLastPage) {
     ASSERT_NE(Open(Pram()), nullptr);
@@ -336,13 +274,7 @@ protected:
     }
     void SetUp() override {
         PanelHeroEquipTest::SetUp();
-        // Every rune slot unlocked and bought.
-        ServerBitArray unlocks;
-        for (int slot = 1; slot <= 13; ++slot) unlocks.SetBit(slot, true);
-        PlayerApply::FunctionStateUnlocks(unlocks);
-        PlayerApply::FunctionStateTutorials(unlocks);
-        PlayerApply::FunctionStateEnd();
-        ManagerHero::Instance().RuneSlotLimit(0x1FFF);
+        hero_testing::UnlockEveryRuneSlot();
         for (int id : {Might, Dawn, Heavy, Keen, Wild}) ManagerRune::Instance().GetItem(id)->Count = 1;
         hero->RunePageCount(2);
         hero->UseRunePage = 0;
@@ -1014,7 +946,7 @@ TEST_F(PanelHeroEquipSkinTest, AnUnknownSkinIndexShowsTheUsedSkinElseTheFirstAnd
     Open(SkinPram(HeroId, 7));
     EXPECT_EQ(screen->_currentSkinPage, 1) << "the used skin";
     EXPECT_EQ(screen->_backSkinPage, 0) << "the last skin's preview is the first";
-    EXPECT_EQ(screen->lbHeroName->Text(), hero->Name());
+    EXPECT_EQ(screen->lbHeroName->Text(), ManagerHero::Instance().GetSkin(21)->name()) << "the shown skin's name";
     Go("home");
 
     hero->UseSkinIndex = 5;

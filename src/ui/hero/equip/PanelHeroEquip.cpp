@@ -6,7 +6,9 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Color.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/PlayerGlobal.h"
@@ -14,7 +16,9 @@
 #include "scenes/SceneController.h"
 #include "scenes/ShopScreenStatics.h"
 #include "scenes/lobby/LobbySubScenes.h"
+#include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/RuneEquipParm.h"
@@ -57,6 +61,17 @@ std::vector<std::string> PanelHeroEquip::MissingParts() const {
     need(static_cast<bool>(dragEquip_rune), "dragEquip_rune");
     need(!btnSkill.empty() && pvSkillPage && BtnNext && BtnBefore && skillSlotLight, "the skill list");
     need(btnSummonSkill.size() == 2 && dropSummonSkill.size() == 2, "btnSummonSkill/dropSummonSkill (2 each)");
+    need(BigHero && BigHeroSkin && BtnSkinNext && BtnSkinBefore, "BigHero/BigHeroSkin/BtnSkinNext/BtnSkinBefore");
+    need(lbHpText && lbShieldText && spHpBar && spShieldBar, "lbHpText/lbShieldText/spHpBar/spShieldBar");
+    need(Label_Hero_Num.size() == HeroStatLabels, "Label_Hero_Num (12)");
+    need(!skillHandler.empty(), "skillHandler");
+    need(static_cast<bool>(BuyingHero), "BuyingHero");
+    need(skillHandlerInfoPgae.size() == skillHandler.size(), "skillHandlerInfoPgae (as many as skillHandler)");
+    need(storyHero && Label_HeroType && Label_Health && Label_OperationType && Scroll_Story,
+         "storyHero/Label_HeroType/Label_Health/Label_OperationType/Scroll_Story");
+    need(Label_Hero_Ability.size() == HeroStatLabels, "Label_Hero_Ability (12)");
+    need(BtnPopInfo && BtnClosePop && InfoPage && TutorialPage && AbilityPage && BuffPage, "the info pop-up");
+    need(modelRoot && btnModelBackGround, "modelRoot/btnModelBackGround");
     return missing;
 }
 
@@ -98,6 +113,7 @@ void PanelHeroEquip::OnSetActive(bool active, const std::any& value) {
         Log::Info("the hero screen shows hero {0}'s story", HeroID);
         if (BuyingComponet* price = BuyingInfo.Get()) price->SetActive(false);
         showGroupWear(false);
+        UpdateHeroStory();
         return;
     }
     switch (_heroEqMode) {
@@ -135,13 +151,27 @@ void PanelHeroEquip::InitPanelData() {
     if (_currentSkinPage < 0 && !_curSkinList.empty()) _currentSkinPage = 0;
     const int last = static_cast<int>(_curSkinList.size()) - 1;
     _backSkinPage = _currentSkinPage >= last ? 0 : _currentSkinPage + 1;
+    _skinInit = true;
+    for (const auto* arrow : {&BtnSkinNext, &BtnSkinBefore, &BtnSkinNextInfoPgae, &BtnSkinBeforeInfoPgae})
+        Show(*arrow, _curSkinList.size() > 1);
     // A hero without skins has no card to draw, and no name under it.
     if (engine::UILabel* name = lbHeroName.Get()) name->SetText(_currentSkinPage >= 0 ? Hero->Name() : std::string());
+    if (const SingleSkin* skin = ShownSkin()) SetStoryHero(skin->ID(), StoryHeroDarkColor());
 }
+
+engine::Color PanelHeroEquip::StoryHeroDarkColor() { return engine::Color(0.2f, 0.2f, 0.2f, 1.0f); }
 
 void PanelHeroEquip::OnPanelAwake() {
     SetUIStringType(PanelUiDefine::PANEL_HERO_EQUIP);
-    if (engine::GameObject* back = btnBack.Get()) UIEvent(*back)->onClick = [this](engine::GameObject& b) { OnBack(b); };
+    for (const auto* back : {&btnBack, &btnBackInfoPgae})
+        if (engine::GameObject* found = back->Get()) UIEvent(*found)->onClick = [this](engine::GameObject& b) { OnBack(b); };
+    if (engine::GameObject* story = btnHeroStory.Get())
+        UIEvent(*story)->onClick = [this](engine::GameObject& b) { OnClickHeroStory(b); };
+    if (engine::GameObject* info = BtnPopInfo.Get()) UIEvent(*info)->onClick = [this](engine::GameObject& b) { OnPopInfo(b); };
+    if (engine::GameObject* close = BtnClosePop.Get()) UIEvent(*close)->onClick = [this](engine::GameObject& b) { OnClosePop(b); };
+    if (engine::GameObject* ability = btnAbility.Get())
+        UIEvent(*ability)->onClick = [this](engine::GameObject& b) { OnShowAbilityInfo(b); };
+    if (engine::GameObject* buff = btnBuff.Get()) UIEvent(*buff)->onClick = [this](engine::GameObject& b) { OnShowBuffInfo(b); };
     if (engine::GameObject* shop = btnGoShop.Get())
         UIEvent(*shop)->onClick = [this](engine::GameObject& b) { OnClickGoShop(b); };
     if (engine::GameObject* wear = btnAutoWear.Get())
@@ -149,6 +179,15 @@ void PanelHeroEquip::OnPanelAwake() {
     if (engine::GameObject* back = btnAutoEquipReturn.Get())
         UIEvent(*back)->onClick = [this](engine::GameObject& b) { OnClickAutoEquipReturn(b); };
     if (engine::GameObject* go = btnGoWear.Get()) UIEvent(*go)->onClick = [this](engine::GameObject& b) { OnGoWear(b); };
+    for (const auto* arrow : {&BtnSkinNext, &BtnSkinNextInfoPgae})
+        if (engine::GameObject* next = arrow->Get()) UIEvent(*next)->onClick = [this](engine::GameObject& b) { NextSkin(b); };
+    for (const auto* arrow : {&BtnSkinBefore, &BtnSkinBeforeInfoPgae})
+        if (engine::GameObject* before = arrow->Get())
+            UIEvent(*before)->onClick = [this](engine::GameObject& b) { BeforeSkin(b); };
+    for (const auto* icons : {&skillHandler, &skillHandlerInfoPgae})
+        for (const auto& icon : *icons)
+            if (SkillListHandler* found = icon.Get())
+                UIEvent(found->GetGameObject())->onClick = [this](engine::GameObject& b) { OnClickSkill(b); };
     for (std::size_t i = 0; i < btnEquipCase.size(); ++i) {
         engine::GameObject* button = btnEquipCase[i].Get();
         if (!button) continue;
@@ -174,6 +213,11 @@ void PanelHeroEquip::OnPanelAwake() {
     }
     if (engine::GameObject* cover = lockedRunePageBG.Get())
         UIEvent(*cover)->runClick = [this](engine::GameObject& b) { return RoutinePtr(OnClickRuneLock(b)); };
+    if (engine::GameObject* show = btnShowSkin.Get())
+        UIEvent(*show)->onClick = [this](engine::GameObject& b) { OnClickShowModel(b); };
+    if (engine::GameObject* backdrop = btnModelBackGround.Get())
+        UIEvent(*backdrop)->onClick = [this](engine::GameObject& b) { CloseModelPage(b); };
+    if (engine::GameObject* effect = fxModelClose.Get()) defaultStoryModelFxPos = effect->GetTransform().LocalPosition();
     SetupFuncArea();
     ResetDragTab();
     BindSkillPage();
@@ -212,12 +256,14 @@ void PanelHeroEquip::OnPanelStart() {
         const glm::vec3 world = btnPageCmd[tab]->GetTransform().Position();
         moved.SetLocalPosition(moved.Parent() ? moved.Parent()->InverseTransformPoint(world) : world);
     }
+    GetWorker() + RoutinePtr(coPanelUpdate());
 }
 
 void PanelHeroEquip::OnPanelEnable() {
     const bool show = _entranceMode == eEntranceMode::Equipment && _heroEqMode != eheroEqMode::Skill;
     PanelInStep(FirstPart.Get(), SecondPart.Get(), engine::AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}},
                 Group_wear.Get(), show);
+    Show(fxModelClose, false);
     Show(fxUnlockTab, false);
     for (const auto& edge : fxUnlockTabEdges) Show(edge, false);
     isInit = true;
@@ -231,20 +277,30 @@ void PanelHeroEquip::OnPanelDirty() {
         money->SetText(std::to_string(player ? player->Money() : 0));
     }
     UpdateSummonSkill();
+    setCurrentSkin();
     const bool equipment = _entranceMode == eEntranceMode::Equipment;
     Show(gpPageEquip, equipment);
     Show(gpPageStory, !equipment);
     Show(btnHeroStory, equipment);
     Show(FirstPart, equipment);
-    if (!equipment) return;
-    if (_heroEqMode == eheroEqMode::Skill) UpdateSkillPage();
-    if (_heroEqMode == eheroEqMode::Weapon) UpdateWeaponPage();
-    if (_heroEqMode == eheroEqMode::Rune) UpdateRunePage();
-    if (WeaponPageID < Hero->GetWeaponPageCount()) Hero->UseWeaponPage = WeaponPageID;
-    if (RunePageID < Hero->RunePageCount()) Hero->UseRunePage = RunePageID;
-    // Every redraw of the Equipment face stores the pages in use and any
-    // change made on them since.
-    Hero->Save();
+    if (BuyingComponet* price = BuyingHero.Get())
+        price->GetGameObject().GetTransform().SetLocalPosition(equipment ? glm::vec3(0.0f, -455.0f, 0.0f)
+                                                                         : glm::vec3(0.0f, -516.0f, 0.0f));
+    if (!equipment) UpdateHeroStory();
+    if (equipment) {
+        if (_heroEqMode == eheroEqMode::Skill) UpdateSkillPage();
+        if (_heroEqMode == eheroEqMode::Weapon) UpdateWeaponPage();
+        if (_heroEqMode == eheroEqMode::Rune) UpdateRunePage();
+        if (WeaponPageID < Hero->GetWeaponPageCount()) Hero->UseWeaponPage = WeaponPageID;
+        if (RunePageID < Hero->RunePageCount()) Hero->UseRunePage = RunePageID;
+        // Every redraw of the Equipment face stores the pages in use and any
+        // change made on them since.
+        Hero->Save();
+    }
+    if (!_skinShowed) {
+        _skinShowed = true;
+        OpenModelPage();
+    }
 }
 
 void PanelHeroEquip::SetSelectPage(int pageID) {
@@ -387,9 +443,13 @@ void PanelHeroEquip::onPanelTutorial(const std::vector<int>& parm) {
         }
         break;
     }
+    case 8:
+        // The strip steps forward on the redraw.
+        ++_currentSkinPage;
+        ++_backSkinPage;
+        _isRight = true;
+        break;
     default:
-        // The skin step's code belongs to a part of the screen this one
-        // does not draw yet.
         return;
     }
     MarkUIDirty();

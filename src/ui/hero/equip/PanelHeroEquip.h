@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "player/equip/ManagerSkill.h"
 #include "scenes/MsgboxAck.h"
+#include "ui/framework/IHeroSkinScreen.h"
 #include "ui/framework/PanelAnimate.h"
 #include "ui/items/HeroEquipPram.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace engine {
+class Camera;
+struct Color;
 class GameObject;
 class UIGrid;
 class UILabel;
@@ -26,8 +29,15 @@ class UISprite;
 namespace game {
 
 class BuyingComponet;
+class HeroBigHandler;
+class EffectObject;
+class ModelObject;
+class TemplateModelAssets;
+class MonsterGameData;
+class QxScrollView;
 class RuneListHandler;
 class SceneBase;
+struct ShopBuyData;
 class SingleHero;
 class SingleSkin;
 class SkillListHandler;
@@ -39,7 +49,7 @@ class WeaponSmallHandler;
 // on a strip that three tabs slide; the Story face the hero's story. Every
 // redraw of the Equipment face stores the hero's loadout, so a swap or an
 // automatic fill is kept by the next redraw.
-class PanelHeroEquip : public PanelAnimate {
+class PanelHeroEquip : public PanelAnimate, public IHeroSkinScreen {
 public:
     static constexpr const char* PanelName = "Panel_hero_equip";
     using eheroEqMode = game::eheroEqMode;
@@ -60,6 +70,23 @@ public:
     static constexpr float GhostSeconds = 0.15f;
     static constexpr float FuncAreaSeconds = 0.25f;
     static constexpr float FuncAreaRestY = -250.0f;
+    // The skin strip: both cards step out to x 58, then back in, the shown
+    // card to 28 and the preview card to 235.
+    static constexpr float SkinCardOutX = 58.0f;
+    static constexpr float SkinCardInX = 28.0f;
+    static constexpr float SkinPreviewInX = 235.0f;
+    static constexpr float SkinSlideSeconds = 0.2f;
+    static constexpr int HeroStatLabels = 12;
+    // The model viewer: it fades in over 0.25 s; on the Story face the model
+    // flies 0.5 s onto the story card at scale 1.5, then fades in 0.1 s; on
+    // the Equipment face it fades 0.1 s after 0.1 s. At rest it stands at
+    // (0, -1, 10).
+    static constexpr float ModelFadeInSeconds = 0.25f;
+    static constexpr float ModelFlySeconds = 0.5f;
+    static constexpr float ModelFlyScale = 1.5f;
+    static constexpr float ModelFadeOutSeconds = 0.1f;
+    static constexpr float ModelCloseDelaySeconds = 0.1f;
+    static constexpr glm::vec3 ModelRestPosition{0.0f, -1.0f, 10.0f};
     // Typed page names: at most 8 characters and 12 bytes.
     static constexpr int PageNameCharacters = 8;
     static constexpr int PageNameBytes = 12;
@@ -100,6 +127,29 @@ public:
     engine::Ref<engine::GameObject> BtnNext, BtnBefore, skillSlotLight;
     std::vector<engine::Ref<SkillListHandler>> btnSummonSkill;
     std::vector<engine::Ref<engine::GameObject>> dropSummonSkill;
+    // The hero header and its skin strip.
+    engine::Ref<HeroBigHandler> BigHero, BigHeroSkin;
+    engine::Ref<engine::GameObject> BtnSkinNext, BtnSkinBefore, btnShowSkin;
+    engine::Ref<engine::UILabel> lbHpText, lbShieldText;
+    engine::Ref<engine::UISprite> spHpBar, spShieldBar;
+    std::vector<engine::Ref<engine::UILabel>> Label_Hero_Num;
+    std::vector<engine::Ref<SkillListHandler>> skillHandler;
+    engine::Ref<BuyingComponet> BuyingHero;
+    // The info page's copies of the header.
+    std::vector<engine::Ref<SkillListHandler>> skillHandlerInfoPgae;
+    engine::Ref<engine::GameObject> BtnSkinNextInfoPgae, BtnSkinBeforeInfoPgae;
+    engine::Ref<engine::UILabel> lbHeroNameInfoPgae;
+    // The story face's card.
+    engine::Ref<HeroBigHandler> storyHero;
+    engine::Ref<engine::UILabel> Label_HeroType, Label_Health, Label_OperationType, Label_Story;
+    std::vector<engine::Ref<engine::UILabel>> Label_Hero_Ability;
+    engine::Ref<QxScrollView> Scroll_Story;
+    // The info pop-up.
+    engine::Ref<engine::GameObject> BtnPopInfo, BtnClosePop, InfoPage, Infobackground, TutorialPage, AbilityPage,
+        btnAbility, BuffPage, btnBuff, btnBackInfoPgae;
+    // The model viewer.
+    engine::Ref<engine::GameObject> modelRoot, btnModelBackGround, fxModelClose;
+    engine::Ref<engine::Camera> fxTopCam;
 
     // State.
     eheroEqMode _heroEqMode = eheroEqMode::Weapon;
@@ -114,6 +164,19 @@ public:
     std::vector<std::shared_ptr<SingleSkin>> _curSkinList;
     int _currentSkinPage = -1;
     int _backSkinPage = 0;
+    int _checkSkinPage = -1;
+    bool _skinInit = false;
+    bool _isRight = false;
+    bool _skinShowed = true;
+    int tempHp = 0, tempShield = 0;
+    // The viewer's model, made on its first opening and kept while the screen lives.
+    std::unique_ptr<ModelObject> skinModel;
+    // The models' templates, installed by the screen while no scene has installed its own.
+    std::unique_ptr<TemplateModelAssets> modelAssets_;
+    engine::Ref<EffectObject> _intoFx;
+    glm::vec3 defaultStoryModelFxPos{0.0f};
+    engine::Ref<engine::UISprite> spModelBackGround;
+    float alphaModelBackGround = -1.0f;
     bool _isBackToHome = false;
     bool isInit = false;
     bool isShowGroupWear = true;
@@ -125,6 +188,9 @@ public:
     int _selectSkillID = 0;
     int _curDragIndex = -1;
 
+    PanelHeroEquip();
+    ~PanelHeroEquip() override;
+
     std::vector<std::string> MissingParts() const override;
 
     void onPanelTutorial(const std::vector<int>& parm) override;
@@ -133,6 +199,51 @@ public:
     void InitPanelData();
     void OnBack(engine::GameObject& btn);
     void OnClickGoShop(engine::GameObject& btn);
+
+    // The hero header and the skin strip.
+    void setCurrentSkin();
+    void NextSkin(engine::GameObject& btn);
+    void BeforeSkin(engine::GameObject& btn);
+    void ChangeSkinIndex(const SingleSkin& skin);
+    // The reward reveal tells the screen the skin a hero just bought is to wear.
+    void ChangeBuySkin(int heroID, int index) override;
+    void UpdateHeroStatus();
+    void OnClickSkill(engine::GameObject& btn);
+    int GetOriginSkinSkillIndex(int index) const;
+    void SetStoryHero(int skinID, const engine::Color& color);
+    // The story card's tint while the model is shown.
+    static engine::Color StoryHeroDarkColor();
+    // The skin at the strip's position, or null.
+    SingleSkin* ShownSkin() const;
+
+    // The Story face and the info pop-up.
+    void UpdateHeroStory();
+    void OnClickHeroStory(engine::GameObject& btn);
+    void OnPopInfo(engine::GameObject& btn);
+    void OnClosePop(engine::GameObject& btn);
+    void OnShowAbilityInfo(engine::GameObject& btn);
+    void OnShowBuffInfo(engine::GameObject& btn);
+
+    // The model viewer.
+    void OnClickShowModel(engine::GameObject& go);
+    void OpenModelPage();
+    void CloseModelPage(engine::GameObject& go);
+    void MonAnimStartEvent(int anim);
+    void ShowModelSetter(float val);
+    void HideModelSetter(float val);
+    void HideBackgroundSetter(float val);
+    void HideModelOnlySetter(float val);
+    void CloseModelOnComplete();
+    // Steps the viewer's model once a frame while the screen lives.
+    Task coPanelUpdate();
+
+    // Buying the hero and its skins.
+    Task OnBuyHeroMoney(engine::GameObject& btn);
+    Task OnBuyHeroGold(engine::GameObject& btn);
+    Task OnBuySkin(engine::GameObject& btn);
+    Task BuySkinMsgBox(SingleSkin& skin);
+    void cbShopBuyEvent(const std::vector<std::vector<ShopBuyData>>& list);
+    void GetReward(int RewardType, int RewardID, int RewardNum);
 
     // The weapon page.
     void UpdateWeaponPage();
@@ -215,7 +326,7 @@ protected:
     void OnPanelEnable() override;
     void OnPanelDisable() override {}
     void OnPanelDirty() override;
-    void OnPanelDestroy() override {}
+    void OnPanelDestroy() override;
     void OnSetActive(bool active, const std::any& value) override;
 
 private:
@@ -254,6 +365,16 @@ private:
     void TutorialShowSkill();
     // Asks the price of the focused skill and buys it on Yes.
     Task coAskBuySkill(bool gold, int price);
+
+    void UpdateHeroPrice();
+    // The id every tween of the model viewer carries: one kill stops them all.
+    int ModelTweenId() const;
+    Task coBuyHero(engine::GameObject& btn, bool gold);
+    void SlideSkinCards();
+    void BindHeroPrice(engine::GameObject* button, int price, Task (PanelHeroEquip::*handler)(engine::GameObject&));
+    static void ShowUnitStats(const MonsterGameData& unit, const std::vector<engine::Ref<engine::UILabel>>& labels);
+    // The unit row of the shown skin, or null.
+    const MonsterGameData* ShownUnit() const;
 
     int dragSerial_ = 0;
     int purchaseCode_ = -1;
