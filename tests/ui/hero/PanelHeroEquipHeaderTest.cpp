@@ -111,6 +111,8 @@ protected:
         ManagerShop::Instance().AddItem(info);
     }
     float CardX(const engine::Ref<HeroBigHandler>& card) { return card->GetGameObject().GetTransform().LocalPosition().x; }
+    // The skin carousel shows a skin by the card's pictures and leaves its data object alone.
+    static std::string Picture(const engine::Ref<HeroBigHandler>& card) { return card->_spHero2DIcon->SpriteName(); }
     int Stepped() { return screen->_currentSkinPage; }
     BuyingComponet& HeroPrice() { return *screen->BuyingHero; }
     bool PriceShown() { return HeroPrice().GetGameObject().ActiveSelf(); }
@@ -166,8 +168,10 @@ TEST_F(PanelHeroEquipHeaderTest, SteppingToAnOwnedSkinWearsItAndTheCardsSlideOut
     Open(Pram(eheroEqMode::Weapon));
     EXPECT_EQ(Stepped(), 0);
     EXPECT_FLOAT_EQ(CardX(screen->BigHero), PanelHeroEquip::SkinCardInX) << "set at once on showing";
-    EXPECT_EQ(screen->BigHero->SkinID(), FirstSkin);
     EXPECT_EQ(screen->BigHeroSkin->SkinID(), AutumnSkin) << "the preview is the next skin";
+    const std::string firstPicture = Picture(screen->BigHero);
+    const std::string autumnPicture = Picture(screen->BigHeroSkin);
+    ASSERT_NE(firstPicture, autumnPicture);
 
     screen->NextSkin(*screen->BtnSkinNext);
     Run(3);
@@ -177,12 +181,12 @@ TEST_F(PanelHeroEquipHeaderTest, SteppingToAnOwnedSkinWearsItAndTheCardsSlideOut
     EXPECT_EQ(screen->lbHeroName->Text(), Skin(AutumnSkin).name());
     EXPECT_GT(CardX(screen->BigHero), PanelHeroEquip::SkinCardInX) << "sliding out";
     EXPECT_LT(CardX(screen->BigHero), PanelHeroEquip::SkinCardOutX);
-    EXPECT_EQ(screen->BigHero->SkinID(), FirstSkin) << "the new skin comes once the card is out";
+    EXPECT_EQ(Picture(screen->BigHero), firstPicture) << "the new skin comes once the card is out";
     Run(14);
     EXPECT_FLOAT_EQ(CardX(screen->BigHero), PanelHeroEquip::SkinCardInX);
     EXPECT_FLOAT_EQ(CardX(screen->BigHeroSkin), PanelHeroEquip::SkinPreviewInX);
-    EXPECT_EQ(screen->BigHero->SkinID(), AutumnSkin);
-    EXPECT_EQ(screen->BigHeroSkin->SkinID(), FirstSkin) << "after the last, the first";
+    EXPECT_EQ(Picture(screen->BigHero), autumnPicture);
+    EXPECT_EQ(Picture(screen->BigHeroSkin), firstPicture) << "after the last, the first";
 
     screen->NextSkin(*screen->BtnSkinNext);
     Run(16);
@@ -217,6 +221,9 @@ TEST_F(PanelHeroEquipHeaderTest, SteppingToASkinNotOwnedShowsItLockedAndWearsNot
 TEST_F(PanelHeroEquipHeaderTest, TheRevealsSkinChangeMovesTheStripOnlyForThisScreensHero) {
     Skin(AutumnSkin).isBought(true);
     Open(Pram(eheroEqMode::Weapon));
+    // The preview card shows the autumn skin on opening.
+    const std::string autumnPicture = Picture(screen->BigHeroSkin);
+    ASSERT_NE(autumnPicture, Picture(screen->BigHero));
     IHeroSkinScreen& reveal = *screen;
     SingleHero* other = ManagerHero::Instance().GetItem(1);
     ASSERT_NE(other, nullptr);
@@ -230,7 +237,7 @@ TEST_F(PanelHeroEquipHeaderTest, TheRevealsSkinChangeMovesTheStripOnlyForThisScr
     EXPECT_EQ(hero->UseSkinIndex, 1);
     EXPECT_EQ(ClientPrefs::LastUseHeroSkinIndex(), 1);
     EXPECT_EQ(Stepped(), 1);
-    EXPECT_EQ(screen->BigHero->SkinID(), AutumnSkin) << "set at once, no slide";
+    EXPECT_EQ(Picture(screen->BigHero), autumnPicture) << "set at once, no slide";
     EXPECT_FLOAT_EQ(CardX(screen->BigHero), PanelHeroEquip::SkinCardInX);
 
     reveal.ChangeBuySkin(HeroId, 7);

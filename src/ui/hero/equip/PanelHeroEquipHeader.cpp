@@ -24,7 +24,7 @@
 #include "player/equip/SingleEquipRune.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/items/HeroBigHandler.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/items/BuyingComponet.h"
@@ -117,12 +117,14 @@ void PanelHeroEquip::setCurrentSkin() {
     const SingleSkin* preview = _curSkinList[static_cast<std::size_t>(_backSkinPage)].get();
     if (HeroBigHandler* card = BigHero.Get()) {
         card->isLock(!skin->isBought());
-        card->SetSkin(skin->ID());
+        card->heroEquipSetSkin(skin->ID());
         card->SetRank(rank);
+        card->SetPadding();
     }
     if (HeroBigHandler* card = BigHeroSkin.Get(); card && preview) {
         card->isLock(!preview->isBought());
         card->SetSkin(preview->ID());
+        card->SetPadding();
     }
 }
 
@@ -144,13 +146,17 @@ void PanelHeroEquip::SlideSkinCards() {
         engine::Ref<HeroBigHandler> big(card);
         engine::Transform& moved = card->GetGameObject().GetTransform();
         engine::TweenManager::Default().KillTarget(&moved);
-        engine::ObjectTweens::LocalMoveAxis(moved, 0, SkinCardOutX, SkinSlideSeconds)->OnComplete([big, shown, &moved] {
+        const bool toRight = _isRight;
+        engine::ObjectTweens::LocalMoveAxis(moved, 0, SkinCardOutX, SkinSlideSeconds)->OnComplete([big, shown, toRight, &moved] {
             HeroBigHandler* found = big.Get();
             const SingleSkin* skin = shown();
             if (!found || !skin) return;
             found->isLock(!skin->isBought());
-            found->SetSkin(skin->ID());
+            // The side picture on the stepping side shows the new skin while
+            // the card comes back; then the carousel settles on it.
+            found->heroEquipShowSkin(toRight, skin->ID());
             found->SetRank(PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->GetPlayerRank() : 0);
+            found->SetPadding();
             engine::ObjectTweens::LocalMoveAxis(moved, 0, SkinCardInX, SkinSlideSeconds)
                 ->SetEase(engine::TweenEase(engine::Ease::OutBack))
                 .OnComplete([big, shown] {
@@ -158,7 +164,7 @@ void PanelHeroEquip::SlideSkinCards() {
                     const SingleSkin* now = shown();
                     if (!last || !now) return;
                     last->isLock(!now->isBought());
-                    last->SetSkin(now->ID());
+                    last->heroEquipSetSkin(now->ID());
                 });
         });
     }
@@ -166,12 +172,14 @@ void PanelHeroEquip::SlideSkinCards() {
         engine::Ref<HeroBigHandler> side(card);
         engine::Transform& moved = card->GetGameObject().GetTransform();
         engine::TweenManager::Default().KillTarget(&moved);
-        engine::ObjectTweens::LocalMoveAxis(moved, 0, SkinCardOutX, SkinSlideSeconds)->OnComplete([side, preview, &moved] {
+        const bool toRight = _isRight;
+        engine::ObjectTweens::LocalMoveAxis(moved, 0, SkinCardOutX, SkinSlideSeconds)->OnComplete([side, preview, toRight, &moved] {
             HeroBigHandler* found = side.Get();
             const SingleSkin* skin = preview();
             if (!found || !skin) return;
             found->isLock(!skin->isBought());
-            found->SetSkin(skin->ID());
+            found->heroEquipShowSkin(toRight, skin->ID());
+            found->SetPadding();
             engine::ObjectTweens::LocalMoveAxis(moved, 0, SkinPreviewInX, SkinSlideSeconds)->SetEase(engine::TweenEase(engine::Ease::OutBack));
         });
     }
