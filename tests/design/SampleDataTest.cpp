@@ -90,6 +90,18 @@ TEST_F(SampleDataTest, HeroesHaveSkinsUnitsAndSkills) {
     EXPECT_NE(data.GetMonsterData(skins->GetHeroSkin(2, 1)->MonsterID), nullptr);
 }
 
+TEST_F(SampleDataTest, HeroRatingsNameTheRatingTitles) {
+    // A rating r is titled by common string r + 13; 14 to 16 are the titles
+    // (17 and on mean other things).
+    for (const auto& hero : HeroDataPacket::Instance()->DataList) {
+        for (int rating : {hero.Health, hero.AbilityPower, hero.AttackPower}) {
+            EXPECT_GE(rating, 1) << "hero " << hero.id;
+            EXPECT_LE(rating, 3) << "hero " << hero.id;
+        }
+    }
+    EXPECT_EQ(data.GetClassString(1), GameData::GetCommonString(14));
+}
+
 TEST_F(SampleDataTest, UnitsNameOnlyRowsThatExist) {
     for (const auto& unit : MonsterDataPacket::Instance()->DataList) {
         const std::string where = "unit " + std::to_string(unit.id);

@@ -16,6 +16,7 @@
 #include "ui/framework/UIPageView.h"
 #include "ui/hero/detail/PanelShowWeapon.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
+#include "ui/hero/skills/SkillScreenComponents.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
@@ -227,6 +228,7 @@ void RegisterHeroComponents(engine::ComponentRegistry& registry) {
     RegisterBattleResultComponents(registry);
     registry.Register<PanelHeroEquip>("PanelHeroEquip", ReadHeroEquip);
     registry.Register<PanelShowWeapon>("PanelShowWeapon", ReadShowWeapon);
+    RegisterSkillScreenComponents(registry);
 }
 
 } // namespace game
