@@ -58,6 +58,31 @@ std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
+#ifdef TACTICS_DEVELOPMENT
+// A headless run of 1500 frames with the account and the presses: it ends
+// well with its screenshot, the server logs `serverLines` in that order and
+// the client logs `clientLine`.
+void ExpectPressedRun(const std::string& account, const std::string& presses,
+                      const std::vector<const char*>& serverLines, const char* clientLine)
+{
+    testing_support::TempDir dir;
+    const std::string command =
+        "TACTICS_PLAY_ACCOUNT=" + account + " " +
+        RunBuilt(dir.path(), "--headless --frames 1500 --screenshot '" + (dir.path() / "out.png").string() + "' " + presses);
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Joined(Lines(dir.path() / "client.log"));
+    EXPECT_TRUE(fs::exists(dir.path() / "out.png"));
+    const auto server = Lines(dir.path() / "devserver.log");
+    int at = 0;
+    for (const char* line : serverLines) {
+        const int found = Find(server, line, at);
+        EXPECT_GE(found, at) << line << "\n" << Joined(server);
+        at = std::max(found, at);
+    }
+    const auto client = Lines(dir.path() / "client.log");
+    EXPECT_GE(Find(client, clientLine), 0) << clientLine << "\n" << Joined(client);
+}
+#endif
+
 TEST(PlayRunTest, AHeadlessPlaySignsTheFixtureAccountInAndReachesTheLobby)
 {
     testing_support::TempDir dir;
@@ -127,21 +152,34 @@ TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.account);
-        testing_support::TempDir dir;
-        const std::string command = "TACTICS_PLAY_ACCOUNT=" + std::string(run.account) + " " +
-                                    RunBuilt(dir.path(), "--headless --frames 1500 --screenshot '" +
-                                                             (dir.path() / "out.png").string() + "' " + run.presses);
-        ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << Joined(Lines(dir.path() / "client.log"));
-        EXPECT_TRUE(fs::exists(dir.path() / "out.png"));
-        const auto server = Lines(dir.path() / "devserver.log");
-        int at = 0;
-        for (const char* line : run.serverLines) {
-            const int found = Find(server, line, at);
-            EXPECT_GE(found, at) << line << "\n" << Joined(server);
-            at = std::max(found, at);
-        }
-        const auto client = Lines(dir.path() / "client.log");
-        EXPECT_GE(Find(client, run.clientLine), 0) << "the reveal opens\n" << Joined(client);
+        ExpectPressedRun(run.account, run.presses, run.serverLines, run.clientLine);
+    }
+}
+#endif
+
+#ifdef TACTICS_DEVELOPMENT
+// The shop as a player uses it: the frame's shop button, the crate's gold
+// price and "Yes" buy the crate (306) and the pack opening shows its box;
+// the premium shop's first pack, "No" to binding and "Yes" create the trade,
+// buy it and settle it (298, 303) with the box that names the gold.
+TEST(PlayRunTest, AGoldPurchaseOpensThePackBoxAndAPremiumPurchaseIsSettled)
+{
+    struct Run {
+        const char* presses;
+        std::vector<const char*> serverLines;
+        const char* clientLine;
+    };
+    const Run runs[] = {
+        {"--press Panel_frame/btnCmd5 --press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
+         {"request 306 (5 bytes)"}, "Panel_item_pack: 1 pack(s) of weapons to open"},
+        {"--press Panel_frame/btnShopCash --press Panel_shop_cash/_btnBuy --press Panel_Msgbox/yesno/no "
+         "--press Panel_Msgbox/yesno/yes",
+         {"request 298 (43 bytes)", "request 303 (13 bytes)", "settled", "60 gold credited"},
+         "box Confirm: You received 60 Gems."},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.presses);
+        ExpectPressedRun("dev1", run.presses, run.serverLines, run.clientLine);
     }
 }
 #endif

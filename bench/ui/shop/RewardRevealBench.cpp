@@ -3,29 +3,14 @@
 // turning): goal under 1 ms a page. Twelve reward cards turning over at
 // once, a tenth of a second apart: goal under 0.1 ms a frame; the same
 // twelve at rest give the frame's cost without the turns.
-#include "design/DesignAssetSource.h"
-#include "design/GameData.h"
-#include "design/GameDataInternal.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/ResourceStore.h"
+#include "ShopBenchWorld.h"
+
 #include "engine/core/Transform.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateLibrary.h"
-#include "engine/ui/UIRoot.h"
-#include "player/commerce/ManagerGashapon.h"
-#include "player/equip/ManagerHero.h"
-#include "player/equip/ManagerRune.h"
-#include "player/equip/ManagerSkill.h"
-#include "player/equip/ManagerWeapon.h"
 #include "player/social/ManagerReward.h"
-#include "scenes/SceneStage.h"
-#include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/PanelManager.h"
-#include "ui/items/ItemComponents.h"
 #include "ui/shop/PanelReward.h"
 #include "ui/shop/RewardItemHandler.h"
-#include "ui/shop/ShopComponents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,36 +19,11 @@
 
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
+using shop_bench::Frame;
 
-// The engine with the built resources, the design data, the catalogues the
-// cards read and a UI root.
-struct RewardWorld {
-    RewardWorld() {
-        engine::ResourceStore::Shared().SetRoot(TACTICS_RESOURCE_DIR);
-        game::DesignAssetSource::SetCurrent(std::make_shared<game::ResourceFolderAssetSource>(TACTICS_RESOURCE_DIR));
-        game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
-        game::GameData::Instance().LoadDesignDataFromBundle("en");
-        game::ManagerWeapon::Instance().Reload();
-        game::ManagerRune::Instance().Reload();
-        game::ManagerHero::Instance().Reload();
-        game::ManagerSkill::Instance().Init();
-        game::ManagerGashapon::Instance().Init();
-        game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
-        game::RegisterItemComponents(engine::ComponentRegistry::Shared());
-        game::RegisterShopComponents(engine::ComponentRegistry::Shared());
-        root = engine::GameObject::Create("UI Root");
-        root->AddComponent<engine::UIRoot>()->SetManualHeight(1280);
-        root->AddComponent<game::SceneStage>()->SetUICamera(root);
-        engine.Frame(Frame);
-    }
-    ~RewardWorld() {
-        game::ManagerReward::Instance().ClearRewardAll();
-        game::DesignAssetSource::SetCurrent(nullptr);
-    }
-
-    engine::Engine engine;
-    engine::GameObject* root = nullptr;
+// The shop world; the reward store is emptied after each benchmark.
+struct RewardWorld : shop_bench::ShopBenchWorld {
+    ~RewardWorld() { game::ManagerReward::Instance().ClearRewardAll(); }
 };
 
 // Forty rewards of every card layout but the heroes' unlock scenes: amounts,

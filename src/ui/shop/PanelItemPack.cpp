@@ -215,6 +215,8 @@ void PanelItemPack::SetPlayPackList(const ManagerGashapon::Packs& packs) {
     if (_packlist.size() != packs.size())
         Log::Warn("The pack opening skips {0} empty pack(s)", packs.size() - _packlist.size());
     buyType = BuyTypeOf(_packlist);
+    Log::Info("Panel_item_pack: {0} pack(s) of {1} to open", _packlist.size(),
+              buyType == BuyType::Rune ? "runes" : "weapons");
     HideBoxes();
     InitPanel();
     if (_packlist.empty()) {

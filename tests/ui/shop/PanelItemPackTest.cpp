@@ -15,6 +15,7 @@
 #include "ui/framework/UIEnergyWater.h"
 #include "ui/shop/ItemPackRewardCardsHandler.h"
 #include "ui/shop/PanelItemPack.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/RewardItemHandler.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,83 @@ TEST_F(PanelItemPackTest, EmptyPacksAreNotPlayedAndAListOfNoneLeavesAtOnce) {
     Play({{}, {}});
     EXPECT_EQ(panel->buyType, PanelItemPack::BuyType::Rune) << "left for the waiting packs";
     ASSERT_EQ(panel->_packlist.size(), 1u);
+}
+
+// A tutorial panel that counts the awaited actions a screen reports done.
+class CompletingTutorial final : public panel_testing::RecordingPanel, public game::ITutorialPanel {
+public:
+    game::RoutinePtr coPlayTutorial(int) override { return nullptr; }
+    void OnSetComplete() override { ++completed; }
+    int completed = 0;
+};
+
+TEST_F(PanelItemPackTest, TheTutorialsWaitsEndWhenTheCardsAreOutAndWhenTheyAreAllTurned) {
+    ASSERT_NE(panel, nullptr);
+    auto* tutorial = MakePanel<CompletingTutorial>(PanelItemPack::TutorialPanelName, {70});
+    tutorial->SetActive(true);
+    ManagerGashapon::Pack pack = Commons(2);
+    pack[0].RewardReCount = 1;
+    Play({pack});
+    panel->onPanelWaitTutorial({1});
+    panel->onPanelWaitTutorial({2});
+    EXPECT_EQ(tutorial->completed, 0) << "the box is still closed";
+    panel->OnClickBox();
+    UntilState(State::WaitOpenCard);
+    panel->onPanelWaitTutorial({2});
+    EXPECT_EQ(tutorial->completed, 0);
+    panel->onPanelWaitTutorial({1});
+    EXPECT_EQ(tutorial->completed, 1);
+    panel->OnClickCard(0);
+    panel->OnClickCard(1);
+    Run(2);
+    ASSERT_EQ(panel->_curAnimState, State::WaitDestory);
+    panel->onPanelWaitTutorial({2});
+    EXPECT_EQ(tutorial->completed, 2);
+    panel->onPanelWaitTutorial({});
+    EXPECT_EQ(tutorial->completed, 2);
+}
+
+TEST_F(PanelItemPackTest, ATurnedCardAndARareCardOpenTheItemDetailOnce) {
+    ASSERT_NE(panel, nullptr);
+    auto* detail = MakePanel(PanelItemPack::ShowWeaponPanel, {80});
+    auto shownItem = [&]() -> std::pair<int, game::eShowItemType> {
+        const auto* pram = std::any_cast<game::ShowWeaponPram>(&detail->lastValue);
+        if (!pram) return {0, game::eShowItemType::WEAPON};
+        EXPECT_EQ(pram->ShowType, game::eShowType::INFO);
+        return {pram->ItemId, pram->ItemType};
+    };
+    Play({{Rune(8), Rune(3)}});
+    panel->OnClickBox();
+    UntilState(State::WaitOpenCard);
+    panel->OnClickCard(1);
+    EXPECT_FALSE(detail->IsActive()) << "a face-down card turns over";
+    panel->OnClickCard(0);
+    // The rare card's show-off ends first: taps wait for it.
+    Run(100);
+    ASSERT_EQ(panel->_curAnimState, State::WaitClose);
+    panel->OnClickCard(1);
+    Run(1);
+    ASSERT_TRUE(detail->IsActive());
+    EXPECT_EQ(shownItem(), std::make_pair(3, game::eShowItemType::RUNE));
+    detail->lastValue.reset();
+    panel->OnClickCard(0);
+    EXPECT_FALSE(detail->lastValue.has_value()) << "not while the detail shows";
+    detail->SetActive(false);
+    Run(1);
+
+    // The summary's rare card: the id its rune widget shows.
+    Play({{Rune(8)}, {Rune(10), Rune(1)}});
+    Run(60);
+    panel->OnClickBtnText();
+    UntilState(State::WaitShowAllDestory);
+    panel->OnClickUniqueWeaponCard(0);
+    Run(1);
+    EXPECT_EQ(shownItem(), std::make_pair(8, game::eShowItemType::RUNE));
+    detail->SetActive(false);
+    Run(1);
+    detail->lastValue.reset();
+    panel->OnClickUniqueWeaponCard(5);
+    EXPECT_FALSE(detail->lastValue.has_value()) << "an empty rare slot has no item";
 }
 
 // At its design size: a pack of five weapons out of the box, the rare middle
