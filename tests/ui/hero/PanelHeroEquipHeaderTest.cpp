@@ -31,7 +31,7 @@ using hero_testing::HeroId;
 
 // Hero 2's skins: Wren (skin 20, unit 602) at place 0 and Wren (Autumn)
 // (skin 21, unit 612) at place 1.
-constexpr int FirstSkin = 20, AutumnSkin = 21;
+constexpr int AutumnSkin = 21;
 constexpr int Sturdy = 21, Hearty = 22, Aegis = 23, Echo = 24;
 constexpr int Passive = 2205, OtherPassive = 2201;
 // The sample shop's hero item 12 and skin item 13, offered by the server for
