@@ -83,9 +83,10 @@ TEST_F(BattleChatTest, LinesOutsideTheListAndOtherPlayersUnitsShowNothing)
     EXPECT_FALSE(scene->ReceiveChat(Other, 0, mine->objID));
     EXPECT_FALSE(HasBubble(*mine));
     // Only the chat's own lines count: the HUD's 2D models read the settings when they wake.
+    // Matched by their text (release builds name no function in a line).
     const std::vector<std::string> warnings = Warnings();
     EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
-                            [](const std::string& line) { return line.find("ReceiveChat") != std::string::npos; }),
+                            [](const std::string& line) { return line.find("chat line") != std::string::npos; }),
               1)
         << "a relayed line naming another player's unit only warns";
     scene->OnBattleChat(Other, BattleChatRelay{0, mine->objID});
