@@ -501,6 +501,17 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
         KeepSupportWeapon(session, body.ReadOr<std::int32_t>());
         return;
     }
+    if (type == PlayerInfoCommand && (param1 == ShowSkinInfo || param1 == InviteConfigInfo)) {
+        const auto value = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
+        const std::uint32_t player = sessions_[session].playerId;
+        std::vector<DevFriends::Change> changes;
+        const bool kept = param1 == ShowSkinInfo ? friends_.SetShownSkin(player, value, changes)
+                                                 : friends_.SetInviteConfig(player, value, changes);
+        Note("session " + std::to_string(session) + (param1 == ShowSkinInfo ? " shown skin " : " invitation bits ") +
+             std::to_string(value) + (kept ? "" : " (not a friend fixture player: not kept)"));
+        SendChanges(changes);
+        return;
+    }
     if (type != BindTokenCommand)
         return;
     // A token only for the player of the connection that asks.
@@ -629,8 +640,21 @@ void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
     words >> verb;
     if (OnAddGold(session, line))
         return;
+    constexpr std::uint32_t GameMasterFlag = 1u << 31;
+    const bool gameMaster = (SessionFlag(session) & GameMasterFlag) != 0;
     // "pass <type> [hex payload]": the server's own fight pass to the
-    // sender's battle, numbered from 1 with player id 0.
+    // sender's battle, numbered from 1 with player id 0. It decides what
+    // every player of that battle sees, so only a game master may send it.
+    if (verb == "pass" && !gameMaster) {
+        Note("session " + std::to_string(session) + " sent a pass without being a game master; refused");
+        return;
+    }
+    // The settings screen's game-master lines: logged, nothing kept here.
+    if (verb == "addmoney" || verb == "addcrafting" || verb == "addupgradestone" || verb == "powerkzv") {
+        Note("session " + std::to_string(session) + " console line " + verb +
+             (gameMaster ? "" : " refused: not a game master"));
+        return;
+    }
     if (verb == "pass") {
         int type = 0;
         std::string hex;

@@ -97,6 +97,8 @@ public:
     // Simple command 2's player information and its support-weapon field.
     static constexpr std::uint32_t PlayerInfoCommand = 7;
     static constexpr std::int32_t SupportWeaponInfo = 3;
+    static constexpr std::int32_t ShowSkinInfo = 1;
+    static constexpr std::int32_t InviteConfigInfo = 4;
     static constexpr std::uint16_t BindTokenMessage = 92;
     // The answer code of a bind token asked for another player.
     static constexpr std::uint8_t BindTokenRefused = 3;
