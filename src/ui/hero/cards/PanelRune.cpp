@@ -93,7 +93,9 @@ void PanelRune::OnPanelEnable() {
     ClearSearchFlag();
     PanelFrame::bannerTopActive(false);
     PanelFrame::bannerBottomMode(PanelFrame::eFrameBottom::Show);
-    PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Rune);
+    // The frame's page button has set it already: set again, the frame
+    // would remember this page as the one to go back to.
+    if (PanelFrame::panelFrameMode() != PanelFrame::eFrameMode::Rune) PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Rune);
     ResetPaperBurnAnimation();
     RandomizeFlows();
     MarkUIDirty();

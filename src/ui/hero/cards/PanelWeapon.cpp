@@ -95,7 +95,9 @@ void PanelWeapon::OnPanelEnable() {
     PanelInStep(FirstPart.Get(), SecondPart.Get(), curvePanelIn, BtnGroup.Get(), true);
     PanelFrame::bannerTopActive(false);
     PanelFrame::bannerBottomMode(PanelFrame::eFrameBottom::Show);
-    PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Weapon);
+    // The frame's page button has set it already: set again, the frame
+    // would remember this page as the one to go back to.
+    if (PanelFrame::panelFrameMode() != PanelFrame::eFrameMode::Weapon) PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Weapon);
     ShowCounts();
     ClearSearchFlag();
     ForceFirstPage();
