@@ -17,6 +17,7 @@
 #include "ui/lobby/home/MissionHandler.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
 #include "ui/lobby/home/ShowMissionItemDesc.h"
+#include "ui/lobby/modes/LobbyModeComponents.h"
 #include "ui/framework/IRewardItemHandler.h"
 #include "ui/framework/QxScrollView.h"
 
@@ -235,6 +236,7 @@ void RegisterLobbyScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelLobbyScreen>("PanelLobby", ReadPanelLobby);
     registry.Register<MissionHandler>("MissionHandler", ReadMissionHandler);
     registry.Register<ShowMissionItemDesc>("ShowMissionItemDesc", ReadShowMissionItemDesc);
+    RegisterLobbyModeComponents(registry);
 }
 
 } // namespace game
