@@ -227,6 +227,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 OnPlayerRequest(session, request);
             return;
         case DevPlayerRequests::GuildRequest:
+            if (!OnGuildRequest(session, request))
+                OnPlayerRequest(session, request);
+            return;
+        case DevGuilds::CancelBattleRequest:
+            OnCancelBattle(session, request);
+            return;
         case DevPlayerRequests::GuildChatRequest:
             OnPlayerRequest(session, request);
             return;
@@ -760,6 +766,7 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
     if ((account->flag & DevLogin::NewPlayerFlag) == 0) {
         SendLoginBurst(session);
         SendFriendsAtLogin(session);
+        SendGuildsAtLogin(session);
     }
 }
 
@@ -1261,8 +1268,12 @@ bool DevServerLogic::LoadAccounts(std::string_view json, std::string& error)
     const nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (!friends.Load(root, login, gold, error))
         return false;
+    DevGuilds guilds;
+    if (!guilds.Load(root, login, error))
+        return false;
     login_ = std::move(login);
     friends_ = std::move(friends);
+    guilds_ = std::move(guilds);
     return true;
 }
 

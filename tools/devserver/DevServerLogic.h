@@ -8,6 +8,7 @@
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
+#include "devserver/DevGuilds.h"
 #include "devserver/DevHeroCommands.h"
 #include "devserver/DevItems.h"
 #include "devserver/DevLogin.h"
@@ -159,6 +160,7 @@ public:
     // friend; any other is logged and dropped.
     bool LoadAccounts(std::string_view json, std::string& error);
     const DevFriends& Friends() const { return friends_; }
+    const DevGuilds& Guilds() const { return guilds_; }
     // Pings are no longer (or again) echoed.
     void SetPingEcho(bool echo) { pingEcho_ = echo; }
     // The session is closed at the owner's next poll (Overdue lists it).
@@ -271,6 +273,11 @@ private:
     void OnPlayerRequest(int session, const DevRequest& request);
     // Request 51 of a fixture player; false when the fixture does not answer it.
     bool OnFriendRequest(int session, const DevRequest& request);
+    // Request 69 of a fixture account (DevGuilds); false: the usual answer.
+    bool OnGuildRequest(int session, const DevRequest& request);
+    void SendGuildsAtLogin(int session);
+    // Request 56: the match is called off (0), then message 75 leaves it.
+    void OnCancelBattle(int session, const DevRequest& request);
     // The awaitable simple commands the friend fixture answers; false for others.
     bool OnFriendSimpleCommand(int session, const DevRequest& request);
     // Where a player is now, from its sessions.
@@ -351,6 +358,7 @@ private:
     nlohmann::json samplePlayer_;
     DevLogin login_;
     DevFriends friends_;
+    DevGuilds guilds_;
     bool pingEcho_ = true;
     bool dropNew_ = false;
     std::set<int> drops_;

@@ -24,6 +24,7 @@
 #include "ui/social/ChatHandler.h"
 #include "ui/social/ChatNotiHandler.h"
 #include "ui/social/FriendHandler.h"
+#include "ui/social/GuildComponents.h"
 #include "ui/social/MailHandler.h"
 #include "ui/social/NewsHandler.h"
 #include "ui/social/PanelChat.h"
@@ -324,6 +325,7 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
             engine::TemplateLibrary::Shared().Instantiate(FriendHandler::PartName, &slot.GetTransform());
         return made ? made->GetComponent<FriendHandler>() : nullptr;
     });
+    RegisterGuildComponents(registry);
     if (registry.Has("FriendHandler"))
         return;
     // The sound sources the versus screen's template carries.
