@@ -9,7 +9,12 @@
 #include "engine/ui/UISprite.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/items/HeroHandler.h"
+#include "ui/framework/ItemFilter.h"
+#include "ui/framework/QxScrollView.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/lobby/pages/PanelConfig.h"
+#include "ui/lobby/pages/PanelHeadIcon.h"
+#include "ui/lobby/pages/PanelHero.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,10 +79,45 @@ void ReadPanelConfig(PanelConfig& panel, const json& p, engine::TemplateContext&
     if (auto curve = values::Curve(p, "curvePanelIn", x)) panel.curvePanelIn = *curve;
 }
 
+void ReadPanelHero(PanelHero& panel, const json& p, engine::TemplateContext& x) {
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+    TACTICS_OBJECT(thisPanel);
+    TACTICS_OBJECT(BtnGroup);
+    TACTICS_OBJECT(topAnchor);
+    TACTICS_OBJECT(page_topAnchor);
+    TACTICS_OBJECT(btnBack);
+    values::ComponentRefs(p, "btnHeroChoice", x, panel.btnHeroChoice);
+    TACTICS_OBJECT(btnNextPage);
+    TACTICS_OBJECT(btnBackPage);
+    TACTICS_COMPONENT(itemFilter);
+    TACTICS_COMPONENT(pvHero);
+    TACTICS_OBJECT(myShowHero);
+    TACTICS_COMPONENT(myShowHeroIcon);
+    TACTICS_OBJECT(btnClearShowHero);
+    TACTICS_OBJECT(btnBuyHeroMoney);
+    TACTICS_OBJECT(btnBuyHeroGold);
+    TACTICS_COMPONENT(lbBuyHeroMoney);
+    TACTICS_COMPONENT(lbBuyHeroGold);
+    TACTICS_OBJECT(selectIndicator);
+    TACTICS_COMPONENT(seTypeHero);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+    if (auto curve = values::Curve(p, "curvePanelIn", x)) panel.curvePanelIn = *curve;
+}
+
+void ReadPanelHeadIcon(PanelHeadIcon& panel, const json& p, engine::TemplateContext& x) {
+    values::ComponentRef(p, "lbTitle", x, panel.lbTitle);
+    values::ComponentRef(p, "scvICONList", x, panel.scvICONList);
+    values::ObjectRef(p, "btnClose", x, panel.btnClose);
+}
+
 } // namespace
 
 void RegisterLobbyPageComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelConfig>("PanelConfig", ReadPanelConfig);
+    registry.Register<PanelHero>("PanelHero", ReadPanelHero);
+    registry.Register<PanelHeadIcon>("PanelHeadIcon", ReadPanelHeadIcon);
 }
 
 } // namespace game

@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace game {
 
 // Registers the template components of the lobby's own pages (the settings
-// screen).
+// screen, the hero collection and the head-icon list).
 void RegisterLobbyPageComponents(engine::ComponentRegistry& registry);
 
 } // namespace game
