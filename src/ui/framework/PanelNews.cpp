@@ -121,10 +121,7 @@ void PanelNews::LoadWebView(const std::string& url) {
         return;
     }
     // The addresses come from the publisher's notices: only a safe one opens.
-    if (!WebViewAddress::IsAllowed(url)) {
-        Log::Warn("{0}: the page {1} is not an https address; it is not opened", PanelName, url);
-        return;
-    }
+    if (!WebViewAddress::Accept(PanelName, url)) return;
     loaded_.push_back(url);
     if (!QXPlugin::IsSupportWebView()) return;
     QXPlugin::Instance()->RunWebViewWithInsets(url, wgWebView.Get(), [] {}, [this] { OnBack(); });

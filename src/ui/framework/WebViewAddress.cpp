@@ -1,5 +1,6 @@
 #include "ui/framework/WebViewAddress.h"
 
+#include "core/Log.h"
 #include "varnel/ServiceChannel.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@ bool WebViewAddress::IsAllowed(std::string_view url) {
 #else
     return false;
 #endif
+}
+
+bool WebViewAddress::Accept(std::string_view page, std::string_view url) {
+    if (IsAllowed(url)) return true;
+    Log::Warn("{0}: the page {1} is not an https address; it is not opened", page, url);
+    return false;
 }
 
 } // namespace game

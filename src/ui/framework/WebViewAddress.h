@@ -10,6 +10,8 @@ namespace game {
 class WebViewAddress {
 public:
     static bool IsAllowed(std::string_view url);
+    // IsAllowed, and a warning naming the page that refused the address.
+    static bool Accept(std::string_view page, std::string_view url);
 };
 
 } // namespace game

@@ -9,7 +9,15 @@
 #include "engine/ui/UISprite.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/items/HeroHandler.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/ItemFilter.h"
+#include "ui/framework/UIVariableHeightItemList.h"
+#include "ui/lobby/frame/PanelAd.h"
+#include "ui/lobby/frame/PanelDemo.h"
+#include "ui/lobby/frame/PanelJourney.h"
+#include "ui/lobby/frame/PanelWebView.h"
+#include "ui/lobby/frame/PanelWyvip.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/lobby/pages/PanelConfig.h"
@@ -112,12 +120,39 @@ void ReadPanelHeadIcon(PanelHeadIcon& panel, const json& p, engine::TemplateCont
     values::ObjectRef(p, "btnClose", x, panel.btnClose);
 }
 
+void ReadPanelAd(PanelAd& board, const json& p, engine::TemplateContext& x) {
+    values::ObjectRefs(p, "btnCmd", x, board.btnCmd);
+    values::ComponentRefs(p, "btnSprite", x, board.btnSprite);
+    values::ObjectRefs(p, "pageCmd", x, board.pageCmd);
+    values::ObjectRef(p, "pageNews", x, board.pageNews);
+    values::ObjectRef(p, "pageRank1v1", x, board.pageRank1v1);
+    values::ComponentRef(p, "scvRank1v1", x, board.scvRank1v1);
+    values::ObjectRef(p, "pageReplay", x, board.pageReplay);
+    values::ComponentRef(p, "replayList", x, board.replayList);
+    values::ObjectRef(p, "replayRowTemplate", x, board.replayRowTemplate);
+    values::ComponentRef(p, "browserSurface", x, board.browserSurface);
+}
+
 } // namespace
 
 void RegisterLobbyPageComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelConfig>("PanelConfig", ReadPanelConfig);
     registry.Register<PanelHero>("PanelHero", ReadPanelHero);
     registry.Register<PanelHeadIcon>("PanelHeadIcon", ReadPanelHeadIcon);
+    registry.Register<PanelWebView>("PanelWebView", [](PanelWebView& panel, const json& p, engine::TemplateContext& x) {
+        values::ObjectRef(p, "btnBack", x, panel.btnBack);
+        values::ComponentRef(p, "wgWebView", x, panel.wgWebView);
+    });
+    registry.Register<PanelWyvip>("PanelWyvip", [](PanelWyvip& panel, const json& p, engine::TemplateContext& x) {
+        values::ObjectRef(p, "btnBack", x, panel.btnBack);
+    });
+    registry.Register<PanelJourney>("PanelJourney", [](PanelJourney& panel, const json& p, engine::TemplateContext& x) {
+        values::ObjectRef(p, "btnBack", x, panel.btnBack);
+    });
+    registry.Register<PanelDemo>("PanelDemo", [](PanelDemo& panel, const json& p, engine::TemplateContext& x) {
+        values::ObjectRef(p, "content", x, panel.content);
+    });
+    registry.Register<PanelAd>("PanelAd", ReadPanelAd);
 }
 
 } // namespace game
