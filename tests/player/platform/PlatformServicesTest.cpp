@@ -31,6 +31,8 @@ public:
         ++sets;
     }
     int UserState() const override { return state; }
+    void ReportEvent(const AnalyticsEvent& event) override { reported.push_back(event.kind); }
+    std::vector<std::string> reported;
 
     std::vector<std::string> events;
     int state = 0;
