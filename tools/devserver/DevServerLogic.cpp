@@ -269,6 +269,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case VoiceListenRequest:
             Acknowledge(session, request);
             return;
+        case DevChests::ChestRequest:
+            OnChests(session, request);
+            return;
         case MailTakeAllRequest: {
             const std::size_t count = request.body.empty() ? 0 : request.body[0];
             if (count == 0 || count > MailTakeAllMost || request.body.size() != 1 + 4 * count) {
@@ -1049,6 +1052,28 @@ void DevServerLogic::Answer(int session, const DevRequest& request, std::span<co
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
+}
+
+void DevServerLogic::OnChests(int session, const DevRequest& request)
+{
+    const std::int64_t now =
+        wallClock_ ? wallClock_()
+                   : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    DevChests::State& state = chests_.Of(sessions_[session].playerId, SampleOf(session), now);
+    DevWallet::Purse& purse = PurseOf(session);
+    const DevChests::Outcome outcome = chests_.Handle(state, request.body, now, [&purse](std::int32_t price) {
+        return DevWallet::Spend(purse, DevWallet::GoldPrice, price) == 0;
+    });
+    Note("session " + std::to_string(session) + " chest request: " + outcome.note + ", answered " +
+         std::to_string(outcome.code));
+    const std::uint8_t code[] = {outcome.code};
+    Answer(session, request, code);
+    if (outcome.code != DevChests::Taken)
+        return;
+    if (outcome.gold > 0)
+        Send(session, DevWallet::GoldMessage(purse));
+    Send(session, chests_.Message(state, now));
 }
 
 DevWallet::Purse& DevServerLogic::PurseOf(int session)

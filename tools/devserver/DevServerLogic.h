@@ -2,6 +2,7 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevCardGames.h"
+#include "devserver/DevChests.h"
 #include "devserver/DevChoice.h"
 #include "devserver/DevDailyBonus.h"
 #include "devserver/DevAdventure.h"
@@ -211,6 +212,7 @@ public:
     DevItems& Items() { return items_; }
     // The rename prices and each player's name (request 342, string command 2).
     DevRename& Renames() { return renames_; }
+    DevChests& Chests() { return chests_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -302,6 +304,7 @@ private:
     // "addgold <n> [1]" from the console; false for another line.
     bool OnAddGold(int session, const std::string& line);
     void Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields);
+    void OnChests(int session, const DevRequest& request);
     // The sample the session's player plays from: a lobby fixture's account
     // has its own patched copy.
     nlohmann::json SampleOf(int session) const;
@@ -351,6 +354,7 @@ private:
     DevItems items_;
     DevRename renames_;
     DevProfile profile_;
+    DevChests chests_;
     DevHeroCommands heroCommands_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;

@@ -14,6 +14,9 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/ui/UIDragDropContainer.h"
+#include "engine/ui/UIScrollView.h"
 #include "ui/framework/InfoPageHandler.h"
 #include "ui/framework/UIVariableHeightItemList.h"
 #include "ui/items/HeroHandler.h"
@@ -26,6 +29,8 @@
 #include "ui/items/ItemComponents.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/social/ChatHandler.h"
+#include "ui/social/ChestBlockHandler.h"
+#include "ui/social/ChestHandler.h"
 #include "ui/social/ChatNotiHandler.h"
 #include "ui/social/FriendHandler.h"
 #include "ui/social/GuildComponents.h"
@@ -37,6 +42,7 @@
 #include "ui/social/PanelFriendInvite.h"
 #include "ui/social/PanelMail.h"
 #include "ui/social/PanelPlayerInfoScreen.h"
+#include "ui/social/PanelPvpReward.h"
 #include "ui/social/PanelRankResult.h"
 #include "ui/social/PanelRename.h"
 #include "ui/social/PanelshowVs.h"
@@ -228,6 +234,52 @@ void ReadPanelMail(PanelMail& row, const json& p, engine::TemplateContext& x)
     TACTICS_COMPONENT(MailScrollView);
 }
 
+void ReadChestHandler(ChestHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(spTreasureBox);
+    TACTICS_COMPONENT(lbLock);
+    TACTICS_COMPONENT(lbTime);
+    TACTICS_OBJECT(spTime);
+    TACTICS_COMPONENT(lbPrice);
+    TACTICS_COMPONENT(lbName);
+    TACTICS_OBJECT(canOpenFxSource);
+    TACTICS_OBJECT(fxCountDown);
+    TACTICS_COMPONENT(tweenCountDown);
+}
+
+void ReadChestBlockHandler(ChestBlockHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(TreasureBox);
+    TACTICS_OBJECT(blockOpen);
+    TACTICS_OBJECT(blockLock);
+    TACTICS_OBJECT(fxUnlock);
+    TACTICS_COMPONENT(lbTitle);
+    TACTICS_COMPONENT(spTitle);
+    TACTICS_COMPONENT(lbOpen);
+    TACTICS_COMPONENT(lbLock);
+}
+
+void ReadPanelPvpReward(PanelPvpReward& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENTS(chestHandler);
+    TACTICS_COMPONENTS(dropChest);
+    TACTICS_COMPONENT(dropRoot);
+    TACTICS_COMPONENTS(chestBlock);
+    TACTICS_COMPONENT(lbTitle);
+    TACTICS_COMPONENT(lbUnlock);
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(BtnPopInfo);
+    TACTICS_OBJECT(BtnClosePop);
+    TACTICS_OBJECT(InfoPage);
+    TACTICS_OBJECT(TutorialPage);
+    TACTICS_OBJECT(TutorialtextPage);
+    TACTICS_COMPONENT(TutorialtextScroll);
+    TACTICS_OBJECTS(TutorialText);
+    TACTICS_OBJECTS(btnTUT);
+    TACTICS_COMPONENT(seChestDrag);
+    TACTICS_COMPONENT(seChestDrop);
+}
+
 void ReadPanelPlayerInfo(PanelPlayerInfoScreen& row, const json& p, engine::TemplateContext& x)
 {
     TACTICS_OBJECT(btn01);
@@ -410,6 +462,9 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelRename>("PanelRename", ReadPanelRename);
     registry.Register<PanelRankResult>("PanelRankResult", ReadPanelRankResult);
     registry.Register<PanelPlayerInfoScreen>("PanelPlayerInfo", ReadPanelPlayerInfo);
+    registry.Register<ChestHandler>("ChestHandler", ReadChestHandler);
+    registry.Register<ChestBlockHandler>("ChestBlockHandler", ReadChestBlockHandler);
+    registry.Register<PanelPvpReward>("PanelPvpReward", ReadPanelPvpReward);
     registry.Register<PanelshowVs>("PanelshowVs", ReadPanelshowVs);
     registry.Register<NewsHandler>("NewsHandler", ReadNewsHandler);
     registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReadReplayExpandableHandler);
