@@ -6,6 +6,7 @@
 #include "../HeroEquipWorld.h"
 
 #include "design/RunesDataPacket.h"
+#include "engine/core/RandomSource.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIDragDropContainer.h"
@@ -298,12 +299,18 @@ TEST_F(PanelEquipRuneTest, TheScreenAtItsDesignSizeMatchesItsReference) {
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
+    // The items' flow looks come from the UI generator: a seeded one draws alike on every run.
+    engine::RandomSource generator(11);
+    screen->SetRandomSource(&generator);
+    Go("home");
+    Go("equip_rune", RuneEquipParm{HeroId, 0});
     Drop(OwnUnique, 0);
     Drop(Hp1, 3);
     Drop(Plain, 4);
     Run(45);
     testing_support::ExpectMatchesReferenceImage(device->ReadPixels(),
                                                  testing_support::testDataDir() / "ui" / "equip_rune.png", "equip_rune");
+    screen->SetRandomSource(nullptr);
 }
 
 } // namespace
