@@ -294,6 +294,19 @@ TEST_F(PanelEquipRuneTest, TheComposeModeListsTheCatalogueButNoQuestRunes) {
     EXPECT_EQ(screen->pageTitle->Text(), engine::TextMarkup::Escape(page->PageName));
 }
 
+TEST_F(PanelEquipRuneTest, AutoSettingFillsThePageInTheNormalModeAndClearAllEmptiesIt) {
+    screen->ChangeMode(PanelEquipRune::eRunePageMode::COMPOSE);
+    Run(30);
+    screen->OnClickAutoSetting();
+    EXPECT_EQ(screen->RuneMode(), PanelEquipRune::eRunePageMode::NORMAL);
+    const auto& ids = page->equipRuneID();
+    EXPECT_GT(std::count_if(ids.begin(), ids.end(), [](int id) { return id > 0; }), 0) << "filled from the owned runes";
+    EXPECT_EQ(screen->Slots()[3]->RuneID(), page->GetRuneID(3)) << "and drawn";
+    screen->OnClickClearAllRune();
+    EXPECT_TRUE(std::all_of(ids.begin(), ids.end(), [](int id) { return id == 0; }));
+    EXPECT_EQ(screen->RestPoint->Text(), std::to_string(SingleEquipRune::MAX_POINT));
+}
+
 TEST_F(PanelEquipRuneTest, TheScreenAtItsDesignSizeMatchesItsReference) {
     auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
     ASSERT_TRUE(device);
