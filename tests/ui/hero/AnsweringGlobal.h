@@ -20,6 +20,10 @@ public:
     void RequestMsgbox(const MsgboxPtr& request) override {
         requests.push_back(request);
         boxes.push_back(request->title.empty() ? request->content : request->title);
+        if (hold) {
+            held.push_back(request);
+            return;
+        }
         MsgboxAck ack = MsgboxAck::Close;
         if (!answers.empty()) {
             ack = answers.front();
@@ -42,7 +46,15 @@ public:
     // A box's text: its title when it has one, as the boxes show it.
     const std::string& Text(std::size_t i) const { return boxes.at(i); }
 
+    // Boxes held open (while `hold`) until a test answers them.
+    void ReleaseHeld(MsgboxAck ack) {
+        hold = false;
+        for (const MsgboxPtr& box : held) box->Answer(ack, typed);
+        held.clear();
+    }
     std::vector<MsgboxPtr> requests;
+    bool hold = false;
+    std::vector<MsgboxPtr> held;
     std::vector<std::string> boxes;
     std::deque<MsgboxAck> answers;
     std::string typed;

@@ -14,6 +14,8 @@
 #include "ui/framework/ItemFilter.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/UIPageView.h"
+#include "ui/hero/cards/PanelEquipRune.h"
+#include "ui/hero/cards/PanelEquipWeapon.h"
 #include "ui/hero/cards/PanelRune.h"
 #include "ui/hero/cards/PanelWeapon.h"
 #include "ui/items/WeaponSmallHandler.h"
@@ -82,7 +84,9 @@ void ReadShared(PanelCardScreen& panel, const json& p, TemplateContext& x, const
     TACTICS_OBJECT(runeSlotRoot);
 }
 
-void ReadWeapon(PanelWeapon& panel, const json& p, TemplateContext& x) {
+// The weapon inventory's and the weapon equip screen's own fields alike.
+template <class Panel>
+void ReadWeaponScreen(Panel& panel, const json& p, TemplateContext& x) {
     ReadShared(panel, p, x, {"btnSearchInput", "btnShowPopSearch", "fxShowPopSearch", "pvCard", "lbCraft",
                              "txtWeaponPageName"});
     V::ComponentRef(p, "seWeaponCraft", x, panel.seCraft);
@@ -90,7 +94,6 @@ void ReadWeapon(PanelWeapon& panel, const json& p, TemplateContext& x) {
     TACTICS_COMPONENT(seFlipPage);
     TACTICS_COMPONENT(seFlipPageCraft);
     TACTICS_OBJECT(topAnchor);
-    TACTICS_OBJECT(btnOnHero);
     TACTICS_OBJECTS(rootsBtnCard);
     TACTICS_COMPONENT(txtRefineStone);
     TACTICS_COMPONENT(txtChip);
@@ -99,20 +102,51 @@ void ReadWeapon(PanelWeapon& panel, const json& p, TemplateContext& x) {
     TACTICS_COMPONENT(seWeaponRent);
 }
 
-void ReadRune(PanelRune& panel, const json& p, TemplateContext& x) {
-    ReadShared(panel, p, x, {"searchInput", "btnPopSearch", "fxPopSearch", "pvRunePage", "txtCraft", "txtRunePageName"});
+void ReadWeapon(PanelWeapon& panel, const json& p, TemplateContext& x) {
+    ReadWeaponScreen(panel, p, x);
+    TACTICS_OBJECT(btnOnHero);
+}
+
+// The rune inventory's and the rune equip screen's own fields alike.
+template <class Panel>
+void ReadRuneScreen(Panel& panel, const json& p, TemplateContext& x, const char* title) {
+    ReadShared(panel, p, x, {"searchInput", "btnPopSearch", "fxPopSearch", "pvRunePage", "txtCraft", title});
     V::ComponentRef(p, "seRuneCraft", x, panel.seCraft);
     V::ComponentRef(p, "seRuneCraftRecover", x, panel.seCraftRecover);
     TACTICS_COMPONENT(seFlipPage);
     TACTICS_COMPONENT(seFlipPageCraft);
     TACTICS_OBJECT(topAnchor);
+    TACTICS_COMPONENT(labelCraftingNum);
+    if (auto found = p.find("runeFlowRnd"); found != p.end() && found->is_array())
+        for (const json& description : *found) panel.runeFlowRnd.push_back(x.SharedMaterial(description));
+}
+
+void ReadRune(PanelRune& panel, const json& p, TemplateContext& x) {
+    ReadRuneScreen(panel, p, x, "txtRunePageName");
     TACTICS_OBJECT(btnEquipRune);
     TACTICS_OBJECT(fxTitle_default);
     TACTICS_OBJECT(fxTitle_craft);
     TACTICS_OBJECTS(rootsRune);
-    TACTICS_COMPONENT(labelCraftingNum);
-    if (auto found = p.find("runeFlowRnd"); found != p.end() && found->is_array())
-        for (const json& description : *found) panel.runeFlowRnd.push_back(x.SharedMaterial(description));
+}
+
+void ReadEquipWeapon(PanelEquipWeapon& panel, const json& p, TemplateContext& x) {
+    ReadWeaponScreen(panel, p, x);
+    TACTICS_OBJECT(btnGoBack);
+    TACTICS_OBJECTS(rootsBtnEquip);
+    TACTICS_OBJECT(dropEquip);
+}
+
+void ReadEquipRune(PanelEquipRune& panel, const json& p, TemplateContext& x) {
+    ReadRuneScreen(panel, p, x, "titleLabel");
+    TACTICS_OBJECT(btnTitle);
+    TACTICS_OBJECT(dropRoot);
+    TACTICS_OBJECTS(btnPopWindow);
+    TACTICS_OBJECTS(rootsEquipRune);
+    TACTICS_COMPONENT(RestPoint);
+    TACTICS_COMPONENT(lbUniqueText);
+    TACTICS_COMPONENTS(Label_Rune_Type);
+    TACTICS_COMPONENTS(Label_Rune_Num);
+    TACTICS_COMPONENTS(Sprite_Rune_Type);
 }
 
 #undef TACTICS_OBJECT
@@ -125,6 +159,8 @@ void ReadRune(PanelRune& panel, const json& p, TemplateContext& x) {
 void RegisterCardScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelWeapon>("PanelWeapon", ReadWeapon);
     registry.Register<PanelRune>("PanelRune", ReadRune);
+    registry.Register<PanelEquipWeapon>("PanelEquipWeapon", ReadEquipWeapon);
+    registry.Register<PanelEquipRune>("PanelEquipRune", ReadEquipRune);
 }
 
 } // namespace game

@@ -28,6 +28,7 @@
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/framework/WidgetNeighbours.h"
+#include "ui/items/RuneListHandler.h"
 
 #include <glm/glm.hpp>
 
@@ -99,7 +100,7 @@ void PanelCardScreen::BindClick(const engine::Ref<engine::GameObject>& control, 
 
 std::vector<engine::GameObject*> PanelCardScreen::MakeCards(const char* part,
                                                            const std::vector<engine::Ref<engine::GameObject>>& holders,
-                                                           const std::string& name) {
+                                                           const std::string& name, bool flies) {
     std::vector<engine::GameObject*> made;
     for (std::size_t i = 0; i < holders.size(); ++i) {
         engine::GameObject* holder = holders[i].Get();
@@ -111,7 +112,7 @@ std::vector<engine::GameObject*> PanelCardScreen::MakeCards(const char* part,
             card->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         }
         made.push_back(card);
-        cards.emplace_back(card);
+        if (flies) cards.emplace_back(card);
     }
     return made;
 }
@@ -128,6 +129,18 @@ engine::GameObject* PanelCardScreen::MakeClone(const char* part, engine::Transfo
 SceneBase* PanelCardScreen::CurrentScene() {
     SceneController* controller = SceneController::Instance();
     return controller ? controller->CurScene() : nullptr;
+}
+
+void PanelCardScreen::RandomizeFlows(const std::vector<engine::Ref<RuneListHandler>>& items,
+                                     const std::vector<std::shared_ptr<engine::Material>>& materials) {
+    if (materials.empty()) return;
+    const int count = static_cast<int>(materials.size());
+    for (const auto& item : items) {
+        const RuneListHandler* rune = item.Get();
+        engine::GameObject* flow = rune ? rune->RuneFlow() : nullptr;
+        engine::UIWidget* picture = flow ? flow->GetComponent<engine::UIWidget>() : nullptr;
+        if (picture) picture->SetMaterial(materials[static_cast<std::size_t>(Random().Range(0, count))]);
+    }
 }
 
 void PanelCardScreen::BackToLastPage() {
@@ -172,6 +185,7 @@ void PanelCardScreen::OnItemFilterSelect(ItemFilter& filter, int index, std::uin
     ItemFilter* other = &filter == itemFilterFull.Get() ? itemFilterCompact.Get() : itemFilterFull.Get();
     if (other && other != &filter) other->SetFlags(flags);
     selection_ = flags;
+    extraRuneFlat_ = 0;
     if (IsWeaponScreen())
         lastPage_ = -1;
     else
@@ -333,6 +347,7 @@ void PanelCardScreen::EndPopup(bool show, bool special) {
 
 void PanelCardScreen::ClearSearchFlag() {
     selection_ = 0;
+    extraRuneFlat_ = 0;
     if (ItemFilter* compact = itemFilterCompact.Get()) {
         compact->GetGameObject().SetActive(true);
         compact->SetFlags(0);

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 class GameObject;
+class Material;
 class ParticleSystem;
 class RandomSource;
 class UIInput;
@@ -24,6 +26,7 @@ class UIWidget;
 namespace game {
 
 class ItemFilter;
+class RuneListHandler;
 class SceneBase;
 class QXUIPlaysound;
 class UIPageView;
@@ -86,7 +89,11 @@ public:
     std::string SearchText() const;
     // The weapon screens' mask and the rune screens' two.
     std::uint32_t WeaponMask() const { return CardScreenSearch::WeaponMask(selection_); }
-    CardScreenSearch::RuneMasks RuneMasks() const { return CardScreenSearch::RuneMask(selection_); }
+    CardScreenSearch::RuneMasks RuneMasks() const {
+        CardScreenSearch::RuneMasks masks = CardScreenSearch::RuneMask(selection_);
+        masks.flat |= extraRuneFlat_;
+        return masks;
+    }
     // The UI generator the show draws from (the shared one unless a test sets its own).
     void SetRandomSource(engine::RandomSource* source) { random_ = source; }
 
@@ -148,13 +155,16 @@ protected:
     // The part instantiated into each holder, named `name` and its index;
     // the copies join the card array in holder order.
     std::vector<engine::GameObject*> MakeCards(const char* part, const std::vector<engine::Ref<engine::GameObject>>& holders,
-                                               const std::string& name);
+                                               const std::string& name, bool flies = true);
     // A clone of a card for the fly-out: the part under `parent`, hidden,
     // and nothing of it touchable.
     static engine::GameObject* MakeClone(const char* part, engine::Transform& parent);
     // The inventories' back button: to the page remembered, else home.
     static void BackToLastPage();
     static SceneBase* CurrentScene();
+    // Each rune item's flow picture gets a material drawn from the UI generator.
+    void RandomizeFlows(const std::vector<engine::Ref<RuneListHandler>>& items,
+                        const std::vector<std::shared_ptr<engine::Material>>& materials);
     // Sets the page view's last page index from a list of `count` entries
     // at `perPage` a page, with the page the kind keeps.
     void ApplyPaging(int count, int perPage);
@@ -162,6 +172,12 @@ protected:
     // A tutorial's switch: selected in both filters without their callbacks
     // and added to the search; the page stays.
     void SelectWithoutCallback(int index);
+    // Flags a tutorial adds to the rune screens' flat mask beyond the
+    // switches; the next switch click or filter reset drops them.
+    void AddRuneFlatFlags(std::uint32_t flags) {
+        extraRuneFlat_ |= flags;
+        MarkUIDirty();
+    }
     void SetCurrentPage(int page) { currentPage_ = page; }
     void ResetShowState();
     void SetModeButtonEffects(bool special);
@@ -183,6 +199,7 @@ private:
 
     Kind kind_;
     std::uint64_t selection_ = 0;
+    std::uint32_t extraRuneFlat_ = 0;
     int lastPage_ = -1;
     int currentPage_ = 0;
     engine::RandomSource* random_ = nullptr;

@@ -97,20 +97,8 @@ void PanelRune::OnPanelEnable() {
     // would remember this page as the one to go back to.
     if (PanelFrame::panelFrameMode() != PanelFrame::eFrameMode::Rune) PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Rune);
     ResetPaperBurnAnimation();
-    RandomizeFlows();
+    RandomizeFlows(Items(), runeFlowRnd);
     MarkUIDirty();
-}
-
-void PanelRune::RandomizeFlows() {
-    if (runeFlowRnd.empty()) return;
-    engine::RandomSource& random = Random();
-    const int count = static_cast<int>(runeFlowRnd.size());
-    for (const auto& item : Items()) {
-        const RuneListHandler* rune = item.Get();
-        engine::GameObject* flow = rune ? rune->RuneFlow() : nullptr;
-        engine::UIWidget* picture = flow ? flow->GetComponent<engine::UIWidget>() : nullptr;
-        if (picture) picture->SetMaterial(runeFlowRnd[static_cast<std::size_t>(random.Range(0, count))]);
-    }
 }
 
 void PanelRune::OnPanelDirty() {

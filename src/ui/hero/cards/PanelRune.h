@@ -75,7 +75,6 @@ protected:
 private:
     void InitEventListener();
     void UpdateRuneItem(int startIndex);
-    void RandomizeFlows();
 
     static inline eRunePageMode _runeMode = eRunePageMode::NORMAL;
     std::vector<std::int32_t> _allShowRuneList;

@@ -1,5 +1,6 @@
 #include "ui/hero/cards/PanelWeapon.h"
 
+#include "ui/hero/cards/WeaponRentSlot.h"
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -123,10 +124,7 @@ void PanelWeapon::OnPanelDirty() {
 
     ManagerWeapon& weapons = ManagerWeapon::Instance();
     const int support = weapons.SupportWeaponID();
-    if (WeaponSmallHandler* rent = btnRent.Get()) {
-        rent->SetActive(support >= 1);
-        if (support >= 1) rent->SetInfo(support, true);
-    }
+    WeaponRentSlot::Show(btnRent.Get());
     // Only a support weapon the server does not hold yet goes out: a redraw
     // for every filter click would otherwise repeat the same command.
     if (support >= 1) weapons.SendSupportWeapon();
@@ -172,39 +170,12 @@ engine::GameObject* PanelWeapon::CloneCard(std::size_t i, engine::Transform& par
 }
 
 void PanelWeapon::OnDropRent(engine::GameObject& dragged) {
-    const WeaponSmallHandler* icon = nullptr;
-    for (std::size_t i = 0; i < dragged.GetTransform().ChildCount() && !icon; ++i)
-        icon = dragged.GetTransform().GetChild(i)->GetGameObject().GetComponent<WeaponSmallHandler>();
-    if (!icon) return;
-    ManagerWeapon& weapons = ManagerWeapon::Instance();
-    const SingleWeapon* weapon = weapons.GetItem(icon->GetWeaponID());
-    if (!weapon || weapon->Count() == 0) return;
-    // Sent at once: the equip screens never send it, and the next login's
-    // player state would otherwise bring the old weapon back.
-    weapons.ChooseSupportWeapon(weapon->ID());
+    if (!WeaponRentSlot::Lend(dragged)) return;
     Play(seWeaponRent);
     MarkUIDirty();
 }
 
-void PanelWeapon::OpenDetail(int id, eShowType type, int count) {
-    PanelManager* panels = PanelManager::Instance();
-    if (!panels || panels->PanelIsActive(ShowWeaponPram::PanelName)) return;
-    ShowWeaponPram pram;
-    pram.ItemId = id;
-    pram.ItemType = eShowItemType::WEAPON;
-    pram.ShowType = type;
-    pram.count = count;
-    panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
-}
-
-void PanelWeapon::OnClickRent() {
-    const int support = ManagerWeapon::Instance().SupportWeaponID();
-    if (support == 0) {
-        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(TextNoSupportWeapon), "");
-        return;
-    }
-    if (support >= 1) OpenDetail(support, eShowType::INFO, 1);
-}
+void PanelWeapon::OnClickRent() { WeaponRentSlot::Click(GetUIString(TextNoSupportWeapon)); }
 
 void PanelWeapon::OnHero() {
     SceneBase* scene = CurrentScene();
@@ -224,7 +195,7 @@ void PanelWeapon::onPanelTutorial(const std::vector<int>& parm) {
     } else if (parm[0] == 2) {
         if (_currList.empty()) return;
         const SingleWeapon* first = ManagerWeapon::Instance().GetItem(_currList.front());
-        if (first && first->ID() > 0) OpenDetail(first->ID(), eShowType::EQUIP, first->Count());
+        if (first && first->ID() > 0) WeaponRentSlot::OpenDetail(first->ID(), eShowType::EQUIP, first->Count());
     }
 }
 

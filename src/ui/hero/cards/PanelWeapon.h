@@ -72,7 +72,6 @@ protected:
 private:
     void InitEventListener();
     void ShowCounts();
-    void OpenDetail(int id, eShowType type, int count);
 
     std::vector<std::int32_t> _currList;
     std::vector<engine::Ref<WeaponCardHandler>> cards_;

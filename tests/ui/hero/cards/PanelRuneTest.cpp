@@ -249,10 +249,15 @@ TEST_F(PanelRuneTest, TheScreenAtItsDesignSizeMatchesItsReference) {
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
+    // The items' flow looks come from the UI generator: a seeded one draws alike on every run.
+    engine::RandomSource generator(11);
+    screen->SetRandomSource(&generator);
+    Reopen();
     Run(45);
     testing_support::ExpectMatchesReferenceImage(device->ReadPixels(),
                                                  testing_support::testDataDir() / "ui" / "rune_inventory.png",
                                                  "rune_inventory");
+    screen->SetRandomSource(nullptr);
 }
 
 } // namespace

@@ -278,6 +278,16 @@ TEST_F(PanelWeaponTest, TheRentSlotClickedWithoutAWeaponExplainsItAndWithOneOpen
     ASSERT_TRUE(RunUntil([this] { return Active(ShowWeaponPram::PanelName); }));
 }
 
+TEST_F(PanelWeaponTest, TheHeroButtonOpensTheHeroListForTheWeaponPagesAndBackReturns) {
+    screen->OnHero();
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "hero"; }));
+    lobby->BackLastSubScene(false);
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "weapon" && Active(PanelWeapon::PanelName); }));
+    Run(3);
+    screen->OnBack();
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "home"; }));
+}
+
 TEST_F(PanelWeaponTest, TheScreenAtItsDesignSizeMatchesItsReference) {
     auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
     ASSERT_TRUE(device);
