@@ -15,6 +15,7 @@
 #include "ui/framework/UIEnergyWater.h"
 #include "ui/items/HeroBigHandler.h"
 #include "ui/lobby/modes/PanelLobbyAdventureScreen.h"
+#include "ui/lobby/modes/PanelLobbyMatchScreen.h"
 #include "ui/lobby/modes/StageIconHandler.h"
 
 #include <nlohmann/json.hpp>
@@ -89,6 +90,42 @@ void ReadAdventure(PanelLobbyAdventureScreen& target, const json& p, engine::Tem
     TACTICS_OBJECT(btnReturnGroup);
 }
 
+void ReadMatch(PanelLobbyMatchScreen& target, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(PlayerInfo);
+    TACTICS_OBJECT(EnemyInfo);
+    TACTICS_OBJECT(PartnerInfo);
+    TACTICS_COMPONENT(lbEnemy1);
+    TACTICS_COMPONENT(lbEnemy2);
+    TACTICS_COMPONENT(lbPartner);
+    TACTICS_COMPONENT(PartnerHero);
+    TACTICS_OBJECT(topAnchor);
+    TACTICS_COMPONENT(MatchTitle);
+    TACTICS_COMPONENT(InviteFriendsv);
+    TACTICS_OBJECT(PopFriendPage);
+    TACTICS_OBJECT(btnFriendBack);
+    TACTICS_OBJECT(lbNoFriend);
+    TACTICS_OBJECT(btnBattleReady);
+    TACTICS_OBJECT(btnFreeStart);
+    TACTICS_OBJECT(btRankStart);
+    TACTICS_OBJECT(bt1v1AIStart);
+    TACTICS_OBJECT(btnFriendPvp);
+    TACTICS_OBJECT(btnPvpReward);
+    TACTICS_OBJECT(btnCancel);
+    TACTICS_OBJECT(btnExit);
+    TACTICS_OBJECT(btnInfoPage);
+    TACTICS_COMPONENT(lbPvpRewardNotice);
+    TACTICS_OBJECT(gpPvpRewardOpen);
+    TACTICS_OBJECT(gpPvpRewardClose);
+    TACTICS_OBJECT(bottomAnchor);
+    TACTICS_COMPONENT(HeroButtonAnim);
+    TACTICS_OBJECT(AILevelGroup);
+    TACTICS_OBJECTS(AISpriteback);
+    TACTICS_COMPONENTS(btnAILevel);
+    TACTICS_OBJECT(AIselectIndicator);
+    TACTICS_OBJECT(chestRewardRoot);
+    TACTICS_COMPONENT(infoPage);
+}
+
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 #undef TACTICS_OBJECTS
@@ -99,6 +136,7 @@ void ReadAdventure(PanelLobbyAdventureScreen& target, const json& p, engine::Tem
 void RegisterLobbyModeComponents(engine::ComponentRegistry& registry) {
     registry.Register<StageIconHandler>("StageIconHandler", ReadStageIcon);
     registry.Register<PanelLobbyAdventureScreen>("PanelLobby_Adventure", ReadAdventure);
+    registry.Register<PanelLobbyMatchScreen>("PanelLobby_Match", ReadMatch);
 }
 
 } // namespace game
