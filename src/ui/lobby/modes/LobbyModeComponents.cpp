@@ -16,6 +16,8 @@
 #include "ui/items/HeroBigHandler.h"
 #include "ui/lobby/modes/PanelLobbyAdventureScreen.h"
 #include "ui/lobby/modes/PanelLobbyMatchScreen.h"
+#include "ui/lobby/modes/PanelLobby_Daily.h"
+#include "ui/lobby/modes/PanelLobby_Event.h"
 #include "ui/lobby/modes/StageIconHandler.h"
 
 #include <nlohmann/json.hpp>
@@ -126,6 +128,28 @@ void ReadMatch(PanelLobbyMatchScreen& target, const json& p, engine::TemplateCon
     TACTICS_COMPONENT(infoPage);
 }
 
+// The daily and event pages name the same parts after their page.
+void ReadGroupPage(PanelLobbyGroupPage& target, const json& p, engine::TemplateContext& x, const char* page) {
+    const std::string name(page);
+    values::ObjectRef(p, name.c_str(), x, target.content);
+    values::ComponentRef(p, (name + "Title").c_str(), x, target.title);
+    values::ObjectRef(p, ("btn" + name + "Info").c_str(), x, target.btnInfo);
+    values::ObjectRefs(p, (name + "Spriteback").c_str(), x, target.spriteBack);
+    values::ComponentRef(p, ("lb" + name + "Energy").c_str(), x, target.lbCost);
+    values::ComponentRefs(p, name == "Daily" ? "btnDailyStage" : "btnEvent", x, target.rows);
+    TACTICS_COMPONENT(lbCostCaption);
+    TACTICS_COMPONENT(lbPlayerEnergy);
+    TACTICS_COMPONENT(uiEnergyWater);
+    TACTICS_OBJECT(btnPopEnergy);
+    TACTICS_OBJECT(groupBack);
+    TACTICS_OBJECT(selectIndicator);
+    TACTICS_COMPONENT(infoPage);
+    TACTICS_COMPONENT(HeroButtonAnim);
+    TACTICS_OBJECT(btnBattleStart);
+    values::ComponentRef(p, "lbDailyCount", x, target.lbCount);
+    if (auto v = values::Int(p, name == "Daily" ? "_btnBlankCount" : "blankCount", x)) target.blankCount = *v;
+}
+
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 #undef TACTICS_OBJECTS
@@ -137,6 +161,12 @@ void RegisterLobbyModeComponents(engine::ComponentRegistry& registry) {
     registry.Register<StageIconHandler>("StageIconHandler", ReadStageIcon);
     registry.Register<PanelLobbyAdventureScreen>("PanelLobby_Adventure", ReadAdventure);
     registry.Register<PanelLobbyMatchScreen>("PanelLobby_Match", ReadMatch);
+    registry.Register<PanelLobby_Daily>("PanelLobby_Daily", [](PanelLobby_Daily& page, const json& p, engine::TemplateContext& x) {
+        ReadGroupPage(page, p, x, "Daily");
+    });
+    registry.Register<PanelLobby_Event>("PanelLobby_Event", [](PanelLobby_Event& page, const json& p, engine::TemplateContext& x) {
+        ReadGroupPage(page, p, x, "Event");
+    });
 }
 
 } // namespace game
