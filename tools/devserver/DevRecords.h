@@ -4,6 +4,7 @@
 #include "net/NetByteWriter.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace devserver {
@@ -24,6 +25,13 @@ public:
     Records& Put(T value)
     {
         body_.Append(value);
+        return *this;
+    }
+    // A wire string: u16 byte length, then the UTF-8 bytes.
+    Records& Text(const std::string& text)
+    {
+        body_.Append(static_cast<std::uint16_t>(text.size()));
+        body_.AppendText(text);
         return *this;
     }
     Records& Bits(const game::ServerBitArray& bits)

@@ -132,6 +132,7 @@ void DevServerLogic::Close(int session)
     LeaveBattle(session);
     const bool fixturePlayer = FixturePlayer(session);
     const std::uint32_t player = sessions_[session].playerId;
+    DropSearch(session);
     sessions_.erase(session);
     drops_.erase(session);
     Note("session " + std::to_string(session) + " closed");
@@ -244,6 +245,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             return;
         case DevAdventure::SpecialRewardRequest:
             OnSpecialReward(session, request);
+            return;
+        case DevMatch::SearchRequest:
+            OnMatchSearch(session, request);
+            return;
+        case DevMatch::LeaveRequest:
+            OnLeaveRoom(session, request);
             return;
         case DevItems::WeaponRequest:
         case DevItems::RuneRequest:
@@ -1220,6 +1227,81 @@ void DevServerLogic::OnSpecialReward(int session, const DevRequest& request)
     Answer(session, request, fields);
     if (code == DevAdventure::Collected)
         Send(session, DevAdventure::StageMessage(sample, stage, progress));
+}
+
+void DevServerLogic::DropSearch(int session)
+{
+    for (auto& [type, waiting] : searches_)
+        std::erase_if(waiting, [session](const Search& search) { return search.session == session; });
+}
+
+void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
+{
+    if (request.body.size() < 4) {
+        Refuse(session, request);
+        return;
+    }
+    auto body = ReaderOf(request.body);
+    const std::int32_t fightType = body.ReadOr<std::uint8_t>();
+    const auto hero = body.ReadOr<std::uint16_t>();
+    const auto skin = body.ReadOr<std::uint8_t>();
+    const int players = DevMatch::PlayersOf(fightType);
+    if (players == 0) {
+        Note("session " + std::to_string(session) + " searched fight type " + std::to_string(fightType) +
+             ", which no search takes; refused");
+        const std::uint8_t fields[] = {1};
+        Answer(session, request, fields);
+        return;
+    }
+    DropSearch(session);
+    NetByteWriter fields(5);
+    fields.Append(std::uint8_t{0});
+    fields.Append(DevMatch::Stage);
+    Answer(session, request, fields.Bytes());
+    std::vector<Search>& waiting = searches_[fightType];
+    std::erase_if(waiting, [this](const Search& search) { return !sessions_.count(search.session); });
+    waiting.push_back({session, hero, skin});
+    Note("session " + std::to_string(session) + " searches fight type " + std::to_string(fightType) + " (" +
+         std::to_string(waiting.size()) + " of " + std::to_string(players) + ")");
+    if (static_cast<int>(waiting.size()) < players)
+        return;
+    const std::vector<Search> paired(waiting.begin(), waiting.begin() + players);
+    waiting.erase(waiting.begin(), waiting.begin() + players);
+    auto battle = std::make_shared<Battle>();
+    battle->stageId = DevMatch::Stage;
+    battle->fightType = fightType;
+    battle->seed = static_cast<std::int32_t>(random_() & 0x7FFFFFFF);
+    battle->name = "dev-pvp-" + std::to_string(++battlesOpened_);
+    battles_.push_back(battle);
+    std::vector<DevMatch::Player> list;
+    for (const Search& search : paired) {
+        LeaveBattle(search.session);
+        battle->sessions.push_back(search.session);
+        Session& member = sessions_[search.session];
+        member.battle = battle;
+        DevMatch::Player player;
+        player.playerId = member.playerId;
+        player.name = member.account ? member.account->name : "player " + std::to_string(member.playerId);
+        player.hero = search.hero;
+        player.skin = search.skin;
+        player.locked = true;
+        list.push_back(std::move(player));
+    }
+    Note("battle " + battle->name + " of fight type " + std::to_string(fightType) + " starts for " +
+         std::to_string(players) + " players");
+    for (const Search& search : paired) {
+        Send(search.session, DevMatch::PlayersMessage(static_cast<std::uint8_t>(players), list));
+        Send(search.session, DevMatch::JoinMessage(DevMatch::MapStateMatch));
+        Send(search.session, DevMatch::ReadyMessage(battle->stageId, battle->seed, battle->name));
+    }
+}
+
+void DevServerLogic::OnLeaveRoom(int session, const DevRequest& request)
+{
+    DropSearch(session);
+    LeaveBattle(session);
+    Acknowledge(session, request);
+    Send(session, DevMatch::LeaveMessage());
 }
 
 void DevServerLogic::OnGachaBuy(int session, const DevRequest& request)

@@ -6,6 +6,7 @@
 #include "devserver/DevChoice.h"
 #include "devserver/DevDailyBonus.h"
 #include "devserver/DevAdventure.h"
+#include "devserver/DevMatch.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
@@ -297,6 +298,14 @@ private:
     // progress; a bought stage (product 26) opens for the player.
     void OnSpecialReward(int session, const DevRequest& request);
     void OpenBoughtStage(int session, std::span<const std::uint8_t> body);
+    // Request 57: a search, answered with the PvP stage; once as many
+    // searches of its fight type wait as the type has players, they are put
+    // in one battle (73 key 1, 74, 73 key 2 with map state 5), whose passes
+    // are relayed as a stage entry's are.
+    void OnMatchSearch(int session, const DevRequest& request);
+    // Request 56: the player leaves its search or room (75 follows).
+    void OnLeaveRoom(int session, const DevRequest& request);
+    void DropSearch(int session);
     void OnGachaBuy(int session, const DevRequest& request);
     DevWallet::Purse& PurseOf(int session);
     // The player flag of the session: its account's, else the sample's.
@@ -361,6 +370,13 @@ private:
     int battlesOpened_ = 0;
     std::map<int, Session> sessions_;
     std::vector<std::shared_ptr<Battle>> battles_;
+    // The searches waiting for players, per fight type, in the order they came.
+    struct Search {
+        int session = 0;
+        std::uint16_t hero = 0;
+        std::uint8_t skin = 0;
+    };
+    std::map<std::int32_t, std::vector<Search>> searches_;
     nlohmann::json samplePlayer_;
     DevLogin login_;
     DevFriends friends_;

@@ -148,11 +148,14 @@ private:
     static inline ePlayerInfoMode playerInfoMode_ = ePlayerInfoMode::WPCT;
 };
 
-// The lobby match page's requests to start the next battle by itself: a
-// fight type (0: none) with the hero and skin to fight with. The result
-// screen sets them before it returns to the lobby.
-class PanelLobby_Match {
+// The lobby's PvP match room ("Panel_lobby_Match"): its class-wide state,
+// which other screens read and write whether or not the room is loaded.
+// The lobby's screens bring the page itself. AutoNext*: a search the room
+// starts by itself, a fight type (0: none) with the hero and skin to fight
+// with; the result screen sets them before it returns to the lobby.
+class PanelLobby_Match : public PanelBase {
 public:
+    static constexpr const char* PanelName = "Panel_lobby_Match";
     // The home page returns to the match room when it next draws.
     static inline bool BackToPvpLobby = false;
     static inline int AutoNextFight = 0;
@@ -161,6 +164,9 @@ public:
     // Runs for 10 s after the player invites a friend to a match: the friend
     // list offers no invitation meanwhile.
     static inline QXTimeCost MatchTimer;
+
+protected:
+    PanelLobby_Match() = default;
 };
 
 // The lobby legend page's invitation timer, as the match page's.

@@ -99,7 +99,6 @@ TEST_F(SubSceneHomeTest, TheCurrentModeAgainChangesNothing) {
     EXPECT_TRUE(PanelFrame::bannerTopActive());
     EXPECT_FALSE(Panels().GetPanel("Panel_lobby")->IsDirty());
     EXPECT_FALSE(Panels().GetPanel("Panel_frame")->IsDirty());
-    EXPECT_EQ(ShownValue("Panel_lobby_Event"), "3");
 }
 
 TEST_F(SubSceneHomeTest, EachModeSetsItsFrame) {

@@ -165,7 +165,9 @@ TEST_F(PanelLobbyScreenTest, TheMatchMenuMovesItsButtonInAndBlocksThenAPveModeKe
     for (auto* button : {&page->btnMenuStage, &page->btnMenuEvent, &page->btnMenuPvpEvent})
         EXPECT_EQ(At(*button).x, -650.0f);
     // The sub-menu's entries come in one after another.
-    EXPECT_EQ(At(page->btnLadder1v1Select), glm::vec3(0.0f, 10.0f, 0.0f));
+    // The match room opened on the ladder (function 22 is unlocked), whose
+    // entry stands out.
+    EXPECT_EQ(At(page->btnLadder1v1Select), glm::vec3(6.0f, 10.0f, 0.0f));
     EXPECT_EQ(At(page->btnFree1v1Select), glm::vec3(0.0f, -70.0f, 0.0f));
     EXPECT_EQ(At(page->btnPvpTutorialSelect), glm::vec3(0.0f, -150.0f, 0.0f));
 

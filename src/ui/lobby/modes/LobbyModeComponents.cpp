@@ -15,6 +15,9 @@
 #include "ui/framework/UIEnergyWater.h"
 #include "ui/items/HeroBigHandler.h"
 #include "ui/lobby/modes/PanelLobbyAdventureScreen.h"
+#include "ui/lobby/modes/PanelLobbyMatchScreen.h"
+#include "ui/lobby/modes/PanelLobby_Daily.h"
+#include "ui/lobby/modes/PanelLobby_Event.h"
 #include "ui/lobby/modes/StageIconHandler.h"
 
 #include <nlohmann/json.hpp>
@@ -89,6 +92,64 @@ void ReadAdventure(PanelLobbyAdventureScreen& target, const json& p, engine::Tem
     TACTICS_OBJECT(btnReturnGroup);
 }
 
+void ReadMatch(PanelLobbyMatchScreen& target, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(PlayerInfo);
+    TACTICS_OBJECT(EnemyInfo);
+    TACTICS_OBJECT(PartnerInfo);
+    TACTICS_COMPONENT(lbEnemy1);
+    TACTICS_COMPONENT(lbEnemy2);
+    TACTICS_COMPONENT(lbPartner);
+    TACTICS_COMPONENT(PartnerHero);
+    TACTICS_OBJECT(topAnchor);
+    TACTICS_COMPONENT(MatchTitle);
+    TACTICS_COMPONENT(InviteFriendsv);
+    TACTICS_OBJECT(PopFriendPage);
+    TACTICS_OBJECT(btnFriendBack);
+    TACTICS_OBJECT(lbNoFriend);
+    TACTICS_OBJECT(btnBattleReady);
+    TACTICS_OBJECT(btnFreeStart);
+    TACTICS_OBJECT(btRankStart);
+    TACTICS_OBJECT(bt1v1AIStart);
+    TACTICS_OBJECT(btnFriendPvp);
+    TACTICS_OBJECT(btnPvpReward);
+    TACTICS_OBJECT(btnCancel);
+    TACTICS_OBJECT(btnExit);
+    TACTICS_OBJECT(btnInfoPage);
+    TACTICS_COMPONENT(lbPvpRewardNotice);
+    TACTICS_OBJECT(gpPvpRewardOpen);
+    TACTICS_OBJECT(gpPvpRewardClose);
+    TACTICS_OBJECT(bottomAnchor);
+    TACTICS_COMPONENT(HeroButtonAnim);
+    TACTICS_OBJECT(AILevelGroup);
+    TACTICS_OBJECTS(AISpriteback);
+    TACTICS_COMPONENTS(btnAILevel);
+    TACTICS_OBJECT(AIselectIndicator);
+    TACTICS_OBJECT(chestRewardRoot);
+    TACTICS_COMPONENT(infoPage);
+}
+
+// The daily and event pages name the same parts after their page.
+void ReadGroupPage(PanelLobbyGroupPage& target, const json& p, engine::TemplateContext& x, const char* page) {
+    const std::string name(page);
+    values::ObjectRef(p, name.c_str(), x, target.content);
+    values::ComponentRef(p, (name + "Title").c_str(), x, target.title);
+    values::ObjectRef(p, ("btn" + name + "Info").c_str(), x, target.btnInfo);
+    values::ObjectRefs(p, (name + "Spriteback").c_str(), x, target.spriteBack);
+    values::ComponentRef(p, ("lb" + name + "Energy").c_str(), x, target.lbCost);
+    values::ComponentRefs(p, name == "Daily" ? "btnDailyStage" : "btnEvent", x, target.rows);
+    TACTICS_COMPONENT(lbCostCaption);
+    TACTICS_COMPONENT(lbPlayerEnergy);
+    TACTICS_COMPONENT(uiEnergyWater);
+    TACTICS_OBJECT(btnPopEnergy);
+    TACTICS_OBJECT(groupBack);
+    TACTICS_OBJECT(selectIndicator);
+    TACTICS_COMPONENT(infoPage);
+    TACTICS_COMPONENT(HeroButtonAnim);
+    TACTICS_OBJECT(btnBattleStart);
+    values::ComponentRef(p, "lbDailyCount", x, target.lbCount);
+    if (auto v = values::Int(p, name == "Daily" ? "_btnBlankCount" : "blankCount", x)) target.blankCount = *v;
+}
+
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 #undef TACTICS_OBJECTS
@@ -99,6 +160,13 @@ void ReadAdventure(PanelLobbyAdventureScreen& target, const json& p, engine::Tem
 void RegisterLobbyModeComponents(engine::ComponentRegistry& registry) {
     registry.Register<StageIconHandler>("StageIconHandler", ReadStageIcon);
     registry.Register<PanelLobbyAdventureScreen>("PanelLobby_Adventure", ReadAdventure);
+    registry.Register<PanelLobbyMatchScreen>("PanelLobby_Match", ReadMatch);
+    registry.Register<PanelLobby_Daily>("PanelLobby_Daily", [](PanelLobby_Daily& page, const json& p, engine::TemplateContext& x) {
+        ReadGroupPage(page, p, x, "Daily");
+    });
+    registry.Register<PanelLobby_Event>("PanelLobby_Event", [](PanelLobby_Event& page, const json& p, engine::TemplateContext& x) {
+        ReadGroupPage(page, p, x, "Event");
+    });
 }
 
 } // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// The match room's messages as the development server sends them: the
+// room's players (73 key 1), the join (74), the start of the battle (73
+// key 2 with map state 5) and the leave (75).
+class DevMatch {
+public:
+    static constexpr std::uint16_t SearchRequest = 57;
+    static constexpr std::uint16_t LeaveRequest = 56;
+    static constexpr std::uint16_t MatchActivityMessage = 73;
+    static constexpr std::uint16_t BattleJoinMessage = 74;
+    static constexpr std::uint16_t BattleLeaveMessage = 75;
+    static constexpr std::uint8_t MapStateMatch = 3;
+    static constexpr std::uint8_t MapStateReady = 5;
+    // The sample stage a PvP battle is fought on: its script places the
+    // heroes of team 1 against its monsters, so every player stands there.
+    static constexpr std::int32_t Stage = 105;
+    static constexpr std::uint8_t Team = 1;
+
+    struct Player {
+        std::uint32_t playerId = 0;
+        std::string name;
+        std::uint16_t hero = 0;
+        std::uint8_t skin = 0;
+        bool locked = false;
+    };
+
+    // How many players a search of the fight type waits for: 2 for the 1v1
+    // types (2, 3), 4 for the 2v2 types (5, 6), 0 for a type no search takes.
+    static int PlayersOf(std::int32_t fightType);
+    static std::vector<std::uint8_t> PlayersMessage(std::uint8_t slots, const std::vector<Player>& players);
+    static std::vector<std::uint8_t> JoinMessage(std::uint8_t mapState);
+    // Map state 5: no computer team, the stage, the seed and the battle's name.
+    static std::vector<std::uint8_t> ReadyMessage(std::int32_t stage, std::int32_t seed, const std::string& name);
+    static std::vector<std::uint8_t> LeaveMessage();
+};
+
+} // namespace devserver
