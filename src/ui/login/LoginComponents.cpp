@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/TweenComponent.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
 #include "engine/ui/UIProgressBar.h"
@@ -59,6 +60,20 @@ void RegisterLoginComponents(engine::ComponentRegistry& registry) {
             ComponentRef(p, "lbGuestAccount", x, panel.lbGuestAccount);
             ComponentRef(p, "lbGuestPwd", x, panel.lbGuestPwd);
             ObjectRef(p, "btnGuestEnter", x, panel.btnGuestEnter);
+            ObjectRef(p, "tfTutorial", x, panel.tfTutorial);
+            ObjectRef(p, "btnTutorial", x, panel.btnTutorial);
+            ObjectRef(p, "btnBackTut", x, panel.btnBackTut);
+            engine::TemplateValues::ObjectRefs(p, "btnLevel", x, panel.btnLevel);
+            ObjectRef(p, "gpLanguage", x, panel.gpLanguage);
+            ObjectRef(p, "btnLanguage", x, panel.btnLanguage);
+            ObjectRef(p, "btnLeaveLangs", x, panel.btnLeaveLangs);
+            engine::TemplateValues::ObjectRefs(p, "btnLangs", x, panel.btnLangs);
+            ObjectRef(p, "btnIntroAnim", x, panel.btnIntroAnim);
+            ObjectRef(p, "btnIntroAnimClose", x, panel.btnIntroAnimClose);
+            ObjectRef(p, "introAnimBlocker", x, panel.introAnimBlocker);
+            ComponentRef(p, "bgTweener", x, panel.bgTweener);
+            if (const auto disabled = engine::TemplateValues::Bool(p, "DISABLE_INTRO_ANIM", x))
+                panel.DISABLE_INTRO_ANIM = *disabled;
         });
     registry.Register<PanelLoading>(
         "PanelLoading", [](PanelLoading& panel, const nlohmann::json& p, engine::TemplateContext& x) {
