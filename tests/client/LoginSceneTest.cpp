@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/NetManager.h"
@@ -92,8 +93,11 @@ protected:
             serverRequests.push_back(static_cast<int>(request.command));
         });
         PanelLogin::SetServerList({{"Development", "127.0.0.1", server.Port(), "localhost"}});
+        // Seen before: the first start's intro (PanelLoginTest's) would cover the screen.
+        ClientPrefs::SetIntroAnim(true);
     }
     ~LoginSceneTest() override {
+        ClientPrefs::SetIntroAnim(false);
         PanelLogin::SetServerList({});
         QXPlugin::SetAccbinderURL(std::string());
         QXPlugin::InstallBinder(nullptr);
@@ -180,6 +184,56 @@ TEST_F(LoginSceneTest, ThePlatformButtonSignsInAtThePublisherThenAtTheBinderAndR
     RunUntil([] { return false; }, 2);
     EXPECT_TRUE(Active(Panel()->btnGameStart));
     EXPECT_FALSE(Active(Panel()->btnOrvoGame));
+}
+
+// The platform guest button's two questions, answered as the player would.
+class PlatformGuestTest : public LoginSceneTest {
+protected:
+    void EnterWithTheSdk() {
+        ASSERT_TRUE(
+            RunUntil([] { return CurrentSceneName() == "prelogin" && QXOrvoGamePlugin::varnelInitialized(); }, 600));
+        EnterLogin();
+    }
+    // Answers the yes/no page once it asks; false when it never did.
+    bool Answer(bool yes) {
+        const auto asks = [] {
+            const auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_yesnoPage && box->_yesnoPage->ActiveSelf();
+        };
+        if (!RunUntil(asks, 300)) return false;
+        auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+        engine::UICamera::Notify((yes ? box->_yesnoPageBtnYes : box->_yesnoPageBtnNo).Get(),
+                                 [](engine::UIEventHandler& handler) { handler.OnClick(); });
+        // The page takes the answer as it closes.
+        return RunUntil([box] { return !box->IsWaitingForAnswer(); }, 300);
+    }
+};
+
+TEST_F(PlatformGuestTest, YesSignsInWithThePlatformAccount) {
+    EnterWithTheSdk();
+    Click(Panel()->btnOrvoGuest);
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(RunUntil([this] { return binder.Requests() > 0; }, 600));
+    const auto p = nlohmann::ordered_json::parse(binder.LastParameter(8));
+    EXPECT_EQ(p["szUserKey"], "orvo-dev1");
+}
+
+TEST_F(PlatformGuestTest, NoTwiceDoesNothingAndNoThenYesSignsInAsThePlatformsGuest) {
+    EnterWithTheSdk();
+    Click(Panel()->btnOrvoGuest);
+    ASSERT_TRUE(Answer(false));
+    ASSERT_TRUE(Answer(false));
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(binder.Requests(), 0);
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title_Ok) << "nothing changed";
+
+    Click(Panel()->btnOrvoGuest);
+    ASSERT_TRUE(Answer(false));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(RunUntil([this] { return binder.Requests() > 0; }, 600));
+    const auto p = nlohmann::ordered_json::parse(binder.LastParameter(8));
+    EXPECT_EQ(p["1"], 6);
+    EXPECT_EQ(p["szUserKey"].get<std::string>().rfind("guest-", 0), 0u) << p.dump();
 }
 
 TEST_F(LoginSceneTest, ANewGuestSeesItsAccountThenEntersTheGameAndTheNextStartSignsInAtOnce) {

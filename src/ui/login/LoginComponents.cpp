@@ -60,6 +60,22 @@ void RegisterLoginComponents(engine::ComponentRegistry& registry) {
             ComponentRef(p, "lbGuestAccount", x, panel.lbGuestAccount);
             ComponentRef(p, "lbGuestPwd", x, panel.lbGuestPwd);
             ObjectRef(p, "btnGuestEnter", x, panel.btnGuestEnter);
+            ObjectRef(p, "btnGuestTakePhoto", x, panel.btnGuestTakePhoto);
+            ObjectRef(p, "btnSetTest", x, panel.btnSetTest);
+            ObjectRef(p, "btnTestEvent", x, panel.btnTestEvent);
+            ObjectRef(p, "btnReplay", x, panel.btnReplay);
+            ObjectRef(p, "tfSelectServer", x, panel.tfSelectServer);
+            ComponentRefs(p, "svLoginServerlist", x, panel.svLoginServerlist);
+            ComponentRef(p, "lbCurSelectServer", x, panel.lbCurSelectServer);
+            ObjectRef(p, "btnSelectLoginServer", x, panel.btnSelectLoginServer);
+            ObjectRef(p, "btnLeaveSelectServer", x, panel.btnLeaveSelectServer);
+            if (const auto texture = engine::TemplateValues::String(p, "cursorTexture", x)) panel.cursorTexture = *texture;
+            if (const auto spot = engine::TemplateValues::Vec2(p, "hotSpot", x))
+                panel.hotSpot = glm::ivec2(static_cast<int>(spot->x), static_cast<int>(spot->y));
+            if (const auto mode = engine::TemplateValues::String(p, "cursorMode", x)) {
+                if (*mode == "ForceSoftware") panel.cursorMode = engine::Cursor::Mode::ForceSoftware;
+                else if (*mode != "Auto") x.Error("\"cursorMode\" is Auto or ForceSoftware");
+            }
             ObjectRef(p, "tfTutorial", x, panel.tfTutorial);
             ObjectRef(p, "btnTutorial", x, panel.btnTutorial);
             ObjectRef(p, "btnBackTut", x, panel.btnBackTut);

@@ -1,5 +1,7 @@
 #include "ui/login/PanelLogin.h"
 
+#include "battle/flow/GameGlobal.h"
+#include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
@@ -11,7 +13,12 @@
 #include "design/PanelUiDefine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/platform/DeviceLocale.h"
+#include "engine/platform/Gallery.h"
+#include "engine/render/Image.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/system/DataFolder.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/TweenComponent.h"
@@ -30,7 +37,11 @@
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UISwitch.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace game {
 
@@ -104,6 +115,7 @@ void PanelLogin::SetTexts() {
         {&btnStart, 20},     {&btnGuest, 2},        {&btnGid, 6},         {&btnOrvoGame, 16},   {&btnGameStart, 17},
         {&btnOrvoGuest, 24}, {&btnFacebook, 25},    {&btnWyGame, 26},     {&btnAccount, 23},    {&btnFight, 21},
         {&btnClearData, 22}, {&btnLeaveServer, 9},  {&btnGIDEnter, 1},    {&btnCloseGID, 9},    {&btnGuestEnter, 8},
+        {&btnGuestTakePhoto, 32}, {&btnReplay, 33}, {&btnSelectLoginServer, 34}, {&btnLeaveSelectServer, 9},
         {&btnIntroAnimClose, 28}, {&btnLanguage, 29}, {&btnIntroAnim, 30}, {&btnTutorial, 31}, {&btnLeaveLangs, 9},
         {&btnBackTut, 9},
     };
@@ -114,6 +126,7 @@ void PanelLogin::SetTexts() {
         {"tfGIDLogin/tfGIDAccount/caption", 6},  {"tfGIDLogin/tfGIDAccount/gidCaption", 18},
         {"tfGIDLogin/tfGIDAccount/pwdCaption", 19}, {"tfGIDLogin/showGusetAccount/caption", 15},
         {"tfDevSelectServer/caption", 4},        {"gpLanguage/caption", 27},
+        {"tfSelectServer/caption", 4},
     };
     for (const auto& [path, text] : captions) {
         engine::Transform* found = GetTransform().Find(path);
@@ -135,6 +148,19 @@ void PanelLogin::InitEventListener() {
     plain(btnCloseGID, &PanelLogin::OnClickLeaveGID);
     plain(btnGuestEnter, &PanelLogin::OnClickEnterGuestLogin);
     plain(btnClearData, &PanelLogin::OnClearData);
+    plain(btnGuestTakePhoto, &PanelLogin::OnClickTakeGIDPhoto);
+    plain(btnSelectLoginServer, &PanelLogin::OnClickSelectLoginServer);
+    plain(btnLeaveSelectServer, &PanelLogin::OnClickLeaveSelectLoginServer);
+    const auto task = [this](const engine::Ref<engine::GameObject>& object, Task (PanelLogin::*handler)()) {
+        if (engine::GameObject* o = object.Get())
+            UIEvent(*o)->runClick = [this, handler](engine::GameObject&) { return RoutinePtr((this->*handler)()); };
+    };
+    task(btnSetTest, &PanelLogin::OnBtnSettest);
+    task(btnTestEvent, &PanelLogin::OnBtnTestEvent);
+    task(btnReplay, &PanelLogin::OnBtnReplay);
+    // No server is offered for choice here: every row stays hidden.
+    for (const auto& row : svLoginServerlist)
+        if (row) row->GetGameObject().SetActive(false);
     plain(btnTutorial, &PanelLogin::OnTutorial);
     plain(btnBackTut, &PanelLogin::OnBackTutorial);
     plain(btnIntroAnim, &PanelLogin::OnPlayIntroAnimation);
@@ -198,6 +224,8 @@ void PanelLogin::OnPanelEnable() {
         const std::string gid = ClientPrefs::PlayerGID();
         label->SetText(gid.empty() ? std::string() : "GID: " + gid);
     }
+    Show(lbCurSelectServer, false);
+    Show(btnSelectLoginServer, false);
     UpdateLoginBtn();
     OnBtnStart();
     MarkUIDirty();
@@ -205,7 +233,8 @@ void PanelLogin::OnPanelEnable() {
 
 void PanelLogin::UpdateLoginBtn() {
     for (const auto& button : {btnAccount, btnFacebook, btnGuest, btnWyGame, btnGid, btnGameStart, btnOrvoGame,
-                               btnOrvoGuest, btnFight, btnLanguage, btnIntroAnim, btnClearData})
+                               btnOrvoGuest, btnFight, btnSetTest, btnTestEvent, btnReplay, btnLanguage,
+                               btnIntroAnim, btnClearData})
         Show(button, false);
     Show(lbPlayerGID, true);
     Show(tfLogin, false);
@@ -221,6 +250,8 @@ void PanelLogin::OnBtnStart() {
 
 void PanelLogin::OnPanelDirty() {
     UpdateLoginStaus();
+    if (engine::GameObject* o = btnSetTest.Get()) SetButtonText(o, std::to_string(GameGlobal::Instance().TestHeroID()));
+    if (engine::GameObject* o = btnTestEvent.Get()) SetButtonText(o, std::to_string(ClientPrefs::TestStage()));
     // One way in: the platform's sign-in, or the game start once the
     // publisher holds a token (it marks the screen dirty when that changes).
     const bool tokenHeld = !QXOrvoGamePlugin::getOwnerAccessToken().empty();
@@ -237,6 +268,9 @@ void PanelLogin::UpdateLoginStaus() {
             if (row && row->GetGameObject().ActiveSelf()) Enable(&row->GetGameObject(), idle);
     } else if (Shown(tfGIDLogin)) {
         Enable(btnGIDEnter.Get(), idle);
+    } else if (Shown(tfSelectServer)) {
+        for (const auto& row : svLoginServerlist)
+            if (row && row->GetGameObject().ActiveSelf()) Enable(&row->GetGameObject(), idle);
     }
 }
 
@@ -362,6 +396,39 @@ void PanelLogin::OnClickEnterGuestLogin() {
     if (SceneGlobal* global = SceneGlobal::Instance()) global->LoginServer();
 }
 
+void PanelLogin::OnClickTakeGIDPhoto() {
+    if (QXPlugin::CurrentTokenType() != QXPlugin::TOKEN_TYPE_GUEST) return;
+    // The game id becomes a file name: only digits are taken.
+    const std::string gid = ClientPrefs::PlayerGID();
+    if (gid.empty() || !std::all_of(gid.begin(), gid.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        Log::Warn("the guest's game id is no number: no photo");
+        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(14), std::string());
+        return;
+    }
+    const std::string name = "vyr_" + gid + ".png";
+    GetWorker() / RoutinePtr(TakePhoto(engine::DataFolder::PersistentDataPath() / name, name));
+}
+
+Task PanelLogin::TakePhoto(std::filesystem::path path, std::string name) {
+    std::error_code error;
+    // An old photo must not pass for the new one.
+    std::filesystem::remove(path, error);
+    bool saved = false;
+    if (engine::ScreenCapture::CaptureScreenshot(path)) {
+        // A frame comes within a few; a run that draws none gives up.
+        float waited = 0.0f;
+        while (!std::filesystem::exists(path, error) && waited < PhotoWaitSeconds) {
+            co_yield QxWaitForSeconds(PhotoPollSeconds);
+            waited += PhotoPollSeconds;
+        }
+        if (std::filesystem::exists(path, error)) saved = engine::Gallery::SaveImage(path, PhotoTitle);
+        else Log::Warn("the photo {0} did not appear in {1} s", name, PhotoWaitSeconds);
+    }
+    // The photo shows the guest's password: no copy stays in the game's folder.
+    std::filesystem::remove(path, error);
+    SceneServices::Global().RequestMsgbox_Confirm(GetUIString(saved ? 13 : 14), std::string());
+}
+
 void PanelLogin::OnBtnAccount() {
     SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
     if (engine::UIInput* field = lbAccount.Get()) field->SetValue(ClientPrefs::LoginAccount());
@@ -403,12 +470,83 @@ void PanelLogin::OnClearData() {
 }
 
 void PanelLogin::ShowDev() {
-    for (const auto& button : {btnAccount, btnFight, btnFacebook})
+    for (const auto& button : {btnAccount, btnFight, btnSetTest, btnReplay, btnFacebook})
         if (engine::GameObject* o = button.Get()) o->SetActive(!o->ActiveSelf());
     MarkUIDirty();
 }
 
-void PanelLogin::OnPanelStart() { GetWorker() + RoutinePtr(coWaitMsgboxIntroAnim()); }
+namespace {
+
+// A whole decimal number of int's range, nothing else.
+std::optional<int> Decimal(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, fault] = std::from_chars(text.data(), end, value);
+    if (text.empty() || fault != std::errc() || rest != end) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+ISceneGlobal::MsgboxPtr PanelLogin::AskTestValue(const std::string& title, const std::string& text) {
+    return SceneServices::Global().RequestMsgbox_InputPage(title, text, 0, std::string(), 0);
+}
+
+Task PanelLogin::OnBtnTestEvent() {
+    auto box = AskTestValue("設定場測場景", "StageID");
+    co_yield box;
+    if (const std::optional<int> stage = Decimal(box->arg)) ClientPrefs::SetTestStage(*stage);
+    MarkUIDirty();
+}
+
+Task PanelLogin::OnBtnSettest() {
+    auto box = AskTestValue("設定場測英雄", "HeroID");
+    co_yield box;
+    if (const std::optional<int> hero = Decimal(box->arg)) GameGlobal::Instance().SetTestHeroID(*hero);
+    MarkUIDirty();
+}
+
+Task PanelLogin::OnBtnReplay() {
+    auto box = AskTestValue("設定戰報Name", "ReplayName");
+    co_yield box;
+    onSetReplayID(box->ack, box->arg);
+}
+
+bool PanelLogin::onSetReplayID(MsgboxAck, const std::string& text) {
+#ifdef TACTICS_DEVELOPMENT
+    // The typed name is checked as --battle-log's is before it names a resource.
+    return ReplayBattleLauncher::Instance().PlayTypedBattleLog(text);
+#else
+    Log::Warn("battle logs are played in development builds only");
+    return false;
+#endif
+}
+
+void PanelLogin::OnClickSelectLoginServer() {
+    Show(tfLogin, false);
+    Show(tfSelectServer, true);
+}
+
+void PanelLogin::OnClickLeaveSelectLoginServer() {
+    Show(tfSelectServer, false);
+    OnBtnStart();
+}
+
+void PanelLogin::OnPanelStart() {
+    SetCursor();
+    GetWorker() + RoutinePtr(coWaitMsgboxIntroAnim());
+}
+
+void PanelLogin::SetCursor() const {
+    if (cursorTexture.empty()) return;
+    const engine::ResourceData data = engine::ResourceStore::Shared().Load(cursorTexture);
+    const std::optional<engine::Image> image = data ? engine::Image::DecodePng(data.Bytes()) : std::nullopt;
+    if (!image) {
+        Log::Warn("the cursor '{0}' cannot be read", cursorTexture);
+        return;
+    }
+    engine::Cursor::SetImage(*image, hotSpot, cursorMode);
+}
 
 Task PanelLogin::coWaitMsgboxIntroAnim() {
     while (PanelManager::Instance()->PanelIsActive(PanelMsgbox::PanelName)) co_yield QxWaitForSeconds(MsgboxPollSeconds);
@@ -554,6 +692,14 @@ std::vector<std::string> PanelLogin::MissingParts() const {
     need(lbGuestAccount, "lbGuestAccount");
     need(lbGuestPwd, "lbGuestPwd");
     need(btnGuestEnter, "btnGuestEnter");
+    need(btnGuestTakePhoto, "btnGuestTakePhoto");
+    need(btnSetTest, "btnSetTest");
+    need(btnTestEvent, "btnTestEvent");
+    need(btnReplay, "btnReplay");
+    need(tfSelectServer, "tfSelectServer");
+    need(lbCurSelectServer, "lbCurSelectServer");
+    need(btnSelectLoginServer, "btnSelectLoginServer");
+    need(btnLeaveSelectServer, "btnLeaveSelectServer");
     need(tfTutorial, "tfTutorial");
     need(btnTutorial, "btnTutorial");
     need(btnBackTut, "btnBackTut");

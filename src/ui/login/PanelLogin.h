@@ -2,12 +2,19 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
+#include "scenes/MsgboxAck.h"
 #include "scenes/QXPlugin.h"
+#include "scenes/SceneServices.h"
 #include "scenes/SceneLogin.h"
 #include "scenes/VyrGlobal.h"
 #include "ui/framework/PanelBase.h"
 
+#include "engine/platform/Cursor.h"
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -79,6 +86,16 @@ public:
     engine::Ref<engine::GameObject> btnGameStart;
     engine::Ref<engine::GameObject> btnAccount;
     engine::Ref<engine::GameObject> btnFight;
+    // The developer's test hero, test stage and replay.
+    engine::Ref<engine::GameObject> btnSetTest;
+    engine::Ref<engine::GameObject> btnTestEvent;
+    engine::Ref<engine::GameObject> btnReplay;
+    // The server choice: this edition offers none, so its list stays empty.
+    engine::Ref<engine::GameObject> tfSelectServer;
+    std::vector<engine::Ref<ServerListHandler>> svLoginServerlist;
+    engine::Ref<engine::UILabel> lbCurSelectServer;
+    engine::Ref<engine::GameObject> btnSelectLoginServer;
+    engine::Ref<engine::GameObject> btnLeaveSelectServer;
     engine::Ref<engine::GameObject> btnClearData;
     engine::Ref<engine::GameObject> btnLeaveServer;
     // The developer's typed account (the saved one to begin with).
@@ -91,6 +108,7 @@ public:
     engine::Ref<engine::UILabel> lbGuestAccount;
     engine::Ref<engine::UILabel> lbGuestPwd;
     engine::Ref<engine::GameObject> btnGuestEnter;
+    engine::Ref<engine::GameObject> btnGuestTakePhoto;
     // The tutorial-stage group: one button per tutorial stage from 61 on.
     engine::Ref<engine::GameObject> tfTutorial;
     engine::Ref<engine::GameObject> btnTutorial;
@@ -109,6 +127,11 @@ public:
     engine::Ref<engine::TweenComponent> bgTweener;
     // Set in the template: the intro never plays.
     bool DISABLE_INTRO_ANIM = false;
+    // The pointer cursor while the game runs: a PNG of the resources, its
+    // hot spot in pixels from the top left, and how it is drawn.
+    std::string cursorTexture;
+    glm::ivec2 hotSpot{0, 0};
+    engine::Cursor::Mode cursorMode = engine::Cursor::Mode::Auto;
 
     static constexpr const char* IntroAnimationAsset = "gui/parts/IntroAnimation_orvo";
     // The intro's length: the screen comes up a second before it closes.
@@ -116,6 +139,11 @@ public:
     static constexpr float IntroCloseSeconds = 38.0f;
     static constexpr int LoginMusic = 50;
     static constexpr int FirstTutorialStage = 61;
+    // The photo of a new guest account: how long the screenshot may take to
+    // appear, and how often it is looked for.
+    static constexpr float PhotoWaitSeconds = 5.0f;
+    static constexpr float PhotoPollSeconds = 0.1f;
+    static constexpr const char* PhotoTitle = "vyr photo";
 
     // The developer's game servers (the client's --server).
     static void SetServerList(std::vector<ServerEntryData> servers);
@@ -138,6 +166,9 @@ public:
     bool OnClickGIDLogin();
     void OnClickLeaveGID();
     void OnClickEnterGuestLogin();
+    // The new guest account's page into the gallery (a guest login only).
+    void OnClickTakeGIDPhoto();
+    Task TakePhoto(std::filesystem::path path, std::string name);
     void OnClearData();
     // The platform's sign-in: type 1 with the platform account, 0 as the
     // platform's guest.
@@ -147,6 +178,16 @@ public:
     // battle, hero, stage and replay, the social sign-in. Development builds
     // reach it by a long press on the version.
     void ShowDev();
+
+    // The developer's test inputs (the panel's ordered tasks): a typed
+    // decimal becomes the test hero or stage; a typed name plays that
+    // built-in battle log.
+    Task OnBtnSettest();
+    Task OnBtnTestEvent();
+    Task OnBtnReplay();
+    bool onSetReplayID(MsgboxAck ack, const std::string& text);
+    void OnClickSelectLoginServer();
+    void OnClickLeaveSelectLoginServer();
 
     void OnPlayIntroAnimation();
     void OnCloseIntroAnimation();
@@ -175,12 +216,15 @@ protected:
 private:
     // The captions of the buttons and pages, from the screen's UI strings.
     void SetTexts();
+    void SetCursor() const;
     void InitEventListener();
     void UpdateLoginBtn();
     void UpdateLoginStaus();
     void OpenGIDPage();
     static bool LoginUnderWay();
     Task coWaitMsgboxIntroAnim();
+    // Asks for a developer's test value; empty when not answered with text.
+    static ISceneGlobal::MsgboxPtr AskTestValue(const std::string& title, const std::string& text);
 
     engine::Ref<engine::GameObject> ins_IntroAnim;
     // Where the first language button stands in the template.

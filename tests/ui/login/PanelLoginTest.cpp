@@ -14,12 +14,18 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenComponent.h"
+#include "engine/platform/Cursor.h"
+#include "engine/render/Image.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "player/profile/StageManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "RecordedFunnel.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
 #include "scenes/PlatformAnalytics.h"
+#include "scenes/QXPlugin.h"
+#include "support/TestSupport.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/VyrGlobal.h"
 #include "support/ReferenceImage.h"
@@ -30,6 +36,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +90,13 @@ protected:
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(funnel->events.begin(), funnel->events.end(), event));
     }
+    // The screen drawn at its design size.
+    struct Drawn {
+        std::unique_ptr<engine::RenderDevice> device =
+            engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+        engine::RenderSystem renderer{*device};
+    };
+
     int MusicPlays() const { return static_cast<int>(std::count(game->music.begin(), game->music.end(), LoginMusic)); }
 
     std::shared_ptr<RecordedFunnel> funnel = std::make_shared<RecordedFunnel>();
@@ -256,22 +272,208 @@ TEST_F(PanelLoginTest, TheFirstTutorialStageButtonStartsStageSixtyOneFromNoStep)
     EXPECT_FALSE(Shown(screen->tfTutorial));
 }
 
-TEST_F(PanelLoginTest, TheIntroTheLanguagesAndTheLoginGroupAtTheDesignSizeMatchTheirReferences) {
+TEST_F(PanelLoginTest, ShowDevTogglesTheDeveloperButtonsAndTheirInputsSetTheTestHeroAndStage) {
+    ClientPrefs::SetIntroAnim(true);
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const std::vector<engine::Ref<engine::GameObject>> developer = {screen->btnAccount, screen->btnFight,
+                                                                  screen->btnSetTest, screen->btnReplay,
+                                                                  screen->btnFacebook};
+    for (const auto& button : developer) EXPECT_FALSE(Shown(button));
+#ifdef TACTICS_DEVELOPMENT
+    QxEventListener::Get(screen->lbVersion->GetGameObject())->OnLongPress();
+#else
+    screen->ShowDev();
+#endif
+    for (const auto& button : developer) EXPECT_TRUE(Shown(button)) << button->Name();
+    EXPECT_TRUE(Shown(screen->btnOrvoGame)) << "the way in stays";
+
+    const int stage = ClientPrefs::TestStage();
+    const int hero = GameGlobal::Instance().TestHeroID();
+    global->answer = MsgboxAck::Yes;
+    struct Case {
+        std::string typed;
+        int stage;
+        int hero;
+    };
+    for (const Case& c : {Case{"4x", stage, hero}, Case{"", stage, hero}, Case{"62", 62, 7}}) {
+        SCOPED_TRACE(c.typed);
+        global->answerText = c.typed;
+        Click(screen->btnTestEvent);
+        Run(2);
+        global->answerText = c.typed == "62" ? "7" : c.typed;
+        Click(screen->btnSetTest);
+        Run(2);
+        EXPECT_EQ(ClientPrefs::TestStage(), c.stage);
+        EXPECT_EQ(GameGlobal::Instance().TestHeroID(), c.hero);
+    }
+    EXPECT_EQ(screen->btnTestEvent->GetComponentInChildren<engine::UILabel>(true)->Text(), "62");
+    EXPECT_EQ(screen->btnSetTest->GetComponentInChildren<engine::UILabel>()->Text(), "7");
+    EXPECT_FALSE(screen->onSetReplayID(MsgboxAck::Yes, "../battlereplay/x")) << "a typed name is no path";
+    ClientPrefs::SetTestStage(stage);
+    GameGlobal::Instance().SetTestHeroID(hero);
+
+    screen->ShowDev();
+    for (const auto& button : developer) EXPECT_FALSE(Shown(button));
+}
+
+TEST_F(PanelLoginTest, TheServerChoiceOffersNoServerAndLeavesBackToTheLoginGroup) {
+    ClientPrefs::SetIntroAnim(true);
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(Shown(screen->btnSelectLoginServer));
+    EXPECT_FALSE(screen->lbCurSelectServer->GetGameObject().ActiveInHierarchy());
+    screen->OnClickSelectLoginServer();
+    EXPECT_TRUE(Shown(screen->tfSelectServer));
+    EXPECT_FALSE(Shown(screen->tfLogin));
+    ASSERT_FALSE(screen->svLoginServerlist.empty());
+    for (const auto& row : screen->svLoginServerlist) EXPECT_FALSE(row->GetGameObject().ActiveSelf());
+    Click(screen->btnLeaveSelectServer);
+    EXPECT_FALSE(Shown(screen->tfSelectServer));
+    EXPECT_TRUE(Shown(screen->tfLogin));
+}
+
+// The account binder as a sign-in sees it: records the token type and answers nothing.
+class SilentBinder final : public IAccountBinder {
+public:
+    void TokenLogin(QXPlugin&, int tokenType, const std::string&, const Args&) override { types.push_back(tokenType); }
+    std::vector<int> types;
+};
+
+// A guest signed in for the first time, with its game id saved, a gallery
+// and a data folder of its own.
+class PanelLoginPhotoTest : public PanelLoginTest {
+protected:
+    void SetUp() override {
+        PanelLoginTest::SetUp();
+        ClientPrefs::SetIntroAnim(true);
+        QXPlugin::InstallBinder(binder);
+        QXPlugin::Instance()->LoginGuest({});
+        ClientPrefs::SetPlayerGID("7700000000010003");
+        previousPictures_ = std::getenv("XDG_PICTURES_DIR") ? std::optional<std::string>(std::getenv("XDG_PICTURES_DIR"))
+                                                             : std::nullopt;
+        previousData_ = std::getenv("TACTICS_DATA_DIR") ? std::optional<std::string>(std::getenv("TACTICS_DATA_DIR"))
+                                                        : std::nullopt;
+        ::setenv("XDG_PICTURES_DIR", (folder.path() / "gallery").c_str(), 1);
+        ::setenv("TACTICS_DATA_DIR", (folder.path() / "data").c_str(), 1);
+        std::filesystem::create_directories(folder.path() / "data");
+    }
+    void TearDown() override {
+        Restore("XDG_PICTURES_DIR", previousPictures_);
+        Restore("TACTICS_DATA_DIR", previousData_);
+        ClientPrefs::SetPlayerGID("");
+        QXPlugin::InstallBinder(nullptr);
+        QXPlugin::ResetStatics();
+        PanelLoginTest::TearDown();
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    std::filesystem::path Gallery() const { return folder.path() / "gallery"; }
+    std::filesystem::path DataCopy() const { return folder.path() / "data" / "vyr_7700000000010003.png"; }
+    bool Boxed(int number) {
+        const std::string text = GameData::GetUIString(PanelUiDefine::PANEL_LOGIN, number);
+        return std::find(global->boxes.begin(), global->boxes.end(), text) != global->boxes.end();
+    }
+
+    std::shared_ptr<SilentBinder> binder = std::make_shared<SilentBinder>();
+    testing_support::TempDir folder;
+    std::optional<std::string> previousPictures_;
+    std::optional<std::string> previousData_;
+};
+
+TEST_F(PanelLoginPhotoTest, TheNewGuestsPageGoesIntoTheGalleryAndLeavesNoCopyInTheDataFolder) {
+    Drawn drawn;
+    drawn.renderer.Attach(engine);
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    screen->RequireShowGIDAccount("7700000000010003", "g3st");
+    Run(2);
+    Click(screen->btnGuestTakePhoto);
+    ASSERT_TRUE(RunUntil([this] { return Boxed(13); }, 30));
+    EXPECT_FALSE(Boxed(14));
+    const std::filesystem::path saved = Gallery() / "vyr_7700000000010003.png";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    const std::optional<engine::Image> photo = engine::Image::LoadPng(saved);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->Width(), 720);
+    EXPECT_FALSE(photo->IsUniform()) << "the page was drawn";
+    EXPECT_FALSE(std::filesystem::exists(DataCopy())) << "the password's picture stays only in the gallery";
+
+    // A second photo of the same account keeps the first.
+    Click(screen->btnGuestTakePhoto);
+    ASSERT_TRUE(RunUntil([this] { return global->boxes.size() == 2; }, 30));
+    EXPECT_TRUE(std::filesystem::exists(Gallery() / "vyr_7700000000010003 (2).png"));
+    drawn.renderer.Detach();
+}
+
+TEST_F(PanelLoginPhotoTest, WithoutADrawnFrameThePhotoGivesUpAfterFiveSeconds) {
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Click(screen->btnGuestTakePhoto);
+    Run(2);
+    EXPECT_TRUE(Boxed(14)) << "no renderer: nothing to wait for";
+
+    // A renderer that never draws: the file never comes.
     auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
-    renderer.Attach(engine);
+    global->boxes.clear();
+    Click(screen->btnGuestTakePhoto);
+    RunSeconds(4.8f);
+    EXPECT_TRUE(global->boxes.empty());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Boxed(14));
+    EXPECT_FALSE(std::filesystem::exists(Gallery() / "vyr_7700000000010003.png"));
+}
+
+TEST_F(PanelLoginPhotoTest, APhotoNeedsAGuestSignInAndAGameIdOfDigits) {
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ClientPrefs::SetPlayerGID("../../etc/x");
+    Click(screen->btnGuestTakePhoto);
+    Run(2);
+    EXPECT_TRUE(Boxed(14));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "etc"));
+
+    global->boxes.clear();
+    ClientPrefs::SetPlayerGID("7700000000010003");
+    QXPlugin::Instance()->LoginGID("7700000000010003", {});
+    Click(screen->btnGuestTakePhoto);
+    Run(2);
+    EXPECT_TRUE(global->boxes.empty()) << "not a guest login: nothing";
+}
+
+TEST_F(PanelLoginTest, TheScreenSetsTheTemplatesImageCursorWithItsHotSpot) {
+    engine::Cursor::SetImage(engine::Image(), {0, 0}, engine::Cursor::Mode::Auto);
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const engine::Cursor::ImageState& cursor = engine::Cursor::GetImage();
+    EXPECT_TRUE(cursor.set);
+    EXPECT_EQ(cursor.width, 32);
+    EXPECT_EQ(cursor.hotSpot, screen->hotSpot);
+    EXPECT_FALSE(cursor.applied) << "no window here: only recorded";
+    engine::Cursor::SetImage(engine::Image(), {0, 0}, engine::Cursor::Mode::Auto);
+}
+
+TEST_F(PanelLoginTest, TheIntroTheLanguagesAndTheLoginGroupAtTheDesignSizeMatchTheirReferences) {
+    Drawn drawn;
+    drawn.renderer.Attach(engine);
     PanelLogin* screen = Open();
     ASSERT_NE(screen, nullptr);
     RunSeconds(12.0f);
-    testing_support::ExpectMatchesReference(device->ReadPixels(), "login_intro");
+    testing_support::ExpectMatchesReference(drawn.device->ReadPixels(), "login_intro");
     Click(screen->btnIntroAnimClose);
     Run(2);
-    testing_support::ExpectMatchesReference(device->ReadPixels(), "login_languages");
+    testing_support::ExpectMatchesReference(drawn.device->ReadPixels(), "login_languages");
     Click(screen->btnLeaveLangs);
     Run(2);
-    testing_support::ExpectMatchesReference(device->ReadPixels(), "login_screen");
-    renderer.Detach();
+    testing_support::ExpectMatchesReference(drawn.device->ReadPixels(), "login_screen");
+    screen->ShowDev();
+    Run(2);
+    testing_support::ExpectMatchesReference(drawn.device->ReadPixels(), "login_developer");
+    drawn.renderer.Detach();
 }
 
 } // namespace
