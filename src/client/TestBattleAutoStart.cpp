@@ -47,8 +47,11 @@ void TestBattleAutoStart::Step()
         auto* login = panels->GetPanel<PanelLogin>(PanelLogin::PanelName);
         if (prelogin && prelogin->IsActive())
             button = prelogin->testBattle.Get();
-        else if (login && login->IsActive())
+        else if (login && login->IsActive()) {
+            // The login screen hides its developer buttons until asked.
+            if (login->btnFight && !login->btnFight->ActiveInHierarchy()) login->ShowDev();
             button = login->btnFight.Get();
+        }
         if (!button)
             return;
         Click(button);

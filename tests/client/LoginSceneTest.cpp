@@ -16,9 +16,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/NetManager.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
@@ -33,8 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,7 +50,7 @@ namespace {
 
 constexpr const char* Accounts = R"({"accounts": [
     {"account": "dev1", "playerID": 10001, "name": "Ayla", "playerGID": "7700000000010001", "flag": 0, "createTime": 1,
-     "password": "ayla-pw"},
+     "password": "ayla-pw", "platformToken": "pt-ayla"},
     {"account": "guest1", "playerID": 10003, "name": "Guest", "playerGID": "7700000000010003", "flag": 0,
      "createTime": 1, "guest": true, "password": "g3st"}]})";
 
@@ -80,11 +84,20 @@ protected:
         // The publisher's notice names the same binder.
         publisher.service.With([&](devserver::DevPublisherLogic& logic) {
             logic.SetAddresses(binder.Url(), std::string(), "https://pay.example.com/notify");
+            std::string fixtureError;
+            EXPECT_TRUE(logic.LoadAccounts(Accounts, fixtureError)) << fixtureError;
             return 0;
         });
+        server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
+            std::lock_guard lock(requestsMutex);
+            serverRequests.push_back(static_cast<int>(request.command));
+        });
         PanelLogin::SetServerList({{"Development", "127.0.0.1", server.Port(), "localhost"}});
+        // Seen before: the first start's intro (PanelLoginTest's) would cover the screen.
+        ClientPrefs::SetIntroAnim(true);
     }
     ~LoginSceneTest() override {
+        ClientPrefs::SetIntroAnim(false);
         PanelLogin::SetServerList({});
         QXPlugin::SetAccbinderURL(std::string());
         QXPlugin::InstallBinder(nullptr);
@@ -111,13 +124,20 @@ protected:
                RunUntil([] { return CurrentSceneName() == "lobby"; }, 300);
     }
 
+    std::vector<int> ServerRequests() {
+        std::lock_guard lock(requestsMutex);
+        return serverRequests;
+    }
+
+    std::mutex requestsMutex;
+    std::vector<int> serverRequests;
     NetManager manager;
     devserver::DevServer server{{}};
     devserver::DevAccountBinder binder;
     testing_support::ClientPublisher publisher;
 };
 
-TEST_F(LoginSceneTest, TheScreenOpensOnTheLoginGroupWithTheGuestAndGameIdButtons) {
+TEST_F(LoginSceneTest, TheScreenOpensOnTheLoginGroupWithOnlyThePlatformButton) {
     EnterLogin();
     PanelLogin* panel = Panel();
     EXPECT_TRUE(panel->MissingParts().empty());
@@ -125,23 +145,95 @@ TEST_F(LoginSceneTest, TheScreenOpensOnTheLoginGroupWithTheGuestAndGameIdButtons
     EXPECT_FALSE(Active(panel->btnStart));
     EXPECT_FALSE(Active(panel->tfGIDLogin));
     EXPECT_FALSE(Active(panel->tfDevSelectServer));
-    EXPECT_TRUE(Active(panel->btnGuest));
-    EXPECT_TRUE(Active(panel->btnGid));
-    // No publisher SDK here: its sign-in buttons stay hidden.
-    EXPECT_FALSE(Active(panel->btnOrvoGame));
-    EXPECT_FALSE(Active(panel->btnGameStart));
-    EXPECT_FALSE(Active(panel->btnFacebook));
-#ifdef TACTICS_DEVELOPMENT
-    EXPECT_TRUE(Active(panel->btnAccount));
-    EXPECT_TRUE(Active(panel->btnFight));
-#else
-    EXPECT_FALSE(Active(panel->btnAccount));
-    EXPECT_FALSE(Active(panel->btnFight));
-#endif
+    // No platform token yet: the platform's sign-in is the one way in; the
+    // other sign-ins stay bound but hidden.
+    EXPECT_TRUE(Active(panel->btnOrvoGame));
+    for (const auto& hidden : {panel->btnGameStart, panel->btnGuest, panel->btnGid, panel->btnFacebook,
+                               panel->btnAccount, panel->btnFight})
+        EXPECT_FALSE(Active(hidden)) << hidden->Name();
     EXPECT_EQ(panel->lbVersion->Text(), "ver : " + PanelLogin::GetBuildVersion());
-    EXPECT_EQ(panel->btnGuest->GetComponentInChildren<engine::UILabel>()->Text(),
-              panel->GetUIString(2)) << "captions come from the screen's strings";
-    EXPECT_FALSE(panel->btnGuest->GetComponentInChildren<engine::UILabel>()->Text().empty());
+    EXPECT_EQ(panel->btnOrvoGame->GetComponentInChildren<engine::UILabel>()->Text(),
+              panel->GetUIString(16)) << "captions come from the screen's strings";
+    EXPECT_FALSE(panel->btnOrvoGame->GetComponentInChildren<engine::UILabel>()->Text().empty());
+}
+
+TEST_F(LoginSceneTest, ThePlatformButtonSignsInAtThePublisherThenAtTheBinderAndReachesTheLobby) {
+    // The pre-login scene starts the publisher's SDK before the login.
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin" && QXOrvoGamePlugin::varnelInitialized(); }, 600));
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    Click(panel->btnOrvoGame);
+    ASSERT_TRUE(RunUntil([this] { return binder.Requests() > 0; }, 600)) << "signed in at the publisher first";
+    const auto p = nlohmann::ordered_json::parse(binder.LastParameter(8));
+    EXPECT_EQ(p["1"], 6) << "a platform token login";
+    EXPECT_EQ(p["0"], "pt-ayla") << "with the publisher's token";
+    EXPECT_EQ(p["szUserKey"], "orvo-dev1");
+    ASSERT_TRUE(ReachesTheLobby());
+    EXPECT_EQ(SceneGlobal::UserAccount, "dev1");
+    const std::vector<int> requests = ServerRequests();
+    std::vector<int> firsts;
+    for (int command : requests)
+        if ((command == 3 || command == 73 || command == 4) &&
+            std::find(firsts.begin(), firsts.end(), command) == firsts.end())
+            firsts.push_back(command);
+    EXPECT_EQ(firsts, (std::vector<int>{3, 73, 4}));
+
+    // Back at login with the token held: only the game start shows.
+    SceneController::Instance()->SwitchScene("login");
+    ASSERT_TRUE(RunUntil([] { return Panel() && Panel()->IsActive(); }, 300));
+    RunUntil([] { return false; }, 2);
+    EXPECT_TRUE(Active(Panel()->btnGameStart));
+    EXPECT_FALSE(Active(Panel()->btnOrvoGame));
+}
+
+// The platform guest button's two questions, answered as the player would.
+class PlatformGuestTest : public LoginSceneTest {
+protected:
+    void EnterWithTheSdk() {
+        ASSERT_TRUE(
+            RunUntil([] { return CurrentSceneName() == "prelogin" && QXOrvoGamePlugin::varnelInitialized(); }, 600));
+        EnterLogin();
+    }
+    // Answers the yes/no page once it asks; false when it never did.
+    bool Answer(bool yes) {
+        const auto asks = [] {
+            const auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_yesnoPage && box->_yesnoPage->ActiveSelf();
+        };
+        if (!RunUntil(asks, 300)) return false;
+        auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+        engine::UICamera::Notify((yes ? box->_yesnoPageBtnYes : box->_yesnoPageBtnNo).Get(),
+                                 [](engine::UIEventHandler& handler) { handler.OnClick(); });
+        // The page takes the answer as it closes.
+        return RunUntil([box] { return !box->IsWaitingForAnswer(); }, 300);
+    }
+};
+
+TEST_F(PlatformGuestTest, YesSignsInWithThePlatformAccount) {
+    EnterWithTheSdk();
+    Click(Panel()->btnOrvoGuest);
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(RunUntil([this] { return binder.Requests() > 0; }, 600));
+    const auto p = nlohmann::ordered_json::parse(binder.LastParameter(8));
+    EXPECT_EQ(p["szUserKey"], "orvo-dev1");
+}
+
+TEST_F(PlatformGuestTest, NoTwiceDoesNothingAndNoThenYesSignsInAsThePlatformsGuest) {
+    EnterWithTheSdk();
+    Click(Panel()->btnOrvoGuest);
+    ASSERT_TRUE(Answer(false));
+    ASSERT_TRUE(Answer(false));
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(binder.Requests(), 0);
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title_Ok) << "nothing changed";
+
+    Click(Panel()->btnOrvoGuest);
+    ASSERT_TRUE(Answer(false));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(RunUntil([this] { return binder.Requests() > 0; }, 600));
+    const auto p = nlohmann::ordered_json::parse(binder.LastParameter(8));
+    EXPECT_EQ(p["1"], 6);
+    EXPECT_EQ(p["szUserKey"].get<std::string>().rfind("guest-", 0), 0u) << p.dump();
 }
 
 TEST_F(LoginSceneTest, ANewGuestSeesItsAccountThenEntersTheGameAndTheNextStartSignsInAtOnce) {

@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/TweenComponent.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
 #include "engine/ui/UIProgressBar.h"
@@ -59,6 +60,36 @@ void RegisterLoginComponents(engine::ComponentRegistry& registry) {
             ComponentRef(p, "lbGuestAccount", x, panel.lbGuestAccount);
             ComponentRef(p, "lbGuestPwd", x, panel.lbGuestPwd);
             ObjectRef(p, "btnGuestEnter", x, panel.btnGuestEnter);
+            ObjectRef(p, "btnGuestTakePhoto", x, panel.btnGuestTakePhoto);
+            ObjectRef(p, "btnSetTest", x, panel.btnSetTest);
+            ObjectRef(p, "btnTestEvent", x, panel.btnTestEvent);
+            ObjectRef(p, "btnReplay", x, panel.btnReplay);
+            ObjectRef(p, "tfSelectServer", x, panel.tfSelectServer);
+            ComponentRefs(p, "svLoginServerlist", x, panel.svLoginServerlist);
+            ComponentRef(p, "lbCurSelectServer", x, panel.lbCurSelectServer);
+            ObjectRef(p, "btnSelectLoginServer", x, panel.btnSelectLoginServer);
+            ObjectRef(p, "btnLeaveSelectServer", x, panel.btnLeaveSelectServer);
+            if (const auto texture = engine::TemplateValues::String(p, "cursorTexture", x)) panel.cursorTexture = *texture;
+            if (const auto spot = engine::TemplateValues::Vec2(p, "hotSpot", x))
+                panel.hotSpot = glm::ivec2(static_cast<int>(spot->x), static_cast<int>(spot->y));
+            if (const auto mode = engine::TemplateValues::String(p, "cursorMode", x)) {
+                if (*mode == "ForceSoftware") panel.cursorMode = engine::Cursor::Mode::ForceSoftware;
+                else if (*mode != "Auto") x.Error("\"cursorMode\" is Auto or ForceSoftware");
+            }
+            ObjectRef(p, "tfTutorial", x, panel.tfTutorial);
+            ObjectRef(p, "btnTutorial", x, panel.btnTutorial);
+            ObjectRef(p, "btnBackTut", x, panel.btnBackTut);
+            engine::TemplateValues::ObjectRefs(p, "btnLevel", x, panel.btnLevel);
+            ObjectRef(p, "gpLanguage", x, panel.gpLanguage);
+            ObjectRef(p, "btnLanguage", x, panel.btnLanguage);
+            ObjectRef(p, "btnLeaveLangs", x, panel.btnLeaveLangs);
+            engine::TemplateValues::ObjectRefs(p, "btnLangs", x, panel.btnLangs);
+            ObjectRef(p, "btnIntroAnim", x, panel.btnIntroAnim);
+            ObjectRef(p, "btnIntroAnimClose", x, panel.btnIntroAnimClose);
+            ObjectRef(p, "introAnimBlocker", x, panel.introAnimBlocker);
+            ComponentRef(p, "bgTweener", x, panel.bgTweener);
+            if (const auto disabled = engine::TemplateValues::Bool(p, "DISABLE_INTRO_ANIM", x))
+                panel.DISABLE_INTRO_ANIM = *disabled;
         });
     registry.Register<PanelLoading>(
         "PanelLoading", [](PanelLoading& panel, const nlohmann::json& p, engine::TemplateContext& x) {

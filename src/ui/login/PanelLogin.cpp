@@ -1,32 +1,56 @@
 #include "ui/login/PanelLogin.h"
 
+#include "battle/flow/GameGlobal.h"
+#include "battle/flow/ReplayBattleLauncher.h"
+#include "battle/flow/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
+#include "assets/QxAssetManager.h"
+#include "core/QxWaitForSeconds.h"
 #include "core/SimpleMd5.h"
+#include "core/TweenForCoroutine.h"
+#include "design/GameData.h"
 #include "design/PanelUiDefine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/platform/DeviceLocale.h"
+#include "engine/platform/Gallery.h"
+#include "engine/render/Image.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/system/DataFolder.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/tween/TweenComponent.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "player/profile/StageManager.h"
+#include "scenes/AudioManager.h"
 #include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/SceneBase.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/framework/UISwitch.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace game {
 
 namespace {
 
-// This client carries no publisher SDK: nobody holds a platform token, and
-// the platform's sign-in cannot run. The guest and game-id sign-ins take
-// the platform button's place.
-constexpr bool HasPublisherSdk = false;
-// The publisher plug-in's state once the platform account is signed in.
+using Language = VyrGlobal::eLanguageMode;
+constexpr std::size_t LanguageModes = static_cast<std::size_t>(Language::MAX) + 1;
+constexpr float MsgboxPollSeconds = 0.5f;
+constexpr float LanguageRowHeight = 90.0f;
 
 std::vector<ServerEntryData>& Servers() {
     static std::vector<ServerEntryData> servers;
@@ -91,6 +115,9 @@ void PanelLogin::SetTexts() {
         {&btnStart, 20},     {&btnGuest, 2},        {&btnGid, 6},         {&btnOrvoGame, 16},   {&btnGameStart, 17},
         {&btnOrvoGuest, 24}, {&btnFacebook, 25},    {&btnWyGame, 26},     {&btnAccount, 23},    {&btnFight, 21},
         {&btnClearData, 22}, {&btnLeaveServer, 9},  {&btnGIDEnter, 1},    {&btnCloseGID, 9},    {&btnGuestEnter, 8},
+        {&btnGuestTakePhoto, 32}, {&btnReplay, 33}, {&btnSelectLoginServer, 34}, {&btnLeaveSelectServer, 9},
+        {&btnIntroAnimClose, 28}, {&btnLanguage, 29}, {&btnIntroAnim, 30}, {&btnTutorial, 31}, {&btnLeaveLangs, 9},
+        {&btnBackTut, 9},
     };
     for (const auto& [button, text] : buttons)
         if (engine::GameObject* o = button->Get()) SetButtonText(o, GetUIString(text));
@@ -98,7 +125,8 @@ void PanelLogin::SetTexts() {
     const std::pair<const char*, int> captions[] = {
         {"tfGIDLogin/tfGIDAccount/caption", 6},  {"tfGIDLogin/tfGIDAccount/gidCaption", 18},
         {"tfGIDLogin/tfGIDAccount/pwdCaption", 19}, {"tfGIDLogin/showGusetAccount/caption", 15},
-        {"tfDevSelectServer/caption", 4},
+        {"tfDevSelectServer/caption", 4},        {"gpLanguage/caption", 27},
+        {"tfSelectServer/caption", 4},
     };
     for (const auto& [path, text] : captions) {
         engine::Transform* found = GetTransform().Find(path);
@@ -120,12 +148,50 @@ void PanelLogin::InitEventListener() {
     plain(btnCloseGID, &PanelLogin::OnClickLeaveGID);
     plain(btnGuestEnter, &PanelLogin::OnClickEnterGuestLogin);
     plain(btnClearData, &PanelLogin::OnClearData);
+    plain(btnGuestTakePhoto, &PanelLogin::OnClickTakeGIDPhoto);
+    plain(btnSelectLoginServer, &PanelLogin::OnClickSelectLoginServer);
+    plain(btnLeaveSelectServer, &PanelLogin::OnClickLeaveSelectLoginServer);
+    const auto task = [this](const engine::Ref<engine::GameObject>& object, Task (PanelLogin::*handler)()) {
+        if (engine::GameObject* o = object.Get())
+            UIEvent(*o)->runClick = [this, handler](engine::GameObject&) { return RoutinePtr((this->*handler)()); };
+    };
+    task(btnSetTest, &PanelLogin::OnBtnSettest);
+    task(btnTestEvent, &PanelLogin::OnBtnTestEvent);
+    task(btnReplay, &PanelLogin::OnBtnReplay);
+    // No server is offered for choice here: every row stays hidden.
+    for (const auto& row : svLoginServerlist)
+        if (row) row->GetGameObject().SetActive(false);
+    plain(btnTutorial, &PanelLogin::OnTutorial);
+    plain(btnBackTut, &PanelLogin::OnBackTutorial);
+    plain(btnIntroAnim, &PanelLogin::OnPlayIntroAnimation);
+    plain(btnIntroAnimClose, &PanelLogin::OnCloseIntroAnimation);
+    plain(btnLanguage, &PanelLogin::OnBtnLanguage);
+    plain(btnLeaveLangs, &PanelLogin::OnBtnLeaveLangs);
+    for (std::size_t i = 0; i < btnLevel.size(); ++i) {
+        engine::GameObject* o = btnLevel[i].Get();
+        if (!o) continue;
+        const int index = static_cast<int>(i);
+        UIEvent(*o)->onClick = [this, index](engine::GameObject&) { goTutLevel(index); };
+        // A stage that does not exist leaves the template's caption.
+        if (const SingleStage* stage = StageManager::Instance().GetItem(FirstTutorialStage + index))
+            SetButtonText(o, stage->Name, engine::Color::White());
+    }
+    if (!btnLangs.empty() && btnLangs.front()) languageTop_ = btnLangs.front()->GetTransform().LocalPosition();
+    for (std::size_t j = 0; j < btnLangs.size() && j < LanguageModes; ++j) {
+        engine::GameObject* o = btnLangs[j].Get();
+        if (!o) continue;
+        const auto mode = static_cast<Language>(j);
+        UIEvent(*o)->runClick = [this, mode](engine::GameObject&) { return RoutinePtr(coLanguage(mode)); };
+    }
     if (engine::GameObject* o = btnGIDEnter.Get())
         UIEvent(*o)->onClick = [this](engine::GameObject&) { OnClickGIDLogin(); };
     for (const auto& button : {btnGuest, btnFacebook, btnGid, btnWyGame, btnGameStart, btnOrvoGame, btnOrvoGuest}) {
         if (engine::GameObject* o = button.Get())
             UIEvent(*o)->runClick = [this](engine::GameObject& clicked) { return RoutinePtr(coBtnLogin(&clicked)); };
     }
+#ifdef TACTICS_DEVELOPMENT
+    if (engine::UILabel* version = lbVersion.Get()) UIEvent(*version)->onLongPress = [this](engine::GameObject&) { ShowDev(); };
+#endif
     if (engine::GameObject* o = btnFight.Get()) {
 #ifdef TACTICS_DEVELOPMENT
         UIEvent(*o)->onClick = [](engine::GameObject&) { SceneServices::Game().StartTestBattle(); };
@@ -158,6 +224,8 @@ void PanelLogin::OnPanelEnable() {
         const std::string gid = ClientPrefs::PlayerGID();
         label->SetText(gid.empty() ? std::string() : "GID: " + gid);
     }
+    Show(lbCurSelectServer, false);
+    Show(btnSelectLoginServer, false);
     UpdateLoginBtn();
     OnBtnStart();
     MarkUIDirty();
@@ -165,7 +233,8 @@ void PanelLogin::OnPanelEnable() {
 
 void PanelLogin::UpdateLoginBtn() {
     for (const auto& button : {btnAccount, btnFacebook, btnGuest, btnWyGame, btnGid, btnGameStart, btnOrvoGame,
-                               btnOrvoGuest, btnFight, btnClearData})
+                               btnOrvoGuest, btnFight, btnSetTest, btnTestEvent, btnReplay, btnLanguage,
+                               btnIntroAnim, btnClearData})
         Show(button, false);
     Show(lbPlayerGID, true);
     Show(tfLogin, false);
@@ -181,18 +250,13 @@ void PanelLogin::OnBtnStart() {
 
 void PanelLogin::OnPanelDirty() {
     UpdateLoginStaus();
-    if (HasPublisherSdk) {
-        // No token is ever held without the SDK; the platform's button signs in.
-        Show(btnOrvoGame, true);
-        Show(btnGameStart, false);
-    } else {
-        Show(btnGuest, true);
-        Show(btnGid, true);
-    }
-#ifdef TACTICS_DEVELOPMENT
-    Show(btnAccount, true);
-    Show(btnFight, true);
-#endif
+    if (engine::GameObject* o = btnSetTest.Get()) SetButtonText(o, std::to_string(GameGlobal::Instance().TestHeroID()));
+    if (engine::GameObject* o = btnTestEvent.Get()) SetButtonText(o, std::to_string(ClientPrefs::TestStage()));
+    // One way in: the platform's sign-in, or the game start once the
+    // publisher holds a token (it marks the screen dirty when that changes).
+    const bool tokenHeld = !QXOrvoGamePlugin::getOwnerAccessToken().empty();
+    Show(btnOrvoGame, !tokenHeld);
+    Show(btnGameStart, tokenHeld);
 }
 
 void PanelLogin::UpdateLoginStaus() {
@@ -204,6 +268,9 @@ void PanelLogin::UpdateLoginStaus() {
             if (row && row->GetGameObject().ActiveSelf()) Enable(&row->GetGameObject(), idle);
     } else if (Shown(tfGIDLogin)) {
         Enable(btnGIDEnter.Get(), idle);
+    } else if (Shown(tfSelectServer)) {
+        for (const auto& row : svLoginServerlist)
+            if (row && row->GetGameObject().ActiveSelf()) Enable(&row->GetGameObject(), idle);
     }
 }
 
@@ -218,18 +285,47 @@ Task PanelLogin::coBtnLogin(engine::GameObject* button) {
         MarkUIDirty();
     } else if (button == btnFacebook.Get()) {
         Log::Info("click login - facebook");
-    } else if (button == btnGameStart.Get() || button == btnOrvoGame.Get() || button == btnOrvoGuest.Get()) {
+    } else if (button == btnGameStart.Get() || button == btnOrvoGame.Get()) {
         Log::Info(button == btnGameStart.Get() ? "click login - game start" : "click login - orvo game");
-        // The platform's sign-in needs the publisher SDK; without it the
-        // platform account is never signed in and nothing is sent.
-        if (QXOrvoGamePlugin::curOrvoState != QXOrvoGamePlugin::eOrvoPluginState::Game) {
-            Log::Warn("PanelLogin: the platform account is not signed in; no platform sign-in");
+        co_yield RoutinePtr(coOrvoGameLogin(1));
+    } else if (button == btnOrvoGuest.Get()) {
+        Log::Info("click login - orvo guest");
+        auto choice = SceneServices::Global().RequestMsgbox_Custom(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 38),
+                                                                   GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 40),
+                                                                   GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 41));
+        co_yield choice;
+        if (choice->ack == MsgboxAck::Yes) {
+            co_yield RoutinePtr(coOrvoGameLogin(1));
             co_return;
         }
+        auto asGuest = SceneServices::Global().RequestMsgbox_YesNo(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 39), false);
+        co_yield asGuest;
+        if (asGuest->ack == MsgboxAck::Yes) co_yield RoutinePtr(coOrvoGameLogin(0));
     } else if (button == btnGid.Get()) {
         OpenGIDPage();
     }
     co_return;
+}
+
+Task PanelLogin::coOrvoGameLogin(int type) {
+    co_yield QXOrvoGamePlugin::coOrvoCheckUpdate();
+    if (QXOrvoGamePlugin::IsMaintenance()) co_return;
+    co_yield QXOrvoGamePlugin::coOrvoLoginPlugin(type);
+    // What the player is told of a failed sign-in is the publisher plug-in's.
+    if (QXOrvoGamePlugin::curOrvoState != QXOrvoGamePlugin::eOrvoPluginState::Game) co_return;
+    const std::string userKey = QXOrvoGamePlugin::ownerUserKey;
+    const std::string accessToken = QXOrvoGamePlugin::getOwnerAccessToken();
+    if (userKey.empty() || accessToken.empty()) {
+        Log::Warn("LoginData is NULL!!!");
+        co_return;
+    }
+    MarkUIDirty();
+    QXPlugin::Args args = CommonArgs();
+    args.emplace_back("szUserKey", userKey);
+    QXOrvoGamePlugin::spriglyTrackSequentialEvents(QXOrvoGamePlugin::SEQUENTIAL_EVENT_KEY_INFLOW_SEQUENTIAL,
+                                                   "SDK_VERIFY_S");
+    SceneGlobal::SetLoginState(eLoginState::Account);
+    QXPlugin::Instance()->LoginOrvoGame(accessToken, args);
 }
 
 void PanelLogin::OpenGIDPage() {
@@ -300,6 +396,39 @@ void PanelLogin::OnClickEnterGuestLogin() {
     if (SceneGlobal* global = SceneGlobal::Instance()) global->LoginServer();
 }
 
+void PanelLogin::OnClickTakeGIDPhoto() {
+    if (QXPlugin::CurrentTokenType() != QXPlugin::TOKEN_TYPE_GUEST) return;
+    // The game id becomes a file name: only digits are taken.
+    const std::string gid = ClientPrefs::PlayerGID();
+    if (gid.empty() || !std::all_of(gid.begin(), gid.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        Log::Warn("the guest's game id is no number: no photo");
+        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(14), std::string());
+        return;
+    }
+    const std::string name = "vyr_" + gid + ".png";
+    GetWorker() / RoutinePtr(TakePhoto(engine::DataFolder::PersistentDataPath() / name, name));
+}
+
+Task PanelLogin::TakePhoto(std::filesystem::path path, std::string name) {
+    std::error_code error;
+    // An old photo must not pass for the new one.
+    std::filesystem::remove(path, error);
+    bool saved = false;
+    if (engine::ScreenCapture::CaptureScreenshot(path)) {
+        // A frame comes within a few; a run that draws none gives up.
+        float waited = 0.0f;
+        while (!std::filesystem::exists(path, error) && waited < PhotoWaitSeconds) {
+            co_yield QxWaitForSeconds(PhotoPollSeconds);
+            waited += PhotoPollSeconds;
+        }
+        if (std::filesystem::exists(path, error)) saved = engine::Gallery::SaveImage(path, PhotoTitle);
+        else Log::Warn("the photo {0} did not appear in {1} s", name, PhotoWaitSeconds);
+    }
+    // The photo shows the guest's password: no copy stays in the game's folder.
+    std::filesystem::remove(path, error);
+    SceneServices::Global().RequestMsgbox_Confirm(GetUIString(saved ? 13 : 14), std::string());
+}
+
 void PanelLogin::OnBtnAccount() {
     SceneGlobal::LoginType = SceneGlobal::eLoginType::INPUT_LOGIN;
     if (engine::UIInput* field = lbAccount.Get()) field->SetValue(ClientPrefs::LoginAccount());
@@ -340,6 +469,200 @@ void PanelLogin::OnClearData() {
     SceneServices::Global().RequestMsgbox_Confirm(GetUIString(12), std::string());
 }
 
+void PanelLogin::ShowDev() {
+    for (const auto& button : {btnAccount, btnFight, btnSetTest, btnReplay, btnFacebook})
+        if (engine::GameObject* o = button.Get()) o->SetActive(!o->ActiveSelf());
+    MarkUIDirty();
+}
+
+namespace {
+
+// A whole decimal number of int's range, nothing else.
+std::optional<int> Decimal(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, fault] = std::from_chars(text.data(), end, value);
+    if (text.empty() || fault != std::errc() || rest != end) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+ISceneGlobal::MsgboxPtr PanelLogin::AskTestValue(const std::string& title, const std::string& text) {
+    return SceneServices::Global().RequestMsgbox_InputPage(title, text, 0, std::string(), 0);
+}
+
+Task PanelLogin::OnBtnTestEvent() {
+    auto box = AskTestValue("設定場測場景", "StageID");
+    co_yield box;
+    if (const std::optional<int> stage = Decimal(box->arg)) ClientPrefs::SetTestStage(*stage);
+    MarkUIDirty();
+}
+
+Task PanelLogin::OnBtnSettest() {
+    auto box = AskTestValue("設定場測英雄", "HeroID");
+    co_yield box;
+    if (const std::optional<int> hero = Decimal(box->arg)) GameGlobal::Instance().SetTestHeroID(*hero);
+    MarkUIDirty();
+}
+
+Task PanelLogin::OnBtnReplay() {
+    auto box = AskTestValue("設定戰報Name", "ReplayName");
+    co_yield box;
+    onSetReplayID(box->ack, box->arg);
+}
+
+bool PanelLogin::onSetReplayID(MsgboxAck, const std::string& text) {
+#ifdef TACTICS_DEVELOPMENT
+    // The typed name is checked as --battle-log's is before it names a resource.
+    return ReplayBattleLauncher::Instance().PlayTypedBattleLog(text);
+#else
+    Log::Warn("battle logs are played in development builds only");
+    return false;
+#endif
+}
+
+void PanelLogin::OnClickSelectLoginServer() {
+    Show(tfLogin, false);
+    Show(tfSelectServer, true);
+}
+
+void PanelLogin::OnClickLeaveSelectLoginServer() {
+    Show(tfSelectServer, false);
+    OnBtnStart();
+}
+
+void PanelLogin::OnPanelStart() {
+    SetCursor();
+    GetWorker() + RoutinePtr(coWaitMsgboxIntroAnim());
+}
+
+void PanelLogin::SetCursor() const {
+    if (cursorTexture.empty()) return;
+    const engine::ResourceData data = engine::ResourceStore::Shared().Load(cursorTexture);
+    const std::optional<engine::Image> image = data ? engine::Image::DecodePng(data.Bytes()) : std::nullopt;
+    if (!image) {
+        Log::Warn("the cursor '{0}' cannot be read", cursorTexture);
+        return;
+    }
+    engine::Cursor::SetImage(*image, hotSpot, cursorMode);
+}
+
+Task PanelLogin::coWaitMsgboxIntroAnim() {
+    while (PanelManager::Instance()->PanelIsActive(PanelMsgbox::PanelName)) co_yield QxWaitForSeconds(MsgboxPollSeconds);
+    if (ClientPrefs::IntroAnim()) {
+        OnCloseIntroAnimation();
+        co_return;
+    }
+    QXOrvoGamePlugin::spriglyTrackSequentialEvents(QXOrvoGamePlugin::SEQUENTIAL_EVENT_KEY_INFLOW_SEQUENTIAL, "INTRO_S");
+    OnPlayIntroAnimation();
+    while (ins_IntroAnim && !ins_IntroAnim->ActiveSelf()) co_yield QxWaitForSeconds(MsgboxPollSeconds);
+    QXOrvoGamePlugin::spriglyTrackSequentialEvents(QXOrvoGamePlugin::SEQUENTIAL_EVENT_KEY_INFLOW_SEQUENTIAL, "INTRO_E");
+    OnBtnLanguage();
+}
+
+void PanelLogin::OnPlayIntroAnimation() {
+    if (DISABLE_INTRO_ANIM) {
+        OnCloseIntroAnimation();
+        return;
+    }
+    if (ins_IntroAnim) return;
+    const int serial = ++playIntroSerial;
+    if (AudioManager::IsTouched()) AudioManager::Instance()->StopBgm();
+    Show(btnIntroAnimClose, true);
+    Show(introAnimBlocker, true);
+    if (!ClientPrefs::IntroAnim()) {
+        ClientPrefs::SetIntroAnim(true);
+        ClientPrefs::Save();
+    }
+    auto intro = QxAssetManager::Instance()->LoadObject<engine::ObjectTemplate>(IntroAnimationAsset);
+    engine::Transform* parent = GetTransform().Parent();
+    if (!intro || !parent) {
+        // Nothing to play: the screen comes up as at the intro's end.
+        Log::Warn("the intro '{0}' cannot be shown", IntroAnimationAsset);
+        OnCloseIntroAnimation();
+        return;
+    }
+    ins_IntroAnim = intro->Instantiate(parent);
+    if (auto* audio = ins_IntroAnim->GetComponentInChildren<engine::AudioSource>()) audio->SetVolume(ClientPrefs::VolumeBgm());
+    // Each timer acts only for the run that started it: a skipped and
+    // replayed intro is closed 38 s after its own start.
+    const auto current = [this, serial] { return playIntroSerial == serial && ins_IntroAnim; };
+    auto showScreen = TweenForCoroutine::WaitAndDo(IntroShowScreenSeconds, [this, current] {
+        if (!current()) return;
+        if (engine::TweenComponent* tween = bgTweener.Get()) tween->PlayForward();
+        Show(introAnimBlocker, false);
+        Show(btnIntroAnimClose, false);
+    });
+    auto close = TweenForCoroutine::WaitAndDo(IntroCloseSeconds, [this, current] {
+        if (current()) OnCloseIntroAnimation();
+    });
+    GetWorker() + RoutinePtr(std::move(showScreen));
+    GetWorker() + RoutinePtr(std::move(close));
+}
+
+void PanelLogin::OnCloseIntroAnimation() {
+    Show(introAnimBlocker, false);
+    Show(btnIntroAnimClose, false);
+    if (engine::GameObject* intro = ins_IntroAnim.Get()) engine::Object::Destroy(intro);
+    ins_IntroAnim = nullptr;
+    SceneBase::PlayBgm(LoginMusic);
+}
+
+void PanelLogin::OnBtnLanguage() {
+    UpdateLanguageMode();
+    Show(gpLanguage, true);
+}
+
+void PanelLogin::OnBtnLeaveLangs() { Show(gpLanguage, false); }
+
+void PanelLogin::UpdateLanguageMode() {
+    const Language current = VyrGlobal::Instance().languageMode();
+    // The offered languages stand one under the other from the first place down.
+    int row = 0;
+    for (std::size_t i = 0; i < btnLangs.size(); ++i) {
+        engine::GameObject* o = btnLangs[i].Get();
+        if (!o) continue;
+        const auto mode = static_cast<Language>(i);
+        const bool offered = i < LanguageModes && VyrGlobal::isCanUseLanguage(mode);
+        o->SetActive(offered);
+        if (offered) {
+            glm::vec3 at = languageTop_;
+            at.y -= LanguageRowHeight * static_cast<float>(row++);
+            o->GetTransform().SetLocalPosition(at);
+        }
+        if (auto* toggle = o->GetComponent<UISwitch>()) {
+            toggle->SetEnabled(offered);
+            toggle->SetToggle(mode == current);
+        }
+    }
+}
+
+Task PanelLogin::coLanguage(Language mode) {
+    if (!VyrGlobal::isCanUseLanguage(mode)) co_return;
+    auto box = SceneServices::Global().RequestMsgbox_YesNo(
+        GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 41), false);
+    co_yield box;
+    if (box->ack != MsgboxAck::Yes) co_return;
+    UpdateLanguageMode();
+    VyrGlobal::Instance().ChangeLanguage(mode);
+}
+
+void PanelLogin::OnTutorial() {
+    Show(tfLogin, false);
+    Show(tfTutorial, true);
+}
+
+void PanelLogin::OnBackTutorial() {
+    Show(tfLogin, true);
+    Show(tfTutorial, false);
+}
+
+void PanelLogin::goTutLevel(int index) {
+    TutorialState::Instance().ResetSteps();
+    StageManager::Instance().RequestTutorialStage(FirstTutorialStage + index);
+}
+
 std::vector<std::string> PanelLogin::MissingParts() const {
     std::vector<std::string> missing;
     const auto need = [&missing](const auto& part, const char* name) {
@@ -369,6 +692,26 @@ std::vector<std::string> PanelLogin::MissingParts() const {
     need(lbGuestAccount, "lbGuestAccount");
     need(lbGuestPwd, "lbGuestPwd");
     need(btnGuestEnter, "btnGuestEnter");
+    need(btnGuestTakePhoto, "btnGuestTakePhoto");
+    need(btnSetTest, "btnSetTest");
+    need(btnTestEvent, "btnTestEvent");
+    need(btnReplay, "btnReplay");
+    need(tfSelectServer, "tfSelectServer");
+    need(lbCurSelectServer, "lbCurSelectServer");
+    need(btnSelectLoginServer, "btnSelectLoginServer");
+    need(btnLeaveSelectServer, "btnLeaveSelectServer");
+    need(tfTutorial, "tfTutorial");
+    need(btnTutorial, "btnTutorial");
+    need(btnBackTut, "btnBackTut");
+    need(!btnLevel.empty(), "btnLevel");
+    need(gpLanguage, "gpLanguage");
+    need(btnLanguage, "btnLanguage");
+    need(btnLeaveLangs, "btnLeaveLangs");
+    need(btnLangs.size() >= LanguageModes, "btnLangs");
+    need(btnIntroAnim, "btnIntroAnim");
+    need(btnIntroAnimClose, "btnIntroAnimClose");
+    need(introAnimBlocker, "introAnimBlocker");
+    need(bgTweener, "bgTweener");
     return missing;
 }
 

@@ -2,14 +2,25 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
+#include "scenes/MsgboxAck.h"
 #include "scenes/QXPlugin.h"
+#include "scenes/SceneServices.h"
 #include "scenes/SceneLogin.h"
+#include "scenes/VyrGlobal.h"
 #include "ui/framework/PanelBase.h"
+
+#include "engine/platform/Cursor.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
 
 namespace engine {
+class TweenComponent;
 class UIInput;
 class UILabel;
 } // namespace engine
@@ -44,15 +55,16 @@ private:
     ClickCallback callback_;
 };
 
-// The login screen "Panel_login". It opens on the login group: the guest
-// and game-id sign-ins (this client carries no publisher SDK, so they stand
-// where the platform's button would), in development builds the
-// developer's typed-account sign-in and the test battle. The game-id page
-// takes a game id and its password, or shows a new guest account to note;
-// the developer's page lists the game servers to sign a typed account in
-// at. Each sign-in builds the login arguments, puts the global login state
-// at Account and hands them to the account plug-in; the login scene takes
-// the answers.
+// The login screen "Panel_login". It opens on the login group with one
+// button: the platform's sign-in while the publisher holds no access token,
+// else the game start. The other sign-ins (guest, game id, the developer's
+// typed account, the test battle) stay bound but hidden. On the first start
+// it plays the intro and opens the language choice. The game-id page takes a
+// game id and its password, or shows a new guest account to note; the
+// developer's page lists the game servers to sign a typed account in at.
+// Each sign-in builds the login arguments, puts the global login state at
+// Account and hands them to the account plug-in; the login scene takes the
+// answers.
 class PanelLogin final : public PanelBase, public ILoginPanel {
 public:
     static constexpr const char* PanelName = "Panel_login";
@@ -74,6 +86,16 @@ public:
     engine::Ref<engine::GameObject> btnGameStart;
     engine::Ref<engine::GameObject> btnAccount;
     engine::Ref<engine::GameObject> btnFight;
+    // The developer's test hero, test stage and replay.
+    engine::Ref<engine::GameObject> btnSetTest;
+    engine::Ref<engine::GameObject> btnTestEvent;
+    engine::Ref<engine::GameObject> btnReplay;
+    // The server choice: this edition offers none, so its list stays empty.
+    engine::Ref<engine::GameObject> tfSelectServer;
+    std::vector<engine::Ref<ServerListHandler>> svLoginServerlist;
+    engine::Ref<engine::UILabel> lbCurSelectServer;
+    engine::Ref<engine::GameObject> btnSelectLoginServer;
+    engine::Ref<engine::GameObject> btnLeaveSelectServer;
     engine::Ref<engine::GameObject> btnClearData;
     engine::Ref<engine::GameObject> btnLeaveServer;
     // The developer's typed account (the saved one to begin with).
@@ -86,6 +108,42 @@ public:
     engine::Ref<engine::UILabel> lbGuestAccount;
     engine::Ref<engine::UILabel> lbGuestPwd;
     engine::Ref<engine::GameObject> btnGuestEnter;
+    engine::Ref<engine::GameObject> btnGuestTakePhoto;
+    // The tutorial-stage group: one button per tutorial stage from 61 on.
+    engine::Ref<engine::GameObject> tfTutorial;
+    engine::Ref<engine::GameObject> btnTutorial;
+    engine::Ref<engine::GameObject> btnBackTut;
+    std::vector<engine::Ref<engine::GameObject>> btnLevel;
+    // The language group: one button per language mode, each with a switch.
+    engine::Ref<engine::GameObject> gpLanguage;
+    engine::Ref<engine::GameObject> btnLanguage;
+    engine::Ref<engine::GameObject> btnLeaveLangs;
+    std::vector<engine::Ref<engine::GameObject>> btnLangs;
+    // The intro: replay, skip, and the blocker that takes input while it plays.
+    engine::Ref<engine::GameObject> btnIntroAnim;
+    engine::Ref<engine::GameObject> btnIntroAnimClose;
+    engine::Ref<engine::GameObject> introAnimBlocker;
+    // Played forward a second before the intro ends: the screen comes up under it.
+    engine::Ref<engine::TweenComponent> bgTweener;
+    // Set in the template: the intro never plays.
+    bool DISABLE_INTRO_ANIM = false;
+    // The pointer cursor while the game runs: a PNG of the resources, its
+    // hot spot in pixels from the top left, and how it is drawn.
+    std::string cursorTexture;
+    glm::ivec2 hotSpot{0, 0};
+    engine::Cursor::Mode cursorMode = engine::Cursor::Mode::Auto;
+
+    static constexpr const char* IntroAnimationAsset = "gui/parts/IntroAnimation_orvo";
+    // The intro's length: the screen comes up a second before it closes.
+    static constexpr float IntroShowScreenSeconds = 37.0f;
+    static constexpr float IntroCloseSeconds = 38.0f;
+    static constexpr int LoginMusic = 50;
+    static constexpr int FirstTutorialStage = 61;
+    // The photo of a new guest account: how long the screenshot may take to
+    // appear, and how often it is looked for.
+    static constexpr float PhotoWaitSeconds = 5.0f;
+    static constexpr float PhotoPollSeconds = 0.1f;
+    static constexpr const char* PhotoTitle = "vyr photo";
 
     // The developer's game servers (the client's --server).
     static void SetServerList(std::vector<ServerEntryData> servers);
@@ -108,7 +166,40 @@ public:
     bool OnClickGIDLogin();
     void OnClickLeaveGID();
     void OnClickEnterGuestLogin();
+    // The new guest account's page into the gallery (a guest login only).
+    void OnClickTakeGIDPhoto();
+    Task TakePhoto(std::filesystem::path path, std::string name);
     void OnClearData();
+    // The platform's sign-in: type 1 with the platform account, 0 as the
+    // platform's guest.
+    Task coOrvoGameLogin(int type);
+
+    // Shows or hides the developer's buttons: the typed account, the test
+    // battle, hero, stage and replay, the social sign-in. Development builds
+    // reach it by a long press on the version.
+    void ShowDev();
+
+    // The developer's test inputs (the panel's ordered tasks): a typed
+    // decimal becomes the test hero or stage; a typed name plays that
+    // built-in battle log.
+    Task OnBtnSettest();
+    Task OnBtnTestEvent();
+    Task OnBtnReplay();
+    bool onSetReplayID(MsgboxAck ack, const std::string& text);
+    void OnClickSelectLoginServer();
+    void OnClickLeaveSelectLoginServer();
+
+    void OnPlayIntroAnimation();
+    void OnCloseIntroAnimation();
+    engine::GameObject* IntroAnimation() const { return ins_IntroAnim.Get(); }
+    void OnBtnLanguage();
+    void OnBtnLeaveLangs();
+    void UpdateLanguageMode();
+    // The language task of a language button (the panel's ordered task).
+    Task coLanguage(VyrGlobal::eLanguageMode mode);
+    void OnTutorial();
+    void OnBackTutorial();
+    void goTutLevel(int index);
     void RequireShowGIDAccount(const std::string& account, const std::string& password) override;
     void MarkLoginPanelDirty() override { MarkUIDirty(); }
 
@@ -116,7 +207,7 @@ public:
 
 protected:
     void OnPanelAwake() override;
-    void OnPanelStart() override {}
+    void OnPanelStart() override;
     void OnPanelEnable() override;
     void OnPanelDisable() override {}
     void OnPanelDirty() override;
@@ -125,11 +216,20 @@ protected:
 private:
     // The captions of the buttons and pages, from the screen's UI strings.
     void SetTexts();
+    void SetCursor() const;
     void InitEventListener();
     void UpdateLoginBtn();
     void UpdateLoginStaus();
     void OpenGIDPage();
     static bool LoginUnderWay();
+    Task coWaitMsgboxIntroAnim();
+    // Asks for a developer's test value; empty when not answered with text.
+    static ISceneGlobal::MsgboxPtr AskTestValue(const std::string& title, const std::string& text);
+
+    engine::Ref<engine::GameObject> ins_IntroAnim;
+    // Where the first language button stands in the template.
+    glm::vec3 languageTop_{0.0f};
+    int playIntroSerial = 0;
 
     // Whether the login group showed when the guest note page covered it: it
     // comes back as it was once the player goes on.

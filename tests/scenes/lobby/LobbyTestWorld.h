@@ -77,10 +77,11 @@ public:
     game::ILoadingBehavior* DoShowTransitionsPanel(const std::string&) override { return nullptr; }
     void RequestMsgbox(const MsgboxPtr& request) override {
         boxes.push_back(request->title.empty() ? request->content : request->title);
-        request->Answer(answer);
+        request->Answer(answer, answerText);
     }
-    // What every box is answered with.
+    // What every box is answered with (an input page also with the text).
     game::MsgboxAck answer = game::MsgboxAck::Close;
+    std::string answerText;
     bool isMissionNoteEmpty() const override { return !missionNoteWaiting; }
     std::vector<std::string> boxes;
     bool missionNoteWaiting = false;

@@ -19,6 +19,7 @@
 #include "engine/ui/UIWidget.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/social/ManagerActivity.h"
+#include "RecordedFunnel.h"
 #include "scenes/PlatformAnalytics.h"
 #include "support/ReferenceImage.h"
 #include "ui/framework/PanelManager.h"
@@ -33,18 +34,6 @@ namespace game {
 namespace {
 
 using lobby_testing::LobbyTestWorld;
-
-class RecordedFunnel final : public IPlatformAnalytics {
-public:
-    void TrackSequentialEvent(const std::string& key, const std::string& value) override {
-        events.push_back(key + "=" + value);
-    }
-    void SetUserState(int) override {}
-    int UserState() const override { return 0; }
-    void ReportEvent(const AnalyticsEvent& event) override { reported.push_back(event.kind); }
-    std::vector<std::string> reported;
-    std::vector<std::string> events;
-};
 
 // Stands in for the tutorial player: counts the completions a screen reports.
 class CountingTutorial final : public PanelBase, public ITutorialPanel {
