@@ -53,9 +53,6 @@ public:
     static constexpr std::uint16_t DataMessage = 122;
     static constexpr std::uint16_t StateMessage = 123;
     static constexpr std::uint16_t MemberListMessage = 124;
-    // Calling a pending match off, and the message that leaves the match.
-    static constexpr std::uint16_t CancelBattleRequest = 56;
-    static constexpr std::uint16_t BattleLeaveMessage = 75;
     // The client's answer codes.
     static constexpr std::uint8_t Malformed = 1;
     static constexpr std::uint8_t NotExist = 62;

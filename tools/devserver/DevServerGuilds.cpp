@@ -48,14 +48,4 @@ bool DevServerLogic::OnGuildRequest(int session, const DevRequest& request)
     return true;
 }
 
-void DevServerLogic::OnCancelBattle(int session, const DevRequest& request)
-{
-    Note("session " + std::to_string(session) + " calls its match off");
-    Answer(session, request, std::vector<std::uint8_t>{0});
-    game::NetByteWriter leave(3);
-    leave.Append(DevGuilds::BattleLeaveMessage);
-    leave.Append(std::uint8_t{0});
-    Send(session, leave.Bytes());
-}
-
 } // namespace devserver

@@ -231,9 +231,6 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             if (!OnGuildRequest(session, request))
                 OnPlayerRequest(session, request);
             return;
-        case DevGuilds::CancelBattleRequest:
-            OnCancelBattle(session, request);
-            return;
         case DevPlayerRequests::GuildChatRequest:
             OnPlayerRequest(session, request);
             return;

@@ -281,7 +281,6 @@ private:
     bool OnGuildRequest(int session, const DevRequest& request);
     void SendGuildsAtLogin(int session);
     // Request 56: the match is called off (0), then message 75 leaves it.
-    void OnCancelBattle(int session, const DevRequest& request);
     // The awaitable simple commands the friend fixture answers; false for others.
     bool OnFriendSimpleCommand(int session, const DevRequest& request);
     // Where a player is now, from its sessions.
