@@ -140,7 +140,7 @@ TEST_F(PanelLobbyGroupPageTest, TheEventPageEntersWithFightType13AndShowsItsEmpt
     EXPECT_FALSE(event->lbCostCaption->GetGameObject().ActiveSelf());
 }
 
-TEST_F(PanelLobbyGroupPageTest, TheDailyPageMatchesItsReference) {
+TEST_F(PanelLobbyGroupPageTest, EachPageMatchesItsReference) {
     auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
     ASSERT_TRUE(device);
     auto renderer = std::make_unique<engine::RenderSystem>(*device);
@@ -148,6 +148,10 @@ TEST_F(PanelLobbyGroupPageTest, TheDailyPageMatchesItsReference) {
     Open(LobbyType::Daily, *daily);
     lobby_testing::PumpFrames(engine, link, 45);
     testing_support::ExpectMatchesReference(device->ReadPixels(), "lobby_daily");
+    // The event page with its one open group: no group back behind the column.
+    Open(LobbyType::Event, *event);
+    lobby_testing::PumpFrames(engine, link, 45);
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "lobby_event");
     renderer->Detach();
 }
 
