@@ -228,6 +228,7 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             return;
         case DevPlayerRequests::GuildRequest:
         case DevPlayerRequests::GuildChatRequest:
+        case DevPlayerRequests::OrvoRequest:
             OnPlayerRequest(session, request);
             return;
         case DevPlayerRequests::GashaRequest:
