@@ -11,6 +11,7 @@
 #include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
+#include "player/platform/ManagerOrvoGame.h"
 #include "player/platform/PlatformBattleAnalytics.h"
 #include "player/platform/SpriglyAnalytics.h"
 #include "player/platform/SpriglyProfile.h"
@@ -87,6 +88,7 @@ void Install()
     ServerBattleLauncher::InstallAnalytics(std::make_shared<PlatformBattleAnalytics>());
     QXOrvoGamePlugin::Hooks hooks;
     hooks.spriglySendProfile = &SpriglyProfile::spriglySendProfile;
+    hooks.coUpdateSpriglyInfo = [] { return RoutinePtr(ManagerOrvoGame::coUpdateSpriglyInfo()); };
     hooks.isProfileReady = [] {
         return PlayerGlobal::IsTouched() &&
                PlayerGlobal::Instance()->IsServerModuleTouched(eServerModule::sLogin | eServerModule::sEquip, 0);

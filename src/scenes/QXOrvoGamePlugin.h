@@ -257,8 +257,12 @@ public:
     static void SetUserStateOnSdk(int state);
     // A customised event was queued on the service (the analytics events).
     static void MarkCustomizedEvent();
-    // The platform analytics profile that the account-API login sends: 20 texts.
-    static const std::array<std::string, 20>& getOrvoSpriglyInfo();
+    // The device's and the platform account's analytics profile that the
+    // account-API login and request 72 send: 20 texts (access token, IP,
+    // version, platform, OS version, analytics module version, device UUID,
+    // model, country, language, provider key, user key, network, provider
+    // code, carrier, store; then 12, 1, 11 and 14 again).
+    static std::array<std::string, 20> getOrvoSpriglyInfo();
 
     // Forgets the class-wide state (a new process, tests).
     static void ResetStatics();

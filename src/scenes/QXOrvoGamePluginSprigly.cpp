@@ -2,9 +2,12 @@
 // the marks of what was queued since the last flush, and the flush.
 #include "scenes/QXOrvoGamePlugin.h"
 
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/RunningPlatform.h"
 #include "scenes/PlatformAnalytics.h"
 #include "varnel/ServiceManager.h"
 #include "varnel/SpriglyService.h"
+#include "varnel/VarnelSDK.h"
 
 namespace game {
 
@@ -105,9 +108,55 @@ void QXOrvoGamePlugin::spriglyEventAchievement(std::string_view kind, int server
                                             {"szArlt", std::string(result)}});
 }
 
-const std::array<std::string, 20>& QXOrvoGamePlugin::getOrvoSpriglyInfo() {
-    static const std::array<std::string, 20> empty{};
-    return empty;
+std::array<std::string, 20> QXOrvoGamePlugin::getOrvoSpriglyInfo() {
+    const engine::RuntimePlatform platform = engine::RunningPlatform::Get();
+    const bool iphone = platform == engine::RuntimePlatform::IPhone;
+    const bool android = platform == engine::RuntimePlatform::Android;
+    // The desktop player is this edition's third platform.
+    const std::string platformCode = iphone ? "1" : android ? "2" : "3";
+    const std::string store = iphone ? "as" : android ? "gp" : "";
+    std::string network = "0";
+    switch (engine::DeviceInfo::Reachability()) {
+    case engine::InternetReachability::ViaCarrierDataNetwork: network = "1"; break;
+    case engine::InternetReachability::ViaLocalAreaNetwork: network = "2"; break;
+    case engine::InternetReachability::NotReachable: break;
+    }
+    const std::string provider = ownerProviderId == AuthProviderORVO    ? "0"
+                                 : ownerProviderId == AuthProviderGuest ? "1"
+                                 : ownerProviderId == AuthProviderNone  ? "3"
+                                                                        : "2";
+    std::string osVersion, uuid, language, carrier;
+    std::string country = "TW";
+    if (varnelInitialized()) {
+        varnel::VarnelSDK* sdk = varnel::VarnelSDK::getInstance();
+        uuid = sdk->getUUID();
+        const varnel::DeviceDetails details = sdk->getDeviceDetails();
+        osVersion = details.platformVersion;
+        country = details.countryCode;
+        language = details.localeLanguage;
+        carrier = sdk->getTelephonyDetails().carrier;
+    }
+    const std::string token = getOwnerAccessToken();
+    return {token,
+            engine::DeviceInfo::LocalIpAddress(),
+            std::to_string(VyrGlobal::buildNumber),
+            platformCode,
+            osVersion,
+            varnel::SpriglyService::moduleVersion(),
+            uuid,
+            engine::DeviceInfo::DeviceModel(),
+            country,
+            language,
+            ownerProviderKey,
+            ownerUserKey,
+            network,
+            provider,
+            carrier,
+            store,
+            ownerUserKey,
+            token,
+            ownerProviderKey,
+            provider};
 }
 
 } // namespace game

@@ -203,9 +203,16 @@ void QXPlugin::GetOrvoInviteList(const std::string& token, const std::map<std::s
         inviteListSource_(token, args);
         return;
     }
-    Log::Info("no platform friends can be invited without the platform SDK");
-    QXOrvoGamePlugin::inviteFriendsList.clear();
-    QXOrvoGamePlugin::inviteListAnswered = true;
+    Instance()->ThirdParty_Orvo().GetInviteList(token, args);
+}
+
+void QXPlugin::SendOrvoTimeline(const std::string& token, const BinderArgs& args) {
+    Instance()->ThirdParty_Orvo().SendOrvoTimeline(token, args);
+}
+
+QXThirdParty_Orvo& QXPlugin::ThirdParty_Orvo() {
+    if (!thirdPartyOrvo_) thirdPartyOrvo_ = std::make_unique<QXThirdParty_Orvo>(*this);
+    return *thirdPartyOrvo_;
 }
 
 } // namespace game

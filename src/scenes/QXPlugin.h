@@ -4,6 +4,7 @@
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
 #include "scenes/QXLoginAccBinder.h"
+#include "scenes/QXThirdParty_Orvo.h"
 
 #include <nlohmann/json.hpp>
 
@@ -87,13 +88,19 @@ public:
     static void SetAccbinderURL(const std::string& url);
     static void SetLoadGameModule(const std::string& gameName);
     static std::string GetGuestDeviceToken() { return QXLogin_AccBinder::GetGuestDeviceToken(); }
-    // Asks the platform for the friends who can be invited (offset 0, at most
-    // 500); the answer fills QXOrvoGamePlugin::inviteFriendsList and then sets
-    // its answered flag, whatever it answers. Without a platform source (the
-    // desktop) nobody can be invited: the list is emptied and answered at once.
+    // Asks the binder (API 302) for the platform friends who can be invited
+    // (offset 0, at most 500); the answer fills
+    // QXOrvoGamePlugin::inviteFriendsList and then sets its answered flag,
+    // whatever it answers. A source set here answers in the binder's place
+    // (tests).
     using InviteListSource = std::function<void(const std::string& token, const std::map<std::string, std::string>& args)>;
     static void GetOrvoInviteList(const std::string& token, const std::map<std::string, std::string>& args);
     static void SetInviteListSource(InviteListSource source) { inviteListSource_ = std::move(source); }
+    // Posts to the platform timeline through the binder (API 302); the
+    // arguments go in the order given.
+    static void SendOrvoTimeline(const std::string& token, const BinderArgs& args);
+    // The binder client of API 302, made on first use with this component as owner.
+    QXThirdParty_Orvo& ThirdParty_Orvo();
     // Deletes every stored client preference, the guest device token included.
     void ClearData();
     // The binder client, made on first use with this component as owner.
@@ -171,6 +178,7 @@ private:
     // The component that took the place first (a second one stays inert).
     static inline engine::Ref<QXPlugin> instance_;
     std::unique_ptr<QXLogin_AccBinder> accBinder_;
+    std::unique_ptr<QXThirdParty_Orvo> thirdPartyOrvo_;
     std::vector<std::shared_ptr<HttpUrlAPI>> requests_;
     std::vector<Answer> pending_;
 };

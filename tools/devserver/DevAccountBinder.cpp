@@ -20,6 +20,9 @@ namespace {
 constexpr int TokenLoginApi = 8;
 constexpr int VersionApi = 10;
 constexpr int BindApi = 210;
+constexpr int OrvoApi = 302;
+constexpr int InviteListRequest = 1;
+constexpr int TimelineRequest = 2;
 constexpr int CustomBind = 3;
 constexpr int GuestToken = 0;
 constexpr int InputToken = 3;
@@ -57,6 +60,8 @@ bool DevBinderLogic::LoadAccounts(std::string_view json, std::string& error) {
         account.password = Text(entry, "password");
         account.platformToken = Text(entry, "platformToken");
         account.guest = entry.value("guest", false);
+        if (const auto friends = entry.find("inviteFriends"); friends != entry.end() && friends->is_array())
+            account.inviteFriends = *friends;
         if (const auto id = entry.find("playerID"); id != entry.end() && id->is_number_unsigned())
             account.playerId = id->get<std::uint32_t>();
         if (!account.account.empty()) accounts.push_back(std::move(account));
@@ -92,12 +97,30 @@ std::string DevBinderLogic::Answer(std::string_view k, std::string_view p) {
         reply = TokenLogin(parameter);
     } else if (api == BindApi) {
         reply = Bind(parameter);
+    } else if (api == OrvoApi) {
+        reply = Orvo(parameter);
     } else if (api == VersionApi) {
         reply = {{"replyID", VersionApi + 1}, {"ack", "ok"}, {"patchurl", ""}, {"binder", ""}};
     } else {
         reply = {{"replyID", api + 1}, {"ack", "unknown api"}};
     }
     return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::json DevBinderLogic::Orvo(const nlohmann::json& p) {
+    const auto type = p.find("0");
+    const int request = type != p.end() && type->is_number_integer() ? type->get<int>() : 0;
+    const Account* account = FindBy(&Account::platformToken, Argument(p, "1"));
+    if (!account) return {{"replyID", OrvoApi + 1}, {"ack", "invalid token"}};
+    if (request == TimelineRequest) {
+        ++timelinePosts_;
+        return {{"replyID", OrvoApi + 1}, {"ack", "ok"}};
+    }
+    if (request != InviteListRequest) return {{"replyID", OrvoApi + 1}, {"ack", "unknown request"}};
+    // The account's friends who do not play, numbered from "0" as the platform's page does.
+    nlohmann::json ret = nlohmann::json::object();
+    for (std::size_t i = 0; i < account->inviteFriends.size(); ++i) ret[std::to_string(i)] = account->inviteFriends[i];
+    return {{"replyID", OrvoApi + 1}, {"ack", "ok"}, {"NonGameCount", account->inviteFriends.size()}, {"ret", ret}};
 }
 
 nlohmann::json DevBinderLogic::SignedIn(const Account& account, const nlohmann::json& p) const {

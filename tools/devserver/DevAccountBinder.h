@@ -38,6 +38,9 @@ public:
         std::string password;
         std::string platformToken;
         bool guest = false;
+        // The platform friends who do not play yet ("inviteFriends": objects
+        // with "providerKey", "displayName", "pictureUrl").
+        nlohmann::json inviteFriends = nlohmann::json::array();
     };
 
     bool LoadAccounts(std::string_view json, std::string& error);
@@ -53,11 +56,16 @@ public:
 
     // Guest accounts handed out so far.
     std::size_t GuestsBound() const { return deviceTokens_.size(); }
+    // Timeline posts of API 302 taken.
+    int TimelinePosts() const { return timelinePosts_; }
 
 private:
     nlohmann::json TokenLogin(const nlohmann::json& p);
     // A custom-account bind: the custom account then signs the game account in as a typed one.
     nlohmann::json Bind(const nlohmann::json& p);
+    // API 302: the invite list (request type 1) and timeline posts (2) of
+    // the account whose platform token "1" carries.
+    nlohmann::json Orvo(const nlohmann::json& p);
     nlohmann::json SignedIn(const Account& account, const nlohmann::json& p) const;
     const Account* FindBy(std::string Account::*field, std::string_view value) const;
 
@@ -65,6 +73,7 @@ private:
     std::map<std::string, std::size_t> deviceTokens_;  // device token -> account index
     std::string host_ = "127.0.0.1";
     int port_ = 0;
+    int timelinePosts_ = 0;
 };
 
 // The binder's HTTP side: POST and GET of "/accbinder" on a free port of

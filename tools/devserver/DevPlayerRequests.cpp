@@ -39,7 +39,7 @@ Bytes BytesOf(const game::NetByteWriter& writer)
 bool DevPlayerRequests::Serves(std::uint16_t command)
 {
     return command == FriendRequest || command == GuildRequest || command == GuildChatRequest ||
-           command == GashaRequest;
+           command == GashaRequest || command == OrvoRequest;
 }
 
 bool DevPlayerRequests::Load(const Json& sample, std::string& error)
@@ -129,6 +129,8 @@ Bytes DevPlayerRequests::Answer(std::uint16_t command, std::span<const std::uint
         return Friend(body, note);
     case GashaRequest:
         return Gacha(body, note);
+    case OrvoRequest:
+        return Orvo(body, note);
     case GuildRequest:
         if (body.empty()) {
             note = "guild request without its sub-command";
@@ -140,6 +142,39 @@ Bytes DevPlayerRequests::Answer(std::uint16_t command, std::span<const std::uint
         note = "guild chat answered 0";
         return Code(0);
     }
+}
+
+Bytes DevPlayerRequests::Orvo(std::span<const std::uint8_t> body, std::string& note) const
+{
+    auto reader = ReaderOf(body);
+    std::uint8_t sub = 0;
+    if (!reader.Read(sub) || (sub != 1 && sub != 2)) {
+        note = "platform request without a known sub-command";
+        return Code(Malformed);
+    }
+    auto text = [&reader]() -> std::optional<std::string> {
+        std::uint16_t length = 0;
+        if (!reader.Read(length))
+            return std::nullopt;
+        // An empty text is its length alone.
+        return length == 0 ? std::optional<std::string>(std::string()) : reader.ReadText(length);
+    };
+    if (sub == 1) {
+        std::int32_t count = 0;
+        const auto key = reader.Read(count) && count == 1 ? text() : std::nullopt;
+        const auto message = key ? text() : std::nullopt;
+        if (!message) {
+            note = "platform invitation malformed";
+            return Code(Malformed);
+        }
+        note = "platform invitation of " + *key + " answered 0";
+        return Code(0);
+    }
+    int texts = 0;
+    while (text())
+        ++texts;
+    note = "platform profile of " + std::to_string(texts) + " texts answered 0";
+    return Code(0);
 }
 
 Bytes DevPlayerRequests::Friend(std::span<const std::uint8_t> body, std::string& note) const

@@ -21,6 +21,10 @@ namespace devserver {
 //    NoSuchPlayer.
 // 69 (guild, u8 sub-command and its fields) and 70 (guild chat, string)
 //    answer u8 0.
+// 72 (platform social): u8 sub-command. 1 invites a platform friend (i32
+//    count, then that many pairs of provider key and text) and answers u8 0;
+//    2 carries the device's analytics profile (strings to the end), counted
+//    in the log, and answers u8 0.
 // 306 (gacha): u16 id, u16 count, u8 price type -> u8 0, then the packs of
 //    the sample's gacha of that id ("gacha" "packs"): u8 pack count, per
 //    pack u8 item count, per item u8 type, i32 id, i32 count, i32 crafting
@@ -30,6 +34,7 @@ namespace devserver {
 class DevPlayerRequests {
 public:
     static constexpr std::uint16_t FriendRequest = 51;
+    static constexpr std::uint16_t OrvoRequest = 72;
     static constexpr std::uint16_t GuildRequest = 69;
     static constexpr std::uint16_t GuildChatRequest = 70;
     static constexpr std::uint16_t GashaRequest = 306;
@@ -63,6 +68,7 @@ private:
     using Pack = std::vector<Item>;
 
     std::vector<std::uint8_t> Friend(std::span<const std::uint8_t> body, std::string& note) const;
+    std::vector<std::uint8_t> Orvo(std::span<const std::uint8_t> body, std::string& note) const;
     std::vector<std::uint8_t> Gacha(std::span<const std::uint8_t> body, std::string& note) const;
 
     std::vector<Player> players_;

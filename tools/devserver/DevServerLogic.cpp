@@ -232,6 +232,7 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 OnPlayerRequest(session, request);
             return;
         case DevPlayerRequests::GuildChatRequest:
+        case DevPlayerRequests::OrvoRequest:
             OnPlayerRequest(session, request);
             return;
         case DevPlayerRequests::GashaRequest:

@@ -17,6 +17,7 @@
 #include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
+#include "ui/items/WyVip.h"
 
 #include <nlohmann/json.hpp>
 
@@ -144,6 +145,12 @@ void ReadHero(HeroHandler& icon, const json& p, TemplateContext& x) {
     V::ComponentRef(p, "texture_playericon", x, icon.texture_playericon);
 }
 
+void ReadWyVip(WyVip& badge, const json& p, TemplateContext& x) {
+    V::ObjectRef(p, "self", x, badge.self);
+    V::ComponentRef(p, "spWyVipIcon", x, badge.spWyVipIcon);
+    V::ComponentRef(p, "spWyYearIcon", x, badge.spWyYearIcon);
+}
+
 void ReadHero2D(Hero2DHandler& model, const json& p, TemplateContext& x) {
     V::ComponentRef(p, "frame", x, model.frame);
     V::ComponentRef(p, "Name", x, model.Name);
@@ -165,6 +172,7 @@ void RegisterItemComponents(engine::ComponentRegistry& registry) {
     registry.Register<HeroBigHandler>("HeroBigHandler", ReadHeroBig);
     registry.Register<HeroHandler>("HeroHandler", ReadHero);
     registry.Register<Hero2DHandler>("Hero2DHandler", ReadHero2D);
+    registry.Register<WyVip>("WyVip", ReadWyVip);
 }
 
 } // namespace game

@@ -7,7 +7,12 @@
 #include "core/Random.h"
 #include "design/GashaponDataPacket.h"
 #include "player/DevServerSession.h"
+#include "design/GameData.h"
+#include "engine/platform/DeviceInfo.h"
 #include "player/commerce/ManagerGashapon.h"
+#include "player/platform/ManagerOrvoGame.h"
+#include "scenes/QXOrvoGamePlugin.h"
+#include "support/LogCapture.h"
 #include "player/platform/PlatformServices.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/MsgboxAck.h"
@@ -63,6 +68,9 @@ protected:
         SceneServices::InstallGlobal(boxes);
         PlatformServices::InstallAttribution(attribution);
         Install<UiStringDataPacket>({Text(PanelUiDefine::PANEL_FRIEND, 13, "invited"),
+                                     Text(PanelUiDefine::PANEL_FRIEND, 33, "reward {0} x{1}"),
+                                     Text(PanelUiDefine::PANEL_FRIEND, 34, "no more rewards"),
+                                     Text(PanelUiDefine::PANEL_FRIEND, 35, "not invited"),
                                      Text(PanelUiDefine::GUILD_ERROR, 1, "applied"),
                                      Text(PanelUiDefine::PANEL_SHOP, 3, "bought")});
         PlayerGlobal::Instance()->playerID(10001);
@@ -324,6 +332,90 @@ TEST_F(GashaRequestTest, AnIdBeyondSixteenBitsIsRefusedUnsent)
     EXPECT_EQ(session.Count(306), 0);
     EXPECT_TRUE(Logged(log, engine::LogType::Error, "70000"));
     EXPECT_EQ(Gacha().lastBuyGashaID, 0);
+}
+
+TEST_F(SocialRequestsTest, APlatformInvitationCarriesTheKeyAndTextAndItsBoxTellsTheReward)
+{
+    auto friendOf = [](std::string key) {
+        auto entry = std::make_shared<QXOrvoGamePlugin::OrvoFriendData>();
+        entry->friendProviderKey = std::move(key);
+        return entry;
+    };
+    QXOrvoGamePlugin::inviteFriendsList = {friendOf("pk0"), friendOf("pk1")};
+    ManagerOrvoGame& orvo = ManagerOrvoGame::Instance();
+    orvo.nOrvoInviteCount(99);
+    Run(orvo.coInviteOrvoFriend("pk1", "hi"));
+    EXPECT_EQ(Body(72), (Bytes{0x01, 0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x70, 0x6B, 0x31, 0x02, 0x00, 0x68, 0x69}));
+    ASSERT_EQ(QXOrvoGamePlugin::inviteFriendsList.size(), 1u);
+    EXPECT_EQ(QXOrvoGamePlugin::inviteFriendsList[0]->friendProviderKey, "pk0");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"reward " + GameData::Instance().GetRewardTypeName(8) + " x1"});
+    EXPECT_EQ(panels->dirty, (std::vector<std::string>{"Panel_friend", "Panel_frame", "Panel_friend_Add", "Panel_mail"}));
+
+    testing_support::LogCapture log;
+    orvo.nOrvoInviteCount(100);
+    Run(orvo.coInviteOrvoFriend("pk9", ""));
+    EXPECT_EQ(Body(72), (Bytes{0x01, 0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x70, 0x6B, 0x39, 0x00, 0x00}));
+    EXPECT_EQ(Texts().back(), "no more rewards");
+    EXPECT_TRUE(Logged(log, engine::LogType::Warning, "can't find orvo friend."));
+
+    session.server.Logic().PlayerRequests().SetAck(72, 3);
+    panels->dirty.clear();
+    Run(orvo.coInviteOrvoFriend("pk0", "hi"));
+    EXPECT_EQ(Texts().back(), "not invited");
+    EXPECT_EQ(QXOrvoGamePlugin::inviteFriendsList.size(), 1u) << "a refused friend stays";
+    EXPECT_TRUE(panels->dirty.empty());
+    QXOrvoGamePlugin::inviteFriendsList.clear();
+    orvo.nOrvoInviteCount(0);
+}
+
+TEST_F(SocialRequestsTest, APlatformInvitationWaitsForNoOtherRequest)
+{
+    session.server.Logic().HoldAnswers(69);
+    QxCoroutine held = session.executor.AddParalleledTask(ManagerGuild::Instance().coGuildList(0));
+    ASSERT_TRUE(session.RunUntil([&] { return session.Count(69) == 1; }));
+    testing_support::LogCapture log;
+    Run(ManagerOrvoGame::Instance().coInviteOrvoFriend("pk1", "hi"));
+    EXPECT_EQ(session.Count(72), 0);
+    EXPECT_TRUE(Logged(log, engine::LogType::Warning, "尚未完成"));
+    EXPECT_TRUE(boxes->shown.empty());
+    session.manager.Disconnect(true);
+    ASSERT_TRUE(session.RunUntil([&] { return held.isDone(); }));
+}
+
+TEST_F(SocialRequestsTest, TheDevicesProfileGoesAsTwentyTextsWithTheLastFourRepeated)
+{
+    QXOrvoGamePlugin::ownerProviderKey = "pkey";
+    QXOrvoGamePlugin::ownerUserKey = "ukey";
+    QXOrvoGamePlugin::ownerProviderId = QXOrvoGamePlugin::AuthProviderGuest;
+    engine::DeviceInfo::SetOverride({[] { return std::string("Model X"); }, [] { return std::string("10.0.0.7"); },
+                                     [] { return engine::InternetReachability::ViaCarrierDataNetwork; }});
+    const std::array<std::string, 20> texts = ManagerOrvoGame::getOrvoSpriglyInfo();
+    EXPECT_EQ(texts[1], "10.0.0.7");
+    EXPECT_EQ(texts[3], "3") << "the desktop player";
+    for (int empty : {4, 6, 9, 14})
+        EXPECT_EQ(texts[static_cast<std::size_t>(empty)], "") << "no SDK: text " << empty + 1;
+    EXPECT_EQ(texts[8], "TW");
+    EXPECT_EQ(texts[7], "Model X");
+    EXPECT_EQ(texts[12], "1") << "mobile data";
+    EXPECT_EQ(texts[13], "1") << "a guest";
+    EXPECT_EQ(texts[15], "") << "no store on the desktop";
+    EXPECT_EQ(texts[16], texts[11]);
+    EXPECT_EQ(texts[17], texts[0]);
+    EXPECT_EQ(texts[18], texts[10]);
+    EXPECT_EQ(texts[19], texts[13]);
+
+    Run(RoutinePtr(ManagerOrvoGame::coUpdateSpriglyInfo()));
+    Bytes expected{0x02};
+    for (const std::string& text : texts) {
+        expected.push_back(static_cast<std::uint8_t>(text.size()));
+        expected.push_back(static_cast<std::uint8_t>(text.size() >> 8));
+        expected.insert(expected.end(), text.begin(), text.end());
+    }
+    EXPECT_EQ(Body(72), expected);
+    engine::DeviceInfo::SetOverride({});
+    QXOrvoGamePlugin::ownerProviderKey.clear();
+    QXOrvoGamePlugin::ownerUserKey.clear();
+    QXOrvoGamePlugin::ownerProviderId = QXOrvoGamePlugin::AuthProviderNone;
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#include "ui/items/WyVip.h"
+
+#include "design/IconDefineDataPacket.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UISprite.h"
+#include "ui/framework/PanelBase.h"
+
+#include <algorithm>
+
+namespace game {
+
+void WyVip::SetInfo(bool isYear, bool isSuper, int vipLevel)
+{
+    engine::GameObject* root = self.Get();
+    engine::UISprite* icon = spWyVipIcon.Get();
+    engine::UISprite* year = spWyYearIcon.Get();
+    if (!root || !icon || !year)
+        return;
+    root->SetActive(vipLevel > 0);
+    if (vipLevel < 1)
+        return;
+    const int level = std::min(vipLevel, MaxVipLevel);
+    WyVipIconID = isSuper ? level + SuperVipIconOffset : level;
+    PanelBase::SetUIIcon(icon, IconDefineGameData::ICON_DEF_Wy_VIP, WyVipIconID);
+    const float scale = isYear ? 1.0f : 0.0f;
+    year->GetGameObject().GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+} // namespace game
