@@ -242,6 +242,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevShop::BuyRequest:
             OnShopBuy(session, request);
             return;
+        case DevAdventure::SpecialRewardRequest:
+            OnSpecialReward(session, request);
+            return;
         case DevItems::WeaponRequest:
         case DevItems::RuneRequest:
             OnItems(session, request);
@@ -507,6 +510,17 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
         KeepSupportWeapon(session, body.ReadOr<std::int32_t>());
         return;
     }
+    if (type == PlayerInfoCommand && (param1 == ShowSkinInfo || param1 == InviteConfigInfo)) {
+        const auto value = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
+        const std::uint32_t player = sessions_[session].playerId;
+        std::vector<DevFriends::Change> changes;
+        const bool kept = param1 == ShowSkinInfo ? friends_.SetShownSkin(player, value, changes)
+                                                 : friends_.SetInviteConfig(player, value, changes);
+        Note("session " + std::to_string(session) + (param1 == ShowSkinInfo ? " shown skin " : " invitation bits ") +
+             std::to_string(value) + (kept ? "" : " (not a friend fixture player: not kept)"));
+        SendChanges(changes);
+        return;
+    }
     if (type != BindTokenCommand)
         return;
     // A token only for the player of the connection that asks.
@@ -558,7 +572,9 @@ void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
     auto body = ReaderOf(request.body);
     const auto stageId = body.ReadOr<std::int32_t>();
     const auto fightType = body.ReadOr<std::int32_t>();
-    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId)) {
+    const auto bought = adventure_.find(sessions_[session].playerId);
+    const bool boughtOpen = bought != adventure_.end() && bought->second.opened.count(stageId) != 0;
+    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId) && !boughtOpen) {
         Note("session " + std::to_string(session) + " asked for stage " + std::to_string(stageId) +
              ", which the sample player has not opened; refused");
         NetByteWriter refusal(3);
@@ -635,8 +651,21 @@ void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
     words >> verb;
     if (OnAddGold(session, line))
         return;
+    constexpr std::uint32_t GameMasterFlag = 1u << 31;
+    const bool gameMaster = (SessionFlag(session) & GameMasterFlag) != 0;
     // "pass <type> [hex payload]": the server's own fight pass to the
-    // sender's battle, numbered from 1 with player id 0.
+    // sender's battle, numbered from 1 with player id 0. It decides what
+    // every player of that battle sees, so only a game master may send it.
+    if (verb == "pass" && !gameMaster) {
+        Note("session " + std::to_string(session) + " sent a pass without being a game master; refused");
+        return;
+    }
+    // The settings screen's game-master lines: logged, nothing kept here.
+    if (verb == "addmoney" || verb == "addcrafting" || verb == "addupgradestone" || verb == "powerkzv") {
+        Note("session " + std::to_string(session) + " console line " + verb +
+             (gameMaster ? "" : " refused: not a game master"));
+        return;
+    }
     if (verb == "pass") {
         int type = 0;
         std::string hex;
@@ -1114,6 +1143,48 @@ void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
     Answer(session, request, sale.fields);
     for (const auto& message : sale.pushes)
         Send(session, message);
+    if (!sale.fields.empty() && sale.fields[0] == 0)
+        OpenBoughtStage(session, request.body);
+}
+
+void DevServerLogic::OpenBoughtStage(int session, std::span<const std::uint8_t> body)
+{
+    if (body.size() < 2)
+        return;
+    const int itemId = body[0] | (body[1] << 8);
+    const nlohmann::json sample = SampleOf(session);
+    if (!sample.contains("shop") || !sample["shop"].is_array())
+        return;
+    for (const nlohmann::json& offer : sample["shop"]) {
+        if (!offer.is_object() || offer.value("id", -1) != itemId || offer.value("productType", 0) != DevAdventure::StageProduct)
+            continue;
+        const std::int32_t stage = offer.value("productID1", 0);
+        DevAdventure::Progress& progress = adventure_[sessions_[session].playerId];
+        progress.opened.insert(stage);
+        Note("session " + std::to_string(session) + " stage " + std::to_string(stage) + " is open");
+        Send(session, DevAdventure::StageMessage(sample, stage, progress));
+        return;
+    }
+}
+
+void DevServerLogic::OnSpecialReward(int session, const DevRequest& request)
+{
+    if (request.body.size() < 4) {
+        Refuse(session, request);
+        return;
+    }
+    auto body = ReaderOf(request.body);
+    const auto stage = body.ReadOr<std::int32_t>();
+    const nlohmann::json sample = SampleOf(session);
+    DevAdventure::Progress& progress = adventure_[sessions_[session].playerId];
+    const DevAdventure::Code code =
+        DevAdventure::CollectSpecialReward(sample, !stageRewards_.Of(stage).empty(), stage, progress);
+    Note("session " + std::to_string(session) + " special reward of stage " + std::to_string(stage) + ": code " +
+         std::to_string(code));
+    const std::uint8_t fields[] = {static_cast<std::uint8_t>(code)};
+    Answer(session, request, fields);
+    if (code == DevAdventure::Collected)
+        Send(session, DevAdventure::StageMessage(sample, stage, progress));
 }
 
 void DevServerLogic::OnGachaBuy(int session, const DevRequest& request)

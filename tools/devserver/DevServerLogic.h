@@ -4,6 +4,7 @@
 #include "devserver/DevCardGames.h"
 #include "devserver/DevChoice.h"
 #include "devserver/DevDailyBonus.h"
+#include "devserver/DevAdventure.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
@@ -98,6 +99,8 @@ public:
     // Simple command 2's player information and its support-weapon field.
     static constexpr std::uint32_t PlayerInfoCommand = 7;
     static constexpr std::int32_t SupportWeaponInfo = 3;
+    static constexpr std::int32_t ShowSkinInfo = 1;
+    static constexpr std::int32_t InviteConfigInfo = 4;
     static constexpr std::uint16_t BindTokenMessage = 92;
     // The answer code of a bind token asked for another player.
     static constexpr std::uint8_t BindTokenRefused = 3;
@@ -287,6 +290,10 @@ private:
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
+    // Request 64: a stage's special reward, answered from the sample's
+    // progress; a bought stage (product 26) opens for the player.
+    void OnSpecialReward(int session, const DevRequest& request);
+    void OpenBoughtStage(int session, std::span<const std::uint8_t> body);
     void OnGachaBuy(int session, const DevRequest& request);
     DevWallet::Purse& PurseOf(int session);
     // The player flag of the session: its account's, else the sample's.
@@ -332,6 +339,8 @@ private:
     WallClock wallClock_;
     DevBattleResults results_;
     DevStageRewards stageRewards_;
+    // What each player collected or bought on the adventure page.
+    std::map<std::uint32_t, DevAdventure::Progress> adventure_;
     DevDailyBonus dailyBonus_;
     DevChoice choice_;
     DevCardGames cardGames_;
