@@ -356,6 +356,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case SimpleCommand1Request:
         // The count byte of the string table, then the u32 sub-type.
+        if (request.body.size() >= 5 && ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1))
+                                                .ReadOr<std::uint32_t>() == DevProfile::RankListSubType) {
+            for (const auto& message : profile_.RankMessages(sessions_[session].playerId))
+                Send(session, message);
+            return;
+        }
         if (request.body.size() >= 5 &&
             ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1)).ReadOr<std::uint32_t>() == RecommendCommand) {
             if (!FixturePlayer(session)) {
@@ -479,6 +485,10 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
     DevPlayerRequests requests = playerRequests_;
     if (!requests.Load(sample, error))
         return false;
+    DevProfile ranking;
+    if (!ranking.Load(sample, error))
+        return false;
+    profile_ = std::move(ranking);
     playerRequests_ = std::move(requests);
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
     samplePlayerId_ = nextPlayer_;
@@ -1389,9 +1399,21 @@ bool DevServerLogic::OnFriendSimpleCommand(int session, const DevRequest& reques
     const auto subType = body.ReadOr<std::uint32_t>();
     const auto parameter = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
     const bool scripted = simpleCodes_.count(subType) != 0;
+    constexpr std::uint32_t ProfileCommand = 6, ViewBattleCommand = 16;
+    // The ranked sample players' profiles, to any player.
+    if (request.command == 329 && !scripted && subType == ProfileCommand && !friends_.Knows(parameter) &&
+        profile_.Knows(parameter)) {
+        Send(session, *profile_.ProfileOf(parameter));
+        Note("session " + std::to_string(session) + " simple command 6 answered 0 (ranked player " +
+             std::to_string(parameter) + ")");
+        NetByteWriter reply(3);
+        reply.Append(request.requestId);
+        reply.Append(std::uint8_t{0});
+        Send(session, reply.Bytes());
+        return true;
+    }
     if (request.command != 329 || scripted || !FixturePlayer(session))
         return false;
-    constexpr std::uint32_t ProfileCommand = 6, ViewBattleCommand = 16;
     const std::uint32_t player = sessions_[session].playerId;
     std::uint8_t code = 0;
     if (subType == ProfileCommand) {

@@ -14,6 +14,7 @@
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
+#include "devserver/DevProfile.h"
 #include "devserver/DevRename.h"
 #include "devserver/DevShop.h"
 #include "devserver/DevWallet.h"
@@ -349,6 +350,7 @@ private:
     DevPlayerRequests playerRequests_;
     DevItems items_;
     DevRename renames_;
+    DevProfile profile_;
     DevHeroCommands heroCommands_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;

@@ -9,7 +9,20 @@
 #include "engine/ui/UISprite.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/items/HeroHandler.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/ItemFilter.h"
+#include "ui/framework/UIVariableHeightItemList.h"
+#include "ui/lobby/frame/PanelAd.h"
+#include "ui/lobby/frame/PanelDemo.h"
+#include "ui/lobby/frame/PanelJourney.h"
+#include "ui/lobby/frame/PanelWebView.h"
+#include "ui/lobby/frame/PanelWyvip.h"
+#include "ui/framework/QxScrollView.h"
+#include "ui/framework/UIPageView.h"
 #include "ui/lobby/pages/PanelConfig.h"
+#include "ui/lobby/pages/PanelHeadIcon.h"
+#include "ui/lobby/pages/PanelHero.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,10 +87,72 @@ void ReadPanelConfig(PanelConfig& panel, const json& p, engine::TemplateContext&
     if (auto curve = values::Curve(p, "curvePanelIn", x)) panel.curvePanelIn = *curve;
 }
 
+void ReadPanelHero(PanelHero& panel, const json& p, engine::TemplateContext& x) {
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, panel.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, panel.field)
+    TACTICS_OBJECT(thisPanel);
+    TACTICS_OBJECT(BtnGroup);
+    TACTICS_OBJECT(topAnchor);
+    TACTICS_OBJECT(page_topAnchor);
+    TACTICS_OBJECT(btnBack);
+    values::ComponentRefs(p, "btnHeroChoice", x, panel.btnHeroChoice);
+    TACTICS_OBJECT(btnNextPage);
+    TACTICS_OBJECT(btnBackPage);
+    TACTICS_COMPONENT(itemFilter);
+    TACTICS_COMPONENT(pvHero);
+    TACTICS_OBJECT(myShowHero);
+    TACTICS_COMPONENT(myShowHeroIcon);
+    TACTICS_OBJECT(btnClearShowHero);
+    TACTICS_OBJECT(btnBuyHeroMoney);
+    TACTICS_OBJECT(btnBuyHeroGold);
+    TACTICS_COMPONENT(lbBuyHeroMoney);
+    TACTICS_COMPONENT(lbBuyHeroGold);
+    TACTICS_OBJECT(selectIndicator);
+    TACTICS_COMPONENT(seTypeHero);
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+    if (auto curve = values::Curve(p, "curvePanelIn", x)) panel.curvePanelIn = *curve;
+}
+
+void ReadPanelHeadIcon(PanelHeadIcon& panel, const json& p, engine::TemplateContext& x) {
+    values::ComponentRef(p, "lbTitle", x, panel.lbTitle);
+    values::ComponentRef(p, "scvICONList", x, panel.scvICONList);
+    values::ObjectRef(p, "btnClose", x, panel.btnClose);
+}
+
+void ReadPanelAd(PanelAd& board, const json& p, engine::TemplateContext& x) {
+    values::ObjectRefs(p, "btnCmd", x, board.btnCmd);
+    values::ComponentRefs(p, "btnSprite", x, board.btnSprite);
+    values::ObjectRefs(p, "pageCmd", x, board.pageCmd);
+    values::ObjectRef(p, "pageNews", x, board.pageNews);
+    values::ObjectRef(p, "pageRank1v1", x, board.pageRank1v1);
+    values::ComponentRef(p, "scvRank1v1", x, board.scvRank1v1);
+    values::ObjectRef(p, "pageReplay", x, board.pageReplay);
+    values::ComponentRef(p, "replayList", x, board.replayList);
+    values::ObjectRef(p, "replayRowTemplate", x, board.replayRowTemplate);
+    values::ComponentRef(p, "browserSurface", x, board.browserSurface);
+}
+
 } // namespace
 
 void RegisterLobbyPageComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelConfig>("PanelConfig", ReadPanelConfig);
+    registry.Register<PanelHero>("PanelHero", ReadPanelHero);
+    registry.Register<PanelHeadIcon>("PanelHeadIcon", ReadPanelHeadIcon);
+    registry.Register<PanelWebView>("PanelWebView", [](PanelWebView& panel, const json& p, engine::TemplateContext& x) {
+        values::ObjectRef(p, "btnBack", x, panel.btnBack);
+        values::ComponentRef(p, "wgWebView", x, panel.wgWebView);
+    });
+    registry.Register<PanelWyvip>("PanelWyvip", [](PanelWyvip& panel, const json& p, engine::TemplateContext& x) {
+        values::ObjectRef(p, "btnBack", x, panel.btnBack);
+    });
+    registry.Register<PanelJourney>("PanelJourney", [](PanelJourney& panel, const json& p, engine::TemplateContext& x) {
+        values::ObjectRef(p, "btnBack", x, panel.btnBack);
+    });
+    registry.Register<PanelDemo>("PanelDemo", [](PanelDemo& panel, const json& p, engine::TemplateContext& x) {
+        values::ObjectRef(p, "content", x, panel.content);
+    });
+    registry.Register<PanelAd>("PanelAd", ReadPanelAd);
 }
 
 } // namespace game
