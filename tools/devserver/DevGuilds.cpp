@@ -15,7 +15,15 @@ using Json = nlohmann::json;
 using Bytes = std::vector<std::uint8_t>;
 using game::NetByteWriter;
 
+constexpr std::uint8_t SubCreate = 1;
+constexpr std::uint8_t SubSettings = 2;
+constexpr std::uint8_t SubLeave = 5;
+constexpr std::uint8_t SubGrade = 6;
 constexpr std::uint8_t SubList = 3;
+constexpr std::uint8_t GradeViceChief = 1;
+constexpr std::uint8_t GradeMember = 3;
+constexpr std::uint8_t MoneyCost = 7;
+constexpr std::uint8_t GoldCost = 8;
 constexpr std::uint8_t SubJoin = 4;
 constexpr std::uint8_t SubSearch = 8;
 constexpr std::uint8_t SubMembers = 9;
@@ -85,6 +93,10 @@ bool DevGuilds::Load(const Json& root, const DevLogin& accounts, std::string& er
         if (!g.is_object())
             throw std::runtime_error("\"guilds\" is not an object");
         loaded.legendSeconds_ = Whole<std::uint64_t>(g, "legendSeconds", 0);
+        if (const auto price = g.find("createPrice"); price != g.end() && price->is_object()) {
+            loaded.moneyPrice_ = Whole<std::int32_t>(*price, "money", 0);
+            loaded.goldPrice_ = Whole<std::int32_t>(*price, "gold", 0);
+        }
         auto playerOf = [&](const Json& entry, Member& member) {
             if (const auto account = entry.find("account"); account != entry.end()) {
                 const DevLogin::Account* found = account->is_string() ? accounts.Find(account->get<std::string>()) : nullptr;
@@ -232,28 +244,197 @@ void DevGuilds::AppendMember(game::NetByteWriter& out, const Member& member)
 std::vector<Bytes> DevGuilds::AtLogin(std::uint32_t player, const OnlineOf& online) const
 {
     const std::uint32_t guildID = GuildOf(player);
-    const auto cooldown = cooldowns_.find(player);
-    const bool cooling = cooldown != cooldowns_.end() && cooldown->second > 0;
+    const auto found = cooldowns_.find(player);
+    const std::uint64_t cooldown = found != cooldowns_.end() ? found->second : 0;
     // A guildless player starts without a guild anyway.
-    if (guildID == 0 && !cooling)
+    if (guildID == 0 && cooldown == 0)
         return {};
+    std::vector<Bytes> messages{StateOf(guildID, cooldown)};
+    if (const Guild* guild = Find(guildID))
+        messages.push_back(DataOf(*guild, online));
+    return messages;
+}
+
+std::vector<std::uint8_t> DevGuilds::StateOf(std::uint32_t guildID, std::uint64_t cooldown) const
+{
     NetByteWriter state(40);
     state.Append(StateMessage);
     state.Append(std::int32_t{0});
-    state.Append(static_cast<std::int32_t>(cooling ? 2 : 1));
+    state.Append(static_cast<std::int32_t>(cooldown > 0 ? 2 : 1));
     state.Append(UpdateKey);
     state.Append(std::uint8_t{0});
     state.Append(guildID);
     state.Append(guildID != 0 ? legendSeconds_ : std::uint64_t{0});
-    if (cooling) {
+    if (cooldown > 0) {
         state.Append(CooldownKey);
         state.Append(std::uint8_t{0});
-        state.Append(cooldown->second);
+        state.Append(cooldown);
     }
-    std::vector<Bytes> messages{state.Bytes()};
-    if (const Guild* guild = Find(guildID))
-        messages.push_back(DataOf(*guild, online));
-    return messages;
+    return state.Bytes();
+}
+
+DevGuilds::Member* DevGuilds::MemberOf(Guild& guild, std::uint32_t player)
+{
+    for (Member& member : guild.members)
+        if (member.id == player)
+            return &member;
+    return nullptr;
+}
+
+void DevGuilds::TellMembers(const Guild& guild, const OnlineOf& online, Outcome& outcome) const
+{
+    const Bytes data = DataOf(guild, online);
+    for (const Member& member : guild.members)
+        if (member.grade != GradeApplicant)
+            outcome.pushes.push_back({member.id, data});
+}
+
+std::uint8_t DevGuilds::Create(const Asker& asker, game::NetByteReader& body, const OnlineOf& online, const Pay& pay,
+                               Outcome& outcome)
+{
+    std::uint16_t length = 0;
+    const auto name = body.Read(length) && length > 0 && length <= NameBytes ? body.ReadText(length) : std::nullopt;
+    std::optional<std::string> message;
+    if (name && body.Read(length) && length <= MessageBytes)
+        message = length == 0 ? std::optional<std::string>(std::string()) : body.ReadText(length);
+    std::int32_t config = 0, picture = 0, cost = 0;
+    if (!message || !body.Read(config) || !body.Read(picture) || !body.Read(cost) ||
+        (cost != MoneyCost && cost != GoldCost)) {
+        outcome.note = "guild creation without a name, message, configuration, picture or cost type within bounds";
+        return Malformed;
+    }
+    if (GuildOf(asker.id) != 0) {
+        outcome.note = "player " + std::to_string(asker.id) + " has a guild already";
+        return JoinError;
+    }
+    if (const auto cooldown = cooldowns_.find(asker.id); cooldown != cooldowns_.end() && cooldown->second > 0) {
+        outcome.note = "player " + std::to_string(asker.id) + " waits out the guild cooldown";
+        return Cooldown;
+    }
+    for (const Guild& guild : guilds_)
+        if (guild.name == *name) {
+            outcome.note = "guild name " + *name + " is taken";
+            return NameTaken;
+        }
+    if (const std::uint8_t paid = pay ? pay(static_cast<std::uint8_t>(cost), cost == MoneyCost ? moneyPrice_ : goldPrice_) : 0;
+        paid != 0) {
+        outcome.note = "player " + std::to_string(asker.id) + " cannot pay for a guild";
+        return paid;
+    }
+    // An application elsewhere ends with the new guild.
+    for (Guild& guild : guilds_)
+        std::erase_if(guild.members, [&asker](const Member& member) { return member.id == asker.id; });
+    Guild guild;
+    for (const Guild& other : guilds_)
+        guild.id = std::max(guild.id, other.id);
+    guild.id += 1;
+    guild.name = *name;
+    guild.message = *message;
+    guild.config = static_cast<std::uint32_t>(config);
+    guild.picture = static_cast<std::uint32_t>(picture);
+    guild.rank = guild.lastRank = static_cast<std::int32_t>(guilds_.size());
+    Member chief;
+    chief.id = asker.id;
+    chief.name = asker.name;
+    chief.grade = GradeChief;
+    chief.power = static_cast<std::uint32_t>(std::max(asker.rankScore, 0));
+    guild.members.push_back(std::move(chief));
+    guilds_.push_back(std::move(guild));
+    const Guild& made = guilds_.back();
+    outcome.pushes.push_back({asker.id, StateOf(made.id)});
+    outcome.pushes.push_back({asker.id, DataOf(made, online)});
+    outcome.note = "player " + std::to_string(asker.id) + " founds guild " + made.name + " (" + std::to_string(made.id) + ")";
+    return 0;
+}
+
+std::uint8_t DevGuilds::Settings(const Asker& asker, game::NetByteReader& body, const OnlineOf& online, Outcome& outcome)
+{
+    std::uint16_t length = 0;
+    std::optional<std::string> message;
+    if (body.Read(length) && length <= MessageBytes)
+        message = length == 0 ? std::optional<std::string>(std::string()) : body.ReadText(length);
+    std::int32_t config = 0, picture = 0;
+    if (!message || !body.Read(config) || !body.Read(picture)) {
+        outcome.note = "guild settings without their fields";
+        return Malformed;
+    }
+    Guild* guild = Find(GuildOf(asker.id));
+    const Member* self = guild ? MemberOf(*guild, asker.id) : nullptr;
+    if (!self || self->grade > GradeViceChief) {
+        outcome.note = "player " + std::to_string(asker.id) + " may not change guild settings";
+        return PermError;
+    }
+    guild->message = *message;
+    guild->config = static_cast<std::uint32_t>(config);
+    guild->picture = static_cast<std::uint32_t>(picture);
+    TellMembers(*guild, online, outcome);
+    outcome.note = "guild " + guild->name + " settings changed";
+    return 0;
+}
+
+std::uint8_t DevGuilds::Leave(const Asker& asker, std::uint32_t who, const OnlineOf& online, Outcome& outcome)
+{
+    Guild* guild = Find(GuildOf(asker.id));
+    const Member* self = guild ? MemberOf(*guild, asker.id) : nullptr;
+    if (!self) {
+        outcome.note = "player " + std::to_string(asker.id) + " has no guild to leave";
+        return NotExist;
+    }
+    if (who == asker.id) {
+        if (self->grade == GradeChief && guild->MemberCount() > 1) {
+            outcome.note = "the chief of " + guild->name + " cannot leave its members";
+            return ChiefLeave;
+        }
+    } else {
+        const Member* target = MemberOf(*guild, who);
+        if (!target) {
+            outcome.note = "player " + std::to_string(who) + " is not of guild " + guild->name;
+            return NotExist;
+        }
+        if (self->grade > GradeViceChief || target->grade <= self->grade) {
+            outcome.note = "player " + std::to_string(asker.id) + " may not remove player " + std::to_string(who);
+            return PermError;
+        }
+    }
+    std::erase_if(guild->members, [who](const Member& member) { return member.id == who; });
+    outcome.pushes.push_back({who, StateOf(0)});
+    outcome.note = "player " + std::to_string(who) + " leaves guild " + guild->name;
+    if (guild->MemberCount() == 0 && guild->unnamed == 0) {
+        // The chief alone ended the guild; its applicants hear nothing.
+        const std::uint32_t ended = guild->id;
+        std::erase_if(guilds_, [ended](const Guild& entry) { return entry.id == ended; });
+        return 0;
+    }
+    TellMembers(*guild, online, outcome);
+    return 0;
+}
+
+std::uint8_t DevGuilds::Grade(const Asker& asker, std::uint32_t who, std::uint8_t from, std::uint8_t to,
+                              const OnlineOf& online, Outcome& outcome)
+{
+    Guild* guild = Find(GuildOf(asker.id));
+    const Member* self = guild ? MemberOf(*guild, asker.id) : nullptr;
+    Member* target = guild ? MemberOf(*guild, who) : nullptr;
+    if (!self || !target || self->grade > GradeViceChief || target->grade != from || target->grade <= self->grade ||
+        to <= self->grade || to > GradeMember) {
+        outcome.note = "player " + std::to_string(asker.id) + " may not change player " + std::to_string(who) + "'s grade";
+        return PermError;
+    }
+    const bool accepting = target->grade == GradeApplicant;
+    if (accepting && guild->MemberCount() >= MemberMax) {
+        outcome.note = "guild " + guild->name + " is full";
+        return MemberFull;
+    }
+    if (accepting)
+        for (Guild& other : guilds_)
+            if (other.id != guild->id)
+                std::erase_if(other.members, [who](const Member& member) { return member.id == who; });
+    target->grade = to;
+    if (accepting)
+        outcome.pushes.push_back({who, StateOf(guild->id)});
+    TellMembers(*guild, online, outcome);
+    outcome.note = "player " + std::to_string(who) + " of guild " + guild->name + " is now grade " + std::to_string(to);
+    return 0;
 }
 
 std::uint8_t DevGuilds::Join(std::uint32_t player, std::int32_t rankScore, std::uint32_t guildID, std::string& note)
@@ -286,9 +467,11 @@ std::uint8_t DevGuilds::Join(std::uint32_t player, std::int32_t rankScore, std::
     return 0;
 }
 
-DevGuilds::Outcome DevGuilds::Request(std::uint32_t player, std::int32_t rankScore, std::span<const std::uint8_t> body,
-                                      const OnlineOf& online)
+DevGuilds::Outcome DevGuilds::Request(const Asker& asker, std::span<const std::uint8_t> body, const OnlineOf& online,
+                                      const Pay& pay)
 {
+    const std::uint32_t player = asker.id;
+    const std::int32_t rankScore = asker.rankScore;
     Outcome outcome;
     auto reader = ReaderOf(body);
     std::uint8_t sub = 0;
@@ -300,6 +483,27 @@ DevGuilds::Outcome DevGuilds::Request(std::uint32_t player, std::int32_t rankSco
     if (!reader.Read(sub))
         return refuse("guild request without its sub-command");
     switch (sub) {
+    case SubCreate:
+        outcome.fields = Code(Create(asker, reader, online, pay, outcome));
+        return outcome;
+    case SubSettings:
+        outcome.fields = Code(Settings(asker, reader, online, outcome));
+        return outcome;
+    case SubLeave: {
+        std::int32_t who = 0;
+        if (!reader.Read(who))
+            return refuse("guild leave without its player");
+        outcome.fields = Code(Leave(asker, static_cast<std::uint32_t>(who), online, outcome));
+        return outcome;
+    }
+    case SubGrade: {
+        std::int32_t who = 0;
+        std::uint8_t from = 0, to = 0;
+        if (!reader.Read(who) || !reader.Read(from) || !reader.Read(to))
+            return refuse("guild grade change without its fields");
+        outcome.fields = Code(Grade(asker, static_cast<std::uint32_t>(who), from, to, online, outcome));
+        return outcome;
+    }
     case SubList: {
         std::int32_t rank = 0;
         if (!reader.Read(rank))

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace game {
+class NetByteReader;
 class NetByteWriter;
-}
+} // namespace game
 
 namespace devserver {
 
@@ -44,6 +45,21 @@ class DevLogin;
 //    guild's data and members, with their map server, state and
 //    configuration); a guildless player in its cooldown gets key 1 with id 0
 //    and key 3, any other guildless player nothing.
+// sub 1 (create: string name, string message, i32 configuration, i32
+//    picture, i32 cost type 7 money or 8 gold): 64 a player in a guild, 67
+//    in the cooldown, 66 a name taken, 1 an empty or overlong name (21
+//    bytes) or message (126) or another cost type, 3 or 35 short of the
+//    price ("createPrice" "money" and "gold", the use numbers 53 and 52);
+//    else 0, the player is the chief of the new guild and hears 123 and 122.
+// sub 2 (settings: string message, i32 configuration, i32 picture): 70 below
+//    vice chief; else 0 and every member hears 122.
+// sub 5 (i32 player id): the player's own id leaves (68 a chief with
+//    members; a chief alone ends the guild); another id is kicked or
+//    refused (70 without the right, 62 not of the guild); the one who went
+//    hears 123 with guild 0, the members 122.
+// sub 6 (i32 player id, u8 old grade, u8 new grade): 70 without the right
+//    or for a grade that is not the member's, 63 an applicant into a full
+//    guild; else 0 and the members hear 122 (an accepted applicant 123 too).
 // Other sub-commands answer u8 0; a body shorter than its fields answers 1.
 // Request 56 (call a pending match off) answers u8 0 and sends message 75.
 class DevGuilds {
@@ -60,6 +76,10 @@ public:
     static constexpr std::uint8_t JoinError = 64;
     static constexpr std::uint8_t NameTaken = 66;
     static constexpr std::uint8_t Cooldown = 67;
+    static constexpr std::uint8_t ChiefLeave = 68;
+    static constexpr std::uint8_t PermError = 70;
+    static constexpr std::size_t NameBytes = 21;
+    static constexpr std::size_t MessageBytes = 126;
     static constexpr std::uint32_t MemberMax = 30;
     static constexpr std::uint32_t ConfigClose = 4;
     static constexpr std::uint8_t GradeChief = 0;
@@ -77,6 +97,15 @@ public:
     };
     // Who is online, for message 122's map server byte.
     using OnlineOf = std::function<bool(std::uint32_t player)>;
+    // Takes a price of a price type (7 money, 8 gold): 0, or the code of
+    // the currency that falls short.
+    using Pay = std::function<std::uint8_t(std::uint8_t priceType, std::int32_t price)>;
+    // Who asks.
+    struct Asker {
+        std::uint32_t id = 0;
+        std::string name;
+        std::int32_t rankScore = 0;
+    };
 
     // The section "guilds"; without it there are no guilds. False (with the
     // reason, the earlier fixture kept) for a section that is not one or
@@ -87,9 +116,8 @@ public:
     // Messages 123 and, for a member, 122; nothing for a guildless player
     // without a cooldown.
     std::vector<std::vector<std::uint8_t>> AtLogin(std::uint32_t player, const OnlineOf& online) const;
-    // Request 69 from a player of that rank score.
-    Outcome Request(std::uint32_t player, std::int32_t rankScore, std::span<const std::uint8_t> body,
-                    const OnlineOf& online);
+    // Request 69.
+    Outcome Request(const Asker& asker, std::span<const std::uint8_t> body, const OnlineOf& online, const Pay& pay);
 
 private:
     struct Member {
@@ -118,10 +146,22 @@ private:
     std::vector<std::uint8_t> GuildsMessage(std::uint16_t message, const std::vector<const Guild*>& guilds) const;
     std::vector<std::uint8_t> DataOf(const Guild& guild, const OnlineOf& online) const;
     std::uint8_t Join(std::uint32_t player, std::int32_t rankScore, std::uint32_t guildID, std::string& note);
+    std::uint8_t Create(const Asker& asker, game::NetByteReader& body, const OnlineOf& online, const Pay& pay,
+                        Outcome& outcome);
+    std::uint8_t Settings(const Asker& asker, game::NetByteReader& body, const OnlineOf& online, Outcome& outcome);
+    std::uint8_t Leave(const Asker& asker, std::uint32_t who, const OnlineOf& online, Outcome& outcome);
+    std::uint8_t Grade(const Asker& asker, std::uint32_t who, std::uint8_t from, std::uint8_t to,
+                       const OnlineOf& online, Outcome& outcome);
+    Member* MemberOf(Guild& guild, std::uint32_t player);
+    // 122 to every member of the guild (applicants too).
+    void TellMembers(const Guild& guild, const OnlineOf& online, Outcome& outcome) const;
+    // 123: key 1 with the guild (0: none), and key 3 while a cooldown runs.
+    std::vector<std::uint8_t> StateOf(std::uint32_t guildID, std::uint64_t cooldown = 0) const;
 
     std::vector<Guild> guilds_;
     std::map<std::uint32_t, std::uint64_t> cooldowns_; // player -> seconds
     std::uint64_t legendSeconds_ = 0;
+    std::int32_t moneyPrice_ = 0, goldPrice_ = 0;
 };
 
 } // namespace devserver

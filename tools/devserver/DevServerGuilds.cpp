@@ -37,8 +37,22 @@ bool DevServerLogic::OnGuildRequest(int session, const DevRequest& request)
     if (found == sessions_.end() || !found->second.account || playerRequests_.HasAck(request.command))
         return false;
     const DevGuilds::OnlineOf online = [this](std::uint32_t id) { return PresenceOf(id).online; };
-    const DevGuilds::Outcome outcome =
-        guilds_.Request(found->second.playerId, RankScoreOf(SampleOf(session)), request.body, online);
+    DevGuilds::Asker asker;
+    asker.id = found->second.playerId;
+    asker.name = found->second.account->name;
+    asker.rankScore = RankScoreOf(SampleOf(session));
+    std::vector<std::vector<std::uint8_t>> balance;
+    const DevGuilds::Pay pay = [this, session, &balance](std::uint8_t priceType, std::int32_t price) {
+        DevWallet::Purse& purse = PurseOf(session);
+        const std::uint8_t code = DevWallet::Spend(purse, priceType, price);
+        if (code == 0)
+            balance.push_back(priceType == DevWallet::MoneyPrice ? DevWallet::MoneyMessage(purse)
+                                                                 : DevWallet::GoldMessage(purse));
+        return code;
+    };
+    const DevGuilds::Outcome outcome = guilds_.Request(asker, request.body, online, pay);
+    for (const auto& message : balance)
+        Send(session, message);
     Note("session " + std::to_string(session) + " " + outcome.note);
     for (const DevGuilds::Push& push : outcome.pushes)
         for (int target : SessionsOf(push.to))

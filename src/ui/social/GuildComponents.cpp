@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -92,6 +93,51 @@ void ReadPanelGuild(PanelGuild& row, const json& p, engine::TemplateContext& x)
     TACTICS_COMPONENTS(Group_btnRank_Search);
     TACTICS_OBJECT(btnSearch);
     TACTICS_OBJECT(btnSearchBack);
+    TACTICS_COMPONENT(lbGuildMsg);
+    TACTICS_COMPONENT(lbOnlineList);
+    TACTICS_COMPONENT(svMember);
+    TACTICS_OBJECT(btnGuildSetting);
+    TACTICS_OBJECT(btnGuildRetire);
+    TACTICS_COMPONENT(gridBtn);
+    TACTICS_COMPONENT(lbMemberName);
+    TACTICS_COMPONENT(lbMemberGrade);
+    TACTICS_COMPONENT(spMemberHero);
+    TACTICS_COMPONENT(lbLevel1v1);
+    TACTICS_COMPONENT(RankNum1v1);
+    TACTICS_COMPONENT(lbWin1v1);
+    TACTICS_COMPONENT(lbHero1v1);
+    TACTICS_COMPONENT(lbMinMinion1v1);
+    TACTICS_COMPONENT(lbRank1v1SeasonHigh);
+    TACTICS_COMPONENT(lbRank1v1LifeHigh);
+    TACTICS_OBJECTS(tf1v1Rank);
+    TACTICS_OBJECTS(tf1v1Stars);
+    TACTICS_OBJECT(btnGradeUp);
+    TACTICS_OBJECT(btnGradeDown);
+    TACTICS_OBJECT(btnRemove);
+    TACTICS_COMPONENTS(HeroHandler);
+    TACTICS_COMPONENTS(HeroWins);
+    TACTICS_COMPONENT(InputName);
+    TACTICS_COMPONENT(InputMsg);
+    TACTICS_OBJECT(goNameInput);
+    TACTICS_OBJECT(InputNameBlock);
+    TACTICS_OBJECT(InputMsgBlock);
+    TACTICS_COMPONENT(lbNameTip);
+    TACTICS_COMPONENT(lbMsgTip);
+    TACTICS_COMPONENTS(Group_btnAdd);
+    TACTICS_COMPONENTS(Group_btnRank);
+    TACTICS_COMPONENT(spGuildPicConfig);
+    TACTICS_OBJECT(GuildPicBack);
+    TACTICS_OBJECT(heroSkinPrev);
+    TACTICS_OBJECT(heroSkinNext);
+    TACTICS_OBJECT(btnDiamonBuild);
+    TACTICS_OBJECT(btnMoneyBuild);
+    TACTICS_OBJECT(btnSetting);
+    TACTICS_COMPONENT(lbDiamonPrice);
+    TACTICS_COMPONENT(lbMoneyPrice);
+    TACTICS_COMPONENT(lbGuildName);
+    TACTICS_COMPONENT(lbGuildPowerChat);
+    TACTICS_COMPONENT(GuildRankChat);
+    TACTICS_COMPONENT(spGuildPicChat);
 }
 
 #undef TACTICS_OBJECT

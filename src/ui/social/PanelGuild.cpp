@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
+#include "design/IconDefineDataPacket.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ArtLibrary.h"
@@ -10,9 +11,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/FlashAsyncRequest.h"
+#include "player/equip/ManagerHero.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
@@ -29,6 +32,7 @@
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/framework/WidgetNeighbours.h"
+#include "ui/social/RankNum.h"
 
 #include <fmt/format.h>
 
@@ -109,6 +113,15 @@ std::vector<std::string> PanelGuild::MissingParts() const
     need(static_cast<bool>(svGuild), "svGuild");
     need(static_cast<bool>(lbNoMsgTip), "lbNoMsgTip");
     need(static_cast<bool>(btnSearch), "btnSearch");
+    need(static_cast<bool>(svMember), "svMember");
+    need(static_cast<bool>(btnGuildRetire), "btnGuildRetire");
+    need(static_cast<bool>(InputName), "InputName");
+    need(static_cast<bool>(InputMsg), "InputMsg");
+    need(Group_btnAdd.size() == 3, "Group_btnAdd");
+    need(!Group_btnRank.empty(), "Group_btnRank");
+    need(static_cast<bool>(btnMoneyBuild), "btnMoneyBuild");
+    need(static_cast<bool>(btnSetting), "btnSetting");
+    need(static_cast<bool>(lbGuildName), "lbGuildName");
     return missing;
 }
 
@@ -134,7 +147,11 @@ void PanelGuild::InitEventListener()
     bind(btnBack, [this] { OnBack(); });
     bind(btnHome, [this] { OnHome(); });
     bind(btnFirstTutorial, [this] { OnFirstTutorial(); });
+    if (RankNum* rank = GuildRankChat.Get())
+        UIEvent(*rank)->onClick = [this](engine::GameObject&) { GoGuildList(); };
     InitEventListener_Search();
+    InitEventListener_List();
+    InitEventListener_Config();
 }
 
 void PanelGuild::OnSetActive(bool active, const std::any& value)
@@ -196,12 +213,21 @@ void PanelGuild::OnPanelDirty()
         Show(fxMagnifier.Get(), IsSearch());
         SetGuildList();
         break;
+    case Config:
+        SetConfig();
+        break;
     case Chat:
         SetTabHighlight(false);
+        SetChat();
         break;
     case MemberList:
-        SetTabHighlight(ManagerGuild::Instance().HasGuild() && _showGuildID == ManagerGuild::Instance().SelfGuildID);
+        SetTabHighlight(ShowsOwnGuild());
         Show(btnGuildSprite.Get(), false);
+        SetList();
+        SetGuildListButton();
+        break;
+    case Status:
+        SetStatus();
         break;
     default:
         break;
@@ -323,6 +349,7 @@ void PanelGuild::OnBack()
         ChangePage(Chat, false);
         _SetDragAmountTimes = 1;
     } else if ((mode == Status || mode == Config) && guild.HasGuild()) {
+        _showGuildID = guild.SelfGuildID;
         ChangePage(MemberList, false);
     } else if (mode == MemberList && !ownGuildShown) {
         ChangePage(GuildList, false);
@@ -385,6 +412,35 @@ void PanelGuild::OnFirstTutorial()
     ChangePage(GuildList, false);
     PlayGuildTutorial(ButtonTutorial);
 }
+
+void PanelGuild::SetChat()
+{
+    ManagerGuild& guild = ManagerGuild::Instance();
+    // The page counts as read.
+    guild.ChatCount(0);
+    guild.SpChatCount(0);
+    guild.GuildRewardTip(false);
+    // A guild just founded or joined comes with message 122, which may
+    // follow the answer: until it is here there is nothing to draw.
+    if (!guild.SelfGuild) {
+        Log::Warn("the own guild's record has not arrived: the chat page draws nothing");
+        return;
+    }
+    const SingleGuildBase& own = *guild.SelfGuild;
+    if (engine::UILabel* name = lbGuildName.Get())
+        name->SetText(engine::TextMarkup::Escape(own.GuildName));
+    if (RankNum* rank = GuildRankChat.Get()) {
+        rank->GetGameObject().SetActive(true);
+        rank->SetInfo(own.GuildRank + 1);
+    }
+    if (engine::UILabel* power = lbGuildPowerChat.Get())
+        power->SetText(std::to_string(own.GuildPower));
+    if (engine::UISprite* picture = spGuildPicChat.Get())
+        if (const SingleSkin* skin = ManagerHero::Instance().GetSkin(static_cast<int>(own.GuildPicture)))
+            SetUIIcon(picture, IconDefineGameData::ICON_DEF_HERO_SKIN, skin->Icon());
+}
+
+void PanelGuild::GoGuildList() { ChangePage(GuildList, true); }
 
 void PanelGuild::GoSearch()
 {

@@ -12,22 +12,31 @@
 
 namespace engine {
 class GameObject;
+class UIGrid;
 class UIInput;
 class UILabel;
+class UISprite;
 } // namespace engine
 
 namespace game {
 
 class GuildHandler;
+class GuildMemberHandler;
+class HeroHandler;
 class QxScrollView;
+class RankNum;
 class SingleGuildBase;
+class SingleGuildMember;
+class SingleSkin;
 class UISwitch;
 
 // The guild screen ("Panel_guild"): one screen object for every guild page.
 // The page lives in the class-wide GuildScreenPage, which the guild
 // messages' handlers switch too; each redraw shows that page. This file's
 // pages: the frame (tabs, back and home, the periodic refresh, the
-// first-visit tutorial), the ranked guild list with joining, and the search.
+// first-visit tutorial), the ranked guild list with joining, and the search
+// (PanelGuildList.cpp), the member and status pages (PanelGuildMembers.cpp)
+// and the create and settings page (PanelGuildConfig.cpp).
 class PanelGuild final : public PanelBase {
 public:
     static constexpr const char* PanelName = "Panel_guild";
@@ -57,6 +66,34 @@ public:
     engine::Ref<engine::GameObject> InputNameBlock_Search;
     std::vector<engine::Ref<UISwitch>> Group_btnAdd_Search, Group_btnRank_Search;
     engine::Ref<engine::GameObject> btnSearch, btnSearchBack;
+    // Member page.
+    engine::Ref<engine::UILabel> lbGuildMsg, lbOnlineList;
+    engine::Ref<QxScrollView> svMember;
+    engine::Ref<engine::GameObject> btnGuildSetting, btnGuildRetire;
+    engine::Ref<engine::UIGrid> gridBtn;
+    // Status page.
+    engine::Ref<engine::UILabel> lbMemberName, lbMemberGrade;
+    engine::Ref<engine::UISprite> spMemberHero;
+    engine::Ref<engine::UILabel> lbLevel1v1, RankNum1v1, lbWin1v1, lbHero1v1, lbMinMinion1v1, lbRank1v1SeasonHigh,
+        lbRank1v1LifeHigh;
+    std::vector<engine::Ref<engine::GameObject>> tf1v1Rank, tf1v1Stars;
+    engine::Ref<engine::GameObject> btnGradeUp, btnGradeDown, btnRemove;
+    // The top heroes' portraits, with their win labels (same length).
+    std::vector<engine::Ref<game::HeroHandler>> HeroHandler;
+    std::vector<engine::Ref<engine::UILabel>> HeroWins;
+    // Create and settings page.
+    engine::Ref<engine::UIInput> InputName, InputMsg;
+    engine::Ref<engine::GameObject> goNameInput, InputNameBlock, InputMsgBlock;
+    engine::Ref<engine::UILabel> lbNameTip, lbMsgTip;
+    std::vector<engine::Ref<UISwitch>> Group_btnAdd, Group_btnRank;
+    engine::Ref<engine::UISprite> spGuildPicConfig;
+    engine::Ref<engine::GameObject> GuildPicBack, heroSkinPrev, heroSkinNext;
+    engine::Ref<engine::GameObject> btnDiamonBuild, btnMoneyBuild, btnSetting;
+    engine::Ref<engine::UILabel> lbDiamonPrice, lbMoneyPrice;
+    // Chat page header.
+    engine::Ref<engine::UILabel> lbGuildName, lbGuildPowerChat;
+    engine::Ref<RankNum> GuildRankChat;
+    engine::Ref<engine::UISprite> spGuildPicChat;
 
     // The class-wide page: `_mode` = mode, `_search` = search, and the page
     // reloads at its next redraw unless it shows search results.
@@ -89,12 +126,44 @@ public:
     Task coSearchGuild(std::string name, std::uint32_t config, std::uint32_t fewest, std::uint32_t most,
                        std::uint32_t power);
     Task coCancelBattle();
+    void GoGuildList();
+    // Member and status handlers.
+    void GoStatus(std::uint32_t playerID);
+    Task coGoStatus(std::uint32_t playerID);
+    void OnAddFriend(std::uint32_t playerID);
+    Task OnAgree(std::uint32_t playerID);
+    Task OnRefuse(std::uint32_t playerID);
+    void GoConfigGuild();
+    Task OnLeaveGuild();
+    Task OnRemove(std::shared_ptr<SingleGuildMember> member);
+    Task OnGuildGradeUp(std::shared_ptr<SingleGuildMember> member);
+    Task OnGuildGradeDown(std::shared_ptr<SingleGuildMember> member);
+    // The members the member page shows, in order.
+    const std::vector<std::shared_ptr<SingleGuildMember>>& ShownMembers() const { return shownMembers_; }
+    const std::shared_ptr<SingleGuildMember>& ShowPlayer() const { return _showPlayer; }
+    // Create and settings handlers.
+    void onCBUINameInput(const std::string& text);
+    void onCBUIMsgInput(const std::string& text);
+    void OnAddConfig(int index);
+    void OnRankConfig(int index);
+    void OnPrevHeroSkin();
+    void OnNextHeroSkin();
+    void OnChangePic();
+    void OnBuild(int costType);
+    void OnSet();
+    Task coCreateGuild(std::uint32_t config, int costType);
+    Task coConfigGuild(std::uint32_t config);
 
     std::vector<std::string> MissingParts() const override;
     void onPanelTutorial(const std::vector<int>& parm) override;
 
     // A number field's reading: its u32 value, 0 when empty or not one.
     static std::uint32_t ReadNumber(const std::string& text);
+    // The bit 1 << (i + firstBit) of the group's last switched-on switch i,
+    // 0 when none is on.
+    static std::uint32_t SwitchBits(const std::vector<engine::Ref<UISwitch>>& group, int firstBit);
+    // Switch `index` of the group flips and every other goes off.
+    static void ToggleOnly(const std::vector<engine::Ref<UISwitch>>& group, int index);
 
 protected:
     void OnPanelAwake() override;
@@ -108,18 +177,39 @@ protected:
 private:
     void InitEventListener();
     void InitEventListener_Search();
+    void InitEventListener_List();
+    void InitEventListener_Config();
     void SetPage();
     void SetBtnTab();
     void SetBannerBottom();
     void SetGuildList();
     void FillGuildRow(GuildHandler& row, int index);
     void PlayGuildTutorial(int tutorial);
+    bool ShowsOwnGuild() const;
+    void SetChat();
+    void SetList();
+    void FillMemberRow(GuildMemberHandler& row, int index, bool ownGuild, int applicants);
+    void SetGuildListButton();
+    std::string GetOnlineCount() const;
+    void SetStatus();
+    void SetTopHero();
+    void SetConfig();
+    void StepHeroSkin(int step);
+    Task coChangeGrade(std::shared_ptr<SingleGuildMember> member, std::uint32_t grade, int question);
+    void InitConfig();
+    bool checkGuildName();
+    bool checkGuildMsg();
+    std::uint32_t ConfigWord() const;
     void SetTabHighlight(bool member);
     Task coPanelUpdate();
 
     std::uint32_t _showGuildID = 0;
     std::int32_t _SetDragAmountTimes = 1;
     std::vector<std::shared_ptr<SingleGuildBase>> shownGuilds_;
+    std::int32_t _showPlayerID = -1;
+    std::shared_ptr<SingleGuildMember> _showPlayer;
+    std::vector<std::shared_ptr<SingleGuildMember>> shownMembers_;
+    std::vector<const SingleSkin*> SkinList;
 };
 
 } // namespace game

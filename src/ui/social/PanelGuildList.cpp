@@ -52,8 +52,9 @@ int OwnRankGrade() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()
 
 std::string FieldText(const engine::Ref<engine::UIInput>& input) { return input ? input->Value() : std::string(); }
 
-// The bit of the group's last switched-on switch, 0 when none is on.
-std::uint32_t SwitchBits(const std::vector<engine::Ref<UISwitch>>& group, int firstBit)
+} // namespace
+
+std::uint32_t PanelGuild::SwitchBits(const std::vector<engine::Ref<UISwitch>>& group, int firstBit)
 {
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < group.size(); ++i)
@@ -62,13 +63,14 @@ std::uint32_t SwitchBits(const std::vector<engine::Ref<UISwitch>>& group, int fi
     return bits;
 }
 
-// Switch i of the group flips, every other goes off.
-void ToggleOnly(const std::vector<engine::Ref<UISwitch>>& group, int index)
+void PanelGuild::ToggleOnly(const std::vector<engine::Ref<UISwitch>>& group, int index)
 {
     for (std::size_t i = 0; i < group.size(); ++i)
         if (UISwitch* item = group[i].Get())
             item->SetToggle(static_cast<int>(i) == index ? !item->Value() : false);
 }
+
+namespace {
 
 void RequestCooldownBox(int seconds)
 {

@@ -21,7 +21,7 @@ constexpr const char* Accounts = R"({"accounts": [
     {"account": "dev2", "playerID": 10021, "name": "Brin", "playerGID": "2", "flag": 0, "createTime": 1},
     {"account": "dev3", "playerID": 10022, "name": "Cora", "playerGID": "3", "flag": 0, "createTime": 1},
     {"account": "guest2", "playerID": 10004, "name": "Guest", "playerGID": "4", "flag": 0, "createTime": 1}],
-  "guilds": {"legendSeconds": 40, "list": [
+  "guilds": {"legendSeconds": 40, "createPrice": {"money": 50000, "gold": 500}, "list": [
     {"id": 501, "name": "Owls", "message": "Hi", "rank": 0, "lastRank": 2, "power": 5400, "config": 10, "picture": 20,
      "members": [{"account": "dev1", "grade": 0, "power": 47, "hero": 20, "devotion": 320},
                  {"account": "dev2", "grade": 3, "power": 61, "hero": 10},
@@ -58,8 +58,28 @@ protected:
     }
     DevGuilds::Outcome Ask(std::uint32_t player, Bytes body, std::int32_t rankScore = GradeThree)
     {
-        return guilds.Request(player, rankScore, body, [](std::uint32_t id) { return id == Dev1; });
+        DevGuilds::Asker asker;
+        asker.id = player;
+        asker.name = "player" + std::to_string(player);
+        asker.rankScore = rankScore;
+        const DevGuilds::Pay pay = [this](std::uint8_t type, std::int32_t price) {
+            paid.push_back({type, price});
+            return type == 7 && price > money ? std::uint8_t{3} : std::uint8_t{0};
+        };
+        return guilds.Request(asker, body, [](std::uint32_t id) { return id == Dev1; }, pay);
     }
+    static Bytes Create(const std::string& name, std::uint8_t cost)
+    {
+        Bytes body{1, static_cast<std::uint8_t>(name.size()), 0};
+        body.insert(body.end(), name.begin(), name.end());
+        body.insert(body.end(), {2, 0, 'H', 'i'});
+        Put32(body, 10);
+        Put32(body, 20);
+        Put32(body, cost);
+        return body;
+    }
+    std::vector<std::pair<std::uint8_t, std::int32_t>> paid;
+    std::int32_t money = 100000;
     static Bytes Sub(std::uint8_t sub, std::uint32_t id)
     {
         Bytes body{sub};
@@ -163,6 +183,69 @@ TEST_F(DevGuildsTest, AFixtureWithAPlayerInTwoGuildsOrAnUnknownAccountIsRefused)
     EXPECT_NE(error.find("two guilds"), std::string::npos) << error;
     EXPECT_FALSE(other.Load(nlohmann::json::parse(R"({"guilds": {"list": [
         {"id": 1, "name": "A", "members": [{"account": "nobody"}]}]}})"), login, error));
+}
+
+TEST_F(DevGuildsTest, FoundingChecksTheNameTheGuildAndThePriceAndMakesTheFounderItsChief)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t player;
+        Bytes body;
+        std::uint8_t code;
+    };
+    const Bytes overlong = Create(std::string(22, 'x'), 7);
+    for (const Case& c : {Case{"in a guild", Dev1, Create("Ravens", 7), DevGuilds::JoinError},
+                          Case{"cooldown", Guest2, Create("Ravens", 7), DevGuilds::Cooldown},
+                          Case{"taken", Dev3, Create("Owls", 7), DevGuilds::NameTaken},
+                          Case{"overlong", Dev3, overlong, DevGuilds::Malformed},
+                          Case{"cost type", Dev3, Create("Ravens", 9), DevGuilds::Malformed}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Ask(c.player, c.body).fields, Bytes{c.code});
+    }
+    EXPECT_TRUE(paid.empty()) << "nothing charged for a refusal";
+    money = 10;
+    EXPECT_EQ(Ask(Dev3, Create("Ravens", 7)).fields, Bytes{3}) << "short of money";
+    money = 100000;
+    const auto founded = Ask(Dev3, Create("Ravens", 7));
+    EXPECT_EQ(founded.fields, Bytes{0});
+    ASSERT_EQ(paid.back(), (std::pair<std::uint8_t, std::int32_t>{7, 50000}));
+    ASSERT_EQ(founded.pushes.size(), 2u);
+    EXPECT_EQ(IdOf(founded.pushes[0].message), DevGuilds::StateMessage);
+    EXPECT_EQ(IdOf(founded.pushes[1].message), DevGuilds::DataMessage);
+    EXPECT_NE(guilds.GuildOf(Dev3), 0u);
+    EXPECT_EQ(Ask(Dev3, Create("Ravens2", 8)).fields, Bytes{DevGuilds::JoinError});
+}
+
+TEST_F(DevGuildsTest, OnlyAChiefOrViceChiefChangesSettingsAndGradesAndAChiefWithMembersCannotLeave)
+{
+    constexpr std::uint32_t Dev2 = 10021, Edda = 10031;
+    Bytes settings{2, 2, 0, 'O', 'k'};
+    Put32(settings, 34);
+    Put32(settings, 10);
+    EXPECT_EQ(Ask(Dev2, settings).fields, Bytes{DevGuilds::PermError}) << "a member";
+    const auto changed = Ask(Dev1, settings);
+    EXPECT_EQ(changed.fields, Bytes{0});
+    EXPECT_EQ(changed.pushes.size(), 2u) << "both members hear 122";
+
+    auto grade = [](std::uint32_t who, std::uint8_t from, std::uint8_t to) {
+        Bytes body{6};
+        Put32(body, who);
+        body.push_back(from);
+        body.push_back(to);
+        return body;
+    };
+    EXPECT_EQ(Ask(Dev2, grade(Edda, 4, 3)).fields, Bytes{DevGuilds::PermError});
+    EXPECT_EQ(Ask(Dev1, grade(Dev2, 2, 1)).fields, Bytes{DevGuilds::PermError}) << "not the member's grade";
+    EXPECT_EQ(Ask(Dev1, grade(Edda, 4, 3)).fields, Bytes{0}) << "the applicant is accepted";
+    EXPECT_EQ(Ask(Dev1, grade(Dev2, 3, 1)).fields, Bytes{0});
+
+    EXPECT_EQ(Ask(Dev1, Sub(5, Dev1)).fields, Bytes{DevGuilds::ChiefLeave});
+    EXPECT_EQ(Ask(Dev2, Sub(5, Edda)).fields, Bytes{0}) << "the vice chief removes a member";
+    const auto left = Ask(Dev2, Sub(5, Dev2));
+    EXPECT_EQ(left.fields, Bytes{0});
+    EXPECT_EQ(guilds.GuildOf(Dev2), 0u);
+    EXPECT_EQ(Ask(Dev1, Sub(5, Dev1)).fields, Bytes{0}) << "alone, the chief ends the guild";
+    EXPECT_EQ(Ask(Dev3, Sub(9, 501)).fields, Bytes{DevGuilds::NotExist});
 }
 
 } // namespace

@@ -24,7 +24,9 @@
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/framework/WidgetNeighbours.h"
+#include "support/LogCapture.h"
 #include "ui/social/GuildHandler.h"
+#include "ui/social/GuildMemberHandler.h"
 #include "ui/social/PanelGuild.h"
 #include "ui/social/RankNum.h"
 
@@ -36,6 +38,16 @@ using game::ManagerGuild;
 using game::PanelGuild;
 using game::PanelUiDefine;
 using Bytes = std::vector<std::uint8_t>;
+
+// Whether a warning or error line holding `part` was written.
+bool Logged(const testing_support::LogCapture& log, const std::string& part)
+{
+    for (engine::LogType type : {engine::LogType::Warning, engine::LogType::Error})
+        for (const std::string& line : log.Lines(type))
+            if (line.find(part) != std::string::npos)
+                return true;
+    return false;
+}
 
 std::string Ui(PanelUiDefine section, int number, std::string_view a = {})
 {
@@ -71,6 +83,7 @@ protected:
         guild.GuildList.clear();
         guild.SearchMemberList.clear();
         guild.SetCooldownTime(0);
+        guild.ShowSkin(0);
         PanelGuild::SetPage(PanelGuild::GuildList, false);
     }
     // The guild function unlocked and the guild's UI tutorial done or not.
@@ -102,7 +115,27 @@ protected:
         ManagerGuild& guild = ManagerGuild::Instance();
         guild.SelfGuild = std::make_shared<game::SingleGuildBase>();
         guild.SelfGuild->GuildID = 501;
+        guild.SelfGuild->GuildName = "Owls";
+        guild.SelfGuild->GuildConfig = 10;
+        guild.SelfGuild->GuildMsg = "Night flyers";
+        guild.SelfGuild->GuildPicture = 20;
         guild.SelfGuildID = 501;
+    }
+    // A member of the own guild (the player's own record when the id is 10022).
+    static std::shared_ptr<game::SingleGuildMember> Member(std::uint32_t id, std::string name, std::uint32_t grade,
+                                                           std::uint32_t power = 40, std::uint32_t devotion = 0)
+    {
+        auto member = std::make_shared<game::SingleGuildMember>();
+        member->dwPlayerID = id;
+        member->szName = std::move(name);
+        member->GuildGrade = grade;
+        member->GuildPower = power;
+        member->GuildDevote = devotion;
+        ManagerGuild& guild = ManagerGuild::Instance();
+        guild.MemberList.push_back(member);
+        if (id == 10022)
+            guild.Self = member;
+        return member;
     }
 
     void Step(int frames = 1)
@@ -349,6 +382,7 @@ TEST_F(PanelGuildTest, OpeningPicksChatWithAGuildAndPlaysTheFirstVisitTutorialOn
     Step(2);
 
     JoinOwnGuild();
+    Member(10022, "Cora", 0);
     PanelGuild* panel = Open();
     EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::Chat);
     EXPECT_FALSE(panel->btnFirstTutorial->ActiveSelf());
@@ -442,6 +476,231 @@ TEST_F(PanelGuildTest, TheGuildListAtTheDesignSizeMatchesItsReference)
     ASSERT_NE(panel, nullptr);
     Step(20);
     ExpectMatchesReference(device->ReadPixels(), "panel_guild_list");
+}
+
+TEST_F(PanelGuildTest, TheOwnMemberListPutsApplicantsFirstUnnumberedThenOrdersByPowerGradeDevotionAndId)
+{
+    JoinOwnGuild();
+    Member(10022, "Cora", 0, 50);
+    Member(61, "Applicant A", 4, 90);
+    Member(62, "Applicant B", 4, 10);
+    Member(63, "Tied low devotion", 3, 40, 5);
+    Member(64, "Tied high devotion", 3, 40, 9);
+    Member(65, "Tied vice", 1, 40, 0);
+    Member(66, "Tied same", 3, 40, 9);
+    PanelGuild* panel = Open();
+    session.RunTask(game::RoutinePtr(panel->GoMemberList()));
+    Step(3);
+    std::vector<std::uint32_t> ids;
+    for (const auto& member : panel->ShownMembers())
+        ids.push_back(member->dwPlayerID);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{61, 62, 10022, 65, 66, 64, 63}));
+    auto row = [&](std::uint32_t id) -> game::GuildMemberHandler& {
+        game::QxScrollView& list = *panel->svMember;
+        for (int i = 0; i < list.GetActualTransformCount(); ++i)
+            if (auto* found = list.GetActualTransform(i)->GetGameObject().GetComponent<game::GuildMemberHandler>();
+                found && found->GetGameObject().ActiveSelf() && found->GetPlayerID() == id)
+                return *found;
+        throw std::runtime_error("no row");
+    };
+    EXPECT_FALSE(row(61).Rank->GetGameObject().ActiveSelf()) << "applicants are unnumbered";
+    EXPECT_TRUE(row(61).btnAgree->ActiveSelf()) << "the chief decides";
+    EXPECT_FALSE(row(61).lbPoint1->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(row(10022).Rank->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(row(10022).btnAdd->ActiveSelf()) << "no friend request to oneself";
+    EXPECT_TRUE(row(65).btnAdd->ActiveSelf());
+    EXPECT_EQ(panel->lbOnlineList->Text(), game::GameData::GetUIString(PanelUiDefine::PANEL_FRIEND, 4, "0", "7"));
+    EXPECT_TRUE(panel->btnGuildSetting->ActiveSelf());
+    EXPECT_EQ(panel->lbGuildMsg->Text(), "Night flyers");
+
+    session.RunTask(game::RoutinePtr(panel->OnAgree(61)));
+    EXPECT_EQ(LastGuildBody(), (Bytes{0x06, 61, 0, 0, 0, 4, 3}));
+}
+
+TEST_F(PanelGuildTest, AnotherGuildsMembersAreNumberedWithoutButtonsAndOpenNoStatus)
+{
+    Guild(70, "Falcons", 1, 1);
+    auto stranger = std::make_shared<game::SingleGuildMember>();
+    stranger->dwPlayerID = 71;
+    stranger->szName = "[FF0000]Red";
+    stranger->GuildPower = 30;
+    ManagerGuild::Instance().SearchMemberList.push_back(stranger);
+    PanelGuild* panel = Open();
+    session.RunTask(game::RoutinePtr(panel->OnMemberList(70)));
+    Step(3);
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::MemberList);
+    EXPECT_EQ(LastGuildBody(), (Bytes{0x09, 70, 0, 0, 0}));
+    ASSERT_EQ(panel->ShownMembers().size(), 1u);
+    EXPECT_FALSE(panel->lbOnlineList->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->btnGuildSetting->ActiveSelf());
+    EXPECT_EQ(panel->lbGuildMsg->Text(), Ui(PanelUiDefine::PANEL_GUILD, 61)) << "a guild without a message";
+    panel->GoStatus(71);
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::MemberList) << "nobody of the own guild: no status";
+    ManagerGuild::Instance().GuildList.clear();
+    panel->MarkUIDirty();
+    Step(2);
+    EXPECT_EQ(panel->ShownMembers().size(), 1u) << "a guild gone from the list still draws its members";
+    panel->OnBack();
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::GuildList);
+}
+
+TEST_F(PanelGuildTest, TheStatusButtonsFollowTheGradesAndAGoneMemberTurnsBackToTheList)
+{
+    JoinOwnGuild();
+    Member(10022, "Cora", 1);
+    Member(81, "Chief", 0);
+    Member(82, "Vice", 1);
+    Member(83, "Head", 2);
+    Member(84, "Plain", 3);
+    for (const auto& member : ManagerGuild::Instance().MemberList)
+        member->fullData = true;
+    PanelGuild* panel = Open();
+    struct Case {
+        std::uint32_t id;
+        bool remove, up, down;
+    };
+    for (const Case& c : {Case{83, true, true, true}, Case{84, true, true, false}, Case{81, false, false, false},
+                          Case{82, false, false, false}, Case{10022, false, false, false}}) {
+        SCOPED_TRACE(c.id);
+        panel->GoStatus(c.id);
+        Step(3);
+        ASSERT_EQ(PanelGuild::GetPage(), PanelGuild::Status);
+        EXPECT_EQ(panel->btnRemove->ActiveSelf(), c.remove);
+        EXPECT_EQ(panel->btnGradeUp->ActiveSelf(), c.up);
+        EXPECT_EQ(panel->btnGradeDown->ActiveSelf(), c.down);
+    }
+    panel->GoStatus(83);
+    Step(3);
+    session.RunTask(game::RoutinePtr(panel->OnGuildGradeUp(panel->ShowPlayer())));
+    EXPECT_EQ(LastBox(), game::GameData::GetUIString(PanelUiDefine::PANEL_GUILD, 44, "Head", game::ManagerGuild::GetGradeName(1)));
+    EXPECT_EQ(LastGuildBody(), (Bytes{0x06, 83, 0, 0, 0, 0x02, 0x01}));
+
+    std::erase_if(ManagerGuild::Instance().MemberList, [](const auto& member) { return member->dwPlayerID == 83; });
+    panel->MarkUIDirty();
+    Step(3);
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::MemberList) << "the member left";
+
+    testing_support::LogCapture log;
+    panel->GoStatus(999);
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::MemberList);
+    EXPECT_TRUE(Logged(log, "999")) << "an id of nobody is logged";
+}
+
+TEST_F(PanelGuildTest, LeavingAsksTheRightQuestionAndAChiefWithMembersCannotLeave)
+{
+    JoinOwnGuild();
+    Member(10022, "Cora", 0);
+    Member(91, "Other", 3);
+    PanelGuild* panel = Open();
+    session.RunTask(game::RoutinePtr(panel->OnLeaveGuild()));
+    EXPECT_EQ(boxes->shown.back()->msgType, game::MsgboxType::Confirm);
+    EXPECT_EQ(LastBox(), Ui(PanelUiDefine::PANEL_GUILD, 60));
+    EXPECT_TRUE(LastGuildBody().empty() || LastGuildBody()[0] != 0x05);
+
+    ManagerGuild::Instance().MemberList.pop_back();
+    session.RunTask(game::RoutinePtr(panel->OnLeaveGuild()));
+    EXPECT_EQ(boxes->shown.back()->msgType, game::MsgboxType::YesNo);
+    EXPECT_EQ(LastBox(), Ui(PanelUiDefine::PANEL_GUILD, 106));
+    EXPECT_EQ(LastGuildBody(), (Bytes{0x05, 0x26, 0x27, 0, 0})) << "the own id, 10022";
+}
+
+TEST_F(PanelGuildTest, CreatingSendsTheNameMessageWordPictureAndCostAfterItsChecks)
+{
+    PanelGuild* panel = Open();
+    panel->ChangePage(PanelGuild::Config, true);
+    Step(3);
+    session.bodies.erase(ManagerGuild::GuildRequest);
+    ASSERT_TRUE(panel->btnMoneyBuild->ActiveSelf());
+    EXPECT_FALSE(panel->btnSetting->ActiveSelf());
+    EXPECT_EQ(panel->InputName->Value(), game::GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 54));
+    EXPECT_EQ(panel->lbMoneyPrice->Text(), std::to_string(game::GameData::GetUseNumValue(53, 0)));
+    EXPECT_EQ(panel->InputName->byteLimit, 21);
+    EXPECT_EQ(panel->InputMsg->byteLimit, 126);
+
+    panel->InputName->SetValue("Two words");
+    EXPECT_EQ(panel->lbNameTip->Text(), Ui(PanelUiDefine::COMMON, 20));
+    panel->OnBuild(7);
+    Step(3);
+    EXPECT_TRUE(LastGuildBody().empty()) << "a name with a space is not sent";
+
+    panel->InputName->SetValue("");
+    panel->OnBuild(7);
+    EXPECT_EQ(LastBox(), Ui(PanelUiDefine::PANEL_GUILD, 15));
+
+    panel->InputName->SetValue("Ravens");
+    panel->InputMsg->SetValue("Hi");
+    panel->OnAddConfig(0); // the only join switch goes off
+    panel->OnBuild(7);
+    Step(3);
+    EXPECT_TRUE(LastGuildBody().empty()) << "no join mode: nothing";
+
+    panel->OnAddConfig(1);
+    const std::int32_t skin = ManagerGuild::Instance().ShowSkin();
+    panel->OnBuild(8);
+    Step(4);
+    Bytes expected{0x01, 6, 0, 'R', 'a', 'v', 'e', 'n', 's', 2, 0, 'H', 'i', 10, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        expected.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(skin) >> (8 * i)));
+    for (std::uint8_t byte : {8, 0, 0, 0})
+        expected.push_back(byte);
+    EXPECT_EQ(LastGuildBody(), expected);
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::Chat) << "code 0 opens the chat";
+    testing_support::LogCapture log;
+    panel->MarkUIDirty();
+    Step(2);
+    EXPECT_TRUE(Logged(log, "has not arrived")) << "the guild's record comes with message 122";
+}
+
+TEST_F(PanelGuildTest, SavingUnchangedSettingsSendsNothingAndAHeadIsTurnedToTheMemberList)
+{
+    JoinOwnGuild();
+    Member(10022, "Cora", 1);
+    PanelGuild* panel = Open();
+    panel->ChangePage(PanelGuild::Config, true);
+    Step(3);
+    EXPECT_TRUE(panel->btnSetting->ActiveSelf());
+    EXPECT_FALSE(panel->goNameInput->ActiveSelf());
+    EXPECT_TRUE(panel->Group_btnAdd[1]->Value());
+    EXPECT_TRUE(panel->Group_btnRank[0]->Value());
+    session.bodies.erase(ManagerGuild::GuildRequest);
+    panel->OnSet();
+    Step(3);
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::MemberList);
+    EXPECT_TRUE(LastGuildBody().empty()) << "nothing changed";
+
+    panel->ChangePage(PanelGuild::Config, true);
+    Step(3);
+    panel->InputMsg->SetValue("New words");
+    panel->OnSet();
+    Step(4);
+    EXPECT_EQ(LastGuildBody().front(), 0x02);
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::MemberList);
+
+    ManagerGuild::Instance().Self->GuildGrade = 2;
+    panel->ChangePage(PanelGuild::Config, true);
+    Step(3);
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::MemberList) << "a head does not change settings";
+}
+
+TEST_F(PanelGuildTest, TheMemberAndCreatePagesAtTheDesignSizeMatchTheirReferences)
+{
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    PanelGuild* panel = Open();
+    panel->ChangePage(PanelGuild::Config, true);
+    Step(20);
+    ExpectMatchesReference(device->ReadPixels(), "panel_guild_create");
+
+    JoinOwnGuild();
+    Member(10022, "Cora", 0, 64, 300)->nMapSvrID = 1;
+    Member(101, "Brin", 3, 61, 150)->nMapSvrID = 1;
+    Member(102, "Edda", 4, 33);
+    Member(103, "Finn", 2, 75, 90);
+    session.RunTask(game::RoutinePtr(panel->GoMemberList()));
+    Step(20);
+    ExpectMatchesReference(device->ReadPixels(), "panel_guild_members");
 }
 
 } // namespace
