@@ -128,6 +128,10 @@ DevChests::Outcome DevChests::Handle(State& state, std::span<const std::uint8_t>
         out.note = "a chest request without its sub-command";
         return out;
     }
+    if (unlockTimes_.empty()) {
+        out.note = "no chest table (--items)";
+        return out;
+    }
     const std::uint8_t sub = body[0];
     // Opening a chest takes it out of the queue; the chests behind keep their times.
     auto remove = [&state, now, this](std::size_t position) {

@@ -76,9 +76,13 @@ int DevServerLogic::Open()
         Send(id, message);
     // Without an account fixture no login can carry the sample player's
     // burst: its connection gets it right after the key frame instead.
-    if (login_.Empty() && samplePlayerId_ != 0 && session.playerId == samplePlayerId_)
+    if (login_.Empty() && samplePlayerId_ != 0 && session.playerId == samplePlayerId_) {
         for (const auto& message : sampleBurst_)
             Send(id, message);
+        if (!sampleBurst_.empty())
+            for (const auto& message : mails_.LoginMessages(session.playerId))
+                Send(id, message);
+    }
     if (dropNew_) {
         Note("session " + std::to_string(id) + " is dropped as it connects");
         drops_.insert(id);
@@ -268,6 +272,13 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 Refuse(session, request);
                 return;
             }
+            if (request.command == 329 && request.body.size() >= 8 &&
+                ReaderOf(request.body).ReadOr<std::uint32_t>() == DevMails::TakeSubType) {
+                auto body = ReaderOf(request.body);
+                body.ReadOr<std::uint32_t>();
+                TakeMails(session, request, {static_cast<std::uint32_t>(body.ReadOr<std::int32_t>())});
+                return;
+            }
             if (!OnFriendSimpleCommand(session, request) && !OnHeroCommand(session, request))
                 Acknowledge(session, request);
             return;
@@ -283,7 +294,11 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 Refuse(session, request);
                 return;
             }
-            Acknowledge(session, request);
+            auto body = ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1));
+            std::vector<std::uint32_t> numbers;
+            for (std::size_t i = 0; i < count; ++i)
+                numbers.push_back(body.ReadOr<std::uint32_t>());
+            TakeMails(session, request, numbers);
             return;
         }
         case DevLogin::SyncValueRequest:
@@ -497,6 +512,10 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
     if (!ranking.Load(sample, error))
         return false;
     profile_ = std::move(ranking);
+    DevMails mails;
+    if (!mails.Load(sample, error))
+        return false;
+    mails_ = std::move(mails);
     playerRequests_ = std::move(requests);
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
     samplePlayerId_ = nextPlayer_;
@@ -821,6 +840,9 @@ void DevServerLogic::SendLoginBurst(int session)
     if (found != sessions_.end() && !sampleBurst_.empty())
         for (const auto& board : cardGames_.LoginMessages(found->second.playerId))
             Send(session, board);
+    if (found != sessions_.end() && !sampleBurst_.empty())
+        for (const auto& message : mails_.LoginMessages(found->second.playerId))
+            Send(session, message);
     if (!lobby)
         return;
     if (const auto bonus = lobby->find("dailyBonus"); bonus != lobby->end())
@@ -1057,6 +1079,18 @@ void DevServerLogic::Answer(int session, const DevRequest& request, std::span<co
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
+}
+
+void DevServerLogic::TakeMails(int session, const DevRequest& request, const std::vector<std::uint32_t>& numbers)
+{
+    std::string note;
+    const auto messages = mails_.Take(sessions_[session].playerId, numbers, note);
+    Note("session " + std::to_string(session) + " takes mails:" + note);
+    // The client removed the mails when it asked: the answer first, then
+    // the rewards and the mails that come back.
+    Acknowledge(session, request);
+    for (const auto& message : messages)
+        Send(session, message);
 }
 
 void DevServerLogic::OnChests(int session, const DevRequest& request)

@@ -14,6 +14,7 @@
 #include "devserver/DevHeroCommands.h"
 #include "devserver/DevItems.h"
 #include "devserver/DevLogin.h"
+#include "devserver/DevMails.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
 #include "devserver/DevProfile.h"
@@ -313,6 +314,7 @@ private:
     bool OnAddGold(int session, const std::string& line);
     void Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields);
     void OnChests(int session, const DevRequest& request);
+    void TakeMails(int session, const DevRequest& request, const std::vector<std::uint32_t>& numbers);
     // The sample the session's player plays from: a lobby fixture's account
     // has its own patched copy.
     nlohmann::json SampleOf(int session) const;
@@ -363,6 +365,7 @@ private:
     DevRename renames_;
     DevProfile profile_;
     DevChests chests_;
+    DevMails mails_;
     DevHeroCommands heroCommands_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;

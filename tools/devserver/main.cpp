@@ -26,7 +26,9 @@
 // a claim (request 347) of a day reached is answered after messages 91 and 372.
 // --items reads the design folder (content/design/en) whose weapon.csv,
 // runes.csv and usenum.csv price the item detail screen's join, break and
-// refine (requests 53, 54, DevItems); without it those are refused.
+// refine (requests 53, 54, DevItems), and whose chest.csv and usenum.csv
+// time and price the PvP chests (request 68, DevChests); without it those
+// are refused.
 // --drops reads the drop table (content/design/en/drop.csv): a choice
 // (request 52) of a card of the bundle on offer is taken (DevChoice);
 // without it every choice is refused.

@@ -58,7 +58,7 @@ TEST_F(SampleEconomyTest, TheSampleBringsFriendsAGuildMailChestsBoardsAndOffers)
     EXPECT_EQ(guild.GetChatList().size(), 1u);
     EXPECT_EQ(guild.ChatCount(), 1);
 
-    EXPECT_EQ(ManagerMail::Instance().GetCount(), 3);
+    EXPECT_EQ(ManagerMail::Instance().GetCount(), 4);
     EXPECT_EQ(ManagerChest::Instance().GetChestNum(), 2);
     EXPECT_EQ(ManagerChest::Instance().UnlockList.size(), 1u);
     EXPECT_EQ(ManagerLoginBonusCard::Instance().OfferedCards().size(), 6u);

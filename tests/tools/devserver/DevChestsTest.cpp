@@ -100,6 +100,12 @@ TEST_F(DevChestsTest, ASlotCostsUseNumberFortyEightAndTheMessageCarriesTheNewSta
 TEST_F(DevChestsTest, TablesWithoutTheirColumnsAreRefused)
 {
     DevChests other;
+    DevChests::State state;
+    state.places[0] = 1;
+    state.slots = 2;
+    EXPECT_EQ(other.Handle(state, std::vector<std::uint8_t>{1, 0}, Now, [](std::int32_t) { return true; }).code,
+              DevChests::Refused)
+        << "without its tables every request is refused";
     std::string error;
     EXPECT_FALSE(other.Load("id,Name\n1,A\n", UseNumbers, error));
     EXPECT_FALSE(error.empty());

@@ -223,7 +223,7 @@ TEST_F(DevLobbyTest, AnAccountsLobbyFixturePatchesItsBurstAndFollowsItWithItsMes
     const WireClient& season = clients[first];
     std::vector<std::uint16_t> ids;
     for (const Bytes& message : season.messages) ids.push_back(std::uint16_t(message[0] | message[1] << 8));
-    EXPECT_EQ(ids, (std::vector<std::uint16_t>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 483, 366, 89, 90, 1}));
+    EXPECT_EQ(ids, (std::vector<std::uint16_t>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 483, 366, 89, 90, 97, 1}));
     const Bytes& unlocks = season.messages[1];
     ASSERT_GE(unlocks.size(), 27u);
     EXPECT_EQ(word(unlocks, 15), 2u);
@@ -235,7 +235,7 @@ TEST_F(DevLobbyTest, AnAccountsLobbyFixturePatchesItsBurstAndFollowsItWithItsMes
     const int second = logic.Open();
     clients[second].session = second;
     ASSERT_TRUE(Send(clients[second], LoginOf("dev1")));
-    EXPECT_EQ(clients[second].messages.size(), 15u);
+    EXPECT_EQ(clients[second].messages.size(), 16u);
     EXPECT_NE(clients[second].messages[1], season.messages[1]) << "dev1's unlocks are the sample's";
 }
 

@@ -73,8 +73,8 @@ TEST_F(DevLoginTest, TheLoginAnswerAloneCarriesTheSamplesMessagesAfterTheAccount
     WireClient& client = Open();
     EXPECT_TRUE(client.messages.empty()) << "with accounts to log in with, the key frame brings no burst";
     ASSERT_TRUE(Send(client, LoginOf("dev1")));
-    // The login-bonus and lottery boards follow the burst.
-    EXPECT_EQ(Ids(client), (std::vector<std::uint16_t>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 483, 366, 89, 90}));
+    // The login-bonus and lottery boards and the mails follow the burst.
+    EXPECT_EQ(Ids(client), (std::vector<std::uint16_t>{33, 371, 76, 489, 111, 505, 506, 507, 132, 407, 118, 483, 366, 89, 90, 97}));
     // The record is the account's (player 10001, GID "77"), not the sample's.
     EXPECT_EQ(client.messages[0][10], 0x11);
     const Bytes& self = client.messages[0];

@@ -553,8 +553,8 @@ TEST_F(DevServerBindTokenTest, TheSamplePlayersIdGoesToTheNextConnection)
     WireClient& client = Open();
     EXPECT_EQ(logic.PlayerId(client.session), 20005u);
     // Without an account fixture its login burst follows the key frame; the
-    // next connection gets none.
-    EXPECT_EQ(client.messages.size(), 13u);
+    // next connection gets none. The mails (97) follow it.
+    EXPECT_EQ(client.messages.size(), 14u);
     ASSERT_TRUE(Send(client, AskToken(20005)));
     EXPECT_EQ(client.messages.back()[2], 0x00);
     EXPECT_TRUE(Open().messages.empty());
