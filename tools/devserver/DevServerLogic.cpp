@@ -227,6 +227,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 OnPlayerRequest(session, request);
             return;
         case DevPlayerRequests::GuildRequest:
+            if (!OnGuildRequest(session, request))
+                OnPlayerRequest(session, request);
+            return;
+        case DevGuilds::CancelBattleRequest:
+            OnCancelBattle(session, request);
+            return;
         case DevPlayerRequests::GuildChatRequest:
             OnPlayerRequest(session, request);
             return;
@@ -238,6 +244,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             return;
         case DevShop::BuyRequest:
             OnShopBuy(session, request);
+            return;
+        case DevAdventure::SpecialRewardRequest:
+            OnSpecialReward(session, request);
             return;
         case DevItems::WeaponRequest:
         case DevItems::RuneRequest:
@@ -350,6 +359,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case SimpleCommand1Request:
         // The count byte of the string table, then the u32 sub-type.
+        if (request.body.size() >= 5 && ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1))
+                                                .ReadOr<std::uint32_t>() == DevProfile::RankListSubType) {
+            for (const auto& message : profile_.RankMessages(sessions_[session].playerId))
+                Send(session, message);
+            return;
+        }
         if (request.body.size() >= 5 &&
             ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1)).ReadOr<std::uint32_t>() == RecommendCommand) {
             if (!FixturePlayer(session)) {
@@ -473,6 +488,10 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
     DevPlayerRequests requests = playerRequests_;
     if (!requests.Load(sample, error))
         return false;
+    DevProfile ranking;
+    if (!ranking.Load(sample, error))
+        return false;
+    profile_ = std::move(ranking);
     playerRequests_ = std::move(requests);
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
     samplePlayerId_ = nextPlayer_;
@@ -566,7 +585,9 @@ void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
     auto body = ReaderOf(request.body);
     const auto stageId = body.ReadOr<std::int32_t>();
     const auto fightType = body.ReadOr<std::int32_t>();
-    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId)) {
+    const auto bought = adventure_.find(sessions_[session].playerId);
+    const bool boughtOpen = bought != adventure_.end() && bought->second.opened.count(stageId) != 0;
+    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId) && !boughtOpen) {
         Note("session " + std::to_string(session) + " asked for stage " + std::to_string(stageId) +
              ", which the sample player has not opened; refused");
         NetByteWriter refusal(3);
@@ -781,6 +802,7 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
     if ((account->flag & DevLogin::NewPlayerFlag) == 0) {
         SendLoginBurst(session);
         SendFriendsAtLogin(session);
+        SendGuildsAtLogin(session);
     }
 }
 
@@ -1157,6 +1179,48 @@ void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
     Answer(session, request, sale.fields);
     for (const auto& message : sale.pushes)
         Send(session, message);
+    if (!sale.fields.empty() && sale.fields[0] == 0)
+        OpenBoughtStage(session, request.body);
+}
+
+void DevServerLogic::OpenBoughtStage(int session, std::span<const std::uint8_t> body)
+{
+    if (body.size() < 2)
+        return;
+    const int itemId = body[0] | (body[1] << 8);
+    const nlohmann::json sample = SampleOf(session);
+    if (!sample.contains("shop") || !sample["shop"].is_array())
+        return;
+    for (const nlohmann::json& offer : sample["shop"]) {
+        if (!offer.is_object() || offer.value("id", -1) != itemId || offer.value("productType", 0) != DevAdventure::StageProduct)
+            continue;
+        const std::int32_t stage = offer.value("productID1", 0);
+        DevAdventure::Progress& progress = adventure_[sessions_[session].playerId];
+        progress.opened.insert(stage);
+        Note("session " + std::to_string(session) + " stage " + std::to_string(stage) + " is open");
+        Send(session, DevAdventure::StageMessage(sample, stage, progress));
+        return;
+    }
+}
+
+void DevServerLogic::OnSpecialReward(int session, const DevRequest& request)
+{
+    if (request.body.size() < 4) {
+        Refuse(session, request);
+        return;
+    }
+    auto body = ReaderOf(request.body);
+    const auto stage = body.ReadOr<std::int32_t>();
+    const nlohmann::json sample = SampleOf(session);
+    DevAdventure::Progress& progress = adventure_[sessions_[session].playerId];
+    const DevAdventure::Code code =
+        DevAdventure::CollectSpecialReward(sample, !stageRewards_.Of(stage).empty(), stage, progress);
+    Note("session " + std::to_string(session) + " special reward of stage " + std::to_string(stage) + ": code " +
+         std::to_string(code));
+    const std::uint8_t fields[] = {static_cast<std::uint8_t>(code)};
+    Answer(session, request, fields);
+    if (code == DevAdventure::Collected)
+        Send(session, DevAdventure::StageMessage(sample, stage, progress));
 }
 
 void DevServerLogic::OnGachaBuy(int session, const DevRequest& request)
@@ -1240,8 +1304,12 @@ bool DevServerLogic::LoadAccounts(std::string_view json, std::string& error)
     const nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (!friends.Load(root, login, gold, error))
         return false;
+    DevGuilds guilds;
+    if (!guilds.Load(root, login, error))
+        return false;
     login_ = std::move(login);
     friends_ = std::move(friends);
+    guilds_ = std::move(guilds);
     return true;
 }
 
@@ -1357,9 +1425,21 @@ bool DevServerLogic::OnFriendSimpleCommand(int session, const DevRequest& reques
     const auto subType = body.ReadOr<std::uint32_t>();
     const auto parameter = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
     const bool scripted = simpleCodes_.count(subType) != 0;
+    constexpr std::uint32_t ProfileCommand = 6, ViewBattleCommand = 16;
+    // The ranked sample players' profiles, to any player.
+    if (request.command == 329 && !scripted && subType == ProfileCommand && !friends_.Knows(parameter) &&
+        profile_.Knows(parameter)) {
+        Send(session, *profile_.ProfileOf(parameter));
+        Note("session " + std::to_string(session) + " simple command 6 answered 0 (ranked player " +
+             std::to_string(parameter) + ")");
+        NetByteWriter reply(3);
+        reply.Append(request.requestId);
+        reply.Append(std::uint8_t{0});
+        Send(session, reply.Bytes());
+        return true;
+    }
     if (request.command != 329 || scripted || !FixturePlayer(session))
         return false;
-    constexpr std::uint32_t ProfileCommand = 6, ViewBattleCommand = 16;
     const std::uint32_t player = sessions_[session].playerId;
     std::uint8_t code = 0;
     if (subType == ProfileCommand) {

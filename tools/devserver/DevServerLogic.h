@@ -4,14 +4,17 @@
 #include "devserver/DevCardGames.h"
 #include "devserver/DevChoice.h"
 #include "devserver/DevDailyBonus.h"
+#include "devserver/DevAdventure.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
+#include "devserver/DevGuilds.h"
 #include "devserver/DevHeroCommands.h"
 #include "devserver/DevItems.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
+#include "devserver/DevProfile.h"
 #include "devserver/DevRename.h"
 #include "devserver/DevShop.h"
 #include "devserver/DevWallet.h"
@@ -162,6 +165,7 @@ public:
     // friend; any other is logged and dropped.
     bool LoadAccounts(std::string_view json, std::string& error);
     const DevFriends& Friends() const { return friends_; }
+    const DevGuilds& Guilds() const { return guilds_; }
     // Pings are no longer (or again) echoed.
     void SetPingEcho(bool echo) { pingEcho_ = echo; }
     // The session is closed at the owner's next poll (Overdue lists it).
@@ -275,6 +279,11 @@ private:
     // Request 51 of a fixture player; false when the fixture does not answer it.
     bool OnFriendRequest(int session, const DevRequest& request);
     void OnRejectInvite(int session, const DevRequest& request);
+    // Request 69 of a fixture account (DevGuilds); false: the usual answer.
+    bool OnGuildRequest(int session, const DevRequest& request);
+    void SendGuildsAtLogin(int session);
+    // Request 56: the match is called off (0), then message 75 leaves it.
+    void OnCancelBattle(int session, const DevRequest& request);
     // The awaitable simple commands the friend fixture answers; false for others.
     bool OnFriendSimpleCommand(int session, const DevRequest& request);
     // Where a player is now, from its sessions.
@@ -287,6 +296,10 @@ private:
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
+    // Request 64: a stage's special reward, answered from the sample's
+    // progress; a bought stage (product 26) opens for the player.
+    void OnSpecialReward(int session, const DevRequest& request);
+    void OpenBoughtStage(int session, std::span<const std::uint8_t> body);
     void OnGachaBuy(int session, const DevRequest& request);
     DevWallet::Purse& PurseOf(int session);
     // The player flag of the session: its account's, else the sample's.
@@ -332,6 +345,8 @@ private:
     WallClock wallClock_;
     DevBattleResults results_;
     DevStageRewards stageRewards_;
+    // What each player collected or bought on the adventure page.
+    std::map<std::uint32_t, DevAdventure::Progress> adventure_;
     DevDailyBonus dailyBonus_;
     DevChoice choice_;
     DevCardGames cardGames_;
@@ -340,6 +355,7 @@ private:
     DevPlayerRequests playerRequests_;
     DevItems items_;
     DevRename renames_;
+    DevProfile profile_;
     DevHeroCommands heroCommands_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
@@ -349,6 +365,7 @@ private:
     nlohmann::json samplePlayer_;
     DevLogin login_;
     DevFriends friends_;
+    DevGuilds guilds_;
     bool pingEcho_ = true;
     bool dropNew_ = false;
     std::set<int> drops_;

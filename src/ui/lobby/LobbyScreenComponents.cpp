@@ -18,6 +18,7 @@
 #include "ui/lobby/home/PanelLobbyScreen.h"
 #include "ui/lobby/home/ShowMissionItemDesc.h"
 #include "ui/lobby/pages/LobbyPageComponents.h"
+#include "ui/lobby/modes/LobbyModeComponents.h"
 #include "ui/framework/IRewardItemHandler.h"
 #include "ui/framework/QxScrollView.h"
 
@@ -237,6 +238,7 @@ void RegisterLobbyScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<MissionHandler>("MissionHandler", ReadMissionHandler);
     registry.Register<ShowMissionItemDesc>("ShowMissionItemDesc", ReadShowMissionItemDesc);
     RegisterLobbyPageComponents(registry);
+    RegisterLobbyModeComponents(registry);
 }
 
 } // namespace game
