@@ -195,6 +195,7 @@ void PanelFrameScreen::OnPanelAwake() {
             return frame ? RoutinePtr((frame->*task)()) : nullptr;
         };
     };
+    Show(PageVip, false);
     bindTask(btnInvite.Get(), &PanelFrameScreen::coOnInvite);
     bindTask(btnGuildLegend.Get(), &PanelFrameScreen::GoGuildLegend);
     // Our template starts the energy purchase from the energy gauge.
@@ -355,6 +356,7 @@ void PanelFrameScreen::OnPanelDirty() {
     UpdateBannerTop();
     UpdateBannerBottom();
     SetStaticElectricityEffect();
+    UpdateVIPInfo();
 }
 
 void PanelFrameScreen::PulseCaption(engine::GameObject* button) {

@@ -48,6 +48,19 @@ public:
         engine::Ref<engine::UITexture> texRankfx;
     };
 
+    // One level's group of the VIP page.
+    struct aGroupVIPInfo {
+        engine::Ref<engine::GameObject> gpSelf;
+        engine::Ref<engine::UILabel> lbVIPTitle, lbVIPName;
+        engine::Ref<engine::UISprite> spVIPIcon;
+        std::vector<engine::Ref<engine::UILabel>> lbVIPComment;
+    };
+    // The VIP page's titles of the current and the next level's group.
+    struct VipTitles {
+        std::string current;
+        std::optional<std::string> next;
+    };
+
     // Captions of the page buttons: section PANEL_FRAME but button 4 (mail).
     static constexpr int PageButtonCount = 8;
     static constexpr int RankGroupCount = 6;
@@ -93,6 +106,13 @@ public:
     engine::Ref<engine::GameObject> statElec, statElecCenter, statElecMover;
     engine::Ref<engine::GameObject> btnInvite, spInvite;
     engine::Ref<engine::UILabel> lbInvite;
+    // The VIP page (hidden when the frame is made; nothing in the frame shows it).
+    engine::Ref<engine::GameObject> PageVip;
+    std::vector<aGroupVIPInfo> gpVipInfo;
+    engine::Ref<engine::UILabel> lbVipDay;
+    engine::Ref<engine::UISprite> spVipIcon;
+    engine::Ref<engine::GameObject> fxVipLvUp;
+    engine::Ref<engine::UISprite> spVipLvUpIconBefore, spVipLvUpIconAfter;
 
     int displayDiamond() const override { return _displayDiamond; }
     void UpdateDiamond(int value) override;
@@ -132,6 +152,10 @@ public:
     Task coCancelBattle();
     // The energy purchase, the message-box case's flow (the energy gauge starts it).
     Task showPopEnergy();
+    // The VIP page and badge (PanelFrameVip.cpp), at each redraw.
+    void UpdateVIPInfo();
+    // The titles of level V's page; none for a level outside 0 to 6.
+    static std::optional<VipTitles> VipTitlesOf(int level);
 
     void UpdateEnergy();
     void UpdatePing();
@@ -182,6 +206,7 @@ private:
     void SetDisplayDiamond(int value);
     Task coPanelUpdate();
     Task coShowInvite();
+    Task coVipLevelUp(int level);
 
     bool _isOnFrame = false;
     bool isLegendSpread = false;
