@@ -239,6 +239,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         case DevPlayerRequests::OrvoRequest:
             OnPlayerRequest(session, request);
             return;
+        case RejectInviteRequest:
+            OnRejectInvite(session, request);
+            return;
         case DevPlayerRequests::GashaRequest:
             OnGachaBuy(session, request);
             return;
@@ -713,6 +716,29 @@ void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
         return;
     }
     Note("session " + std::to_string(session) + " sent an unknown console command");
+}
+
+void DevServerLogic::OnRejectInvite(int session, const DevRequest& request)
+{
+    // u8 fight type, i32 stage, u32 the inviting player.
+    if (request.body.size() < RejectInviteBody) {
+        Refuse(session, request);
+        return;
+    }
+    auto body = ReaderOf(request.body);
+    body.Skip(5);
+    const auto inviter = body.ReadOr<std::uint32_t>();
+    const std::vector<int> targets = SessionsOf(inviter);
+    Note("session " + std::to_string(session) + " refused an invitation of player " + std::to_string(inviter) +
+         (targets.empty() ? " (not connected)" : ""));
+    NetByteWriter reply(3);
+    reply.Append(request.requestId);
+    reply.Append(std::uint8_t{0});
+    Send(session, reply.Bytes());
+    NetByteWriter refused(2);
+    refused.Append(InviteRefusedMessage);
+    for (int target : targets)
+        Send(target, refused.Bytes());
 }
 
 void DevServerLogic::Refuse(int session, const DevRequest& request)

@@ -71,6 +71,10 @@ public:
     static constexpr std::uint8_t StageNotOpen = 14;
     // The paid revive: i32 unit, i32 stage, u8 revives so far; always granted.
     static constexpr std::uint16_t PayRebornRequest = 48;
+    // Request 58 refuses a battle invitation; the inviter hears message 70.
+    static constexpr std::uint16_t RejectInviteRequest = 58;
+    static constexpr std::size_t RejectInviteBody = 9;
+    static constexpr std::uint16_t InviteRefusedMessage = 70;
     static constexpr std::size_t PayRebornBody = 9;
     // Takes the rewards of mails: u8 n (1 to 200), n i32 mail numbers.
     static constexpr std::uint16_t MailTakeAllRequest = 344;
@@ -278,6 +282,7 @@ private:
     void OnPlayerRequest(int session, const DevRequest& request);
     // Request 51 of a fixture player; false when the fixture does not answer it.
     bool OnFriendRequest(int session, const DevRequest& request);
+    void OnRejectInvite(int session, const DevRequest& request);
     // Request 69 of a fixture account (DevGuilds); false: the usual answer.
     bool OnGuildRequest(int session, const DevRequest& request);
     void SendGuildsAtLogin(int session);

@@ -78,6 +78,8 @@ public:
     // players read as the battle's views.
     std::vector<std::shared_ptr<MatchPlayer>>& PlayerList() { return _playerList; }
     const std::shared_ptr<SingleInvite>& CurInvite() const { return _curInvite; }
+    // The current invitation is taken (answered or dropped); the queue stays.
+    void ClearCurInvite() { _curInvite.reset(); }
 
     int ViewID = 0;
     int ViewTeam = 0;

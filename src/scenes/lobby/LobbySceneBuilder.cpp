@@ -59,7 +59,6 @@ SceneLobby* BuildLobbyScene(engine::GameObject& uiRoot) {
     engine::GameObject* center = engine::GameObject::Create("SideCenter", &area->GetTransform());
     center->SetLayer(area->Layer());
     lobby->SetCameras(overlay, side, center);
-    PanelFrame::SetInviteRejecter(&RejectQueuedInvites);
     LobbyFrameModes::Install(std::make_shared<PanelFrameModes>());
 
     lobby->AddNewSubScene<SubSceneHome>();

@@ -36,20 +36,6 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-constexpr int RejectInviteRequest = 58;
-
-// A rank or free 1v1 invitation is never refused to the server.
-bool RefusedToServer(const SingleInvite& invite) { return invite.FightType != 2 && invite.FightType != 3; }
-
-// Request 58: u8 fight type, i32 stage, u32 inviting player; its answer is not read.
-Task coRejectBattleInvite(std::shared_ptr<SingleInvite> invite) {
-    auto request = std::make_shared<FlashAsyncRequest>(RejectInviteRequest);
-    request->WriteUInt8(invite->FightType);
-    request->WriteInt32(invite->StageID);
-    request->WriteUInt32(invite->PlayerID);
-    co_yield RoutinePtr(request);
-}
-
 } // namespace
 
 void PanelFrameModes::BackHomeMode() { PanelFrame::BackHomeMode(); }
@@ -93,17 +79,6 @@ Task PanelFrameModes::CheckCurrentMode() {
     }
     if (found) PanelFrame::panelFrameMode(*found);
     panels.MarkPanelDirty(PanelFrame::PanelName);
-}
-
-void RejectQueuedInvites() {
-    PanelBase* frame = PanelManager::Instance()->GetPanel(PanelFrame::PanelName);
-    if (!frame) return;
-    ManagerMatch* match = ManagerMatch::Instance();
-    if (!match->CurInvite()) match->DeQueueInvite();
-    while (std::shared_ptr<SingleInvite> invite = match->CurInvite()) {
-        if (RefusedToServer(*invite)) frame->GetWorker() + RoutinePtr(coRejectBattleInvite(invite));
-        match->DeQueueInvite();
-    }
 }
 
 void PanelLobby::EnableFree(bool value) {

@@ -31,11 +31,6 @@ namespace game {
 // value it was opened with, and carries buttons that switch the lobby's
 // modes and pages.
 
-// The frame's closing of its invitations (PanelFrame::CloseInvite): each
-// current one refused to the server (request 58, not for a rank or free
-// 1v1), the next one taken, until none is left.
-void RejectQueuedInvites();
-
 // The lobby frame's modes as the global scene asks for them when a page is
 // left: home at once, or the previous mode found again from the page shown.
 class PanelFrameModes final : public ILobbyFrameModes {

@@ -110,10 +110,29 @@ void ReadPanelFrame(PanelFrameScreen& panel, const json& p, engine::TemplateCont
     TACTICS_OBJECT(btnInvite);
     TACTICS_OBJECT(spInvite);
     TACTICS_COMPONENT(lbInvite);
+    TACTICS_OBJECT(PageVip);
+    TACTICS_COMPONENT(lbVipDay);
+    TACTICS_COMPONENT(spVipIcon);
+    TACTICS_OBJECT(fxVipLvUp);
+    TACTICS_COMPONENT(spVipLvUpIconBefore);
+    TACTICS_COMPONENT(spVipLvUpIconAfter);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 #undef TACTICS_OBJECTS
 #undef TACTICS_COMPONENTS
+    // The VIP page's two groups, sized first for the same reason as below.
+    if (const auto groups = p.find("gpVipInfo"); groups != p.end() && groups->is_array()) {
+        panel.gpVipInfo.assign(groups->size(), {});
+        for (std::size_t i = 0; i < groups->size(); ++i) {
+            const json& group = (*groups)[i];
+            PanelFrameScreen::aGroupVIPInfo& info = panel.gpVipInfo[i];
+            values::ObjectRef(group, "gpSelf", x, info.gpSelf);
+            values::ComponentRef(group, "lbVIPTitle", x, info.lbVIPTitle);
+            values::ComponentRef(group, "lbVIPName", x, info.lbVIPName);
+            values::ComponentRef(group, "spVIPIcon", x, info.spVIPIcon);
+            values::ComponentRefs(group, "lbVIPComment", x, info.lbVIPComment);
+        }
+    }
     // The rank symbols: one group of parts per grade. The references are
     // resolved into their slots once the tree exists, so the list is sized
     // first and never moves afterwards.

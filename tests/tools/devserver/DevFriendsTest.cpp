@@ -238,6 +238,24 @@ TEST_F(DevFriendsTest, TheShownSkinAndTheInvitationBitsAreKeptAndReachTheFriends
     EXPECT_EQ(Heard(again).back(), FriendMessage({Entry(10001, 2, 21, 5013, true, "Ayla", "Owls", 47, false, 16)}));
 }
 
+TEST_F(DevFriendsTest, ARefusedBattleInvitationIsAnsweredAndTheInviterHearsSeventy)
+{
+    WireClient& dev1 = LogIn("dev1");
+    WireClient& dev2 = LogIn("dev2");
+    Heard(dev1);
+    Heard(dev2);
+    // Request 58 (awaitable, id 5): u8 type 6, i32 stage 2, u32 inviter 10001.
+    Bytes refuse{0x3A, 0x80, 0x05, 0x80, 0x06, 0x02, 0, 0, 0};
+    Put32(refuse, 10001);
+    ASSERT_TRUE(Send(dev2, refuse));
+    EXPECT_EQ(Heard(dev2), std::vector<Bytes>{(Bytes{0x05, 0x80, 0x00})});
+    EXPECT_EQ(Heard(dev1), std::vector<Bytes>{(Bytes{0x46, 0x00})});
+    // Too short for its fields: refused, nobody told.
+    ASSERT_TRUE(Send(dev2, {0x3A, 0x80, 0x06, 0x80, 0x06}));
+    EXPECT_EQ(Heard(dev2).size(), 1u);
+    EXPECT_TRUE(Heard(dev1).empty());
+}
+
 TEST_F(DevFriendsTest, AnsweringARequestMakesFriendsAndBothSidesHearItBeforeTheAnswer)
 {
     WireClient& dev1 = LogIn("dev1");

@@ -184,6 +184,22 @@ void PanelFrameScreen::OnPanelAwake() {
     bind(btnPopEnergy, &PanelFrameScreen::OnLottery);
     bind(btnEnergy, &PanelFrameScreen::OnGetReward);
     bind(BtnVip, &PanelFrameScreen::OnShowDailyBonus);
+    // The frame refuses its own invitations when it closes.
+    SetInviteRejecter([self] {
+        if (PanelFrameScreen* frame = self.Get()) frame->RejectAllInvites();
+    });
+    auto bindTask = [this, self](engine::GameObject* object, Task (PanelFrameScreen::*task)()) {
+        if (!object) return;
+        UIEvent(*object)->runClick = [self, task](engine::GameObject&) -> RoutinePtr {
+            PanelFrameScreen* frame = self.Get();
+            return frame ? RoutinePtr((frame->*task)()) : nullptr;
+        };
+    };
+    Show(PageVip, false);
+    bindTask(btnInvite.Get(), &PanelFrameScreen::coOnInvite);
+    bindTask(btnGuildLegend.Get(), &PanelFrameScreen::GoGuildLegend);
+    // Our template starts the energy purchase from the energy gauge.
+    if (engine::UILabel* energy = lbEnergy.Get()) bindTask(&energy->GetGameObject(), &PanelFrameScreen::showPopEnergy);
     if (engine::GameObject* exp = btnShowExp.Get()) {
         UIEvent(*exp)->runClick = [self](engine::GameObject&) -> RoutinePtr {
             PanelFrameScreen* frame = self.Get();
@@ -247,7 +263,10 @@ void PanelFrameScreen::onFrameBtn(int parameter) {
         // A refusal leaves the mode Friend and the page as it is.
         if (Unlocked(15)) Switch("friend");
         break;
-    case Mode::Guild: Switch("guild"); break;
+    case Mode::Guild:
+        if (ManagerGuild::Instance().InviteGuild) GetWorker() / RoutinePtr(coGuildInvite());
+        else Switch("guild");
+        break;
     default: break;
     }
     _isOnFrame = true;
@@ -337,6 +356,7 @@ void PanelFrameScreen::OnPanelDirty() {
     UpdateBannerTop();
     UpdateBannerBottom();
     SetStaticElectricityEffect();
+    UpdateVIPInfo();
 }
 
 void PanelFrameScreen::PulseCaption(engine::GameObject* button) {
@@ -760,9 +780,22 @@ Task PanelFrameScreen::coPanelUpdate() {
         } else if (light && light->ActiveSelf()) {
             light->SetActive(false);
         }
-        // Queued battle invitations wait for the frame's invitation flow;
-        // until then the frame's close rejects them.
+        ChatButtonUpdate();
+        // One invitation at a time, none while a match is under way; it
+        // shows beside this loop, so the gauges keep counting meanwhile.
+        ManagerMatch& match = *ManagerMatch::Instance();
+        if (!inviteShowing_ && !match.isBattleState() && match.IsGetInvite()) {
+            inviteShowing_ = true;
+            GetWorker() + RoutinePtr(coShowInvite());
+        }
     }
 }
+
+Task PanelFrameScreen::coShowInvite() {
+    co_yield RoutinePtr(coCheckInvite());
+    inviteShowing_ = false;
+}
+
+QXTimeCost& PanelFrameScreen::LegendMatchTimer() { return PanelLobby_Legend::MatchTimer; }
 
 } // namespace game

@@ -3,9 +3,13 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "player/profile/PlayerGlobal.h"
+#include "scenes/MsgboxAck.h"
 #include "ui/framework/WidgetNeighbours.h"
 
 #include <climits>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +24,9 @@ namespace game {
 
 class AnimateList;
 class FlowwriterEffect;
+class QXTimeCost;
 class QXUIPlaysound;
+class SingleInvite;
 class UIEnergyWater;
 
 // The frame around every lobby page, "Panel_frame": the top banner with the
@@ -29,9 +35,10 @@ class UIEnergyWater;
 // buttons that switch the lobby's sub scenes. It stays loaded while the
 // pages come and go and redraws from the class-wide state they set.
 //
-// Not here yet: the battle and guild invitations (the frame's close rejects
-// the queued ones and takes none), the guide tip box and the VIP page; page
-// button 7 opens the guild page.
+// It also carries the battle invitations (a button that flies in over the
+// bottom bar, answered through the server), the guild invitation, the
+// legend button's match countdown and cancel, and the energy purchase.
+// Not here yet: the guide tip box and the VIP page.
 class PanelFrameScreen final : public PanelFrame {
 public:
     // One rank grade's symbol.
@@ -41,11 +48,27 @@ public:
         engine::Ref<engine::UITexture> texRankfx;
     };
 
+    // One level's group of the VIP page.
+    struct aGroupVIPInfo {
+        engine::Ref<engine::GameObject> gpSelf;
+        engine::Ref<engine::UILabel> lbVIPTitle, lbVIPName;
+        engine::Ref<engine::UISprite> spVIPIcon;
+        std::vector<engine::Ref<engine::UILabel>> lbVIPComment;
+    };
+    // The VIP page's titles of the current and the next level's group.
+    struct VipTitles {
+        std::string current;
+        std::optional<std::string> next;
+    };
+
     // Captions of the page buttons: section PANEL_FRAME but button 4 (mail).
     static constexpr int PageButtonCount = 8;
     static constexpr int RankGroupCount = 6;
     static constexpr float PingLimitMs = 3000.0f;
     static constexpr float UpdateSeconds = 0.1f;
+    // Where the invitation button settles: x, and above the bottom anchor.
+    static constexpr float InviteRestX = 180.0f;
+    static constexpr float InviteRestAboveBottom = 70.0f;
 
     // Top banner.
     engine::Ref<engine::GameObject> BannerTop_anchor, BannerTop;
@@ -83,6 +106,13 @@ public:
     engine::Ref<engine::GameObject> statElec, statElecCenter, statElecMover;
     engine::Ref<engine::GameObject> btnInvite, spInvite;
     engine::Ref<engine::UILabel> lbInvite;
+    // The VIP page (hidden when the frame is made; nothing in the frame shows it).
+    engine::Ref<engine::GameObject> PageVip;
+    std::vector<aGroupVIPInfo> gpVipInfo;
+    engine::Ref<engine::UILabel> lbVipDay;
+    engine::Ref<engine::UISprite> spVipIcon;
+    engine::Ref<engine::GameObject> fxVipLvUp;
+    engine::Ref<engine::UISprite> spVipLvUpIconBefore, spVipLvUpIconAfter;
 
     int displayDiamond() const override { return _displayDiamond; }
     void UpdateDiamond(int value) override;
@@ -99,6 +129,33 @@ public:
     void OnShowDailyBonus();
     void OnFriend();
     Task coPopExp();
+
+    // Battle invitations (PanelFrameInvites.cpp). The settings' bit of a
+    // fight type; none for a type that is always shown.
+    static std::optional<std::uint32_t> InviteBitOf(int fightType);
+    // Shows the next queued invitation and waits for its end.
+    Task coCheckInvite();
+    // The invitation button: the box, then the answer.
+    Task coOnInvite();
+    Task OnInviteEvent(MsgboxAck answer);
+    Task coReplyBattleInvite(std::shared_ptr<SingleInvite> invite);
+    // Request 58 for any type but 2 and 3; the confirmation shows only for
+    // the player's own refusal that the server answered.
+    Task coRejectBattleInvite(std::shared_ptr<SingleInvite> invite, bool playerRefused);
+    // The frame's close: the current and every queued invitation refused.
+    void RejectAllInvites();
+    Task coGuildInvite();
+    void OnGuildInviteEvent(MsgboxAck answer);
+    // The legend button's caption (every 0.1 s), its press and the cancel (56).
+    void ChatButtonUpdate();
+    Task GoGuildLegend();
+    Task coCancelBattle();
+    // The energy purchase, the message-box case's flow (the energy gauge starts it).
+    Task showPopEnergy();
+    // The VIP page and badge (PanelFrameVip.cpp), at each redraw.
+    void UpdateVIPInfo();
+    // The titles of level V's page; none for a level outside 0 to 6.
+    static std::optional<VipTitles> VipTitlesOf(int level);
 
     void UpdateEnergy();
     void UpdatePing();
@@ -143,10 +200,13 @@ private:
     void UpdateBannerBottom();
     void SetStaticElectricityEffect();
     void PanelIn();
+    static QXTimeCost& LegendMatchTimer();
     void PulseCaption(engine::GameObject* button);
     void SetDisplayMoney(int value);
     void SetDisplayDiamond(int value);
     Task coPanelUpdate();
+    Task coShowInvite();
+    Task coVipLevelUp(int level);
 
     bool _isOnFrame = false;
     bool isLegendSpread = false;
@@ -163,6 +223,8 @@ private:
     bool isPanelInReady = false;
     float lastPingPercent = 1.0f;
     int energyLabelWrites_ = 0;
+    // An invitation is on show (its task runs beside the periodic update).
+    bool inviteShowing_ = false;
 };
 
 } // namespace game
