@@ -1,6 +1,6 @@
 // The game client (`client --help` lists the flags of the build).
 //   client [--headless] [--frames N] [--screenshot FILE.png] [--server HOST:PORT] [--account NAME]
-//          [--content URL] [--accbinder URL] [--publisher URL]
+//          [--content URL] [--accbinder URL] [--publisher URL] [--attribution URL]
 //          [--window WIDTHxHEIGHT]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
@@ -76,6 +76,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/system/Log.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "player/platform/AttributionClient.h"
 #include "scenes/PublisherConfigAsset.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
@@ -137,6 +138,7 @@ void PrintUsage(std::FILE* to) {
                "  --content URL            the content server, in place of the set-up asset's\n"
                "  --accbinder URL          the account binder every sign-in goes to\n"
                "  --publisher URL          the publisher service, in place of the set-up asset's\n"
+               "  --attribution URL        where attribution reports go, in place of the configured one\n"
 #ifdef TACTICS_DEVELOPMENT
                "development build:\n"
                "  --test-battle            play the training battle from the pre-login screen\n"
@@ -199,6 +201,8 @@ bool Parse(int argc, char** argv, Options& options) {
             game::QXPlugin::SetAccbinderURL(game::QXOrvoGamePlugin::GetAccbinderURL());
         } else if (arg == "--publisher" && hasValue) {
             game::PublisherConfigAsset::SetServiceOverride(argv[++i]);
+        } else if (arg == "--attribution" && hasValue) {
+            game::AttributionClient::SetServiceOverride(argv[++i]);
         } else if (arg == "--server" && hasValue) {
             // Checked now; the global scene connects when an account signs in.
             std::string error;

@@ -3,6 +3,7 @@
 #include "core/ClientPrefs.h"
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
+#include "battle/flow/ServerBattleLauncher.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/ManagerShop.h"
@@ -10,6 +11,9 @@
 #include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
+#include "player/platform/PlatformBattleAnalytics.h"
+#include "player/platform/SpriglyAnalytics.h"
+#include "player/platform/SpriglyProfile.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
@@ -20,6 +24,8 @@
 #include "player/social/ManagerFriend.h"
 #include "player/social/ManagerMail.h"
 #include "player/social/ManagerNotice.h"
+#include "scenes/PlatformAnalytics.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneSwitchHooks.h"
 
@@ -75,6 +81,17 @@ void Install()
     PlayerPayRebornServices::Install();
     // Every battle of the client prices and equips from the player's catalogue.
     ManagerWeapon::Instance().InstallAsBattleCatalog();
+    // The publisher's analytics describe events and the profile from the
+    // player's possessions; a battle's end reports through the platform.
+    PlatformAnalytics::SetDefault(std::make_shared<SpriglyAnalytics>());
+    ServerBattleLauncher::InstallAnalytics(std::make_shared<PlatformBattleAnalytics>());
+    QXOrvoGamePlugin::Hooks hooks;
+    hooks.spriglySendProfile = &SpriglyProfile::spriglySendProfile;
+    hooks.isProfileReady = [] {
+        return PlayerGlobal::IsTouched() &&
+               PlayerGlobal::Instance()->IsServerModuleTouched(eServerModule::sLogin | eServerModule::sEquip, 0);
+    };
+    QXOrvoGamePlugin::InstallHooks(std::move(hooks));
     switchHook = SceneSwitchHooks::Add([](const std::string& sceneName) {
         if (sceneName == SceneNameDefine::MAIN_SCENE_TEMP) {
             PlayerGlobal::Untouch();
@@ -97,6 +114,9 @@ void Uninstall()
     ClientPrefs::SetServices(std::move(prefs));
     PlayerPayRebornServices::Uninstall();
     ManagerWeapon::Instance().UninstallBattleCatalog();
+    PlatformAnalytics::SetDefault(nullptr);
+    ServerBattleLauncher::InstallAnalytics(nullptr);
+    QXOrvoGamePlugin::InstallHooks({});
     if (switchHook != 0)
         SceneSwitchHooks::Remove(switchHook);
     switchHook = 0;

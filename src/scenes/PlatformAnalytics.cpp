@@ -5,26 +5,10 @@
 
 namespace game {
 
-void IPlatformAnalytics::ReportEvent(const AnalyticsEvent& event)
-{
-    std::string fields;
-    for (const AnalyticsField& field : event.fields) {
-        fields += ' ';
-        fields += field.name;
-        fields += '=';
-        if (const auto* number = std::get_if<std::int64_t>(&field.value))
-            fields += std::to_string(*number);
-        else
-            fields += std::get<std::string>(field.value);
-    }
-    Log::Info("analytics: event {0}{1}", event.kind, fields);
-}
-
 namespace {
 
-// The publisher SDK's analytics: funnel steps and the user state go to its
-// service; the events of the server's analytics message are only logged
-// until their reports are built.
+// The publisher SDK's analytics without the player data: funnel steps and
+// the user state go to its service; an event cannot be described.
 class VarnelAnalytics final : public IPlatformAnalytics {
 public:
     void TrackSequentialEvent(const std::string& key, const std::string& value) override
@@ -34,10 +18,15 @@ public:
     }
     void SetUserState(int state) override { QXOrvoGamePlugin::SetUserStateOnSdk(state); }
     int UserState() const override { return QXOrvoGamePlugin::UserStateOnSdk(); }
+    void ReportEvent(const AnalyticsEvent& event) override
+    {
+        Log::Warn("analytics: the {0} event is dropped: no event builder is installed", event.kind);
+    }
 };
 
 struct AnalyticsSlot {
     std::shared_ptr<IPlatformAnalytics> installed;
+    std::shared_ptr<IPlatformAnalytics> preset;
     std::shared_ptr<IPlatformAnalytics> fallback = std::make_shared<VarnelAnalytics>();
 };
 
@@ -52,9 +41,12 @@ AnalyticsSlot& Slot()
 IPlatformAnalytics& PlatformAnalytics::Current()
 {
     AnalyticsSlot& slot = Slot();
-    return slot.installed ? *slot.installed : *slot.fallback;
+    if (slot.installed) return *slot.installed;
+    return slot.preset ? *slot.preset : *slot.fallback;
 }
 
 void PlatformAnalytics::Install(std::shared_ptr<IPlatformAnalytics> analytics) { Slot().installed = std::move(analytics); }
+
+void PlatformAnalytics::SetDefault(std::shared_ptr<IPlatformAnalytics> analytics) { Slot().preset = std::move(analytics); }
 
 } // namespace game

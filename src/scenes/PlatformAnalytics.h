@@ -32,18 +32,22 @@ public:
     virtual void SetUserState(int state) = 0;
     // The state last set; 0 before any.
     virtual int UserState() const = 0;
-    // Reports one event; the default notes its kind and fields in the log.
-    virtual void ReportEvent(const AnalyticsEvent& event);
+    // Reports one event of the server's analytics message or the client's own.
+    virtual void ReportEvent(const AnalyticsEvent& event) = 0;
 };
 
-// The analytics service in use: a default that only logs until the platform
-// layer installs its own. Installing null restores the default. It sits with
-// the scenes because the publisher plug-in, which the start-up scenes use,
-// reports through it.
+// The analytics service in use: what a test installs, else the default the
+// player data sets (SpriglyAnalytics: the publisher SDK's service with the
+// events' texts built from the player's possessions), else the SDK's
+// service alone, which has no one to describe an event and drops it with a
+// warning. Installing null restores the default. It sits with the scenes
+// because the publisher plug-in, which the start-up scenes use, reports
+// through it.
 class PlatformAnalytics {
 public:
     static IPlatformAnalytics& Current();
     static void Install(std::shared_ptr<IPlatformAnalytics> analytics);
+    static void SetDefault(std::shared_ptr<IPlatformAnalytics> analytics);
 };
 
 } // namespace game

@@ -231,12 +231,17 @@ public:
     // ---- analytics -------------------------------------------------------------
     static std::shared_ptr<varnel::SpriglyService> getSpriglyService();
     static void spriglyTrackSequentialEvents(const std::string& key, const std::string& value);
+    // Queues one customised event (its name and its one-line JSON text) and
+    // marks CustomizedEvent; without the SDK's service it is lost, unmarked.
+    static void spriglyTrackCustomizedEvents(const std::string& customKey, const std::string& customVal);
     static void spriglyFlushEvents();
     static void spriglySequentialEvents(std::string_view tag, int id);
     // Only a state that differs from the current one is passed on.
     static void spriglySetUserState(int state);
     // The server's analytics events (message 37): each takes that event's
-    // fields in the order the server sends them and reports one event.
+    // fields in the order the server sends them and reports one event to
+    // the analytics service (PlatformAnalytics), whose event builder the
+    // player data installs (it reads the player's possessions).
     static void spriglyEventMoney(AnalyticsFields fields);
     static void spriglyEventSocial(AnalyticsFields fields);
     static void spriglyEventItem(AnalyticsFields fields);

@@ -34,6 +34,13 @@ void QXOrvoGamePlugin::TrackSequentialOnSdk(const std::string& key, const std::s
 
 void QXOrvoGamePlugin::MarkCustomizedEvent() { spriglyEventDirty_ |= CustomizedEvent; }
 
+void QXOrvoGamePlugin::spriglyTrackCustomizedEvents(const std::string& customKey, const std::string& customVal) {
+    std::shared_ptr<varnel::SpriglyService> service = getSpriglyService();
+    if (!service) return;
+    service->trackCustomizedEvent(customVal, customKey);
+    MarkCustomizedEvent();
+}
+
 void QXOrvoGamePlugin::spriglyFlushEvents() {
     const int marks = spriglyEventDirty_;
     if (marks == SpriglyNone) return;

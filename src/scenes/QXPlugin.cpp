@@ -85,6 +85,15 @@ void QXPlugin::SetTestMode(bool testMode) {
 
 void QXPlugin::DestroyWebView() { Log::Info("QXPlugin: no web view to close"); }
 
+void QXPlugin::RunWebViewWithInsets(const std::string& url, const engine::UIWidget* widget, const cbWebViewClose&,
+                                    const cbWebViewClose&) {
+    if (!widget) {
+        Log::Warn("QXPlugin: a web view needs a widget to sit in; {0} is not opened", url);
+        return;
+    }
+    Log::Info("QXPlugin: no web view on this platform; {0} is not opened", url);
+}
+
 void QXPlugin::SetAccbinderURL(const std::string& url) { QXPluginDefine::AddDefnie("ACC_BINDER_API_PATH", url); }
 
 void QXPlugin::SetLoadGameModule(const std::string& gameName) { QXPluginDefine::AddDefnie("GameName", gameName); }

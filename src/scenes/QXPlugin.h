@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class UIWidget;
+}
+
 namespace game {
 
 class QXPlugin;
@@ -114,6 +118,16 @@ public:
     std::size_t RunningRequests() const { return requests_.size(); }
     // Closes the open web view; this client opens none.
     void DestroyWebView();
+    // The parameterless close handler of a web view.
+    using cbWebViewClose = std::function<void()>;
+    // No platform of this client has a web view yet: the pages that would
+    // show one keep their counters and buttons and open nothing.
+    static bool IsSupportWebView() { return false; }
+    // Would open a web view inset to the widget's screen rectangle; without
+    // a web view it only logs what it was asked (no handler runs), and
+    // without a widget it warns that the widget is missing.
+    void RunWebViewWithInsets(const std::string& url, const engine::UIWidget* widget, const cbWebViewClose& onLoadComplete,
+                              const cbWebViewClose& onClosed);
 
     void LoginGuest(const Args& args = {});
     void LoginFB(const std::string& faceBookAccessToken, const Args& args = {});

@@ -23,13 +23,20 @@ void SpriglyService::setUserState(int state) {
     Send("userState", nlohmann::json::array({state}));
 }
 
-void SpriglyService::sendProfile(const std::string& json) { Send("profile", nlohmann::json::array({json})); }
+void SpriglyService::sendProfile(const std::string& json, bool isUpdated) {
+    Send("profile", nlohmann::json::array({{{"text", json}, {"updated", isUpdated}}}));
+}
 
-void SpriglyService::trackCustomizedEvent(const std::string& json) { customized_.push_back(json); }
+void SpriglyService::trackCustomizedEvent(const std::string& json, const std::string& name) {
+    customized_.emplace_back(json, name);
+}
 
 void SpriglyService::flushCustomizedEvents() {
     if (customized_.empty()) return;
-    Send("customized", std::exchange(customized_, {}));
+    nlohmann::json events = nlohmann::json::array();
+    for (const auto& [text, name] : customized_) events.push_back({{"name", name}, {"text", text}});
+    customized_.clear();
+    Send("customized", std::move(events));
 }
 
 void SpriglyService::trackSequentialEvent(const std::string& value, const std::string& name) {

@@ -18,10 +18,11 @@ public:
     void flushAllEvents();
     int getUserState() const { return userState_; }
     void setUserState(int state);
-    // The player's profile (a JSON text), sent at once.
-    void sendProfile(const std::string& json);
-    // A customised event: one line of JSON.
-    void trackCustomizedEvent(const std::string& json);
+    // The player's profile (a JSON text), sent at once; `isUpdated` tells a
+    // profile the service holds already from a first one.
+    void sendProfile(const std::string& json, bool isUpdated);
+    // A customised event: one line of JSON and the event's name.
+    void trackCustomizedEvent(const std::string& json, const std::string& name);
     void flushCustomizedEvents();
     // A funnel step: its value and its name (the funnel's key).
     void trackSequentialEvent(const std::string& value, const std::string& name);
@@ -34,7 +35,7 @@ public:
 private:
     bool started_ = false;
     int userState_ = 0;
-    std::vector<std::string> customized_;
+    std::vector<std::pair<std::string, std::string>> customized_;  // text, name
     std::vector<std::pair<std::string, std::string>> sequential_;
 };
 

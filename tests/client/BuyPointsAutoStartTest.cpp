@@ -7,11 +7,14 @@
 // says so. A gacha is bought through request 306 and its box shows.
 
 #include "client/BuyPointsAutoStart.h"
+#include "player/platform/RecordedAttribution.h"
 
 #include "ClientPublisher.h"
 #include "DevServerClientTest.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
+#include "player/platform/PlatformServices.h"
+#include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneServices.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/PanelManager.h"
@@ -111,6 +114,8 @@ TEST_F(BuyPointsAutoStartTest, AnItemOffSaleShowsTheShopBoxAndSendsNoTrade)
 TEST_F(BuyPointsAutoStartTest, AGachaIsBoughtWithItsFirstPriceAndItsBoxShows)
 {
     testing_support::LogCapture log;
+    auto attribution = std::make_shared<testing::RecordedAttribution>();
+    PlatformServices::InstallAttribution(attribution);
     // The gacha offers come with the login (407).
     BuyGachaAutoStart buy(1, PlayerIn);
     ASSERT_TRUE(Run(buy, [&] { return buy.Finished(); }));
@@ -123,7 +128,15 @@ TEST_F(BuyPointsAutoStartTest, AGachaIsBoughtWithItsFirstPriceAndItsBoxShows)
                            [text](const std::string& line) { return line.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(logged("gacha 1 bought: ["));
-    EXPECT_TRUE(logged("gacha_coin (player 10001, level 12, content 1, revenue 300 8)"));
+    PlatformServices::InstallAttribution(nullptr);
+    // The login's tutorial bits report the finished tutorial first.
+    ASSERT_EQ(attribution->Names(), (std::vector<std::string>{"tutorial_complete", "gacha_coin"}));
+    const AttributionEvent& gacha = attribution->reports[1].event;
+    EXPECT_EQ(gacha.level, 12);
+    EXPECT_EQ(gacha.contentId, "1");
+    EXPECT_EQ(gacha.revenue, 300.0);
+    EXPECT_EQ(gacha.attribute1, "8");
+    EXPECT_EQ(attribution->reports[1].userId, std::to_string(PlayerGlobal::Instance()->nPlayerGID()));
 }
 
 } // namespace

@@ -47,6 +47,37 @@ TEST(HeroEquipEndToEnd, PressingTheCentredHeroOpensItsWeaponPage) {
     EXPECT_FALSE(image->IsUniform());
 }
 
+// The sample player's hero 2 has two weapon pages: the third tab offers the
+// next one, the gold button asks, and Yes buys it; the server's hero message
+// unlocks the tab under its effect.
+TEST(HeroEquipEndToEnd, TheThirdWeaponPageIsBoughtWithGoldByPresses) {
+    for (const char* tool : {"client", "devserver", "contentpack"})
+        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
+    testing_support::TempDir dir;
+    ServerProcess server(dir.path());
+    ASSERT_TRUE(server.StartShipped()) << server.Log();
+
+    const fs::path shot = dir.path() / "weaponpage3.png";
+    const fs::path clientLog = dir.path() / "client.log";
+    const std::string client = end_to_end::SignedInClient(
+        dir.path(), server, 1500, shot, clientLog,
+        "--press Panel_lobby/Hero02 --press Panel_hero_equip/weaponPage/tab2 --press Panel_hero_equip/BuyingInfo/gold "
+        "--press Panel_Msgbox/yesno/yes");
+    ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
+
+    const std::string clientText = ReadAll(clientLog);
+    EXPECT_NE(clientText.find("--press: Panel_Msgbox/yesno/yes"), std::string::npos) << clientText;
+    EXPECT_NE(clientText.find("Buy a new weapon page for"), std::string::npos) << clientText;
+    EXPECT_NE(clientText.find("the hero screen unlocks hero 2's tab 2"), std::string::npos) << clientText;
+    const std::string serverText = server.Log();
+    // 331: u32 171, i32 3 (a weapon page), i32 hero 2, i32 258.
+    EXPECT_NE(serverText.find("request 331 sub-type 171 (16 bytes)"), std::string::npos) << serverText;
+    EXPECT_NE(serverText.find("hero 2 bought weapon page 3"), std::string::npos) << serverText;
+    const auto image = engine::Image::LoadPng(shot);
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->IsUniform());
+}
+
 } // namespace
 
 #endif // TACTICS_DEVELOPMENT

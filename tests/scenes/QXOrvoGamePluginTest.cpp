@@ -194,12 +194,13 @@ TEST_F(QXOrvoGamePluginTest, AFlushSendsOnlyWhatWasMarkedCustomisedEventsFirst) 
     QXOrvoGamePlugin::spriglySequentialEvents("ACTIVITY", 168);
     QXOrvoGamePlugin::spriglySequentialEvents("MISSION", 170);
     QXOrvoGamePlugin::spriglySequentialEvents("ACTIVITY", 170);
-    QXOrvoGamePlugin::getSpriglyService()->trackCustomizedEvent(R"({"L_SVR":"HERO3"})");
+    QXOrvoGamePlugin::getSpriglyService()->trackCustomizedEvent(R"({"L_SVR":"HERO3"})", "MONEY");
     QXOrvoGamePlugin::MarkCustomizedEvent();
     Funnel();
     const auto events = Logic([](devserver::DevPublisherLogic& l) { return l.Analytics(); });
     ASSERT_EQ(events.size(), before + 2);
     EXPECT_EQ(events[before].kind, "customized");
+    EXPECT_EQ(events[before].event.at("name"), "MONEY");
     EXPECT_EQ(events[before + 1].event.at("value"), "TUT_1V1_FREE");
 }
 

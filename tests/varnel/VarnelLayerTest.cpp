@@ -248,7 +248,7 @@ TEST_F(VarnelLayerTest, AnalyticsGoOutInTheOrderTheyWereTracked) {
     PublisherService service;
     std::shared_ptr<SpriglyService> sprigly = ServiceManager::getInstance()->getSpriglyService();
     sprigly->trackSequentialEvent("SDK_INIT_E", "INFLOW_SEQUENTIAL");
-    sprigly->trackCustomizedEvent(R"({"L_SVR":"HERO3"})");
+    sprigly->trackCustomizedEvent(R"({"L_SVR":"HERO3"})", "ITEM");
     sprigly->trackSequentialEvent("LANG_SEL_S", "INFLOW_SEQUENTIAL");
     sprigly->flushAllEvents();
     EXPECT_EQ(sprigly->QueuedSequential(), 0u);
@@ -256,6 +256,7 @@ TEST_F(VarnelLayerTest, AnalyticsGoOutInTheOrderTheyWereTracked) {
     const auto events = service.With([](devserver::DevPublisherLogic& l) { return l.Analytics(); });
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, "customized");
+    EXPECT_EQ(events[0].event, (nlohmann::json{{"name", "ITEM"}, {"text", R"({"L_SVR":"HERO3"})"}}));
     EXPECT_EQ(events[1].event.at("value"), "SDK_INIT_E");
     EXPECT_EQ(events[2].event.at("value"), "LANG_SEL_S");
     EXPECT_EQ(events[2].event.at("key"), "INFLOW_SEQUENTIAL");

@@ -2,6 +2,7 @@
 
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
+#include "design/MonsterDataPacket.h"
 #include "design/SkinDataPacket.h"
 #include "design/StageDataPacket.h"
 #include "engine/bundle/BundleWriter.h"
@@ -88,6 +89,43 @@ bool CheckStageSkins(const CompiledLanguage& out, const std::filesystem::path& f
     return ok;
 }
 
+// The hero screens read a hero unit's first passive skill and its five
+// sounds (the fifth is the entrance sound) without a fallback, so a unit row
+// that a hero's skin plays must have them. Computer-only units need neither.
+bool CheckHeroUnits(const CompiledLanguage& out, const std::filesystem::path& folder, std::vector<Diagnostic>& diagnostics) {
+    constexpr std::size_t RequiredSounds = 5;
+    const std::vector<std::uint8_t>* unitBytes = nullptr;
+    const std::vector<std::uint8_t>* skinBytes = nullptr;
+    for (const auto& [name, bytes] : out.bundleAssets) {
+        if (name == game::MonsterDataPacket::ClassName) unitBytes = &bytes;
+        if (name == game::SkinDataPacket::ClassName) skinBytes = &bytes;
+    }
+    if (!unitBytes || !skinBytes) return true;
+    std::string error;
+    const auto units = game::MonsterDataPacket::Decode(*unitBytes, &error);
+    const auto skins = game::SkinDataPacket::Decode(*skinBytes, &error);
+    if (!units || !skins) return true;
+    std::set<std::int32_t> heroUnits;
+    for (const auto& skin : skins->DataList)
+        if (skin.HeroID > 0 && skin.MonsterID > 0) heroUnits.insert(skin.MonsterID);
+    bool ok = true;
+    for (const auto& unit : units->DataList) {
+        if (!heroUnits.count(unit.id)) continue;
+        const std::string where = (folder / "monster.csv").string() + ": unit " + std::to_string(unit.id) + ", a hero's unit, ";
+        if (unit.PSkill[0] <= 0) {
+            diagnostics.push_back({true, where + "has no passive skill in 'PSkill_0'"});
+            ok = false;
+        }
+        for (std::size_t i = 0; i < RequiredSounds; ++i) {
+            if (unit.charsound[i] > 0) continue;
+            diagnostics.push_back({true, where + "lacks sound 'charsound_" + std::to_string(i) + "' (five are needed)"});
+            ok = false;
+            break;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const std::string& language,
@@ -164,6 +202,7 @@ bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const 
         }
     }
     if (!CheckStageSkins(out, folder, diagnostics)) ok = false;
+    if (!CheckHeroUnits(out, folder, diagnostics)) ok = false;
     for (const auto& [tag, line] : declaredEmpty) {
         if (!tags.count(tag)) {
             diagnostics.push_back({true, emptyList.string() + ": line " + std::to_string(line) + ": no table has the tag '" +

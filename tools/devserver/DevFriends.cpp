@@ -158,6 +158,36 @@ std::vector<std::uint32_t> DevFriends::Related(std::uint32_t player) const
     return related;
 }
 
+bool DevFriends::SetShownSkin(std::uint32_t player, std::uint32_t skin, std::vector<Change>& changes)
+{
+    const auto found = players_.find(player);
+    if (found == players_.end())
+        return false;
+    found->second.skin = skin;
+    for (std::uint32_t other : Related(player))
+        changes.push_back({other, player});
+    return true;
+}
+
+bool DevFriends::SetInviteConfig(std::uint32_t player, std::uint32_t bits, std::vector<Change>& changes)
+{
+    const auto found = players_.find(player);
+    if (found == players_.end())
+        return false;
+    found->second.config = bits;
+    for (std::uint32_t other : Related(player))
+        changes.push_back({other, player});
+    return true;
+}
+
+std::optional<std::uint32_t> DevFriends::InviteConfigOf(std::uint32_t player) const
+{
+    const auto found = players_.find(player);
+    if (found == players_.end())
+        return std::nullopt;
+    return found->second.config;
+}
+
 void DevFriends::AppendEntry(Bytes& out, std::uint32_t to, std::uint32_t about, const PresenceOf& presence) const
 {
     NetByteWriter entry(64);

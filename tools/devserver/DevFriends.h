@@ -105,6 +105,13 @@ public:
     // Request 51 sub 4: more friend places for gold; `messages` the new gold
     // (111) and places (366) on success.
     std::uint8_t BuyPlaces(std::uint32_t player, std::vector<std::vector<std::uint8_t>>& messages, std::string& note);
+    // Request 327 sub-type 7: the player's shown skin (field 1) or the
+    // invitations it accepts (field 4, the bits its friends' records
+    // report). False for a player the fixture does not know; `changes` the
+    // entries its relations are to hear.
+    bool SetShownSkin(std::uint32_t player, std::uint32_t skin, std::vector<Change>& changes);
+    bool SetInviteConfig(std::uint32_t player, std::uint32_t bits, std::vector<Change>& changes);
+    std::optional<std::uint32_t> InviteConfigOf(std::uint32_t player) const;
     // Simple command 16: whether the viewer may watch that friend's battle.
     std::uint8_t CanWatch(std::uint32_t viewer, std::uint32_t player, const PresenceOf& presence) const;
 

@@ -277,11 +277,22 @@ std::string DevPublisherLogic::Answer(const std::string& operation, std::string_
     return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+bool DevPublisherLogic::RecordAttribution(std::string_view body) {
+    nlohmann::json report = nlohmann::json::parse(body, nullptr, false);
+    if (report.is_discarded() || !report.is_object()) return false;
+    attribution_.push_back(std::move(report));
+    return true;
+}
+
 DevPublisher::DevPublisher() = default;
 
 DevPublisher::~DevPublisher() { Stop(); }
 
 std::string DevPublisher::Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/publisher"; }
+
+std::string DevPublisher::AttributionUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/attribution";
+}
 
 void DevPublisher::Hold(const std::string& operation) {
     std::lock_guard lock(mutex_);
@@ -326,6 +337,17 @@ bool DevPublisher::Start(std::string& error) {
                         ok ? "ok" : ("code " + std::to_string(reply.is_object() ? reply.value("code", 0) : 0)).c_str());
         }
         response.set_content(body, "application/json");
+    });
+    server_->Post("/attribution", [this](const httplib::Request& request, httplib::Response& response) {
+        bool recorded = false;
+        {
+            std::lock_guard lock(mutex_);
+            ++arrived_["attribution"];
+            recorded = logic_.RecordAttribution(request.body);
+        }
+        if (verbose) std::printf("attribution -> %s\n", recorded ? "recorded" : "refused");
+        response.status = recorded ? 200 : 400;
+        response.set_content(recorded ? "{\"ok\": true}" : "{\"ok\": false}", "application/json");
     });
     server_->Get("/publisher/board", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content("<html><body><h1>Notices</h1><p>Board " + request.get_param_value("category") +
@@ -382,6 +404,7 @@ std::unique_ptr<DevPublisher> StartPublisher(const std::string& accountsFile, co
         return 0;
     });
     std::printf("publisher on %s\n", publisher->Url().c_str());
+    std::printf("attribution on %s\n", publisher->AttributionUrl().c_str());
     return publisher;
 }
 

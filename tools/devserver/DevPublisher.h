@@ -79,6 +79,11 @@ public:
 
     // What the client sent, in order.
     const std::vector<AnalyticsEvent>& Analytics() const { return analytics_; }
+    // The attribution reports (POSTs of "/attribution"), in order: the body of
+    // each that was a JSON object.
+    const std::vector<nlohmann::json>& Attribution() const { return attribution_; }
+    // Records one attribution report; false for a body that is no JSON object.
+    bool RecordAttribution(std::string_view body);
     const std::vector<Purchase>& Purchases() const { return purchases_; }
     const std::vector<nlohmann::json>& Answers() const { return answers_; }
     int Calls(const std::string& operation) const;
@@ -110,14 +115,16 @@ private:
     std::string contentUrl_;
     std::string billingUrl_;
     std::vector<AnalyticsEvent> analytics_;
+    std::vector<nlohmann::json> attribution_;
     std::vector<Purchase> purchases_;
     std::vector<nlohmann::json> answers_;
     std::map<std::string, int> calls_;
     std::map<std::string, nlohmann::json> lastBodies_;
 };
 
-// The publisher's HTTP side: POSTs of "/publisher/<operation>" and the board
-// page on a free port of 127.0.0.1, answered on a thread of its own.
+// The publisher's HTTP side: POSTs of "/publisher/<operation>", the board
+// page and the attribution provider's "/attribution" on a free port of
+// 127.0.0.1, answered on a thread of its own.
 class DevPublisher {
 public:
     DevPublisher();
@@ -130,6 +137,8 @@ public:
     int Port() const { return port_; }
     // "http://127.0.0.1:<port>/publisher"
     std::string Url() const;
+    // "http://127.0.0.1:<port>/attribution": the attribution provider's stand-in.
+    std::string AttributionUrl() const;
 
     // The logic and its controls, under the server's lock.
     template <class Fn>
@@ -158,7 +167,8 @@ private:
 };
 
 // The development server's publisher for the accounts file, pointing at the
-// binder and content addresses; it prints "publisher on <url>". None (and a
+// binder and content addresses; it prints "publisher on <url>" and
+// "attribution on <url>". None (and a
 // line on stderr) without a file or when it cannot start.
 std::unique_ptr<DevPublisher> StartPublisher(const std::string& accountsFile, const std::string& payItemsFile,
                                              const std::string& binderUrl, const std::string& contentUrl,

@@ -232,6 +232,13 @@ bool DevServer::Start(std::string& error)
          !ReadWholeFile(impl_->options.items + "/usenum.csv", "the use numbers", text, error) ||
          !impl_->logic.Renames().LoadPrices(text, error)))
         return false;
+    if (!impl_->options.items.empty()) {
+        std::string chests;
+        if (!ReadWholeFile(impl_->options.items + "/chest.csv", "the chests", chests, error) ||
+            !ReadWholeFile(impl_->options.items + "/usenum.csv", "the use numbers", text, error) ||
+            !impl_->logic.Chests().Load(chests, text, error))
+            return false;
+    }
     if (!impl_->options.payItems.empty() &&
         (!ReadWholeFile(impl_->options.payItems, "the pay items", text, error) ||
          !impl_->logic.PayStore().LoadPayItems(text, error)))

@@ -227,6 +227,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 OnPlayerRequest(session, request);
             return;
         case DevPlayerRequests::GuildRequest:
+            if (!OnGuildRequest(session, request))
+                OnPlayerRequest(session, request);
+            return;
+        case DevGuilds::CancelBattleRequest:
+            OnCancelBattle(session, request);
+            return;
         case DevPlayerRequests::GuildChatRequest:
             OnPlayerRequest(session, request);
             return;
@@ -235,6 +241,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             return;
         case DevShop::BuyRequest:
             OnShopBuy(session, request);
+            return;
+        case DevAdventure::SpecialRewardRequest:
+            OnSpecialReward(session, request);
             return;
         case DevItems::WeaponRequest:
         case DevItems::RuneRequest:
@@ -259,6 +268,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             return;
         case VoiceListenRequest:
             Acknowledge(session, request);
+            return;
+        case DevChests::ChestRequest:
+            OnChests(session, request);
             return;
         case MailTakeAllRequest: {
             const std::size_t count = request.body.empty() ? 0 : request.body[0];
@@ -347,6 +359,12 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case SimpleCommand1Request:
         // The count byte of the string table, then the u32 sub-type.
+        if (request.body.size() >= 5 && ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1))
+                                                .ReadOr<std::uint32_t>() == DevProfile::RankListSubType) {
+            for (const auto& message : profile_.RankMessages(sessions_[session].playerId))
+                Send(session, message);
+            return;
+        }
         if (request.body.size() >= 5 &&
             ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1)).ReadOr<std::uint32_t>() == RecommendCommand) {
             if (!FixturePlayer(session)) {
@@ -470,6 +488,10 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
     DevPlayerRequests requests = playerRequests_;
     if (!requests.Load(sample, error))
         return false;
+    DevProfile ranking;
+    if (!ranking.Load(sample, error))
+        return false;
+    profile_ = std::move(ranking);
     playerRequests_ = std::move(requests);
     nextPlayer_ = static_cast<std::uint32_t>((*profile)["playerID"].get<std::uint64_t>());
     samplePlayerId_ = nextPlayer_;
@@ -499,6 +521,17 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
     const auto param1 = body.ReadOr<std::int32_t>();
     if (type == PlayerInfoCommand && param1 == SupportWeaponInfo) {
         KeepSupportWeapon(session, body.ReadOr<std::int32_t>());
+        return;
+    }
+    if (type == PlayerInfoCommand && (param1 == ShowSkinInfo || param1 == InviteConfigInfo)) {
+        const auto value = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
+        const std::uint32_t player = sessions_[session].playerId;
+        std::vector<DevFriends::Change> changes;
+        const bool kept = param1 == ShowSkinInfo ? friends_.SetShownSkin(player, value, changes)
+                                                 : friends_.SetInviteConfig(player, value, changes);
+        Note("session " + std::to_string(session) + (param1 == ShowSkinInfo ? " shown skin " : " invitation bits ") +
+             std::to_string(value) + (kept ? "" : " (not a friend fixture player: not kept)"));
+        SendChanges(changes);
         return;
     }
     if (type != BindTokenCommand)
@@ -552,7 +585,9 @@ void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
     auto body = ReaderOf(request.body);
     const auto stageId = body.ReadOr<std::int32_t>();
     const auto fightType = body.ReadOr<std::int32_t>();
-    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId)) {
+    const auto bought = adventure_.find(sessions_[session].playerId);
+    const bool boughtOpen = bought != adventure_.end() && bought->second.opened.count(stageId) != 0;
+    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId) && !boughtOpen) {
         Note("session " + std::to_string(session) + " asked for stage " + std::to_string(stageId) +
              ", which the sample player has not opened; refused");
         NetByteWriter refusal(3);
@@ -629,8 +664,21 @@ void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
     words >> verb;
     if (OnAddGold(session, line))
         return;
+    constexpr std::uint32_t GameMasterFlag = 1u << 31;
+    const bool gameMaster = (SessionFlag(session) & GameMasterFlag) != 0;
     // "pass <type> [hex payload]": the server's own fight pass to the
-    // sender's battle, numbered from 1 with player id 0.
+    // sender's battle, numbered from 1 with player id 0. It decides what
+    // every player of that battle sees, so only a game master may send it.
+    if (verb == "pass" && !gameMaster) {
+        Note("session " + std::to_string(session) + " sent a pass without being a game master; refused");
+        return;
+    }
+    // The settings screen's game-master lines: logged, nothing kept here.
+    if (verb == "addmoney" || verb == "addcrafting" || verb == "addupgradestone" || verb == "powerkzv") {
+        Note("session " + std::to_string(session) + " console line " + verb +
+             (gameMaster ? "" : " refused: not a game master"));
+        return;
+    }
     if (verb == "pass") {
         int type = 0;
         std::string hex;
@@ -731,6 +779,7 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
     if ((account->flag & DevLogin::NewPlayerFlag) == 0) {
         SendLoginBurst(session);
         SendFriendsAtLogin(session);
+        SendGuildsAtLogin(session);
     }
 }
 
@@ -1005,6 +1054,28 @@ void DevServerLogic::Answer(int session, const DevRequest& request, std::span<co
     Send(session, reply.Bytes());
 }
 
+void DevServerLogic::OnChests(int session, const DevRequest& request)
+{
+    const std::int64_t now =
+        wallClock_ ? wallClock_()
+                   : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    DevChests::State& state = chests_.Of(sessions_[session].playerId, SampleOf(session), now);
+    DevWallet::Purse& purse = PurseOf(session);
+    const DevChests::Outcome outcome = chests_.Handle(state, request.body, now, [&purse](std::int32_t price) {
+        return DevWallet::Spend(purse, DevWallet::GoldPrice, price) == 0;
+    });
+    Note("session " + std::to_string(session) + " chest request: " + outcome.note + ", answered " +
+         std::to_string(outcome.code));
+    const std::uint8_t code[] = {outcome.code};
+    Answer(session, request, code);
+    if (outcome.code != DevChests::Taken)
+        return;
+    if (outcome.gold > 0)
+        Send(session, DevWallet::GoldMessage(purse));
+    Send(session, chests_.Message(state, now));
+}
+
 DevWallet::Purse& DevServerLogic::PurseOf(int session)
 {
     return wallet_.Of(sessions_[session].playerId, SampleOf(session));
@@ -1107,6 +1178,48 @@ void DevServerLogic::OnShopBuy(int session, const DevRequest& request)
     Answer(session, request, sale.fields);
     for (const auto& message : sale.pushes)
         Send(session, message);
+    if (!sale.fields.empty() && sale.fields[0] == 0)
+        OpenBoughtStage(session, request.body);
+}
+
+void DevServerLogic::OpenBoughtStage(int session, std::span<const std::uint8_t> body)
+{
+    if (body.size() < 2)
+        return;
+    const int itemId = body[0] | (body[1] << 8);
+    const nlohmann::json sample = SampleOf(session);
+    if (!sample.contains("shop") || !sample["shop"].is_array())
+        return;
+    for (const nlohmann::json& offer : sample["shop"]) {
+        if (!offer.is_object() || offer.value("id", -1) != itemId || offer.value("productType", 0) != DevAdventure::StageProduct)
+            continue;
+        const std::int32_t stage = offer.value("productID1", 0);
+        DevAdventure::Progress& progress = adventure_[sessions_[session].playerId];
+        progress.opened.insert(stage);
+        Note("session " + std::to_string(session) + " stage " + std::to_string(stage) + " is open");
+        Send(session, DevAdventure::StageMessage(sample, stage, progress));
+        return;
+    }
+}
+
+void DevServerLogic::OnSpecialReward(int session, const DevRequest& request)
+{
+    if (request.body.size() < 4) {
+        Refuse(session, request);
+        return;
+    }
+    auto body = ReaderOf(request.body);
+    const auto stage = body.ReadOr<std::int32_t>();
+    const nlohmann::json sample = SampleOf(session);
+    DevAdventure::Progress& progress = adventure_[sessions_[session].playerId];
+    const DevAdventure::Code code =
+        DevAdventure::CollectSpecialReward(sample, !stageRewards_.Of(stage).empty(), stage, progress);
+    Note("session " + std::to_string(session) + " special reward of stage " + std::to_string(stage) + ": code " +
+         std::to_string(code));
+    const std::uint8_t fields[] = {static_cast<std::uint8_t>(code)};
+    Answer(session, request, fields);
+    if (code == DevAdventure::Collected)
+        Send(session, DevAdventure::StageMessage(sample, stage, progress));
 }
 
 void DevServerLogic::OnGachaBuy(int session, const DevRequest& request)
@@ -1190,8 +1303,12 @@ bool DevServerLogic::LoadAccounts(std::string_view json, std::string& error)
     const nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (!friends.Load(root, login, gold, error))
         return false;
+    DevGuilds guilds;
+    if (!guilds.Load(root, login, error))
+        return false;
     login_ = std::move(login);
     friends_ = std::move(friends);
+    guilds_ = std::move(guilds);
     return true;
 }
 
@@ -1307,9 +1424,21 @@ bool DevServerLogic::OnFriendSimpleCommand(int session, const DevRequest& reques
     const auto subType = body.ReadOr<std::uint32_t>();
     const auto parameter = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
     const bool scripted = simpleCodes_.count(subType) != 0;
+    constexpr std::uint32_t ProfileCommand = 6, ViewBattleCommand = 16;
+    // The ranked sample players' profiles, to any player.
+    if (request.command == 329 && !scripted && subType == ProfileCommand && !friends_.Knows(parameter) &&
+        profile_.Knows(parameter)) {
+        Send(session, *profile_.ProfileOf(parameter));
+        Note("session " + std::to_string(session) + " simple command 6 answered 0 (ranked player " +
+             std::to_string(parameter) + ")");
+        NetByteWriter reply(3);
+        reply.Append(request.requestId);
+        reply.Append(std::uint8_t{0});
+        Send(session, reply.Bytes());
+        return true;
+    }
     if (request.command != 329 || scripted || !FixturePlayer(session))
         return false;
-    constexpr std::uint32_t ProfileCommand = 6, ViewBattleCommand = 16;
     const std::uint32_t player = sessions_[session].playerId;
     std::uint8_t code = 0;
     if (subType == ProfileCommand) {

@@ -2,16 +2,20 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevCardGames.h"
+#include "devserver/DevChests.h"
 #include "devserver/DevChoice.h"
 #include "devserver/DevDailyBonus.h"
+#include "devserver/DevAdventure.h"
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
+#include "devserver/DevGuilds.h"
 #include "devserver/DevHeroCommands.h"
 #include "devserver/DevItems.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
+#include "devserver/DevProfile.h"
 #include "devserver/DevRename.h"
 #include "devserver/DevShop.h"
 #include "devserver/DevWallet.h"
@@ -97,6 +101,8 @@ public:
     // Simple command 2's player information and its support-weapon field.
     static constexpr std::uint32_t PlayerInfoCommand = 7;
     static constexpr std::int32_t SupportWeaponInfo = 3;
+    static constexpr std::int32_t ShowSkinInfo = 1;
+    static constexpr std::int32_t InviteConfigInfo = 4;
     static constexpr std::uint16_t BindTokenMessage = 92;
     // The answer code of a bind token asked for another player.
     static constexpr std::uint8_t BindTokenRefused = 3;
@@ -156,6 +162,7 @@ public:
     // friend; any other is logged and dropped.
     bool LoadAccounts(std::string_view json, std::string& error);
     const DevFriends& Friends() const { return friends_; }
+    const DevGuilds& Guilds() const { return guilds_; }
     // Pings are no longer (or again) echoed.
     void SetPingEcho(bool echo) { pingEcho_ = echo; }
     // The session is closed at the owner's next poll (Overdue lists it).
@@ -205,6 +212,7 @@ public:
     DevItems& Items() { return items_; }
     // The rename prices and each player's name (request 342, string command 2).
     DevRename& Renames() { return renames_; }
+    DevChests& Chests() { return chests_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -268,6 +276,11 @@ private:
     void OnPlayerRequest(int session, const DevRequest& request);
     // Request 51 of a fixture player; false when the fixture does not answer it.
     bool OnFriendRequest(int session, const DevRequest& request);
+    // Request 69 of a fixture account (DevGuilds); false: the usual answer.
+    bool OnGuildRequest(int session, const DevRequest& request);
+    void SendGuildsAtLogin(int session);
+    // Request 56: the match is called off (0), then message 75 leaves it.
+    void OnCancelBattle(int session, const DevRequest& request);
     // The awaitable simple commands the friend fixture answers; false for others.
     bool OnFriendSimpleCommand(int session, const DevRequest& request);
     // Where a player is now, from its sessions.
@@ -280,6 +293,10 @@ private:
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
     void OnShopBuy(int session, const DevRequest& request);
+    // Request 64: a stage's special reward, answered from the sample's
+    // progress; a bought stage (product 26) opens for the player.
+    void OnSpecialReward(int session, const DevRequest& request);
+    void OpenBoughtStage(int session, std::span<const std::uint8_t> body);
     void OnGachaBuy(int session, const DevRequest& request);
     DevWallet::Purse& PurseOf(int session);
     // The player flag of the session: its account's, else the sample's.
@@ -287,6 +304,7 @@ private:
     // "addgold <n> [1]" from the console; false for another line.
     bool OnAddGold(int session, const std::string& line);
     void Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields);
+    void OnChests(int session, const DevRequest& request);
     // The sample the session's player plays from: a lobby fixture's account
     // has its own patched copy.
     nlohmann::json SampleOf(int session) const;
@@ -325,6 +343,8 @@ private:
     WallClock wallClock_;
     DevBattleResults results_;
     DevStageRewards stageRewards_;
+    // What each player collected or bought on the adventure page.
+    std::map<std::uint32_t, DevAdventure::Progress> adventure_;
     DevDailyBonus dailyBonus_;
     DevChoice choice_;
     DevCardGames cardGames_;
@@ -333,6 +353,8 @@ private:
     DevPlayerRequests playerRequests_;
     DevItems items_;
     DevRename renames_;
+    DevProfile profile_;
+    DevChests chests_;
     DevHeroCommands heroCommands_;
     int nextSession_ = 1;
     std::uint32_t nextPlayer_ = FirstPlayerId;
@@ -342,6 +364,7 @@ private:
     nlohmann::json samplePlayer_;
     DevLogin login_;
     DevFriends friends_;
+    DevGuilds guilds_;
     bool pingEcho_ = true;
     bool dropNew_ = false;
     std::set<int> drops_;

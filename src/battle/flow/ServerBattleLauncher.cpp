@@ -1,7 +1,7 @@
 #include "battle/flow/ServerBattleLauncher.h"
 
 #include "battle/board/BattleGlobal.h"
-#include "battle/flow/LoggedBattleAnalytics.h"
+#include "battle/flow/BattleAnalytics.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"
 #include "battle/flow/NetBattleReportServices.h"
@@ -20,8 +20,33 @@
 
 namespace game {
 
+namespace {
+
+class InstalledAnalytics final : public BattleAnalytics {
+public:
+    explicit InstalledAnalytics(const std::shared_ptr<BattleAnalytics>& installed) : installed_(installed) {}
+    void TrackCustomizedEvent(const std::string& name, const std::string& text) override
+    {
+        if (installed_) installed_->TrackCustomizedEvent(name, text);
+    }
+    void OnPlayerWinRankMode() override
+    {
+        if (installed_) installed_->OnPlayerWinRankMode();
+    }
+
+private:
+    const std::shared_ptr<BattleAnalytics>& installed_;
+};
+
+} // namespace
+
+void ServerBattleLauncher::InstallAnalytics(std::shared_ptr<BattleAnalytics> analytics)
+{
+    installed_ = std::move(analytics);
+}
+
 ServerBattleLauncher::ServerBattleLauncher()
-    : analytics_(std::make_unique<LoggedBattleAnalytics>()),
+    : analytics_(std::make_unique<InstalledAnalytics>(installed_)),
       exits_(std::make_unique<NetBattleExitServices>(&ServerBattleLauncher::SwitchLobby))
 {
 }

@@ -38,6 +38,10 @@ public:
     // What the battle's replay file records of the match.
     static ReplayBattleSetup ReplaySetupOf(const ServerMatch& match, std::int32_t randSeed);
 
+    // The platform's analytics a battle's end reports to (the platform layer
+    // installs them); none: a battle's end reports nothing.
+    static void InstallAnalytics(std::shared_ptr<BattleAnalytics> analytics);
+
 private:
     ServerBattleLauncher();
     ~ServerBattleLauncher();
@@ -49,7 +53,9 @@ private:
     // gone.
     void Connect(NetManager& manager, const ServerMatch& match);
 
+    // Hands each report to the installed analytics, whichever is installed when it comes.
     std::unique_ptr<BattleAnalytics> analytics_;
+    static inline std::shared_ptr<BattleAnalytics> installed_;
     std::unique_ptr<NetBattleExitServices> exits_;
     NetManager* manager_ = nullptr;
     // The player's services the report was made with: a client booted anew

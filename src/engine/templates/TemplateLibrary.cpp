@@ -30,6 +30,10 @@ GameObject* TemplateLibrary::Instantiate(std::string_view name, Transform* paren
     return loaded ? loaded->Instantiate(parent) : nullptr;
 }
 
-bool TemplateLibrary::Exists(std::string_view name) const { return store_.Exists(std::string(name) + ".json"); }
+bool TemplateLibrary::Exists(std::string_view name) const {
+    // A loaded template exists without asking the file system again.
+    if (cache_.find(name) != cache_.end()) return true;
+    return store_.Exists(std::string(name) + ".json");
+}
 
 } // namespace engine

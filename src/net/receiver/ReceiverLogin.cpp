@@ -9,7 +9,7 @@
 #include "net/receiver/ReceiverPanels.h"
 #include "net/receiver/ReceiverScreens.h"
 #include "player/equip/EquipApply.h"
-#include "player/platform/PlatformServices.h"
+#include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/PlayerGlobal.h"
@@ -159,14 +159,8 @@ void NetReceiverGlobal::OnPlayerSyncState(FlashResponseBase& reader)
             PlayerApply::PlayerStateLevel(level, exp, bottom, top);
             ReceiverPanels::MarkDirty({"Panel_frame"});
             PlayerGlobal& player = *PlayerGlobal::Instance();
-            if (player.level() == 10) {
-                AttributionEvent event;
-                event.name = "OnPlayerLevel10";
-                event.playerId = static_cast<int>(player.playerID());
-                event.level = 10;
-                event.playerGID = std::to_string(player.nPlayerGID());
-                PlatformServices::Attribution().Track(event);
-            }
+            if (player.level() == 10)
+                QXOrvoTunePlugin::OnPlayerLevel10(std::to_string(player.nPlayerGID()));
             break;
         }
         case PSS_SUBDATA_DEFINE_RENAME:

@@ -5,7 +5,7 @@
 #include "design/GameData.h"
 #include "net/FlashResponseBase.h"
 #include "net/NetSenderGlobal.h"
-#include "player/platform/PlatformServices.h"
+#include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/MissionNoteParam.h"
@@ -127,13 +127,7 @@ void NetReceiverGlobal::sendOrvoSprigly(int activityID)
 void NetReceiverGlobal::OnPluginTraceEvent(int activityID)
 {
     if (activityID != 1265) return;
-    AttributionEvent event;
-    event.name = "clear_3adv_stage";
-    if (PlayerGlobal::IsTouched()) {
-        event.playerId = static_cast<int>(PlayerGlobal::Instance()->playerID());
-        event.level = PlayerGlobal::Instance()->level();
-    }
-    PlatformServices::Attribution().Track(event);
+    QXOrvoTunePlugin::clear_3adv_stage();
 }
 
 void NetReceiverGlobal::OnGMCmdList(FlashResponseBase& reader)

@@ -37,10 +37,14 @@ struct GuildScreenPage {
     static inline int page = GuildList;
     // The guild list shows search results rather than the browsable list.
     static inline bool search = false;
+    // The page reloads its data or inputs at its next redraw.
+    static inline bool init = true;
+    // Search results are shown as they are; any other page reloads.
     static void Set(int mode, bool isSearch)
     {
         page = mode;
         search = isSearch;
+        init = !isSearch;
     }
 };
 

@@ -9,6 +9,7 @@
 #include "net/NetManager.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/platform/PlatformServices.h"
+#include "player/platform/QXOrvoTunePlugin.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneServices.h"
 
@@ -68,14 +69,8 @@ Task coBuyTask(ManagerPayStore& store, int payitemID, std::string gameName, bool
     if (done)
         Log::Info("trade {0} settled: pay item {1}, order {2}", req->tradeId, req->payitem->ID, req->vp_orderId);
     if (done && reportPurchase) {
-        AttributionEvent event;
-        event.name = "purchase";
-        if (PlayerGlobal::IsTouched())
-            event.playerId = static_cast<int>(PlayerGlobal::Instance()->playerID());
-        event.contentId = req->payitem->ID;
-        event.revenue = StorePrice(req->payitem->VP_Price);
-        event.currency = req->payitem->VP_PriceCurrencyCode;
-        PlatformServices::Attribution().Track(event);
+        QXOrvoTunePlugin::Purchase(req->vp_orderId, req->payitem->VProductID, StorePrice(req->payitem->VP_Price),
+                                   req->payitem->VP_PriceCurrencyCode);
     }
     co_yield QxCoroutine::Return(done);
 }

@@ -3,7 +3,7 @@
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "net/FlashAsyncRequest.h"
-#include "player/platform/PlatformServices.h"
+#include "player/platform/QXOrvoTunePlugin.h"
 #include "player/profile/MatchScenes.h"
 #include "player/social/SocialRequests.h"
 #include "scenes/QXOrvoGamePlugin.h"
@@ -21,13 +21,10 @@ ManagerOrvoGame& ManagerOrvoGame::Instance()
 
 void ManagerOrvoGame::nOrvoInviteCount(int count)
 {
-    const bool reached = count == InviteEventCount && inviteCount_ != InviteEventCount;
     inviteCount_ = count;
-    if (reached) {
-        AttributionEvent event;
-        event.name = "invite";
-        PlatformServices::Attribution().Track(event);
-    }
+    // Each time the count is set to it, also when it stays there.
+    if (count == InviteEventCount)
+        QXOrvoTunePlugin::OnInvitedOrvoFriends_10();
 }
 
 Task ManagerOrvoGame::coInviteOrvoFriend(std::string providerKey, std::string text)

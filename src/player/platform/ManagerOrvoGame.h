@@ -13,8 +13,8 @@ public:
 
     static ManagerOrvoGame& Instance();
 
-    // How many platform friends the player has invited. Becoming exactly
-    // InviteEventCount reports the attribution service's "invite" event.
+    // How many platform friends the player has invited. Being set to
+    // InviteEventCount (each time) reports the attribution event "invite".
     int nOrvoInviteCount() const { return inviteCount_; }
     void nOrvoInviteCount(int count);
 

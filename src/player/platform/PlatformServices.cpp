@@ -1,20 +1,11 @@
 #include "player/platform/PlatformServices.h"
 
-#include "core/Log.h"
+#include "player/platform/AttributionClient.h"
 #include "player/platform/PublisherBilling.h"
 
 namespace game {
 
 namespace {
-
-class LoggedAttribution final : public IPlatformAttribution {
-public:
-    void Track(const AttributionEvent& event) override
-    {
-        Log::Info("attribution: {0} (player {1}, level {2}, content {3}, revenue {4} {5})", event.name,
-                  event.playerId, event.level, event.contentId, event.revenue, event.currency);
-    }
-};
 
 template <class Service>
 struct Slot {
@@ -24,7 +15,7 @@ struct Slot {
 
 Slot<IPlatformAttribution>& AttributionSlot()
 {
-    static Slot<IPlatformAttribution> slot{nullptr, std::make_shared<LoggedAttribution>()};
+    static Slot<IPlatformAttribution> slot{nullptr, AttributionClient::Shared()};
     return slot;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,22 +19,44 @@ public:
     BillingProductInfo(const varnel::BillingProductInfo& info) : varnel::BillingProductInfo(info) {}
 };
 
-// An attribution event: its name and the values it carries.
-struct AttributionEvent {
+// One item of an attribution event: a product bought.
+struct AttributionItem {
     std::string name;
-    int playerId = 0;
-    int level = 0;
-    int contentId = 0;
-    double revenue = 0.0;
-    std::string currency;
-    // The 64-bit global id of the player, as decimal text, where an event names it.
-    std::string playerGID;
+    double unitPrice = 0.0;
+    int quantity = 0;
+    bool operator==(const AttributionItem&) const = default;
 };
 
-// The attribution service that measures where players come from.
+// An attribution event record: its name and the fields an event sets; a
+// field left empty (or without a value) is not reported.
+struct AttributionEvent {
+    std::string name;
+    std::optional<double> revenue;
+    std::string currencyCode;
+    std::string advertiserRefId;
+    std::vector<AttributionItem> items;
+    std::optional<int> level;
+    std::string contentId;
+    std::string attribute1;
+    std::string attribute2;
+    bool operator==(const AttributionEvent&) const = default;
+};
+
+// The attribution provider that measures where players come from: what the
+// game asks of it, in the order it asks (the user id first, then the event).
 class IPlatformAttribution {
 public:
     virtual ~IPlatformAttribution() = default;
+    // Once, when the attribution plug-in starts.
+    virtual void Initialize(const std::string& advertiserId, const std::string& conversionKey,
+                            const std::string& packageName) {}
+    // The application came (back) to the foreground.
+    virtual void MeasureSession() {}
+    // The user the next events belong to.
+    virtual void SetUserId(const std::string& userId) = 0;
+    // An event reported by its name alone.
+    virtual void TrackName(const std::string& name) = 0;
+    // An event record.
     virtual void Track(const AttributionEvent& event) = 0;
 };
 
@@ -59,8 +82,9 @@ public:
 
 // The platform services in use (the analytics are PlatformAnalytics', which
 // the publisher plug-in below the player data reports through). The store is
-// the publisher's (PublisherBilling), attribution only logs until the
-// platform layer installs its own; tests install theirs, and a store over
+// the publisher's (PublisherBilling), attribution our layer's
+// (AttributionClient: records POSTed to the configured address); tests
+// install theirs, and a store over
 // the SDK layer's development billing (varnel::DevelopmentBilling, through
 // varnel::ServiceManager::InstallBilling) stands in for the publisher's.
 // Installing null restores the default.

@@ -1,7 +1,7 @@
 #include "player/profile/FunctionStateApply.h"
 
 #include "core/Log.h"
-#include "player/platform/PlatformServices.h"
+#include "player/platform/QXOrvoTunePlugin.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
 
@@ -9,16 +9,6 @@ namespace game::PlayerApply {
 
 namespace {
 
-AttributionEvent TutorialCompleteEvent()
-{
-    AttributionEvent event;
-    event.name = "tutorial_complete";
-    if (PlayerGlobal::IsTouched()) {
-        event.playerId = static_cast<int>(PlayerGlobal::Instance()->playerID());
-        event.level = PlayerGlobal::Instance()->level();
-    }
-    return event;
-}
 
 } // namespace
 
@@ -36,7 +26,7 @@ void FunctionStateTutorials(ServerBitArray array)
     if (const auto& done = FunctionStateManager::GetReports().newPlayerTutorialDone)
         done();
     else
-        PlatformServices::Attribution().Track(TutorialCompleteEvent());
+        QXOrvoTunePlugin::OnNewPlayerTutorialClear();
 }
 
 void FunctionStateScreenTutorials(ServerBitArray array)

@@ -1,5 +1,6 @@
 #include "scenes/lobby/LobbyScreens.h"
 
+#include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "net/FlashAsyncRequest.h"
@@ -16,7 +17,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <tuple>
 
 namespace game {
 
@@ -124,17 +127,41 @@ glm::vec3 PanelLobby::EventButtonPosition() {
     return page && page->IsActive() ? page->EventButtonWorldPosition() : glm::vec3(0.0f);
 }
 
-int PanelLobby_Adventure::CheckLevelRewardCollect(eAdventureMode mode, int heroID) {
+PanelLobby_Adventure::eAdventureMode PanelLobby_Adventure::StoredMode() {
+    const int stored = ClientPrefs::adventureLevel();
+    return stored >= 0 && stored <= static_cast<int>(eAdventureMode::None) ? static_cast<eAdventureMode>(stored)
+                                                                            : eAdventureMode::None;
+}
+
+std::vector<int> PanelLobby_Adventure::GetSortedStageList(eAdventureMode mode, int heroID) {
     const StageManager& stages = StageManager::Instance();
     std::vector<int> ids;
     switch (mode) {
     case eAdventureMode::Practice: ids = stages.GetPracticeStage(heroID); break;
     case eAdventureMode::Normal: ids = stages.GetOpenAdventureStage(heroID, -1); break;
     case eAdventureMode::Challenge: ids = stages.GetChallengeStage(heroID); break;
-    case eAdventureMode::None: return 0;
+    case eAdventureMode::None: return {};
     }
+    return SortStages(std::move(ids));
+}
+
+std::vector<int> PanelLobby_Adventure::SortStages(std::vector<int> ids) {
+    const StageManager& stages = StageManager::Instance();
+    // The order is total: the unlock positions the page remembers across a
+    // battle are compared between two sorts, so equal sort ids must not
+    // trade places between them.
+    const auto key = [&stages](int id) {
+        const SingleStage* stage = stages.GetItem(id);
+        return std::tuple(stage == nullptr, stage && stage->SortID >= 1 ? stage->SortID : 0, id);
+    };
+    std::sort(ids.begin(), ids.end(), [&key](int a, int b) { return key(a) < key(b); });
+    return ids;
+}
+
+int PanelLobby_Adventure::CheckLevelRewardCollect(eAdventureMode mode, int heroID) {
+    const StageManager& stages = StageManager::Instance();
     int count = 0;
-    for (int id : ids) {
+    for (int id : GetSortedStageList(mode, heroID)) {
         const SingleStage* stage = stages.GetItem(id);
         if (!stage || stage->SpecialRewardType <= 0) continue;
         if (stages.IsStageOpen(id) && stages.IsStageFinish(id) && !stages.IsSpecialCollect(id)) ++count;
@@ -143,12 +170,12 @@ int PanelLobby_Adventure::CheckLevelRewardCollect(eAdventureMode mode, int heroI
 }
 
 void PanelLobby_Adventure::ResetRecentStageValue() {
-    recentHero = -1;
-    recentStage = 0;
-    recentStars = 0;
-    recentUnlockIndex = 0;
+    recentBattleHeroID = -1;
+    recentBattleStage = 0;
+    recentBattleStageStar = 0;
+    recentUnlockStageIndex = 0;
     recentMode = eAdventureMode::None;
-    maxMode = eAdventureMode::None;
+    recentMaxMode = eAdventureMode::None;
 }
 
 std::string LobbyStandInPanel::DescribeValue(const std::any& value) {

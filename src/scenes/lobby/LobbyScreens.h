@@ -92,24 +92,45 @@ private:
     static inline bool _EnableFree = false;
 };
 
-// The adventure page's class-wide mode and what the lobby asks of it.
-class PanelLobby_Adventure {
+// The adventure page ("Panel_lobby_Adventure"): the class-wide mode and the
+// battle it started last, which outlive the page and the lobby scene (the
+// lobby scene reads them for its tutorials and its return to the page), and
+// the stage lists it shows. The lobby's screens bring the page itself.
+class PanelLobby_Adventure : public PanelBase {
 public:
+    static constexpr const char* PanelName = "Panel_lobby_Adventure";
     enum class eAdventureMode { Practice = 0, Normal = 1, Challenge = 2, None = 3 };
 
+    // The current mode; reloaded from ClientPrefs::adventureLevel whenever
+    // the page is shown or redrawn.
     static inline eAdventureMode _mode = eAdventureMode::None;
-    // The page's remembered recent stage.
-    static inline int recentHero = -1;
-    static inline int recentStage = 0;
-    static inline int recentStars = 0;
-    static inline int recentUnlockIndex = 0;
-    static inline eAdventureMode recentMode = eAdventureMode::None;
-    static inline eAdventureMode maxMode = eAdventureMode::None;
+    // The last battle started on the page: its hero (-1 after a reset or the
+    // mode reveal), the highest mode open for it before, its stage (0: none
+    // or revealed), the stage's stars before (the new count once revealed),
+    // the list position of the first open, unfinished stage before (-1: none
+    // or revealed) and its mode.
+    static inline int recentBattleHeroID = 0;
+    static inline eAdventureMode recentMaxMode = eAdventureMode::Practice;
+    static inline int recentBattleStage = 0;
+    static inline int recentBattleStageStar = 0;
+    static inline int recentUnlockStageIndex = 0;
+    static inline eAdventureMode recentMode = eAdventureMode::Practice;
 
+    // The stored mode; a value outside 0..3 is None.
+    static eAdventureMode StoredMode();
+    // The hero's stages of the mode, sorted: stages with a record first;
+    // sort ids below 1 count as one; equal sort ids by stage id. A new list.
+    static std::vector<int> GetSortedStageList(eAdventureMode mode, int heroID);
+    // The ids in that order.
+    static std::vector<int> SortStages(std::vector<int> ids);
     // How many stages of the mode and hero are open, finished and have a
     // special reward not yet collected (None: 0).
     static int CheckLevelRewardCollect(eAdventureMode mode, int heroID);
+    // Forgets the last battle, so that no reveal follows it.
     static void ResetRecentStageValue();
+
+protected:
+    PanelLobby_Adventure() = default;
 };
 
 // The choice card waiting for the player (0: none); the choice panel clears it.

@@ -15,8 +15,7 @@ class UILabel;
 namespace game {
 
 // What drag and drop uses of the hero-equipment and social screens' list
-// widgets. The chest item is a stand-in until its screen exists: it keeps
-// its values and writes them into a label on its object.
+// widgets.
 
 enum class EnumRuneDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
 enum class EnumWeaponDisplayMode { Normal = 0, Enabled = 1, Disabled = 2 };
@@ -61,24 +60,13 @@ public:
     virtual void SetInfo(int skillId, bool usable) = 0;
 };
 
-// The base of the stand-ins: the label they show their values in.
-class ListWidgetStandIn : public engine::Component {
+// The PvP reward chest (the social screens' ChestHandler fills it in): the
+// match page shows a newly won chest and the chest drag item the chest under
+// the finger through it. A chest type is a byte, 0 for no chest.
+class ChestView : public engine::Component {
 public:
-    engine::Ref<engine::UILabel> label;
-
-protected:
-    void Show(const std::string& text);
-};
-
-class ChestHandler : public ListWidgetStandIn {
-public:
-    std::uint8_t ChestType() const { return type_; }
-    void SetInfo(std::uint8_t chestType, EnumChestState state);
-    EnumChestState State() const { return state_; }
-
-private:
-    std::uint8_t type_ = 0;
-    EnumChestState state_ = EnumChestState::LOCK;
+    virtual std::uint8_t ChestType() const = 0;
+    virtual void SetInfo(std::uint8_t chestType, EnumChestState state) = 0;
 };
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "ui/framework/PanelLoadingBlock.h"
 #include "ui/framework/PanelTutorial.h"
 #include "ui/framework/PanelNews.h"
+#include "ui/framework/UISwitch.h"
 #include "ui/framework/PanelMissionNote.h"
 #include "ui/framework/PanelMsgbox.h"
 #include "ui/framework/PanelInit.h"
@@ -119,8 +120,14 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
             ComponentReference(p, "lbtip", x, panel.lbtip);
         });
     registry.Register<PanelNews>("PanelNews", [](PanelNews& panel, const json& p, engine::TemplateContext& x) {
-        ComponentReference(p, "pages", x, panel.pages);
-        ObjectReference(p, "btnClose", x, panel.btnClose);
+        ObjectReference(p, "btnBack", x, panel.btnBack);
+        ObjectReference(p, "btnMail", x, panel.btnMail);
+        ObjectReference(p, "btnNextPage", x, panel.btnNextPage);
+        ObjectReference(p, "btnBackPage", x, panel.btnBackPage);
+        ComponentReference(p, "lbPageCount", x, panel.lbPageCount);
+        ComponentReference(p, "wgWebView", x, panel.wgWebView);
+        ObjectReference(p, "groupBanner", x, panel.groupBanner);
+        ComponentReference(p, "usDontShowBanner", x, panel.usDontShowBanner);
     });
     registry.Register<PanelMsgbox>("PanelMsgbox", [](PanelMsgbox& panel, const json& p, engine::TemplateContext& x) {
         // The fields are named as in the template.

@@ -189,13 +189,13 @@ void UIDragDropEquipItem::OnDragDropRelease(engine::GameObject* surface) {
 }
 
 engine::GameObject* UIDragDropChest::FindCopy(engine::Transform& layer) const {
-    return ChildWith<ChestHandler>(layer);
+    return ChildWith<ChestView>(layer);
 }
 
 void UIDragDropChest::FillCopy(engine::GameObject& copy) {
-    const ChestHandler* source = GetGameObject().GetComponent<ChestHandler>();
+    const ChestView* source = GetGameObject().GetComponent<ChestView>();
     if (source)
-        if (auto* shown = copy.GetComponent<ChestHandler>()) shown->SetInfo(source->ChestType(), EnumChestState::LOCK);
+        if (auto* shown = copy.GetComponent<ChestView>()) shown->SetInfo(source->ChestType(), EnumChestState::LOCK);
 }
 
 UIDragDropEquipItem* UIDragDropChest::CopyItem(engine::GameObject& copy) const {

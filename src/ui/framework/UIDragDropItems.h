@@ -12,7 +12,7 @@ class UIDragDropContainer;
 
 namespace game {
 
-class ChestHandler;
+class ChestView;
 class RuneItemView;
 class WeaponCardView;
 class WeaponSmallView;

@@ -346,18 +346,6 @@ void RegisterDragItem(engine::ComponentRegistry& registry, const char* name) {
     });
 }
 
-// The stand-in list widgets take their sample value from templates: `id`
-// (a chest's type).
-template <class Widget>
-void RegisterListWidget(engine::ComponentRegistry& registry, const char* name) {
-    registry.Register<Widget>(name, [](Widget& w, const json& p, TemplateContext& x) {
-        W::ComponentRef(p, "label", x, w.label);
-        const auto id = V::Int(p, "id", x);
-        if (!id) return;
-        w.SetInfo(std::uint8_t(*id), EnumChestState::LOCK);
-    });
-}
-
 } // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
@@ -380,7 +368,6 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     RegisterDragItem<UIDragDropWeapon>(registry, "UIDragDropWeapon");
     RegisterDragItem<UIDragDropWeaponSmall>(registry, "UIDragDropWeaponSmall");
     RegisterDragItem<UIDragDropPageViewItem>(registry, "UIDragDropPageViewItem");
-    RegisterListWidget<ChestHandler>(registry, "ChestHandler");
     registry.Register<UISamplePanel>("UISamplePanel", [](UISamplePanel& panel, const json& p, TemplateContext& x) {
         W::ComponentRef(p, "status", x, panel.status);
     });

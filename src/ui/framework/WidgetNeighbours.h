@@ -6,6 +6,7 @@
 #include "engine/ui/UICloneable.h"
 #include "scenes/LobbyBackground.h"
 #include "ui/framework/IRewardItemHandler.h"
+#include "ui/framework/PanelAnimate.h"
 #include "ui/framework/PanelBase.h"
 
 #include <glm/vec3.hpp>
@@ -128,15 +129,20 @@ private:
     static inline float scaleAndFitFactor_ = 1.0f;
 };
 
-// The player profile's page ("Panel_Playerinfo"), one value for the whole
-// run whether or not the screen exists: the openers set it before they
+// The player profile ("Panel_Playerinfo"). Its page is one value for the
+// whole run whether or not the screen exists: the openers set it before they
 // switch to "playerinfo", the help view while the profile is up, and the
-// screen reads it at its next redraw. Setting it only stores the value.
-class PanelPlayerInfo {
+// screen reads it at its next redraw. Setting it only stores the value. The
+// social screens bring the panel itself.
+class PanelPlayerInfo : public PanelAnimate {
 public:
+    static constexpr const char* PanelName = "Panel_Playerinfo";
     enum class ePlayerInfoMode { Rank = 1, WPCT = 2, REPLAY = 3, CLIENTREPLAY = 4 };
     static ePlayerInfoMode PlayerInfoMode() { return playerInfoMode_; }
     static void PlayerInfoMode(ePlayerInfoMode mode) { playerInfoMode_ = mode; }
+
+protected:
+    PanelPlayerInfo() = default;
 
 private:
     static inline ePlayerInfoMode playerInfoMode_ = ePlayerInfoMode::WPCT;

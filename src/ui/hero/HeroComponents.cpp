@@ -14,6 +14,7 @@
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
+#include "ui/hero/cards/CardScreenComponents.h"
 #include "ui/hero/detail/PanelShowWeapon.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/hero/skills/SkillScreenComponents.h"
@@ -229,6 +230,7 @@ void RegisterHeroComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelHeroEquip>("PanelHeroEquip", ReadHeroEquip);
     registry.Register<PanelShowWeapon>("PanelShowWeapon", ReadShowWeapon);
     RegisterSkillScreenComponents(registry);
+    RegisterCardScreenComponents(registry);
 }
 
 } // namespace game

@@ -165,7 +165,8 @@ void HeroBigHandler::SetBones(int heroID, int skinNumber) {
     engine::UISprite* picture = _spHero2DIcon.Get();
     engine::GameObject* kept = _boneObject.Get();
     if (picture && (!kept || kept->Name() != name)) {
-        auto resource = Decoration(ResourceFolder + name);
+        auto resource = name == _missingBones ? nullptr : Decoration(ResourceFolder + name);
+        if (!resource) _missingBones = name;
         if (resource) {
             engine::GameObject* made = ItemEffects::Keep(_boneObject, name, resource.get(), picture->GetTransform());
             SetLayerBelow(*made, GetGameObject().Layer());
@@ -191,7 +192,8 @@ void HeroBigHandler::SetEffect(int heroID, int skinNumber) {
     const std::string name = SkinResource("h2dfx_", heroID, skinNumber);
     engine::GameObject* kept = _effect.Get();
     if (!kept || kept->Name() != name) {
-        auto resource = Decoration(ResourceFolder + name);
+        auto resource = name == _missingEffect ? nullptr : Decoration(ResourceFolder + name);
+        if (!resource) _missingEffect = name;
         if (resource) {
             engine::GameObject* made = ItemEffects::Keep(_effect, name, resource.get(), GetTransform());
             SetLayerBelow(*made, GetGameObject().Layer());
@@ -232,8 +234,11 @@ void HeroBigHandler::SetFrameEffect() {
     _fxFrame = nullptr;
     char path[160];
     std::snprintf(path, sizeof path, "%suifx_%s", ResourceFolder, name.c_str());
-    auto resource = Decoration(path);
-    if (!resource) return;
+    auto resource = name == _missingFrameEffect ? nullptr : Decoration(path);
+    if (!resource) {
+        _missingFrameEffect = name;
+        return;
+    }
     // The effect keeps the placement its template gives it under the frame.
     engine::GameObject* made = resource->Instantiate(&frame->GetTransform());
     if (!made) return;

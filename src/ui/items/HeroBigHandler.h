@@ -124,6 +124,10 @@ private:
     engine::Ref<engine::GameObject> _framefxGO;
     engine::Ref<engine::UITexture> _fxFrame;
     std::vector<engine::Ref<engine::UIWidget>> cachedStartsWithHero;
+    // The decoration names last found missing, so that showing the same skin
+    // again does not ask the file system again. Downloads end before a screen
+    // makes its cards, so a card never outlives a name becoming present.
+    std::string _missingBones, _missingEffect, _missingFrameEffect;
     int _heroID = 0;
 };
 

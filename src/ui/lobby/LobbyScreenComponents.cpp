@@ -17,6 +17,8 @@
 #include "ui/lobby/home/MissionHandler.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
 #include "ui/lobby/home/ShowMissionItemDesc.h"
+#include "ui/lobby/pages/LobbyPageComponents.h"
+#include "ui/lobby/modes/LobbyModeComponents.h"
 #include "ui/framework/IRewardItemHandler.h"
 #include "ui/framework/QxScrollView.h"
 
@@ -235,6 +237,8 @@ void RegisterLobbyScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<PanelLobbyScreen>("PanelLobby", ReadPanelLobby);
     registry.Register<MissionHandler>("MissionHandler", ReadMissionHandler);
     registry.Register<ShowMissionItemDesc>("ShowMissionItemDesc", ReadShowMissionItemDesc);
+    RegisterLobbyPageComponents(registry);
+    RegisterLobbyModeComponents(registry);
 }
 
 } // namespace game

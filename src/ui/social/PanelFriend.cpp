@@ -64,15 +64,6 @@ void SetText(engine::UILabel* label, const std::string& text)
         label->SetText(text);
 }
 
-// A rank's name: the grade's, and below the top grade its level's.
-std::string RankName(int grade, int level)
-{
-    if (grade >= 5)
-        return GameData::GetUIString(PanelUiDefine::RANK_NAME, 6);
-    return GameData::GetUIString(PanelUiDefine::RANK_NAME, grade + 1) +
-           GameData::GetUIString(PanelUiDefine::RANK_LEVEL, level + 1);
-}
-
 } // namespace
 
 std::vector<std::string> PanelFriend::MissingParts() const
@@ -239,9 +230,9 @@ void PanelFriend::ShowSummary()
     PlayerGlobal& player = *PlayerGlobal::Instance();
     SetText(lbPlayerName.Get(), engine::TextMarkup::Escape(player.Name()));
     SocialRows::ShowCount(lbMasterCount.Get(), player.MasterCount());
-    SetText(lbRank.Get(), RankName(player.Rank_rank(), player.Rank_level()));
-    SetText(lbSeason.Get(), RankName(player.RankSeasonHigh.rank, player.RankSeasonHigh.level));
-    SetText(lbLife.Get(), RankName(player.RankLifeHigh.rank, player.RankLifeHigh.level));
+    SetText(lbRank.Get(), SocialRows::RankName(player.Rank_rank(), player.Rank_level()));
+    SetText(lbSeason.Get(), SocialRows::RankName(player.RankSeasonHigh.rank, player.RankSeasonHigh.level));
+    SetText(lbLife.Get(), SocialRows::RankName(player.RankLifeHigh.rank, player.RankLifeHigh.level));
     SetText(lbWin.Get(), std::to_string(player.RankWin()));
     SetText(lbHero.Get(), std::to_string(player.RankKillHero()));
     SetText(lbMinion.Get(), std::to_string(player.RankKillMinion()));

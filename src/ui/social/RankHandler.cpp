@@ -2,6 +2,7 @@
 
 #include "ui/items/HeroHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Color.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
@@ -19,6 +20,25 @@ std::string RankHandler::RankNumSprite(int digit) { return RankNum::RankNumSprit
 
 std::uint32_t RankHandler::GetPlayerID() const { return _Data ? _Data->dwPlayerID : 0; }
 
+engine::Component* RankHandler::CloneOnto(engine::GameObject& object) const
+{
+    auto* copy = object.AddComponent<RankHandler>();
+    const engine::Transform& root = GetTransform();
+    RowRefs& refs = copy->clonedRefs_;
+    refs.Copy(root, btnSelf, copy->btnSelf);
+    refs.Copy(root, playerIcon, copy->playerIcon);
+    refs.Copy(root, lbRank, copy->lbRank);
+    refs.Copy(root, tf1v1Rank, copy->tf1v1Rank);
+    refs.Copy(root, Rank, copy->Rank);
+    refs.Copy(root, lbGuild, copy->lbGuild);
+    refs.Copy(root, lbMasterCount, copy->lbMasterCount);
+    refs.Copy(root, lbRankChange, copy->lbRankChange);
+    refs.Copy(root, spArrow, copy->spArrow);
+    return copy;
+}
+
+void RankHandler::Start() { clonedRefs_.Resolve(GetTransform()); }
+
 void RankHandler::SetRank(int rank)
 {
     if (RankNum* number = Rank.Get())
@@ -27,6 +47,8 @@ void RankHandler::SetRank(int rank)
 
 void RankHandler::SetInfo(std::shared_ptr<SinglePlayer> Data, ManagerRank::RankType type)
 {
+    // A copy filled before its first frame finds its parts first.
+    clonedRefs_.Resolve(GetTransform());
     _Data = std::move(Data);
     if (!_Data)
         return;

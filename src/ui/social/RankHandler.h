@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UICloneable.h"
 #include "player/social/ManagerRank.h"
+#include "ui/framework/RowRefs.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +26,7 @@ class SinglePlayer;
 // One row of a player ranking: portrait, guild, master count, the change of
 // position since the last ranking and, on the 1v1 list, the position and
 // grade badge.
-class RankHandler : public engine::Component {
+class RankHandler : public engine::Component, public engine::UICloneable {
 public:
     engine::Ref<engine::GameObject> btnSelf;
     engine::Ref<HeroHandler> playerIcon;
@@ -46,8 +48,15 @@ public:
     static std::string RankChangeArrowSprite(bool isRankingUp);
     static std::string RankNumSprite(int digit);
 
+    // A list's copy of the row finds its parts again in the copy.
+    engine::Component* CloneOnto(engine::GameObject& object) const override;
+
+protected:
+    void Start() override;
+
 private:
     std::shared_ptr<SinglePlayer> _Data;
+    RowRefs clonedRefs_;
 };
 
 } // namespace game

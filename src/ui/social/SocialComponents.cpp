@@ -13,6 +13,13 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/ui/UIDragDropContainer.h"
+#include "engine/ui/UIScrollView.h"
+#include "ui/framework/InfoPageHandler.h"
+#include "ui/framework/UIVariableHeightItemList.h"
+#include "ui/items/HeroHandler.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/ResultComponents.h"
 #include "ui/framework/EquipmentWidgets.h"
@@ -22,8 +29,11 @@
 #include "ui/items/ItemComponents.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/social/ChatHandler.h"
+#include "ui/social/ChestBlockHandler.h"
+#include "ui/social/ChestHandler.h"
 #include "ui/social/ChatNotiHandler.h"
 #include "ui/social/FriendHandler.h"
+#include "ui/social/GuildComponents.h"
 #include "ui/social/MailHandler.h"
 #include "ui/social/NewsHandler.h"
 #include "ui/social/PanelChat.h"
@@ -31,6 +41,8 @@
 #include "ui/social/PanelFriendAdd.h"
 #include "ui/social/PanelFriendInvite.h"
 #include "ui/social/PanelMail.h"
+#include "ui/social/PanelPlayerInfoScreen.h"
+#include "ui/social/PanelPvpReward.h"
 #include "ui/social/PanelRankResult.h"
 #include "ui/social/PanelRename.h"
 #include "ui/social/PanelshowVs.h"
@@ -222,6 +234,108 @@ void ReadPanelMail(PanelMail& row, const json& p, engine::TemplateContext& x)
     TACTICS_COMPONENT(MailScrollView);
 }
 
+void ReadChestHandler(ChestHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(spTreasureBox);
+    TACTICS_COMPONENT(lbLock);
+    TACTICS_COMPONENT(lbTime);
+    TACTICS_OBJECT(spTime);
+    TACTICS_COMPONENT(lbPrice);
+    TACTICS_COMPONENT(lbName);
+    TACTICS_OBJECT(canOpenFxSource);
+    TACTICS_OBJECT(fxCountDown);
+    TACTICS_COMPONENT(tweenCountDown);
+}
+
+void ReadChestBlockHandler(ChestBlockHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(TreasureBox);
+    TACTICS_OBJECT(blockOpen);
+    TACTICS_OBJECT(blockLock);
+    TACTICS_OBJECT(fxUnlock);
+    TACTICS_COMPONENT(lbTitle);
+    TACTICS_COMPONENT(spTitle);
+    TACTICS_COMPONENT(lbOpen);
+    TACTICS_COMPONENT(lbLock);
+}
+
+void ReadPanelPvpReward(PanelPvpReward& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENTS(chestHandler);
+    TACTICS_COMPONENTS(dropChest);
+    TACTICS_COMPONENT(dropRoot);
+    TACTICS_COMPONENTS(chestBlock);
+    TACTICS_COMPONENT(lbTitle);
+    TACTICS_COMPONENT(lbUnlock);
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(BtnPopInfo);
+    TACTICS_OBJECT(BtnClosePop);
+    TACTICS_OBJECT(InfoPage);
+    TACTICS_OBJECT(TutorialPage);
+    TACTICS_OBJECT(TutorialtextPage);
+    TACTICS_COMPONENT(TutorialtextScroll);
+    TACTICS_OBJECTS(TutorialText);
+    TACTICS_OBJECTS(btnTUT);
+    TACTICS_COMPONENT(seChestDrag);
+    TACTICS_COMPONENT(seChestDrop);
+}
+
+void ReadPanelPlayerInfo(PanelPlayerInfoScreen& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(btn01);
+    TACTICS_OBJECT(btn02);
+    TACTICS_OBJECT(btn03);
+    TACTICS_OBJECT(btn04);
+    TACTICS_OBJECT(btn05);
+    TACTICS_OBJECT(Spriteback);
+    TACTICS_OBJECT(selectIndicator);
+    TACTICS_COMPONENT(psIndicator);
+    TACTICS_COMPONENTS(uiIndicator);
+    TACTICS_OBJECT(PageInfo);
+    TACTICS_OBJECT(PageWPCT);
+    TACTICS_OBJECT(PageREPLAY);
+    TACTICS_OBJECT(PageTop);
+    TACTICS_OBJECT(FirstPart);
+    TACTICS_OBJECT(SecondPart);
+    TACTICS_OBJECT(topAnchor);
+    TACTICS_OBJECT(page_topAnchor);
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(btnInfoPage);
+    TACTICS_OBJECT(btnOpenRankResult);
+    TACTICS_OBJECT(btnChangeHero);
+    TACTICS_COMPONENT(infoPage);
+    TACTICS_COMPONENT(Hero);
+    TACTICS_COMPONENTS(FreeModeHero);
+    TACTICS_OBJECT(gpWyVip);
+    TACTICS_OBJECT(Group_friendInfo);
+    TACTICS_OBJECT(Group_btnRank);
+    TACTICS_OBJECT(RankInfo);
+    TACTICS_COMPONENT(svRankList);
+    TACTICS_COMPONENT(vhiReplaylist);
+    TACTICS_OBJECT(replayExpandableHandlerTemplate);
+    TACTICS_COMPONENT(Label_Title);
+    TACTICS_COMPONENT(Label_CountDay);
+    TACTICS_COMPONENT(Label_Back01);
+    TACTICS_COMPONENT(Label_Back02);
+    TACTICS_COMPONENT(Label_Back03);
+    TACTICS_COMPONENT(txtPlayerName);
+    TACTICS_COMPONENT(lbMasterCount);
+    TACTICS_COMPONENT(spRank1v1);
+    TACTICS_COMPONENT(Label_1v1Level);
+    TACTICS_COMPONENT(Label_1v1Score);
+    TACTICS_COMPONENT(Label_1v1RankNum);
+    TACTICS_OBJECTS(tf1v1Rank);
+    TACTICS_OBJECTS(tf1v1Stars);
+    TACTICS_COMPONENT(Label_Num01);
+    TACTICS_COMPONENT(Label_Num02);
+    TACTICS_COMPONENT(Label_Num03);
+    TACTICS_COMPONENT(Label_Num04);
+    TACTICS_COMPONENT(Label_Num05);
+    // The template names the portraits as the screen's code does.
+    values::ComponentRefs(p, "HeroHandler", x, row.HeroHandlers);
+    TACTICS_COMPONENTS(HeroWins);
+}
+
 void ReadPanelRankResult(PanelRankResult& row, const json& p, engine::TemplateContext& x)
 {
     TACTICS_COMPONENT(lbTitle);
@@ -324,6 +438,7 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
             engine::TemplateLibrary::Shared().Instantiate(FriendHandler::PartName, &slot.GetTransform());
         return made ? made->GetComponent<FriendHandler>() : nullptr;
     });
+    RegisterGuildComponents(registry);
     if (registry.Has("FriendHandler"))
         return;
     // The sound sources the versus screen's template carries.
@@ -346,6 +461,10 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
     registry.Register<MailHandler>("MailHandler", ReadMailHandler);
     registry.Register<PanelRename>("PanelRename", ReadPanelRename);
     registry.Register<PanelRankResult>("PanelRankResult", ReadPanelRankResult);
+    registry.Register<PanelPlayerInfoScreen>("PanelPlayerInfo", ReadPanelPlayerInfo);
+    registry.Register<ChestHandler>("ChestHandler", ReadChestHandler);
+    registry.Register<ChestBlockHandler>("ChestBlockHandler", ReadChestBlockHandler);
+    registry.Register<PanelPvpReward>("PanelPvpReward", ReadPanelPvpReward);
     registry.Register<PanelshowVs>("PanelshowVs", ReadPanelshowVs);
     registry.Register<NewsHandler>("NewsHandler", ReadNewsHandler);
     registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReadReplayExpandableHandler);

@@ -1,6 +1,8 @@
 #include "ui/social/SocialRows.h"
 
 #include "core/QxCoroutine.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "net/CallBackSimpleCommand1.h"
@@ -13,6 +15,14 @@ namespace {
 // The simple command that asks for a player's full profile.
 constexpr std::uint32_t GetPlayerInfoCommand = 6;
 } // namespace
+
+std::string SocialRows::RankName(int grade, int level)
+{
+    if (grade >= 5)
+        return GameData::GetUIString(PanelUiDefine::RANK_NAME, 6);
+    return GameData::GetUIString(PanelUiDefine::RANK_NAME, grade + 1) +
+           GameData::GetUIString(PanelUiDefine::RANK_LEVEL, level + 1);
+}
 
 std::string SocialRows::Sprite(const std::string& name) { return std::string(Atlas) + "#" + name; }
 

@@ -34,6 +34,8 @@ struct SocialRows {
     static void Show(engine::GameObject* object, bool active);
     // Sets the text of a label the template may lack.
     static void SetText(engine::UILabel* label, const std::string& text);
+    // A rank's name: the grade's, and below the top grade 5 its level's.
+    static std::string RankName(int grade, int level);
     // The label shows the count only when it is above 0.
     static void ShowCount(engine::UILabel* label, int count);
 

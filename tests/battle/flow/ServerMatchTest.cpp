@@ -6,7 +6,7 @@
 #include "battle/board/DesignRows.h"
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/GameGlobal.h"
-#include "battle/flow/LoggedBattleAnalytics.h"
+#include "battle/flow/BattleAnalytics.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleReportServices.h"
 #include "battle/flow/ReplayBattleSetup.h"
@@ -18,6 +18,13 @@
 
 namespace game::testing {
 namespace {
+
+// These battles report to no analytics service.
+class UnheardAnalytics final : public BattleAnalytics {
+public:
+    void TrackCustomizedEvent(const std::string&, const std::string&) override {}
+    void OnPlayerWinRankMode() override {}
+};
 
 MatchPlayerView Player(std::uint32_t id, int team, std::vector<int> heroes)
 {
@@ -175,7 +182,7 @@ protected:
     NetManager manager;
     TestServerMatch match;
     TestReportPlayer player;
-    LoggedBattleAnalytics analytics;
+    UnheardAnalytics analytics;
     NetBattleReportServices services{manager, match, player, analytics};
 };
 

@@ -1,4 +1,5 @@
 #include "net/receiver/ReceiverFixture.h"
+#include "player/platform/RecordedAttribution.h"
 
 #include "battle/flow/GameGlobal.h"
 #include "player/equip/ManagerWeapon.h"
@@ -16,11 +17,6 @@ using ::testing::EndsWith;
 using ::testing::IsEmpty;
 using testing::Message;
 
-class RecordingAttribution final : public IPlatformAttribution {
-public:
-    void Track(const AttributionEvent& event) override { events.push_back(event); }
-    std::vector<AttributionEvent> events;
-};
 
 class ReceiverLoginTest : public testing::ReceiverTest {
 protected:
@@ -29,7 +25,7 @@ protected:
 
     bool Stamped(std::uint32_t module) { return Player().IsServerModuleTouched(module, 0); }
 
-    std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
+    std::shared_ptr<testing::RecordedAttribution> attribution = std::make_shared<testing::RecordedAttribution>();
 };
 
 TEST_F(ReceiverLoginTest, TheOwnPlayerMovesLoginOnAndIsStored)
@@ -168,12 +164,14 @@ TEST_F(ReceiverLoginTest, ThePlayerStateFillsResourcesAndStamps)
     EXPECT_EQ(Player().RenameCount(), 2);
     EXPECT_TRUE(Stamped(eServerModule::SyncState));
     EXPECT_TRUE(QXOrvoGamePlugin::isNeedSendUserInfo);
-    ASSERT_EQ(attribution->events.size(), 1u);
-    EXPECT_EQ(attribution->events[0].name, "OnPlayerLevel10");
+    ASSERT_EQ(attribution->reports.size(), 1u);
+    EXPECT_EQ(attribution->reports[0].event.name, "level_achieved");
+    EXPECT_EQ(attribution->reports[0].event.level, 10);
+    EXPECT_EQ(attribution->reports[0].userId, std::to_string(Player().nPlayerGID()));
 
     // Level 9 reports nothing; key 5 gives the supported weapon to its manager.
     Send(Message(366).records(2).record(6).u8(9).u64(0).u64(0).u64(0).record(5).u32(3).u32(5001).u32(1));
-    EXPECT_EQ(attribution->events.size(), 1u);
+    EXPECT_EQ(attribution->reports.size(), 1u);
     EXPECT_EQ(ManagerWeapon::Instance().SupportWeaponID(), 5001);
     ManagerWeapon::Instance().SupportWeaponID(0);
     QXOrvoGamePlugin::isNeedSendUserInfo = false;

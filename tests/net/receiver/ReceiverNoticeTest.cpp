@@ -20,6 +20,8 @@ public:
     }
     void SetUserState(int) override {}
     int UserState() const override { return 0; }
+    void ReportEvent(const AnalyticsEvent& event) override { reported.push_back(event.kind); }
+    std::vector<std::string> reported;
     std::vector<std::string> events;
 };
 

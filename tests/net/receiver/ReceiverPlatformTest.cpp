@@ -1,6 +1,7 @@
 // The platform editions' messages: the messenger edition's invitation count,
 // the analytics events the server asks for and the game hall's VIP state.
 #include "net/receiver/ReceiverFixture.h"
+#include "player/platform/RecordedAttribution.h"
 
 #include "player/platform/ManagerOrvoGame.h"
 #include "player/platform/ManagerWyGame.h"
@@ -13,12 +14,6 @@ namespace game {
 namespace {
 
 using testing::Message;
-
-class RecordingAttribution final : public IPlatformAttribution {
-public:
-    void Track(const AttributionEvent& event) override { names.push_back(event.name); }
-    std::vector<std::string> names;
-};
 
 class RecordingAnalytics final : public IPlatformAnalytics {
 public:
@@ -51,7 +46,7 @@ protected:
         ManagerWyGame::Instance() = ManagerWyGame{};
     }
 
-    std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
+    std::shared_ptr<testing::RecordedAttribution> attribution = std::make_shared<testing::RecordedAttribution>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
@@ -61,13 +56,13 @@ AnalyticsField T(std::string name, std::string value) { return {std::move(name),
 TEST_F(ReceiverPlatformTest, TheTenthInvitationReportsTheInviteEventOnce)
 {
     Send(Message(36).records(1).record(1).i32(9));
-    EXPECT_TRUE(attribution->names.empty());
+    EXPECT_TRUE(attribution->Names().empty());
     SendFixture("036_orvo_game.hex");
     EXPECT_EQ(ManagerOrvoGame::Instance().nOrvoInviteCount(), 10);
     SendFixture("036_orvo_game.hex");
-    EXPECT_EQ(attribution->names, std::vector<std::string>{"invite"}) << "a count that stays 10 reports nothing more";
+    EXPECT_EQ(attribution->Names(), (std::vector<std::string>{"invite", "invite"})) << "each time the count is set to 10";
     Send(Message(36).records(1).record(1).i32(11));
-    EXPECT_EQ(attribution->names.size(), 1u);
+    EXPECT_EQ(attribution->Names().size(), 2u);
 }
 
 TEST_F(ReceiverPlatformTest, TheHallVipFlagsAreSetByAnyByteButZero)

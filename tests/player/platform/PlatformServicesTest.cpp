@@ -5,11 +5,11 @@
 #include "core/QxCoroutineExecuter.h"
 #include "player/commerce/PayStorePurchase.h"
 #include "player/platform/ManagerWyGame.h"
+#include "player/platform/AttributionClient.h"
 #include "player/platform/PlatformServices.h"
 #include "player/PlayerFixture.h"
 #include "player/profile/FunctionStateManager.h"
 #include "scenes/QXOrvoGamePlugin.h"
-#include "support/LogCapture.h"
 #include "varnel/DevelopmentBilling.h"
 #include "varnel/ServiceChannel.h"
 #include "varnel/ServiceManager.h"
@@ -31,20 +31,13 @@ public:
         ++sets;
     }
     int UserState() const override { return state; }
+    void ReportEvent(const AnalyticsEvent& event) override { reported.push_back(event.kind); }
+    std::vector<std::string> reported;
 
     std::vector<std::string> events;
     int state = 0;
     int sets = 0;
 };
-
-bool Logged(const testing_support::LogCapture& log, const std::string& part)
-{
-    for (const auto& line : log.Lines(engine::LogType::Log)) {
-        if (line.find(part) != std::string::npos)
-            return true;
-    }
-    return false;
-}
 
 // Steps a task until it ends; these end in their first step.
 RoutinePtr Finish(RoutinePtr task)
@@ -69,15 +62,14 @@ TEST(PlatformServicesTest, AnalyticsGoToTheInstalledServiceAndTheDefaultIsTheSdk
     EXPECT_EQ(analytics->sets, 1) << "an unchanged state is not set again";
 
     PlatformServices::InstallAnalytics(nullptr);
-    testing_support::LogCapture log;
     // Without the SDK the step is lost: nothing is marked, the flush sends nothing.
     QXOrvoGamePlugin::spriglyTrackSequentialEvents("INFLOW_SEQUENTIAL", "TUT_NEW_PLAYER");
     QXOrvoGamePlugin::spriglyFlushEvents();
     EXPECT_EQ(varnel::ServiceChannel::Pending(), 0u);
-    AttributionEvent event;
-    event.name = "gacha_coin";
-    PlatformServices::Attribution().Track(event);
-    EXPECT_TRUE(Logged(log, "gacha_coin"));
+    // The default attribution is our layer, which without an address keeps nothing.
+    EXPECT_EQ(&PlatformServices::Attribution(), AttributionClient::Shared().get());
+    PlatformServices::Attribution().TrackName("gacha_coin");
+    EXPECT_EQ(AttributionClient::Shared()->Pending(), 0u);
     EXPECT_EQ(analytics->events.size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 // their bodies byte for byte, what their replies fill, and the cases in
 // which nothing is sent.
 #include "player/social/SocialFixture.h"
+#include "player/platform/RecordedAttribution.h"
 
 #include "core/Random.h"
 #include "design/GashaponDataPacket.h"
@@ -46,11 +47,6 @@ public:
     std::vector<int> locks;
 };
 
-class RecordedAttribution final : public IPlatformAttribution {
-public:
-    void Track(const AttributionEvent& event) override { events.push_back(event); }
-    std::vector<AttributionEvent> events;
-};
 
 std::string SampleText()
 {
@@ -91,7 +87,7 @@ protected:
     }
 
     std::shared_ptr<AnsweredBoxes> boxes = std::make_shared<AnsweredBoxes>();
-    std::shared_ptr<RecordedAttribution> attribution = std::make_shared<RecordedAttribution>();
+    std::shared_ptr<testing::RecordedAttribution> attribution = std::make_shared<testing::RecordedAttribution>();
     DevServerLink session;
 };
 
@@ -280,11 +276,11 @@ TEST_F(GashaRequestTest, APurchaseSendsFiveBytesAndHandsTheShuffledPacksOn)
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int>{2, 5001, 5013}));
     EXPECT_TRUE(boxes->shown.empty()) << "the callback took the result";
-    ASSERT_EQ(attribution->events.size(), 1u);
-    EXPECT_EQ(attribution->events[0].name, "gacha_coin");
-    EXPECT_EQ(attribution->events[0].contentId, 1);
-    EXPECT_EQ(attribution->events[0].revenue, 300.0);
-    EXPECT_EQ(attribution->events[0].playerId, 10001);
+    ASSERT_EQ(attribution->reports.size(), 1u);
+    EXPECT_EQ(attribution->reports[0].event.name, "gacha_coin");
+    EXPECT_EQ(attribution->reports[0].event.contentId, "1");
+    EXPECT_EQ(attribution->reports[0].event.revenue, 300.0);
+    EXPECT_EQ(attribution->reports[0].userId, std::to_string(PlayerGlobal::Instance()->nPlayerGID()));
     EXPECT_EQ(battle.State(), battleState);
     EXPECT_EQ(boxes->locks, (std::vector<int>{64, 0})) << "the reward lock while the request is out";
 }
@@ -302,9 +298,9 @@ TEST_F(GashaRequestTest, WithoutACallbackTheBoxAndTheEventComeAtOnceAndAnUnmatch
 {
     Run(Gacha().coBuyItem(1, 9, nullptr));
     EXPECT_EQ(Texts(), std::vector<std::string>{"bought"});
-    ASSERT_EQ(attribution->events.size(), 1u);
-    EXPECT_EQ(attribution->events[0].revenue, 3000.0);
-    EXPECT_EQ(attribution->events[0].currency, "9");
+    ASSERT_EQ(attribution->reports.size(), 1u);
+    EXPECT_EQ(attribution->reports[0].event.revenue, 3000.0);
+    EXPECT_EQ(attribution->reports[0].event.attribute1, "9");
 }
 
 TEST_F(GashaRequestTest, ACodeShufflesNothingAndReportsNothing)
@@ -314,7 +310,7 @@ TEST_F(GashaRequestTest, ACodeShufflesNothingAndReportsNothing)
     ManagerGashapon::cbGashaEvent onResult = [&](const Packs&) { called = true; };
     Run(Gacha().coBuyItem(1, 8, onResult));
     EXPECT_FALSE(called);
-    EXPECT_TRUE(attribution->events.empty());
+    EXPECT_TRUE(attribution->reports.empty());
     EXPECT_EQ(boxes->shown.size(), 1u) << "the code's box";
     EXPECT_NE(Texts()[0], "bought");
 }

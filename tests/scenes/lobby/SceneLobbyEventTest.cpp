@@ -176,7 +176,8 @@ TEST_F(SceneLobbyEventTest, AFunctionWithoutARowIsMarkedAndWarnedAboutAtMostOnce
 }
 
 TEST_F(SceneLobbyEventTest, TheLevelRewardTutorialPlaysGroup104AndMarksUITutorialTen) {
-    ReturningPlayer();
+    // The adventure page's own first-visit tutorial (UI tutorial 14) is seen.
+    ReturningPlayer({}, {}, {14});
     StageManager::Instance().SetStageOpen(15001, true);
     StageManager::Instance().SetStagefinishStar(15001, 0, true);
     ClientPrefs::SetLastUseHeroID(1);

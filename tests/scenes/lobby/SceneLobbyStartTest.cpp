@@ -334,11 +334,11 @@ TEST_F(SceneLobbyTutorialStartTest, APendingFunctionTutorialNeedsAnUnseenLevelRe
     ReturningPlayer({167}, {1});
     LevelRewardWaits();
     ASSERT_GT(PanelLobby_Adventure::CheckLevelRewardCollect(PanelLobby_Adventure::eAdventureMode::Normal, 1), 0);
-    PanelLobby_Adventure::recentStage = 4001;
+    PanelLobby_Adventure::recentBattleStage = 4001;
     StageManager::Instance().lastCompleteStage = 4001;
     EnterLobby();
     EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::AdventureList);
-    EXPECT_EQ(PanelLobby_Adventure::recentStage, 0);
+    EXPECT_EQ(PanelLobby_Adventure::recentBattleStage, 0);
 }
 
 TEST_F(SceneLobbyTutorialStartTest, APendingFunctionTutorialWithoutALevelRewardStartsAtHome) {

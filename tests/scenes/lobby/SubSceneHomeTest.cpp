@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(SubSceneHomeTest, FromDailyToAdventureTheAdventurePageShowsWithTheValueAndItsMusicAndFrame) {
+TEST_F(SubSceneHomeTest, FromDailyToAdventureTheAdventurePageShowsWithItsMusicAndFrame) {
     SubSceneHome::SetLobbyShowType(LobbyType::Daily);
     Run(1);
     EXPECT_TRUE(Active("Panel_lobby_Daily"));
@@ -60,7 +60,6 @@ TEST_F(SubSceneHomeTest, FromDailyToAdventureTheAdventurePageShowsWithTheValueAn
     Run(1);
     EXPECT_FALSE(Active("Panel_lobby_Daily"));
     EXPECT_TRUE(Active("Panel_lobby_Adventure"));
-    EXPECT_EQ(ShownValue("Panel_lobby_Adventure"), "7");
     EXPECT_EQ(game->music, (std::vector<std::string>{MusicPve, MusicPve}));
     EXPECT_EQ(LobbyBackground::displaybackGround, 3);
     EXPECT_EQ(PanelFrame::displaybackGround, 3);

@@ -10,7 +10,7 @@
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattlePlayer.h"
 #include "battle/board/BattleTime.h"
-#include "battle/flow/LoggedBattleAnalytics.h"
+#include "battle/flow/BattleAnalytics.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"
 #include "battle/flow/NetBattleReportServices.h"
@@ -49,6 +49,13 @@
 
 namespace game::sim {
 namespace {
+
+// These battles report to no analytics service.
+class UnheardAnalytics final : public BattleAnalytics {
+public:
+    void TrackCustomizedEvent(const std::string&, const std::string&) override {}
+    void OnPlayerWinRankMode() override {}
+};
 
 constexpr int PvPFight = 1;
 
@@ -223,7 +230,7 @@ int RunClient(int port, int index, const Plan& plan, const std::filesystem::path
         options.randSeed = seed;
         options.tracePasses = plan.watchRecording;
         options.replaySetup = ServerBattleLauncher::ReplaySetupOf(match, seed);
-        LoggedBattleAnalytics analytics;
+        UnheardAnalytics analytics;
         PlayerReportServices player;
         NetBattleReportServices services(manager, match, player, analytics);
         SceneBattle scene(sender, &exits, options);

@@ -139,3 +139,27 @@ TEST(Designc, AStageThatImposesANonexistentSkinIsRefused) {
     WriteText(src / "stage.csv", "id,name,default_hero\n2,Training,10\n3,Skirmish,10;602\n");
     EXPECT_NE(RunDesignc(arguments), 0) << "602 is a unit, not a skin";
 }
+
+TEST(Designc, AHeroUnitNeedsAPassiveSkillAndFiveSounds) {
+    const std::string header = "id,name,charsound_0,charsound_1,charsound_2,charsound_3,charsound_4,PSkill_0\n";
+    // Unit 700 plays no hero's skin: a computer unit may lack both.
+    const std::string computerUnit = "700,Slime,,,,,,\n";
+    struct Case {
+        const char* unitRow;
+        bool accepted;
+    } cases[] = {
+        {"601,Alden,112,102,105,113,113,2105\n", true},
+        {"601,Alden,112,102,105,113,113,\n", false},
+        {"601,Alden,112,102,105,113,,2105\n", false},
+        {"601,Alden,,102,105,113,113,2105\n", false},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir dir;
+        const auto src = dir.path() / "src/en";
+        WriteText(src / "skin.csv", "id,SkinName,HeroID,IndexInHero,MonsterID\n10,Alden,1,0,601\n11,Slime,0,0,700\n");
+        WriteText(src / "monster.csv", header + c.unitRow + computerUnit);
+        DeclareOthersEmpty(src, {"skin", "monster"});
+        const std::string arguments = "--source " + (dir.path() / "src").string() + " --out " + (dir.path() / "out").string();
+        EXPECT_EQ(RunDesignc(arguments) == 0, c.accepted) << c.unitRow;
+    }
+}

@@ -211,6 +211,33 @@ TEST_F(DevFriendsTest, AtLoginAPlayerHearsItsPlacesAndRelationsAndItsOnlineFrien
                                                                    false, 63)})});
 }
 
+// Request 327 sub-type 7: count byte 0, u32 7, i32 the field, i32 the value.
+Bytes PlayerSetting(std::int32_t field, std::uint32_t value)
+{
+    Bytes out{0x47, 0x01, 0x00, 0x07, 0, 0, 0};
+    Put32(out, static_cast<std::uint32_t>(field));
+    Put32(out, value);
+    return out;
+}
+
+TEST_F(DevFriendsTest, TheShownSkinAndTheInvitationBitsAreKeptAndReachTheFriendsRecords)
+{
+    WireClient& dev1 = LogIn("dev1");
+    WireClient& dev2 = LogIn("dev2");
+    Heard(dev1);
+    Heard(dev2);
+    ASSERT_TRUE(Send(dev1, PlayerSetting(4, 16)));
+    EXPECT_EQ(Heard(dev2), std::vector<Bytes>{FriendMessage({Entry(10001, 2, 20, 5013, true, "Ayla", "Owls", 47, false, 16)})});
+    EXPECT_EQ(logic.Friends().InviteConfigOf(10001), 16u);
+    ASSERT_TRUE(Send(dev1, PlayerSetting(1, 21)));
+    EXPECT_EQ(Heard(dev2), std::vector<Bytes>{FriendMessage({Entry(10001, 2, 21, 5013, true, "Ayla", "Owls", 47, false, 16)})});
+    EXPECT_TRUE(Heard(dev1).empty()) << "one-way: no answer";
+    // A later login of the friend lists the kept bits.
+    logic.Close(dev2.session);
+    WireClient& again = LogIn("dev2");
+    EXPECT_EQ(Heard(again).back(), FriendMessage({Entry(10001, 2, 21, 5013, true, "Ayla", "Owls", 47, false, 16)}));
+}
+
 TEST_F(DevFriendsTest, AnsweringARequestMakesFriendsAndBothSidesHearItBeforeTheAnswer)
 {
     WireClient& dev1 = LogIn("dev1");

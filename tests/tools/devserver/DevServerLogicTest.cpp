@@ -139,6 +139,9 @@ TEST_F(DevServerLogicTest, MapPassesGoToTheSendersBattleAsMessageSixWithTheSende
 
 TEST_F(DevServerLogicTest, TheServersOwnPassesCarryPlayerZeroAndCountFromOne)
 {
+    // Only a game master's console may send them.
+    std::string error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(R"({"profile": {"playerID": 10001, "flag": 2147483648}})", error)) << error;
     WireClient& client = Open();
     ASSERT_TRUE(Send(client, {0x55, 0x81, 0x01, 0x80, 0x01, 0, 0, 0, 0x03, 0, 0, 0}));
     client.messages.clear();
@@ -150,6 +153,20 @@ TEST_F(DevServerLogicTest, TheServersOwnPassesCarryPlayerZeroAndCountFromOne)
     ASSERT_TRUE(Send(client, command));
     EXPECT_EQ(client.messages, (std::vector<Bytes>{{0x07, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x11, 0, 0x01, 0x02},
                                                    {0x07, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0x11, 0, 0x01, 0x02}}));
+}
+
+TEST_F(DevServerLogicTest, APassFromAPlayerWhoIsNoGameMasterIsRefused)
+{
+    WireClient& client = Open();
+    ASSERT_TRUE(Send(client, {0x55, 0x81, 0x01, 0x80, 0x01, 0, 0, 0, 0x03, 0, 0, 0}));
+    client.messages.clear();
+    const std::string line = "pass 17 0102";
+    Bytes command{0x02, 0x00, 0x00, static_cast<std::uint8_t>(line.size()), 0x00};
+    command.insert(command.end(), line.begin(), line.end());
+    ASSERT_TRUE(Send(client, command));
+    EXPECT_TRUE(client.messages.empty());
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "session 1 sent a pass without being a game master; refused"),
+              notes.end());
 }
 
 TEST_F(DevServerLogicTest, AFightPassOutsideABattleAndUnknownRequestsAreDropped)

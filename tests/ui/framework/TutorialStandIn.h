@@ -11,7 +11,10 @@ namespace panel_testing {
 class TutorialStandIn : public RecordingPanel, public game::ITutorialPanel {
 public:
     std::vector<int> played;
+    // The waiting steps that screens completed.
+    int completed = 0;
     game::RoutinePtr coPlayTutorial(int group) override { return game::RoutinePtr(Play(group)); }
+    void OnSetComplete() override { ++completed; }
 
 private:
     game::Task Play(int group) {

@@ -33,6 +33,7 @@
 #include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
 #include "ui/framework/QxEventListener.h"
+#include "ui/framework/WidgetNeighbours.h"
 #include "ui/framework/UIPageView.h"
 #include "ui/hero/AnsweringGlobal.h"
 #include "ui/hero/HeroComponents.h"
@@ -111,6 +112,24 @@ TEST_F(PanelHeroEquipTest, TheLobbysHeroOpensTheScreenOnItsWeaponsOrItsStory) {
     home->OnClickHero(HeroId);
     ASSERT_TRUE(opened());
     EXPECT_EQ(screen->_entranceMode, eEntranceMode::Story) << "a hero the player cannot use shows its story";
+}
+
+TEST_F(PanelHeroEquipTest, TheFramesBannerHidesAndItsBottomBarGivesWayToTheStoryFace) {
+    PanelFrame::bannerTopActive(true);
+    PanelFrame::bannerBottomMode(PanelFrame::eFrameBottom::ShowHeroBtn);
+    Open(Pram(eheroEqMode::Weapon, eEntranceMode::Equipment));
+    EXPECT_FALSE(PanelFrame::bannerTopActive());
+    EXPECT_EQ(PanelFrame::bannerBottomMode(), PanelFrame::eFrameBottom::Show);
+
+    screen->_entranceMode = eEntranceMode::Story;
+    screen->MarkUIDirty();
+    Run(2);
+    EXPECT_EQ(PanelFrame::bannerBottomMode(), PanelFrame::eFrameBottom::Hide) << "the Story face reaches over the bar";
+    screen->_entranceMode = eEntranceMode::Equipment;
+    screen->MarkUIDirty();
+    Run(2);
+    EXPECT_EQ(PanelFrame::bannerBottomMode(), PanelFrame::eFrameBottom::Show);
+
 }
 
 TEST_F(PanelHeroEquipTest, SlotsShowTheWeaponsThenEmptySlotsThenLockedOnesAndTheBuyTabShowsPrices) {

@@ -75,6 +75,18 @@ TEST_F(HeroBigHandlerTest, HeroTwosFirstSkinBringsItsDecorationsAndKeepsThemWhen
     EXPECT_EQ(card->BoneGroup(), nullptr) << "the autumn skin has no bones: the first skin's go";
     EXPECT_EQ(card->Effect(), nullptr);
     EXPECT_EQ(card->FrameEffect(), frame) << "the frame is the same";
+
+    // Back and forth: the first skin's decorations come back, and the second
+    // skin's missing ones (remembered as missing) still take them away.
+    for (int round = 0; round < 2; ++round) {
+        card->SetHero(2, 0);
+        ASSERT_NE(card->Effect(), nullptr) << round;
+        EXPECT_EQ(card->Effect()->Name(), "h2dfx_0002_01");
+        ASSERT_NE(card->BoneGroup(), nullptr) << round;
+        card->SetHero(2, 1);
+        EXPECT_EQ(card->BoneGroup(), nullptr) << round;
+        EXPECT_EQ(card->Effect(), nullptr) << round;
+    }
 }
 
 TEST_F(HeroBigHandlerTest, ASkinWithoutARecordClearsTheNameAndKeepsThePicture) {

@@ -442,7 +442,7 @@ TEST_F(PanelLobbyReplayReturnTest, EachReturnMarkOpensItsPageAndOnlyTheHeroStatu
         bool personal;
         const char* page;
         int notes;
-    } cases[] = {{7, true, true, "heroequip", 0}, {-1, true, false, "playerinfo", 1}, {-1, false, true, "playerinfo", 0}};
+    } cases[] = {{7, true, true, "heroequip", 0}, {-1, true, false, "playerinfo", 2}, {-1, false, true, "playerinfo", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page + std::string(c.masterFight ? " after a master fight" : ""));
         replay.returnToMasterFight = replay.returnToPersonalReplay = false;
@@ -456,10 +456,19 @@ TEST_F(PanelLobbyReplayReturnTest, EachReturnMarkOpensItsPageAndOnlyTheHeroStatu
         page->SetActive(true);
         ASSERT_TRUE(PumpUntil([&] { return lobby->SubSceneName() == c.page; }));
         PumpUntil([&] { return masterFightNotes > sent; }, 10);
-        EXPECT_EQ(masterFightNotes - sent, c.notes) << "326 [u32 56, i32 0] after a master fight only";
+        // The home asks for the master fights after one; the profile asks
+        // each time it is shown.
+        EXPECT_EQ(masterFightNotes - sent, c.notes) << "326 [u32 56, i32 0]";
         EXPECT_EQ(replay.returnToHeroStatus, -1) << "the hero status return happens once";
-        EXPECT_EQ(replay.returnToMasterFight, c.masterFight) << "the replay screens clear it, not the home";
-        EXPECT_EQ(replay.returnToPersonalReplay, c.personal);
+        // The profile clears the mark it opens its replay page for; the home
+        // leaves both.
+        const bool profile = std::string(c.page) == "playerinfo";
+        EXPECT_EQ(replay.returnToMasterFight, c.masterFight && !profile);
+        EXPECT_EQ(replay.returnToPersonalReplay, c.personal && !profile);
+        if (profile) {
+            EXPECT_EQ(PanelPlayerInfo::PlayerInfoMode(), c.masterFight ? PanelPlayerInfo::ePlayerInfoMode::REPLAY
+                                                                        : PanelPlayerInfo::ePlayerInfoMode::CLIENTREPLAY);
+        }
     }
 }
 

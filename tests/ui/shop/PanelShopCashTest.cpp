@@ -2,6 +2,7 @@
 // server's trade requests and the platform's store, the development
 // purchase, and the popup a battle awaits, against the development server.
 #include "ShopTestWorld.h"
+#include "player/platform/RecordedAttribution.h"
 
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"
@@ -107,11 +108,7 @@ private:
     }
 };
 
-class Reports final : public game::IPlatformAttribution {
-public:
-    void Track(const game::AttributionEvent& event) override { events.push_back(event); }
-    std::vector<game::AttributionEvent> events;
-};
+using Reports = game::testing::RecordedAttribution;
 
 std::string ProductOf(int item) { return ManagerPayStore::Instance().GetItem(item)->VProductID; }
 
@@ -265,6 +262,7 @@ TEST_F(PanelShopCashTest, APurchaseCreatesTheTradeBuysWithItsParameterAndNamesTh
     game::QXOrvoGamePlugin::ownerProviderId = game::QXOrvoGamePlugin::AuthProviderGuest;
     boxes->answers = {MsgboxAck::No, MsgboxAck::Yes};
     game::PlayerGlobal::Instance()->playerID(4321);
+    game::PlayerGlobal::Instance()->nPlayerGID(77000004321);
     Press(panel->_btnBuy);
     ASSERT_TRUE(Play([&] { return boxes->texts.size() == 3; }));
     EXPECT_EQ(boxes->texts[1], CashString(PanelShopCash::BuyQuestionString, "$1.99", Gems(), "60"));
@@ -287,11 +285,16 @@ TEST_F(PanelShopCashTest, APurchaseCreatesTheTradeBuysWithItsParameterAndNamesTh
     EXPECT_EQ(billing->purchases[0].productId, product);
     EXPECT_EQ(billing->purchases[0].orderId, trade);
     EXPECT_EQ(billing->purchases[0].payload, R"({"qx_trade_id":")" + trade + R"(","item":"11","game":""})");
-    ASSERT_EQ(reports->events.size(), 1u);
-    EXPECT_EQ(reports->events[0].name, "purchase");
-    EXPECT_EQ(reports->events[0].playerId, 4321) << "the player signed in";
-    EXPECT_EQ(reports->events[0].contentId, Handful);
-    EXPECT_DOUBLE_EQ(reports->events[0].revenue, 0.99);
+    ASSERT_EQ(reports->Names(), (std::vector<std::string>{"purchase", "pay_user"}));
+    const game::AttributionEvent& purchase = reports->reports[0].event;
+    const std::string player = "77000004321";
+    EXPECT_EQ(reports->reports[0].userId, player) << "the player signed in";
+    EXPECT_EQ(reports->reports[1].userId, player);
+    EXPECT_FALSE(purchase.advertiserRefId.empty()) << "the store's order";
+    EXPECT_EQ(purchase.items, (std::vector<game::AttributionItem>{{product, 0.99, 1}}));
+    ASSERT_TRUE(purchase.revenue);
+    EXPECT_DOUBLE_EQ(*purchase.revenue, 0.99);
+    EXPECT_TRUE(reports->reports[1].event.advertiserRefId.empty());
 }
 
 TEST_F(PanelShopCashTest, AFailedStorePurchaseCancelsTheSettlementAndNamesTheFailure) {
@@ -316,7 +319,7 @@ TEST_F(PanelShopCashTest, AFailedStorePurchaseCancelsTheSettlementAndNamesTheFai
         EXPECT_EQ(Net().PendingCount(), 0u) << "the settlement was cancelled";
         EXPECT_FALSE(Net().IsBlocking());
     }
-    EXPECT_TRUE(reports->events.empty());
+    EXPECT_TRUE(reports->reports.empty());
 }
 
 #ifdef TACTICS_DEVELOPMENT
@@ -384,7 +387,7 @@ TEST_F(BattleShopTest, BackAsksBeforeLeavingAndASettledPurchaseClosesThePopupWit
     EXPECT_FALSE(panel->IsActive());
     EXPECT_EQ(boxes->texts.size(), 1u) << "the buy question only: no box over the battle";
     EXPECT_TRUE(server.Logic().PayStore().Trades().at(OnlyTrade()).settled);
-    EXPECT_TRUE(reports->events.empty()) << "a purchase in a battle is not reported";
+    EXPECT_TRUE(reports->reports.empty()) << "a purchase in a battle is not reported";
 }
 
 TEST_F(BattleShopTest, APurchaseIsSettledWhenThePopupIsHiddenOrGoneWhileTheStoreCharges) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/equip/ManagerHero.h"
+#include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
+#include "ui/framework/WidgetNeighbours.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/RuneEquipParm.h"
 #include "ui/items/RuneListHandler.h"
@@ -263,6 +265,10 @@ void PanelHeroEquip::OnPanelEnable() {
     const bool show = _entranceMode == eEntranceMode::Equipment && _heroEqMode != eheroEqMode::Skill;
     PanelInStep(FirstPart.Get(), SecondPart.Get(), engine::AnimationCurve{{0.0f, 0.0f}, {1.0f, 1.0f}},
                 Group_wear.Get(), show);
+    // The frame's banner would cover the header; its bottom bar gives way while a match is under way.
+    PanelFrame::bannerTopActive(false);
+    PanelFrame::bannerBottomMode(ManagerMatch::Instance()->isBattleState() ? PanelFrame::eFrameBottom::Hide
+                                                                          : PanelFrame::eFrameBottom::Show);
     Show(fxModelClose, false);
     Show(fxUnlockTab, false);
     for (const auto& edge : fxUnlockTabEdges) Show(edge, false);
@@ -283,6 +289,8 @@ void PanelHeroEquip::OnPanelDirty() {
     Show(gpPageStory, !equipment);
     Show(btnHeroStory, equipment);
     Show(FirstPart, equipment);
+    // The Story face's card and price reach down over the frame's bottom bar.
+    PanelFrame::bannerBottomMode(equipment ? PanelFrame::eFrameBottom::Show : PanelFrame::eFrameBottom::Hide);
     if (BuyingComponet* price = BuyingHero.Get())
         price->GetGameObject().GetTransform().SetLocalPosition(equipment ? glm::vec3(0.0f, -455.0f, 0.0f)
                                                                          : glm::vec3(0.0f, -516.0f, 0.0f));

@@ -186,6 +186,7 @@ Task PanelHeroEquip::coUnlockRuneSlot(int slot) {
 }
 
 void PanelHeroEquip::FxUnlockTab(engine::GameObject* tab, int index) {
+    Log::Info("the hero screen unlocks hero {0}'s tab {1}", HeroID, index);
     engine::GameObject* effect = fxUnlockTab.Get();
     if (effect && tab) {
         effect->GetTransform().SetPosition(tab->GetTransform().Position());

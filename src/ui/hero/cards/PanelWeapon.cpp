@@ -1,0 +1,231 @@
+#include "ui/hero/cards/PanelWeapon.h"
+
+#include "design/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "engine/ui/UIDragDropContainer.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "player/equip/ManagerWeapon.h"
+#include "player/profile/FunctionStateManager.h"
+#include "player/profile/PlayerGlobal.h"
+#include "scenes/SceneBase.h"
+#include "scenes/SceneController.h"
+#include "scenes/SceneServices.h"
+#include "ui/framework/ItemFilter.h"
+#include "ui/framework/ListRowBases.h"
+#include "ui/framework/PanelHeroParm.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/UIDragDropItems.h"
+#include "ui/framework/UIEffectTriggers.h"
+#include "ui/framework/WidgetNeighbours.h"
+#include "ui/items/ShowWeaponPram.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+int Chips() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Crafting() : 0; }
+int RefineStones() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->UpgradeStone() : 0; }
+
+bool Unlocked(int function) { return FunctionStateManager::Instance().CheckFunctionState(function); }
+
+void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
+    if (engine::UILabel* found = label.Get()) found->SetText(text);
+}
+
+} // namespace
+
+std::vector<std::string> PanelWeapon::MissingParts() const {
+    std::vector<std::string> missing;
+    if (!pageView) missing.emplace_back("pvCard");
+    if (rootsBtnCard.empty()) missing.emplace_back("rootsBtnCard");
+    if (!itemFilterCompact) missing.emplace_back("itemFilterCompact");
+    if (!itemFilterFull) missing.emplace_back("itemFilterFull");
+    return missing;
+}
+
+const std::vector<engine::Ref<WeaponCardHandler>>& PanelWeapon::Cards() {
+    if (cardsMade_) return cards_;
+    cardsMade_ = true;
+    for (engine::GameObject* made : MakeCards(CardPart, rootsBtnCard, "card")) {
+        WeaponCardHandler* card = made ? made->GetComponent<WeaponCardHandler>() : nullptr;
+        // Cards are picked up and dropped on the rent slot.
+        if (made && !made->GetComponent<UIDragDropWeapon>()) made->AddComponent<UIDragDropWeapon>();
+        if (card) card->InitClickEvent();
+        cards_.emplace_back(card);
+    }
+    return cards_;
+}
+
+void PanelWeapon::OnPanelAwake() {
+    SetUIStringType(PanelUiDefine::PANEL_WEAPON);
+    InitEventListener();
+    ShowCounts();
+}
+
+void PanelWeapon::InitEventListener() {
+    BindSharedControls();
+    engine::Ref<PanelWeapon> self(this);
+    BindClick(btnBack, &PanelWeapon::OnBack);
+    BindClick(btnOnHero, &PanelWeapon::OnHero);
+    BindClick(dropRent, &PanelWeapon::OnClickRent);
+    if (engine::GameObject* rent = dropRent.Get())
+        engine::UIDragDropContainer::Get(*rent)->onDropped = [self](engine::GameObject& dragged) {
+            if (PanelWeapon* screen = self.Get()) screen->OnDropRent(dragged);
+        };
+    Cards();
+}
+
+void PanelWeapon::ShowCounts() {
+    SetText(txtRefineStone, std::to_string(RefineStones()));
+    SetText(txtChip, std::to_string(Chips()));
+}
+
+void PanelWeapon::OnPanelEnable() {
+    ResetShowState();
+    if (engine::GameObject* anchor = topAnchor.Get()) anchor->GetTransform().SetLocalPosition(PanelFrame::GetTopAnchor());
+    PanelInStep(FirstPart.Get(), SecondPart.Get(), curvePanelIn, BtnGroup.Get(), true);
+    PanelFrame::bannerTopActive(false);
+    PanelFrame::bannerBottomMode(PanelFrame::eFrameBottom::Show);
+    // The frame's page button has set it already: set again, the frame
+    // would remember this page as the one to go back to.
+    if (PanelFrame::panelFrameMode() != PanelFrame::eFrameMode::Weapon) PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Weapon);
+    ShowCounts();
+    ClearSearchFlag();
+    ForceFirstPage();
+    _currFusionMode = false;
+    if (engine::UISprite* back = craftModeBack.Get()) back->SetAlpha(0.0f);
+    MarkUIDirty();
+    ResetPaperBurnAnimation();
+    SetButtonText(btnOnHero.Get(), GetUIString(TextHeroButton));
+}
+
+void PanelWeapon::OnPanelDirty() {
+    if (engine::GameObject* mode = btnCraft.Get())
+        if (auto* button = mode->GetComponent<ButtonHandler>()) button->setEnable(Unlocked(FunctionStateManager::FUNCTION_TYPE_MARK));
+    const std::vector<std::string> words = CardScreenSearch::Words(SearchText());
+    const std::uint32_t mask = WeaponMask();
+    _currList.clear();
+    for (const SingleWeapon& weapon : ManagerWeapon::Instance().GetItems()) {
+        if (!CardScreenSearch::WeaponListed(weapon, mask, words)) continue;
+        const bool listed = _currFusionMode ? weapon.isFusible() && weapon.Count() < 1 : weapon.Count() >= 1;
+        if (listed) _currList.push_back(weapon.ID());
+    }
+    ApplyPaging(static_cast<int>(_currList.size()), static_cast<int>(Cards().size()));
+
+    ManagerWeapon& weapons = ManagerWeapon::Instance();
+    const int support = weapons.SupportWeaponID();
+    if (WeaponSmallHandler* rent = btnRent.Get()) {
+        rent->SetActive(support >= 1);
+        if (support >= 1) rent->SetInfo(support, true);
+    }
+    // Only a support weapon the server does not hold yet goes out: a redraw
+    // for every filter click would otherwise repeat the same command.
+    if (support >= 1) weapons.SendSupportWeapon();
+    ShowCounts();
+    Show(dropRent, Unlocked(FunctionStateManager::FUNCTION_TYPE_RENT_WEAPON));
+}
+
+void PanelWeapon::FillCards(int page) {
+    const int chips = Chips();
+    const auto& made = Cards();
+    const std::size_t perPage = made.size();
+    for (std::size_t k = 0; k < perPage; ++k) {
+        WeaponCardHandler* card = made[k].Get();
+        if (!card) continue;
+        const std::size_t entry = static_cast<std::size_t>(std::max(page, 0)) * perPage + k;
+        const SingleWeapon* weapon = entry < _currList.size() ? ManagerWeapon::Instance().GetItem(_currList[entry]) : nullptr;
+        card->GetGameObject().SetActive(weapon != nullptr);
+        if (!weapon) continue;
+        if (weapon->Count() < 1) {
+            const bool enough = weapon->isFusible() && chips >= weapon->Fusion();
+            card->SetInfo(weapon->ID(), -1, enough ? EnumWeaponDisplayMode::Enabled : EnumWeaponDisplayMode::Disabled,
+                          eShowType::EQUIP);
+        } else {
+            card->SetInfo(weapon->ID(), weapon->Count(), EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
+        }
+    }
+}
+
+std::string PanelWeapon::ModeTitle(bool special) const { return GetUIString(special ? TextFusionTitle : TextTitle); }
+
+std::string PanelWeapon::ModeLabel(bool special) const { return GetUIString(special ? TextFusionOn : TextFusionOff); }
+
+engine::GameObject* PanelWeapon::CloneCard(std::size_t i, engine::Transform& parent) {
+    const WeaponCardHandler* source = i < cards_.size() ? cards_[i].Get() : nullptr;
+    engine::GameObject* clone = source ? MakeClone(CardPart, parent) : nullptr;
+    if (!clone) return nullptr;
+    if (auto* look = clone->GetComponent<WeaponCardHandler>()) {
+        look->SetInfo(source->GetWeaponID(), source->GetWeaponCount(), source->GetDisplayMode(), eShowType::EQUIP);
+        // A flying clone is only a picture: nothing of it can be touched.
+        look->SetEnabled(false);
+    }
+    return clone;
+}
+
+void PanelWeapon::OnDropRent(engine::GameObject& dragged) {
+    const WeaponSmallHandler* icon = nullptr;
+    for (std::size_t i = 0; i < dragged.GetTransform().ChildCount() && !icon; ++i)
+        icon = dragged.GetTransform().GetChild(i)->GetGameObject().GetComponent<WeaponSmallHandler>();
+    if (!icon) return;
+    ManagerWeapon& weapons = ManagerWeapon::Instance();
+    const SingleWeapon* weapon = weapons.GetItem(icon->GetWeaponID());
+    if (!weapon || weapon->Count() == 0) return;
+    // Sent at once: the equip screens never send it, and the next login's
+    // player state would otherwise bring the old weapon back.
+    weapons.ChooseSupportWeapon(weapon->ID());
+    Play(seWeaponRent);
+    MarkUIDirty();
+}
+
+void PanelWeapon::OpenDetail(int id, eShowType type, int count) {
+    PanelManager* panels = PanelManager::Instance();
+    if (!panels || panels->PanelIsActive(ShowWeaponPram::PanelName)) return;
+    ShowWeaponPram pram;
+    pram.ItemId = id;
+    pram.ItemType = eShowItemType::WEAPON;
+    pram.ShowType = type;
+    pram.count = count;
+    panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
+}
+
+void PanelWeapon::OnClickRent() {
+    const int support = ManagerWeapon::Instance().SupportWeaponID();
+    if (support == 0) {
+        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(TextNoSupportWeapon), "");
+        return;
+    }
+    if (support >= 1) OpenDetail(support, eShowType::INFO, 1);
+}
+
+void PanelWeapon::OnHero() {
+    SceneBase* scene = CurrentScene();
+    if (!scene) return;
+    PanelHeroParm parm;
+    parm.PanelHeroMode = PanelHeroParm::ePanelHeroMode::HeroEquip;
+    scene->SwitchSubScene("hero", parm, false, true);
+}
+
+void PanelWeapon::OnBack() { BackToLastPage(); }
+
+void PanelWeapon::onPanelTutorial(const std::vector<int>& parm) {
+    if (parm.empty()) return;
+    if (parm[0] == 1) {
+        SelectWithoutCallback(3);
+        ForceFirstPage();
+    } else if (parm[0] == 2) {
+        if (_currList.empty()) return;
+        const SingleWeapon* first = ManagerWeapon::Instance().GetItem(_currList.front());
+        if (first && first->ID() > 0) OpenDetail(first->ID(), eShowType::EQUIP, first->Count());
+    }
+}
+
+} // namespace game

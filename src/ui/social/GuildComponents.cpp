@@ -1,0 +1,113 @@
+#include "ui/social/GuildComponents.h"
+
+#include "engine/core/Transform.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/TemplateReferences.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/framework/QxScrollView.h"
+#include "ui/framework/UISwitch.h"
+#include "ui/items/HeroHandler.h"
+#include "ui/items/WyVipMark.h"
+#include "ui/social/GuildHandler.h"
+#include "ui/social/GuildMemberHandler.h"
+#include "ui/social/PanelGuild.h"
+#include "ui/social/RankNum.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+
+using json = nlohmann::json;
+namespace values = engine::TemplateValues;
+
+// The fields are named as in the templates.
+#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, row.field)
+#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, row.field)
+#define TACTICS_OBJECTS(field) values::ObjectRefs(p, #field, x, row.field)
+#define TACTICS_COMPONENTS(field) values::ComponentRefs(p, #field, x, row.field)
+
+void ReadGuildHandler(GuildHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(Rank);
+    TACTICS_COMPONENT(lbRankChange);
+    TACTICS_COMPONENT(spRankChange);
+    TACTICS_COMPONENT(gridRank);
+    TACTICS_COMPONENT(spHero);
+    TACTICS_COMPONENT(lbGuildName);
+    TACTICS_COMPONENT(lbPower);
+    TACTICS_COMPONENT(lbMember);
+    TACTICS_OBJECT(btnAdd);
+    TACTICS_OBJECT(tf);
+    TACTICS_OBJECTS(tf1v1Rank);
+    TACTICS_OBJECT(block);
+}
+
+void ReadGuildMemberHandler(GuildMemberHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(playerIcon);
+    TACTICS_COMPONENT(lbPlayerStatus);
+    TACTICS_COMPONENT(lbMasterCount);
+    TACTICS_OBJECTS(tfRank);
+    TACTICS_COMPONENT(Rank);
+    TACTICS_COMPONENT(gpWyVip);
+    TACTICS_COMPONENT(lbPoint1);
+    TACTICS_COMPONENT(lbPoint2);
+    TACTICS_COMPONENT(lbJob);
+    TACTICS_OBJECT(btnAdd);
+    TACTICS_OBJECT(btnAgree);
+    TACTICS_OBJECT(btnDelete);
+}
+
+void ReadPanelGuild(PanelGuild& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(btnMember);
+    TACTICS_OBJECT(btnGuild);
+    TACTICS_OBJECT(btnMemberSprite);
+    TACTICS_OBJECT(btnGuildSprite);
+    TACTICS_COMPONENT(lbJoinCount);
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(btnHome);
+    TACTICS_OBJECT(btnMagnifier);
+    TACTICS_OBJECT(fxMagnifier);
+    TACTICS_OBJECT(btnFirstTutorial);
+    TACTICS_OBJECT(PageChat);
+    TACTICS_OBJECT(PageConfig);
+    TACTICS_OBJECT(PageCreate);
+    TACTICS_OBJECT(PageList);
+    TACTICS_OBJECT(PageStatus);
+    TACTICS_OBJECT(PageSearch);
+    TACTICS_COMPONENT(svGuild);
+    TACTICS_COMPONENT(lbNoMsgTip);
+    TACTICS_COMPONENT(InputName_Search);
+    TACTICS_OBJECT(InputNameBlock_Search);
+    TACTICS_COMPONENT(InputNumDown_Search);
+    TACTICS_COMPONENT(InputNumUp_Search);
+    TACTICS_COMPONENT(InputPower_Search);
+    TACTICS_COMPONENTS(Group_btnAdd_Search);
+    TACTICS_COMPONENTS(Group_btnRank_Search);
+    TACTICS_OBJECT(btnSearch);
+    TACTICS_OBJECT(btnSearchBack);
+}
+
+#undef TACTICS_OBJECT
+#undef TACTICS_COMPONENT
+#undef TACTICS_OBJECTS
+#undef TACTICS_COMPONENTS
+
+} // namespace
+
+void RegisterGuildComponents(engine::ComponentRegistry& registry)
+{
+    if (registry.Has("GuildHandler"))
+        return;
+    registry.Register<GuildHandler>("GuildHandler", ReadGuildHandler);
+    registry.Register<GuildMemberHandler>("GuildMemberHandler", ReadGuildMemberHandler);
+    registry.Register<PanelGuild>("PanelGuild", ReadPanelGuild);
+}
+
+} // namespace game

@@ -1,0 +1,159 @@
+// The development server's ranking of the profile screen: the sample
+// player's "topRank" section, messages 301 and 300 on the rank-list request
+// and a ranked player's full profile (384) on simple command 6.
+#include "devserver/DevProfile.h"
+#include "devserver/DevServerLogic.h"
+#include "DevTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+constexpr const char* Sample = R"({"profile": {"playerID": 10001},
+  "topRank": {"own": {"playerID": 10001, "position": 44},
+    "players": [
+      {"playerID": 10101, "name": "Vesna", "skin": 10, "rankScore": 119, "rankWins": 80, "masterCount": 3,
+       "lastPosition": 2, "guild": "Owls", "freeWins": 30, "seasonHigh": 119, "topHeroes": [[1, 40], [5, 25]],
+       "freeHero": 1},
+      {"playerID": 10102, "name": "Oskar", "skin": 20, "rankScore": 110}]}})";
+
+void Put32(Bytes& out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void PutText(Bytes& out, const std::string& text)
+{
+    out.push_back(static_cast<std::uint8_t>(text.size()));
+    out.push_back(0);
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+Bytes RankEntry(std::uint32_t position, std::uint32_t id, const std::string& name, std::uint32_t skin,
+                std::uint8_t score, std::uint32_t wins, std::uint32_t masters, std::uint32_t last,
+                const std::string& guild)
+{
+    Bytes out;
+    Put32(out, position);
+    Put32(out, id);
+    PutText(out, name);
+    Put32(out, skin);
+    out.push_back(score);
+    Put32(out, wins);
+    Put32(out, masters);
+    Put32(out, last);
+    Put32(out, 0);
+    PutText(out, "");
+    PutText(out, guild);
+    return out;
+}
+
+DevProfile Loaded(const char* text)
+{
+    DevProfile profile;
+    std::string error;
+    EXPECT_TRUE(profile.Load(nlohmann::json::parse(text), error)) << error;
+    return profile;
+}
+
+TEST(DevProfileTest, TheRankingListsTheSectionsPlayersInOrderAndTheOwnPositionAfterIt)
+{
+    const DevProfile profile = Loaded(Sample);
+    ASSERT_EQ(profile.Count(), 2u);
+    const std::vector<Bytes> messages = profile.RankMessages(10001);
+    ASSERT_EQ(messages.size(), 2u);
+    Bytes range{0x2D, 0x01, 1, 2};
+    const Bytes first = RankEntry(0, 10101, "Vesna", 10, 119, 80, 3, 2, "Owls");
+    const Bytes second = RankEntry(1, 10102, "Oskar", 20, 110, 0, 0, 0, "");
+    range.insert(range.end(), first.begin(), first.end());
+    range.insert(range.end(), second.begin(), second.end());
+    EXPECT_EQ(messages[0], range);
+    Bytes own{0x2C, 0x01, 1};
+    Put32(own, 10001);
+    Put32(own, 44);
+    EXPECT_EQ(messages[1], own);
+    // A player the section places nowhere hears the ranking alone.
+    EXPECT_EQ(profile.RankMessages(10009).size(), 1u);
+}
+
+TEST(DevProfileTest, ARankedPlayersProfileCarriesItsStatisticsAndTopHeroes)
+{
+    const DevProfile profile = Loaded(Sample);
+    const auto vesna = profile.ProfileOf(10101);
+    ASSERT_TRUE(vesna.has_value());
+    Bytes expected{0x80, 0x01};
+    Put32(expected, 10101);
+    for (std::uint32_t value : {30u, 0u, 0u, 119u, 0u, 80u, 0u, 0u, 3u, 2u})
+        Put32(expected, value);
+    Put32(expected, 2);
+    for (std::uint32_t value : {1u, 40u, 5u, 25u})
+        Put32(expected, value);
+    Put32(expected, 1);
+    EXPECT_EQ(*vesna, expected);
+    EXPECT_FALSE(profile.ProfileOf(10001).has_value()) << "not ranked";
+    EXPECT_TRUE(Loaded(R"({"profile": {}})").RankMessages(10001).size() == 1) << "no section: an empty ranking";
+}
+
+TEST(DevProfileTest, ASectionThatIsNoneIsRefusedWithItsReasonAndTheRankingKept)
+{
+    DevProfile profile = Loaded(Sample);
+    const std::vector<std::string> bad{
+        R"({"topRank": []})",
+        R"({"topRank": {"players": [{"name": "NoId"}]}})",
+        R"({"topRank": {"players": [{"playerID": 5}]}})",
+        R"({"topRank": {"players": [{"playerID": 5, "name": "A", "rankScore": 300}]}})",
+        R"({"topRank": {"players": [{"playerID": 5, "name": "A", "topHeroes": [[1]]}]}})",
+        R"({"topRank": {"own": {"position": 3}, "players": []}})",
+    };
+    for (const std::string& text : bad) {
+        std::string error;
+        EXPECT_FALSE(profile.Load(nlohmann::json::parse(text), error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(profile.Count(), 2u) << text;
+    }
+}
+
+class DevProfileLogicTest : public ::testing::Test {
+protected:
+    DevProfileLogicTest()
+        : logic(7, [this](int session, Bytes frame) { clients[session].Take(frame); },
+                [](const std::string&) {})
+    {
+        std::string error;
+        EXPECT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;
+    }
+    std::map<int, WireClient> clients;
+    DevServerLogic logic;
+};
+
+TEST_F(DevProfileLogicTest, TheRankListRequestIsAnsweredWithTheRankingAndARankedProfileWithItsRecord)
+{
+    const int session = logic.Open();
+    WireClient& client = clients[session];
+    client.session = session;
+    client.messages.clear();
+    // 326: string-table count 0, sub-type 65, value 0.
+    ASSERT_TRUE(logic.Receive(session, client.Request({0x46, 0x01, 0x00, 0x41, 0, 0, 0, 0, 0, 0, 0})));
+    ASSERT_FALSE(client.messages.empty());
+    EXPECT_EQ(client.messages[0][0] | client.messages[0][1] << 8, 301);
+    client.messages.clear();
+    // 329 with request id 9: sub-type 6, the ranked player 10102.
+    Bytes ask{0x49, 0x81, 0x09, 0x00};
+    Put32(ask, 6);
+    Put32(ask, 10102);
+    ASSERT_TRUE(logic.Receive(session, client.Request(ask)));
+    ASSERT_EQ(client.messages.size(), 2u);
+    EXPECT_EQ(client.messages[0][0] | client.messages[0][1] << 8, 384);
+    EXPECT_EQ(client.messages[1], (Bytes{0x09, 0x00, 0x00})) << "request 9 answered 0";
+}
+
+} // namespace
+} // namespace devserver

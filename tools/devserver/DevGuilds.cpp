@@ -1,0 +1,361 @@
+#include "devserver/DevGuilds.h"
+
+#include "devserver/DevLogin.h"
+#include "devserver/DevRequest.h"
+#include "net/NetByteWriter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::json;
+using Bytes = std::vector<std::uint8_t>;
+using game::NetByteWriter;
+
+constexpr std::uint8_t SubList = 3;
+constexpr std::uint8_t SubJoin = 4;
+constexpr std::uint8_t SubSearch = 8;
+constexpr std::uint8_t SubMembers = 9;
+// Message 123's keys and message 122's parts.
+constexpr std::int32_t UpdateKey = 1;
+constexpr std::int32_t CooldownKey = 3;
+constexpr std::uint32_t DataPart = 1;
+constexpr std::uint32_t MemberPart = 2;
+constexpr std::size_t SearchNameMost = 64;
+
+void AppendText(NetByteWriter& out, const std::string& text)
+{
+    out.Append(static_cast<std::uint16_t>(text.size()));
+    out.AppendText(text);
+}
+
+template <class T>
+T Whole(const Json& entry, const char* key, T fallback)
+{
+    const auto found = entry.find(key);
+    if (found == entry.end())
+        return fallback;
+    if (!found->is_number_integer())
+        throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
+    return found->get<T>();
+}
+
+Bytes Code(std::uint8_t code) { return {code}; }
+
+// A pushed message to the asking player, answered with code 0.
+DevGuilds::Outcome Pushed(std::uint32_t player, Bytes message, std::string note)
+{
+    DevGuilds::Outcome outcome;
+    outcome.pushes.push_back({player, std::move(message)});
+    outcome.note = std::move(note);
+    outcome.fields = Code(0);
+    return outcome;
+}
+
+} // namespace
+
+std::uint32_t DevGuilds::Guild::MemberCount() const
+{
+    const auto named = std::count_if(members.begin(), members.end(),
+                                     [](const Member& member) { return member.grade != GradeApplicant; });
+    return unnamed + static_cast<std::uint32_t>(named);
+}
+
+std::uint32_t DevGuilds::Guild::ChiefID() const
+{
+    for (const Member& member : members)
+        if (member.grade == GradeChief)
+            return member.id;
+    return 0;
+}
+
+bool DevGuilds::Load(const Json& root, const DevLogin& accounts, std::string& error)
+{
+    const auto section = root.is_object() ? root.find("guilds") : root.end();
+    if (section == root.end()) {
+        *this = DevGuilds();
+        return true;
+    }
+    try {
+        DevGuilds loaded;
+        const Json& g = *section;
+        if (!g.is_object())
+            throw std::runtime_error("\"guilds\" is not an object");
+        loaded.legendSeconds_ = Whole<std::uint64_t>(g, "legendSeconds", 0);
+        auto playerOf = [&](const Json& entry, Member& member) {
+            if (const auto account = entry.find("account"); account != entry.end()) {
+                const DevLogin::Account* found = account->is_string() ? accounts.Find(account->get<std::string>()) : nullptr;
+                if (!found || found->playerId == 0)
+                    throw std::runtime_error("guild fixture player " + account->dump() + " is no account with a player");
+                member.id = found->playerId;
+                member.name = found->name;
+                return;
+            }
+            member.id = Whole<std::uint32_t>(entry, "playerID", 0);
+            member.name = entry.value("name", std::string());
+            if (member.id == 0 || member.name.empty())
+                throw std::runtime_error("a guild fixture player without an account needs playerID and name");
+        };
+        for (const Json& entry : g.value("list", Json::array())) {
+            if (!entry.is_object())
+                throw std::runtime_error("a fixture guild is not an object");
+            Guild guild;
+            guild.id = Whole<std::uint32_t>(entry, "id", 0);
+            guild.name = entry.value("name", std::string());
+            if (guild.id == 0 || guild.name.empty() || loaded.Find(guild.id))
+                throw std::runtime_error("a fixture guild needs a new id and a name");
+            guild.message = entry.value("message", std::string());
+            guild.rank = Whole<std::int32_t>(entry, "rank", 0);
+            guild.lastRank = Whole<std::int32_t>(entry, "lastRank", guild.rank);
+            guild.power = Whole<std::uint32_t>(entry, "power", 0);
+            guild.config = Whole<std::uint32_t>(entry, "config", 2);
+            guild.picture = Whole<std::uint32_t>(entry, "picture", 0);
+            guild.unnamed = Whole<std::uint32_t>(entry, "unnamedMembers", 0);
+            for (const Json& item : entry.value("members", Json::array())) {
+                if (!item.is_object())
+                    throw std::runtime_error("a member of guild " + guild.name + " is not an object");
+                Member member;
+                playerOf(item, member);
+                member.grade = Whole<std::uint8_t>(item, "grade", 3);
+                if (member.grade > GradeApplicant)
+                    throw std::runtime_error("a member of guild " + guild.name + " has a grade above 4");
+                member.power = Whole<std::uint32_t>(item, "power", 0);
+                member.hero = Whole<std::uint32_t>(item, "hero", 0);
+                member.masterCount = Whole<std::uint32_t>(item, "masterCount", 0);
+                member.devotion = Whole<std::uint32_t>(item, "devotion", 0);
+                if (loaded.GuildOf(member.id) != 0 || loaded.Applies(member.id))
+                    throw std::runtime_error("guild fixture player " + member.name + " is in two guilds");
+                guild.members.push_back(std::move(member));
+            }
+            if (guild.MemberCount() > MemberMax)
+                throw std::runtime_error("guild " + guild.name + " has more than 30 members");
+            loaded.guilds_.push_back(std::move(guild));
+        }
+        for (const Json& entry : g.value("cooldowns", Json::array())) {
+            Member player;
+            playerOf(entry, player);
+            loaded.cooldowns_[player.id] = Whole<std::uint64_t>(entry, "seconds", 0);
+        }
+        *this = std::move(loaded);
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+DevGuilds::Guild* DevGuilds::Find(std::uint32_t id)
+{
+    for (Guild& guild : guilds_)
+        if (guild.id == id)
+            return &guild;
+    return nullptr;
+}
+
+const DevGuilds::Guild* DevGuilds::Find(std::uint32_t id) const { return const_cast<DevGuilds*>(this)->Find(id); }
+
+std::uint32_t DevGuilds::GuildOf(std::uint32_t player) const
+{
+    for (const Guild& guild : guilds_)
+        for (const Member& member : guild.members)
+            if (member.id == player && member.grade != GradeApplicant)
+                return guild.id;
+    return 0;
+}
+
+bool DevGuilds::Applies(std::uint32_t player) const
+{
+    for (const Guild& guild : guilds_)
+        for (const Member& member : guild.members)
+            if (member.id == player && member.grade == GradeApplicant)
+                return true;
+    return false;
+}
+
+Bytes DevGuilds::GuildsMessage(std::uint16_t message, const std::vector<const Guild*>& guilds) const
+{
+    NetByteWriter out(64);
+    out.Append(message);
+    out.Append(static_cast<std::uint8_t>(std::min<std::size_t>(guilds.size(), 255)));
+    for (std::size_t i = 0; i < guilds.size() && i < 255; ++i) {
+        const Guild& guild = *guilds[i];
+        if (message == ListMessage)
+            out.Append(guild.rank);
+        out.Append(guild.id);
+        AppendText(out, guild.name);
+        AppendText(out, guild.message);
+        out.Append(guild.lastRank);
+        out.Append(guild.power);
+        out.Append(guild.config);
+        out.Append(guild.MemberCount());
+        out.Append(guild.picture);
+    }
+    return out.Bytes();
+}
+
+Bytes DevGuilds::DataOf(const Guild& guild, const OnlineOf& online) const
+{
+    NetByteWriter out(128);
+    out.Append(DataMessage);
+    out.Append(DataPart | MemberPart);
+    AppendText(out, guild.name);
+    AppendText(out, guild.message);
+    out.Append(guild.config);
+    out.Append(guild.rank);
+    out.Append(guild.ChiefID());
+    out.Append(guild.power);
+    out.Append(guild.picture);
+    out.Append(static_cast<std::int32_t>(guild.members.size()));
+    for (const Member& member : guild.members) {
+        AppendMember(out, member);
+        out.Append(static_cast<std::uint8_t>(online && online(member.id) ? 1 : 0));
+        out.Append(std::uint32_t{0});
+        out.Append(std::uint32_t{0});
+    }
+    return out.Bytes();
+}
+
+void DevGuilds::AppendMember(game::NetByteWriter& out, const Member& member)
+{
+    out.Append(member.id);
+    AppendText(out, member.name);
+    out.Append(member.power);
+    out.Append(member.hero);
+    out.Append(member.masterCount);
+    out.Append(member.grade);
+    out.Append(member.devotion);
+}
+
+std::vector<Bytes> DevGuilds::AtLogin(std::uint32_t player, const OnlineOf& online) const
+{
+    const std::uint32_t guildID = GuildOf(player);
+    const auto cooldown = cooldowns_.find(player);
+    const bool cooling = cooldown != cooldowns_.end() && cooldown->second > 0;
+    // A guildless player starts without a guild anyway.
+    if (guildID == 0 && !cooling)
+        return {};
+    NetByteWriter state(40);
+    state.Append(StateMessage);
+    state.Append(std::int32_t{0});
+    state.Append(static_cast<std::int32_t>(cooling ? 2 : 1));
+    state.Append(UpdateKey);
+    state.Append(std::uint8_t{0});
+    state.Append(guildID);
+    state.Append(guildID != 0 ? legendSeconds_ : std::uint64_t{0});
+    if (cooling) {
+        state.Append(CooldownKey);
+        state.Append(std::uint8_t{0});
+        state.Append(cooldown->second);
+    }
+    std::vector<Bytes> messages{state.Bytes()};
+    if (const Guild* guild = Find(guildID))
+        messages.push_back(DataOf(*guild, online));
+    return messages;
+}
+
+std::uint8_t DevGuilds::Join(std::uint32_t player, std::int32_t rankScore, std::uint32_t guildID, std::string& note)
+{
+    Guild* guild = Find(guildID);
+    if (!guild) {
+        note = "guild " + std::to_string(guildID) + " does not exist";
+        return NotExist;
+    }
+    if (const auto cooldown = cooldowns_.find(player); cooldown != cooldowns_.end() && cooldown->second > 0) {
+        note = "player " + std::to_string(player) + " waits out the guild cooldown";
+        return Cooldown;
+    }
+    if (guild->MemberCount() >= MemberMax) {
+        note = "guild " + guild->name + " is full";
+        return MemberFull;
+    }
+    const std::int32_t grade = rankScore < 120 ? std::max(rankScore, 0) / 20 : 5;
+    const std::uint64_t limit = std::uint64_t{1} << (grade + 4);
+    if ((guild->config & ConfigClose) || limit < guild->config || GuildOf(player) != 0 || Applies(player)) {
+        note = "guild " + guild->name + " refuses player " + std::to_string(player);
+        return JoinError;
+    }
+    Member applicant;
+    applicant.id = player;
+    applicant.name = "player " + std::to_string(player);
+    applicant.grade = GradeApplicant;
+    guild->members.push_back(std::move(applicant));
+    note = "player " + std::to_string(player) + " applies to guild " + guild->name;
+    return 0;
+}
+
+DevGuilds::Outcome DevGuilds::Request(std::uint32_t player, std::int32_t rankScore, std::span<const std::uint8_t> body,
+                                      const OnlineOf& online)
+{
+    Outcome outcome;
+    auto reader = ReaderOf(body);
+    std::uint8_t sub = 0;
+    auto refuse = [&outcome](const std::string& why) {
+        outcome.note = why;
+        outcome.fields = Code(Malformed);
+        return outcome;
+    };
+    if (!reader.Read(sub))
+        return refuse("guild request without its sub-command");
+    switch (sub) {
+    case SubList: {
+        std::int32_t rank = 0;
+        if (!reader.Read(rank))
+            return refuse("guild list without its rank");
+        std::vector<const Guild*> all;
+        for (const Guild& guild : guilds_)
+            all.push_back(&guild);
+        return Pushed(player, GuildsMessage(ListMessage, all), "guild list of " + std::to_string(all.size()));
+    }
+    case SubJoin: {
+        std::int32_t id = 0;
+        if (!reader.Read(id))
+            return refuse("guild join without its guild");
+        outcome.fields = Code(Join(player, rankScore, static_cast<std::uint32_t>(id), outcome.note));
+        return outcome;
+    }
+    case SubSearch: {
+        std::uint16_t length = 0;
+        std::optional<std::string> name;
+        if (reader.Read(length) && length <= SearchNameMost)
+            name = length == 0 ? std::optional<std::string>(std::string()) : reader.ReadText(length);
+        std::uint32_t fewest = 0, most = 0, power = 0;
+        std::int32_t config = 0;
+        if (!name || !reader.Read(fewest) || !reader.Read(most) || !reader.Read(power) || !reader.Read(config))
+            return refuse("guild search without its fields");
+        std::vector<const Guild*> found;
+        for (const Guild& guild : guilds_) {
+            const std::uint32_t count = guild.MemberCount();
+            if (guild.name.find(*name) != std::string::npos && count >= fewest && count <= most &&
+                guild.power >= power && (guild.config & static_cast<std::uint32_t>(config)) == static_cast<std::uint32_t>(config))
+                found.push_back(&guild);
+        }
+        return Pushed(player, GuildsMessage(SearchMessage, found), "guild search found " + std::to_string(found.size()));
+    }
+    case SubMembers: {
+        std::int32_t id = 0;
+        if (!reader.Read(id))
+            return refuse("guild member list without its guild");
+        const Guild* guild = Find(static_cast<std::uint32_t>(id));
+        if (!guild) {
+            outcome.note = "guild " + std::to_string(id) + " does not exist";
+            outcome.fields = Code(NotExist);
+            return outcome;
+        }
+        NetByteWriter out(128);
+        out.Append(MemberListMessage);
+        out.Append(static_cast<std::int32_t>(guild->members.size()));
+        for (const Member& member : guild->members)
+            AppendMember(out, member);
+        return Pushed(player, out.Bytes(), "guild " + guild->name + " members: " + std::to_string(guild->members.size()));
+    }
+    default:
+        outcome.note = "guild request " + std::to_string(sub) + " answered 0";
+        outcome.fields = Code(0);
+        return outcome;
+    }
+}
+
+} // namespace devserver
