@@ -1,7 +1,7 @@
 #pragma once
 
-// The analytics funnel of a login-screen test: every step reported, as
-// "key=value", in order.
+// The analytics of a login-screen test: every funnel step reported, as
+// "key=value", in order, and the customised events' kinds.
 
 #include "scenes/PlatformAnalytics.h"
 
@@ -18,6 +18,7 @@ public:
     void SetUserState(int) override {}
     int UserState() const override { return 0; }
     void ReportEvent(const AnalyticsEvent& event) override { reported.push_back(event.kind); }
+    // The kinds of the customised events reported, in order.
     std::vector<std::string> reported;
     std::vector<std::string> events;
 };
