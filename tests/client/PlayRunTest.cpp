@@ -185,6 +185,18 @@ TEST(PlayRunTest, AGoldPurchaseOpensThePackBoxAndAPremiumPurchaseIsSettled)
 #endif
 
 #ifdef TACTICS_DEVELOPMENT
+// The frame's weapon button opens the weapon inventory on the cards of the
+// weapons the login's weapon message gave the sample player.
+TEST(PlayRunTest, TheFramesWeaponButtonShowsTheLoginsWeaponsAsCards)
+{
+    ExpectPressedRun("dev1",
+                     "--press Panel_frame/btnCmd2 --expect Panel_weapon/name00 \"Iron Sword\" "
+                     "--expect Panel_weapon/name00 \"Warded Cloak\"",
+                     {"session 1 logged in as player 10001"}, "--expect Panel_weapon/name00 Warded Cloak: shown");
+}
+#endif
+
+#ifdef TACTICS_DEVELOPMENT
 // The README's way into a battle and back, as a player takes it: stage 3
 // entered and its question answered "Yes", the hero's preparation started,
 // then Menu, Surrender and "Yes",
