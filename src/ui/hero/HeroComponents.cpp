@@ -69,6 +69,7 @@ void ReadHeroEquip(PanelHeroEquip& panel, const json& p, TemplateContext& x) {
     TACTICS_OBJECT(InfoPage);
     TACTICS_OBJECT(Infobackground);
     TACTICS_OBJECT(TutorialPage);
+    TACTICS_COMPONENTS(btnTUT);
     TACTICS_OBJECT(AbilityPage);
     TACTICS_OBJECT(btnAbility);
     TACTICS_OBJECT(BuffPage);

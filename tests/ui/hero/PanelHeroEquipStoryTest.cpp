@@ -16,6 +16,9 @@
 #include "engine/ui/UISprite.h"
 #include "fx/components/EffectObject.h"
 #include "support/ReferenceImage.h"
+#include "ui/framework/ListRowBases.h"
+#include "ui/framework/PanelTutorial.h"
+#include "ui/framework/QxEventListener.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +77,30 @@ TEST_F(PanelHeroEquipStoryTest, ThePopUpClosesFromAnExplanationPageToTheListThen
     EXPECT_FALSE(screen->AbilityPage->ActiveSelf());
     screen->OnClosePop(*screen->BtnClosePop);
     EXPECT_FALSE(screen->InfoPage->ActiveSelf());
+}
+
+// A tutorial entry's replay button closes the pop-up onto the weapon page of
+// the Equipment face and plays that entry's tutorial.
+TEST_F(PanelHeroEquipStoryTest, ATutorialEntryOfThePopUpReplaysItsTutorialOnTheWeaponPage) {
+    Open(Pram(eheroEqMode::Skill, eEntranceMode::Story));
+    ASSERT_EQ(screen->btnTUT.size(), 2u);
+    auto* tutorial = Panels().GetPanel<PanelTutorial>("Panel_tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    screen->OnPopInfo(*screen->BtnPopInfo);
+    const TutorialHandler* entry = screen->btnTUT[1].Get();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->btnReplay.Get(), nullptr);
+    QxEventListener* replay = entry->btnReplay->GetComponent<QxEventListener>();
+    ASSERT_NE(replay, nullptr);
+    ASSERT_TRUE(replay->onClick);
+    replay->onClick(*entry->btnReplay);
+    Run(3);
+    EXPECT_FALSE(screen->InfoPage->ActiveSelf());
+    EXPECT_EQ(screen->_entranceMode, eEntranceMode::Equipment);
+    EXPECT_EQ(screen->_heroEqMode, eheroEqMode::Weapon);
+    EXPECT_TRUE(screen->gpPageEquip->ActiveSelf());
+    EXPECT_EQ(tutorial->PlayingGroup(), entry->tutorialID);
+    EXPECT_EQ(entry->tutorialID, 3) << "the weapons entry";
 }
 
 TEST_F(PanelHeroEquipStoryTest, TheViewerFadesInPlaysTheEntranceAndClosesOnTheEquipmentFace) {
@@ -154,6 +181,12 @@ TEST_F(PanelHeroEquipStoryTest, TheStoryFaceAtItsDesignSizeMatchesItsReference) 
     Run(30);
     testing_support::ExpectMatchesReferenceImage(device->ReadPixels(), testing_support::testDataDir() / "ui" / "hero_equip_story.png",
                                                  "hero_equip_story");
+    screen->OnPopInfo(*screen->BtnPopInfo);
+    Run(10);
+    testing_support::ExpectMatchesReferenceImage(device->ReadPixels(), testing_support::testDataDir() / "ui" / "hero_equip_info.png",
+                                                 "hero_equip_info");
+    screen->OnClosePop(*screen->BtnClosePop);
+    Run(2);
     screen->OnClickShowModel(*screen->btnShowSkin);
     Run(30);
     testing_support::ExpectMatchesReferenceImage(device->ReadPixels(), testing_support::testDataDir() / "ui" / "hero_equip_model.png",

@@ -18,6 +18,7 @@
 #include "scenes/ShopScreenStatics.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/framework/ListRowBases.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UIPageView.h"
@@ -171,6 +172,13 @@ void PanelHeroEquip::OnPanelAwake() {
         UIEvent(*story)->onClick = [this](engine::GameObject& b) { OnClickHeroStory(b); };
     if (engine::GameObject* info = BtnPopInfo.Get()) UIEvent(*info)->onClick = [this](engine::GameObject& b) { OnPopInfo(b); };
     if (engine::GameObject* close = BtnClosePop.Get()) UIEvent(*close)->onClick = [this](engine::GameObject& b) { OnClosePop(b); };
+    for (std::size_t i = 0; i < btnTUT.size(); ++i) {
+        const TutorialHandler* entry = btnTUT[i].Get();
+        engine::GameObject* replay = entry ? entry->btnReplay.Get() : nullptr;
+        if (!replay) continue;
+        UIEvent(*replay)->parameter = static_cast<int>(i);
+        UIEvent(*replay)->onClick = [this, i](engine::GameObject&) { OnReplayTutorial(static_cast<int>(i)); };
+    }
     if (engine::GameObject* ability = btnAbility.Get())
         UIEvent(*ability)->onClick = [this](engine::GameObject& b) { OnShowAbilityInfo(b); };
     if (engine::GameObject* buff = btnBuff.Get()) UIEvent(*buff)->onClick = [this](engine::GameObject& b) { OnShowBuffInfo(b); };

@@ -41,6 +41,7 @@ struct ShopBuyData;
 class SingleHero;
 class SingleSkin;
 class SkillListHandler;
+class TutorialHandler;
 class UIPageView;
 class WeaponSmallHandler;
 
@@ -147,6 +148,8 @@ public:
     // The info pop-up.
     engine::Ref<engine::GameObject> BtnPopInfo, BtnClosePop, InfoPage, Infobackground, TutorialPage, AbilityPage,
         btnAbility, BuffPage, btnBuff, btnBackInfoPgae;
+    // The info pop-up's tutorial entries, each with its replay button.
+    std::vector<engine::Ref<TutorialHandler>> btnTUT;
     // The model viewer.
     engine::Ref<engine::GameObject> modelRoot, btnModelBackGround, fxModelClose;
     engine::Ref<engine::Camera> fxTopCam;
@@ -221,6 +224,8 @@ public:
     void OnClickHeroStory(engine::GameObject& btn);
     void OnPopInfo(engine::GameObject& btn);
     void OnClosePop(engine::GameObject& btn);
+    // Closes the pop-up onto the weapon page and replays the entry's tutorial.
+    void OnReplayTutorial(int entry);
     void OnShowAbilityInfo(engine::GameObject& btn);
     void OnShowBuffInfo(engine::GameObject& btn);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "player/equip/ManagerHero.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/framework/ListRowBases.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/items/BuyingComponet.h"
 
@@ -81,6 +82,18 @@ void PanelHeroEquip::OnClosePop(engine::GameObject&) {
     Show(TutorialPage, true);
     Show(AbilityPage, false);
     Show(BuffPage, false);
+}
+
+void PanelHeroEquip::OnReplayTutorial(int entry) {
+    Show(InfoPage, false);
+    _heroEqMode = eheroEqMode::Weapon;
+    _entranceMode = eEntranceMode::Equipment;
+    if (BuyingComponet* price = BuyingInfo.Get()) price->SetActive(false);
+    showGroupWear(true);
+    MarkUIDirty();
+    if (entry < 0 || static_cast<std::size_t>(entry) >= btnTUT.size()) return;
+    if (TutorialHandler* handler = btnTUT[static_cast<std::size_t>(entry)].Get())
+        GetWorker() / RoutinePtr(handler->coReplayTutorial());
 }
 
 } // namespace game
