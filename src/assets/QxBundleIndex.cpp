@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 
 namespace game {
 
@@ -25,6 +27,31 @@ std::string QxBundleIndex::CheckStorage(std::string_view storage) {
     return {};
 }
 
+namespace {
+
+// A whole-number field of the record: a number out of the int range (or no
+// number) is damage, since converting it would be undefined.
+std::optional<int> IntField(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const std::uint64_t v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (value.is_number_integer()) {
+        const std::int64_t v = value.get<std::int64_t>();
+        if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (value.is_number_float()) {
+        const double v = value.get<double>();
+        if (!(v >= static_cast<double>(INT_MIN) && v <= static_cast<double>(INT_MAX))) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<QxBundleData> QxBundleIndex::Parse(std::span<const std::uint8_t> json, std::string& error) {
     nlohmann::json root = engine::ParseBoundedJson(
         std::string_view(reinterpret_cast<const char*>(json.data()), json.size()));
@@ -36,13 +63,24 @@ std::optional<QxBundleData> QxBundleIndex::Parse(std::span<const std::uint8_t> j
     try {
         for (const nlohmann::json& block : root["Bundles"]) {
             QxBundleVersion version;
-            version.Version = block.at("Version").get<int>();
+            const std::optional<int> number = IntField(block.at("Version"));
+            if (!number) {
+                error = "a bundle's version is not a whole number in range";
+                return std::nullopt;
+            }
+            version.Version = *number;
             for (const nlohmann::json& row : block.at("Assets")) {
                 QxAssetData asset;
                 asset.Name = row.at("Name").get<std::string>();
                 asset.Storage = row.at("Storage").get<std::string>();
-                asset.Flag = row.value("Flag", 0);
-                asset.Size = row.at("Size").get<int>();
+                const std::optional<int> flag = row.contains("Flag") ? IntField(row["Flag"]) : std::optional<int>(0);
+                const std::optional<int> size = IntField(row.at("Size"));
+                if (!flag || !size) {
+                    error = "row '" + asset.Name + "' has a flag or size that is not a whole number in range";
+                    return std::nullopt;
+                }
+                asset.Flag = *flag;
+                asset.Size = *size;
                 if (std::string why = CheckStorage(asset.Storage); !why.empty()) {
                     error = "row '" + asset.Name + "' has " + why;
                     return std::nullopt;
