@@ -29,6 +29,7 @@
 #include "ui/framework/UIPageView.h"
 #include "ui/framework/WidgetNeighbours.h"
 #include "ui/items/RuneListHandler.h"
+#include "ui/items/WeaponCardHandler.h"
 
 #include <glm/glm.hpp>
 
@@ -124,6 +125,28 @@ engine::GameObject* PanelCardScreen::MakeClone(const char* part, engine::Transfo
     clone->SetActive(false);
     for (auto* widget : clone->GetComponentsInChildren<engine::UIWidget>(true)) widget->SetCollider(false);
     return clone;
+}
+
+WeaponCardHandler* PanelCardScreen::ReadyWeaponCard(engine::GameObject* made) {
+    if (!made) return nullptr;
+    if (!made->GetComponent<UIDragDropWeapon>()) made->AddComponent<UIDragDropWeapon>();
+    WeaponCardHandler* card = made->GetComponent<WeaponCardHandler>();
+    if (card) card->InitClickEvent();
+    return card;
+}
+
+void PanelCardScreen::ShowAsClone(engine::GameObject& clone, const WeaponCardHandler& source) {
+    if (auto* look = clone.GetComponent<WeaponCardHandler>()) {
+        look->SetInfo(source.GetWeaponID(), source.GetWeaponCount(), source.GetDisplayMode(), eShowType::EQUIP);
+        look->SetEnabled(false);
+    }
+}
+
+void PanelCardScreen::ShowAsClone(engine::GameObject& clone, const RuneListHandler& source) {
+    if (auto* look = clone.GetComponent<RuneListHandler>()) {
+        look->SetRuneID(source.RuneID(), source.RuneCount(), EnumRuneDisplayMode::Normal, eShowType::EQUIP);
+        look->SetEnabled(false);
+    }
 }
 
 SceneBase* PanelCardScreen::CurrentScene() {

@@ -27,6 +27,7 @@ namespace game {
 
 class ItemFilter;
 class RuneListHandler;
+class WeaponCardHandler;
 class SceneBase;
 class QXUIPlaysound;
 class UIPageView;
@@ -159,6 +160,14 @@ protected:
     // A clone of a card for the fly-out: the part under `parent`, hidden,
     // and nothing of it touchable.
     static engine::GameObject* MakeClone(const char* part, engine::Transform& parent);
+    // A weapon card copy `made` by MakeCards, readied for a weapon screen:
+    // it is picked up and dropped (on the slots, the rent slot) and a tap
+    // opens its detail. Null for a missing copy.
+    static WeaponCardHandler* ReadyWeaponCard(engine::GameObject* made);
+    // A clone shows the card or rune it stands for, at normal display, and
+    // takes no touch: it is only a picture.
+    static void ShowAsClone(engine::GameObject& clone, const WeaponCardHandler& source);
+    static void ShowAsClone(engine::GameObject& clone, const RuneListHandler& source);
     // The inventories' back button: to the page remembered, else home.
     static void BackToLastPage();
     static SceneBase* CurrentScene();

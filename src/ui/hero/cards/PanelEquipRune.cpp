@@ -242,10 +242,7 @@ engine::GameObject* PanelEquipRune::CloneCard(std::size_t i, engine::Transform& 
     if (!clone) return nullptr;
     const engine::Transform& from = source->GetTransform();
     clone->GetTransform().SetLocalPose(from.LocalPosition(), from.LocalRotation(), from.LocalScale());
-    if (auto* look = clone->GetComponent<RuneListHandler>()) {
-        look->SetRuneID(source->RuneID(), source->RuneCount(), EnumRuneDisplayMode::Normal, eShowType::EQUIP);
-        look->SetEnabled(false);
-    }
+    ShowAsClone(*clone, *source);
     return clone;
 }
 

@@ -87,12 +87,7 @@ SingleEquipWeapon* PanelEquipWeapon::Page() const {
 const std::vector<engine::Ref<WeaponCardHandler>>& PanelEquipWeapon::Cards() {
     if (cardsMade_) return cards_;
     cardsMade_ = true;
-    for (engine::GameObject* made : MakeCards(CardPart, rootsBtnCard, "card")) {
-        WeaponCardHandler* card = made ? made->GetComponent<WeaponCardHandler>() : nullptr;
-        if (made && !made->GetComponent<UIDragDropWeapon>()) made->AddComponent<UIDragDropWeapon>();
-        if (card) card->InitClickEvent();
-        cards_.emplace_back(card);
-    }
+    for (engine::GameObject* made : MakeCards(CardPart, rootsBtnCard, "card")) cards_.emplace_back(ReadyWeaponCard(made));
     return cards_;
 }
 
@@ -251,10 +246,7 @@ engine::GameObject* PanelEquipWeapon::CloneCard(std::size_t i, engine::Transform
     // The clone keeps the card's local values under the fly-out layer.
     const engine::Transform& from = source->GetTransform();
     clone->GetTransform().SetLocalPose(from.LocalPosition(), from.LocalRotation(), from.LocalScale());
-    if (auto* look = clone->GetComponent<WeaponCardHandler>()) {
-        look->SetInfo(source->GetWeaponID(), source->GetWeaponCount(), source->GetDisplayMode(), eShowType::EQUIP);
-        look->SetEnabled(false);
-    }
+    ShowAsClone(*clone, *source);
     return clone;
 }
 

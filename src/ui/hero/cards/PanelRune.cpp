@@ -165,10 +165,7 @@ engine::GameObject* PanelRune::CloneCard(std::size_t i, engine::Transform& paren
     engine::GameObject* clone = source && holder ? MakeClone(ItemPart, parent) : nullptr;
     if (!clone) return nullptr;
     clone->GetTransform().SetLocalPosition(holder->GetTransform().LocalPosition());
-    if (auto* look = clone->GetComponent<RuneListHandler>()) {
-        look->SetRuneID(source->RuneID(), source->RuneCount(), EnumRuneDisplayMode::Normal, eShowType::EQUIP);
-        look->SetEnabled(false);
-    }
+    ShowAsClone(*clone, *source);
     return clone;
 }
 

@@ -56,13 +56,8 @@ std::vector<std::string> PanelWeapon::MissingParts() const {
 const std::vector<engine::Ref<WeaponCardHandler>>& PanelWeapon::Cards() {
     if (cardsMade_) return cards_;
     cardsMade_ = true;
-    for (engine::GameObject* made : MakeCards(CardPart, rootsBtnCard, "card")) {
-        WeaponCardHandler* card = made ? made->GetComponent<WeaponCardHandler>() : nullptr;
-        // Cards are picked up and dropped on the rent slot.
-        if (made && !made->GetComponent<UIDragDropWeapon>()) made->AddComponent<UIDragDropWeapon>();
-        if (card) card->InitClickEvent();
-        cards_.emplace_back(card);
-    }
+    // Cards are picked up and dropped on the rent slot.
+    for (engine::GameObject* made : MakeCards(CardPart, rootsBtnCard, "card")) cards_.emplace_back(ReadyWeaponCard(made));
     return cards_;
 }
 
@@ -161,11 +156,7 @@ engine::GameObject* PanelWeapon::CloneCard(std::size_t i, engine::Transform& par
     const WeaponCardHandler* source = i < cards_.size() ? cards_[i].Get() : nullptr;
     engine::GameObject* clone = source ? MakeClone(CardPart, parent) : nullptr;
     if (!clone) return nullptr;
-    if (auto* look = clone->GetComponent<WeaponCardHandler>()) {
-        look->SetInfo(source->GetWeaponID(), source->GetWeaponCount(), source->GetDisplayMode(), eShowType::EQUIP);
-        // A flying clone is only a picture: nothing of it can be touched.
-        look->SetEnabled(false);
-    }
+    ShowAsClone(*clone, *source);
     return clone;
 }
 
