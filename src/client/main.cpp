@@ -158,6 +158,7 @@ void PrintUsage(std::FILE* to) {
                "                           label OBJECT of panel PANEL shows TEXT (may repeat)\n"
                "  --voice-echo IN.wav OUT.wav  talk IN.wav to --server and save the echo\n"
 #endif
+               "  KEY=VALUE,...            a desktop game hall's launch arguments (ID, Key, PROCPARA)\n"
                "  --help                   this list\n",
                to);
 }
@@ -276,6 +277,9 @@ bool Parse(int argc, char** argv, Options& options) {
             options.voiceIn = argv[++i];
             options.voiceOut = argv[++i];
 #endif
+        } else if (!arg.empty() && arg.front() != '-' && arg.find('=') != std::string_view::npos) {
+            // A desktop game hall's launch arguments ("ID=...,Key=...,PROCPARA=..."),
+            // read by its connector.
         } else {
             std::fprintf(stderr, "client: unknown flag or missing value: %s\n", argv[i]);
             PrintUsage(stderr);

@@ -1,5 +1,7 @@
 #include "engine/platform/PlatformClassBridge.h"
 
+#include "engine/core/GameObject.h"
+
 #include <map>
 
 namespace engine {
@@ -45,6 +47,20 @@ std::shared_ptr<PlatformObject> PlatformClassBridge::CallObject(PlatformObject& 
     auto object = Expect<std::shared_ptr<PlatformObject>>(target.Call(method, args), method, "an object");
     if (!object) throw PlatformBridgeError("platform method " + std::string(method) + " returned no object");
     return object;
+}
+
+bool PlatformClassBridge::SendObjectMessage(std::string_view objectName, std::string_view method, const std::string& argument) {
+    // A name with a path separator would reach into another object's children.
+    if (objectName.empty() || objectName.find('/') != std::string_view::npos) return false;
+    GameObject* object = GameObject::Find(objectName);
+    if (object == nullptr) return false;
+    bool taken = false;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        Component* component = object->ComponentAt(i);
+        auto* receiver = dynamic_cast<ObjectMessageReceiver*>(component);
+        if (receiver != nullptr && component->Enabled() && receiver->ReceiveObjectMessage(method, argument)) taken = true;
+    }
+    return taken;
 }
 
 } // namespace engine

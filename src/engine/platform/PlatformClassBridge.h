@@ -32,6 +32,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A component that takes the messages the platform sends back to its scene
+// object: a platform class answers by naming an object and a method, with one
+// text argument.
+class ObjectMessageReceiver {
+public:
+    virtual ~ObjectMessageReceiver() = default;
+    // False when the component has no method of that name.
+    virtual bool ReceiveObjectMessage(std::string_view method, const std::string& argument) = 0;
+};
+
 // The bridge to the phone platform's classes, found by their full names.
 // Nothing is registered on a desktop; tests register their own objects.
 class PlatformClassBridge {
@@ -49,6 +59,11 @@ public:
     static std::int32_t CallInt(PlatformObject& target, std::string_view method, const std::vector<PlatformArg>& args = {});
     static std::shared_ptr<PlatformObject> CallObject(PlatformObject& target, std::string_view method,
                                                       const std::vector<PlatformArg>& args = {});
+
+    // A message back from the platform (main thread): the first active scene
+    // object of that name hands it to each of its enabled receivers. False
+    // when there is no such object or none of them has the method.
+    static bool SendObjectMessage(std::string_view objectName, std::string_view method, const std::string& argument);
 };
 
 } // namespace engine

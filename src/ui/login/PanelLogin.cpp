@@ -25,6 +25,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/core/Engine.h"
+#include "player/platform/QXWyGameMobile.h"
 #include "player/profile/StageManager.h"
 #include "scenes/AudioManager.h"
 #include "scenes/QXOrvoGamePlugin.h"
@@ -326,6 +328,36 @@ Task PanelLogin::coOrvoGameLogin(int type) {
                                                    "SDK_VERIFY_S");
     SceneGlobal::SetLoginState(eLoginState::Account);
     QXPlugin::Instance()->LoginOrvoGame(accessToken, args);
+}
+
+Task PanelLogin::coWyGameMobileLogin() {
+    QXWyGameMobile& connector = *QXWyGameMobile::Instance();
+    co_yield RoutinePtr(connector.coConnectWyGameMobile());
+    if (!connector.isInit()) {
+        Log::Warn("QXWyGameMobile not init !!!!");
+        co_return;
+    }
+    if (!connector.resLoginData()) {
+        Log::Warn("LoginData is NULL!!!");
+        co_return;
+    }
+    const ResponseLoginData data = *connector.resLoginData();
+    QXPlugin::Args args = CommonArgs();
+    args.emplace_back("openkey", data.openkey);
+    SceneGlobal::SetLoginState(eLoginState::Account);
+    QXPlugin::Instance()->LoginWyGame(data.openid, args);
+}
+
+void PanelLogin::cbConnectWyGame(int reply, int errorCode) {
+    if (reply == 0) return;
+    Log::Warn("無法與遊戲大廳建立連線, 請從大廳重啟遊戲... ");
+    GetWorker() + RoutinePtr(coGameQuit());
+}
+
+Task PanelLogin::coGameQuit() {
+    auto box = SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(62), std::string());
+    co_yield box;
+    if (engine::Engine::Exists()) engine::Engine::Current().Quit();
 }
 
 void PanelLogin::OpenGIDPage() {

@@ -173,6 +173,14 @@ public:
     // The platform's sign-in: type 1 with the platform account, 0 as the
     // platform's guest.
     Task coOrvoGameLogin(int type);
+    // The mobile game hall's sign-in: the hall's openid and openkey become a
+    // game-hall login at the account binder. No control starts it.
+    Task coWyGameMobileLogin();
+    // The desktop game hall's connect result, in the shape of
+    // QXWyGame::cbConnectEvent: any reply but 0 tells the player to start the
+    // game from the hall again, then quits.
+    void cbConnectWyGame(int reply, int errorCode);
+    Task coGameQuit();
 
     // Shows or hides the developer's buttons: the typed account, the test
     // battle, hero, stage and replay, the social sign-in. Development builds

@@ -18,6 +18,10 @@
 #include "engine/render/Image.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/platform/PlatformClassBridge.h"
+#include "engine/platform/RunningPlatform.h"
+#include "player/platform/QXWyGameMobile.h"
+#include "support/LogCapture.h"
 #include "player/profile/StageManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "RecordedFunnel.h"
@@ -474,6 +478,116 @@ TEST_F(PanelLoginTest, TheIntroTheLanguagesAndTheLoginGroupAtTheDesignSizeMatchT
     Run(2);
     testing_support::ExpectMatchesReference(drawn.device->ReadPixels(), "login_developer");
     drawn.renderer.Detach();
+}
+
+
+// The hall's platform object on the phone: it answers 0 to every request.
+class HallPlatform final : public engine::PlatformObject {
+public:
+    engine::PlatformResult Call(std::string_view method, const std::vector<engine::PlatformArg>&) override {
+        if (method == "instance") return std::shared_ptr<engine::PlatformObject>(std::make_shared<HallPlatform>());
+        if (method.rfind("send", 0) == 0) return std::int32_t{0};
+        return {};
+    }
+};
+
+class RecordingBinder final : public IAccountBinder {
+public:
+    void TokenLogin(QXPlugin&, int tokenType, const std::string& token, const Args& args) override {
+        logins.push_back({tokenType, token, args});
+    }
+    struct Login {
+        int tokenType;
+        std::string token;
+        Args args;
+    };
+    std::vector<Login> logins;
+};
+
+// The game-hall sign-ins, which no control starts: the mobile hall's login on
+// a phone and the desktop hall's connect result.
+class PanelLoginHallTest : public PanelLoginTest {
+protected:
+    void SetUp() override {
+        PanelLoginTest::SetUp();
+        QXPlugin::InstallBinder(binder);
+        engine::RunningPlatform::Set(engine::RuntimePlatform::Android);
+        engine::PlatformClassBridge::RegisterClass(WyGameMobileAgent::ClassName, [] { return std::make_shared<HallPlatform>(); });
+        QXWyGameMobile::SetAppId("1234567890");
+    }
+    void TearDown() override {
+        QXWyGameMobile::Untouch();
+        WyGameMobileAgent::Reset();
+        Run(1);
+        engine::PlatformClassBridge::UnregisterClass(WyGameMobileAgent::ClassName);
+        engine::RunningPlatform::Set(engine::RuntimePlatform::Desktop);
+        QXWyGameMobile::SetAppId("");
+        QXPlugin::InstallBinder(nullptr);
+        QXPlugin::ResetStatics();
+        PanelLoginTest::TearDown();
+    }
+    static bool Reply(const std::string& text) {
+        return engine::PlatformClassBridge::SendObjectMessage(WyGameMobileAgent::ObjectName, "OnResponse", text);
+    }
+
+    std::shared_ptr<RecordingBinder> binder = std::make_shared<RecordingBinder>();
+};
+
+TEST_F(PanelLoginHallTest, TheMobileHallsOpenidSignsInWithItsOpenkeyAfterTheCommonArguments) {
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    QXWyGameMobile::Instance()->InitPlugin();
+    screen->GetWorker() + RoutinePtr(screen->coWyGameMobileLogin());
+    Run(1);
+    EXPECT_TRUE(binder->logins.empty());
+    ASSERT_TRUE(Reply(R"({"result": 0, "openid": "hall-7", "openkey": "hk-1", "pf": "wy"})"));
+    Run(2);
+    ASSERT_EQ(binder->logins.size(), 1u);
+    EXPECT_EQ(binder->logins[0].tokenType, 5);
+    EXPECT_EQ(binder->logins[0].token, "hall-7");
+    const auto& args = binder->logins[0].args;
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(args[0].first, "szLocLanguage");
+    EXPECT_EQ(args[1].first, "nLoginDeviceFromValue");
+    EXPECT_EQ(args[2].first, "nLoginAppVersion");
+    EXPECT_EQ(args[3], (std::pair<std::string, std::string>{"openkey", "hk-1"}));
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Account);
+}
+
+TEST_F(PanelLoginHallTest, WithoutTheConnectorsInitOrWithoutLoginDataNothingSignsIn) {
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    {
+        testing_support::LogCapture log;
+        screen->GetWorker() + RoutinePtr(screen->coWyGameMobileLogin());
+        Run(2);
+        ASSERT_FALSE(log.Lines(engine::LogType::Warning).empty());
+        EXPECT_TRUE(log.Lines(engine::LogType::Warning).back().ends_with("QXWyGameMobile not init !!!!"));
+    }
+    QXWyGameMobile::Instance()->InitPlugin();
+    engine::RunningPlatform::Set(engine::RuntimePlatform::Desktop);
+    {
+        testing_support::LogCapture log;
+        screen->GetWorker() + RoutinePtr(screen->coWyGameMobileLogin());
+        Run(2);
+        ASSERT_FALSE(log.Lines(engine::LogType::Warning).empty());
+        EXPECT_TRUE(log.Lines(engine::LogType::Warning).back().ends_with("LoginData is NULL!!!"));
+    }
+    EXPECT_TRUE(binder->logins.empty());
+    EXPECT_NE(SceneGlobal::LoginState, eLoginState::Account);
+}
+
+TEST_F(PanelLoginHallTest, AFailedDesktopHallConnectTellsThePlayerAndQuitsWhateverTheAnswer) {
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    screen->cbConnectWyGame(0, -1);
+    Run(2);
+    EXPECT_TRUE(global->boxes.empty());
+    EXPECT_FALSE(engine.IsQuitRequested());
+    screen->cbConnectWyGame(1, 10061);
+    Run(2);
+    EXPECT_EQ(global->boxes, std::vector<std::string>{GameData::GetCommonString(62)});
+    EXPECT_TRUE(engine.IsQuitRequested());
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#pragma once
+
+#define HALLPROXY_EXPORT __attribute__((visibility("default")))
