@@ -15,6 +15,8 @@ pkg_check_modules(SPEEX REQUIRED IMPORTED_TARGET speex)
 # Currency formatting of prices in the device's culture.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(LIBSECRET IMPORTED_TARGET libsecret-1)
+# The desktop's embedded web view (GTK over X11); without it no page opens.
+pkg_check_modules(WEBKIT IMPORTED_TARGET webkit2gtk-4.1 gtk+-3.0 x11)
 # The development server's content server (HTTP).
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 

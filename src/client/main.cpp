@@ -73,6 +73,9 @@
 #include "engine/platform/CrashReporter.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
+#ifdef TACTICS_HAVE_WEBKIT
+#include "engine/webkit/WebKitGtkView.h"
+#endif
 #include "engine/render/RenderSystem.h"
 #include "engine/system/Log.h"
 #include "engine/templates/TemplateLibrary.h"
@@ -321,6 +324,10 @@ int main(int argc, char** argv) {
     engine::AudioSystem::Install(engine::AudioSystem::Open({.headless = options.headless}));
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
+#ifdef TACTICS_HAVE_WEBKIT
+    // In a window, the pages open in WebKitGTK; headless there is no view.
+    if (!options.headless) engine::WebKitGtkView::InstallPlatform();
+#endif
     engine::AudioSystem::Get().Attach(engine);
 
 #ifdef TACTICS_DEVELOPMENT

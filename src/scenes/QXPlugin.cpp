@@ -56,6 +56,7 @@ void QXPlugin::RunRequest(std::shared_ptr<HttpUrlAPI> request) { requests_.push_
 
 void QXPlugin::Update() {
     if (instance_.Get() != this) return;
+    StepWebView();
     if (!requests_.empty()) {
         engine::WebRequest::StepAll();
         // A result may start another request: step a copy of the list.
@@ -81,17 +82,6 @@ void QXPlugin::InitPlugin(const std::string&, const std::string&, const std::str
 void QXPlugin::SetTestMode(bool testMode) {
     TestMode = testMode;
     DebugMsg = testMode;
-}
-
-void QXPlugin::DestroyWebView() { Log::Info("QXPlugin: no web view to close"); }
-
-void QXPlugin::RunWebViewWithInsets(const std::string& url, const engine::UIWidget* widget, const cbWebViewClose&,
-                                    const cbWebViewClose&) {
-    if (!widget) {
-        Log::Warn("QXPlugin: a web view needs a widget to sit in; {0} is not opened", url);
-        return;
-    }
-    Log::Info("QXPlugin: no web view on this platform; {0} is not opened", url);
 }
 
 void QXPlugin::SetAccbinderURL(const std::string& url) { QXPluginDefine::AddDefnie("ACC_BINDER_API_PATH", url); }

@@ -3,6 +3,8 @@
 #include "core/SingletonBase.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/ExternalUrl.h"
+#include "engine/web/WebView.h"
 #include "scenes/QXLoginAccBinder.h"
 #include "scenes/QXThirdParty_Orvo.h"
 
@@ -14,7 +16,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace engine {
 class UIWidget;
@@ -123,18 +128,53 @@ public:
     // Steps a request of the binder clients once per frame until its result.
     void RunRequest(std::shared_ptr<HttpUrlAPI> request);
     std::size_t RunningRequests() const { return requests_.size(); }
-    // Closes the open web view; this client opens none.
-    void DestroyWebView();
-    // The parameterless close handler of a web view.
+    // The embedded web view (its code is in QXPluginWebView.cpp). One view
+    // at a time, over a rectangle inset from the screen's edges; its pages
+    // close it by navigating to "close:" and open a link in the system
+    // browser with "browser:...url=ADDRESS". Closing, by the page, the
+    // screen or the window, raises OnError ("on WebView Close", no reply)
+    // and runs the opener's close callbacks once.
     using cbWebViewClose = std::function<void()>;
-    // No platform of this client has a web view yet: the pages that would
-    // show one keep their counters and buttons and open nothing.
-    static bool IsSupportWebView() { return false; }
-    // Would open a web view inset to the widget's screen rectangle; without
-    // a web view it only logs what it was asked (no handler runs), and
-    // without a widget it warns that the widget is missing.
+    // Whether a view can open: a window whose native view this build
+    // has (WebKitGTK in an X11 window). Headless, never: the pages then
+    // keep their counters and buttons and open nothing.
+    static bool IsSupportWebView();
+    // The view over the widget's screen rectangle; without a widget, a
+    // warning and nothing.
     void RunWebViewWithInsets(const std::string& url, const engine::UIWidget* widget, const cbWebViewClose& onLoadComplete,
                               const cbWebViewClose& onClosed);
+    // Without insets, a warning and nothing; else they are kept and the view opens.
+    void RunWebViewWithInsets(const std::string& url, const std::optional<engine::EdgeInsets>& insets,
+                              const cbWebViewClose& onLoadComplete, const cbWebViewClose& onClosed, bool showToolBar);
+    // Opens the view, or gives the open one the new address (its first
+    // opener's callbacks stay the only ones). Only an https address opens
+    // (a development build also takes http on the loopback host); the tool
+    // bar is not part of this platform's view.
+    void RunWebView(const std::string& url, const cbWebViewClose& onLoadComplete, const cbWebViewClose& onClosed,
+                    bool showToolBar);
+    // Runs a script in the open view's page; the callback is not used.
+    void RunWebViewWithJS(const std::string& javascript, const cbWebViewClose& onEvaJSFinished);
+    // Closes the open view as its user would; nothing without one.
+    void DestroyWebView();
+    // Applies insets to the open view at once (the kept ones stay).
+    void ForceSetWebViewInset(int orientation, const engine::EdgeInsets& inset);
+    void InitWebView() { _webViewInsets = {}; }
+    void SetShowToolBar(bool) {}
+    void SetWebViewInset(const engine::EdgeInsets&) {}
+    // A widget's screen rectangle as insets of the logical screen.
+    static engine::EdgeInsets GetInsetViewSize(const engine::UIWidget& wgWebViewObj);
+    // Insets of a rectangle given by its bottom-left and top-right screen
+    // points (bottom-left origin), rounded half to even.
+    static engine::EdgeInsets InsetsOfScreenRect(glm::vec2 bottomLeft, glm::vec2 topRight, glm::vec2 screen);
+    engine::WebView* WebViewInstance() const { return _webViewInstance.Get(); }
+    const engine::EdgeInsets& WebViewInsets() const { return _webViewInsets; }
+    // The boxes that rise over an open view: the native view would cover
+    // them and take their clicks, so it hides while one shows and comes
+    // back when they are gone.
+    static constexpr const char* WebViewCoveringPanels[] = {"Panel_Msgbox", "Panel_loading_block"};
+    // Opens an address of a page's "browser" message outside the game; the
+    // engine's opener takes http and https addresses only. Tests replace it.
+    static inline std::function<bool(std::string_view)> OpenInBrowser = &engine::ExternalUrl::Open;
 
     void LoginGuest(const Args& args = {});
     void LoginFB(const std::string& faceBookAccessToken, const Args& args = {});
@@ -162,6 +202,9 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Paused while the news page shows: its view closes (a phone leaves a
+    // native view behind the app's back otherwise).
+    void OnApplicationPause(bool paused) override;
 
 private:
     struct Answer {
@@ -170,6 +213,15 @@ private:
         std::optional<nlohmann::json> reply;
     };
     void TokenLogin(int tokenType, const std::string& token, const Args& args);
+    void InnerLoadBegin(engine::WebView& webView, const std::string& loadingUrl);
+    void InnerReceivedMessage(engine::WebView& webView, const engine::WebViewMessage& message);
+    engine::EdgeInsets OnInsetsForScreenOreitation(engine::WebView& webView, int orientation) const;
+    bool OnWebViewShouldClose(engine::WebView& webView);
+    // Takes the view component of this object, adding one with this
+    // plug-in's handlers when there is none.
+    engine::WebView& WebViewComponent();
+    // Once per frame: hides the open view under a box, shows it again after.
+    void StepWebView();
     void Queue(AccBinderApiEvent QXPlugin::*event, std::string msg, std::optional<nlohmann::json> reply);
 
     static inline int currentTokenType_ = -1;
@@ -181,6 +233,13 @@ private:
     std::unique_ptr<QXThirdParty_Orvo> thirdPartyOrvo_;
     std::vector<std::shared_ptr<HttpUrlAPI>> requests_;
     std::vector<Answer> pending_;
+    // The open view; none while closed.
+    engine::Ref<engine::WebView> _webViewInstance;
+    engine::EdgeInsets _webViewInsets;
+    std::vector<cbWebViewClose> cbClose;
+    // The opener's load-complete handler on the view's event, dropped at close.
+    engine::ListenerList<engine::WebView&, bool, const std::string&>::Id loadCompleteId_ = 0;
+    bool webViewCovered_ = false;
 };
 
 } // namespace game

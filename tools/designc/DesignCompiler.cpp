@@ -56,6 +56,36 @@ bool ReadEmptyTables(const std::filesystem::path& path, std::map<std::string, in
     return true;
 }
 
+// The base language a folder names (its first line that is neither blank nor
+// a comment); empty when the folder has no base file.
+bool ReadBaseLanguage(const std::filesystem::path& path, std::string& base, std::vector<Diagnostic>& diagnostics) {
+    base.clear();
+    std::map<std::string, int> lines;
+    if (!ReadEmptyTables(path, lines, diagnostics)) return false;
+    if (lines.empty()) return true;
+    if (lines.size() > 1) {
+        diagnostics.push_back({true, path.string() + ": names more than one base language"});
+        return false;
+    }
+    base = lines.begin()->first;
+    return true;
+}
+
+// The CSV files of a folder.
+bool CsvFilesOf(const std::filesystem::path& folder, std::vector<std::string>& fileNames,
+                std::vector<Diagnostic>& diagnostics) {
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".csv")
+            fileNames.push_back(entry.path().filename().string());
+    }
+    if (code) {
+        diagnostics.push_back({true, folder.string() + ": " + code.message()});
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -138,13 +168,31 @@ bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const 
         return false;
     }
     std::vector<std::string> fileNames;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".csv")
-            fileNames.push_back(entry.path().filename().string());
-    }
-    if (code) {
-        diagnostics.push_back({true, folder.string() + ": " + code.message()});
-        return false;
+    if (!CsvFilesOf(folder, fileNames, diagnostics)) return false;
+
+    // The base language's folder and files, when this one names one.
+    std::string baseLanguage;
+    if (!ReadBaseLanguage(folder / BaseLanguageFile, baseLanguage, diagnostics)) return false;
+    const std::filesystem::path baseFolder = baseLanguage.empty() ? std::filesystem::path() : folder.parent_path() / baseLanguage;
+    std::vector<std::string> baseFileNames;
+    std::map<std::string, int> baseEmpty;
+    if (!baseLanguage.empty()) {
+        std::string baseOfBase;
+        if (baseLanguage == language || baseLanguage.find_first_of("/\\.") != std::string::npos ||
+            !std::filesystem::is_directory(baseFolder, code)) {
+            diagnostics.push_back({true, (folder / BaseLanguageFile).string() + ": '" + baseLanguage +
+                                             "' is no other language folder beside this one"});
+            return false;
+        }
+        if (!ReadBaseLanguage(baseFolder / BaseLanguageFile, baseOfBase, diagnostics)) return false;
+        if (!baseOfBase.empty()) {
+            diagnostics.push_back({true, (folder / BaseLanguageFile).string() + ": the base language '" + baseLanguage +
+                                             "' has a base of its own"});
+            return false;
+        }
+        if (!CsvFilesOf(baseFolder, baseFileNames, diagnostics) ||
+            !ReadEmptyTables(baseFolder / EmptyTablesFile, baseEmpty, diagnostics))
+            return false;
     }
 
     struct Registry {
@@ -160,15 +208,19 @@ bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const 
     std::set<std::string> tags;
     for (const auto& registry : registries) {
         for (const auto& define : registry.manager->DesignTables()) {
-            std::map<int, std::string> parts;
+            std::map<int, std::string> parts, baseParts;
             for (const auto& name : fileNames) {
                 int part = 0;
                 if (PartOf(name, define.tagName, part)) parts[part] = name;
             }
+            for (const auto& name : baseFileNames) {
+                int part = 0;
+                if (PartOf(name, define.tagName, part)) baseParts[part] = name;
+            }
             tags.insert(define.tagName);
             const auto declared = declaredEmpty.find(define.tagName);
-            if (parts.empty()) {
-                if (declared != declaredEmpty.end()) continue;
+            if (parts.empty() && baseParts.empty()) {
+                if (declared != declaredEmpty.end() || baseEmpty.count(define.tagName)) continue;
                 diagnostics.push_back({true, (folder / (define.tagName + ".csv")).string() +
                                                  ": missing; every table needs its file, or a line in " +
                                                  EmptyTablesFile + " when it is left empty on purpose"});
@@ -176,24 +228,45 @@ bool DesignCompiler::CompileLanguage(const std::filesystem::path& folder, const 
                 continue;
             }
             if (declared != declaredEmpty.end()) {
+                const auto& has = parts.empty() ? baseParts : parts;
                 diagnostics.push_back({true, emptyList.string() + ": line " + std::to_string(declared->second) +
                                                  ": the table '" + define.tagName + "' is declared empty but has " +
-                                                 parts.begin()->second});
+                                                 (parts.empty() ? (baseFolder / has.begin()->second).string()
+                                                                : has.begin()->second)});
                 ok = false;
             }
             std::vector<AuthoringFile> files;
-            for (const auto& [part, name] : parts) {
-                used.insert(name);
-                std::ifstream stream(folder / name, std::ios::binary);
-                std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-                if (!stream && !stream.eof()) {
-                    diagnostics.push_back({true, (folder / name).string() + ": cannot be read"});
-                    ok = false;
-                    continue;
+            const auto readParts = [&](const std::filesystem::path& from, const std::map<int, std::string>& names) {
+                for (const auto& [part, name] : names) {
+                    std::ifstream stream(from / name, std::ios::binary);
+                    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+                    if (!stream && !stream.eof()) {
+                        diagnostics.push_back({true, (from / name).string() + ": cannot be read"});
+                        ok = false;
+                        continue;
+                    }
+                    files.push_back({(from / name).string(), std::move(text)});
                 }
-                files.push_back({(folder / name).string(), std::move(text)});
+            };
+            // This language's rows are the ones the game finds over the base's:
+            // the later row of an id, the first row of a table without ids
+            // (the UI strings keep the first row of a section and number).
+            if (define.autoId) {
+                readParts(folder, parts);
+                readParts(baseFolder, baseParts);
+            } else {
+                readParts(baseFolder, baseParts);
+                readParts(folder, parts);
             }
-            auto asset = TableCompiler::Compile(define, files, diagnostics);
+            for (const auto& [part, name] : parts) used.insert(name);
+            std::vector<Diagnostic> tableDiagnostics;
+            auto asset = TableCompiler::Compile(define, files, tableDiagnostics);
+            for (auto& d : tableDiagnostics) {
+                // A translated row over the base's is what a based language is for.
+                const bool overBase = !d.isError && !baseParts.empty() && d.text.rfind(folder.string(), 0) == 0 &&
+                                      d.text.find("(first at " + baseFolder.string()) != std::string::npos;
+                if (!overBase) diagnostics.push_back(std::move(d));
+            }
             if (!asset) {
                 ok = false;
                 continue;

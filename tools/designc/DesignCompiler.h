@@ -25,9 +25,18 @@ struct CompiledLanguage {
 // folder's empty-table list (EmptyTablesFile) names its tag: such a table is
 // left out, and the game finds it empty. A CSV file that belongs to no table
 // is an error.
+//
+// A language that translates only part of the data names, in its folder's
+// BaseLanguageFile, the language folder beside it that it is based on: each
+// of its tables is then compiled from the base's files and its own, its own
+// placed so that a row it gives again is the one the game finds (after the
+// base's in a table with ids, before them in one without, such as the UI
+// strings), and a table without files in either is checked against both
+// empty-table lists. A base has no base of its own.
 class DesignCompiler {
 public:
     static constexpr const char* EmptyTablesFile = "empty-tables.txt";
+    static constexpr const char* BaseLanguageFile = "base-language.txt";
 
     static bool CompileLanguage(const std::filesystem::path& folder, const std::string& language,
                                 CompiledLanguage& out, std::vector<Diagnostic>& diagnostics);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +90,51 @@ inline int Column(const std::vector<std::string>& header, const std::string& nam
 inline std::string Field(const std::vector<std::string>& fields, int at)
 {
     return at >= 0 && std::size_t(at) < fields.size() ? fields[std::size_t(at)] : std::string();
+}
+
+// One price column of a usenum.csv text, by use count ("num"): `prices[n]`
+// is the price after n uses, for the counts 0, 1, 2 ... without a gap.
+inline bool UseNumberPrices(const std::string& useNum, const std::string& column, std::vector<std::int32_t>& prices,
+                            std::string& error)
+{
+    std::istringstream lines(useNum);
+    std::vector<std::string> header;
+    if (!ReadHeader(lines, "use-number", header, error))
+        return false;
+    const int count = Column(header, "num");
+    const int price = Column(header, column);
+    if (count < 0 || price < 0) {
+        error = "the use-number table has no num or " + column + " column";
+        return false;
+    }
+    std::map<std::int32_t, std::int32_t> rows;
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line == "\r")
+            continue;
+        const std::vector<std::string> fields = Fields(line);
+        std::int32_t uses = 0, value = 0;
+        if (!Number(Field(fields, count), uses) || !Number(Field(fields, price), value)) {
+            error = "the use-number table has a row that is not a number: " + line;
+            return false;
+        }
+        rows[uses] = value;
+    }
+    prices.clear();
+    for (const auto& [uses, value] : rows)
+        if (uses == static_cast<std::int32_t>(prices.size()))
+            prices.push_back(value);
+    return true;
+}
+
+// The price after `uses` uses, clamped to 0..`mostUses` and to the table's
+// rows; 0 without a table.
+inline std::int32_t UseNumberPrice(const std::vector<std::int32_t>& prices, std::int32_t uses, int mostUses)
+{
+    if (prices.empty())
+        return 0;
+    const auto at = static_cast<std::size_t>(std::clamp(uses, 0, mostUses));
+    return at < prices.size() ? prices[at] : prices.back();
 }
 
 } // namespace devserver::csv

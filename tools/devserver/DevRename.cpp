@@ -3,9 +3,6 @@
 #include "devserver/DevCsv.h"
 #include "net/NetByteWriter.h"
 
-#include <algorithm>
-#include <sstream>
-
 namespace devserver {
 
 namespace {
@@ -42,42 +39,12 @@ bool PlainText(const std::string& text)
 
 bool DevRename::LoadPrices(const std::string& useNum, std::string& error)
 {
-    std::istringstream lines(useNum);
-    std::vector<std::string> header;
-    if (!csv::ReadHeader(lines, "use-number", header, error))
-        return false;
-    const int count = csv::Column(header, "num");
-    const int price = csv::Column(header, "v32");
-    if (count < 0 || price < 0) {
-        error = "the use-number table has no num or v32 column";
-        return false;
-    }
-    std::map<std::int32_t, std::int32_t> rows;
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line == "\r")
-            continue;
-        const std::vector<std::string> fields = csv::Fields(line);
-        std::int32_t uses = 0, gold = 0;
-        if (!csv::Number(csv::Field(fields, count), uses) || !csv::Number(csv::Field(fields, price), gold)) {
-            error = "the use-number table has a row that is not a number: " + line;
-            return false;
-        }
-        rows[uses] = gold;
-    }
-    prices_.clear();
-    for (const auto& [uses, gold] : rows)
-        if (uses == static_cast<std::int32_t>(prices_.size()))
-            prices_.push_back(gold);
-    return true;
+    return csv::UseNumberPrices(useNum, "v32", prices_, error);
 }
 
 std::int32_t DevRename::PriceOf(std::int32_t renameCount) const
 {
-    if (prices_.empty())
-        return 0;
-    const auto at = static_cast<std::size_t>(std::clamp(renameCount, 0, MostUses));
-    return at < prices_.size() ? prices_[at] : prices_.back();
+    return csv::UseNumberPrice(prices_, renameCount, MostUses);
 }
 
 DevRename::Held& DevRename::Of(std::uint32_t player, const std::string& name, std::int32_t renameCount)

@@ -230,7 +230,7 @@ bool DevServer::Start(std::string& error)
     if (!impl_->options.items.empty() &&
         (!impl_->logic.Items().Load(impl_->options.items, error) ||
          !ReadWholeFile(impl_->options.items + "/usenum.csv", "the use numbers", text, error) ||
-         !impl_->logic.Renames().LoadPrices(text, error)))
+         !impl_->logic.Renames().LoadPrices(text, error) || !impl_->logic.Energy().LoadPrices(text, error)))
         return false;
     if (!impl_->options.items.empty()) {
         std::string chests;

@@ -282,6 +282,11 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 TakeMails(session, request, {static_cast<std::uint32_t>(body.ReadOr<std::int32_t>())});
                 return;
             }
+            if (request.command == 329 && ReaderOf(request.body).ReadOr<std::uint32_t>() == DevEnergy::RefillSubType &&
+                !simpleCodes_.count(DevEnergy::RefillSubType)) {
+                OnEnergyRefill(session, request);
+                return;
+            }
             if (!OnFriendSimpleCommand(session, request) && !OnHeroCommand(session, request))
                 Acknowledge(session, request);
             return;
@@ -963,6 +968,48 @@ void DevServerLogic::OnRename(int session, const DevRequest& request)
             Send(session, DevWallet::GoldMessage(purse));
     }
     Send(session, DevRename::AnswerMessage(code));
+}
+
+void DevServerLogic::OnEnergyRefill(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    body.ReadOr<std::uint32_t>();
+    const std::int32_t clientMax = body.ReadOr<std::int32_t>();
+    auto found = sessions_.find(session);
+    if (found == sessions_.end())
+        return;
+    const nlohmann::json sample = SampleOf(session);
+    const nlohmann::json profile = sample.is_object() ? sample.value("profile", nlohmann::json::object()) : nlohmann::json::object();
+    const nlohmann::json energy = profile.is_object() ? profile.value("energy", nlohmann::json::object()) : nlohmann::json::object();
+    const auto number = [](const nlohmann::json& object, const char* key) -> std::int64_t {
+        return object.is_object() && object.contains(key) && object[key].is_number_integer() ? object[key].get<std::int64_t>() : 0;
+    };
+    DevEnergy::Held start;
+    start.energy = static_cast<std::int32_t>(number(energy, "value"));
+    start.maxEnergy = static_cast<std::int32_t>(number(energy, "max"));
+    start.secondsPerPoint = number(energy, "secondsPerPoint");
+    start.buyCount = static_cast<std::int32_t>(number(profile, "buyEnergyCount"));
+    DevEnergy::Held& held = energy_.Of(found->second.playerId, start);
+    const std::int32_t price = energy_.PriceOf(held.buyCount);
+    DevWallet::Purse& purse = PurseOf(session);
+    std::uint8_t code = DevEnergy::Refilled;
+    if (held.energy >= held.maxEnergy || clientMax != held.maxEnergy)
+        code = DevEnergy::NotNeeded;
+    else if (price > 0)
+        code = DevWallet::Spend(purse, DevWallet::GoldPrice, price);
+    Note("session " + std::to_string(session) + " energy refill for " + std::to_string(price) + " gold: answer " +
+         std::to_string(code));
+    if (code == DevEnergy::Refilled) {
+        held.energy = held.maxEnergy;
+        ++held.buyCount;
+        if (price > 0)
+            Send(session, DevWallet::GoldMessage(purse));
+        Send(session, DevEnergy::EnergyMessage(held));
+    }
+    NetByteWriter reply(3);
+    reply.Append(request.requestId);
+    reply.Append(code);
+    Send(session, reply.Bytes());
 }
 
 void DevServerLogic::AcceptName(int session, const std::string& name)

@@ -18,6 +18,7 @@
 #include "devserver/DevPayStore.h"
 #include "devserver/DevPlayerRequests.h"
 #include "devserver/DevProfile.h"
+#include "devserver/DevEnergy.h"
 #include "devserver/DevRename.h"
 #include "devserver/DevShop.h"
 #include "devserver/DevWallet.h"
@@ -218,6 +219,8 @@ public:
     DevItems& Items() { return items_; }
     // The rename prices and each player's name (request 342, string command 2).
     DevRename& Renames() { return renames_; }
+    // The energy refill's prices and each player's energy (329 sub-type 11).
+    DevEnergy& Energy() { return energy_; }
     DevChests& Chests() { return chests_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
@@ -298,6 +301,7 @@ private:
     void SendChanges(const std::vector<DevFriends::Change>& changes);
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
+    void OnEnergyRefill(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);
     // Request 64: a stage's special reward, answered from the sample's
     // progress; a bought stage (product 26) opens for the player.
@@ -368,6 +372,7 @@ private:
     DevPlayerRequests playerRequests_;
     DevItems items_;
     DevRename renames_;
+    DevEnergy energy_;
     DevProfile profile_;
     DevChests chests_;
     DevMails mails_;

@@ -28,7 +28,8 @@
 // runes.csv and usenum.csv price the item detail screen's join, break and
 // refine (requests 53, 54, DevItems), and whose chest.csv and usenum.csv
 // time and price the PvP chests (request 68, DevChests); without it those
-// are refused.
+// are refused. Its usenum.csv also prices the energy refill (329 sub-type
+// 11, DevEnergy), which is free without it.
 // --drops reads the drop table (content/design/en/drop.csv): a choice
 // (request 52) of a card of the bundle on offer is taken (DevChoice);
 // without it every choice is refused.

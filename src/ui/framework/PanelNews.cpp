@@ -13,7 +13,7 @@
 #include "scenes/VyrGlobal.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/UISwitch.h"
-#include "ui/framework/WebViewAddress.h"
+#include "scenes/WebViewAddress.h"
 #include "ui/framework/WidgetNeighbours.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
 #include "design/MonsterDataPacket.h"
+#include "design/StringDataPacket.h"
+#include "design/UiStringDataPacket.h"
 #include "engine/bundle/BundleReader.h"
 #include "support/TestSupport.h"
 
@@ -163,3 +165,61 @@ TEST(Designc, AHeroUnitNeedsAPassiveSkillAndFiveSounds) {
         EXPECT_EQ(RunDesignc(arguments) == 0, c.accepted) << c.unitRow;
     }
 }
+
+namespace {
+
+// The compiled asset of a table class, from either registry.
+std::vector<std::uint8_t> AssetOf(const designc::CompiledLanguage& compiled, const std::string& name) {
+    for (const auto* assets : {&compiled.bundleAssets, &compiled.resourceAssets})
+        for (const auto& [tableClass, bytes] : *assets)
+            if (tableClass == name) return bytes;
+    return {};
+}
+
+TEST(Designc, ABasedLanguageTakesTheBasesTablesAndItsOwnRowsAreTheOnesFound) {
+    testing_support::TempDir dir;
+    const auto en = dir.path() / "en", big5 = dir.path() / "big5";
+    WriteText(en / "_string.csv", "id,text\n1,Download\n2,Quit\n");
+    WriteText(en / "uistring.csv", "ui,no,text\n6,7,Notices\n6,8,Help\n");
+    WriteText(en / "hero.csv", "id,LocalTitle\n1,Knight\n");
+    DeclareOthersEmpty(en, {"_string", "uistring", "hero"});
+    WriteText(big5 / designc::DesignCompiler::BaseLanguageFile, "# the rest in English\nen\n");
+    WriteText(big5 / "_string.csv", "id,text\n1,\xE4\xB8\x8B\xE8\xBC\x89\n");
+    WriteText(big5 / "uistring.csv", "ui,no,text\n6,8,\xE8\xAA\xAA\xE6\x98\x8E\n");
+    designc::CompiledLanguage compiled;
+    std::vector<designc::Diagnostic> diagnostics;
+    ASSERT_TRUE(designc::DesignCompiler::CompileLanguage(big5, "big5", compiled, diagnostics));
+    for (const auto& d : diagnostics) ADD_FAILURE() << "a translated row over the base's is no warning: " << d.text;
+    EXPECT_FALSE(AssetOf(compiled, "HeroDataPacket").empty()) << "a table of the base alone";
+    std::string error;
+    auto strings = game::UiStringDataPacket::Decode(AssetOf(compiled, "UiStringDataPacket"), &error);
+    ASSERT_TRUE(strings) << error;
+    strings->Init();
+    ASSERT_NE(strings->GetString(6, 8), nullptr);
+    EXPECT_EQ(std::string(*strings->GetString(6, 8)), "\xE8\xAA\xAA\xE6\x98\x8E");
+    ASSERT_NE(strings->GetString(6, 7), nullptr);
+    EXPECT_EQ(std::string(*strings->GetString(6, 7)), "Notices");
+    auto system = game::StringDataPacket::Decode(AssetOf(compiled, "StringDataPacket"), &error);
+    ASSERT_TRUE(system) << error;
+    system->Init();
+    ASSERT_NE(system->GetData(1), nullptr);
+    EXPECT_EQ(std::string(system->GetData(1)->text), "\xE4\xB8\x8B\xE8\xBC\x89");
+    ASSERT_NE(system->GetData(2), nullptr);
+    EXPECT_EQ(std::string(system->GetData(2)->text), "Quit");
+
+    // A base that is this language, missing, outside the folder, or two of them.
+    for (const std::string bad : {"big5", "xx", "../en", "en\nko"}) {
+        WriteText(big5 / designc::DesignCompiler::BaseLanguageFile, bad + "\n");
+        diagnostics.clear();
+        EXPECT_FALSE(designc::DesignCompiler::CompileLanguage(big5, "big5", compiled, diagnostics)) << bad;
+        EXPECT_EQ(diagnostics.size(), 1u) << bad;
+    }
+    WriteText(big5 / designc::DesignCompiler::BaseLanguageFile, "en\n");
+    WriteText(en / designc::DesignCompiler::BaseLanguageFile, "big5\n");
+    diagnostics.clear();
+    EXPECT_FALSE(designc::DesignCompiler::CompileLanguage(big5, "big5", compiled, diagnostics));
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_NE(diagnostics[0].text.find("has a base of its own"), std::string::npos);
+}
+
+} // namespace

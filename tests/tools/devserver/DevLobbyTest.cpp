@@ -137,6 +137,43 @@ TEST_F(DevLobbyTest, ARenameChecksEveryRuleAndChargesTheUseNumberPriceOfTheRenam
     EXPECT_TRUE(client.messages.empty());
 }
 
+// Awaitable 329 (request id 9) of sub-type 11 with the client's maximum energy.
+Bytes EnergyRefillOf(std::uint8_t maxEnergy) { return {0x49, 0x81, 0x09, 0x00, 11, 0, 0, 0, maxEnergy, 0, 0, 0}; }
+
+TEST_F(DevLobbyTest, AnEnergyRefillFillsTheEnergyForTheUseNumberPriceOfTheRefillCount) {
+    std::string error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(SampleText(), error)) << error;
+    ASSERT_TRUE(logic.Energy().LoadPrices("id,num,v1,v2\n0,0,1,5\n1,1,1,10\n2,2,1,20\n", error)) << error;
+    EXPECT_EQ(logic.Energy().PriceOf(1), 10);
+    EXPECT_EQ(logic.Energy().PriceOf(99), 20) << "past the table, its last row";
+    WireClient& client = SignedIn("dev1");
+    DevWallet::Purse& purse = logic.Wallet().Of(10001, nlohmann::json());
+    purse.freePoints = 5;
+    // The sample's 24 of 30 energy after one refill: the second costs 10 gold.
+    ASSERT_TRUE(Send(client, EnergyRefillOf(30)));
+    EXPECT_EQ(client.messages, std::vector<Bytes>{(Bytes{0x09, 0x00, 35})}) << "too little gold: nothing taken";
+    EXPECT_EQ(purse.freePoints, 5);
+    purse.freePoints = 15;
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, EnergyRefillOf(30)));
+    ASSERT_EQ(client.messages.size(), 3u) << "gold, energy, then the answer";
+    EXPECT_EQ(client.messages[0][0] | client.messages[0][1] << 8, 111);
+    EXPECT_EQ(purse.freePoints, 5);
+    const Bytes energy{0x6E, 0x01, 0, 0, 0, 0, 2, 0, 0, 0,
+                       2, 0, 0, 0, 0, 30, 0, 30, 0, 0x68, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                       8, 0, 0, 0, 0, 2, 0, 0, 0};
+    EXPECT_EQ(client.messages[1], energy) << "full at 30, 360 s a point, none until full; two refills";
+    EXPECT_EQ(client.messages[2], (Bytes{0x09, 0x00, 0}));
+    // Full now, and a maximum the server does not hold: refused, nothing taken.
+    for (std::uint8_t max : {30, 29}) {
+        client.messages.clear();
+        ASSERT_TRUE(Send(client, EnergyRefillOf(max)));
+        EXPECT_EQ(client.messages, std::vector<Bytes>{(Bytes{0x09, 0x00, DevEnergy::NotNeeded})});
+    }
+    EXPECT_EQ(purse.freePoints, 5);
+    EXPECT_TRUE(Logged("energy refill for 20 gold: answer 34"));
+}
+
 TEST_F(DevLobbyTest, RequestThreeTwentySixIsLoggedWithItsSubTypeAndValue) {
     WireClient& client = SignedIn("dev1");
     ASSERT_TRUE(Send(client, {0x46, 0x01, 0x00, 0x52, 0, 0, 0, 0x00, 0, 0, 0}));

@@ -11,7 +11,7 @@
 #include "support/ReferenceImage.h"
 #include "ui/framework/PanelNews.h"
 #include "ui/framework/UISwitch.h"
-#include "ui/framework/WebViewAddress.h"
+#include "scenes/WebViewAddress.h"
 
 #include <algorithm>
 #include <ctime>

@@ -6,7 +6,7 @@
 #include "scenes/QXPlugin.h"
 #include "scenes/VyrGlobal.h"
 #include "ui/framework/QxEventListener.h"
-#include "ui/framework/WebViewAddress.h"
+#include "scenes/WebViewAddress.h"
 #include "ui/framework/WidgetNeighbours.h"
 
 namespace game {

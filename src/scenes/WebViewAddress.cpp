@@ -1,4 +1,4 @@
-#include "ui/framework/WebViewAddress.h"
+#include "scenes/WebViewAddress.h"
 
 #include "core/Log.h"
 #include "varnel/ServiceChannel.h"
