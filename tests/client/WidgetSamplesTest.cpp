@@ -15,6 +15,7 @@
 #include "ui/framework/UIPageView.h"
 #include "ui/framework/UISamplePanel.h"
 #include "player/commerce/CommerceApply.h"
+#include "player/commerce/ManagerDailyBonus.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/equip/ManagerRune.h"
@@ -24,6 +25,9 @@
 
 #include "scenes/lobby/LobbyScreens.h"
 #include "ui/shop/PanelChoiceCards.h"
+#include "ui/shop/PanelDailyBonus.h"
+#include "core/ClientPrefs.h"
+#include "player/profile/FunctionStateManager.h"
 #include "ui/shop/PanelUnlockItem.h"
 #include "ui/shop/PanelShopCash.h"
 #include "battle/skills/PayRebornServices.h"
@@ -309,8 +313,8 @@ TEST(RewardScreensTest, TheLotteryBoardMatchesItsReference) {
     run.Frames(240);
     ASSERT_TRUE(run.show.Shown());
     // The weapon and rune cards need the catalogues of the loaded design data.
-    game::ManagerWeapon::Instance().Init();
-    game::ManagerRune::Instance().Init();
+    game::ManagerWeapon::Instance().Reload();
+    game::ManagerRune::Instance().Reload();
     game::PanelBase* panel = game::PanelManager::Instance()->GetPanel("Panel_lottery");
     ASSERT_NE(panel, nullptr);
     panel->MarkUIDirty();
@@ -342,6 +346,40 @@ TEST(RewardScreensTest, TheLoginBonusBoardMatchesItsReference) {
     ASSERT_TRUE(run.show.Shown());
     ExpectMatchesReference(run, "Panel_login_bonus");
     game::ManagerLoginBonusCard::Instance().SetRandomSource(nullptr);
+}
+
+// The daily bonus at its design size: the VIP daily bonus on its first page
+// with day 3 to take (selected), two days taken and the rest to come; then
+// the new-member bonus, every day in one list, its fourth day to take.
+TEST(RewardScreensTest, TheDailyBonusPageAndTheNewMemberListMatchTheirReferences) {
+    SampleRun run(game::PanelDailyBonus::PanelName);
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    game::ManagerDailyBonus& bonus = *game::ManagerDailyBonus::Instance();
+    bonus.DailyBounsList.clear();
+    for (const auto& [group, lastDay, nextIndex] : {std::tuple{5, 3, 2}, std::tuple{1, 4, 3}}) {
+        auto state = bonus.GetDailyBouns(group, true);
+        state->LastDay = lastDay;
+        state->NextIndex = nextIndex;
+    }
+    game::FunctionStateManager::Instance().VipLevel = 1;
+    // The level was seen before: no level-up effect plays over the shot.
+    game::ClientPrefs::SetLastVipLevel(1);
+    game::PanelManager* panels = game::PanelManager::Instance();
+    auto* page = panels->GetPanel<game::PanelDailyBonus>(game::PanelDailyBonus::PanelName);
+    ASSERT_NE(page, nullptr);
+    for (const auto& [group, name] : {std::tuple{5, "PANEL_daily_bonus"}, std::tuple{1, "PANEL_daily_bonus_new_member"}}) {
+        SCOPED_TRACE(name);
+        panels->SetPanelActive(game::PanelDailyBonus::PanelName, false);
+        run.Frames(2);
+        panels->SetPanelActive(game::PanelDailyBonus::PanelName, true, group);
+        page->MarkUIDirty();
+        run.Frames(30);
+        EXPECT_EQ(page->DailyBounsGroup, group);
+        ExpectMatchesReference(run, name);
+    }
+    bonus.DailyBounsList.clear();
+    game::FunctionStateManager::Instance().VipLevel = 0;
 }
 
 } // namespace

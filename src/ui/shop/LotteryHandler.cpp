@@ -55,6 +55,7 @@ void LotteryHandler::Fill() {
         if (!ManagerWeapon::Instance().GetItem(RewardID)) return;
         if (WeaponSmallHandler* icon = _weaponHandler.Get()) {
             icon->SetInfo(RewardID, true);
+            icon->SetNameShow(false);
             icon->InitPressEvent();
         }
         // A weapon or rune card is one item, whatever the amount says.
@@ -63,8 +64,13 @@ void LotteryHandler::Fill() {
     }
     if (rune) {
         if (!ManagerRune::Instance().GetItem(RewardID)) return;
-        if (RuneListHandler* icon = _runeHandler.Get())
+        if (RuneListHandler* icon = _runeHandler.Get()) {
             icon->SetRuneID(RewardID, RewardNum, EnumRuneDisplayMode::Normal, eShowType::INFO);
+            icon->InitClickEvent();
+            // The board shows the rune's picture only; its detail tells the rest.
+            icon->SetNameShow(RuneListHandler::NameFormat::Hidden);
+            icon->SetDescriptionShow(false);
+        }
         if (engine::UILabel* count = _lbCount.Get()) count->SetText("1");
         return;
     }

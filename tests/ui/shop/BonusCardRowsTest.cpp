@@ -3,13 +3,17 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/framework/EquipmentWidgets.h"
+#include "ui/framework/QxEventListener.h"
 #include "ui/items/RuneListHandler.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/shop/LoginBonusCardHandler.h"
 #include "ui/shop/LotteryHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <any>
 
 namespace {
 
@@ -84,6 +88,28 @@ TEST_F(BonusCardRowsTest, ALotteryCardCountsWeaponsAndRunesAsOneAndGradesAmounts
     // A weapon the catalogue lacks leaves the card as it was.
     card->SetReardInfo(3, 987654, 1);
     EXPECT_EQ(card->_lbCount->Text(), "40");
+}
+
+TEST_F(BonusCardRowsTest, ALotteryRuneShowsItsPictureAloneAndATapOpensItsDetail) {
+    auto* detail = MakePanel(game::ShowWeaponPram::PanelName, {30});
+    LotteryHandler* card = MakeLotteryCard();
+    game::RuneListHandler* rune = card->_runeHandler.Get();
+    rune->runeLabelName1 = Child("name", &rune->GetGameObject())->AddComponent<engine::UILabel>();
+    rune->runeLabelName2 = Child("description", &rune->GetGameObject())->AddComponent<engine::UILabel>();
+    card->SetReardInfo(4, 1, 3);
+    EXPECT_FALSE(rune->runeLabelName1->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(rune->runeLabelName2->GetGameObject().ActiveSelf());
+    // The card stands in no panel here, so its tap handler is called as the relay would.
+    const auto& tap = game::QxEventListener::Get(*rune)->onClick;
+    ASSERT_TRUE(tap) << "the rune's tap is bound";
+    tap(rune->GetGameObject());
+    Run(2);
+    ASSERT_TRUE(detail->IsActive());
+    const auto* pram = std::any_cast<game::ShowWeaponPram>(&detail->lastValue);
+    ASSERT_NE(pram, nullptr);
+    EXPECT_EQ(pram->ItemType, game::eShowItemType::RUNE);
+    EXPECT_EQ(pram->ItemId, 1);
+    EXPECT_EQ(pram->count, 3);
 }
 
 TEST_F(BonusCardRowsTest, HidingTheHighlightTwiceFadesOnceAndShowingCompletesTheFade) {

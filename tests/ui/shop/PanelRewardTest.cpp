@@ -152,6 +152,29 @@ TEST_F(PanelRewardTest, AnEmptyStoreClosesOnATapAfterFourTenthsAndHidingReleases
     EXPECT_EQ(game::SceneServices::Global().MissionNoteLock() & int(game::eMissionNoteLock::REWARD), 0);
 }
 
+TEST_F(PanelRewardTest, AnOpeningWhileShownOnlySetsTheModeAndItsRewardsWaitForTheNextShowing) {
+    ASSERT_NE(reveal, nullptr);
+    Open({Reward(7, 0, 100), Reward(5, 0, 50)});
+    RunFor(0.8);
+    // A grant arriving while the page is up opens the reveal again.
+    Open({Reward(6, 0, 20)}, Mode::Lottery);
+    RunFor(0.2);
+    EXPECT_EQ(reveal->rewardMode, Mode::Lottery);
+    EXPECT_EQ(reveal->ShowRewardList.size(), 2u) << "the page shown is not dealt anew";
+    EXPECT_FALSE(reveal->modeLotteryGroup->ActiveSelf());
+    EXPECT_EQ(game::ManagerReward::Instance().GetRewardListAll().size(), 1u) << "the new reward waits in the store";
+    reveal->OnBack();
+    Run(2);
+    EXPECT_FALSE(Shown());
+    // The next showing, opened without a mode, takes it as an ordinary page.
+    manager->SetPanelActive(PanelReward::PanelName, true);
+    engine.Frame(0.001);
+    engine.Frame(0.001);
+    EXPECT_EQ(reveal->rewardMode, Mode::Default);
+    ASSERT_EQ(reveal->ShowRewardList.size(), 1u);
+    EXPECT_EQ(reveal->ShowRewardList.front().RewardType, 6);
+}
+
 TEST_F(PanelRewardTest, ABoughtSkinUnlocksInItsSceneAndAsksToBeWornOnlyWhenNewAndNotConverted) {
     ASSERT_NE(reveal, nullptr);
     struct Case {

@@ -73,6 +73,20 @@ TEST_F(PanelShowRewardTest, ADropBundleIsTitledByItsDropAndPlacedByItsSize) {
     EXPECT_EQ(GridAt(), glm::vec3(0.0f, 165.0f, 0.0f));
 }
 
+TEST_F(PanelShowRewardTest, CardsPastTheTwentyPositionsOfADropRowHide) {
+    ASSERT_NE(popup, nullptr);
+    // A template with more bundle cards than a drop row has positions.
+    while (popup->reward9S1.size() < 22) {
+        game::RewardItemHandler* card = MakeCard("RewardItemSmall");
+        ASSERT_NE(card, nullptr);
+        popup->reward9S1.emplace_back(card);
+    }
+    Open(27, 1005);
+    EXPECT_EQ(ShownCards(), 12);
+    for (std::size_t i = 20; i < popup->reward9S1.size(); ++i)
+        EXPECT_FALSE(popup->reward9S1[i]->GetGameObject().ActiveSelf()) << i;
+}
+
 TEST_F(PanelShowRewardTest, ASingleRewardShowsOneCardAndAHeroDropItsHero) {
     ASSERT_NE(popup, nullptr);
     Open(10, 1003);
