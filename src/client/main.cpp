@@ -16,7 +16,8 @@
 // in there as a typed account
 // through the account binder (--accbinder), and the global scene
 // takes it through the login sequence to the lobby; headless frames then
-// keep real time, as the server's answers and the ping do. --test-battle,
+// keep real time, as the server's answers and the ping do (so do they for
+// --touches with --server: touches that sign in by hand). --test-battle,
 // --battle-log, --voice-echo and --tutorial never sign in.
 // Without --account, --server is where the login screen signs a player in.
 // --accbinder is the account binder's endpoint (the development server prints
@@ -401,7 +402,8 @@ int main(int argc, char** argv) {
             if (options.frames <= 0) options.frames = 240;
             bool realTime = signIn;
 #ifdef TACTICS_DEVELOPMENT
-            realTime = realTime || voiceEcho != nullptr;
+            // Touches that sign in at a server wait on its answers as a player would.
+            realTime = realTime || voiceEcho != nullptr || (touches && !options.server.empty());
 #endif
             if (realTime) {
                 // The server answers in real time: so do the frames.

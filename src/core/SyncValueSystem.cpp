@@ -94,6 +94,14 @@ void SyncValueSystem::SetHeroEquip(int heroID, std::span<const std::uint8_t> val
         Log::Warn("hero id {0} has no synchronised equipment", heroID);
         return;
     }
+    // The value stored already is held by the server or due to be sent as it
+    // stands: storing it again writes and marks nothing (the hero screen
+    // stores its loadout on every redraw; each write is a transaction).
+    const auto stored = static_cast<std::size_t>(std::clamp(size, 0, static_cast<int>(value.size())));
+    const auto current = ClientPrefs::GetHeroEquioInfo(heroID);
+    if (current && std::equal(current->begin(), current->end(), value.begin(), value.begin() + static_cast<std::ptrdiff_t>(stored))) {
+        return;
+    }
     MarkDirty(heroID + HeroEquipStart);
     ClientPrefs::SetHeroEquipInfo(heroID, value, size);
     SaveSyncData();

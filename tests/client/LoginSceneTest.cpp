@@ -186,6 +186,55 @@ TEST_F(LoginSceneTest, ThePlatformButtonSignsInAtThePublisherThenAtTheBinderAndR
     EXPECT_FALSE(Active(Panel()->btnOrvoGame));
 }
 
+// The platform button while the publisher is in maintenance: no sign-in at
+// the publisher or the binder; the return to login with the maintenance
+// reason and its box are the publisher plug-in's.
+TEST_F(LoginSceneTest, MaintenanceStartsNoSignIn) {
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin" && QXOrvoGamePlugin::varnelInitialized(); }, 600));
+    EnterLogin();
+    publisher.service.With([](devserver::DevPublisherLogic& logic) {
+        logic.maintenance = true;
+        return 0;
+    });
+    Click(Panel()->btnOrvoGame);
+    EXPECT_TRUE(RunUntil([] { return QXOrvoGamePlugin::IsMaintenance(); }, 600));
+    RunUntil([] { return false; }, 120);
+    EXPECT_EQ(publisher.service.With([](devserver::DevPublisherLogic& logic) { return logic.Calls("signIn"); }), 0);
+    EXPECT_EQ(binder.Requests(), 0);
+    EXPECT_NE(QXOrvoGamePlugin::curOrvoState, QXOrvoGamePlugin::eOrvoPluginState::Game);
+}
+
+// A platform sign-in that fails leaves the login state as it was, so the
+// button can be pressed again; the second press signs in.
+TEST_F(LoginSceneTest, AFailedPlatformSignInKeepsTheLoginStateAndCanBePressedAgain) {
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "prelogin" && QXOrvoGamePlugin::varnelInitialized(); }, 600));
+    EnterLogin();
+    publisher.service.With([](devserver::DevPublisherLogic& logic) {
+        logic.failures["signIn"] = 500;
+        return 0;
+    });
+    Click(Panel()->btnOrvoGame);
+    ASSERT_TRUE(RunUntil([this] {
+        return publisher.service.With([](devserver::DevPublisherLogic& logic) { return logic.Calls("signIn"); }) > 0;
+    }, 600));
+    RunUntil([] { return false; }, 120);
+    EXPECT_EQ(binder.Requests(), 0);
+    EXPECT_EQ(SceneGlobal::LoginState, eLoginState::Title_Ok);
+    EXPECT_NE(QXOrvoGamePlugin::curOrvoState, QXOrvoGamePlugin::eOrvoPluginState::Game);
+    // The plug-in's box about the failure, closed as the player would.
+    auto* box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+    if (box && box->IsWaitingForAnswer() && box->_conformPageBtnYes)
+        engine::UICamera::Notify(box->_conformPageBtnYes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    ASSERT_TRUE(RunUntil([box] { return !box || !box->IsWaitingForAnswer(); }, 300));
+    RunUntil([] { return false; }, 10);
+    publisher.service.With([](devserver::DevPublisherLogic& logic) {
+        logic.failures.clear();
+        return 0;
+    });
+    Click(Panel()->btnOrvoGame);
+    EXPECT_TRUE(RunUntil([this] { return binder.Requests() > 0; }, 900)) << "pressed again, it signs in";
+}
+
 // The platform guest button's two questions, answered as the player would.
 class PlatformGuestTest : public LoginSceneTest {
 protected:

@@ -239,6 +239,19 @@ TEST_F(SyncValueSystemTest, SettingAValueMarksItAndSavesAtOnce)
     EXPECT_FALSE(SyncValueSystem::DirtyBits().GetBit(256));
 }
 
+TEST_F(SyncValueSystemTest, StoringTheStoredLoadoutAgainMarksNothing)
+{
+    SyncValueSystem::SetHeroEquip(4, ByteList{1, 2, 3}, 3);
+    // As after an exchange: the server holds the value.
+    SyncValueSystem::Reset();
+    SyncValueSystem::SetHeroEquip(4, ByteList{1, 2, 3, 9}, 3);
+    EXPECT_FALSE(SyncValueSystem::DirtyBits().GetBit(260)) << "the server holds this value";
+    SyncValueSystem::SetHeroEquip(4, ByteList{1, 2, 4}, 3);
+    EXPECT_TRUE(SyncValueSystem::DirtyBits().GetBit(260)) << "a changed value is sent";
+    EXPECT_EQ(SyncValueSystem::GetHeroEquip(4), (ByteList{1, 2, 4}));
+    EXPECT_TRUE(StoredDirtyBits().GetBit(260));
+}
+
 TEST_F(SyncValueSystemTest, ABatchStoresTheDirtyBitsOnceAtItsEnd)
 {
     const ByteList record{1, 2, 3};

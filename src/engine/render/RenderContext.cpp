@@ -115,10 +115,15 @@ std::array<std::uint8_t, 4> multiply(const std::array<std::uint8_t, 4>& c, const
 
 } // namespace
 
+RenderContext::RenderContext(glm::vec2 screenSize, RenderQueue& queue, float alpha)
+    : queue_(queue), alpha_(alpha), worldToCamera_(1.0f), orthographic_(true), tanHalf_(0.0f), halfHeight_(screenSize.y * 0.5f),
+      aspect_(screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f), left_(0.0f), top_(0.0f), width_(screenSize.x),
+      height_(screenSize.y), right_(1.0f, 0.0f, 0.0f), up_(0.0f, 1.0f, 0.0f) {}
+
 RenderContext::RenderContext(const Camera& camera, RenderQueue& queue)
-    : camera_(camera), queue_(queue), worldToCamera_(camera.WorldToCameraMatrix()), orthographic_(camera.Orthographic()),
-      tanHalf_(std::tan(glm::radians(camera.FieldOfView()) * 0.5f)), halfHeight_(camera.OrthographicSize()),
-      aspect_(camera.Aspect()) {
+    : queue_(queue), nearClip_(camera.NearClipPlane()), worldToCamera_(camera.WorldToCameraMatrix()),
+      orthographic_(camera.Orthographic()), tanHalf_(std::tan(glm::radians(camera.FieldOfView()) * 0.5f)),
+      halfHeight_(camera.OrthographicSize()), aspect_(camera.Aspect()) {
     const Rect pixels = camera.PixelRect();
     left_ = pixels.x;
     width_ = pixels.width;
@@ -133,7 +138,7 @@ float RenderContext::ViewDepth(const glm::vec3& world) const { return (worldToCa
 bool RenderContext::Project(const glm::vec3& world, glm::vec2& pixel, float& depth) const {
     const glm::vec4 view = worldToCamera_ * glm::vec4(world, 1.0f);
     depth = view.z;
-    if (!orthographic_ && view.z < camera_.NearClipPlane()) return false;
+    if (!orthographic_ && view.z < nearClip_) return false;
     const float halfHeight = orthographic_ ? halfHeight_ : view.z * tanHalf_;
     const float halfWidth = halfHeight * aspect_;
     const float vx = view.x / halfWidth * 0.5f + 0.5f;
@@ -161,6 +166,7 @@ void RenderContext::AddWithMaterial(const Material& material, const MaterialProp
                                     const Texture* texture) {
     Material::Resolved look = material.Resolve(overrides);
     if (texture) look.base.texture = texture;
+    look.color.a *= alpha_;
     if (look.mode == DrawMode::FullScreen) return;  // image-effect shaders draw no geometry
     const bool tintLike = look.mode == DrawMode::Tint || look.mode == DrawMode::Clip || look.mode == DrawMode::Liquid;
     scratch_.clear();

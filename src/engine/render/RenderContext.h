@@ -22,8 +22,12 @@ class Camera;
 class RenderContext {
 public:
     RenderContext(const Camera& camera, RenderQueue& queue);
+    // The UI pass's view of a screen `screenSize` pixels large: world x and y
+    // are pixels from the screen's centre (y up, as under a UI root), seen
+    // along +z without perspective; farther is larger z. Everything added is
+    // faded by `alpha` (a panel's).
+    RenderContext(glm::vec2 screenSize, RenderQueue& queue, float alpha = 1.0f);
 
-    const Camera& GetCamera() const { return camera_; }
     RenderQueue& Queue() { return queue_; }
 
     // Target pixel and view depth of a world point; false behind the near plane.
@@ -49,8 +53,9 @@ public:
                          const Texture* texture = nullptr);
 
 private:
-    const Camera& camera_;
     RenderQueue& queue_;
+    float nearClip_ = 0.0f;
+    float alpha_ = 1.0f;
     glm::mat4 worldToCamera_;
     bool orthographic_;
     float tanHalf_;

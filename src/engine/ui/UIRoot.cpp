@@ -1,22 +1,85 @@
 #include "engine/ui/UIRoot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIMesh.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 std::vector<UIRoot*>& Roots() {
     static std::vector<UIRoot*> roots;
     return roots;
+}
+
+// The mesh renderers below each panel of the root being gathered (a unit's
+// model on a screen): those on layers that no enabled camera draws are the
+// UI pass's. Roots are gathered and drawn one at a time on the main thread.
+struct MeshPassState {
+    // Set while a draw pass gathers (the layout's walk looks for none).
+    bool gathering = false;
+    std::uint32_t cameraLayers = 0;
+    std::unordered_map<const UIPanel*, std::vector<MeshRenderer*>> meshes;
+    RenderQueue queue;
+    void Reset() {
+        cameraLayers = 0;
+        for (const Camera* camera : Camera::AllCameras())
+            if (camera->IsActiveAndEnabled()) cameraLayers |= camera->CullingMask();
+        for (auto& [panel, list] : meshes) list.clear();
+    }
+};
+
+MeshPassState& MeshPass() {
+    static MeshPassState state;
+    return state;
+}
+
+// The screen rectangle (y down) of a panel's clip region with those of the
+// panels above it; false when it is empty.
+bool MeshClip(const UIPanel& panel, glm::vec2 screenSize, Rect& clip) {
+    float x0 = 0.0f, y0 = 0.0f, x1 = screenSize.x, y1 = screenSize.y;
+    for (const UIPanel* p = &panel; p; p = p->ParentPanel()) {
+        if (!p->Clips()) continue;
+        const std::array<glm::vec3, 4> corners = p->WorldCorners();
+        const glm::vec2 a = UIRoot::WorldToScreen(corners[1], screenSize), b = UIRoot::WorldToScreen(corners[3], screenSize);
+        x0 = std::max(x0, std::min(a.x, b.x));
+        y0 = std::max(y0, std::min(a.y, b.y));
+        x1 = std::min(x1, std::max(a.x, b.x));
+        y1 = std::min(y1, std::max(a.y, b.y));
+    }
+    clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return x1 > x0 && y1 > y0;
+}
+
+// Draws the meshes gathered below `panel` over its widgets: seen along +z
+// without perspective (world x, y are screen pixels under a root), sorted as
+// a camera sorts them (render queue, sorting order, then farther first),
+// inside the panel's clip region and faded with its alpha.
+void DrawMeshes(DrawList& list, const UIPanel& panel, glm::vec2 screenSize) {
+    MeshPassState& pass = MeshPass();
+    const auto found = pass.meshes.find(&panel);
+    if (found == pass.meshes.end() || found->second.empty()) return;
+    const float alpha = panel.FinalAlpha();
+    Rect clip;
+    if (alpha <= 0.001f || !MeshClip(panel, screenSize, clip)) return;
+    pass.queue.Clear();
+    RenderContext context(screenSize, pass.queue, alpha);
+    for (MeshRenderer* mesh : found->second) mesh->Draw(context);
+    pass.queue.Emit(list, clip);
 }
 } // namespace
 
@@ -140,6 +203,11 @@ void UIRoot::Collect(Transform& transform, int panelIndex) {
         } else if (auto* widget = dynamic_cast<UIWidget*>(component)) {
             if (widget->IsAnchored()) anchored_.push_back(widget);
             if (panelIndex >= 0) panels_[std::size_t(panelIndex)].widgets.push_back(widget);
+        } else if (panelIndex >= 0 && MeshPass().gathering) {
+            // A UI mesh widget draws its own renderer's mesh.
+            if (auto* mesh = dynamic_cast<MeshRenderer*>(component);
+                mesh && ((MeshPass().cameraLayers >> (object.Layer() & 31)) & 1u) == 0 && !object.GetComponent<UIMesh>())
+                MeshPass().meshes[panels_[std::size_t(panelIndex)].panel].push_back(mesh);
         }
     }
     for (Transform* child : transform.Children()) Collect(*child, panelIndex);
@@ -157,9 +225,12 @@ void UIRoot::UpdateLayout() {
 
 void UIRoot::Gather() {
     ApplyScale();
+    MeshPass().Reset();
     panels_.clear();
     anchored_.clear();
+    MeshPass().gathering = true;
     Collect(GetTransform(), -1);
+    MeshPass().gathering = false;
     std::stable_sort(panels_.begin(), panels_.end(),
                      [](const PanelWidgets& a, const PanelWidgets& b) { return a.panel->Depth() < b.panel->Depth(); });
     for (PanelWidgets& entry : panels_) {
@@ -197,6 +268,7 @@ void UIRoot::BuildDrawList(DrawList& list) {
     if (viewport) list.PushClip(*viewport);
     for (const PanelWidgets& entry : panels) {
         entry.panel->Draw(list, entry.widgets, screenSize_);
+        DrawMeshes(list, *entry.panel, screenSize_);
         drawOrder_.insert(drawOrder_.end(), entry.widgets.begin(), entry.widgets.end());
     }
     if (viewport) list.PopClip();

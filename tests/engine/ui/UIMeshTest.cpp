@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -114,6 +116,75 @@ TEST_F(UIMeshTest, TheRenderersMaterialTintsAndTheWidgetFadesWithItsPanel) {
 
 TEST_F(UIMeshTest, TemplatesNameIt) {
     EXPECT_TRUE(engine::ComponentRegistry::Shared().Has("UIMesh"));
+}
+
+// A mesh renderer below a panel without a UI mesh widget (a unit's model on
+// a screen): the UI pass draws it over the panel's widgets, unless a camera
+// draws its layer.
+class UIPassMeshTest : public UIMeshTest {
+protected:
+    UIPassMeshTest() {
+        if (!device) return;
+        // The band widget draws nothing here: only the model's renderer.
+        widget->SetEnabled(false);
+        meshRenderer->SetEnabled(false);
+        model = GameObject::Create("model", &root->GetTransform());
+        model->SetLayer(5);
+        modelFilter = model->AddComponent<engine::MeshFilter>();
+        modelRenderer = model->AddComponent<engine::MeshRenderer>();
+        // Red left, green right, 400 units wide around x = 0.
+        auto mesh = std::make_shared<engine::Mesh>();
+        mesh->SetVertices({{-200, -20, 0}, {-200, 20, 0}, {0, -20, 0}, {0, 20, 0}, {0, -20, 0}, {0, 20, 0}, {200, -20, 0}, {200, 20, 0}});
+        mesh->SetColors({Color(1, 0, 0, 1), Color(1, 0, 0, 1), Color(1, 0, 0, 1), Color(1, 0, 0, 1), Color(0, 1, 0, 1),
+                         Color(0, 1, 0, 1), Color(0, 1, 0, 1), Color(0, 1, 0, 1)});
+        EXPECT_TRUE(mesh->SetTriangles({0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7}));
+        modelFilter->SetSharedMesh(mesh);
+        model->GetTransform().SetLocalPosition({0, 200, 10});
+    }
+    GameObject* model = nullptr;
+    engine::MeshFilter* modelFilter = nullptr;
+    engine::MeshRenderer* modelRenderer = nullptr;
+};
+
+TEST_F(UIPassMeshTest, TheModelIsDrawnWhereItStandsUnderTheRoot) {
+    ASSERT_TRUE(device);
+    const engine::Image frame = Frame();
+    // 200 units up is 100 pixels above the centre (180, 320); the model is 200 pixels wide.
+    EXPECT_GT(frame.GetPixel(180 - 50, 220).r, 0.9f);
+    EXPECT_GT(frame.GetPixel(180 + 50, 220).g, 0.9f);
+    EXPECT_LT(frame.GetPixel(180 - 103, 220).r, 0.1f);
+    EXPECT_LT(frame.GetPixel(180, 320).r, 0.1f) << "nothing at the centre";
+}
+
+TEST_F(UIPassMeshTest, AHiddenOrFadedPanelOrADisabledRendererShowsNoModel) {
+    ASSERT_TRUE(device);
+    root->GetComponent<engine::UIPanel>()->SetAlpha(0.5f);
+    EXPECT_NEAR(Frame().GetPixel(130, 220).r, 0.5f, 0.03f) << "faded with its panel";
+    root->GetComponent<engine::UIPanel>()->SetAlpha(0.0f);
+    EXPECT_TRUE(Frame().IsUniform());
+    root->GetComponent<engine::UIPanel>()->SetAlpha(1.0f);
+    modelRenderer->SetEnabled(false);
+    EXPECT_TRUE(Frame().IsUniform());
+    modelRenderer->SetEnabled(true);
+    model->SetActive(false);
+    EXPECT_TRUE(Frame().IsUniform());
+}
+
+TEST_F(UIPassMeshTest, ALayerACameraDrawsIsLeftToTheCamera) {
+    ASSERT_TRUE(device);
+    // The camera looks along +z from far in front: it sees the model at
+    // another place and size than the UI pass, and draws it once, under the UI.
+    GameObject* eye = GameObject::Create("camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetCullingMask(1u << 5);
+    camera->SetClearFlags(engine::Camera::ClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0, 0, 0, 1));
+    eye->GetTransform().SetPosition({0, 200, -1000});
+    engine::Image frame = Frame();
+    EXPECT_LT(frame.GetPixel(180 - 95, 220).r, 0.1f) << "not drawn 200 pixels wide by the UI pass";
+    camera->SetCullingMask(1u << 0);
+    frame = Frame();
+    EXPECT_GT(frame.GetPixel(180 - 95, 220).r, 0.9f) << "another layer: the UI pass draws it";
 }
 
 } // namespace

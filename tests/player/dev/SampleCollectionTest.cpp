@@ -82,6 +82,35 @@ TEST_F(SampleCollectionTest, TheSampleBringsHeroTwoWithAFullWeaponPageAndStageTh
     EXPECT_EQ(ManagerShop::Instance().GetItemByHero(2), nullptr) << "hero 2 is owned";
 }
 
+// The functions the hero screens read: rune slot p opens with function p + 1
+// (9, 11, 12 and 13 also gate summon skills, joining, borrowing and
+// refining), 16 gates breaking. Each has a row whose lock text names its
+// level, slot levels rise with the slot, and the sample player has exactly
+// those its level reaches.
+TEST_F(SampleCollectionTest, TheSamplePlayerHasTheRuneAndItemFunctionsOfItsLevel)
+{
+    Frame();
+    ASSERT_EQ(SamplePlayer::ApplyFile(std::filesystem::path(TACTICS_SOURCE_DIR) / "content/devserver/sample-player.json"),
+              std::nullopt);
+    const FunctionStateManager& functions = FunctionStateManager::Instance();
+    const int level = PlayerGlobal::Instance()->level();
+    ASSERT_GT(level, 0);
+    int previous = 0;
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16}) {
+        const int needed = functions.GetFunctionLevel(id);
+        ASSERT_GT(needed, 0) << "function " << id << " has a row";
+        EXPECT_NE(functions.GetFunctionComment(id).find(std::to_string(needed)), std::string::npos) << id;
+        if (id <= 13) {
+            EXPECT_GE(needed, previous) << "rune slot " << id - 1 << " opens no earlier than the one before";
+            previous = needed;
+        }
+        EXPECT_EQ(functions.CheckFunctionState(id), needed <= level) << "function " << id << " at level " << level;
+        if (functions.CheckFunctionState(id)) {
+            EXPECT_TRUE(functions.CheckFunctionTutorial(id)) << "no tutorial waits for function " << id;
+        }
+    }
+}
+
 } // namespace
 } // namespace game
 

@@ -246,6 +246,27 @@ TEST_F(PanelHeroEquipBuyTest, ALockedRuneSlotIsOfferedInItsOrderWithoutAMoneyChe
     EXPECT_EQ(link.Count(331), 1) << "nothing sent";
 }
 
+TEST_F(PanelHeroEquipBuyTest, OneRuneSlotPurchaseRunsAtATime) {
+    ManagerHero::Instance().RuneSlotLimit(3963);
+    Open(eheroEqMode::Rune);
+    auto& slots = screen->btnPickRune();
+    // The first box stays open: taps on it and on another slot start nothing.
+    boxes->hold = true;
+    QxCoroutine first = screen->GetWorker().AddParalleledTask(RoutinePtr(screen->ShowEquipRune(slots[7]->GetGameObject())));
+    Pump(2);
+    EXPECT_TRUE(screen->BuyingRuneSlot());
+    for (int slot : {7, 12}) {
+        QxCoroutine again = screen->GetWorker().AddParalleledTask(RoutinePtr(screen->ShowEquipRune(slots[slot]->GetGameObject())));
+        ASSERT_TRUE(PumpUntil([&] { return again.isDone(); })) << slot;
+    }
+    EXPECT_EQ(boxes->requests.size(), 1u);
+    boxes->ReleaseHeld(MsgboxAck::Yes);
+    ASSERT_TRUE(PumpUntil([&] { return first.isDone(); }));
+    EXPECT_FALSE(screen->BuyingRuneSlot());
+    EXPECT_EQ(link.Count(331), 1) << "bought once";
+    EXPECT_EQ(link.bodies[331], Command(171, 8, HeroId, 7));
+}
+
 TEST_F(PanelHeroEquipBuyTest, ThePayBoxOfTheRunePageCoverBuysWithTheChosenCurrency) {
     Open(eheroEqMode::Rune);
     screen->SetSelectPage(1);

@@ -490,20 +490,29 @@ TEST_F(PanelShowWeaponTest, AnotherItemIsShownAtItsOwnedCount) {
     EXPECT_FALSE(screen->WeaponPage->GetGameObject().ActiveSelf());
 }
 
-// The tutorial's steps: its rune's join (a rune the sample data lacks
-// changes nothing), closing, and a refine with stones, paid at once.
+// The tutorial's steps: its rune's join (the sample's rune 302, paid with
+// crafting material on the screen, nothing sent), closing, and a refine
+// with stones, paid at once.
 TEST_F(PanelShowWeaponTest, TutorialStepsJoinItsRuneCloseAndRefine) {
     ASSERT_NE(Open(Might, eShowType::EQUIP, eShowItemType::RUNE), nullptr);
-    const int count = screen->Count(), craft = screen->m_craft;
+    const int craft = screen->m_craft;
+    const SingleRune* lesson = ManagerRune::Instance().GetItem(PanelShowWeapon::TutorialRune);
+    ASSERT_NE(lesson, nullptr);
     screen->onPanelTutorial({1});
     Run(2);
     EXPECT_EQ(screen->ItemId, PanelShowWeapon::TutorialRune);
-    EXPECT_EQ(screen->Count(), count);
-    EXPECT_EQ(screen->m_craft, craft);
-    EXPECT_FALSE(screen->isPlayingFx);
+    EXPECT_EQ(screen->Count(), 1);
+    EXPECT_EQ(screen->m_craft, craft - lesson->Fusion());
+    EXPECT_TRUE(screen->isPlayingFx);
     EXPECT_TRUE(sent.empty());
+    for (int i = 0; i < 300 && screen->isPlayingFx; ++i) Run(1);
+    ASSERT_FALSE(screen->isPlayingFx);
     screen->onPanelTutorial({2});
     Run(10);
+    ASSERT_EQ(sent.size(), 1u) << "the held join goes as the screen closes";
+    EXPECT_EQ(Command(sent[0]), 54);
+    EXPECT_EQ(Fields(sent[0]), Op(1, PanelShowWeapon::TutorialRune, 1));
+    Answer(0, {});
     EXPECT_FALSE(Active(PanelShowWeapon::PanelName));
 
     ManagerWeapon::Instance().GetItem(Dawnbreaker2)->Count(1);
@@ -512,11 +521,11 @@ TEST_F(PanelShowWeaponTest, TutorialStepsJoinItsRuneCloseAndRefine) {
     screen->onPanelTutorial({3});
     Run(2);
     EXPECT_EQ(PlayerGlobal::Instance()->UpgradeStone(), stones - GameData::GetUseNumValue(28, 0));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Fields(sent[0]), Op(3, Dawnbreaker2, 1));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Fields(sent[1]), Op(3, Dawnbreaker2, 1));
     EXPECT_TRUE(screen->isPlayingFx);
     screen->onPanelTutorial({9});
-    EXPECT_EQ(sent.size(), 1u) << "an unknown step does nothing";
+    EXPECT_EQ(sent.size(), 2u) << "an unknown step does nothing";
 }
 
 TEST_F(PanelShowWeaponTest, AUniqueWeaponsWorkingPageAtItsDesignSizeMatchesItsReference) {

@@ -11,6 +11,7 @@
 #include "battle/flow/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenComponent.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -134,6 +136,30 @@ TEST_F(PanelLoginTest, AFirstStartPlaysTheIntroWithTheLanguagesOpenAndClosesItAf
     EXPECT_EQ(screen->IntroAnimation(), nullptr) << "38 s";
     EXPECT_EQ(MusicPlays(), 1);
     EXPECT_TRUE(Shown(screen->gpLanguage)) << "the player still chooses";
+}
+
+TEST_F(PanelLoginTest, TheIntrosLinesStayHiddenUntilEachFadesInAfterItsDelay) {
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->IntroAnimation(), nullptr);
+    const auto alpha = [screen](int line) {
+        engine::Transform* found = screen->IntroAnimation()->GetTransform().Find("line" + std::to_string(line));
+        engine::UILabel* label = found ? found->GetGameObject().GetComponent<engine::UILabel>() : nullptr;
+        return label ? label->Alpha() : -1.0f;
+    };
+    // Lines fade in over 2 s from 2, 10, 18 and 26 s.
+    struct Moment {
+        float at;
+        std::array<float, 4> alphas;
+    };
+    float now = 0.0f;
+    for (const Moment& m : {Moment{1.0f, {0, 0, 0, 0}}, Moment{4.5f, {1, 0, 0, 0}}, Moment{12.5f, {1, 1, 0, 0}},
+                            Moment{20.5f, {1, 1, 1, 0}}, Moment{28.5f, {1, 1, 1, 1}}}) {
+        RunSeconds(m.at - now);
+        now = m.at;
+        for (int line = 0; line < 4; ++line)
+            EXPECT_NEAR(alpha(line), m.alphas[static_cast<std::size_t>(line)], 0.01f) << "line " << line << " at " << m.at << " s";
+    }
 }
 
 TEST_F(PanelLoginTest, ALaterStartPlaysTheMusicAtOnceWithoutIntroOrLanguages) {

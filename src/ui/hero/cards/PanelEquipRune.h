@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "core/TaskLatch.h"
 #include "ui/framework/EquipmentWidgets.h"
 #include "ui/hero/cards/PanelCardScreen.h"
 #include "ui/items/RuneEquipParm.h"
@@ -86,7 +87,7 @@ public:
     void OnClickClearAllRune();
     // Buys rune slot `idx` for money, one purchase at a time.
     Task UnlockRuneSlot(int idx);
-    bool Buying() const { return *buying_; }
+    bool Buying() const { return buying_.Busy(); }
 
     static int GetRuneAbilityTitle(std::uint32_t flag);
     static int GetRuneAbilityTooltipID(std::uint32_t flag);
@@ -121,7 +122,7 @@ private:
     int _runePageID = -1;
     int dragIdx = -1;
     bool _needReloadShowData = true;
-    std::shared_ptr<bool> buying_ = std::make_shared<bool>(false);
+    TaskLatch buying_;
     std::vector<std::int32_t> _allShowRuneList;
     std::vector<std::int32_t> _curShowRuneList;
     std::vector<engine::Ref<RuneListHandler>> items_, slots_;

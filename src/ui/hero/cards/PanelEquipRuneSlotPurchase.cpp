@@ -27,14 +27,8 @@ constexpr int TextOrder = 42, TextSlotForEveryHero = 16;
 
 Task PanelEquipRune::UnlockRuneSlot(int idx) {
     // One purchase at a time: two queued boxes answered Yes would buy twice.
-    if (*buying_) co_return;
-    // The flag is shared: the task may end after the screen.
-    const std::shared_ptr<bool> buying = buying_;
-    *buying = true;
-    struct Done {
-        std::shared_ptr<bool> flag;
-        ~Done() { *flag = false; }
-    } done{buying};
+    const std::optional<TaskLatch::Hold> buying = buying_.TryHold();
+    if (!buying) co_return;
     ManagerHero& heroes = ManagerHero::Instance();
     const auto heroText = [](int id) { return GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, id); };
     // Gold slot 1 opens after slots 9 and 10, gold slot 2 after 11 and 12.

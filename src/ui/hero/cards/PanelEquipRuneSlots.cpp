@@ -215,7 +215,7 @@ void PanelEquipRune::OnClickRune(int slot) {
         panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
         return;
     }
-    if (ManagerHero::Instance().CheckSlotLimit(slot) || *buying_) return;
+    if (ManagerHero::Instance().CheckSlotLimit(slot) || buying_.Busy()) return;
     GetWorker() + RoutinePtr(UnlockRuneSlot(slot));
 }
 

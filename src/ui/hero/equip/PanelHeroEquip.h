@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "core/TaskLatch.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "player/equip/ManagerSkill.h"
@@ -315,6 +316,8 @@ public:
     // The rune page.
     void UpdateRunePage();
     Task ShowEquipRune(engine::GameObject& btn);
+    // Whether a rune slot purchase is being asked or sent.
+    bool BuyingRuneSlot() const { return buyingRuneSlot_.Busy(); }
     void GoEquipRunePage(engine::GameObject& btn);
 
     // The weapon slots and the rune slots: element 0 is the template, the
@@ -383,6 +386,8 @@ private:
 
     int dragSerial_ = 0;
     int purchaseCode_ = -1;
+    // One rune slot purchase at a time: two boxes answered Yes would buy twice.
+    TaskLatch buyingRuneSlot_;
     // The skill a drag out of a summon slot carries.
     int dragSkillID_ = 0;
 

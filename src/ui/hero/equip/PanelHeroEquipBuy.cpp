@@ -167,6 +167,9 @@ Task PanelHeroEquip::OnClickRuneLock(engine::GameObject&) {
 }
 
 Task PanelHeroEquip::coUnlockRuneSlot(int slot) {
+    // Each tap starts a task: a tap while a purchase is asked or sent gives up.
+    const std::optional<TaskLatch::Hold> buying = buyingRuneSlot_.TryHold();
+    if (!buying) co_return;
     ManagerHero& heroes = ManagerHero::Instance();
     // The gold slots 1 and 2 open only after the normal slots before them.
     const bool inOrder = slot == 1   ? heroes.CheckSlotLimit(9) && heroes.CheckSlotLimit(10)

@@ -61,11 +61,6 @@ protected:
         rows[rows.size() - 20].vLifeSteal = 2;  // FlatSteal
         rows[rows.size() - 19].vAttackDamage = 4;  // FlatBoth
         rows[rows.size() - 19].vLifeSteal = 1;
-        RunesGameData tutorial = rows.back();
-        tutorial.id = PanelRune::TutorialRune;
-        tutorial.Flag = 0;
-        tutorial.Name = "Tutorial Glyph";
-        rows.push_back(tutorial);
         hero_testing::InstallTable<RunesDataPacket>(rows);
     }
     void SetUp() override {
@@ -232,6 +227,11 @@ TEST_F(PanelRuneTest, TheItemsFallFromTheUiGeneratorAndAreGoneOnceDown) {
 }
 
 TEST_F(PanelRuneTest, TheTutorialStepsComposeTurnThePageShowRune302AndFilterEpic) {
+    // The lessons' rune is the design data's own: an epic rune to compose.
+    const SingleRune* lesson = ManagerRune::Instance().GetItem(PanelRune::TutorialRune);
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_FALSE(lesson->isQuest());
+    EXPECT_EQ(lesson->Rarity(), 3);
     screen->onPanelTutorial({1});
     Run(2);
     EXPECT_EQ(PanelRune::RuneMode(), PanelRune::eRunePageMode::COMPOSE);
