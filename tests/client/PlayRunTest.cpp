@@ -144,7 +144,7 @@ TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted
     };
     const Run runs[] = {
         {"lobby-bonus", "--press PANEL_daily_bonus/btnTake",
-         {"request 347 (4 bytes)", "daily bonus of group 1 day 4 claimed"},
+         {"request 347 (4 bytes)", "daily bonus of group 1 day 4 claimed", "sends message 91 (", "sends message 372 ("},
          "Panel_reward: a page of 2 rewards turns over"},
         {"dev1", "--press Panel_frame/btnPopEnergy --press Panel_lottery/btnEnergy",
          {"request 349 (2 bytes)", "lottery draw of kind 1 won slot"},

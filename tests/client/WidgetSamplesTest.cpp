@@ -25,6 +25,7 @@
 
 #include "scenes/lobby/LobbyScreens.h"
 #include "ui/shop/PanelChoiceCards.h"
+#include "ui/shop/PanelReward.h"
 #include "ui/shop/PanelDailyBonus.h"
 #include "core/ClientPrefs.h"
 #include "player/profile/FunctionStateManager.h"
@@ -154,6 +155,24 @@ TEST(WidgetSamplesPagerTest, EveryPageIsDrawnAndADragTurnsThePage) {
 }
 
 
+// A reward the shop granted, waiting in the store for the reveal.
+void GrantShopReward(int type, int id, int count) {
+    game::SingleReward reward;
+    reward.RewardType = type;
+    reward.RewardID = id;
+    reward.RewardCount = count;
+    game::ManagerReward::Instance().AddReward(game::ManagerReward::TOTAL_REWARD_SHOP, reward);
+}
+
+// The reveal loaded over the pre-login screen and hidden again, for a
+// showing of its own.
+void LoadRevealHidden(SampleRun& run) {
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    game::PanelManager::Instance()->SetPanelActive("Panel_reward", false);
+    run.Frames(2);
+}
+
 // The reward screens at their design size, opened over the pre-login
 // screen as the lobby opens them: the nine-reward bundle popup, and a reveal
 // of three rewards once its cards have landed.
@@ -170,22 +189,41 @@ TEST(RewardScreensTest, TheBundlePopupAndARevealedPageMatchTheirReferences) {
         ExpectMatchesReference(run, "Panel_show_reward_bundle");
     }
     SampleRun run("Panel_reward");
-    run.Frames(240);
-    ASSERT_TRUE(run.show.Shown());
+    ASSERT_NO_FATAL_FAILURE(LoadRevealHidden(run));
     game::PanelManager* panels = game::PanelManager::Instance();
-    panels->SetPanelActive("Panel_reward", false);
-    run.Frames(2);
-    game::ManagerReward& store = game::ManagerReward::Instance();
-    for (const auto& [type, id, count] : {std::tuple{7, 0, 2500}, std::tuple{3, 5001, 1}, std::tuple{24, 5, 1}}) {
-        game::SingleReward reward;
-        reward.RewardType = type;
-        reward.RewardID = id;
-        reward.RewardCount = count;
-        store.AddReward(game::ManagerReward::TOTAL_REWARD_SHOP, reward);
-    }
+    for (const auto& [type, id, count] : {std::tuple{7, 0, 2500}, std::tuple{3, 5001, 1}, std::tuple{24, 5, 1}})
+        GrantShopReward(type, id, count);
     panels->SetPanelActive("Panel_reward", true);
     run.Frames(45);
     ExpectMatchesReference(run, "Panel_reward_page");
+}
+
+// The reveal's own scenes at their design size: a bought skin just after its
+// lock broke and its title turned (before the question to wear it), and a
+// VIP level once its name has come.
+TEST(RewardScreensTest, TheSkinUnlockAndTheVipLevelScenesMatchTheirReferences) {
+    SampleRun run("Panel_reward");
+    ASSERT_NO_FATAL_FAILURE(LoadRevealHidden(run));
+    game::PanelManager* panels = game::PanelManager::Instance();
+    // The hero card's shake draws from the look source.
+    engine::RandomSource::Shared().Seed(54);
+    // Skin 21 is hero 2's second.
+    GrantShopReward(11, 21, 1);
+    panels->SetPanelActive("Panel_reward", true, game::PanelReward::eRewardMode::UnlockSkin);
+    run.Frames(87); // 2.9 s
+    auto* reveal = panels->GetPanel<game::PanelReward>("Panel_reward");
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_TRUE(reveal->modeUnlockSkinGroup && reveal->modeUnlockSkinGroup->ActiveSelf());
+    ExpectMatchesReference(run, "Panel_reward_unlock_skin");
+    panels->SetPanelActive("Panel_reward", false);
+    run.Frames(2);
+    GrantShopReward(28, 2, 1);
+    panels->SetPanelActive("Panel_reward", true);
+    run.Frames(40);
+    ASSERT_TRUE(reveal->vipGroup && reveal->vipGroup->ActiveSelf());
+    ExpectMatchesReference(run, "Panel_reward_vip");
+    panels->SetPanelActive("Panel_reward", false);
+    game::ManagerReward::Instance().ClearRewardAll();
 }
 
 // The shop's card-pack page at its design size: the three packs of the

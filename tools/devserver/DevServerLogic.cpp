@@ -1067,8 +1067,12 @@ void DevServerLogic::OnDailyBonus(int session, const DevRequest& request)
     const std::vector<std::uint8_t> fields = dailyBonus_.Claim(sessions_[session].playerId, request.body, messages, note);
     Note("session " + std::to_string(session) + " " + note);
     // The new progress and the day's rewards come before the answer, as a server grants them.
-    for (const auto& message : messages)
+    for (const auto& message : messages) {
+        if (message.size() >= 2)
+            Note("session " + std::to_string(session) + " sends message " +
+                 std::to_string(message[0] | message[1] << 8) + " (" + std::to_string(message.size()) + " bytes)");
         Send(session, message);
+    }
     NetByteWriter reply(2 + fields.size());
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
