@@ -37,9 +37,10 @@ Entry LineOf(std::uint32_t id)
     return entry;
 }
 
-void BM_GuildChatRedrawAfterALineOf200(benchmark::State& state)
+// The chat page open on 200 lines; null (the benchmark skipped) without
+// the built resources.
+game::PanelGuild* OpenChat(engine::Engine& engine, benchmark::State& state)
 {
-    engine::Engine engine;
     engine::ResourceStore::Shared().SetRoot(TACTICS_RESOURCE_DIR);
     game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
     game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
@@ -63,8 +64,25 @@ void BM_GuildChatRedrawAfterALineOf200(benchmark::State& state)
     auto* screen = game::PanelManager::Instance()->GetPanel<game::PanelGuild>(game::PanelGuild::PanelName);
     if (!screen || screen->ChatRows().size() != 200) {
         state.SkipWithError("no guild chat with 200 rows; build the resources first");
-        return;
+        return nullptr;
     }
+    return screen;
+}
+
+void CloseChat()
+{
+    game::ManagerGuild& guild = game::ManagerGuild::Instance();
+    guild.ClearGuildChat();
+    guild.SelfGuild = nullptr;
+    guild.SelfGuildID = 0;
+}
+
+void BM_GuildChatRedrawAfterALineOf200(benchmark::State& state)
+{
+    engine::Engine engine;
+    game::PanelGuild* screen = OpenChat(engine, state);
+    if (!screen)
+        return;
     // Each pass a line comes or goes, so the list is refilled every time.
     const std::array<Entry, 1> added{LineOf(201)};
     Entry gone;
@@ -79,10 +97,22 @@ void BM_GuildChatRedrawAfterALineOf200(benchmark::State& state)
         engine.Frame(1.0 / 30.0);
         benchmark::DoNotOptimize(screen->ChatRows().size());
     }
-    guild.ClearGuildChat();
-    guild.SelfGuild = nullptr;
-    guild.SelfGuildID = 0;
+    CloseChat();
 }
 BENCHMARK(BM_GuildChatRedrawAfterALineOf200)->Unit(benchmark::kMicrosecond);
+
+// The same page's frame without a redraw: what the 200 rows cost the
+// engine's frame alone, for comparison.
+void BM_GuildChatFrameWithoutRedraw200(benchmark::State& state)
+{
+    engine::Engine engine;
+    game::PanelGuild* screen = OpenChat(engine, state);
+    if (!screen)
+        return;
+    for (auto _ : state)
+        engine.Frame(1.0 / 30.0);
+    CloseChat();
+}
+BENCHMARK(BM_GuildChatFrameWithoutRedraw200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -140,6 +140,8 @@ void GuildChatHandler::SetRowHeight(float height)
 void GuildChatHandler::ShowOnly(Part part)
 {
     Resolve();
+    // Filled anew: what it showed before no longer counts.
+    filled_.reset();
     Show(charHandler.Get(), part == Part::Text);
     Show(replayHandler.Get(), part == Part::Replay);
     Show(inviteHandler.Get(), part == Part::Invite);
@@ -256,6 +258,26 @@ std::shared_ptr<SingleGuildInvite> GuildChatHandler::GetInvite() const
     const InviteHandler* invite = inviteHandler.Get();
     return invite ? invite->GetInvite() : nullptr;
 }
+
+GuildChatHandler::Filled GuildChatHandler::FilledOf(const SingleGuildChat& line)
+{
+    Filled filled;
+    filled.chatID = line.ChatID;
+    filled.speaker = line.Speaker.dwPlayerID;
+    filled.time = line.Time;
+    filled.type = static_cast<int>(line.Type);
+    filled.rankScore = line.Speaker.Rank1v1Score();
+    filled.hero = line.Speaker.nHeroID;
+    filled.content = line.Dia.content;
+    filled.parm1 = line.parm1;
+    filled.name = line.Speaker.szName;
+    filled.replay = line.Replay.get();
+    return filled;
+}
+
+bool GuildChatHandler::Shows(const SingleGuildChat& line) const { return filled_ && *filled_ == FilledOf(line); }
+
+void GuildChatHandler::Remember(const SingleGuildChat& line) { filled_ = FilledOf(line); }
 
 engine::Component* GuildChatHandler::CloneOnto(engine::GameObject& object) const
 {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,7 @@ class ChatHandler;
 class Dialouge;
 class HeroHandler;
 class ReplayExpandableHandler;
+class SingleGuildChat;
 class SingleGuildInvite;
 class SinglePlayerBase;
 class SingleReplay;
@@ -85,6 +87,10 @@ public:
     void SetNotifyInfo(Dialouge line, const SinglePlayerBase& notify, const std::string& pram1);
     void SetInvite(const Dialouge& line, const SinglePlayerBase& speaker, std::uint32_t chatID);
     std::shared_ptr<SingleGuildInvite> GetInvite() const;
+    // Whether the row was last filled from this line as it stands now, so a
+    // refill of the list can leave it; Remember records the filling.
+    bool Shows(const SingleGuildChat& line) const;
+    void Remember(const SingleGuildChat& line);
 
     engine::GameObject& ItemObject() const override { return GetGameObject(); }
     bool IsActive() const override;
@@ -112,9 +118,21 @@ private:
     void SetRowHeight(float height);
     ReplayExpandableHandler* MakeReplayPart();
 
+    // What the row was filled from: the line's fields that it shows.
+    struct Filled {
+        std::uint32_t chatID = 0, speaker = 0, time = 0;
+        int type = -1;
+        std::int32_t rankScore = 0, hero = 0;
+        std::string content, parm1, name;
+        const SingleReplay* replay = nullptr;
+        bool operator==(const Filled&) const = default;
+    };
+    static Filled FilledOf(const SingleGuildChat& line);
+
     engine::UIWidget* outline = nullptr;
     bool isDirty_ = true;
     RowRefs clonedRefs_;
+    std::optional<Filled> filled_;
 };
 
 } // namespace game

@@ -157,6 +157,9 @@ void PanelGuild::FillChatRow(GuildChatHandler& row, int index)
     if (index < 0 || index >= static_cast<int>(lines.size()) || !lines[static_cast<std::size_t>(index)])
         return;
     const SingleGuildChat& line = *lines[static_cast<std::size_t>(index)];
+    // A row that shows this line already keeps its layout.
+    if (row.Shows(line))
+        return;
     switch (line.Type) {
     case ChatType::GUILDCHAT_TYPE_TEXT:
         row.SetChatInfo(line.Dia, line.Speaker);
@@ -172,6 +175,7 @@ void PanelGuild::FillChatRow(GuildChatHandler& row, int index)
         row.SetInvite(line.Dia, line.Speaker, line.ChatID);
         break;
     }
+    row.Remember(line);
     // The click reads the row's invitation when it comes, so a reused row
     // answers what it shows now, and nothing once it shows another kind.
     if (InviteHandler* invite = row.inviteHandler.Get())

@@ -216,6 +216,29 @@ TEST_F(GuildChatTest, OpeningScrollsToTheNewestLineOnThreeRedrawsAndEachNewLineO
     EXPECT_TRUE(list.IsBottomVisible(*Rows().back())) << "the 21st line scrolled into view";
 }
 
+TEST_F(GuildChatTest, AChangedLineShowsAtTheNextRebuildAndRowsShiftWithARemovedLine)
+{
+    Line(1, ChatType::GUILDCHAT_TYPE_TEXT, Mira, "Mira", "first");
+    Line(2, ChatType::GUILDCHAT_TYPE_TEXT, Own, "Me", "second");
+    OpenChat();
+    ManagerGuild::Instance().GetGuildChat(1)->Dia.content = "first, edited";
+    Redraw();
+    EXPECT_EQ(Rows().at(0)->charHandler->lbContent->Text(), "first") << "the same count keeps the content";
+    Line(3, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 101));
+    Redraw();
+    ASSERT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Rows()[0]->charHandler->lbContent->Text(), "first, edited");
+    ManagerGuild::Instance().RemoveGuildChat(1);
+    Redraw();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->charHandler->lbContent->Text(), "second");
+    EXPECT_EQ(At(rows[0]->charHandler->lbContent.Get()), At(rows[0]->RPos.Get(), 0, 0));
+    EXPECT_TRUE(rows[1]->inviteHandler->GetGameObject().ActiveSelf());
+    ASSERT_NE(rows[1]->GetInvite(), nullptr);
+    EXPECT_EQ(rows[1]->GetInvite()->ChatID, 3u);
+}
+
 TEST_F(GuildChatTest, SendingEmptiesTheInputOnceTheLineWentOutAndARefusedSendKeepsIt)
 {
     OpenChat();
