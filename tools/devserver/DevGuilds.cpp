@@ -33,6 +33,13 @@ constexpr std::int32_t CooldownKey = 3;
 constexpr std::uint32_t DataPart = 1;
 constexpr std::uint32_t MemberPart = 2;
 constexpr std::size_t SearchNameMost = 64;
+// The kinds of the chat's notice lines.
+constexpr std::int32_t NoticePromoted = 1;
+constexpr std::int32_t NoticeDemoted = 2;
+constexpr std::int32_t NoticeLeft = 4;
+constexpr std::int32_t NoticeRemoved = 5;
+constexpr std::int32_t NoticeSettings = 6;
+constexpr std::int32_t NoticeAccepted = 7;
 
 void AppendText(NetByteWriter& out, const std::string& text)
 {
@@ -176,6 +183,16 @@ std::uint32_t DevGuilds::GuildOf(std::uint32_t player) const
             if (member.id == player && member.grade != GradeApplicant)
                 return guild.id;
     return 0;
+}
+
+std::vector<std::uint32_t> DevGuilds::MembersOf(std::uint32_t guildID) const
+{
+    std::vector<std::uint32_t> ids;
+    if (const Guild* guild = Find(guildID))
+        for (const Member& member : guild->members)
+            if (member.grade != GradeApplicant)
+                ids.push_back(member.id);
+    return ids;
 }
 
 bool DevGuilds::Applies(std::uint32_t player) const
@@ -368,6 +385,7 @@ std::uint8_t DevGuilds::Settings(const Asker& asker, game::NetByteReader& body, 
     guild->config = static_cast<std::uint32_t>(config);
     guild->picture = static_cast<std::uint32_t>(picture);
     TellMembers(*guild, online, outcome);
+    outcome.notices.push_back({guild->id, asker.id, self->name, NoticeSettings, self->grade, {}});
     outcome.note = "guild " + guild->name + " settings changed";
     return 0;
 }
@@ -396,6 +414,10 @@ std::uint8_t DevGuilds::Leave(const Asker& asker, std::uint32_t who, const Onlin
             return PermError;
         }
     }
+    const Member* gone = MemberOf(*guild, who);
+    if (gone->grade != GradeApplicant)
+        outcome.notices.push_back({guild->id, who, gone->name, who == asker.id ? NoticeLeft : NoticeRemoved, gone->grade,
+                                   who == asker.id ? std::string() : self->name});
     std::erase_if(guild->members, [who](const Member& member) { return member.id == who; });
     outcome.pushes.push_back({who, StateOf(0)});
     outcome.note = "player " + std::to_string(who) + " leaves guild " + guild->name;
@@ -429,6 +451,8 @@ std::uint8_t DevGuilds::Grade(const Asker& asker, std::uint32_t who, std::uint8_
         for (Guild& other : guilds_)
             if (other.id != guild->id)
                 std::erase_if(other.members, [who](const Member& member) { return member.id == who; });
+    outcome.notices.push_back({guild->id, who, target->name, accepting ? NoticeAccepted : to < from ? NoticePromoted : NoticeDemoted,
+                               to, self->name});
     target->grade = to;
     if (accepting)
         outcome.pushes.push_back({who, StateOf(guild->id)});

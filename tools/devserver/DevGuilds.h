@@ -90,10 +90,21 @@ public:
         std::uint32_t to = 0;
         std::vector<std::uint8_t> message;
     };
+    // A change the guild's chat tells as a notice line: its kind (1
+    // promoted, 2 demoted, 4 left, 5 removed, 6 settings changed, 7
+    // accepted), the member it is about, the new grade and who did it.
+    struct Notice {
+        std::uint32_t guild = 0, member = 0;
+        std::string name;
+        std::int32_t kind = 0;
+        std::uint32_t grade = 0;
+        std::string by;
+    };
     struct Outcome {
         std::vector<std::uint8_t> fields; // after the request id, code first
         std::vector<Push> pushes;         // sent before the answer
         std::string note;
+        std::vector<Notice> notices;
     };
     // Who is online, for message 122's map server byte.
     using OnlineOf = std::function<bool(std::uint32_t player)>;
@@ -113,6 +124,8 @@ public:
     bool Load(const nlohmann::json& root, const DevLogin& accounts, std::string& error);
     // The guild the player is a member (not an applicant) of, 0 for none.
     std::uint32_t GuildOf(std::uint32_t player) const;
+    // The members (not applicants) of the guild; none for an unknown one.
+    std::vector<std::uint32_t> MembersOf(std::uint32_t guildID) const;
     // Messages 123 and, for a member, 122; nothing for a guildless player
     // without a cooldown.
     std::vector<std::vector<std::uint8_t>> AtLogin(std::uint32_t player, const OnlineOf& online) const;

@@ -3,6 +3,8 @@
 
 #include "net/NetByteWriter.h"
 
+#include <chrono>
+
 namespace devserver {
 
 namespace {
@@ -19,6 +21,24 @@ std::int32_t RankScoreOf(const nlohmann::json& sample)
     return season->value("rankScore", 0);
 }
 
+std::uint32_t NowSeconds()
+{
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// The sample player's energy.
+std::int32_t EnergyOf(const nlohmann::json& sample)
+{
+    const auto profile = sample.find("profile");
+    if (profile == sample.end() || !profile->is_object())
+        return 0;
+    const auto energy = profile->find("energy");
+    if (energy == profile->end() || !energy->is_object())
+        return 0;
+    return energy->value("value", 0);
+}
+
 } // namespace
 
 void DevServerLogic::SendGuildsAtLogin(int session)
@@ -29,6 +49,44 @@ void DevServerLogic::SendGuildsAtLogin(int session)
     const DevGuilds::OnlineOf online = [this](std::uint32_t id) { return PresenceOf(id).online; };
     for (const auto& message : guilds_.AtLogin(found->second.playerId, online))
         Send(session, message);
+    if (const auto history = guildChat_.History(guilds_.GuildOf(found->second.playerId)); !history.empty())
+        Send(session, history);
+}
+
+void DevServerLogic::OnGuildChatRequest(int session, const DevRequest& request)
+{
+    const auto found = sessions_.find(session);
+    if (found == sessions_.end() || !found->second.account || playerRequests_.HasAck(request.command)) {
+        OnPlayerRequest(session, request);
+        return;
+    }
+    const nlohmann::json sample = SampleOf(session);
+    DevGuildChat::Speaker speaker;
+    speaker.id = found->second.playerId;
+    speaker.name = found->second.account->name;
+    speaker.rankScore = RankScoreOf(sample);
+    speaker.guild = guilds_.GuildOf(speaker.id);
+    speaker.members = guilds_.MembersOf(speaker.guild);
+    const std::uint32_t now = NowSeconds();
+    DevGuildChat::Outcome outcome;
+    switch (request.command) {
+    case DevGuildChat::ChatRequest:
+        outcome = guildChat_.Chat(speaker, request.body, now);
+        break;
+    case DevGuildChat::LegendRequest:
+        outcome = guildChat_.Legend(speaker, request.body, now);
+        break;
+    default:
+        outcome = guildChat_.Reply(speaker, request.body, EnergyOf(sample));
+        break;
+    }
+    Note("session " + std::to_string(session) + " " + outcome.note);
+    // The answer first: the client reads its own line after it.
+    Answer(session, request, outcome.fields);
+    for (const DevGuilds::Push& push : outcome.pushes)
+        for (int target : SessionsOf(push.to))
+            if (sessions_[target].account)
+                Send(target, push.message);
 }
 
 bool DevServerLogic::OnGuildRequest(int session, const DevRequest& request)
@@ -50,7 +108,11 @@ bool DevServerLogic::OnGuildRequest(int session, const DevRequest& request)
                                                                  : DevWallet::GoldMessage(purse));
         return code;
     };
-    const DevGuilds::Outcome outcome = guilds_.Request(asker, request.body, online, pay);
+    DevGuilds::Outcome outcome = guilds_.Request(asker, request.body, online, pay);
+    for (const DevGuilds::Notice& notice : outcome.notices) {
+        const DevGuildChat::Outcome told = guildChat_.Notice(notice, guilds_.MembersOf(notice.guild), NowSeconds());
+        outcome.pushes.insert(outcome.pushes.end(), told.pushes.begin(), told.pushes.end());
+    }
     for (const auto& message : balance)
         Send(session, message);
     Note("session " + std::to_string(session) + " " + outcome.note);

@@ -235,7 +235,11 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             if (!OnGuildRequest(session, request))
                 OnPlayerRequest(session, request);
             return;
-        case DevPlayerRequests::GuildChatRequest:
+        case DevGuildChat::ChatRequest:
+        case DevGuildChat::LegendRequest:
+        case DevGuildChat::ReplyRequest:
+            OnGuildChatRequest(session, request);
+            return;
         case DevPlayerRequests::OrvoRequest:
             OnPlayerRequest(session, request);
             return;
@@ -1497,9 +1501,13 @@ bool DevServerLogic::LoadAccounts(std::string_view json, std::string& error)
     DevGuilds guilds;
     if (!guilds.Load(root, login, error))
         return false;
+    DevGuildChat guildChat;
+    if (!guildChat.Load(root, error))
+        return false;
     login_ = std::move(login);
     friends_ = std::move(friends);
     guilds_ = std::move(guilds);
+    guildChat_ = std::move(guildChat);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "devserver/DevStageRewards.h"
 #include "devserver/DevFrameDecoder.h"
 #include "devserver/DevFriends.h"
+#include "devserver/DevGuildChat.h"
 #include "devserver/DevGuilds.h"
 #include "devserver/DevHeroCommands.h"
 #include "devserver/DevItems.h"
@@ -289,6 +290,8 @@ private:
     // Request 69 of a fixture account (DevGuilds); false: the usual answer.
     bool OnGuildRequest(int session, const DevRequest& request);
     void SendGuildsAtLogin(int session);
+    // Requests 70, 71 and 75 (DevGuildChat).
+    void OnGuildChatRequest(int session, const DevRequest& request);
     // Request 56: the match is called off (0), then message 75 leaves it.
     // The awaitable simple commands the friend fixture answers; false for others.
     bool OnFriendSimpleCommand(int session, const DevRequest& request);
@@ -393,6 +396,7 @@ private:
     DevLogin login_;
     DevFriends friends_;
     DevGuilds guilds_;
+    DevGuildChat guildChat_;
     bool pingEcho_ = true;
     bool dropNew_ = false;
     std::set<int> drops_;

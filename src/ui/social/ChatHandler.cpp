@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "player/social/ManagerFriend.h"
 #include "player/social/SinglePlayer.h"
@@ -38,6 +39,21 @@ std::string ChatHandler::FormatTime(std::chrono::system_clock::time_point time)
     char text[16];
     std::strftime(text, sizeof text, "%I:%M %p", &local);
     return text;
+}
+
+void ChatHandler::RaiseInputBar(engine::Transform* bar, engine::UIPanel* clip, int keyboard, float scale, int fieldHeight,
+                                int restY)
+{
+    if (bar) {
+        glm::vec3 at = bar->LocalPosition();
+        const int scaled = static_cast<int>(static_cast<float>(keyboard) * scale);
+        at.y = static_cast<float>(keyboard != 0 ? fieldHeight + scaled + restY : restY);
+        bar->SetLocalPosition(at);
+    }
+    if (clip)
+        for (engine::UIWidget* widget : clip->GetGameObject().GetComponentsInChildren<engine::UIWidget>(true))
+            if (widget->IsAnchored())
+                widget->UpdateAnchors();
 }
 
 void ChatHandler::HideAll()

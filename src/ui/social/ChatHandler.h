@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class UILabel;
+class UIPanel;
 class UISprite;
 class UIWidget;
 } // namespace engine
@@ -44,6 +45,11 @@ public:
     // The widget under which the next row is placed.
     engine::UIWidget* PrePosWidget() const;
 
+    // Puts a chat's input bar above an on-screen keyboard of `keyboard`
+    // pixels (measured in the design height by `scale`; 0: no keyboard, the
+    // bar rests at `restY`) and lets the list's clip follow through its anchors.
+    static void RaiseInputBar(engine::Transform* bar, engine::UIPanel* clip, int keyboard, float scale, int fieldHeight,
+                              int restY);
     // "hh:mm tt": the local time on a 12-hour clock with AM or PM.
     static std::string FormatTime(std::chrono::system_clock::time_point time);
 

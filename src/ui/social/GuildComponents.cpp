@@ -12,6 +12,10 @@
 #include "ui/framework/UISwitch.h"
 #include "ui/items/HeroHandler.h"
 #include "ui/items/WyVipMark.h"
+#include "engine/ui/UIPanel.h"
+#include "ui/framework/UIVariableHeightItemList.h"
+#include "ui/social/ChatHandler.h"
+#include "ui/social/GuildChatHandler.h"
 #include "ui/social/GuildHandler.h"
 #include "ui/social/GuildMemberHandler.h"
 #include "ui/social/PanelGuild.h"
@@ -138,6 +142,31 @@ void ReadPanelGuild(PanelGuild& row, const json& p, engine::TemplateContext& x)
     TACTICS_COMPONENT(lbGuildPowerChat);
     TACTICS_COMPONENT(GuildRankChat);
     TACTICS_COMPONENT(spGuildPicChat);
+    TACTICS_COMPONENT(InputChat);
+    TACTICS_COMPONENT(vhiChat);
+    TACTICS_COMPONENT(chatTemplate);
+    TACTICS_COMPONENT(_scPanel);
+    TACTICS_COMPONENT(_inputRoot);
+    TACTICS_OBJECT(btnSend);
+    TACTICS_OBJECT(btnEnergy);
+    TACTICS_OBJECT(btnGuildLegend);
+    TACTICS_COMPONENT(lbTime);
+}
+
+void ReadGuildChatHandler(GuildChatHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(iconHandler);
+    TACTICS_COMPONENT(charHandler);
+    TACTICS_COMPONENT(inviteHandler);
+    TACTICS_COMPONENT(RPos);
+    TACTICS_COMPONENT(LPos);
+}
+
+void ReadInviteHandler(InviteHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(lbTime);
+    TACTICS_COMPONENT(lbName);
+    TACTICS_OBJECT(btnInvite);
 }
 
 #undef TACTICS_OBJECT
@@ -154,6 +183,8 @@ void RegisterGuildComponents(engine::ComponentRegistry& registry)
     registry.Register<GuildHandler>("GuildHandler", ReadGuildHandler);
     registry.Register<GuildMemberHandler>("GuildMemberHandler", ReadGuildMemberHandler);
     registry.Register<PanelGuild>("PanelGuild", ReadPanelGuild);
+    registry.Register<GuildChatHandler>("GuildChatHandler", ReadGuildChatHandler);
+    registry.Register<InviteHandler>("InviteHandler", ReadInviteHandler);
 }
 
 } // namespace game

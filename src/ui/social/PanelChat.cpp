@@ -345,18 +345,8 @@ Task PanelChat::coPanelUpdate()
         const int height = MobileKeyboardHeight();
         if (height != tempHeight_) {
             tempHeight_ = height;
-            const int scaled = static_cast<int>(static_cast<float>(height) * defaultHeightScale_);
-            if (engine::Transform* bar = _inputRoot.Get()) {
-                glm::vec3 at = bar->LocalPosition();
-                at.y = static_cast<float>(height != 0 ? defaultInputFieldHeight_ + scaled + DefaultInputHeight
-                                                      : DefaultInputHeight);
-                bar->SetLocalPosition(at);
-            }
-            // The list's clip follows the bar through its anchors.
-            if (engine::UIPanel* clip = _scPanel.Get())
-                for (engine::UIWidget* widget : clip->GetGameObject().GetComponentsInChildren<engine::UIWidget>(true))
-                    if (widget->IsAnchored())
-                        widget->UpdateAnchors();
+            ChatHandler::RaiseInputBar(_inputRoot.Get(), _scPanel.Get(), height, defaultHeightScale_,
+                                       defaultInputFieldHeight_, DefaultInputHeight);
             MarkUIDirty();
         }
         co_yield std::make_shared<QxWaitForSeconds>(KeyboardPollSeconds);

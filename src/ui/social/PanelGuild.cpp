@@ -3,19 +3,17 @@
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
-#include "design/IconDefineDataPacket.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Color.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/FlashAsyncRequest.h"
-#include "player/equip/ManagerHero.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
@@ -32,7 +30,6 @@
 #include "ui/framework/QxScrollView.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/framework/WidgetNeighbours.h"
-#include "ui/social/RankNum.h"
 
 #include <fmt/format.h>
 
@@ -130,6 +127,11 @@ void PanelGuild::OnPanelAwake()
     SetUIStringType(PanelUiDefine::PANEL_GUILD);
     _showGuildID = ManagerGuild::Instance().SelfGuildID;
     InitEventListener();
+    // The chat input bar rises by the keyboard's height, measured in the
+    // design height.
+    const int screenHeight = engine::Screen::Height() > 0 ? engine::Screen::Height() : DesignHeight;
+    _defaultHeightScale = static_cast<float>(DesignHeight) / static_cast<float>(screenHeight);
+    _defaultInputFieldHeight = static_cast<int>(_defaultHeightScale * InputFieldDesignHeight);
 }
 
 void PanelGuild::OnPanelStart() { GetWorker() + RoutinePtr(coPanelUpdate()); }
@@ -147,11 +149,10 @@ void PanelGuild::InitEventListener()
     bind(btnBack, [this] { OnBack(); });
     bind(btnHome, [this] { OnHome(); });
     bind(btnFirstTutorial, [this] { OnFirstTutorial(); });
-    if (RankNum* rank = GuildRankChat.Get())
-        UIEvent(*rank)->onClick = [this](engine::GameObject&) { GoGuildList(); };
     InitEventListener_Search();
     InitEventListener_List();
     InitEventListener_Config();
+    InitEventListener_Chat();
 }
 
 void PanelGuild::OnSetActive(bool active, const std::any& value)
@@ -284,6 +285,7 @@ void PanelGuild::SetBannerBottom()
 Task PanelGuild::coPanelUpdate()
 {
     while (true) {
+        UpdateEnergy();
         ChatButtonUpdate();
         co_yield std::make_shared<QxWaitForSeconds>(RefreshSeconds);
     }
@@ -412,35 +414,6 @@ void PanelGuild::OnFirstTutorial()
     ChangePage(GuildList, false);
     PlayGuildTutorial(ButtonTutorial);
 }
-
-void PanelGuild::SetChat()
-{
-    ManagerGuild& guild = ManagerGuild::Instance();
-    // The page counts as read.
-    guild.ChatCount(0);
-    guild.SpChatCount(0);
-    guild.GuildRewardTip(false);
-    // A guild just founded or joined comes with message 122, which may
-    // follow the answer: until it is here there is nothing to draw.
-    if (!guild.SelfGuild) {
-        Log::Warn("the own guild's record has not arrived: the chat page draws nothing");
-        return;
-    }
-    const SingleGuildBase& own = *guild.SelfGuild;
-    if (engine::UILabel* name = lbGuildName.Get())
-        name->SetText(engine::TextMarkup::Escape(own.GuildName));
-    if (RankNum* rank = GuildRankChat.Get()) {
-        rank->GetGameObject().SetActive(true);
-        rank->SetInfo(own.GuildRank + 1);
-    }
-    if (engine::UILabel* power = lbGuildPowerChat.Get())
-        power->SetText(std::to_string(own.GuildPower));
-    if (engine::UISprite* picture = spGuildPicChat.Get())
-        if (const SingleSkin* skin = ManagerHero::Instance().GetSkin(static_cast<int>(own.GuildPicture)))
-            SetUIIcon(picture, IconDefineGameData::ICON_DEF_HERO_SKIN, skin->Icon());
-}
-
-void PanelGuild::GoGuildList() { ChangePage(GuildList, true); }
 
 void PanelGuild::GoSearch()
 {

@@ -13,15 +13,20 @@
 namespace engine {
 class GameObject;
 class UIGrid;
+class Transform;
 class UIInput;
 class UILabel;
+class UIPanel;
 class UISprite;
 } // namespace engine
 
 namespace game {
 
+class GuildChatHandler;
 class GuildHandler;
 class GuildMemberHandler;
+class SingleGuildInvite;
+class UIVariableHeightItemList;
 class HeroHandler;
 class QxScrollView;
 class RankNum;
@@ -52,6 +57,11 @@ public:
     static constexpr int GuildUITutorial = 13;
     static constexpr int FirstVisitTutorial = 107;
     static constexpr int ButtonTutorial = 108;
+    // The chat input's limit, which the chat message's text field fits.
+    static constexpr int ChatByteLimit = 66;
+    static constexpr int DesignHeight = 1280;
+    static constexpr int InputFieldDesignHeight = 190;
+    static constexpr int BattleReplyRequest = 75;
 
     // Frame.
     engine::Ref<engine::GameObject> btnMember, btnGuild, btnMemberSprite, btnGuildSprite;
@@ -94,6 +104,14 @@ public:
     engine::Ref<engine::UILabel> lbGuildName, lbGuildPowerChat;
     engine::Ref<RankNum> GuildRankChat;
     engine::Ref<engine::UISprite> spGuildPicChat;
+    // Chat page.
+    engine::Ref<engine::UIInput> InputChat;
+    engine::Ref<UIVariableHeightItemList> vhiChat;
+    engine::Ref<GuildChatHandler> chatTemplate;
+    engine::Ref<engine::UIPanel> _scPanel;
+    engine::Ref<engine::Transform> _inputRoot;
+    engine::Ref<engine::GameObject> btnSend, btnEnergy, btnGuildLegend;
+    engine::Ref<engine::UILabel> lbTime;
 
     // The class-wide page: `_mode` = mode, `_search` = search, and the page
     // reloads at its next redraw unless it shows search results.
@@ -127,6 +145,19 @@ public:
                        std::uint32_t power);
     Task coCancelBattle();
     void GoGuildList();
+    // Chat page handlers.
+    void OnSendMsg();
+    void GoGuildLegend();
+    void OnGetReward();
+    // The login bonus's reset countdown, as the periodic refresh keeps it.
+    void UpdateEnergy();
+    void OnReplyInvite(const std::shared_ptr<SingleGuildInvite>& invite);
+    Task coReplyBattleInvite(std::shared_ptr<SingleGuildInvite> invite);
+    // The rows the chat list shows now, in order.
+    std::vector<GuildChatHandler*> ChatRows() const;
+    int DefaultInputFieldHeight() const { return _defaultInputFieldHeight; }
+    // How many more redraws scroll the chat to its newest line.
+    int PendingScrolls() const { return _SetDragAmountTimes; }
     // Member and status handlers.
     void GoStatus(std::uint32_t playerID);
     Task coGoStatus(std::uint32_t playerID);
@@ -168,8 +199,8 @@ public:
 protected:
     void OnPanelAwake() override;
     void OnPanelStart() override;
-    void OnPanelEnable() override {}
-    void OnPanelDisable() override {}
+    void OnPanelEnable() override;
+    void OnPanelDisable() override;
     void OnPanelDirty() override;
     void OnPanelDestroy() override {}
     void OnSetActive(bool active, const std::any& value) override;
@@ -179,6 +210,9 @@ private:
     void InitEventListener_Search();
     void InitEventListener_List();
     void InitEventListener_Config();
+    void InitEventListener_Chat();
+    void FillChatRow(GuildChatHandler& row, int index);
+    Task coPanelChatUpdate(int watch);
     void SetPage();
     void SetBtnTab();
     void SetBannerBottom();
@@ -210,6 +244,15 @@ private:
     std::shared_ptr<SingleGuildMember> _showPlayer;
     std::vector<std::shared_ptr<SingleGuildMember>> shownMembers_;
     std::vector<const SingleSkin*> SkinList;
+    std::int32_t _pastChatListCount = 0;
+    std::int32_t tempHeight = 0;
+    float _defaultHeightScale = 1.0f;
+    std::int32_t _defaultInputFieldHeight = InputFieldDesignHeight;
+    // The keyboard watch of the current showing; an older one ends.
+    int keyboardWatch_ = 0;
+    bool shown_ = false;
+    // The invitation lines whose answer is on its way.
+    std::vector<std::uint32_t> replying_;
 };
 
 } // namespace game

@@ -226,6 +226,16 @@ TEST_F(DevGuildsTest, OnlyAChiefOrViceChiefChangesSettingsAndGradesAndAChiefWith
     const auto changed = Ask(Dev1, settings);
     EXPECT_EQ(changed.fields, Bytes{0});
     EXPECT_EQ(changed.pushes.size(), 2u) << "both members hear 122";
+    // The notice each change leaves for the chat: kind, member, grade, by whom.
+    auto notice = [](const DevGuilds::Outcome& outcome) {
+        EXPECT_EQ(outcome.notices.size(), 1u);
+        if (outcome.notices.empty())
+            return std::string();
+        const DevGuilds::Notice& told = outcome.notices[0];
+        EXPECT_EQ(told.guild, 501u);
+        return std::to_string(told.kind) + " " + told.name + " " + std::to_string(told.grade) + " " + told.by;
+    };
+    EXPECT_EQ(notice(changed), "6 Ayla 0 ");
 
     auto grade = [](std::uint32_t who, std::uint8_t from, std::uint8_t to) {
         Bytes body{6};
@@ -236,13 +246,20 @@ TEST_F(DevGuildsTest, OnlyAChiefOrViceChiefChangesSettingsAndGradesAndAChiefWith
     };
     EXPECT_EQ(Ask(Dev2, grade(Edda, 4, 3)).fields, Bytes{DevGuilds::PermError});
     EXPECT_EQ(Ask(Dev1, grade(Dev2, 2, 1)).fields, Bytes{DevGuilds::PermError}) << "not the member's grade";
-    EXPECT_EQ(Ask(Dev1, grade(Edda, 4, 3)).fields, Bytes{0}) << "the applicant is accepted";
-    EXPECT_EQ(Ask(Dev1, grade(Dev2, 3, 1)).fields, Bytes{0});
+    const auto accepted = Ask(Dev1, grade(Edda, 4, 3));
+    EXPECT_EQ(accepted.fields, Bytes{0}) << "the applicant is accepted";
+    EXPECT_EQ(notice(accepted), "7 Edda 3 Ayla");
+    const auto promoted = Ask(Dev1, grade(Dev2, 3, 1));
+    EXPECT_EQ(promoted.fields, Bytes{0});
+    EXPECT_EQ(notice(promoted), "1 Brin 1 Ayla");
 
     EXPECT_EQ(Ask(Dev1, Sub(5, Dev1)).fields, Bytes{DevGuilds::ChiefLeave});
-    EXPECT_EQ(Ask(Dev2, Sub(5, Edda)).fields, Bytes{0}) << "the vice chief removes a member";
+    const auto removed = Ask(Dev2, Sub(5, Edda));
+    EXPECT_EQ(removed.fields, Bytes{0}) << "the vice chief removes a member";
+    EXPECT_EQ(notice(removed), "5 Edda 3 Brin");
     const auto left = Ask(Dev2, Sub(5, Dev2));
     EXPECT_EQ(left.fields, Bytes{0});
+    EXPECT_EQ(notice(left), "4 Brin 1 ");
     EXPECT_EQ(guilds.GuildOf(Dev2), 0u);
     EXPECT_EQ(Ask(Dev1, Sub(5, Dev1)).fields, Bytes{0}) << "alone, the chief ends the guild";
     EXPECT_EQ(Ask(Dev3, Sub(9, 501)).fields, Bytes{DevGuilds::NotExist});
