@@ -57,4 +57,17 @@ std::vector<std::uint8_t> DevMatch::LeaveMessage()
     return message.Bytes();
 }
 
+std::vector<std::uint8_t> DevMatch::InviteOf(std::uint8_t fightType, std::int32_t stage, std::uint32_t inviter,
+                                             const std::string& name)
+{
+    game::NetByteWriter message(16 + name.size());
+    message.Append(InviteMessage);
+    message.Append(fightType);
+    message.Append(stage);
+    message.Append(inviter);
+    message.Append(static_cast<std::uint16_t>(name.size()));
+    message.AppendText(name);
+    return message.Bytes();
+}
+
 } // namespace devserver

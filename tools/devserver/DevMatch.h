@@ -8,15 +8,25 @@ namespace devserver {
 
 // The match room's messages as the development server sends them: the
 // room's players (73 key 1), the join (74), the start of the battle (73
-// key 2 with map state 5) and the leave (75).
+// key 2 with map state 5), the leave (75) and a friend's invitation (72).
 class DevMatch {
 public:
     static constexpr std::uint16_t SearchRequest = 57;
     static constexpr std::uint16_t LeaveRequest = 56;
+    // A friend invited to a duel (55), a 2v2 team (63) or a weapon hunt (49);
+    // the invitation's acceptance (50) and a member's hero lock (59).
+    static constexpr std::uint16_t DuelInviteRequest = 55;
+    static constexpr std::uint16_t TeamInviteRequest = 63;
+    static constexpr std::uint16_t LegendInviteRequest = 49;
+    static constexpr std::uint16_t AcceptInviteRequest = 50;
+    static constexpr std::uint16_t LockHeroRequest = 59;
+    static constexpr std::uint16_t InviteMessage = 72;
     static constexpr std::uint16_t MatchActivityMessage = 73;
     static constexpr std::uint16_t BattleJoinMessage = 74;
     static constexpr std::uint16_t BattleLeaveMessage = 75;
     static constexpr std::uint8_t MapStateMatch = 3;
+    // A friend room: its members choose and lock their heroes.
+    static constexpr std::uint8_t MapStateChar = 4;
     static constexpr std::uint8_t MapStateReady = 5;
     // The sample stage a PvP battle is fought on: its script places the
     // heroes of team 1 against its monsters, so every player stands there.
@@ -39,6 +49,9 @@ public:
     // Map state 5: no computer team, the stage, the seed and the battle's name.
     static std::vector<std::uint8_t> ReadyMessage(std::int32_t stage, std::int32_t seed, const std::string& name);
     static std::vector<std::uint8_t> LeaveMessage();
+    // u8 fight type, i32 stage, u32 the inviting player, its name.
+    static std::vector<std::uint8_t> InviteOf(std::uint8_t fightType, std::int32_t stage, std::uint32_t inviter,
+                                              const std::string& name);
 };
 
 } // namespace devserver

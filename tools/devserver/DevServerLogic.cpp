@@ -134,6 +134,7 @@ void DevServerLogic::Close(int session)
     if (!sessions_.count(session))
         return;
     LeaveBattle(session);
+    LeaveRoom(session);
     const bool fixturePlayer = FixturePlayer(session);
     const std::uint32_t player = sessions_[session].playerId;
     DropSearch(session);
@@ -260,6 +261,17 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             return;
         case DevMatch::LeaveRequest:
             OnLeaveRoom(session, request);
+            return;
+        case DevMatch::DuelInviteRequest:
+        case DevMatch::TeamInviteRequest:
+        case DevMatch::LegendInviteRequest:
+            OnInviteFriend(session, request);
+            return;
+        case DevMatch::AcceptInviteRequest:
+            OnAcceptInvite(session, request);
+            return;
+        case DevMatch::LockHeroRequest:
+            OnLockHero(session, request);
             return;
         case DevItems::WeaponRequest:
         case DevItems::RuneRequest:
@@ -652,6 +664,8 @@ void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
     }
     battle->sessions.push_back(session);
     sessions_[session].battle = battle;
+    Note("session " + std::to_string(session) + " enters stage " + std::to_string(stageId) + " as fight type " +
+         std::to_string(fightType) + " (" + battle->name + ")");
     if (FixturePlayer(session))
         TellRelated(sessions_[session].playerId);
 
@@ -1394,7 +1408,7 @@ void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
         member.battle = battle;
         DevMatch::Player player;
         player.playerId = member.playerId;
-        player.name = member.account ? member.account->name : "player " + std::to_string(member.playerId);
+        player.name = NameOf(search.session);
         player.hero = search.hero;
         player.skin = search.skin;
         player.locked = true;
@@ -1409,13 +1423,6 @@ void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
     }
 }
 
-void DevServerLogic::OnLeaveRoom(int session, const DevRequest& request)
-{
-    DropSearch(session);
-    LeaveBattle(session);
-    Acknowledge(session, request);
-    Send(session, DevMatch::LeaveMessage());
-}
 
 void DevServerLogic::OnGachaBuy(int session, const DevRequest& request)
 {

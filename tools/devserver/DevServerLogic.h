@@ -240,11 +240,27 @@ private:
         std::uint16_t serverSerial = 0;
         std::vector<int> sessions;
     };
+    // A friend room: the inviter first, then the invited friend once it
+    // accepts; each member locks a hero, and with every seat locked the
+    // room's battle starts.
+    struct Room {
+        struct Member {
+            int session = 0;
+            std::uint16_t hero = 0;
+            std::uint8_t skin = 0;
+            bool locked = false;
+        };
+        std::int32_t fightType = 0;
+        std::int32_t stageId = 0;
+        std::uint32_t invited = 0;
+        std::vector<Member> members;
+    };
     struct Session {
         std::uint32_t playerId = 0;
         std::vector<std::uint8_t> sendKey;
         std::unique_ptr<DevFrameDecoder> decoder;
         std::shared_ptr<Battle> battle;
+        std::shared_ptr<Room> room;
         std::chrono::milliseconds openedAt{0};
         // A whole frame came: the client holds the key.
         bool exchanged = false;
@@ -315,8 +331,23 @@ private:
     // in one battle (73 key 1, 74, 73 key 2 with map state 5), whose passes
     // are relayed as a stage entry's are.
     void OnMatchSearch(int session, const DevRequest& request);
-    // Request 56: the player leaves its search or room (75 follows).
+    // Request 56: the player leaves its search or room (75 follows, to
+    // every member of a room).
     void OnLeaveRoom(int session, const DevRequest& request);
+    // Requests 55, 63 and 49: a room of the sender's, and the invitation
+    // (72) to every session of the friend; a friend not connected is refused,
+    // and a code a test set (PlayerRequests().SetAck) answers alone.
+    void OnInviteFriend(int session, const DevRequest& request);
+    // Request 50: the invited friend joins the inviter's room (73 key 1 and
+    // 74 with map state 4 to both).
+    void OnAcceptInvite(int session, const DevRequest& request);
+    // Request 59: the sender's hero locked (73 key 1 to the room); once
+    // every seat is locked the room becomes a battle (73 key 2, map state 5).
+    void OnLockHero(int session, const DevRequest& request);
+    // Takes the session out of its room, which closes (75 to the others).
+    void LeaveRoom(int session);
+    void SendRoomPlayers(const Room& room);
+    std::string NameOf(int session) const;
     void DropSearch(int session);
     void OnGachaBuy(int session, const DevRequest& request);
     DevWallet::Purse& PurseOf(int session);

@@ -169,10 +169,19 @@ protected:
     PanelLobby_Match() = default;
 };
 
-// The lobby legend page's invitation timer, as the match page's.
-class PanelLobby_Legend {
+// The lobby's legend room ("Panel_lobby_Legend"), a friend weapon hunt
+// played by two: its class-wide state, which the frame and the guild screens
+// read and start whether or not the page is loaded. The lobby's screens
+// bring the page itself.
+class PanelLobby_Legend : public PanelBase {
 public:
+    static constexpr const char* PanelName = "Panel_lobby_Legend";
+    // Runs for 10 s after the player invites a friend to the hunt: the room
+    // cannot be cancelled meanwhile.
     static inline QXTimeCost MatchTimer;
+
+protected:
+    PanelLobby_Legend() = default;
 };
 
 // The reward card is `IRewardItemHandler` (ui/framework/IRewardItemHandler.h).

@@ -1,6 +1,8 @@
 // The development server's match searches: searches of one fight type are
 // answered with the PvP stage and, once enough wait, put in one battle
-// whose start every player hears and whose passes reach them all.
+// whose start every player hears and whose passes reach them all. Its
+// friend rooms: an invitation reaches the friend, the acceptance seats both
+// and two locks start the room's battle.
 #include "devserver/DevMatch.h"
 #include "devserver/DevServerLogic.h"
 #include "DevTestClient.h"
@@ -31,6 +33,22 @@ protected:
     static Bytes Search(std::uint8_t fightType, std::uint8_t hero)
     {
         return {0x39, 0x80, 0x01, 0x80, fightType, hero, 0, 0};
+    }
+    // An awaitable request with id 0x80nn and its body.
+    static Bytes Awaited(std::uint16_t command, std::uint8_t id, const Bytes& body)
+    {
+        Bytes payload{std::uint8_t(command), std::uint8_t(command >> 8 | 0x80), id, 0x80};
+        payload.insert(payload.end(), body.begin(), body.end());
+        return payload;
+    }
+    static Bytes Le32(std::uint32_t value)
+    {
+        return {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16), std::uint8_t(value >> 24)};
+    }
+    static Bytes Join(Bytes a, const Bytes& b)
+    {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
     }
     static std::uint16_t IdOf(const Bytes& message) { return message.size() < 2 ? 0 : message[0] | message[1] << 8; }
 
@@ -85,6 +103,91 @@ TEST_F(DevMatchTest, ASearchOfATypeWithoutPlayersIsRefusedAndALeaveEndsTheSearch
     EXPECT_EQ(a.messages.back(), (Bytes{0x4B, 0, 0}));
     ASSERT_TRUE(Send(b, Search(3, 2)));
     EXPECT_EQ(b.messages.size(), 1u) << "the first search is gone: nobody to pair with";
+}
+
+TEST_F(DevMatchTest, AnInvitedFriendJoinsTheRoomAndTwoLocksStartItsBattle)
+{
+    WireClient& a = Open();
+    WireClient& b = Open();
+    const std::uint32_t aId = logic.PlayerId(a.session);
+    const std::uint32_t bId = logic.PlayerId(b.session);
+    // 55: u8 1, i32 friend; answered 0 and the stage.
+    ASSERT_TRUE(Send(a, Awaited(55, 1, Join({1}, Le32(bId)))));
+    ASSERT_EQ(a.messages, (std::vector<Bytes>{{0x01, 0x80, 0, 105, 0, 0, 0}}));
+    // 72 to the friend: u8 fight type, i32 stage, u32 inviter, its name.
+    const std::string name = "player " + std::to_string(aId);
+    Bytes invite = Join(Join({72, 0, 1, 105, 0, 0, 0}, Le32(aId)), {std::uint8_t(name.size()), 0});
+    invite.insert(invite.end(), name.begin(), name.end());
+    ASSERT_EQ(b.messages, (std::vector<Bytes>{invite}));
+    a.messages.clear();
+    b.messages.clear();
+    // 50: u8 1, i32 stage, u32 inviter.
+    ASSERT_TRUE(Send(b, Awaited(50, 1, Join({1, 105, 0, 0, 0}, Le32(aId)))));
+    ASSERT_EQ(b.messages.size(), 3u);
+    EXPECT_EQ(b.messages[0], (Bytes{0x01, 0x80, 0}));
+    ASSERT_EQ(a.messages.size(), 2u);
+    for (const Bytes& players : {a.messages[0], b.messages[1]}) {
+        EXPECT_EQ(IdOf(players), DevMatch::MatchActivityMessage);
+        // Key 1, two seats, two players.
+        EXPECT_EQ(Bytes(players.begin() + 10, players.begin() + 17), (Bytes{1, 0, 0, 0, 0, 2, 2}));
+    }
+    EXPECT_EQ(a.messages[1], (Bytes{0x4A, 0, DevMatch::MapStateChar}));
+    EXPECT_EQ(b.messages[2], a.messages[1]);
+    a.messages.clear();
+    b.messages.clear();
+    // 59 from the inviter: answered, both hear the room; no battle yet.
+    ASSERT_TRUE(Send(a, Awaited(59, 2, {3, 0, 1})));
+    ASSERT_EQ(a.messages.size(), 2u);
+    EXPECT_EQ(a.messages[0], (Bytes{0x02, 0x80, 0}));
+    ASSERT_EQ(b.messages.size(), 1u);
+    EXPECT_EQ(b.messages[0], a.messages[1]);
+    a.messages.clear();
+    b.messages.clear();
+    ASSERT_TRUE(Send(b, Awaited(59, 2, {4, 0, 0})));
+    ASSERT_EQ(a.messages.size(), 2u);
+    ASSERT_EQ(b.messages.size(), 3u);
+    // Key 2, map state 5, no computer team, the room's stage 105.
+    EXPECT_EQ(Bytes(a.messages[1].begin() + 10, a.messages[1].begin() + 19), (Bytes{2, 0, 0, 0, 0, 5, 0, 105, 0}));
+    EXPECT_EQ(b.messages[2], a.messages[1]) << "one battle for both";
+    a.messages.clear();
+    b.messages.clear();
+    ASSERT_TRUE(Send(b, {0x0D, 0x00, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00}));
+    EXPECT_EQ(a.messages.size(), 1u) << "the room's battle relays its passes";
+    EXPECT_EQ(b.messages, a.messages);
+}
+
+TEST_F(DevMatchTest, ALegendInvitationCarriesItsStageAndTheRoomClosesForBothOnALeave)
+{
+    WireClient& a = Open();
+    WireClient& b = Open();
+    const std::uint32_t aId = logic.PlayerId(a.session);
+    const std::uint32_t bId = logic.PlayerId(b.session);
+    // Nobody of that id is connected: refused, nothing sent.
+    ASSERT_TRUE(Send(a, Awaited(49, 1, Join(Join({11}, Le32(2001)), Le32(bId + 100)))));
+    EXPECT_EQ(a.messages.back(), (Bytes{0x01, 0x80, 1}));
+    // 49: u8 11, i32 stage, i32 friend; answered with the code alone.
+    ASSERT_TRUE(Send(a, Awaited(49, 2, Join(Join({11}, Le32(2001)), Le32(bId)))));
+    EXPECT_EQ(a.messages.back(), (Bytes{0x02, 0x80, 0}));
+    ASSERT_EQ(b.messages.size(), 1u);
+    EXPECT_EQ(Bytes(b.messages[0].begin(), b.messages[0].begin() + 7), (Bytes{72, 0, 11, 0xD1, 0x07, 0, 0}));
+    // Accepting an invitation nobody sent is refused.
+    ASSERT_TRUE(Send(b, Awaited(50, 1, Join({11, 0xD1, 0x07, 0, 0}, Le32(bId)))));
+    EXPECT_EQ(b.messages.back(), (Bytes{0x01, 0x80, 1}));
+    ASSERT_TRUE(Send(b, Awaited(50, 2, Join({11, 0xD1, 0x07, 0, 0}, Le32(aId)))));
+    a.messages.clear();
+    b.messages.clear();
+    // The friend leaves: the inviter hears 75 too, and its lock finds no room.
+    ASSERT_TRUE(Send(b, Awaited(56, 3, {})));
+    EXPECT_EQ(b.messages.back(), (Bytes{0x4B, 0, 0}));
+    ASSERT_EQ(a.messages, (std::vector<Bytes>{{0x4B, 0, 0}}));
+    ASSERT_TRUE(Send(a, Awaited(59, 3, {3, 0, 1})));
+    EXPECT_EQ(a.messages.back(), (Bytes{0x03, 0x80, 1}));
+    // A scripted code stands alone.
+    logic.PlayerRequests().SetAck(49, 3);
+    b.messages.clear();
+    ASSERT_TRUE(Send(a, Awaited(49, 4, Join(Join({11}, Le32(2001)), Le32(bId)))));
+    EXPECT_EQ(a.messages.back(), (Bytes{0x04, 0x80, 3}));
+    EXPECT_TRUE(b.messages.empty());
 }
 
 } // namespace

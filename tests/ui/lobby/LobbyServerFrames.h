@@ -5,8 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "player/DevServerSession.h"
+#include "support/LogCapture.h"
 
 #include <functional>
+#include <string>
 
 namespace lobby_testing {
 
@@ -23,6 +25,13 @@ inline bool PumpUntil(engine::Engine& engine, game::testing::DevServerLink& link
                       const std::function<bool()>& condition, int limit) {
     for (int i = 0; i < limit && !condition(); ++i) PumpFrames(engine, link, 1);
     return condition();
+}
+
+// Whether a line of that kind holds `part`.
+inline bool Logged(const testing_support::LogCapture& log, engine::LogType type, const std::string& part) {
+    for (const std::string& line : log.Lines(type))
+        if (line.find(part) != std::string::npos) return true;
+    return false;
 }
 
 } // namespace lobby_testing

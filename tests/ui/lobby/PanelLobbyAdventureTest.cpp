@@ -30,15 +30,10 @@ namespace game {
 namespace {
 
 using lobby_testing::LobbyTestWorld;
+using lobby_testing::Logged;
 using Bytes = std::vector<std::uint8_t>;
 using LobbyType = SubSceneHome::LobbyType;
 using Mode = PanelLobby_Adventure::eAdventureMode;
-
-bool Logged(const testing_support::LogCapture& log, engine::LogType type, const std::string& part) {
-    for (const std::string& line : log.Lines(type))
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
 
 class PanelLobbyAdventureTest : public LobbyTestWorld {
 protected:

@@ -18,6 +18,9 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "support/ReferenceImage.h"
+#include "ui/framework/IRewardItemHandler.h"
+#include "ui/framework/InfoPageHandler.h"
+#include "ui/framework/LayoutHelpers.h"
 #include "ui/framework/ListRowBases.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +141,33 @@ TEST_F(PanelLobbyGroupPageTest, TheEventPageEntersWithFightType13AndShowsItsEmpt
     EXPECT_FALSE(event->selectIndicator->ActiveSelf());
     EXPECT_EQ(event->title->Text(), GameData::GetUIString(PanelUiDefine::PANEL_LOBBY_CENTER, 96));
     EXPECT_FALSE(event->lbCostCaption->GetGameObject().ActiveSelf());
+}
+
+TEST_F(PanelLobbyGroupPageTest, TheDailyInfoViewPlacesItsThreeRewardsInARow) {
+    Open(LobbyType::Daily, *daily);
+    struct Case {
+        eLanguageMode language;
+        std::vector<glm::vec2> at;
+    };
+    const eLanguageMode previous = LanguageState::languageMode();
+    // The English layout is wider and lower.
+    for (const Case& c : {Case{eLanguageMode::BIG5, {{-170.0f, -210.0f}, {0.0f, -210.0f}, {170.0f, -210.0f}}},
+                          Case{eLanguageMode::ENG, {{-190.0f, -247.0f}, {0.0f, -247.0f}, {190.0f, -247.0f}}}}) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        LanguageState::SetLanguageMode(c.language);
+        daily->OnInfoPage();
+        const InfoPageHandler& info = *daily->infoPage;
+        ASSERT_EQ(info.rewardObjs.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const engine::GameObject* card = info.rewardObjs[i].Get();
+            ASSERT_NE(card, nullptr);
+            const glm::vec3 at = card->GetTransform().LocalPosition();
+            EXPECT_FLOAT_EQ(at.x, c.at[i].x) << i;
+            EXPECT_FLOAT_EQ(at.y, c.at[i].y) << i;
+            EXPECT_NE(card->GetComponent<IRewardItemHandler>(), nullptr) << "a reward card";
+        }
+    }
+    LanguageState::SetLanguageMode(previous);
 }
 
 TEST_F(PanelLobbyGroupPageTest, EachPageMatchesItsReference) {

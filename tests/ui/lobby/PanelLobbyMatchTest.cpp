@@ -27,14 +27,9 @@ namespace game {
 namespace {
 
 using lobby_testing::LobbyTestWorld;
+using lobby_testing::Logged;
 using Bytes = std::vector<std::uint8_t>;
 using LobbyType = SubSceneHome::LobbyType;
-
-bool Logged(const testing_support::LogCapture& log, engine::LogType type, const std::string& part) {
-    for (const std::string& line : log.Lines(type))
-        if (line.find(part) != std::string::npos) return true;
-    return false;
-}
 
 class PanelLobbyMatchTest : public LobbyTestWorld {
 protected:

@@ -14,7 +14,9 @@
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/UIEnergyWater.h"
 #include "ui/items/HeroBigHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "ui/lobby/modes/PanelLobbyAdventureScreen.h"
+#include "ui/lobby/modes/PanelLobbyLegendScreen.h"
 #include "ui/lobby/modes/PanelLobbyMatchScreen.h"
 #include "ui/lobby/modes/PanelLobby_Daily.h"
 #include "ui/lobby/modes/PanelLobby_Event.h"
@@ -128,6 +130,60 @@ void ReadMatch(PanelLobbyMatchScreen& target, const json& p, engine::TemplateCon
     TACTICS_COMPONENT(infoPage);
 }
 
+void ReadLegend(PanelLobbyLegendScreen& target, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(bottomAnchor);
+    TACTICS_COMPONENT(HeroButtonAnim);
+    TACTICS_OBJECT(btnBattleStart);
+    TACTICS_OBJECT(btnWeaponHuntInfo);
+    TACTICS_OBJECT(btnSelectHeroWeaponHunt);
+    TACTICS_OBJECT(btnSelectFriendWeaponHunt);
+    TACTICS_OBJECT(btnCancel);
+    TACTICS_OBJECT(btnHero);
+    TACTICS_OBJECT(btnExit);
+    TACTICS_OBJECT(PlayerInfo);
+    TACTICS_COMPONENT(lbPlayerName);
+    TACTICS_COMPONENT(spHeroIcon);
+    TACTICS_COMPONENT(spWhoIcon);
+    TACTICS_COMPONENT(WeaponHuntHeroHandler);
+    TACTICS_OBJECT(WeaponHunt);
+    TACTICS_COMPONENT(WeaponHuntTitle);
+    TACTICS_OBJECTS(WeaponHuntLevel);
+    TACTICS_OBJECTS(WeaponHuntSpriteback);
+    TACTICS_COMPONENT(lbWeaponHuntEnergy);
+    TACTICS_OBJECT(groupEnergyCost);
+    TACTICS_OBJECT(Group_Level);
+    TACTICS_OBJECT(selectIndicator);
+    TACTICS_COMPONENTS(btnWeaponHuntLevel);
+    TACTICS_COMPONENT(uiEnergyWater);
+    TACTICS_OBJECT(btnPopEnergy);
+    TACTICS_COMPONENT(lbPlayerEnergy);
+    TACTICS_COMPONENT(lbWeaponHuntText);
+    TACTICS_COMPONENT(lbWeaponHuntScore);
+    TACTICS_COMPONENT(lbWeaponHuntScoreAdd);
+    TACTICS_COMPONENT(btnReward);
+    TACTICS_COMPONENT(animLegendBox);
+    TACTICS_COMPONENTS(smrLegenBox);
+    TACTICS_OBJECT(fxLegenBox);
+    TACTICS_COMPONENT(infoPage);
+    TACTICS_COMPONENT(InviteFriendsv);
+    TACTICS_OBJECT(PopFriendPage);
+    TACTICS_OBJECT(btnFriendBack);
+    TACTICS_OBJECT(lbNoFriend);
+    // The box's two looks, as tints of its sprites.
+    if (const auto found = p.find("matLegenBox"); found != p.end() && found->is_array()) {
+        target.matLegenBox.clear();
+        for (std::size_t i = 0; i < found->size(); ++i) {
+            const json entry{{"colour", (*found)[i]}};
+            if (auto colour = values::ColorValue(entry, "colour", x)) target.matLegenBox.push_back(*colour);
+        }
+    }
+}
+
+void ReadLegendBox(LegendBoxAnimator& target, const json& p, engine::TemplateContext& x) {
+    TACTICS_OBJECT(closedLook);
+    TACTICS_OBJECT(openedLook);
+}
+
 // The daily and event pages name the same parts after their page.
 void ReadGroupPage(PanelLobbyGroupPage& target, const json& p, engine::TemplateContext& x, const char* page) {
     const std::string name(page);
@@ -161,6 +217,8 @@ void RegisterLobbyModeComponents(engine::ComponentRegistry& registry) {
     registry.Register<StageIconHandler>("StageIconHandler", ReadStageIcon);
     registry.Register<PanelLobbyAdventureScreen>("PanelLobby_Adventure", ReadAdventure);
     registry.Register<PanelLobbyMatchScreen>("PanelLobby_Match", ReadMatch);
+    registry.Register<PanelLobbyLegendScreen>("PanelLobby_Legend", ReadLegend);
+    registry.Register<LegendBoxAnimator>("LegendBoxAnimator", ReadLegendBox);
     registry.Register<PanelLobby_Daily>("PanelLobby_Daily", [](PanelLobby_Daily& page, const json& p, engine::TemplateContext& x) {
         ReadGroupPage(page, p, x, "Daily");
     });

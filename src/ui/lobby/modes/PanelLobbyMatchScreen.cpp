@@ -38,6 +38,7 @@
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/QxScrollView.h"
 #include "ui/items/HeroBigHandler.h"
+#include "ui/lobby/modes/FriendRoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,6 @@ namespace {
 
 using LobbyType = SubSceneHome::LobbyType;
 
-constexpr const char* FriendPanel = "Panel_friend";
 constexpr const char* RewardPanel = "Panel_pvp_reward";
 const engine::Color LockedName{78.0f / 255.0f, 144.0f / 255.0f, 236.0f / 255.0f, 1.0f};
 const engine::Color FriendCaption{0.976f, 0.902f, 0.58f, 1.0f};
@@ -72,17 +72,6 @@ std::string Center(int id, std::string_view arg = {}) {
 
 void SwitchHome() {
     if (SceneBase* scene = SceneController::Instance()->CurScene()) scene->SwitchSubScene("home");
-}
-
-// A search or lock without a reply: the box, and the line the logs look for.
-void ReportNoReply() {
-    SceneServices::Global().RequestMsgbox_Confirm(Center(PanelLobbyMatchScreen::NoReplyText), "");
-    Log::Error("進入失敗");
-}
-
-void MarkFriendPanel() {
-    PanelManager& panels = *PanelManager::Instance();
-    if (panels.PanelIsActive(FriendPanel)) panels.MarkPanelDirty(FriendPanel);
 }
 
 // A peer's name as a label shows it: its markup is text, not colours.
@@ -161,17 +150,10 @@ void PanelLobbyMatchScreen::OnPanelAwake() {
     SetButtonText(btRankStart.Get(), GetUIString(9));
     SetButtonText(bt1v1AIStart.Get(), GetUIString(6));
     SetButtonText(btnFriendPvp.Get(), GetUIString(5), FriendCaption);
-    // Every pooled picker row invites its friend through the page's task
-    // handler, which drops a click while the page's ordered work runs.
-    if (QxScrollView* picker = InviteFriendsv.Get())
-        picker->Reposition([this, self](engine::Transform& row, int) {
-            UIEvent(row.GetGameObject())->runClick = [self](engine::GameObject& pressed) {
-                PanelLobbyMatchScreen* page = self.Get();
-                QxEventListener* relay = QxEventListener::Get(pressed);
-                const auto* id = relay ? std::any_cast<std::uint32_t>(&relay->parameter) : nullptr;
-                return page && id ? RoutinePtr(page->coInviteFriend(*id)) : RoutinePtr();
-            };
-        });
+    friend_room::BindPickerRows(*this, InviteFriendsv.Get(), [self](std::uint32_t id) {
+        PanelLobbyMatchScreen* page = self.Get();
+        return page ? RoutinePtr(page->coInviteFriend(id)) : RoutinePtr();
+    });
 }
 
 void PanelLobbyMatchScreen::OnPanelStart() {
@@ -260,7 +242,7 @@ Task PanelLobbyMatchScreen::coRequestBattle(int heroID, int skinIndex, int fight
     if (!reply) {
         BackToPvpLobby = false;
         isLockHero(false);
-        ReportNoReply();
+        friend_room::ReportNoReply();
         co_return;
     }
     const int code = reply->ReadUInt8();
@@ -381,24 +363,18 @@ Task PanelLobbyMatchScreen::coLockHero() {
         isLockHero(false);
         co_return;
     }
-    if (const auto partners = Match().GetMatchPartners(); partners && !partners->empty()) {
-        const MatchPlayer& partner = *partners->front();
-        if (partner.isLock && partner.HeroID[0] == heroID) {
-            SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(PartnerClashCommon), "");
-            isLockHero(false);
-            enable(true);
-            co_return;
-        }
+    if (friend_room::PartnerClash(heroID)) {
+        isLockHero(false);
+        enable(true);
+        co_return;
     }
-    auto request = std::make_shared<FlashAsyncRequest>(LockHeroRequest);
-    request->WriteUInt16(static_cast<std::uint16_t>(heroID));
-    request->WriteUInt8(static_cast<std::uint8_t>(skinIndex));
+    auto request = friend_room::LockRequest(heroID, skinIndex);
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply) {
         enable(true);
         isLockHero(false);
-        ReportNoReply();
+        friend_room::ReportNoReply();
         co_return;
     }
     const int code = reply->ReadUInt8();
@@ -447,7 +423,7 @@ Task PanelLobbyMatchScreen::coInviteFriend(std::uint32_t playerid) {
     SceneServices::Global().RequestMsgbox_Warning(Center(InviteSentWarning), static_cast<int>(GuardSeconds));
     SubSceneHome::SetLobbyShowType(LobbyType::Match_Friend);
     MatchTimer.Start(GuardSeconds);
-    MarkFriendPanel();
+    friend_room::MarkFriendPanel();
     while (true) {
         const int state = Match().MapState();
         if (state >= ManagerMatch::MAP_STATE_READY && Match().AllReady()) co_return;
@@ -480,7 +456,7 @@ Task PanelLobbyMatchScreen::coLeave() {
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply || reply->ReadUInt8() != 0) co_return;
-    MarkFriendPanel();
+    friend_room::MarkFriendPanel();
     SwitchHome();
 }
 
@@ -497,31 +473,12 @@ std::uint32_t PanelLobbyMatchScreen::InviteBitOf(int fightType) {
 
 std::vector<std::shared_ptr<SinglePlayer>> PanelLobbyMatchScreen::PickerList(
     const std::vector<std::shared_ptr<SinglePlayer>>& friends, std::uint32_t bit) {
-    std::vector<std::shared_ptr<SinglePlayer>> list;
-    for (const auto& player : friends)
-        if (player && player->nMapSvrID != 0 && (player->dwPlayerConfig & bit) != 0) list.push_back(player);
-    std::stable_partition(list.begin(), list.end(), [](const auto& player) { return player->nMapID == IdleMap; });
-    return list;
+    return friend_room::PickerList(friends, bit);
 }
 
 void PanelLobbyMatchScreen::showPopFriend() {
-    const auto list = PickerList(ManagerFriend::Instance().FriendList, InviteBitOf(Match().FightType()));
-    pickerIds_.clear();
-    for (const auto& player : list) pickerIds_.push_back(player->dwPlayerID);
-    if (QxScrollView* picker = InviteFriendsv.Get()) {
-        picker->SetContent(static_cast<int>(list.size()), [list](engine::Transform& row, int i) {
-            if (i < 0 || i >= static_cast<int>(list.size())) return;
-            const auto& player = list[static_cast<std::size_t>(i)];
-            if (IFriendRow* friendRow = IFriendRow::Find(row.GetGameObject())) {
-                friendRow->SetInfo(player);
-                friendRow->SetBusy(player->nMapID);
-                friendRow->SetOffline();
-            }
-            QxEventListener::Get(row.GetGameObject())->parameter = player->dwPlayerID;
-        });
-    }
-    Show(lbNoFriend, list.empty());
-    Show(PopFriendPage, true);
+    pickerIds_ = friend_room::OpenPicker(InviteFriendsv.Get(), lbNoFriend.Get(), PopFriendPage.Get(),
+                                         InviteBitOf(Match().FightType()));
 }
 
 void PanelLobbyMatchScreen::hidePopFriend() { Show(PopFriendPage, false); }

@@ -1,0 +1,94 @@
+#include "ui/lobby/modes/FriendRoom.h"
+
+#include "core/Log.h"
+#include "design/GameData.h"
+#include "design/PanelUiDefine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "net/FlashAsyncRequest.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/profile/MatchPlayer.h"
+#include "player/social/ManagerFriend.h"
+#include "player/social/SinglePlayer.h"
+#include "scenes/SceneServices.h"
+#include "ui/framework/IFriendRow.h"
+#include "ui/framework/PanelBase.h"
+#include "ui/framework/PanelManager.h"
+#include "ui/framework/QxEventListener.h"
+#include "ui/framework/QxScrollView.h"
+
+#include <algorithm>
+#include <any>
+
+namespace game::friend_room {
+
+std::vector<std::shared_ptr<SinglePlayer>> PickerList(const std::vector<std::shared_ptr<SinglePlayer>>& friends,
+                                                      std::uint32_t bit) {
+    std::vector<std::shared_ptr<SinglePlayer>> list;
+    for (const auto& player : friends)
+        if (player && player->nMapSvrID != 0 && (player->dwPlayerConfig & bit) != 0) list.push_back(player);
+    std::stable_partition(list.begin(), list.end(), [](const auto& player) { return player->nMapID == IdleMap; });
+    return list;
+}
+
+std::vector<std::uint32_t> OpenPicker(QxScrollView* view, engine::GameObject* noFriend, engine::GameObject* pickerPage,
+                                      std::uint32_t bit) {
+    const auto list = PickerList(ManagerFriend::Instance().FriendList, bit);
+    std::vector<std::uint32_t> ids;
+    for (const auto& player : list) ids.push_back(player->dwPlayerID);
+    if (view)
+        view->SetContent(static_cast<int>(list.size()), [list](engine::Transform& row, int i) {
+            if (i < 0 || i >= static_cast<int>(list.size())) return;
+            const auto& player = list[static_cast<std::size_t>(i)];
+            if (IFriendRow* friendRow = IFriendRow::Find(row.GetGameObject())) {
+                friendRow->SetInfo(player);
+                friendRow->SetBusy(player->nMapID);
+                friendRow->SetOffline();
+            }
+            QxEventListener::Get(row.GetGameObject())->parameter = player->dwPlayerID;
+        });
+    if (noFriend) noFriend->SetActive(list.empty());
+    if (pickerPage) pickerPage->SetActive(true);
+    return ids;
+}
+
+void BindPickerRows(PanelBase& panel, QxScrollView* view, std::function<RoutinePtr(std::uint32_t)> invite) {
+    if (!view) return;
+    view->Reposition([&panel, invite](engine::Transform& row, int) {
+        panel.UIEvent(row.GetGameObject())->runClick = [invite](engine::GameObject& pressed) {
+            QxEventListener* relay = QxEventListener::Get(pressed);
+            const auto* id = relay ? std::any_cast<std::uint32_t>(&relay->parameter) : nullptr;
+            return id ? invite(*id) : RoutinePtr();
+        };
+    });
+}
+
+bool PartnerClash(int heroID) {
+    const auto partners = ManagerMatch::Instance()->GetMatchPartners();
+    if (!partners || partners->empty()) return false;
+    const MatchPlayer& partner = *partners->front();
+    if (!partner.isLock || partner.HeroID[0] != heroID) return false;
+    SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(PartnerClashCommon), "");
+    return true;
+}
+
+std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex) {
+    auto request = std::make_shared<FlashAsyncRequest>(LockHeroRequest);
+    request->WriteUInt16(static_cast<std::uint16_t>(heroID));
+    request->WriteUInt8(static_cast<std::uint8_t>(skinIndex));
+    return request;
+}
+
+void ReportNoReply() {
+    SceneServices::Global().RequestMsgbox_Confirm(
+        GameData::GetUIString(PanelUiDefine::PANEL_LOBBY_CENTER, NoReplyText), "");
+    Log::Error("進入失敗");
+}
+
+void MarkFriendPanel() {
+    constexpr const char* FriendPanel = "Panel_friend";
+    PanelManager& panels = *PanelManager::Instance();
+    if (panels.PanelIsActive(FriendPanel)) panels.MarkPanelDirty(FriendPanel);
+}
+
+} // namespace game::friend_room

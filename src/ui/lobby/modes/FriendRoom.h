@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace game {
+
+class FlashAsyncRequest;
+class PanelBase;
+class QxScrollView;
+class SinglePlayer;
+
+// What the two friend rooms of the lobby (the match room and the legend
+// room) share: the friend picker, the partner clash check before a hero is
+// locked, the lock request and the reports of a lock without a reply.
+namespace friend_room {
+
+// The friends the picker lists for an invite bit: online ones that accept
+// it, those idle in the lobby (map 51) first, each group in the friend
+// list's order.
+std::vector<std::shared_ptr<SinglePlayer>> PickerList(const std::vector<std::shared_ptr<SinglePlayer>>& friends,
+                                                      std::uint32_t bit);
+// Lists the friend list's friends for the bit in the picker's rows, shows
+// the note when none qualifies and opens the picker page; the ids shown,
+// in row order.
+std::vector<std::uint32_t> OpenPicker(QxScrollView* view, engine::GameObject* noFriend, engine::GameObject* pickerPage,
+                                      std::uint32_t bit);
+// Every pooled row's click invites its friend through the panel's task
+// handler, which drops a click while the panel's ordered work runs.
+void BindPickerRows(PanelBase& panel, QxScrollView* view, std::function<RoutinePtr(std::uint32_t)> invite);
+// The locked partner already fights with the hero: the box says so (and
+// true); nothing is to be sent then.
+bool PartnerClash(int heroID);
+// Request 59 with the hero and its skin.
+std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex);
+// A lock or search without a reply: the box, and the line the logs look for.
+void ReportNoReply();
+// The friend list redraws while it is up (it offers invitations by the rooms' timers).
+void MarkFriendPanel();
+
+inline constexpr int IdleMap = 51;
+inline constexpr int LockHeroRequest = 59;
+inline constexpr int NoReplyText = 40;
+inline constexpr int PartnerClashCommon = 49;
+
+} // namespace friend_room
+} // namespace game

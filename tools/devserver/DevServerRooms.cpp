@@ -1,0 +1,205 @@
+// The development server's friend rooms: invitations (55, 63, 49), the
+// friend's acceptance (50), the members' hero locks (59) and the leave (56).
+// A room seats the inviter and one friend; with both locked it becomes a
+// battle relayed as a search's is.
+#include "devserver/DevServerLogic.h"
+
+#include "net/NetByteWriter.h"
+
+#include <algorithm>
+
+namespace devserver {
+
+using game::NetByteWriter;
+
+namespace {
+
+// u8 fight type, i32 friend (55, 63); u8 fight type, i32 stage, i32 friend (49).
+constexpr std::size_t InviteBody = 5;
+constexpr std::size_t LegendInviteBody = 9;
+// u8 fight type, i32 stage, u32 the inviting player.
+constexpr std::size_t AcceptBody = 9;
+// u16 hero, u8 skin.
+constexpr std::size_t LockBody = 3;
+// What the development server answers a room request it cannot serve.
+constexpr std::uint8_t NotServed = 1;
+
+} // namespace
+
+std::string DevServerLogic::NameOf(int session) const
+{
+    const auto found = sessions_.find(session);
+    if (found == sessions_.end())
+        return {};
+    const Session& member = found->second;
+    return member.account ? member.account->name : "player " + std::to_string(member.playerId);
+}
+
+void DevServerLogic::OnInviteFriend(int session, const DevRequest& request)
+{
+    // A code a test scripted stands as it is: no room, no invitation.
+    if (playerRequests_.HasAck(request.command)) {
+        OnPlayerRequest(session, request);
+        return;
+    }
+    const bool legend = request.command == DevMatch::LegendInviteRequest;
+    if (request.body.size() < (legend ? LegendInviteBody : InviteBody)) {
+        Refuse(session, request);
+        return;
+    }
+    auto body = ReaderOf(request.body);
+    const auto fightType = body.ReadOr<std::uint8_t>();
+    const std::int32_t stage = legend ? body.ReadOr<std::int32_t>() : DevMatch::Stage;
+    const auto friendId = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
+    const std::vector<int> targets = SessionsOf(friendId);
+    if (targets.empty()) {
+        Note("session " + std::to_string(session) + " invited player " + std::to_string(friendId) +
+             ", who is not connected; refused");
+        const std::uint8_t fields[] = {NotServed};
+        Answer(session, request, fields);
+        return;
+    }
+    DropSearch(session);
+    LeaveRoom(session);
+    auto room = std::make_shared<Room>();
+    room->fightType = fightType;
+    room->stageId = stage;
+    room->invited = friendId;
+    room->members.push_back({session});
+    sessions_[session].room = room;
+    NetByteWriter fields(5);
+    fields.Append(std::uint8_t{0});
+    if (!legend)
+        fields.Append(stage);
+    Answer(session, request, fields.Bytes());
+    Note("session " + std::to_string(session) + " invites player " + std::to_string(friendId) + " to fight type " +
+         std::to_string(fightType) + " on stage " + std::to_string(stage));
+    const std::vector<std::uint8_t> invite =
+        DevMatch::InviteOf(fightType, stage, sessions_[session].playerId, NameOf(session));
+    for (int target : targets)
+        Send(target, invite);
+}
+
+void DevServerLogic::OnAcceptInvite(int session, const DevRequest& request)
+{
+    if (request.body.size() < AcceptBody) {
+        Refuse(session, request);
+        return;
+    }
+    auto body = ReaderOf(request.body);
+    body.Skip(5);
+    const auto inviter = body.ReadOr<std::uint32_t>();
+    const std::uint32_t player = sessions_[session].playerId;
+    std::shared_ptr<Room> room;
+    for (int candidate : SessionsOf(inviter)) {
+        const auto& open = sessions_[candidate].room;
+        if (open && open->invited == player && open->members.size() == 1 && open->members.front().session == candidate)
+            room = open;
+    }
+    if (!room) {
+        Note("session " + std::to_string(session) + " accepted an invitation of player " + std::to_string(inviter) +
+             " that no room waits for; refused");
+        const std::uint8_t fields[] = {NotServed};
+        Answer(session, request, fields);
+        return;
+    }
+    DropSearch(session);
+    LeaveRoom(session);
+    room->members.push_back({session});
+    sessions_[session].room = room;
+    const std::uint8_t fields[] = {0};
+    Answer(session, request, fields);
+    Note("session " + std::to_string(session) + " joins the room of player " + std::to_string(inviter));
+    SendRoomPlayers(*room);
+    for (const Room::Member& member : room->members)
+        Send(member.session, DevMatch::JoinMessage(DevMatch::MapStateChar));
+}
+
+void DevServerLogic::SendRoomPlayers(const Room& room)
+{
+    std::vector<DevMatch::Player> players;
+    for (const Room::Member& member : room.members) {
+        DevMatch::Player player;
+        player.playerId = sessions_[member.session].playerId;
+        player.name = NameOf(member.session);
+        player.hero = member.hero;
+        player.skin = member.skin;
+        player.locked = member.locked;
+        players.push_back(std::move(player));
+    }
+    // Two seats: the inviter's and the friend's.
+    const std::vector<std::uint8_t> message = DevMatch::PlayersMessage(2, players);
+    for (const Room::Member& member : room.members)
+        Send(member.session, message);
+}
+
+void DevServerLogic::OnLockHero(int session, const DevRequest& request)
+{
+    if (request.body.size() < LockBody) {
+        Refuse(session, request);
+        return;
+    }
+    const std::shared_ptr<Room> room = sessions_[session].room;
+    auto seat = room ? std::find_if(room->members.begin(), room->members.end(),
+                                    [session](const Room::Member& member) { return member.session == session; })
+                     : std::vector<Room::Member>::iterator();
+    if (!room || seat == room->members.end() || room->members.size() < 2) {
+        Note("session " + std::to_string(session) + " locked a hero outside a full room; refused");
+        const std::uint8_t fields[] = {NotServed};
+        Answer(session, request, fields);
+        return;
+    }
+    auto body = ReaderOf(request.body);
+    seat->hero = body.ReadOr<std::uint16_t>();
+    seat->skin = body.ReadOr<std::uint8_t>();
+    seat->locked = true;
+    const std::uint8_t fields[] = {0};
+    Answer(session, request, fields);
+    SendRoomPlayers(*room);
+    const bool allLocked =
+        std::all_of(room->members.begin(), room->members.end(), [](const Room::Member& member) { return member.locked; });
+    if (!allLocked)
+        return;
+    auto battle = std::make_shared<Battle>();
+    battle->stageId = room->stageId;
+    battle->fightType = room->fightType;
+    battle->seed = static_cast<std::int32_t>(random_() & 0x7FFFFFFF);
+    battle->name = "dev-room-" + std::to_string(++battlesOpened_);
+    battles_.push_back(battle);
+    for (const Room::Member& member : room->members) {
+        LeaveBattle(member.session);
+        battle->sessions.push_back(member.session);
+        sessions_[member.session].battle = battle;
+        sessions_[member.session].room.reset();
+    }
+    Note("battle " + battle->name + " of fight type " + std::to_string(battle->fightType) + " on stage " +
+         std::to_string(battle->stageId) + " starts for its room");
+    for (int member : battle->sessions)
+        Send(member, DevMatch::ReadyMessage(battle->stageId, battle->seed, battle->name));
+}
+
+void DevServerLogic::LeaveRoom(int session)
+{
+    const auto found = sessions_.find(session);
+    if (found == sessions_.end() || !found->second.room)
+        return;
+    const std::shared_ptr<Room> room = found->second.room;
+    for (const Room::Member& member : room->members) {
+        if (member.session == session || !sessions_.count(member.session))
+            continue;
+        sessions_[member.session].room.reset();
+        Send(member.session, DevMatch::LeaveMessage());
+    }
+    found->second.room.reset();
+}
+
+void DevServerLogic::OnLeaveRoom(int session, const DevRequest& request)
+{
+    DropSearch(session);
+    LeaveBattle(session);
+    LeaveRoom(session);
+    Acknowledge(session, request);
+    Send(session, DevMatch::LeaveMessage());
+}
+
+} // namespace devserver
