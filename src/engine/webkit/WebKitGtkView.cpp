@@ -21,9 +21,11 @@ namespace engine {
 
 namespace {
 
-// GTK opens the display once per process; a failure is kept.
+// GTK opens the display once per process; a failure is kept. GTK leaves the
+// process's locale alone: the game reads and writes numbers in the C locale.
 bool GtkReady() {
     static const bool ready = [] {
+        gtk_disable_setlocale();
         gdk_set_allowed_backends("x11");
         if (!gtk_init_check(nullptr, nullptr)) {
             Log::Warning("GTK could not open the display: no web view");

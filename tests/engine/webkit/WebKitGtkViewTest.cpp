@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -113,6 +114,8 @@ TEST_F(WebKitGtkViewTest, APageInsetIntoTheWindowSendsItsMessagesAndClosingDestr
     ASSERT_TRUE(view->Show());
     ASSERT_TRUE(view->Load());
     ASSERT_TRUE(RunUntil([&] { return loaded && ChildrenOf(device->Window()).mapped; })) << "the page loads and shows";
+    // GTK left the process's locale as it was (ctest sets LANG=C.UTF-8).
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C") << "numbers stay in the C locale";
     const ChildGeometry shown = ChildrenOf(device->Window());
     EXPECT_EQ(shown.count, 1) << "the page's window is a child of the game's";
     EXPECT_EQ(shown.x, 100);

@@ -7,10 +7,8 @@
 #include "ui/lobby/frame/PanelWebView.h"
 #include "ui/lobby/frame/PanelWyvip.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "scenes/lobby/LobbyScreenWorld.h"
 
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/web/WebView.h"
 #include "scenes/QXPlugin.h"
@@ -23,20 +21,18 @@
 namespace game {
 namespace {
 
-using lobby_testing::LobbyTestWorld;
+using lobby_testing::LobbyScreenWorld;
 
-class LobbyMinorPagesReferenceTest : public LobbyTestWorld {
+class LobbyMinorPagesReferenceTest : public LobbyScreenWorld {
 protected:
     void SetUp() override {
         ReturningPlayer();
-        device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
-        ASSERT_TRUE(device);
-        renderer = std::make_unique<engine::RenderSystem>(*device);
-        renderer->Attach(engine);
+        OpenScreen();
+        if (HasFatalFailure()) return;
         EnterLobby();
     }
     void TearDown() override {
-        if (renderer) renderer->Detach();
+        LobbyScreenWorld::TearDown();
         engine::WebView::ClearPlatform();
     }
     void Show(const char* name, std::any value = {}) {
@@ -44,9 +40,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Active(name); }));
         Run(45);
     }
-
-    std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::RenderSystem> renderer;
 };
 
 TEST_F(LobbyMinorPagesReferenceTest, TheWebViewPageSitsItsViewOverItsWidgetAndMatchesItsReference) {

@@ -3,11 +3,9 @@
 
 #include "ui/lobby/pages/PanelConfig.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "scenes/lobby/LobbyScreenWorld.h"
 
 #include "core/ClientPrefs.h"
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "player/equip/ManagerHero.h"
 #include "support/ReferenceImage.h"
 
@@ -16,9 +14,9 @@
 namespace game {
 namespace {
 
-using lobby_testing::LobbyTestWorld;
+using lobby_testing::LobbyScreenWorld;
 
-class PanelConfigReferenceTest : public LobbyTestWorld {
+class PanelConfigReferenceTest : public LobbyScreenWorld {
 protected:
     void SetUp() override {
         ReturningPlayer({21, 23});
@@ -35,14 +33,12 @@ protected:
         SceneGlobal::LoginType = SceneGlobal::eLoginType::GUEST_LOGIN;
         ClientPrefs::SetVolumeBgm(0.6f);
         ClientPrefs::SetVolumeSfx(0.8f);
-        device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
-        ASSERT_TRUE(device);
-        renderer = std::make_unique<engine::RenderSystem>(*device);
-        renderer->Attach(engine);
+        OpenScreen();
+        if (HasFatalFailure()) return;
         EnterLobby();
     }
     void TearDown() override {
-        if (renderer) renderer->Detach();
+        LobbyScreenWorld::TearDown();
         for (int id : {51, 52}) ManagerHero::Instance().GetSkin(id)->isBought(false);
         SceneGlobal::LoginType = SceneGlobal::eLoginType::NONE;
         ClientPrefs::SetVolumeBgm(1.0f);
@@ -53,9 +49,6 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "config" && Active(PanelConfig::PanelName); }));
         Run(45);
     }
-
-    std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::RenderSystem> renderer;
 };
 
 TEST_F(PanelConfigReferenceTest, TheAccountPageMatchesItsReference) {

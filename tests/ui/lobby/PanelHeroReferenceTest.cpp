@@ -4,10 +4,8 @@
 
 #include "ui/lobby/pages/PanelHero.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "scenes/lobby/LobbyScreenWorld.h"
 
-#include "engine/render/RenderDevice.h"
-#include "engine/render/RenderSystem.h"
 #include "player/equip/ManagerHero.h"
 #include "support/ReferenceImage.h"
 
@@ -16,28 +14,23 @@
 namespace game {
 namespace {
 
-using lobby_testing::LobbyTestWorld;
+using lobby_testing::LobbyScreenWorld;
 
-class PanelHeroReferenceTest : public LobbyTestWorld {
+class PanelHeroReferenceTest : public LobbyScreenWorld {
 protected:
     void SetUp() override {
         ReturningPlayer();
         ManagerHero::Instance().GetItem(1)->isBought = true;
         ManagerHero::Instance().GetItem(3)->isFreeUse = SingleHero::HERO_FREE_STATE_PVP;
-        device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
-        ASSERT_TRUE(device);
-        renderer = std::make_unique<engine::RenderSystem>(*device);
-        renderer->Attach(engine);
+        OpenScreen();
+        if (HasFatalFailure()) return;
         EnterLobby();
     }
     void TearDown() override {
-        if (renderer) renderer->Detach();
+        LobbyScreenWorld::TearDown();
         ManagerHero::Instance().GetItem(1)->isBought = false;
         ManagerHero::Instance().GetItem(3)->isFreeUse = SingleHero::HERO_FREE_STATE_NONE;
     }
-
-    std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::RenderSystem> renderer;
 };
 
 TEST_F(PanelHeroReferenceTest, TheBattlePickMatchesItsReference) {
