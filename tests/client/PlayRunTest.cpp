@@ -161,7 +161,8 @@ TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted
 // The shop as a player uses it: the frame's shop button, the crate's gold
 // price and "Yes" buy the crate (306) and the pack opening shows its box;
 // the premium shop's first pack, "No" to binding and "Yes" create the trade,
-// buy it and settle it (298, 303) with the box that names the gold.
+// buy it and settle it (298, 303) with the box that names the gold; once
+// the box is closed the frame's banner shows the new balance (450 + 60).
 TEST(PlayRunTest, AGoldPurchaseOpensThePackBoxAndAPremiumPurchaseIsSettled)
 {
     struct Run {
@@ -173,9 +174,9 @@ TEST(PlayRunTest, AGoldPurchaseOpensThePackBoxAndAPremiumPurchaseIsSettled)
         {"--press Panel_frame/btnCmd5 --press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
          {"request 306 (5 bytes)"}, "Panel_item_pack: 1 pack(s) of weapons to open"},
         {"--press Panel_frame/btnShopCash --press Panel_shop_cash/_btnBuy --press Panel_Msgbox/yesno/no "
-         "--press Panel_Msgbox/yesno/yes",
+         "--press Panel_Msgbox/yesno/yes --press Panel_Msgbox/confirm/yes --expect Panel_frame/lbDiamond 510",
          {"request 298 (43 bytes)", "request 303 (13 bytes)", "settled", "60 gold credited"},
-         "box Confirm: You received 60 Gems."},
+         "--expect Panel_frame/lbDiamond 510: shown"},
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.presses);

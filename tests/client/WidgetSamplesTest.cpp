@@ -18,6 +18,7 @@
 #include "player/commerce/ManagerDailyBonus.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
+#include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/social/ManagerReward.h"
@@ -33,6 +34,7 @@
 #include "ui/shop/PanelShopCash.h"
 #include "battle/skills/PayRebornServices.h"
 #include "player/commerce/ManagerPayStore.h"
+#include "player/commerce/ManagerShop.h"
 #include "player/platform/PlatformServices.h"
 #include "scenes/lobby/LobbySubScenes.h"
 
@@ -252,6 +254,37 @@ TEST(ShopScreensTest, TheCardPackPageMatchesItsReference) {
     run.Frames(30);
     ExpectMatchesReference(run, "Panel_shop_cardpack");
     gacha.Init();
+}
+
+// The shop's Popular page at its design size: Maren's bundle selected, its
+// three reward cards beside the hero card of the skin it holds, its gold
+// price under the list.
+TEST(ShopScreensTest, ThePopularPageShowsTheSelectedBundleAndMatchesItsReference) {
+    game::ManagerShop& shop = game::ManagerShop::Instance();
+    shop.Init();
+    shop.Reload();
+    game::SingleShopItemInfo bundle;
+    bundle.nID = 16;
+    bundle.bIsOpen = true;
+    bundle.nProductType = 10;
+    bundle.nPriceType1 = 8;
+    bundle.nPrice1 = 250;
+    bundle.nProductID1 = 1006;
+    shop.AddItem(bundle);
+    game::SubSceneShop::shopMode = game::SubSceneShop::eShopMode::Popular;
+    SampleRun run("Panel_shop");
+    run.Frames(240);
+    ASSERT_TRUE(run.show.Shown());
+    // The cards need the catalogues of the loaded design data.
+    game::ManagerWeapon::Instance().Init();
+    game::ManagerHero::Instance().Init();
+    game::PanelBase* panel = game::PanelManager::Instance()->GetPanel("Panel_shop");
+    ASSERT_NE(panel, nullptr);
+    panel->MarkUIDirty();
+    run.Frames(30);
+    ExpectMatchesReference(run, "Panel_shop_popular");
+    game::SubSceneShop::shopMode = game::SubSceneShop::eShopMode::None;
+    shop.Init();
 }
 
 // The unlock page at its design size, naming a function.

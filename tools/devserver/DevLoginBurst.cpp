@@ -84,10 +84,13 @@ struct Sample {
     std::vector<DevGachaOffer> gacha;
     // The activities the player takes part in (483): missions of the
     // daily (4), expert (2) and achievement (6) boards, each with its
-    // condition's count, the progress made and its reward.
+    // condition's count, the progress made and its reward; or, in place of
+    // the reward, another action on a target (a shop or gacha sale that
+    // times the item it names).
     struct Activity {
         std::int32_t id = 0, post = 0, ifType = 0, ifNum = 0, matchNum = 0;
         std::int32_t rewardType = 0, rewardID = 0, rewardCount = 0;
+        std::int32_t actionType = ActivityRewardAction, actionTarget = 0;
         std::int32_t endSeconds = 0;
         bool done = false;
     };
@@ -210,10 +213,16 @@ std::optional<std::string> Read(const Json& root, Sample& s)
             a.ifType = r.Number<std::int32_t>(item, "ifType");
             a.ifNum = r.Number<std::int32_t>(item, "ifNum");
             a.matchNum = r.Number<std::int32_t>(item, "matchNum");
-            if (const Json* reward = r.At(item, "reward")) {
-                a.rewardType = r.Number<std::int32_t>(*reward, "type");
-                a.rewardID = r.Number<std::int32_t>(*reward, "id");
-                a.rewardCount = r.Number<std::int32_t>(*reward, "count");
+            if (!item.contains("action")) {
+                if (const Json* reward = r.At(item, "reward")) {
+                    a.rewardType = r.Number<std::int32_t>(*reward, "type");
+                    a.rewardID = r.Number<std::int32_t>(*reward, "id");
+                    a.rewardCount = r.Number<std::int32_t>(*reward, "count");
+                }
+            } else if (const Json* action = r.At(item, "action")) {
+                a.actionType = r.Number<std::int32_t>(*action, "type");
+                a.actionTarget = r.Number<std::int32_t>(*action, "id");
+                if (a.actionType == ActivityRewardAction) r.Fail("an activity's reward action has no \"reward\"");
             }
             a.endSeconds = r.Number<std::int32_t>(item, "endSeconds");
             a.done = r.Flag(item, "done");
@@ -225,12 +234,13 @@ std::optional<std::string> Read(const Json& root, Sample& s)
 }
 
 // One activity's record of message 483: in time, its condition (no values),
-// the reward as its first action (the others empty), progress, done mark.
+// the reward or the other action as its first action (the others empty),
+// progress, done mark.
 void PutActivity(Records& records, const Sample::Activity& a)
 {
     records.Record(a.id).Put(a.post).Put(a.ifType);
     for (int i = 0; i < 3; ++i) records.Put(std::int32_t{0});
-    records.Put(ActivityRewardAction).Put(std::int32_t{0}).Put(a.rewardType).Put(a.rewardID).Put(a.rewardCount);
+    records.Put(a.actionType).Put(a.actionTarget).Put(a.rewardType).Put(a.rewardID).Put(a.rewardCount);
     for (int action = 1; action < 3; ++action)
         for (int i = 0; i < 5; ++i) records.Put(std::int32_t{0});
     records.Put(a.ifNum).Put(a.matchNum).Put(std::uint8_t{1}).Put(static_cast<std::uint8_t>(a.done ? 1 : 0))

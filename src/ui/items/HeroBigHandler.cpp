@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -72,6 +73,28 @@ void BendBy(engine::UISprite& sprite, QXGridFillBones& bones) {
 
 } // namespace
 
+engine::Component* HeroBigHandler::CloneOnto(engine::GameObject& object) const {
+    auto* copy = object.AddComponent<HeroBigHandler>();
+    const engine::Transform& root = GetTransform();
+    RowRefs& refs = copy->clonedRefs_;
+    refs.Copy(root, _spHero2DIcon, copy->_spHero2DIcon);
+    refs.Copy(root, _spHero2DIconSkinR, copy->_spHero2DIconSkinR);
+    refs.Copy(root, _spHero2DIconSkinL, copy->_spHero2DIconSkinL);
+    refs.Copy(root, _spFrame, copy->_spFrame);
+    refs.Copy(root, _lbHeroName, copy->_lbHeroName);
+    refs.Copy(root, _lbHeroType, copy->_lbHeroType);
+    refs.Copy(root, _spSelect, copy->_spSelect);
+    refs.Copy(root, _Lock, copy->_Lock);
+    refs.Copy(root, _spFreeUse, copy->_spFreeUse);
+    refs.Copy(root, ButtonComponent, copy->ButtonComponent);
+    copy->parameter = parameter;
+    copy->isShowType = isShowType;
+    copy->isInnerCenter = isInnerCenter;
+    copy->enabledHeroEffect = enabledHeroEffect;
+    copy->extraOpacity = extraOpacity;
+    return copy;
+}
+
 void HeroBigHandler::OnAwake() { Init(); }
 
 QXGridFillBones* HeroBigHandler::BoneGroup() const { return _boneGroup.Get(); }
@@ -82,6 +105,7 @@ engine::UITexture* HeroBigHandler::FrameEffectTexture() const { return _fxFrame.
 void HeroBigHandler::Init() {
     if (_isInit) return;
     _isInit = true;
+    clonedRefs_.Resolve(GetTransform());
     sprites.clear();
     for (engine::UISprite* sprite : GetGameObject().GetComponentsInChildren<engine::UISprite>(true))
         sprites.emplace_back(sprite);

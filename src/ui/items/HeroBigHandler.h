@@ -2,7 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "engine/ui/UICloneable.h"
 #include "ui/framework/ListRowBases.h"
+#include "ui/framework/RowRefs.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +29,8 @@ class QXGridFillBones;
 // rebuilt only when its resource name changes. On the hero equipment screen
 // it is also the skin carousel (a left and a right neighbour picture).
 // A click or long press reaches the screen through the handler's callbacks.
-class HeroBigHandler : public BaseHandler {
+// A list's row copies carry the same parts and settings.
+class HeroBigHandler : public BaseHandler, public engine::UICloneable {
 public:
     engine::Ref<engine::UISprite> _spHero2DIcon;
     engine::Ref<engine::UISprite> _spHero2DIconSkinR;  // optional
@@ -45,6 +48,8 @@ public:
     static constexpr engine::Color LockedNameColour{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr engine::Color LockedSelectColour{0.094f, 0.094f, 0.094f, 1.0f};
     static constexpr engine::Color SelectColour{0.173f, 0.541f, 1.0f, 1.0f};
+
+    engine::Component* CloneOnto(engine::GameObject& object) const override;
 
     // Collects the card's sprites, clears the pictures and binds the
     // picture's rebuild hook; later calls do nothing.
@@ -111,6 +116,8 @@ private:
     // Whether decorations show: the selection picture is active and enabled, or there is none.
     bool DecorationsShown() const;
 
+    // The parts of a row copy, found below it once its children are there.
+    RowRefs clonedRefs_;
     std::vector<engine::Ref<engine::UISprite>> sprites;
     float extraOpacity = 1.0f;
     bool _isInit = false;

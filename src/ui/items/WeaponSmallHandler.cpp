@@ -2,6 +2,7 @@
 
 #include "design/IconDefineDataPacket.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/equip/ManagerWeapon.h"
@@ -15,6 +16,24 @@ namespace game {
 
 ItemEffects::SharedTable WeaponSmallHandler::gemEffects_;
 
+engine::Component* WeaponSmallHandler::CloneOnto(engine::GameObject& object) const {
+    auto* copy = object.AddComponent<WeaponSmallHandler>();
+    const engine::Transform& root = GetTransform();
+    RowRefs& refs = copy->clonedRefs_;
+    refs.Copy(root, spIcon, copy->spIcon);
+    refs.Copy(root, spFrame, copy->spFrame);
+    refs.Copy(root, spGem, copy->spGem);
+    refs.Copy(root, lbPrice, copy->lbPrice);
+    refs.Copy(root, lbName, copy->lbName);
+    refs.Copy(root, spSelect, copy->spSelect);
+    refs.Copy(root, _gemEffect, copy->_gemEffect);
+    copy->_weaponID = _weaponID;
+    copy->_enable = _enable;
+    copy->enoughMoney_ = enoughMoney_;
+    copy->_rarity = _rarity;
+    return copy;
+}
+
 namespace {
 void Show(engine::UISprite* sprite, bool shown) {
     if (sprite) sprite->GetGameObject().SetActive(shown);
@@ -22,6 +41,7 @@ void Show(engine::UISprite* sprite, bool shown) {
 } // namespace
 
 void WeaponSmallHandler::SetInfo(int weaponID, bool enable) {
+    Resolve();
     _weaponID = weaponID;
     _enable = enable;
     constexpr int Frame = IconDefineGameData::ICON_DEF_WEAPON_FRAME;
@@ -64,15 +84,18 @@ void WeaponSmallHandler::SetEnable(bool enable) {
 }
 
 bool WeaponSmallHandler::isSelected() const {
+    Resolve();
     const engine::UISprite* select = spSelect.Get();
     return select && select->GetGameObject().ActiveSelf();
 }
 
 void WeaponSmallHandler::isSelected(bool selected) {
+    Resolve();
     if (engine::UISprite* select = spSelect.Get()) select->GetGameObject().SetActive(selected);
 }
 
 void WeaponSmallHandler::SetAlpha(float alpha) {
+    Resolve();
     for (engine::UIWidget* widget : {static_cast<engine::UIWidget*>(spIcon.Get()), static_cast<engine::UIWidget*>(spFrame.Get()),
                                      static_cast<engine::UIWidget*>(spGem.Get()), static_cast<engine::UIWidget*>(lbPrice.Get()),
                                      static_cast<engine::UIWidget*>(lbName.Get()), static_cast<engine::UIWidget*>(spSelect.Get())})
@@ -80,6 +103,7 @@ void WeaponSmallHandler::SetAlpha(float alpha) {
 }
 
 void WeaponSmallHandler::SetEnoughMoney(bool enough) {
+    Resolve();
     enoughMoney_ = enough;
     const float v = enough ? 1.0f : DimmedColour;
     const float a = spIcon ? spIcon->Alpha() : 1.0f;
@@ -88,15 +112,18 @@ void WeaponSmallHandler::SetEnoughMoney(bool enough) {
 }
 
 void WeaponSmallHandler::SetNameShow(bool state) {
+    Resolve();
     if (engine::UILabel* name = lbName.Get()) name->SetAlpha(state ? 1.0f : 0.0f);
 }
 
 void WeaponSmallHandler::SetName(const std::string& name) {
+    Resolve();
     if (engine::UILabel* label = lbName.Get()) label->SetText(name);
     if (engine::UILabel* price = lbPrice.Get()) price->GetGameObject().SetActive(false);
 }
 
 void WeaponSmallHandler::SetNameColor(const engine::Color& color) {
+    Resolve();
     if (engine::UILabel* name = lbName.Get()) name->SetColor(color);
 }
 

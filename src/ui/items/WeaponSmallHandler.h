@@ -4,6 +4,8 @@
 #include "ui/items/ItemEffects.h"
 
 #include "engine/core/Ref.h"
+#include "engine/ui/UICloneable.h"
+#include "ui/framework/RowRefs.h"
 
 #include <string>
 
@@ -18,8 +20,9 @@ namespace game {
 
 // The small weapon icon of pages, stores and rows: picture, rarity frame,
 // rarity gem with its effect, price and name, a selection picture, and the
-// look of an empty (id 0) or locked (id -1) slot.
-class WeaponSmallHandler : public WeaponSmallView {
+// look of an empty (id 0) or locked (id -1) slot. A list's row copies carry
+// the same parts.
+class WeaponSmallHandler : public WeaponSmallView, public engine::UICloneable {
 public:
     engine::Ref<engine::UISprite> spIcon;
     engine::Ref<engine::UISprite> spFrame;
@@ -27,6 +30,8 @@ public:
     engine::Ref<engine::UILabel> lbPrice;
     engine::Ref<engine::UILabel> lbName;
     engine::Ref<engine::UISprite> spSelect;
+
+    engine::Component* CloneOnto(engine::GameObject& object) const override;
 
     int GetWeaponID() const override { return _weaponID; }
     int Rarity() const { return _rarity; }
@@ -57,7 +62,14 @@ public:
 
     static constexpr float DimmedColour = 0.45f;
 
+protected:
+    void Awake() override { Resolve(); }
+
 private:
+    // A copy's parts, found below it once its children are there.
+    void Resolve() const { clonedRefs_.Resolve(GetTransform()); }
+
+    mutable RowRefs clonedRefs_;
     int _weaponID = 0;
     bool _enable = false;
     bool enoughMoney_ = true;

@@ -249,7 +249,9 @@ void RewardItemHandler::FillHero(bool skin, bool active) {
 
 void RewardItemHandler::FillWeapon(bool active) {
     ShowPart(m_itemCount, false);
-    if (size_ == LayoutSize::Big) {
+    // A card made with the small weapon widget only (the shop's bundle rows)
+    // shows that one in either size.
+    if (size_ == LayoutSize::Big && (m_weaponCardBig || !m_weaponCardSmall)) {
         ShowPart(m_cardBig, false);
         ShowPart(m_weaponCardBig, active);
         if (WeaponCardHandler* card = m_weaponCardBig.Get())

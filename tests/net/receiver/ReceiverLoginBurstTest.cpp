@@ -85,6 +85,13 @@ TEST_F(ReceiverLoginBurstTest, TheSamplePlayerArrivesThroughTheHandlers)
     EXPECT_EQ(daily->ThenType, SingleActivity::THENTYPE_REWARD);
     EXPECT_EQ(daily->Thenv3, 300);
     EXPECT_TRUE(activities.GetItem(102)->Impact) << "done";
+    // The forge sale times gacha 10 for a day.
+    const auto sale = activities.GetActivityImpactID(SingleActivity::THENTYPE_GASHA_SALE, 10);
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->ID, 401);
+    EXPECT_TRUE(sale->InActivityTime);
+    EXPECT_EQ(sale->EndTime(), 86400);
+    EXPECT_EQ(activities.GetActivityImpactID(SingleActivity::THENTYPE_GASHA_SALE, 3), nullptr);
 }
 
 } // namespace

@@ -9,12 +9,17 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/items/HeroBigHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "player/DevServerSession.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/PlayerGlobal.h"
+#include "player/social/ManagerActivity.h"
 #include "player/social/ManagerReward.h"
+#include "player/social/SingleActivity.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 #include "scenes/lobby/LobbySubScenes.h"
@@ -295,6 +300,98 @@ TEST_F(PanelShopTest, AGachaRowShowsItsPricesRibbonsAndPulsesOnceWhileSelected) 
     EXPECT_NE(icon.LocalScale(), rest);
     panel->SetSelectItem(1);
     EXPECT_EQ(icon.LocalScale(), rest) << "reset exactly";
+}
+
+TEST_F(PanelShopTest, ATimedSaleRowCountsDownWhileItsActivityRunsAndATextRowOffersOnlyItsDescription) {
+    // The forge sale (gacha 10, on sale for a limited time) at 90 gold
+    // instead of 150; the welcome gift (8), a text item.
+    for (int id : {10, 8}) ManagerGashapon::Instance().GetItem(id)->Reload();
+    Gacha(10, 8, 90, 0, 0);
+    Gacha(8, 0, 0, 0, 0);
+    auto sale = std::make_shared<game::SingleActivity>(401);
+    sale->ThenType = game::SingleActivity::THENTYPE_GASHA_SALE;
+    sale->ThenID = 10;
+    sale->InActivityTime = true;
+    sale->SetEndTime(86400);
+    game::ManagerActivity::Instance().AddItem(sale);
+    ASSERT_NE(Open(), nullptr);
+    game::GashaHandler* timed = nullptr;
+    game::GashaHandler* text = nullptr;
+    for (auto* row : Rows<game::GashaHandler>(*panel->scvPackList)) {
+        if (row->nID() == 10) timed = row;
+        if (row->nID() == 8) text = row;
+    }
+    ASSERT_TRUE(timed && text);
+    EXPECT_TRUE(timed->_ribbonsLong->ActiveSelf());
+    EXPECT_EQ(timed->_lbSalePrice->Text(), "90");
+    EXPECT_EQ(timed->_lbPriceDiamond->Text(), "[s][FCE225]150[-][/s]");
+    ASSERT_TRUE(timed->_lbEndTime->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(timed->_lbEndTime->Text().empty());
+    EXPECT_EQ(timed->_lbEndTime->Text(), ManagerGashapon::Instance().GetItem(10)->szEndTimeTimeString());
+    sale->InActivityTime = false;
+    Run(4);
+    EXPECT_FALSE(timed->_lbEndTime->GetGameObject().ActiveSelf()) << "the 0.1 s refresh hides an ended sale's time";
+
+    ASSERT_TRUE(text->_lbText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(text->_lbText->Text(), "Claim your gift");
+    EXPECT_FALSE(text->_lbPriceMoney->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(text->_lbPriceDiamond->GetGameObject().ActiveSelf());
+    panel->SetSelectItem(8);
+    ASSERT_TRUE(Shown(panel->btnForFree));
+    EXPECT_FALSE(Shown(panel->btnGoldbuy));
+    EXPECT_FALSE(Shown(panel->btnDiamondbuy));
+    EXPECT_EQ(panel->btnForFree->GetComponentInChildren<engine::UILabel>()->Text(), "Claim your gift");
+    game::ManagerActivity::Instance().RemoveItem(401);
+}
+
+// Whether the weapon widget of a card answers touches.
+bool WeaponTouchable(const game::RewardItemHandler& card) {
+    const auto* weapon = card.GetGameObject().GetComponentInChildren<game::WeaponSmallHandler>(true);
+    if (!weapon) return false;
+    const auto* widget = weapon->GetGameObject().GetComponent<engine::UIWidget>();
+    return widget && widget->HasCollider();
+}
+
+TEST_F(PanelShopTest, ABundleRowShowsItsCardsAndTheSkinsHeroCardOnlyWhileSelected) {
+    // Maren's bundle (drop 1006): hero 5, her Storm skin 51, then money,
+    // crafting material and a weapon.
+    Offer(16, 4, 10, 8, 250, 1006, 0, 0);
+    ASSERT_NE(Open(), nullptr);
+    Turn(Page::Popular);
+    const auto rows = Rows<game::ShopItemHandler>(*panel->scvHotList);
+    ASSERT_EQ(rows.size(), 1u);
+    game::ShopItemHandler& row = *rows[0];
+    ASSERT_TRUE(row._hero) << "the list's copy of the row keeps its hero card";
+    EXPECT_EQ(row.nSkinID(), 51) << "the skin wins over the hero";
+    EXPECT_EQ(row.nHeroID(), 5);
+    ASSERT_EQ(row._rewards.size(), 3u);
+    const std::pair<int, int> cards[] = {{7, 0}, {5, 0}, {3, 5002}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        game::RewardItemHandler* card = row._rewards[i].Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->GetGameObject().ActiveSelf()) << i;
+        EXPECT_EQ(card->RewardType(), cards[i].first) << i;
+        EXPECT_EQ(card->RewardID(), cards[i].second) << i;
+    }
+    engine::GameObject* scratch = engine::GameObject::Create("scratch", &root->GetTransform());
+    auto* skinIcon = scratch->AddComponent<engine::UISprite>();
+    game::PanelBase::SetRewardIcon(skinIcon, 11, 51);
+    EXPECT_EQ(row._spShopItemIcon->SpriteName(), skinIcon->SpriteName()) << "the skin's icon";
+
+    // The only row is selected: the hero card stands in for the icon and
+    // the cards answer touches.
+    ASSERT_TRUE(row.IsSelect());
+    EXPECT_TRUE(row._hero->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(row._spShopItemIcon->GetGameObject().ActiveSelf());
+    EXPECT_EQ(row._hero->SkinID(), 51);
+    EXPECT_TRUE(WeaponTouchable(*row._rewards[2])) << "the weapon card answers touches";
+    panel->SetSelectItem(424242);
+    EXPECT_FALSE(row.IsSelect());
+    EXPECT_FALSE(row._hero->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(row._spShopItemIcon->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(WeaponTouchable(*row._rewards[2])) << "touches only on the selected row";
+    panel->SetSelectItem(16);
+    EXPECT_TRUE(WeaponTouchable(*row._rewards[2]));
 }
 
 // Purchases against the development server in-process.
