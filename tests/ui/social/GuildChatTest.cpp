@@ -12,6 +12,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
+#include "player/profile/StageManager.h"
 #include "ui/framework/UIVariableHeightItemList.h"
 #include "ui/items/HeroHandler.h"
 #include "ui/social/ChatHandler.h"
@@ -142,13 +143,22 @@ TEST_F(GuildChatTest, EachKindOfLineSitsOnItsSpeakersSideAtItsHeight)
     EXPECT_EQ(ownInvite.GetInvite()->StageID, 2001);
     EXPECT_EQ(ownInvite.GetInvite()->ChatID, 5u);
     EXPECT_EQ(ownInvite.GetInvite()->PlayerID, Own);
-    EXPECT_EQ(ownInvite.inviteHandler->lbName->Text(), "") << "an unknown stage has no name";
-    EXPECT_TRUE(Logged(log, "not known"));
+    const game::SingleStage* legendStage = game::StageManager::Instance().GetItem(2001);
+    ASSERT_NE(legendStage, nullptr) << "the sample legend stage";
+    EXPECT_EQ(ownInvite.inviteHandler->lbName->Text(), engine::TextMarkup::Escape(legendStage->Name));
 
     GuildChatHandler& invite = *rows[5];
     EXPECT_EQ(At(invite.inviteHandler.Get()), At(invite.LPos.Get(), 260, 45));
     EXPECT_EQ(At(invite.iconHandler.Get()), At(invite.LPos.Get(), -100, 0));
     EXPECT_EQ(invite.inviteHandler->lbName->Text(), "Green Meadow");
+
+    // An invitation naming a stage this client does not hold shows no stage name.
+    game::Dialouge unknownStage;
+    unknownStage.content = InviteText(11, 999);
+    ASSERT_EQ(game::StageManager::Instance().GetItem(999), nullptr);
+    invite.SetInvite(unknownStage, ManagerGuild::Instance().GetGuildChat(6)->Speaker, 6);
+    EXPECT_EQ(invite.inviteHandler->lbName->Text(), "");
+    EXPECT_TRUE(Logged(log, "not known"));
 
     // A reused row: a text that is no invitation leaves no stage name and
     // nothing to answer; a text line hides the invitation part.
