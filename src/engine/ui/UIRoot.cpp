@@ -43,6 +43,31 @@ struct MeshPassState {
     }
 };
 
+// What the tree walk needs to know of a component. Every frame's layout
+// walks every component of the tree: the answer is kept per component (by
+// its address and its instance id, which no other object ever has), as the
+// casts that find it cost more than the rest of the walk.
+enum class Kind : std::uint8_t { Other, Panel, Widget, Mesh };
+
+Kind KindOf(Component& component) {
+    struct Known {
+        int id;
+        Kind kind;
+    };
+    static std::unordered_map<const Component*, Known> known;
+    const int id = component.InstanceId();
+    const auto found = known.find(&component);
+    if (found != known.end() && found->second.id == id) return found->second.kind;
+    const Kind kind = dynamic_cast<UIPanel*>(&component)        ? Kind::Panel
+                      : dynamic_cast<UIWidget*>(&component)     ? Kind::Widget
+                      : dynamic_cast<MeshRenderer*>(&component) ? Kind::Mesh
+                                                                : Kind::Other;
+    // Components that are gone leave their entries: drop them all now and then.
+    if (found == known.end() && known.size() >= 1u << 16) known.clear();
+    known[&component] = {id, kind};
+    return kind;
+}
+
 MeshPassState& MeshPass() {
     static MeshPassState state;
     return state;
@@ -197,17 +222,18 @@ void UIRoot::Collect(Transform& transform, int panelIndex) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
         if (!component->Enabled() || component->IsDestroying()) continue;
-        if (auto* panel = dynamic_cast<UIPanel*>(component)) {
+        const Kind kind = KindOf(*component);
+        if (kind == Kind::Panel) {
             panelIndex = int(panels_.size());
-            panels_.push_back({panel, {}, panels_.size()});
-        } else if (auto* widget = dynamic_cast<UIWidget*>(component)) {
+            panels_.push_back({static_cast<UIPanel*>(component), {}, panels_.size()});
+        } else if (kind == Kind::Widget) {
+            auto* widget = static_cast<UIWidget*>(component);
             if (widget->IsAnchored()) anchored_.push_back(widget);
             if (panelIndex >= 0) panels_[std::size_t(panelIndex)].widgets.push_back(widget);
-        } else if (panelIndex >= 0 && MeshPass().gathering) {
+        } else if (kind == Kind::Mesh && panelIndex >= 0 && MeshPass().gathering) {
             // A UI mesh widget draws its own renderer's mesh.
-            if (auto* mesh = dynamic_cast<MeshRenderer*>(component);
-                mesh && ((MeshPass().cameraLayers >> (object.Layer() & 31)) & 1u) == 0 && !object.GetComponent<UIMesh>())
-                MeshPass().meshes[panels_[std::size_t(panelIndex)].panel].push_back(mesh);
+            if (((MeshPass().cameraLayers >> (object.Layer() & 31)) & 1u) == 0 && !object.GetComponent<UIMesh>())
+                MeshPass().meshes[panels_[std::size_t(panelIndex)].panel].push_back(static_cast<MeshRenderer*>(component));
         }
     }
     for (Transform* child : transform.Children()) Collect(*child, panelIndex);
