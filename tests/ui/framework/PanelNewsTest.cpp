@@ -11,7 +11,9 @@
 #include "support/ReferenceImage.h"
 #include "ui/framework/PanelNews.h"
 #include "ui/framework/UISwitch.h"
+#include "scenes/QXPlugin.h"
 #include "scenes/WebViewAddress.h"
+#include "engine/web/WebView.h"
 
 #include <algorithm>
 #include <ctime>
@@ -56,6 +58,26 @@ TEST_F(PanelNewsTest, NewsOpensWithItsPagesOnceAndClosesAgain) {
     Click(News()->btnBack);
     EXPECT_TRUE(RunUntil([] { return !Shown(); }));
     EXPECT_TRUE(News()->MissingParts().empty());
+}
+
+// With a web view: the banners turn in one open view, and the page's own
+// "close:" closes the news page as its back button does.
+TEST_F(PanelNewsTest, TheBannersTurnInOneViewAndThePagesCloseMessageClosesTheNews) {
+    auto record = std::make_shared<engine::RecordingWebViewBackend::Record>();
+    engine::WebView::SetPlatform(engine::RecordingWebViewBackend::MakePlatform(record));
+    Global().ShowNews(NewsData(game::eNewsType::Banner, {"https://news/1", "https://news/2"}));
+    ASSERT_TRUE(RunUntil([] { return Shown(); }));
+    Run(2);
+    EXPECT_TRUE(record->visible);
+    Click(News()->btnNextPage);
+    EXPECT_EQ(record->loads, (std::vector<std::string>{"https://news/1", "https://news/2"}));
+    engine::WebView* view = game::QXPlugin::Instance()->WebViewInstance();
+    ASSERT_NE(view, nullptr);
+    static_cast<engine::RecordingWebViewBackend*>(view->Backend())->Navigate("close:");
+    EXPECT_TRUE(RunUntil([] { return !Shown(); })) << "the view's close runs the news page's back";
+    EXPECT_FALSE(record->visible);
+    EXPECT_EQ(game::QXPlugin::Instance()->WebViewInstance(), nullptr);
+    engine::WebView::ClearPlatform();
 }
 
 TEST_F(PanelNewsTest, ThreeBannersCountFromOneOfThreeAndNextStaysOnTheLast) {
