@@ -176,19 +176,27 @@ void LoadRevealHidden(SampleRun& run) {
 }
 
 // The reward screens at their design size, opened over the pre-login
-// screen as the lobby opens them: the nine-reward bundle popup, and a reveal
-// of three rewards once its cards have landed.
+// screen as the lobby opens them: the nine-reward bundle popup, the popup of
+// a hero's drop, and a reveal of three rewards once its cards have landed.
 TEST(RewardScreensTest, TheBundlePopupAndARevealedPageMatchTheirReferences) {
     {
         SampleRun run("Panel_show_reward");
         run.Frames(240);
         ASSERT_TRUE(run.show.Shown());
-        game::ShowRewardParam bundle;
-        bundle.rewardType = 10;
-        bundle.rewardID = 1001;
-        game::PanelManager::Instance()->SetPanelActive(game::ShowRewardParam::PanelName, true, bundle);
-        run.Frames(30);
-        ExpectMatchesReference(run, "Panel_show_reward_bundle");
+        // The bundle form, then the single form: a drop whose icon is a hero
+        // picture shows that hero's big card.
+        game::PanelManager* panels = game::PanelManager::Instance();
+        for (const auto& [id, name] :
+             {std::tuple{1001, "Panel_show_reward_bundle"}, std::tuple{1002, "Panel_show_reward_hero"}}) {
+            panels->SetPanelActive(game::ShowRewardParam::PanelName, false);
+            run.Frames(2);
+            game::ShowRewardParam drop;
+            drop.rewardType = 10;
+            drop.rewardID = id;
+            panels->SetPanelActive(game::ShowRewardParam::PanelName, true, drop);
+            run.Frames(30);
+            ExpectMatchesReference(run, name);
+        }
     }
     SampleRun run("Panel_reward");
     ASSERT_NO_FATAL_FAILURE(LoadRevealHidden(run));

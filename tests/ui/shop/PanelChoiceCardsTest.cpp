@@ -59,7 +59,7 @@ protected:
     PanelChoiceCards* choice = nullptr;
 };
 
-TEST_F(PanelChoiceCardsTest, ABundleDealsItsCardsFaceDownAndTurnsThemATwelfthOfASecondApart) {
+TEST_F(PanelChoiceCardsTest, ABundleDealsItsCardsFaceDownAndTurnsThemTwelveHundredthsOfASecondApart) {
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(choice->MissingParts().empty());
     Reopen(1003);
@@ -135,6 +135,15 @@ TEST_F(PanelChoiceCardsTest, ATapChoosesACardAndPutsTheConfirmButtonUnderIt) {
     const auto* param = std::any_cast<game::ShowWeaponPram>(&details->lastValue);
     ASSERT_NE(param, nullptr);
     EXPECT_EQ(param->ItemId, 5001);
+    // A hero card tapped again shows nothing more.
+    manager->SetPanelActive(game::ShowWeaponPram::PanelName, false);
+    Run(2);
+    choice->OnClickCard(6);
+    choice->OnClickCard(6);
+    Run(2);
+    EXPECT_EQ(choice->rewardItems[6]->RewardType(), 2);
+    EXPECT_EQ(PanelChoiceCards::CheckChoice, 6);
+    EXPECT_FALSE(details->IsActive());
 }
 
 TEST_F(PanelChoiceCardsTest, AnUnknownBundleIsDroppedAndNothingToChooseHidesTheScreen) {
