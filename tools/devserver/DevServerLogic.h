@@ -2,6 +2,7 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevCardGames.h"
+#include "devserver/DevChallenges.h"
 #include "devserver/DevChests.h"
 #include "devserver/DevChoice.h"
 #include "devserver/DevDailyBonus.h"
@@ -219,6 +220,8 @@ public:
     // The rename prices and each player's name (request 342, string command 2).
     DevRename& Renames() { return renames_; }
     DevChests& Chests() { return chests_; }
+    DevChallenges& Challenges() { return challenges_; }
+    DevProfile& Profile() { return profile_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -270,6 +273,8 @@ private:
     void OnSimpleCommand2(int session, const DevRequest& request);
     void KeepSupportWeapon(int session, std::int32_t weaponId);
     void OnBattleResult(int session, const DevRequest& request);
+    // A settled match of the joined challenge event counts as its win or loss.
+    void RecordEventMatch(int session, const DevRequest& request, std::span<const std::uint8_t> answer);
     void OnPayStore(int session, const DevRequest& request);
     void OnLogin(int session, const DevRequest& request);
     // Request 342: a new player's name, taken as message 33 with the flag cleared.
@@ -319,6 +324,8 @@ private:
     bool OnAddGold(int session, const std::string& line);
     void Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields);
     void OnChests(int session, const DevRequest& request);
+    // Simple command 331 of the challenge events; false for another sub-type.
+    bool OnChallengeCommand(int session, const DevRequest& request);
     void TakeMails(int session, const DevRequest& request, const std::vector<std::uint32_t>& numbers);
     // The sample the session's player plays from: a lobby fixture's account
     // has its own patched copy.
@@ -370,6 +377,7 @@ private:
     DevRename renames_;
     DevProfile profile_;
     DevChests chests_;
+    DevChallenges challenges_;
     DevMails mails_;
     DevHeroCommands heroCommands_;
     int nextSession_ = 1;
