@@ -68,8 +68,8 @@ public:
         if (std::regex_search(text, match, std::regex("publisher on (\\S+)"))) publisher = match[1];
         return true;
     }
-    // With the shipped sample player and fixture accounts, and the built
-    // design bundle served by the content server as patch 1 of build 1.
+    // With the shipped sample player, fixture accounts and master fight, and
+    // the built design bundle served by the content server as patch 1 of build 1.
     bool StartShipped() {
         const fs::path resources = testing_support::resourceDir();
         const fs::path served = dir_ / "served";
@@ -78,8 +78,8 @@ public:
                                  Quoted(resources / "asset" / "design" / "en.bundle") + " >/dev/null 2>&1";
         if (std::system(pack.c_str()) != 0) return false;
         return Start("--port 0 --verbose --player " + Quoted(resources / "devserver" / "sample-player.json") +
-                     " --accounts " + Quoted(resources / "devserver" / "accounts.json") + " --content " +
-                     Quoted(served)) &&
+                     " --accounts " + Quoted(resources / "devserver" / "accounts.json") + " --master-fight " +
+                     Quoted(resources / "devserver" / "master-fight.replay") + " --content " + Quoted(served)) &&
                !content.empty() && !binder.empty();
     }
     std::string Log() const { return ReadAll(log_); }

@@ -277,7 +277,7 @@ TEST(ShopScreensTest, ThePopularPageShowsTheSelectedBundleAndMatchesItsReference
     bundle.nProductType = 10;
     bundle.nPriceType1 = 8;
     bundle.nPrice1 = 250;
-    bundle.nProductID1 = 1006;
+    bundle.nProductID1 = 1018;
     shop.AddItem(bundle);
     game::SubSceneShop::shopMode = game::SubSceneShop::eShopMode::Popular;
     SampleRun run("Panel_shop");

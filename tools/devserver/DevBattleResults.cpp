@@ -14,8 +14,6 @@ using game::NetByteWriter;
 namespace {
 
 constexpr int CounterCount = 20;
-constexpr std::uint8_t Win = 2;
-constexpr std::uint8_t Lose = 1;
 constexpr int MaxStars = 3;
 
 std::vector<std::uint8_t> Refused()

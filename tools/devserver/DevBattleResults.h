@@ -30,6 +30,9 @@ public:
     static constexpr std::int32_t ScoreStep = 10;
     // The answer code of a request whose body is shorter than its fields.
     static constexpr std::uint8_t Malformed = 1;
+    // The win types of a result.
+    static constexpr std::uint8_t Lose = 1;
+    static constexpr std::uint8_t Win = 2;
 
     // The answer's fields after the request id: code first.
     std::vector<std::uint8_t> Answer(std::uint32_t playerId, std::uint16_t command,

@@ -9,7 +9,8 @@ int DevMatch::PlayersOf(std::int32_t fightType)
 {
     switch (fightType) {
     case 2:
-    case 3: return 2;
+    case 3:
+    case 17: return 2;
     case 5:
     case 6: return 4;
     default: return 0;

@@ -42,7 +42,8 @@ public:
     };
 
     // How many players a search of the fight type waits for: 2 for the 1v1
-    // types (2, 3), 4 for the 2v2 types (5, 6), 0 for a type no search takes.
+    // types (2, 3, the challenge event's 17), 4 for the 2v2 types (5, 6), 0
+    // for a type no search takes.
     static int PlayersOf(std::int32_t fightType);
     static std::vector<std::uint8_t> PlayersMessage(std::uint8_t slots, const std::vector<Player>& players);
     static std::vector<std::uint8_t> JoinMessage(std::uint8_t mapState);

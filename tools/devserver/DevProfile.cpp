@@ -3,6 +3,8 @@
 #include "net/NetByteWriter.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace devserver {
@@ -167,6 +169,58 @@ std::optional<Bytes> DevProfile::ProfileOf(std::uint32_t player) const
         out.Append(wins);
     }
     out.Append(found->freeHero);
+    return out.Bytes();
+}
+
+bool DevProfile::LoadMasterFight(const std::string& path, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the master fight " + path;
+        return false;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        error = "the master fight " + path + " is empty";
+        return false;
+    }
+    masterFight_ = std::move(bytes);
+    return true;
+}
+
+Bytes DevProfile::MasterFights() const
+{
+    NetByteWriter out(128);
+    out.Append(MasterFightMessage);
+    if (masterFight_.empty()) {
+        out.Append(std::int32_t{0});
+        return out.Bytes();
+    }
+    // An index and a replay: two items.
+    out.Append(std::int32_t{2});
+    out.Append(std::int32_t{1});
+    AppendText(out, MasterFightId);
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Ranked* player = side < ranked_.size() ? &ranked_[side] : nullptr;
+        AppendText(out, player ? player->name : (side == 0 ? "Red" : "Blue"));
+        out.Append(player ? player->rankScore : std::uint8_t{0});
+        out.Append(static_cast<std::uint32_t>(side + 1));
+        out.Append(std::uint8_t{0});
+        out.Append(static_cast<std::int32_t>(side));
+        AppendText(out, player ? player->guild : std::string());
+        out.Append(player ? player->masterCount : std::int32_t{0});
+    }
+    out.Append(std::uint8_t{1});
+    return out.Bytes();
+}
+
+std::optional<Bytes> DevProfile::BattleLogOf(const std::string& id) const
+{
+    if (masterFight_.empty() || id != MasterFightId)
+        return std::nullopt;
+    NetByteWriter out(2 + masterFight_.size());
+    out.Append(BattleLogMessage);
+    out.AppendBytes(masterFight_.data(), masterFight_.size());
     return out.Bytes();
 }
 

@@ -25,12 +25,26 @@ namespace devserver {
 // and the full profile of a ranked player as the answer of simple command 6
 // (384: u32 id, ten u32 statistics, u32 top-hero count, per hero u32 id and
 // u32 wins, u32 the free-match hero).
+//
+// The master fights (simple command 326 of sub-type 56) are one recorded
+// battle, when a replay file was loaded (--master-fight): message 510 with
+// i32 2, i32 the master index 1, the replay id, the two best-ranked players
+// (string name, u8 rank, u32 hero, u8 skin, i32 position, string guild, i32
+// master count) and u8 the rounds; without a file the list is empty. The
+// simple string command 335 of sub-type 3 with that id is answered by message
+// 68 carrying the replay file.
 class DevProfile {
 public:
     static constexpr std::uint16_t RankMessage = 300;
     static constexpr std::uint16_t RankRangeMessage = 301;
     static constexpr std::uint16_t PlayerInfoMessage = 384;
     static constexpr std::uint32_t RankListSubType = 65;
+    static constexpr std::uint16_t MasterFightMessage = 510;
+    static constexpr std::uint16_t BattleLogMessage = 68;
+    static constexpr std::uint32_t MasterFightSubType = 56;
+    static constexpr std::uint32_t BattleLogSubType = 3;
+    // The id of the recorded master fight: a time stamp, then its name.
+    static constexpr const char* MasterFightId = "20260101120000-sample-stage-3";
     // The ranking's count is a byte.
     static constexpr std::size_t MostRanked = 255;
 
@@ -45,6 +59,17 @@ public:
     std::vector<std::vector<std::uint8_t>> RankMessages(std::uint32_t player) const;
     // Message 384 of a ranked player; none for another.
     std::optional<std::vector<std::uint8_t>> ProfileOf(std::uint32_t player) const;
+
+    // The replay file shown as the master fight; false, with the reason and
+    // no fight, for a file that cannot be read or is empty.
+    bool LoadMasterFight(const std::string& path, std::string& error);
+    bool HasMasterFight() const { return !masterFight_.empty(); }
+    // Keeps `earlier`'s master fight across a new ranking.
+    void KeepMasterFight(DevProfile& earlier) { masterFight_ = std::move(earlier.masterFight_); }
+    // Message 510.
+    std::vector<std::uint8_t> MasterFights() const;
+    // Message 68 with the replay of `id`; none for another id.
+    std::optional<std::vector<std::uint8_t>> BattleLogOf(const std::string& id) const;
 
 private:
     struct Ranked {
@@ -61,6 +86,7 @@ private:
 
     std::vector<Ranked> ranked_;
     std::map<std::uint32_t, std::int32_t> positions_;
+    std::vector<std::uint8_t> masterFight_;
 };
 
 } // namespace devserver

@@ -238,12 +238,18 @@ bool DevServer::Start(std::string& error)
             !ReadWholeFile(impl_->options.items + "/usenum.csv", "the use numbers", text, error) ||
             !impl_->logic.Chests().Load(chests, text, error))
             return false;
+        std::string challenges;
+        if (!ReadWholeFile(impl_->options.items + "/challenge.csv", "the challenges", challenges, error) ||
+            !impl_->logic.Challenges().Load(challenges, error))
+            return false;
     }
     if (!impl_->options.payItems.empty() &&
         (!ReadWholeFile(impl_->options.payItems, "the pay items", text, error) ||
          !impl_->logic.PayStore().LoadPayItems(text, error)))
         return false;
     if (!impl_->options.drops.empty() && !impl_->logic.Choice().Load(impl_->options.drops, error))
+        return false;
+    if (!impl_->options.masterFight.empty() && !impl_->logic.Profile().LoadMasterFight(impl_->options.masterFight, error))
         return false;
     asio::error_code code;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(impl_->options.port));

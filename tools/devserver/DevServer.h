@@ -27,6 +27,7 @@ public:
         std::string payItems;     // the pay items (payitem.csv) a settled trade credits; empty: none
         std::string items;        // the design folder pricing items (weapon, runes, usenum .csv); empty: 53/54 refused
         std::string drops;        // the drop table (drop.csv) sizing the choose-one bundles; empty: every choice refused
+        std::string masterFight;  // the replay file shown as the master fight; empty: no master fights
         // A connection holding part of a frame, or no whole frame since it
         // opened, for this long is closed.
         std::chrono::milliseconds idleTimeout = DevServerLogic::DefaultIdleTimeout;

@@ -303,6 +303,8 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 OnEnergyRefill(session, request);
                 return;
             }
+            if (request.command == 331 && OnChallengeCommand(session, request))
+                return;
             if (!OnFriendSimpleCommand(session, request) && !OnHeroCommand(session, request))
                 Acknowledge(session, request);
             return;
@@ -407,6 +409,13 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                                                 .ReadOr<std::uint32_t>() == DevProfile::RankListSubType) {
             for (const auto& message : profile_.RankMessages(sessions_[session].playerId))
                 Send(session, message);
+            return;
+        }
+        if (request.body.size() >= 5 && ReaderOf(std::span<const std::uint8_t>(request.body).subspan(1))
+                                                .ReadOr<std::uint32_t>() == DevProfile::MasterFightSubType) {
+            Note("session " + std::to_string(session) + " gets the master fights (" +
+                 (profile_.HasMasterFight() ? "one" : "none, no --master-fight") + ")");
+            Send(session, profile_.MasterFights());
             return;
         }
         if (request.body.size() >= 5 &&
@@ -535,6 +544,7 @@ bool DevServerLogic::LoadSamplePlayer(std::string_view json, std::string& error)
     DevProfile ranking;
     if (!ranking.Load(sample, error))
         return false;
+    ranking.KeepMasterFight(profile_);
     profile_ = std::move(ranking);
     DevMails mails;
     if (!mails.Load(sample, error))
@@ -892,6 +902,8 @@ void DevServerLogic::SendLoginBurst(int session)
     if (found != sessions_.end() && !sampleBurst_.empty())
         for (const auto& message : mails_.LoginMessages(found->second.playerId))
             Send(session, message);
+    if (found != sessions_.end() && challenges_.Loaded())
+        Send(session, challenges_.Message(challenges_.Of(found->second.playerId)));
     if (!lobby)
         return;
     if (const auto bonus = lobby->find("dailyBonus"); bonus != lobby->end())
@@ -952,6 +964,14 @@ void DevServerLogic::OnCreateChar(int session, const DevRequest& request)
 void DevServerLogic::OnRename(int session, const DevRequest& request)
 {
     const std::optional<DevRename::Rename> command = DevRename::ParseCommand(request.body);
+    if (command && command->subType == DevProfile::BattleLogSubType) {
+        const std::optional<std::vector<std::uint8_t>> log = profile_.BattleLogOf(command->name);
+        Note("session " + std::to_string(session) + " asks for the battle log " + command->name +
+             (log ? ": sent" : ": none here"));
+        if (log)
+            Send(session, *log);
+        return;
+    }
     if (!command || command->subType != DevRename::RenameSubType) {
         Note("session " + std::to_string(session) + " sent a simple string command this server does not answer");
         return;
@@ -986,6 +1006,10 @@ void DevServerLogic::OnRename(int session, const DevRequest& request)
             Send(session, DevWallet::GoldMessage(purse));
     }
     Send(session, DevRename::AnswerMessage(code));
+    // The player's own record follows with the new name, as after a new
+    // player's first name; a sample-only session has no record to renew.
+    if (code == DevRename::Taken && found->second.account)
+        Send(session, DevLogin::SelfMessageOf(*found->second.account));
 }
 
 void DevServerLogic::OnEnergyRefill(int session, const DevRequest& request)
@@ -1068,6 +1092,7 @@ void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
 {
     const std::vector<std::uint8_t> fields =
         results_.Answer(sessions_[session].playerId, request.command, request.body);
+    RecordEventMatch(session, request, fields);
     // A won stage's rewards arrive before its result, as a server grants them.
     const std::optional<std::int32_t> stage = results_.TakeWonStage();
     if (stage && !stageRewards_.Of(*stage).empty())
@@ -1076,6 +1101,24 @@ void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
     reply.Append(request.requestId);
     reply.AppendBytes(fields.data(), fields.size());
     Send(session, reply.Bytes());
+}
+
+void DevServerLogic::RecordEventMatch(int session, const DevRequest& request, std::span<const std::uint8_t> answer)
+{
+    const auto& battle = sessions_[session].battle;
+    if (request.command != DevBattleResults::PvPBattleEndRequest || !battle ||
+        battle->fightType != DevChallenges::FightType || answer.empty() || answer[0] != 0)
+        return;
+    auto body = ReaderOf(request.body);
+    body.ReadOr<std::int32_t>();
+    const std::int32_t winType = body.ReadOr<std::int32_t>();
+    if (winType != DevBattleResults::Win && winType != DevBattleResults::Lose)
+        return;
+    DevChallenges::State& state = challenges_.Of(sessions_[session].playerId);
+    challenges_.Record(state, winType == DevBattleResults::Win);
+    Note("session " + std::to_string(session) + " event match " + (winType == DevBattleResults::Win ? "won" : "lost") +
+         ": " + std::to_string(state.wins) + " wins, " + std::to_string(state.losses) + " losses");
+    Send(session, challenges_.Message(state));
 }
 
 void DevServerLogic::OnDailyBonus(int session, const DevRequest& request)
@@ -1254,6 +1297,38 @@ bool DevServerLogic::OnAddGold(int session, const std::string& line)
     return true;
 }
 
+bool DevServerLogic::OnChallengeCommand(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    const auto subType = body.ReadOr<std::uint32_t>();
+    if (!challenges_.Handles(subType) || simpleCodes_.count(subType))
+        return false;
+    const std::int32_t p1 = body.ReadOr<std::int32_t>();
+    const std::int32_t p2 = body.ReadOr<std::int32_t>();
+    DevWallet::Purse& purse = PurseOf(session);
+    bool paid = false;
+    const DevChallenges::Outcome outcome =
+        challenges_.Handle(challenges_.Of(sessions_[session].playerId), subType, p1, p2,
+                           [&purse, &paid](std::int32_t type, std::int32_t amount) -> std::uint8_t {
+                               if (type != DevWallet::MoneyPrice && type != DevWallet::GoldPrice)
+                                   return DevChallenges::NoData;
+                               const std::uint8_t code = DevWallet::Spend(purse, static_cast<std::uint8_t>(type), amount);
+                               paid = paid || code == 0;
+                               return code;
+                           });
+    Note("session " + std::to_string(session) + " " + outcome.note + ", answered " + std::to_string(outcome.code));
+    const std::uint8_t code[] = {outcome.code};
+    Answer(session, request, code);
+    if (outcome.code != DevChallenges::Done)
+        return true;
+    if (paid) {
+        Send(session, DevWallet::MoneyMessage(purse));
+        Send(session, DevWallet::GoldMessage(purse));
+    }
+    Send(session, challenges_.Message(challenges_.Of(sessions_[session].playerId)));
+    return true;
+}
+
 void DevServerLogic::OnPlayerRequest(int session, const DevRequest& request)
 {
     std::string note;
@@ -1373,6 +1448,12 @@ void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
     const auto hero = body.ReadOr<std::uint16_t>();
     const auto skin = body.ReadOr<std::uint8_t>();
     const int players = DevMatch::PlayersOf(fightType);
+    if (fightType == DevChallenges::FightType && !challenges_.Joined(sessions_[session].playerId)) {
+        Note("session " + std::to_string(session) + " searched an event match without joining an event; refused");
+        const std::uint8_t fields[] = {DevChallenges::NoData};
+        Answer(session, request, fields);
+        return;
+    }
     if (players == 0) {
         Note("session " + std::to_string(session) + " searched fight type " + std::to_string(fightType) +
              ", which no search takes; refused");

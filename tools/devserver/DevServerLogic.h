@@ -2,6 +2,7 @@
 
 #include "devserver/DevBattleResults.h"
 #include "devserver/DevCardGames.h"
+#include "devserver/DevChallenges.h"
 #include "devserver/DevChests.h"
 #include "devserver/DevChoice.h"
 #include "devserver/DevDailyBonus.h"
@@ -223,6 +224,8 @@ public:
     // The energy refill's prices and each player's energy (329 sub-type 11).
     DevEnergy& Energy() { return energy_; }
     DevChests& Chests() { return chests_; }
+    DevChallenges& Challenges() { return challenges_; }
+    DevProfile& Profile() { return profile_; }
     std::size_t SessionCount() const { return sessions_.size(); }
 
     // Frames a payload for a session the way the client reads it: ciphered
@@ -290,6 +293,8 @@ private:
     void OnSimpleCommand2(int session, const DevRequest& request);
     void KeepSupportWeapon(int session, std::int32_t weaponId);
     void OnBattleResult(int session, const DevRequest& request);
+    // A settled match of the joined challenge event counts as its win or loss.
+    void RecordEventMatch(int session, const DevRequest& request, std::span<const std::uint8_t> answer);
     void OnPayStore(int session, const DevRequest& request);
     void OnLogin(int session, const DevRequest& request);
     // Request 342: a new player's name, taken as message 33 with the flag cleared.
@@ -357,6 +362,8 @@ private:
     bool OnAddGold(int session, const std::string& line);
     void Answer(int session, const DevRequest& request, std::span<const std::uint8_t> fields);
     void OnChests(int session, const DevRequest& request);
+    // Simple command 331 of the challenge events; false for another sub-type.
+    bool OnChallengeCommand(int session, const DevRequest& request);
     void TakeMails(int session, const DevRequest& request, const std::vector<std::uint32_t>& numbers);
     // The sample the session's player plays from: a lobby fixture's account
     // has its own patched copy.
@@ -409,6 +416,7 @@ private:
     DevEnergy energy_;
     DevProfile profile_;
     DevChests chests_;
+    DevChallenges challenges_;
     DevMails mails_;
     DevHeroCommands heroCommands_;
     int nextSession_ = 1;

@@ -3,7 +3,7 @@
 //   devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE]
 //             [--daily-bonus FILE]
 //             [--echo-voice] [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE]
-//             [--payitems FILE] [--items DIR] [--drops FILE]
+//             [--payitems FILE] [--items DIR] [--drops FILE] [--master-fight FILE]
 //
 // --player reads the sample player (content/devserver/sample-player.json,
 // copied to the resources' devserver folder): its player id is the first
@@ -27,12 +27,19 @@
 // --items reads the design folder (content/design/en) whose weapon.csv,
 // runes.csv and usenum.csv price the item detail screen's join, break and
 // refine (requests 53, 54, DevItems), and whose chest.csv and usenum.csv
-// time and price the PvP chests (request 68, DevChests); without it those
-// are refused. Its usenum.csv also prices the energy refill (329 sub-type
-// 11, DevEnergy), which is free without it.
+// time and price the PvP chests (request 68, DevChests), and whose
+// challenge.csv holds the PvP challenge events (message 66, simple command
+// 331 sub-types 47 to 49, DevChallenges); without it those are refused.
+// Its usenum.csv also prices the energy refill (329 sub-type 11,
+// DevEnergy), which is free without it.
 // --drops reads the drop table (content/design/en/drop.csv): a choice
 // (request 52) of a card of the bundle on offer is taken (DevChoice);
 // without it every choice is refused.
+// --master-fight reads a replay file (the build records
+// resources/devserver/master-fight.replay): the profile's master-fight list
+// (simple command 326 of sub-type 56) holds it and the simple string command
+// 335 of sub-type 3 with its id downloads it (DevProfile); without it the
+// list is empty.
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints
@@ -69,7 +76,8 @@ bool ParseNumber(const char* text, long long low, long long high, long long& val
 int Usage()
 {
     std::fprintf(stderr, "usage: devserver [--port N] [--seed N] [--verbose] [--content DIR] [--player FILE] [--accounts FILE] [--stages FILE] [--daily-bonus FILE] [--items DIR] [--echo-voice]\n"
-                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE] [--payitems FILE] [--drops FILE]\n");
+                         "                 [--idle-timeout SECONDS] [--max-queued-bytes N] [--push FILE] [--payitems FILE] [--drops FILE]\n"
+                         "                 [--master-fight FILE]\n");
     return 2;
 }
 
@@ -111,6 +119,8 @@ int main(int argc, char** argv)
             options.items = argv[++i];
         } else if (std::strcmp(argv[i], "--drops") == 0 && i + 1 < argc) {
             options.drops = argv[++i];
+        } else if (std::strcmp(argv[i], "--master-fight") == 0 && i + 1 < argc) {
+            options.masterFight = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--payitems") == 0 && i + 1 < argc) {

@@ -19,6 +19,8 @@ public:
     virtual bool SetInfo(int type, int id, int count, LayoutSize size, bool active) = 0;
     // Switches the touch colliders of the card's hero, weapon and rune parts.
     virtual void SetEventListener(bool enabled) = 0;
+    // The item look in white (true) or greyed out (false).
+    virtual void SetItemEnable(bool enable) = 0;
     void EnableCollider(bool enabled) { SetEventListener(enabled); }
 
     int RewardType() const { return rewardType_; }

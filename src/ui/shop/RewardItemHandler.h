@@ -84,7 +84,7 @@ public:
     void ShowCardBack(CardBackSprite spriteType);
     void Hide();
     void SetSelection(bool selected);
-    void SetItemEnable(bool enable);
+    void SetItemEnable(bool enable) override;
     void SetCardEnabledState(bool enabledState);
     void SetEventListener(bool enabled) override;
 

@@ -28,6 +28,7 @@
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/items/ItemComponents.h"
 #include "ui/items/WeaponSmallHandler.h"
+#include "ui/social/ChallengeHandler.h"
 #include "ui/social/ChatHandler.h"
 #include "ui/social/ChestBlockHandler.h"
 #include "ui/social/ChestHandler.h"
@@ -42,6 +43,7 @@
 #include "ui/social/PanelFriendInvite.h"
 #include "ui/social/PanelMail.h"
 #include "ui/social/PanelPlayerInfoScreen.h"
+#include "ui/social/PanelPvpEvent.h"
 #include "ui/social/PanelPvpReward.h"
 #include "ui/social/PanelRankResult.h"
 #include "ui/social/PanelRename.h"
@@ -280,6 +282,43 @@ void ReadPanelPvpReward(PanelPvpReward& row, const json& p, engine::TemplateCont
     TACTICS_COMPONENT(seChestDrop);
 }
 
+void ReadChallengeHandler(ChallengeHandler& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENT(lbTitle);
+    TACTICS_COMPONENT(rhRewardItem);
+    TACTICS_OBJECT(indicator);
+    TACTICS_OBJECT(clear);
+    TACTICS_OBJECT(btnSpecialReward);
+    TACTICS_COMPONENT(spSpReward_disable);
+    TACTICS_COMPONENT(spSpReward_able);
+    TACTICS_COMPONENT(spSpReward_opened);
+    TACTICS_COMPONENT(seBoxUnLock);
+}
+
+void ReadPanelPvpEvent(PanelPvpEvent& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_OBJECT(btnBack);
+    TACTICS_OBJECT(topAnchor);
+    TACTICS_COMPONENT(PvpEventTitle);
+    TACTICS_COMPONENT(lbCountdownTime);
+    TACTICS_COMPONENT(lbEndTime);
+    TACTICS_OBJECT(pageStageList);
+    TACTICS_OBJECT(btnPvpEventStart);
+    TACTICS_OBJECT(groupBuy);
+    TACTICS_OBJECT(btnBuyStageEnergy);
+    TACTICS_OBJECT(btnBuyStageDaimond);
+    TACTICS_OBJECT(btnJoinFree);
+    TACTICS_COMPONENT(InfoPage);
+    TACTICS_OBJECT(btnPvpEventInfo);
+    TACTICS_COMPONENT(lbTitle);
+    TACTICS_COMPONENT(lbInfoText);
+    TACTICS_OBJECTS(loseObj);
+    TACTICS_COMPONENT(heroHandler);
+    TACTICS_COMPONENT(scrollviewMission);
+    TACTICS_OBJECT(btnEnterStage);
+    TACTICS_OBJECT(btnCollectAllReward);
+}
+
 void ReadPanelPlayerInfo(PanelPlayerInfoScreen& row, const json& p, engine::TemplateContext& x)
 {
     TACTICS_OBJECT(btn01);
@@ -465,6 +504,8 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
     registry.Register<ChestHandler>("ChestHandler", ReadChestHandler);
     registry.Register<ChestBlockHandler>("ChestBlockHandler", ReadChestBlockHandler);
     registry.Register<PanelPvpReward>("PanelPvpReward", ReadPanelPvpReward);
+    registry.Register<ChallengeHandler>("ChallengeHandler", ReadChallengeHandler);
+    registry.Register<PanelPvpEvent>("PanelPvpEvent", ReadPanelPvpEvent);
     registry.Register<PanelshowVs>("PanelshowVs", ReadPanelshowVs);
     registry.Register<NewsHandler>("NewsHandler", ReadNewsHandler);
     registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReadReplayExpandableHandler);

@@ -115,16 +115,18 @@ TEST_F(DevLobbyTest, ARenameChecksEveryRuleAndChargesTheUseNumberPriceOfTheRenam
     // The first rename is free; the second costs 100 gold; the third more than the purse holds.
     client.messages.clear();
     ASSERT_TRUE(Send(client, RenameOf("Nova")));
-    ASSERT_EQ(client.messages.size(), 1u);
+    ASSERT_EQ(client.messages.size(), 2u) << "the answer, then the own record with the new name";
     EXPECT_EQ(client.messages[0], NameAnswer(0));
+    EXPECT_EQ(client.messages[1][0] | client.messages[1][1] << 8, 33);
     client.messages.clear();
     ASSERT_TRUE(Send(client, RenameOf("Nova")));
     EXPECT_EQ(client.messages.back(), NameAnswer(21)) << "the name held is the new one";
     client.messages.clear();
     ASSERT_TRUE(Send(client, RenameOf("Rex")));
-    ASSERT_EQ(client.messages.size(), 2u) << "the gold balance, then the answer";
+    ASSERT_EQ(client.messages.size(), 3u) << "the gold balance, the answer, the own record";
     EXPECT_EQ(client.messages[0][0] | client.messages[0][1] << 8, 111);
     EXPECT_EQ(client.messages[1], NameAnswer(0));
+    EXPECT_EQ(client.messages[2][0] | client.messages[2][1] << 8, 33);
     client.messages.clear();
     ASSERT_TRUE(Send(client, RenameOf("Zed")));
     ASSERT_EQ(client.messages.size(), 1u);

@@ -93,6 +93,27 @@ TEST_F(DevLoginTest, ANewPlayerGetsNoBurstUntilItsNameIsTaken) {
     EXPECT_EQ(client.messages[1][9], 0x00);
 }
 
+TEST_F(DevLoginTest, AnAcceptedRenameIsFollowedByTheOwnRecordWithTheNewName) {
+    std::string error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;
+    WireClient& client = Open();
+    ASSERT_TRUE(Send(client, LoginOf("dev1")));
+    // 335: string-table count 0, sub-type 2, i32 0, the name.
+    const auto rename = [](const std::string& name) {
+        Bytes body{0x4F, 0x01, 0x00, 0x02, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(name.size()), 0};
+        body.insert(body.end(), name.begin(), name.end());
+        return body;
+    };
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, rename("Ayla")));
+    EXPECT_EQ(Ids(client), (std::vector<std::uint16_t>{1})) << "the same name: refused, no record";
+    client.messages.clear();
+    ASSERT_TRUE(Send(client, rename("Brisa")));
+    ASSERT_EQ(Ids(client), (std::vector<std::uint16_t>{1, 33})) << "the answer, then the record";
+    const std::string shown(client.messages[1].begin(), client.messages[1].end());
+    EXPECT_NE(shown.find("Brisa"), std::string::npos);
+}
+
 TEST_F(DevLoginTest, RefusedAndUnknownAccountsGetMessageFive) {
     WireClient& banned = Open();
     ASSERT_TRUE(Send(banned, LoginOf("banned")));

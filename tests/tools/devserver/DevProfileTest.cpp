@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TestSupport.h"
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -153,6 +157,68 @@ TEST_F(DevProfileLogicTest, TheRankListRequestIsAnsweredWithTheRankingAndARanked
     ASSERT_EQ(client.messages.size(), 2u);
     EXPECT_EQ(client.messages[0][0] | client.messages[0][1] << 8, 384);
     EXPECT_EQ(client.messages[1], (Bytes{0x09, 0x00, 0x00})) << "request 9 answered 0";
+}
+
+TEST_F(DevProfileLogicTest, TheMasterFightIsListedWithTheTwoBestRankedAndItsReplayDownloadsByItsId)
+{
+    const testing_support::TempDir dir;
+    const std::filesystem::path file = dir.path() / "fight.replay";
+    const Bytes replay{0x03, 0x03, 0x00, 0x05, 0x00, 0x00, 0x00, 0x02};
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(replay.data()),
+                                                static_cast<std::streamsize>(replay.size()));
+    const int session = logic.Open();
+    WireClient& client = clients[session];
+    client.session = session;
+    // Without a file the list is empty.
+    client.messages.clear();
+    ASSERT_TRUE(logic.Receive(session, client.Request({0x46, 0x01, 0x00, 0x38, 0, 0, 0, 0, 0, 0, 0})));
+    ASSERT_EQ(client.messages.size(), 1u);
+    EXPECT_EQ(client.messages[0], (Bytes{0xFE, 0x01, 0, 0, 0, 0}));
+
+    std::string error;
+    EXPECT_FALSE(logic.Profile().LoadMasterFight((dir.path() / "none").string(), error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(logic.Profile().LoadMasterFight(file.string(), error)) << error;
+    // A new sample keeps the fight.
+    ASSERT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;
+    client.messages.clear();
+    ASSERT_TRUE(logic.Receive(session, client.Request({0x46, 0x01, 0x00, 0x38, 0, 0, 0, 0, 0, 0, 0})));
+    ASSERT_EQ(client.messages.size(), 1u);
+    Bytes list{0xFE, 0x01};
+    Put32(list, 2);
+    Put32(list, 1);
+    PutText(list, DevProfile::MasterFightId);
+    PutText(list, "Vesna");
+    list.push_back(119);
+    Put32(list, 1);
+    list.push_back(0);
+    Put32(list, 0);
+    PutText(list, "Owls");
+    Put32(list, 3);
+    PutText(list, "Oskar");
+    list.push_back(110);
+    Put32(list, 2);
+    list.push_back(0);
+    Put32(list, 1);
+    PutText(list, "");
+    Put32(list, 0);
+    list.push_back(1);
+    EXPECT_EQ(client.messages[0], list);
+
+    // 335: string-table count 0, sub-type 3, i32 0, the id.
+    auto ask = [&client](const std::string& id) {
+        Bytes body{0x4F, 0x01, 0x00, 0x03, 0, 0, 0, 0, 0, 0, 0};
+        PutText(body, id);
+        return client.Request(body);
+    };
+    client.messages.clear();
+    ASSERT_TRUE(logic.Receive(session, ask("20990101000000-other")));
+    EXPECT_TRUE(client.messages.empty()) << "another id has no log here";
+    ASSERT_TRUE(logic.Receive(session, ask(DevProfile::MasterFightId)));
+    ASSERT_EQ(client.messages.size(), 1u);
+    Bytes download{0x44, 0x00};
+    download.insert(download.end(), replay.begin(), replay.end());
+    EXPECT_EQ(client.messages[0], download);
 }
 
 } // namespace

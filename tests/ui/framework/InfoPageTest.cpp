@@ -32,6 +32,7 @@ public:
         return true;
     }
     void SetEventListener(bool) override {}
+    void SetItemEnable(bool) override {}
     engine::Component* CloneOnto(engine::GameObject& object) const override { return object.AddComponent<RecordingCard>(); }
 };
 

@@ -353,9 +353,9 @@ bool WeaponTouchable(const game::RewardItemHandler& card) {
 }
 
 TEST_F(PanelShopTest, ABundleRowShowsItsCardsAndTheSkinsHeroCardOnlyWhileSelected) {
-    // Maren's bundle (drop 1006): hero 5, her Storm skin 51, then money,
+    // Maren's bundle (drop 1018): hero 5, her Storm skin 51, then money,
     // crafting material and a weapon.
-    Offer(16, 4, 10, 8, 250, 1006, 0, 0);
+    Offer(16, 4, 10, 8, 250, 1018, 0, 0);
     ASSERT_NE(Open(), nullptr);
     Turn(Page::Popular);
     const auto rows = Rows<game::ShopItemHandler>(*panel->scvHotList);

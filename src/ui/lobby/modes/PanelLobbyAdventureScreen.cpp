@@ -42,7 +42,7 @@
 #include "ui/framework/WidgetNeighbours.h"
 #include "ui/items/HeroBigHandler.h"
 #include "ui/items/HeroEquipPram.h"
-#include "ui/items/ShowWeaponPram.h"
+#include "ui/items/SpecialRewardInfo.h"
 #include "ui/lobby/modes/StageIconHandler.h"
 
 #include <fmt/format.h>
@@ -57,7 +57,6 @@ using LobbyType = SubSceneHome::LobbyType;
 using Mode = PanelLobby_Adventure::eAdventureMode;
 
 constexpr int ModeCount = 3;
-constexpr int WeaponReward = 3;
 constexpr int InfoRewardType = 10;
 constexpr const char* HomePanel = "Panel_lobby";
 // The server's answers 1 to 4 to a special reward's collection.
@@ -687,23 +686,7 @@ void PanelLobbyAdventureScreen::OnClickSpecialReward(int stageID) {
 }
 
 void PanelLobbyAdventureScreen::ShowSpecialReward(const SingleStage* stage) {
-    if (!stage || stage->SpecialRewardType == 0) return;
-    PanelManager& panels = *PanelManager::Instance();
-    if (stage->SpecialRewardType == WeaponReward) {
-        ShowWeaponPram pram;
-        pram.ItemId = stage->SpecialRewardID;
-        pram.ShowType = eShowType::INFO;
-        pram.ItemType = eShowItemType::WEAPON;
-        pram.count = 1;
-        panels.SetPanelActive(ShowWeaponPram::PanelName, true, pram);
-        return;
-    }
-    if (panels.PanelIsActive(ShowRewardParam::PanelName)) return;
-    ShowRewardParam param;
-    param.rewardType = stage->SpecialRewardType;
-    param.rewardID = stage->SpecialRewardID;
-    param.rewardCount = stage->SpecialRewardNum;
-    panels.SetPanelActive(ShowRewardParam::PanelName, true, param);
+    if (stage) ShowSpecialRewardInfo(stage->SpecialRewardType, stage->SpecialRewardID, stage->SpecialRewardNum);
 }
 
 Task PanelLobbyAdventureScreen::coSpecialReward(int stageID) {

@@ -16,6 +16,7 @@
 #include "player/profile/StageManager.h"
 #include "ui/framework/LayoutHelpers.h"
 #include "ui/framework/PanelBase.h"
+#include "ui/framework/SpecialRewardChest.h"
 #include "ui/framework/UIEffectTriggers.h"
 
 #include <algorithm>
@@ -251,35 +252,8 @@ Task StageIconHandler::PlayStarAnim(float delay, int oldStar, int newStar, std::
 
 Task StageIconHandler::PlaySpecialRewardAble() {
     engine::Ref<StageIconHandler> self(this);
-    engine::UISprite* closed = spSpecialReward_disable.Get();
-    engine::UISprite* able = spSpecialReward_able.Get();
-    if (closed) closed->GetGameObject().SetActive(true);
-    if (able) {
-        able->GetGameObject().SetActive(true);
-        SetScale(able, 1.0f);
-    }
-    if (QXUIPlaysound* sound = seBoxUnLock.Get()) sound->Play();
-    if (able) {
-        engine::Ref<engine::UISprite> ableRef(able);
-        auto jump = engine::ObjectTweens::Scale(able->GetTransform(), glm::vec3(BTN_SPEC_REWARD_JUMP_SCALE), 0.4f);
-        jump->SetDelay(0.2f).SetEase(engine::Ease::InOutSine).SetTarget(&able->GetTransform());
-        jump->OnComplete([ableRef] {
-            if (engine::UISprite* sprite = ableRef.Get())
-                engine::ObjectTweens::Scale(sprite->GetTransform(), glm::vec3(BTN_SPEC_REWARD_ON_SCALE), 0.4f)
-                    ->SetEase(engine::Ease::InOutSine)
-                    .SetTarget(&sprite->GetTransform());
-        });
-        able->SetAlpha(0.0f);
-        engine::ObjectTweens::Alpha(*able, 1.0f, 0.5f);
-    }
-    if (closed) {
-        closed->SetAlpha(1.0f);
-        engine::Ref<engine::UISprite> closedRef(closed);
-        engine::ObjectTweens::Alpha(*closed, 0.005f, 0.5f)->OnComplete([closedRef] {
-            if (engine::UISprite* sprite = closedRef.Get()) sprite->GetGameObject().SetActive(false);
-        });
-    }
-    co_yield QxWaitForSeconds(1.0f);
+    co_yield PlayChestTurningAble(spSpecialReward_disable, spSpecialReward_able, seBoxUnLock,
+                                  BTN_SPEC_REWARD_JUMP_SCALE, BTN_SPEC_REWARD_ON_SCALE);
     StageIconHandler* node = self.Get();
     if (!node) co_return;
     node->SetSpecialRewardState(SpecialRewardState::Able);
