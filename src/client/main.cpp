@@ -80,6 +80,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/system/Log.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/ui/DebugGui.h"
+#include "engine/core/GameObject.h"
+#include "player/platform/MobileTest.h"
+#include "player/platform/QXNotificationUIMgr.h"
 #include "player/platform/AttributionClient.h"
 #include "scenes/PublisherConfigAsset.h"
 #include "scenes/QXOrvoGamePlugin.h"
@@ -110,6 +114,7 @@ struct Options {
     bool testBattle = false;
     std::string battleLog;
     std::string showPanel;
+    std::string testScreen;
     std::string voiceIn;
     std::string voiceOut;
     int buyPoints = 0;
@@ -148,6 +153,8 @@ void PrintUsage(std::FILE* to) {
                "  --test-battle            play the training battle from the pre-login screen\n"
                "  --battle-log NAME        play the built-in battle log NAME\n"
                "  --show-panel NAME        show the panel template NAME over the pre-login screen\n"
+               "  --test-screen NAME       draw the test screen of the mobile game hall (mobile) or of\n"
+               "                           the phone's notifications (notifications) over the game\n"
                "  --buy-points ID          buy pay item ID once the signed-in player is on the map\n"
                "  --buy-gacha ID           buy gacha ID once the signed-in player is on the map\n"
                "  --dev-purchase           the cash shop asks the development server for the gold\n"
@@ -229,6 +236,12 @@ bool Parse(int argc, char** argv, Options& options) {
             options.showPanel = argv[++i];
             if (!game::ShowPanelAutoStart::IsPanelName(options.showPanel)) {
                 std::fprintf(stderr, "client: --show-panel takes a template name of letters, digits, '_' and '-'\n");
+                return false;
+            }
+        } else if (arg == "--test-screen" && hasValue) {
+            options.testScreen = argv[++i];
+            if (options.testScreen != "mobile" && options.testScreen != "notifications") {
+                std::fprintf(stderr, "client: --test-screen takes mobile or notifications\n");
                 return false;
             }
         } else if (arg == "--buy-points" && hasValue) {
@@ -342,6 +355,14 @@ int main(int argc, char** argv) {
     game::TestBattleAutoStart autoStart;
     game::BattleLogAutoStart battleLogStart(options.battleLog);
     game::ShowPanelAutoStart showPanel(options.showPanel);
+    // The debug GUI's test screens draw over everything, across scene loads.
+    engine::DebugGui::Shared().Attach(renderer);
+    if (!options.testScreen.empty()) {
+        engine::GameObject* screen = engine::GameObject::Create("test screen");
+        engine::GameObject::DontDestroyOnLoad(screen);
+        if (options.testScreen == "mobile") screen->AddComponent<game::MobileTest>();
+        else screen->AddComponent<game::QXNotificationUIMgr>();
+    }
     std::optional<game::TouchScript> touches;
     if (!options.touches.empty()) {
         std::string error;

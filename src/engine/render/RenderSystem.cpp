@@ -152,6 +152,7 @@ void RenderSystem::RenderFrame() {
     device_.SetRenderTarget(nullptr);
     list_.Clear();
     overlay_.Invoke(list_);
+    topOverlay_.Invoke(list_);
     if (!list_.Vertices().empty()) device_.Draw(list_);
     Camera::CountRenderedFrame();
     beforePresent_.Invoke();

@@ -45,6 +45,8 @@ public:
     // Called after all cameras, before the frame is shown: overlays that
     // are not scene objects (a debug view) add their triangles here.
     ListenerList<DrawList&>& Overlay() { return overlay_; }
+    // After every overlay: what must cover the whole picture (the debug GUI).
+    ListenerList<DrawList&>& TopOverlay() { return topOverlay_; }
     // Called when the frame is complete, just before it is shown (screenshots read it here).
     ListenerList<>& BeforePresent() { return beforePresent_; }
 
@@ -69,6 +71,7 @@ private:
     RenderQueue queue_;
     DrawList list_;
     ListenerList<DrawList&> overlay_;
+    ListenerList<DrawList&> topOverlay_;
     ListenerList<> beforePresent_;
     std::shared_ptr<Texture> effectTargets_[2];
     // The frame being put together while compositing (null: the screen).

@@ -1,5 +1,7 @@
 #include "ui/shop/PanelItemPack.h"
 
+#include "player/platform/ManagerOrvoGame.h"
+
 #include "core/Log.h"
 #include "core/TweenForCoroutine.h"
 #include "design/GameData.h"
@@ -582,8 +584,9 @@ void PanelItemPack::OnSendTimeline() {
             if (const Card* card = slot.Get(); card && card->Rarity() > 2)
                 posts.push_back(title(card->Rarity()) + "-" + GameData::GetRewardName(card->RewardType(), card->RewardID()));
     }
-    // The messenger's timeline service is not part of this client yet.
-    for (const std::string& post : posts) Log::Info("Timeline post (feed 10): {0}", post);
+    // One post each; nothing waits for their outcome.
+    for (const std::string& post : posts)
+        ManagerOrvoGame::sendTimeline(ManagerOrvoGame::eTimeLineFeedNo::Got_Object_Service, post, "", "");
     SceneServices::Global().RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 44), "");
     ShowPart(btnOrvoTimeline, false);
 }

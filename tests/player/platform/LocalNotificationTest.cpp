@@ -16,6 +16,11 @@
 #include "scenes/SceneGlobal.h"
 #include "support/TestSupport.h"
 
+#include "player/platform/QXNotificationUIMgr.h"
+#include "support/DebugGuiDriver.h"
+#include "engine/core/GameObject.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace game::testing {
@@ -335,6 +340,56 @@ TEST_F(LocalNotificationTest, OffAndroidOrWithoutThePlatformClassNothingIsCalled
     engine.SetPaused(true);
     EXPECT_TRUE(Logged(log, engine::LogType::Error, "the platform refused"));
 }
+
+#if TACTICS_DEVELOPMENT
+// The developer's test screen for the notification class, pressed through the debug GUI.
+TEST_F(LocalNotificationTest, TheTestScreenSchedulesCancelsAndSwitchesThroughThePlatformClass)
+{
+    engine::GameObject* object = engine::GameObject::Create("notification test");
+    QXNotificationUIMgr* screen = object->AddComponent<QXNotificationUIMgr>();
+    testing_support::DebugGuiDriver gui(engine);
+    // The switches are read every frame: the last call of a kind.
+    const auto last = [this](std::string_view prefix) {
+        for (auto call = platform->calls.rbegin(); call != platform->calls.rend(); ++call)
+            if (call->first.rfind(prefix, 0) == 0) return *call;
+        return std::pair<std::string, Args>{};
+    };
+    gui.Frame();
+    EXPECT_EQ(gui.Label("platform object"), "platform object: there");
+    ASSERT_TRUE(gui.Press("Create 5 sec Notification"));
+    ASSERT_TRUE(gui.Press("Create 5 sec Notification"));
+    ASSERT_TRUE(gui.Press("Create 10 sec Notification "));
+    const auto schedules = Schedules();
+    ASSERT_EQ(schedules.size(), 3u);
+    EXPECT_EQ(schedules[1].second[0], engine::PlatformArg(std::int32_t{5}));
+    EXPECT_EQ(schedules[1].second[2], engine::PlatformArg(std::string(" default notification!")));
+    EXPECT_EQ(schedules[1].second[4], engine::PlatformArg(std::string("five-second-note - 1")));
+    EXPECT_EQ(schedules[2].second[4], engine::PlatformArg(std::string("ten-second-Immediately-note")));
+    const std::int32_t code = std::get<std::int32_t>(schedules[2].second[5]);
+    EXPECT_GE(code, 0) << "a request code of -1 became a random one";
+    ASSERT_TRUE(gui.Press("Create 5 sec notificationWithBigText"));
+    EXPECT_EQ(last("schedule").first, "scheduleNotificationWithBigText");
+    EXPECT_EQ(last("schedule").second[3], engine::PlatformArg(std::string(" BigText")));
+
+    ASSERT_TRUE(gui.Press("Cancel 10 Second Notification"));
+    EXPECT_EQ(last("cancel"), (std::pair<std::string, Args>{"cancelNotification", {std::int32_t{screen->tenSecondId}}}));
+    ASSERT_TRUE(gui.Press("Cancel ALL Notification"));
+    EXPECT_EQ(last("cancel").first, "cancelAllNotifications");
+
+    ASSERT_TRUE(gui.Press("GetLightsEnable = false"));
+    EXPECT_TRUE(platform->switches["LightsEnable"]);
+    gui.Frame();
+    EXPECT_NE(engine::DebugGui::Shared().Find(engine::DebugGui::WidgetKind::Button, "GetLightsEnable = true"), nullptr);
+
+    QXLocalNotificationAndroid::Reset();
+    engine::RunningPlatform::Set(engine::RuntimePlatform::Desktop);
+    gui.Frame();
+    EXPECT_EQ(gui.Label("platform object"), "platform object: missing");
+    engine::Object::Destroy(object);
+    Frame();
+    EXPECT_EQ(engine::DebugGui::Shared().ClientCount(), 0u);
+}
+#endif
 
 } // namespace
 } // namespace game::testing

@@ -7,6 +7,13 @@
 #include "player/platform/QXWyGameMobile.h"
 #include "support/LogCapture.h"
 
+#include "player/platform/MobileTest.h"
+#include "support/DebugGuiDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "support/ReferenceImage.h"
+
 #include <gtest/gtest.h>
 
 namespace game::testing {
@@ -207,6 +214,67 @@ TEST(WyGameMobileHallClassTest, AMissingHallClassLeavesTheAgentWithoutItsPlatfor
     engine.Frame(0.02);
     engine::RunningPlatform::Set(engine::RuntimePlatform::Desktop);
 }
+
+#if TACTICS_DEVELOPMENT
+// The developer's test screen for the agent, pressed through the debug GUI.
+TEST_F(WyGameMobileHallTest, TheTestScreenInitsLogsInSendsOnlyListedMessagesAndHidesTheOpenkey)
+{
+    engine::GameObject* object = engine::GameObject::Create("mobile test");
+    object->AddComponent<MobileTest>();
+    testing_support::DebugGuiDriver gui(engine);
+    gui.Frame();
+    gui.Frame();
+    EXPECT_EQ(gui.Label("APPID"), "APPID = 1234567890");
+    EXPECT_EQ(gui.Label("the hall's"), "the hall's platform object is there");
+    ASSERT_TRUE(gui.Press("InitPlugin"));
+    ASSERT_TRUE(gui.Press("SendLoginRequest "));
+    EXPECT_EQ(hall->Named("InitPlugin").size(), 1u);
+    EXPECT_EQ(hall->Named("sendLoginRequest").size(), 1u);
+
+    MobileTest::_msg.clear();
+    ASSERT_TRUE(gui.Type("StartActivity"));
+    EXPECT_EQ(MobileTest::_msg, "StartActivity");
+    ASSERT_TRUE(gui.Press("SendMessageTest "));
+    EXPECT_EQ(hall->Named("StartActivity").size(), 1u);
+    MobileTest::_msg = "Destroy";
+    const std::size_t calls = hall->calls.size();
+    testing_support::LogCapture log;
+    ASSERT_TRUE(gui.Press("SendMessageTest "));
+    EXPECT_EQ(hall->calls.size(), calls) << "a name off the list sends nothing";
+    EXPECT_FALSE(log.Lines(engine::LogType::Warning).empty());
+
+    Reply(R"({"result": 0, "openid": "o-9", "openkey": "secret-openkey", "pf": "wy"})");
+    gui.Frame();
+    EXPECT_EQ(gui.Label("_openid"), "_openid : o-9");
+    EXPECT_EQ(gui.Label("_pf :"), "_pf : wy");
+    EXPECT_EQ(gui.Label("_openkey"), "_openkey : received");
+    for (const auto& widget : engine::DebugGui::Shared().Widgets())
+        EXPECT_EQ(widget.text.find("secret-openkey"), std::string::npos) << widget.text;
+    for (const auto type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error})
+        for (const std::string& line : log.Lines(type)) EXPECT_EQ(line.find("secret-openkey"), std::string::npos) << line;
+    MobileTest::_msg.clear();
+    engine::Object::Destroy(object);
+    Frame();
+}
+// The test screen at the design size, after a login reply.
+TEST_F(WyGameMobileHallTest, TheTestScreenAtTheDesignSizeMatchesItsReference)
+{
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    engine::DebugGui::Shared().Attach(renderer);
+    engine::GameObject* object = engine::GameObject::Create("mobile test");
+    object->AddComponent<MobileTest>();
+    Frame();
+    connector().InitPlugin();
+    Reply(R"({"result": 0, "openid": "o-9", "openkey": "k", "pf": "wy"})");
+    renderer.RenderFrame();
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "debug_gui_mobile_test");
+    engine::DebugGui::Shared().Detach();
+    engine::Object::Destroy(object);
+    Frame();
+}
+#endif
 
 } // namespace
 } // namespace game::testing

@@ -18,7 +18,13 @@
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/RewardItemHandler.h"
 
+#include "devserver/DevAccountBinder.h"
+#include "scenes/QXPlugin.h"
+#include "player/equip/ManagerWeapon.h"
+#include "design/GameData.h"
 #include <gtest/gtest.h>
+#include <thread>
+#include <chrono>
 
 #include <functional>
 
@@ -355,6 +361,41 @@ TEST_F(PanelItemPackTest, ATurnedCardAndARareCardOpenTheItemDetailOnce) {
     detail->lastValue.reset();
     panel->OnClickUniqueWeaponCard(5);
     EXPECT_FALSE(detail->lastValue.has_value()) << "an empty rare slot has no item";
+}
+
+TEST_F(PanelItemPackTest, EachRareResultIsPostedToTheTimelineAsFeedTen) {
+    ASSERT_NE(panel, nullptr);
+    devserver::DevAccountBinder binder;
+    std::string error;
+    ASSERT_TRUE(binder.LoadAccounts(R"({"accounts": []})", error)) << error;
+    ASSERT_TRUE(binder.Start(error)) << error;
+    game::QXPlugin::SetAccbinderURL(binder.Url());
+    panel->_uniqueBuyDataList.clear();
+    ManagerGashapon::Pack rare = {Weapon(9013), Weapon(5001, 1)};
+    Play({rare}, 50);
+    panel->_curPackIndex = 0;
+    panel->SetCurAnimState(State::Init);
+    Run(60);
+    panel->OnClickBtnText();
+    UntilState(State::WaitShowAllDestory);
+    ASSERT_EQ(panel->_uniqueBuyDataList.size(), 1u);
+    panel->OnSendTimeline();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (binder.LastParameter(302).empty() && std::chrono::steady_clock::now() < end) {
+        Run(1);
+        std::this_thread::yield();
+    }
+    const std::string posted = binder.LastParameter(302);
+    const game::SingleWeapon* weapon = game::ManagerWeapon::Instance().GetItem(9013);
+    ASSERT_NE(weapon, nullptr);
+    const std::string object1 =
+        game::GameData::GetUIString(game::PanelUiDefine::ABILLITY_TITLE_SHORT, weapon->Rarity() + 20) + "-" + weapon->FullName();
+    EXPECT_NE(posted.find(R"("feedNo":"10")"), std::string::npos) << posted;
+    EXPECT_NE(posted.find(nlohmann::json(object1).dump()), std::string::npos) << posted;
+    EXPECT_NE(posted.find(R"("object2":"")"), std::string::npos) << posted;
+    game::QXPlugin::Untouch();
+    binder.Stop();
+    game::QXPlugin::ResetStatics();
 }
 
 // At its design size: a pack of five weapons out of the box, the rare middle
