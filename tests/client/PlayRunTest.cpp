@@ -162,7 +162,8 @@ TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted
 // price and "Yes" buy the crate (306) and the pack opening shows its box;
 // the premium shop's first pack, "No" to binding and "Yes" create the trade,
 // buy it and settle it (298, 303) with the box that names the gold; once
-// the box is closed the frame's banner shows the new balance (450 + 60).
+// the box is closed the frame's banner shows the new balance (450 + 60);
+// the Skins page's skin bought with gold (299) reaches the reveal's question.
 TEST(PlayRunTest, AGoldPurchaseOpensThePackBoxAndAPremiumPurchaseIsSettled)
 {
     struct Run {
@@ -177,6 +178,10 @@ TEST(PlayRunTest, AGoldPurchaseOpensThePackBoxAndAPremiumPurchaseIsSettled)
          "--press Panel_Msgbox/yesno/yes --press Panel_Msgbox/confirm/yes --expect Panel_frame/lbDiamond 510",
          {"request 298 (43 bytes)", "request 303 (13 bytes)", "settled", "60 gold credited"},
          "--expect Panel_frame/lbDiamond 510: shown"},
+        {"--press Panel_frame/btnCmd5 --press Panel_shop/btnMenu3 --expect Panel_shop/SkinPage/name \"Maren (Pearl)\" "
+         "--press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
+         {"request 299 (5 bytes)", "shop item 17 bought with price type 8 for 150; skin 52 is bought"},
+         "Wear the new skin now?"},
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.presses);

@@ -360,8 +360,8 @@ TEST_F(DevLobbyTest, AHeroBoughtFromTheShopArrivesBoughtAndNoLongerFreeAfterTheA
     EXPECT_EQ(client.messages[1][0] | client.messages[1][1] << 8, 111);
     EXPECT_FALSE(HeroIn(client.messages[2], 3).has_value()) << "the skins alone";
     client.messages.clear();
-    ASSERT_TRUE(Send(client, {0x2B, 0x81, 0x07, 0x80, 14, 0, 1, 0, 7}));
-    ASSERT_EQ(client.messages.size(), 1u) << "item 14 is closed";
+    ASSERT_TRUE(Send(client, {0x2B, 0x81, 0x07, 0x80, 99, 0, 1, 0, 7}));
+    ASSERT_EQ(client.messages.size(), 1u) << "item 99 is not on offer";
     EXPECT_NE(client.messages[0][2], 0);
 }
 
