@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <regex>
+#include <vector>
 #include <string>
 
 namespace {
 
 using end_to_end::Binary;
+using end_to_end::ClientProcess;
 using end_to_end::Quoted;
 using end_to_end::ReadAll;
 using end_to_end::ServerProcess;
@@ -73,5 +77,61 @@ TEST(LobbyEndToEnd, ThePurchaseAccountBuysHeroThreeByPresses) {
     EXPECT_NE(serverText.find("hero 3 is bought"), std::string::npos) << serverText;
 }
 #endif
+
+// Two fixture accounts press their way from the lobby home to a free duel
+// search: the server pairs the two searches into one battle, which both
+// clients go on to load. A third presses hero 1 to the centre, goes to the
+// adventure page's adventure mode and enters the stage the page stands on.
+TEST(LobbyEndToEnd, TwoClientsFindAFreeDuelAndAThirdEntersAStageByTheScreens) {
+    for (const char* tool : {"client", "devserver", "contentpack"})
+        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
+    testing_support::TempDir dir;
+    ServerProcess server(dir.path());
+    ASSERT_TRUE(server.StartShipped()) << server.Log();
+
+    auto arguments = [&](const std::string& account, int frames, const std::string& presses) {
+        fs::create_directories(dir.path() / account);
+        return std::pair{"TACTICS_DATA_DIR=" + Quoted(dir.path() / account) + " SDL_AUDIODRIVER=dummy",
+                         "--headless --frames " + std::to_string(frames) + " --server " + server.address +
+                             " --account " + account + " --content " + server.content + " --accbinder " +
+                             server.binder + " --publisher " + server.publisher + " " + presses};
+    };
+    // The sample's weapon page is not full: the search asks first, and the player goes on.
+    const std::string duel = "--press Panel_lobby/btnHeroPvp --press Panel_lobby/btnFree1v1Select --press "
+                             "Panel_lobby_Match/btnFreeStart --press Panel_Msgbox/yesno/yes";
+    std::vector<std::unique_ptr<ClientProcess>> duelists;
+    for (const char* account : {"dev1", "dev2"}) {
+        duelists.push_back(std::make_unique<ClientProcess>(dir.path(), account));
+        const auto [environment, args] = arguments(account, 1500, duel);
+        ASSERT_TRUE(duelists.back()->Start(environment, args));
+    }
+    ClientProcess adventurer(dir.path(), "dev3");
+    {
+        const auto [environment, args] = arguments(
+            "dev3", 900,
+            "--press Panel_lobby/Hero01 --press Panel_lobby/btnMenuStage --press Panel_lobby_Adventure/mode1 --press "
+            "Panel_lobby_Adventure/btnAdvStart --press Panel_lobby_Adventure/btnEnterStage");
+        ASSERT_TRUE(adventurer.Start(environment, args));
+    }
+    for (const auto& client : duelists) EXPECT_EQ(client->Wait(std::chrono::seconds(120)), 0) << client->Log();
+    EXPECT_EQ(adventurer.Wait(std::chrono::seconds(60)), 0) << adventurer.Log();
+
+    const std::string serverText = server.Log();
+    std::smatch found;
+    std::vector<std::string> searchers;
+    for (auto at = serverText.cbegin();
+         std::regex_search(at, serverText.cend(), found, std::regex("session ([0-9]+) request 57 "));
+         at = found.suffix().first)
+        searchers.push_back(found[1]);
+    ASSERT_EQ(searchers.size(), 2u) << serverText;
+    EXPECT_NE(searchers[0], searchers[1]);
+    EXPECT_NE(serverText.find("battle dev-pvp-1 of fight type 3 starts for 2 players"), std::string::npos) << serverText;
+    EXPECT_EQ(serverText.find("battle dev-pvp-2"), std::string::npos) << "one battle";
+    // Both leave the lobby for the battle.
+    for (const auto& client : duelists)
+        EXPECT_NE(client->Log().find("SceneBattle PreloadAssets"), std::string::npos) << client->Log();
+    // The sample has cleared 4001: the page stands on the first open stage not yet finished.
+    EXPECT_NE(serverText.find("enters stage 4002 as fight type 8"), std::string::npos) << serverText;
+}
 
 } // namespace
