@@ -76,7 +76,6 @@ TEST(LobbyEndToEnd, ThePurchaseAccountBuysHeroThreeByPresses) {
     EXPECT_NE(serverText.find("shop item 11 bought with price type 7"), std::string::npos) << serverText;
     EXPECT_NE(serverText.find("hero 3 is bought"), std::string::npos) << serverText;
 }
-#endif
 
 // Two fixture accounts press their way from the lobby home to a free duel
 // search: the server pairs the two searches into one battle, which both
@@ -133,5 +132,6 @@ TEST(LobbyEndToEnd, TwoClientsFindAFreeDuelAndAThirdEntersAStageByTheScreens) {
     // The sample has cleared 4001: the page stands on the first open stage not yet finished.
     EXPECT_NE(serverText.find("enters stage 4002 as fight type 8"), std::string::npos) << serverText;
 }
+#endif // TACTICS_DEVELOPMENT
 
 } // namespace
