@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <vector>
@@ -124,8 +125,11 @@ TEST(LobbyEndToEnd, TwoClientsFindAFreeDuelAndAThirdEntersAStageByTheScreens) {
         searchers.push_back(found[1]);
     ASSERT_EQ(searchers.size(), 2u) << serverText;
     EXPECT_NE(searchers[0], searchers[1]);
-    EXPECT_NE(serverText.find("battle dev-pvp-1 of fight type 3 starts for 2 players"), std::string::npos) << serverText;
-    EXPECT_EQ(serverText.find("battle dev-pvp-2"), std::string::npos) << "one battle";
+    // The server numbers every battle it starts, the third client's stage too,
+    // so the duel's number depends on who came first: count the duels instead.
+    const std::regex duelStart("battle dev-pvp-[0-9]+ of fight type 3 starts for 2 players");
+    EXPECT_EQ(std::distance(std::sregex_iterator(serverText.begin(), serverText.end(), duelStart), std::sregex_iterator()), 1)
+        << "one battle for the two searches\n" << serverText;
     // Both leave the lobby for the battle.
     for (const auto& client : duelists)
         EXPECT_NE(client->Log().find("SceneBattle PreloadAssets"), std::string::npos) << client->Log();
