@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -23,6 +25,7 @@ using end_to_end::ClientProcess;
 using end_to_end::Quoted;
 using end_to_end::ReadAll;
 using end_to_end::ServerProcess;
+using end_to_end::WaitForText;
 namespace fs = std::filesystem;
 
 TEST(LobbyEndToEnd, AFixtureAccountSignsInAndTheHeadlessClientShowsTheLobbyHome) {
@@ -51,6 +54,15 @@ TEST(LobbyEndToEnd, AFixtureAccountSignsInAndTheHeadlessClientShowsTheLobbyHome)
 }
 
 #ifdef TACTICS_DEVELOPMENT
+// Ends a client of ClientProcess(dir, name) that is still running and waits
+// until it has gone, so that nothing of it outlives the test's folder.
+void EndClient(const fs::path& dir, const std::string& name) {
+    const std::string pid = ReadAll(dir / (name + ".pid"));
+    if (pid.empty() || !ReadAll(dir / (name + ".rc")).empty()) return;
+    ::kill(static_cast<pid_t>(std::stol(pid)), SIGTERM);
+    end_to_end::WaitForText(dir / (name + ".rc"), std::regex("[0-9]+\n"), std::chrono::seconds(30));
+}
+
 // The purchase account's hero 3 is pressed to the centre and bought with
 // money: the server logs the buy and sends the hero's record, bought.
 TEST(LobbyEndToEnd, ThePurchaseAccountBuysHeroThreeByPresses) {
@@ -80,8 +92,11 @@ TEST(LobbyEndToEnd, ThePurchaseAccountBuysHeroThreeByPresses) {
 
 // Two fixture accounts press their way from the lobby home to a free duel
 // search: the server pairs the two searches into one battle, which both
-// clients go on to load. A third presses hero 1 to the centre, goes to the
+// clients load; each player confirms the preparation, and the battle begins
+// on both screens. A third presses hero 1 to the centre, goes to the
 // adventure page's adventure mode and enters the stage the page stands on.
+// The clients run until the test has seen what it waits for (however slowly
+// they go, and whichever comes first), then it ends them.
 TEST(LobbyEndToEnd, TwoClientsFindAFreeDuelAndAThirdEntersAStageByTheScreens) {
     for (const char* tool : {"client", "devserver", "contentpack"})
         ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
@@ -89,32 +104,44 @@ TEST(LobbyEndToEnd, TwoClientsFindAFreeDuelAndAThirdEntersAStageByTheScreens) {
     ServerProcess server(dir.path());
     ASSERT_TRUE(server.StartShipped()) << server.Log();
 
-    auto arguments = [&](const std::string& account, int frames, const std::string& presses) {
+    // Far more frames than the run takes: the test ends the clients.
+    constexpr int Frames = 30 * 60 * 20;
+    constexpr auto Limit = std::chrono::seconds(300);
+    auto arguments = [&](const std::string& account, const std::string& presses) {
         fs::create_directories(dir.path() / account);
         return std::pair{"TACTICS_DATA_DIR=" + Quoted(dir.path() / account) + " SDL_AUDIODRIVER=dummy",
-                         "--headless --frames " + std::to_string(frames) + " --server " + server.address +
+                         "--headless --frames " + std::to_string(Frames) + " --server " + server.address +
                              " --account " + account + " --content " + server.content + " --accbinder " +
                              server.binder + " --publisher " + server.publisher + " " + presses};
     };
-    // The sample's weapon page is not full: the search asks first, and the player goes on.
+    // The sample's weapon page is not full: the search asks first, and the
+    // player goes on. The battle screen's menu takes a press only once the
+    // battle has begun, which it does only when the heroes of both players
+    // are set, each by its player's pass: the press on each screen shows
+    // that the passes of both reached that client.
     const std::string duel = "--press Panel_lobby/btnHeroPvp --press Panel_lobby/btnFree1v1Select --press "
-                             "Panel_lobby_Match/btnFreeStart --press Panel_Msgbox/yesno/yes";
+                             "Panel_lobby_Match/btnFreeStart --press Panel_Msgbox/yesno/yes --press "
+                             "Panel_hero_prepare/Btn_start --press Panel_battle_main/btnMenu";
     std::vector<std::unique_ptr<ClientProcess>> duelists;
     for (const char* account : {"dev1", "dev2"}) {
         duelists.push_back(std::make_unique<ClientProcess>(dir.path(), account));
-        const auto [environment, args] = arguments(account, 1500, duel);
+        const auto [environment, args] = arguments(account, duel);
         ASSERT_TRUE(duelists.back()->Start(environment, args));
     }
+    // dev3 has no record of stage 4001: the page stands on it.
     ClientProcess adventurer(dir.path(), "dev3");
     {
         const auto [environment, args] = arguments(
-            "dev3", 900,
-            "--press Panel_lobby/Hero01 --press Panel_lobby/btnMenuStage --press Panel_lobby_Adventure/mode1 --press "
-            "Panel_lobby_Adventure/btnAdvStart --press Panel_lobby_Adventure/btnEnterStage");
+            "dev3", "--press Panel_lobby/Hero01 --press Panel_lobby/btnMenuStage --press Panel_lobby_Adventure/mode1 "
+                    "--press Panel_lobby_Adventure/btnAdvStart --press Panel_lobby_Adventure/btnEnterStage");
         ASSERT_TRUE(adventurer.Start(environment, args));
     }
-    for (const auto& client : duelists) EXPECT_EQ(client->Wait(std::chrono::seconds(120)), 0) << client->Log();
-    EXPECT_EQ(adventurer.Wait(std::chrono::seconds(60)), 0) << adventurer.Log();
+    const fs::path logs[] = {dir.path() / "dev1.log", dir.path() / "dev2.log"};
+    for (std::size_t i = 0; i < duelists.size(); ++i)
+        EXPECT_TRUE(WaitForText(logs[i], std::regex("--press: Panel_battle_main/btnMenu"), Limit))
+            << duelists[i]->Log() << "\n" << server.Log();
+    EXPECT_TRUE(WaitForText(server.LogPath(), std::regex("enters stage [0-9]+ as fight type 8"), Limit))
+        << adventurer.Log() << "\n" << server.Log();
 
     const std::string serverText = server.Log();
     std::smatch found;
@@ -130,11 +157,17 @@ TEST(LobbyEndToEnd, TwoClientsFindAFreeDuelAndAThirdEntersAStageByTheScreens) {
     const std::regex duelStart("battle dev-pvp-[0-9]+ of fight type 3 starts for 2 players");
     EXPECT_EQ(std::distance(std::sregex_iterator(serverText.begin(), serverText.end(), duelStart), std::sregex_iterator()), 1)
         << "one battle for the two searches\n" << serverText;
-    // Both leave the lobby for the battle.
-    for (const auto& client : duelists)
-        EXPECT_NE(client->Log().find("SceneBattle PreloadAssets"), std::string::npos) << client->Log();
-    // The sample has cleared 4001: the page stands on the first open stage not yet finished.
-    EXPECT_NE(serverText.find("enters stage 4002 as fight type 8"), std::string::npos) << serverText;
+    // Each searcher sent its passes, which the server relays to both.
+    for (const std::string& session : searchers)
+        EXPECT_TRUE(std::regex_search(serverText, std::regex("session " + session + " request 13 ")))
+            << "session " << session << " sent no pass\n" << serverText;
+    for (const auto& client : duelists) {
+        const std::string text = client->Log();
+        EXPECT_NE(text.find("SceneBattle PreloadAssets"), std::string::npos) << text;
+        EXPECT_NE(text.find("--press: Panel_hero_prepare/Btn_start"), std::string::npos) << text;
+    }
+    EXPECT_NE(serverText.find("enters stage 4001 as fight type 8"), std::string::npos) << serverText;
+    for (const char* account : {"dev1", "dev2", "dev3"}) EndClient(dir.path(), account);
 }
 #endif // TACTICS_DEVELOPMENT
 
