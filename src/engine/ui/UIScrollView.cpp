@@ -10,6 +10,8 @@
 #include "engine/ui/UIWidget.h"
 
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include <algorithm>
 
@@ -26,23 +28,42 @@ void UIScrollView::Awake() {
     boundsCalculated = false;
 }
 
+namespace {
+
+// The content's rectangle grown by the active widgets at and below
+// `object`, depth-first in sibling order; `toSpace` maps world points into
+// the scroll view's space. A long list has thousands of widgets: one walk
+// without a list of them, and one inverse matrix for all their corners.
+void GrowBounds(const GameObject& object, const glm::mat4& toSpace, bool withOwn, UIRect& bounds, bool& any) {
+    if (!object.ActiveInHierarchy()) return;
+    if (withOwn) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* component = object.ComponentAt(i);
+            if (component->IsDestroying()) continue;
+            const auto* widget = dynamic_cast<const UIWidget*>(component);
+            if (!widget) continue;
+            for (const glm::vec3& corner : widget->WorldCorners()) {
+                const glm::vec3 local(toSpace * glm::vec4(corner, 1.0f));
+                bounds.left = std::min(bounds.left, local.x);
+                bounds.right = std::max(bounds.right, local.x);
+                bounds.bottom = std::min(bounds.bottom, local.y);
+                bounds.top = std::max(bounds.top, local.y);
+                any = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) GrowBounds(*object.ChildAt(i), toSpace, true, bounds, any);
+}
+
+} // namespace
+
 const UIRect& UIScrollView::Bounds() {
     if (boundsCalculated) return bounds_;
     boundsCalculated = true;
-    const Transform& space = GetTransform();
     UIRect bounds{1e30f, 1e30f, -1e30f, -1e30f};
     bool any = false;
-    for (UIWidget* widget : GetGameObject().GetComponentsInChildren<UIWidget>()) {
-        if (&widget->GetGameObject() == &GetGameObject()) continue;
-        for (const glm::vec3& corner : widget->WorldCorners()) {
-            const glm::vec3 local = space.InverseTransformPoint(corner);
-            bounds.left = std::min(bounds.left, local.x);
-            bounds.right = std::max(bounds.right, local.x);
-            bounds.bottom = std::min(bounds.bottom, local.y);
-            bounds.top = std::max(bounds.top, local.y);
-            any = true;
-        }
-    }
+    // The view's own widgets are not content.
+    GrowBounds(GetGameObject(), GetTransform().WorldToLocalMatrix(), false, bounds, any);
     bounds_ = any ? bounds : UIRect{};
     return bounds_;
 }

@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIPanel.h"
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +27,10 @@ UIRect TargetRect(const UIAnchorPoint& anchor, const Transform* space) {
         corners = {point, point, point, point};
     }
     UIRect rect{1e30f, 1e30f, -1e30f, -1e30f};
+    // One inverse for the four corners (what InverseTransformPoint does per point).
+    const glm::mat4 toSpace = space ? space->WorldToLocalMatrix() : glm::mat4(1.0f);
     for (glm::vec3 corner : corners) {
-        const glm::vec3 local = space ? space->InverseTransformPoint(corner) : corner;
+        const glm::vec3 local = space ? glm::vec3(toSpace * glm::vec4(corner, 1.0f)) : corner;
         rect.left = std::min(rect.left, local.x);
         rect.right = std::max(rect.right, local.x);
         rect.bottom = std::min(rect.bottom, local.y);

@@ -77,6 +77,41 @@ TEST_F(ScrollView, AReleaseBeyondTheEndSpringsBackToTheLastRow) {
     EXPECT_NEAR(Scrolled(), 700.0f, 0.01f);
 }
 
+TEST_F(ScrollView, TheBoundsCoverTheActiveWidgetsBelowTheViewInItsOwnSpace) {
+    // Ten rows of 280 x 100 centred at y = 100 .. -800.
+    const engine::UIRect& rows = view->Bounds();
+    EXPECT_FLOAT_EQ(rows.left, -140.0f);
+    EXPECT_FLOAT_EQ(rows.right, 140.0f);
+    EXPECT_FLOAT_EQ(rows.top, 150.0f);
+    EXPECT_FLOAT_EQ(rows.bottom, -850.0f);
+
+    // A widget on the view itself is no content; a widget below an inactive
+    // row is not either, one below an active row's child is.
+    engine::GameObject& viewObject = view->GetGameObject();
+    viewObject.AddComponent<UISprite>()->SetDimensions(2000, 2000);
+    viewObject.ChildAt(9)->SetActive(false);
+    engine::GameObject* holder = Make("holder", viewObject.ChildAt(0));
+    auto* badge = MakeWith<UISprite>("badge", holder);
+    badge->SetDimensions(40, 40);
+    Place(badge, 200, 20);
+    // The view moved and scaled: its own space follows it.
+    viewObject.GetTransform().SetLocalPosition({30, -50, 0});
+    viewObject.GetTransform().SetLocalScale({2, 2, 1});
+    view->InvalidateBounds();
+    const engine::UIRect& seen = view->Bounds();
+    EXPECT_FLOAT_EQ(seen.right, 220.0f) << "the badge, at 200 in its row";
+    EXPECT_FLOAT_EQ(seen.left, -140.0f);
+    EXPECT_FLOAT_EQ(seen.top, 150.0f);
+    EXPECT_FLOAT_EQ(seen.bottom, -750.0f) << "the inactive last row is left out";
+
+    // No active content: an empty rectangle.
+    for (std::size_t i = 0; i < viewObject.ChildCount(); ++i) viewObject.ChildAt(i)->SetActive(false);
+    view->InvalidateBounds();
+    const engine::UIRect& none = view->Bounds();
+    EXPECT_FLOAT_EQ(none.Width(), 0.0f);
+    EXPECT_FLOAT_EQ(none.Height(), 0.0f);
+}
+
 TEST_F(ScrollView, ScrollBarsFollowTheContent) {
     engine::GameObject* barObject = Make("bar");
     auto* back = barObject->AddComponent<UISprite>();
