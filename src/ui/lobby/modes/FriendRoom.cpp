@@ -12,6 +12,7 @@
 #include "player/social/SinglePlayer.h"
 #include "scenes/SceneServices.h"
 #include "ui/framework/IFriendRow.h"
+#include "ui/framework/ListRowBases.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
@@ -89,6 +90,20 @@ void MarkFriendPanel() {
     constexpr const char* FriendPanel = "Panel_friend";
     PanelManager& panels = *PanelManager::Instance();
     if (panels.PanelIsActive(FriendPanel)) panels.MarkPanelDirty(FriendPanel);
+}
+
+std::vector<ISideMenuEntry*> LevelEntries(const std::vector<engine::Ref<MenuHandler>>& rows) {
+    std::vector<ISideMenuEntry*> entries;
+    for (const auto& row : rows)
+        if (MenuHandler* found = row.Get()) entries.push_back(found);
+    return entries;
+}
+
+std::vector<engine::Transform*> LevelBacks(const std::vector<engine::Ref<engine::GameObject>>& backs) {
+    std::vector<engine::Transform*> transforms;
+    for (const auto& back : backs)
+        if (engine::GameObject* found = back.Get()) transforms.push_back(&found->GetTransform());
+    return transforms;
 }
 
 } // namespace game::friend_room

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,11 +10,14 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 } // namespace engine
 
 namespace game {
 
 class FlashAsyncRequest;
+class ISideMenuEntry;
+class MenuHandler;
 class PanelBase;
 class QxScrollView;
 class SinglePlayer;
@@ -45,6 +49,10 @@ std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex);
 void ReportNoReply();
 // The friend list redraws while it is up (it offers invitations by the rooms' timers).
 void MarkFriendPanel();
+// The level menu's rows that are there, in order, as side menu entries.
+std::vector<ISideMenuEntry*> LevelEntries(const std::vector<engine::Ref<MenuHandler>>& rows);
+// The transforms of the level rows' backs that are there, in order.
+std::vector<engine::Transform*> LevelBacks(const std::vector<engine::Ref<engine::GameObject>>& backs);
 
 inline constexpr int IdleMap = 51;
 inline constexpr int LockHeroRequest = 59;

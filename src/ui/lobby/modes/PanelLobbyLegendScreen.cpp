@@ -121,17 +121,11 @@ bool PanelLobbyLegendScreen::Busy() { return !GetWorker().isDone(); }
 void PanelLobbyLegendScreen::ReleaseLock() { Carousel().isLockHero = false; }
 
 std::vector<ISideMenuEntry*> PanelLobbyLegendScreen::LevelEntries() const {
-    std::vector<ISideMenuEntry*> entries;
-    for (const auto& row : btnWeaponHuntLevel)
-        if (MenuHandler* found = row.Get()) entries.push_back(found);
-    return entries;
+    return friend_room::LevelEntries(btnWeaponHuntLevel);
 }
 
 std::vector<engine::Transform*> PanelLobbyLegendScreen::LevelBacks() const {
-    std::vector<engine::Transform*> backs;
-    for (const auto& back : WeaponHuntSpriteback)
-        if (engine::GameObject* found = back.Get()) backs.push_back(&found->GetTransform());
-    return backs;
+    return friend_room::LevelBacks(WeaponHuntSpriteback);
 }
 
 engine::Transform* PanelLobbyLegendScreen::Indicator() const {

@@ -96,17 +96,11 @@ void PanelLobbyMatchScreen::isLockHero(bool value) { Carousel().isLockHero = val
 bool PanelLobbyMatchScreen::Busy() { return !GetWorker().isDone(); }
 
 std::vector<ISideMenuEntry*> PanelLobbyMatchScreen::LevelEntries() const {
-    std::vector<ISideMenuEntry*> entries;
-    for (const auto& row : btnAILevel)
-        if (MenuHandler* found = row.Get()) entries.push_back(found);
-    return entries;
+    return friend_room::LevelEntries(btnAILevel);
 }
 
 std::vector<engine::Transform*> PanelLobbyMatchScreen::LevelBacks() const {
-    std::vector<engine::Transform*> backs;
-    for (const auto& back : AISpriteback)
-        if (engine::GameObject* found = back.Get()) backs.push_back(&found->GetTransform());
-    return backs;
+    return friend_room::LevelBacks(AISpriteback);
 }
 
 // Wiring and showing.
