@@ -1,11 +1,13 @@
 #include "ui/lobby/modes/FriendRoom.h"
 
+#include "battle/flow/GameGlobal.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "net/FlashAsyncRequest.h"
+#include "net/NetManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
 #include "player/social/ManagerFriend.h"
@@ -71,6 +73,19 @@ bool PartnerClash(int heroID) {
     if (!partner.isLock || partner.HeroID[0] != heroID) return false;
     SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(PartnerClashCommon), "");
     return true;
+}
+
+bool InviteBlocked() {
+    ManagerMatch& match = *ManagerMatch::Instance();
+    if (match.isBattleState() && match.MapState() != ManagerMatch::MAP_STATE_MATCH) {
+        Log::Error("Error : isBattleMap({0})", GameGlobal::StageID);
+        return true;
+    }
+    if (NetManager::Instance().IsBlocking()) {
+        Log::Error("Error : IsBlocking");
+        return true;
+    }
+    return false;
 }
 
 std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex) {

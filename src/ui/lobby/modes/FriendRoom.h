@@ -23,8 +23,9 @@ class QxScrollView;
 class SinglePlayer;
 
 // What the two friend rooms of the lobby (the match room and the legend
-// room) share: the friend picker, the partner clash check before a hero is
-// locked, the lock request and the reports of a lock without a reply.
+// room) share: the friend picker, the checks before an invitation, the
+// partner clash check before a hero is locked, the lock request, the reports
+// of a lock without a reply and the rows of the level menu.
 namespace friend_room {
 
 // The friends the picker lists for an invite bit: online ones that accept
@@ -43,6 +44,9 @@ void BindPickerRows(PanelBase& panel, QxScrollView* view, std::function<RoutineP
 // The locked partner already fights with the hero: the box says so (and
 // true); nothing is to be sent then.
 bool PartnerClash(int heroID);
+// An invitation cannot go out while a battle other than the room's own is
+// on or while the network blocks: true then, with the reason in the log.
+bool InviteBlocked();
 // Request 59 with the hero and its skin.
 std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex);
 // A lock or search without a reply: the box, and the line the logs look for.

@@ -483,15 +483,8 @@ void PanelLobbyLegendScreen::hidePopFriend() { Show(PopFriendPage, false); }
 
 Task PanelLobbyLegendScreen::coRequestBattleInvite(std::uint32_t playerId) {
     engine::Ref<PanelLobbyLegendScreen> self(this);
+    if (friend_room::InviteBlocked()) co_return;
     ManagerMatch& match = Match();
-    if (match.isBattleState() && match.MapState() != ManagerMatch::MAP_STATE_MATCH) {
-        Log::Error("Error : isBattleMap({0})", GameGlobal::StageID);
-        co_return;
-    }
-    if (NetManager::Instance().IsBlocking()) {
-        Log::Error("Error : IsBlocking");
-        co_return;
-    }
     const int stageID = _selectLegentStage;
     const SingleStage* stage = StageManager::Instance().GetItem(stageID);
     if (!stage || PlayerGlobal::Instance()->Energy() < stage->CostAP) {

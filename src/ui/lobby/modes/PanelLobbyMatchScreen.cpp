@@ -381,15 +381,8 @@ Task PanelLobbyMatchScreen::coLockHero() {
 
 Task PanelLobbyMatchScreen::coInviteFriend(std::uint32_t playerid) {
     engine::Ref<PanelLobbyMatchScreen> self(this);
+    if (friend_room::InviteBlocked()) co_return;
     ManagerMatch& match = Match();
-    if (match.isBattleState() && match.MapState() != ManagerMatch::MAP_STATE_MATCH) {
-        Log::Error("Error : isBattleMap({0})", GameGlobal::StageID);
-        co_return;
-    }
-    if (NetManager::Instance().IsBlocking()) {
-        Log::Error("Error : IsBlocking");
-        co_return;
-    }
     int command = 0;
     if (match.isTwoPlayer() && match.FightType() != ManagerMatch::FIGHT_FRIEND_WEAPON) {
         match.FightType(ManagerMatch::FIGHT_FRIEND_1V1);
