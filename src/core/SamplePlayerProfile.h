@@ -1,16 +1,46 @@
 #pragma once
 
 #include "core/JsonFieldReader.h"
+#include "core/ServerBitArray.h"
+
+#include <cstdint>
+#include <string>
 
 namespace game {
 
-// The development sample player's "profile", "unlocks", "stages" and
-// "payStore" sections, as both of its readers take them: the client's
-// offline sample and the development server's login messages. `Sample` is
-// the reader's own record with these fields; its `stages` holds the stage
-// and stage-group arrays. A missing section is the reader's fault.
-template <class Sample>
-void ReadSampleProfile(JsonFieldReader& r, const JsonFieldReader::Json& root, Sample& s)
+// What the development sample player's "profile", "unlocks", "stages" and
+// "payStore" sections hold, as both of its readers take them: the client's
+// offline sample and the development server's login messages. `Stages` is
+// the reader's own record of the stage and stage-group arrays.
+template <class Stages>
+struct SampleProfile {
+    std::uint32_t flag = 0, playerID = 0;
+    std::uint64_t createTime = 0;
+    std::string name, playerGID;
+    std::int32_t money = 0;
+    std::uint16_t energy = 0, maxEnergy = 0;
+    std::int32_t secondsPerPoint = 0, secondsUntilFull = 0;
+    std::int32_t crafting = 0, upgradeStone = 0, showSkin = 0;
+    std::uint32_t inviteConfig = 0;
+    std::int32_t level = 0;
+    std::uint64_t exp = 0, expBottom = 0, expTop = 0;
+    std::int32_t renameCount = 0, buyEnergyCount = 0;
+    std::int32_t freeWins = 0, freeKillHero = 0, freeKillMinion = 0;
+    std::int32_t rankWins = 0, rankKillHero = 0, rankKillMinion = 0, masterCount = 0;
+    std::uint8_t rank = 0, seasonHigh = 0, lifeHigh = 0;
+    std::int32_t rankScore = 0, secondsUntilSeasonEnd = 0;
+    std::uint32_t pvpMoneyToday = 0, pvpMoneyMax = 0, pvpEnergyToday = 0, pvpEnergyMax = 0;
+    ServerBitArray functions, functionTutorials, screenTutorials;
+    std::int32_t vip = 0;
+    Stages stages;
+    std::int32_t storePoints = 0, freePoints = 0;
+    bool firstPay = false;
+    ServerBitArray onSale;
+};
+
+// Reads those sections; a missing one is the reader's fault.
+template <class Stages>
+void ReadSampleProfile(JsonFieldReader& r, const JsonFieldReader::Json& root, SampleProfile<Stages>& s)
 {
     using Json = JsonFieldReader::Json;
     const Json* profile = r.At(root, "profile");

@@ -40,29 +40,7 @@ struct StageProgress {
 using Reader = game::JsonFieldReader;
 
 // Everything the sample carries, read before any of it is applied.
-struct Sample {
-    std::uint32_t flag = 0, playerID = 0;
-    std::uint64_t createTime = 0;
-    std::string name, playerGID;
-    std::int32_t money = 0;
-    std::uint16_t energy = 0, maxEnergy = 0;
-    std::int32_t secondsPerPoint = 0, secondsUntilFull = 0;
-    std::int32_t crafting = 0, upgradeStone = 0, showSkin = 0;
-    std::uint32_t inviteConfig = 0;
-    std::int32_t level = 0;
-    std::uint64_t exp = 0, expBottom = 0, expTop = 0;
-    std::int32_t renameCount = 0, buyEnergyCount = 0;
-    std::int32_t freeWins = 0, freeKillHero = 0, freeKillMinion = 0;
-    std::int32_t rankWins = 0, rankKillHero = 0, rankKillMinion = 0, masterCount = 0;
-    std::uint8_t rank = 0, seasonHigh = 0, lifeHigh = 0;
-    std::int32_t rankScore = 0, secondsUntilSeasonEnd = 0;
-    std::uint32_t pvpMoneyToday = 0, pvpMoneyMax = 0, pvpEnergyToday = 0, pvpEnergyMax = 0;
-    ServerBitArray functions, functionTutorials, screenTutorials;
-    std::int32_t vip = 0;
-    StageProgress stages;
-    std::int32_t storePoints = 0, freePoints = 0;
-    bool firstPay = false;
-    ServerBitArray onSale;
+struct Sample : game::SampleProfile<StageProgress> {
     // The collection: equipment counts (505 runes, 506 weapons), summon
     // skills (507), heroes and skins (118), shop offers (132).
     struct Count {
