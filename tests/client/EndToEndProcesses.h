@@ -4,7 +4,10 @@
 // development server, started and stopped with the test, and clients run
 // beside it.
 
+#include "engine/render/Image.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
@@ -135,17 +138,54 @@ private:
     pid_t pid_ = 0;
 };
 
-// The command of a headless client that signs the fixture account `dev1` in
-// at `server` (started with StartShipped), runs `frames` frames with its
+// The command of a headless client that signs the fixture account `account`
+// in at `server` (started with StartShipped), runs `frames` frames with its
 // data under `dir`/data, writes its last frame to `shot` and its output to
 // `log`; `extra` arguments go at the end.
 inline std::string SignedInClient(const fs::path& dir, const ServerProcess& server, int frames, const fs::path& shot,
-                                  const fs::path& log, const std::string& extra = {}) {
+                                  const fs::path& log, const std::string& extra = {},
+                                  const std::string& account = "dev1") {
     fs::create_directories(dir / "data");
     return "TACTICS_DATA_DIR=" + Quoted(dir / "data") + " SDL_AUDIODRIVER=dummy " + Quoted(Binary("client")) +
            " --headless --frames " + std::to_string(frames) + " --screenshot " + Quoted(shot) + " --server " +
-           server.address + " --account dev1 --content " + server.content + " --accbinder " + server.binder +
-           " --publisher " + server.publisher + (extra.empty() ? "" : " " + extra) + " >" + Quoted(log) + " 2>&1";
+           server.address + " --account " + account + " --content " + server.content + " --accbinder " +
+           server.binder + " --publisher " + server.publisher + (extra.empty() ? "" : " " + extra) + " >" +
+           Quoted(log) + " 2>&1";
+}
+
+// A test beside the development server as StartShipped starts it, in a
+// folder of its own: the body does not run when an executable is missing or
+// the server does not come up.
+class ShippedServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"client", "devserver", "contentpack"})
+            ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
+        ASSERT_TRUE(server.StartShipped()) << server.Log();
+    }
+
+    // Runs the SignedInClient command on this folder and server with its
+    // output in `clientLog`; a failure carries the command and that output.
+    ::testing::AssertionResult RunSignedIn(int frames, const fs::path& shot, const std::string& extra,
+                                           const std::string& account = "dev1") const {
+        const std::string command = SignedInClient(dir.path(), server, frames, shot, clientLog, extra, account);
+        const int code = std::system(command.c_str());
+        if (code == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "exit " << code << ": " << command << "\n" << ReadAll(clientLog);
+    }
+
+    testing_support::TempDir dir;
+    ServerProcess server{dir.path()};
+    const fs::path clientLog = dir.path() / "client.log";
+};
+
+// A client's last frame: a picture of the design size with something drawn.
+inline void ExpectDesignSizeShot(const fs::path& shot) {
+    const auto image = engine::Image::LoadPng(shot);
+    ASSERT_TRUE(image) << shot;
+    EXPECT_EQ(image->Width(), 720);
+    EXPECT_EQ(image->Height(), 1280);
+    EXPECT_FALSE(image->IsUniform());
 }
 
 } // namespace end_to_end

@@ -9,7 +9,6 @@
 #ifdef TACTICS_DEVELOPMENT
 
 #include "EndToEndProcesses.h"
-#include "engine/render/Image.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,20 +20,14 @@
 
 namespace {
 
-using end_to_end::Binary;
 using end_to_end::ClientProcess;
 using end_to_end::Quoted;
-using end_to_end::ServerProcess;
 using end_to_end::WaitForText;
 namespace fs = std::filesystem;
 
-TEST(FriendChatEndToEnd, TwoFriendsChatThroughTheDevelopmentServerAndBothScreensShowTheLine) {
-    for (const char* tool : {"client", "devserver", "contentpack"})
-        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
-    testing_support::TempDir dir;
-    ServerProcess server(dir.path());
-    ASSERT_TRUE(server.StartShipped()) << server.Log();
+class FriendChatEndToEnd : public end_to_end::ShippedServerTest {};
 
+TEST_F(FriendChatEndToEnd, TwoFriendsChatThroughTheDevelopmentServerAndBothScreensShowTheLine) {
     auto start = [&](ClientProcess& client, const std::string& account, const std::string& steps) {
         const fs::path data = dir.path() / ("data-" + account);
         fs::create_directories(data);
@@ -71,13 +64,8 @@ TEST(FriendChatEndToEnd, TwoFriendsChatThroughTheDevelopmentServerAndBothScreens
     const std::string serverText = server.Log();
     EXPECT_NE(serverText.find("request 357 (11 bytes)"), std::string::npos) << serverText;
     EXPECT_EQ(serverText.find("not its friend; dropped"), std::string::npos) << serverText;
-    for (const char* account : {"dev1", "dev2"}) {
-        const auto image = engine::Image::LoadPng(dir.path() / (std::string(account) + ".png"));
-        ASSERT_TRUE(image) << account;
-        EXPECT_EQ(image->Width(), 720);
-        EXPECT_EQ(image->Height(), 1280);
-        EXPECT_FALSE(image->IsUniform());
-    }
+    for (const char* account : {"dev1", "dev2"})
+        end_to_end::ExpectDesignSizeShot(dir.path() / (std::string(account) + ".png"));
     // Kept for a look: the shots of the last run.
     if (const char* keep = std::getenv("TACTICS_KEEP_SHOTS")) {
         for (const char* account : {"dev1", "dev2"})

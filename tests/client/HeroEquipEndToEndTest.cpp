@@ -17,53 +17,32 @@
 
 namespace {
 
-using end_to_end::Binary;
 using end_to_end::ReadAll;
-using end_to_end::ServerProcess;
 namespace fs = std::filesystem;
 
-TEST(HeroEquipEndToEnd, PressingTheCentredHeroOpensItsWeaponPage) {
-    for (const char* tool : {"client", "devserver", "contentpack"})
-        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
-    testing_support::TempDir dir;
-    ServerProcess server(dir.path());
-    ASSERT_TRUE(server.StartShipped()) << server.Log();
+class HeroEquipEndToEnd : public end_to_end::ShippedServerTest {};
 
+TEST_F(HeroEquipEndToEnd, PressingTheCentredHeroOpensItsWeaponPage) {
     const fs::path shot = dir.path() / "heroequip.png";
-    const fs::path clientLog = dir.path() / "client.log";
     // Hero 2 has the most wins of the sample player's heroes: the carousel
     // centres it, and a press on the centred card opens its screen.
-    const std::string client =
-        end_to_end::SignedInClient(dir.path(), server, 900, shot, clientLog, "--press Panel_lobby/Hero02");
-    ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
+    ASSERT_TRUE(RunSignedIn(900, shot, "--press Panel_lobby/Hero02"));
 
     const std::string clientText = ReadAll(clientLog);
     EXPECT_NE(clientText.find("--press: Panel_lobby/Hero02"), std::string::npos) << clientText;
     EXPECT_NE(clientText.find("the hero screen shows hero 2's weapon page 0"), std::string::npos) << clientText;
-    const auto image = engine::Image::LoadPng(shot);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->Width(), 720);
-    EXPECT_EQ(image->Height(), 1280);
-    EXPECT_FALSE(image->IsUniform());
+    end_to_end::ExpectDesignSizeShot(shot);
 }
 
 // The sample player's hero 2 has two weapon pages: the third tab offers the
 // next one, the gold button asks, and Yes buys it; the server's hero message
 // unlocks the tab under its effect.
-TEST(HeroEquipEndToEnd, TheThirdWeaponPageIsBoughtWithGoldByPresses) {
-    for (const char* tool : {"client", "devserver", "contentpack"})
-        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
-    testing_support::TempDir dir;
-    ServerProcess server(dir.path());
-    ASSERT_TRUE(server.StartShipped()) << server.Log();
-
+TEST_F(HeroEquipEndToEnd, TheThirdWeaponPageIsBoughtWithGoldByPresses) {
     const fs::path shot = dir.path() / "weaponpage3.png";
-    const fs::path clientLog = dir.path() / "client.log";
-    const std::string client = end_to_end::SignedInClient(
-        dir.path(), server, 1500, shot, clientLog,
+    ASSERT_TRUE(RunSignedIn(
+        1500, shot,
         "--press Panel_lobby/Hero02 --press Panel_hero_equip/weaponPage/tab2 --press Panel_hero_equip/BuyingInfo/gold "
-        "--press Panel_Msgbox/yesno/yes");
-    ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
+        "--press Panel_Msgbox/yesno/yes"));
 
     const std::string clientText = ReadAll(clientLog);
     EXPECT_NE(clientText.find("--press: Panel_Msgbox/yesno/yes"), std::string::npos) << clientText;

@@ -4,7 +4,6 @@
 // fights and the ranked player's full record, and the profile shows him.
 
 #include "EndToEndProcesses.h"
-#include "engine/render/Image.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,26 +16,18 @@
 
 namespace {
 
-using end_to_end::Binary;
 using end_to_end::ReadAll;
-using end_to_end::ServerProcess;
 namespace fs = std::filesystem;
 
-TEST(ProfileEndToEnd, TheFirstRankRowOpensThatPlayersProfile) {
-    for (const char* tool : {"client", "devserver", "contentpack"})
-        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
-    testing_support::TempDir dir;
-    ServerProcess server(dir.path());
-    ASSERT_TRUE(server.StartShipped()) << server.Log();
+class ProfileEndToEnd : public end_to_end::ShippedServerTest {};
 
+TEST_F(ProfileEndToEnd, TheFirstRankRowOpensThatPlayersProfile) {
     const fs::path shot = dir.path() / "profile.png";
-    const fs::path clientLog = dir.path() / "client.log";
     // The sample's ranking begins with Vesna (10101).
-    const std::string client = end_to_end::SignedInClient(
-        dir.path(), server, 900, shot, clientLog,
+    ASSERT_TRUE(RunSignedIn(
+        900, shot,
         "--press Panel_frame/btnPlayerInfo --press Panel_Playerinfo/btn01 --press Panel_Playerinfo/PageInfo/list/svi00 "
-        "--expect Panel_Playerinfo/txtPlayerName Vesna");
-    ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
+        "--expect Panel_Playerinfo/txtPlayerName Vesna"));
 
     const std::string clientText = ReadAll(clientLog);
     EXPECT_NE(clientText.find("--press: Panel_Playerinfo/PageInfo/list/svi00"), std::string::npos) << clientText;
@@ -48,11 +39,7 @@ TEST(ProfileEndToEnd, TheFirstRankRowOpensThatPlayersProfile) {
     EXPECT_NE(serverText.find("gets the master fights (one)"), std::string::npos) << serverText;
     EXPECT_NE(serverText.find("request 329 sub-type 6"), std::string::npos) << serverText;
     EXPECT_NE(serverText.find("simple command 6 answered 0 (ranked player 10101)"), std::string::npos) << serverText;
-    const auto image = engine::Image::LoadPng(shot);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->Width(), 720);
-    EXPECT_EQ(image->Height(), 1280);
-    EXPECT_FALSE(image->IsUniform());
+    end_to_end::ExpectDesignSizeShot(shot);
 }
 
 } // namespace

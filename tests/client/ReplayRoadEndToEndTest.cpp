@@ -16,24 +16,15 @@
 
 namespace {
 
-using end_to_end::Binary;
 using end_to_end::ReadAll;
-using end_to_end::ServerProcess;
 namespace fs = std::filesystem;
 
-TEST(ReplayRoadEndToEnd, TheMasterFightsPlayButtonDownloadsItsReplayAndWatchesIt) {
-    for (const char* tool : {"client", "devserver", "contentpack"})
-        ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
-    testing_support::TempDir dir;
-    ServerProcess server(dir.path());
-    ASSERT_TRUE(server.StartShipped()) << server.Log();
+class ReplayRoadEndToEnd : public end_to_end::ShippedServerTest {};
 
-    const fs::path shot = dir.path() / "replay.png";
-    const fs::path clientLog = dir.path() / "client.log";
-    const std::string client = end_to_end::SignedInClient(
-        dir.path(), server, 900, shot, clientLog,
-        "--press Panel_frame/btnPlayerInfo --press Panel_Playerinfo/btn04 --press Panel_Playerinfo/group1v1/btnReplay");
-    ASSERT_EQ(std::system(client.c_str()), 0) << client << "\n" << ReadAll(clientLog);
+TEST_F(ReplayRoadEndToEnd, TheMasterFightsPlayButtonDownloadsItsReplayAndWatchesIt) {
+    ASSERT_TRUE(RunSignedIn(
+        900, dir.path() / "replay.png",
+        "--press Panel_frame/btnPlayerInfo --press Panel_Playerinfo/btn04 --press Panel_Playerinfo/group1v1/btnReplay"));
 
     const std::string clientText = ReadAll(clientLog);
     EXPECT_NE(clientText.find("--press: Panel_Playerinfo/group1v1/btnReplay"), std::string::npos) << clientText;

@@ -289,20 +289,12 @@ bool DevAccountBinder::Start(std::string& error) {
     };
     server_->Get("/accbinder", handle);
     server_->Post("/accbinder", handle);
-    port_ = ListenOnLoopback(*server_, thread_);
-    if (port_ <= 0) {
-        error = "cannot bind a port on 127.0.0.1";
-        server_.reset();
-        return false;
-    }
-    return true;
+    return StartOnLoopback(server_, thread_, port_, error);
 }
 
 void DevAccountBinder::Stop() {
     if (!server_) return;
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_.reset();
+    StopOnLoopback(server_, thread_);
 }
 
 std::unique_ptr<DevAccountBinder> StartAccountBinder(const std::string& accountsFile, int gamePort, bool verbose) {

@@ -130,21 +130,13 @@ bool DevContentServer::Start(std::string& error) {
         response.set_content(body, "application/octet-stream");
         if (script.bodyStatus != 0) response.status = script.bodyStatus;
     });
-    port_ = ListenOnLoopback(*server_, thread_);
-    if (port_ <= 0) {
-        error = "cannot bind a port on 127.0.0.1";
-        server_.reset();
-        return false;
-    }
-    return true;
+    return StartOnLoopback(server_, thread_, port_, error);
 }
 
 void DevContentServer::Stop() {
     if (!server_) return;
     Release();
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_.reset();
+    StopOnLoopback(server_, thread_);
 }
 
 } // namespace devserver

@@ -1,6 +1,7 @@
 #include "devserver/DevFriends.h"
 
 #include "devserver/DevLogin.h"
+#include "devserver/DevRecords.h"
 #include "net/NetByteWriter.h"
 
 #include <algorithm>
@@ -24,12 +25,6 @@ constexpr std::uint32_t InBattleState = 1;
 // The 384 statistics, in the message's order.
 constexpr const char* Statistics[] = {"freeWins", "freeKillHero", "freeKillMinion", "seasonHigh", "lifeHigh",
                                       "rankWins", "rankKillHero", "rankKillMinion", "masterCount", "pastRank"};
-
-void AppendText(NetByteWriter& out, const std::string& text)
-{
-    out.Append(static_cast<std::uint16_t>(text.size()));
-    out.AppendText(text);
-}
 
 Bytes BytesOf(const NetByteWriter& writer) { return writer.Bytes(); }
 

@@ -1,6 +1,7 @@
 #include "devserver/DevGuilds.h"
 
 #include "devserver/DevLogin.h"
+#include "devserver/DevRecords.h"
 #include "devserver/DevRequest.h"
 #include "net/NetByteWriter.h"
 
@@ -40,12 +41,6 @@ constexpr std::int32_t NoticeLeft = 4;
 constexpr std::int32_t NoticeRemoved = 5;
 constexpr std::int32_t NoticeSettings = 6;
 constexpr std::int32_t NoticeAccepted = 7;
-
-void AppendText(NetByteWriter& out, const std::string& text)
-{
-    out.Append(static_cast<std::uint16_t>(text.size()));
-    out.AppendText(text);
-}
 
 template <class T>
 T Whole(const Json& entry, const char* key, T fallback)

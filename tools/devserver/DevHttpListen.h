@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,6 +21,24 @@ inline int ListenOnLoopback(httplib::Server& server, std::thread& thread) {
     thread = std::thread([&server] { server.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return port;
+}
+
+// Starts `server` as ListenOnLoopback does, its port in `port`; when no port
+// could be bound, drops the server and says so in `error`.
+inline bool StartOnLoopback(std::unique_ptr<httplib::Server>& server, std::thread& thread, int& port,
+                            std::string& error) {
+    port = ListenOnLoopback(*server, thread);
+    if (port > 0) return true;
+    error = "cannot bind a port on 127.0.0.1";
+    server.reset();
+    return false;
+}
+
+// Stops a server StartOnLoopback started, once its thread has ended.
+inline void StopOnLoopback(std::unique_ptr<httplib::Server>& server, std::thread& thread) {
+    server->stop();
+    if (thread.joinable()) thread.join();
+    server.reset();
 }
 
 // 32 hexadecimal digits from the system's random source (auth codes, tokens).

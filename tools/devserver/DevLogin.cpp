@@ -1,6 +1,7 @@
 #include "devserver/DevLogin.h"
 
 #include "devserver/DevLobby.h"
+#include "devserver/DevRecords.h"
 #include "devserver/DevRequest.h"
 #include "net/NetByteWriter.h"
 
@@ -9,17 +10,6 @@
 namespace devserver {
 
 using game::NetByteWriter;
-
-namespace {
-
-void AppendText(NetByteWriter& writer, std::string_view text)
-{
-    writer.Append(static_cast<std::uint16_t>(text.size()));
-    writer.AppendBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-
-} // namespace
 
 bool DevLogin::LoadAccounts(std::string_view json, std::string& error)
 {

@@ -1,5 +1,6 @@
 #include "devserver/DevProfile.h"
 
+#include "devserver/DevRecords.h"
 #include "net/NetByteWriter.h"
 
 #include <algorithm>
@@ -18,12 +19,6 @@ using game::NetByteWriter;
 // The statistics of message 384 by their fixture names, in its order.
 constexpr const char* StatisticNames[] = {"freeWins", "freeKillHero", "freeKillMinion", "seasonHigh", "lifeHigh",
                                           "rankWins", "rankKillHero", "rankKillMinion", "masterCount", "lastPosition"};
-
-void AppendText(NetByteWriter& out, const std::string& text)
-{
-    out.Append(static_cast<std::uint16_t>(text.size()));
-    out.AppendText(text);
-}
 
 template <class T>
 bool Number(const Json& object, const char* key, T& value, std::string& error)

@@ -354,13 +354,7 @@ bool DevPublisher::Start(std::string& error) {
                                  "</p></body></html>",
                              "text/html");
     });
-    port_ = ListenOnLoopback(*server_, thread_);
-    if (port_ <= 0) {
-        error = "cannot bind a port on 127.0.0.1";
-        server_.reset();
-        return false;
-    }
-    return true;
+    return StartOnLoopback(server_, thread_, port_, error);
 }
 
 void DevPublisher::Stop() {
@@ -370,9 +364,7 @@ void DevPublisher::Stop() {
         stopping_ = true;
     }
     released_.notify_all();
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-    server_.reset();
+    StopOnLoopback(server_, thread_);
 }
 
 std::unique_ptr<DevPublisher> StartPublisher(const std::string& accountsFile, const std::string& payItemsFile,

@@ -5,9 +5,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace devserver {
+
+// A wire string: u16 byte length, then the UTF-8 bytes.
+inline void AppendText(game::NetByteWriter& out, std::string_view text)
+{
+    out.Append(static_cast<std::uint16_t>(text.size()));
+    out.AppendText(text);
+}
 
 // A keyed-record message as the client's receivers read it: u16 message id,
 // i32 0, i32 record count, then per record i32 key, u8 0 and its fields.
@@ -27,11 +35,9 @@ public:
         body_.Append(value);
         return *this;
     }
-    // A wire string: u16 byte length, then the UTF-8 bytes.
     Records& Text(const std::string& text)
     {
-        body_.Append(static_cast<std::uint16_t>(text.size()));
-        body_.AppendText(text);
+        AppendText(body_, text);
         return *this;
     }
     Records& Bits(const game::ServerBitArray& bits)

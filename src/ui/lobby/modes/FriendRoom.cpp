@@ -1,17 +1,20 @@
 #include "ui/lobby/modes/FriendRoom.h"
 
+#include "battle/flow/GameGlobal.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "net/FlashAsyncRequest.h"
+#include "net/NetManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
 #include "player/social/ManagerFriend.h"
 #include "player/social/SinglePlayer.h"
 #include "scenes/SceneServices.h"
 #include "ui/framework/IFriendRow.h"
+#include "ui/framework/ListRowBases.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
@@ -72,6 +75,19 @@ bool PartnerClash(int heroID) {
     return true;
 }
 
+bool InviteBlocked() {
+    ManagerMatch& match = *ManagerMatch::Instance();
+    if (match.isBattleState() && match.MapState() != ManagerMatch::MAP_STATE_MATCH) {
+        Log::Error("Error : isBattleMap({0})", GameGlobal::StageID);
+        return true;
+    }
+    if (NetManager::Instance().IsBlocking()) {
+        Log::Error("Error : IsBlocking");
+        return true;
+    }
+    return false;
+}
+
 std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex) {
     auto request = std::make_shared<FlashAsyncRequest>(LockHeroRequest);
     request->WriteUInt16(static_cast<std::uint16_t>(heroID));
@@ -89,6 +105,20 @@ void MarkFriendPanel() {
     constexpr const char* FriendPanel = "Panel_friend";
     PanelManager& panels = *PanelManager::Instance();
     if (panels.PanelIsActive(FriendPanel)) panels.MarkPanelDirty(FriendPanel);
+}
+
+std::vector<ISideMenuEntry*> LevelEntries(const std::vector<engine::Ref<MenuHandler>>& rows) {
+    std::vector<ISideMenuEntry*> entries;
+    for (const auto& row : rows)
+        if (MenuHandler* found = row.Get()) entries.push_back(found);
+    return entries;
+}
+
+std::vector<engine::Transform*> LevelBacks(const std::vector<engine::Ref<engine::GameObject>>& backs) {
+    std::vector<engine::Transform*> transforms;
+    for (const auto& back : backs)
+        if (engine::GameObject* found = back.Get()) transforms.push_back(&found->GetTransform());
+    return transforms;
 }
 
 } // namespace game::friend_room

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,18 +10,22 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 } // namespace engine
 
 namespace game {
 
 class FlashAsyncRequest;
+class ISideMenuEntry;
+class MenuHandler;
 class PanelBase;
 class QxScrollView;
 class SinglePlayer;
 
 // What the two friend rooms of the lobby (the match room and the legend
-// room) share: the friend picker, the partner clash check before a hero is
-// locked, the lock request and the reports of a lock without a reply.
+// room) share: the friend picker, the checks before an invitation, the
+// partner clash check before a hero is locked, the lock request, the reports
+// of a lock without a reply and the rows of the level menu.
 namespace friend_room {
 
 // The friends the picker lists for an invite bit: online ones that accept
@@ -39,12 +44,19 @@ void BindPickerRows(PanelBase& panel, QxScrollView* view, std::function<RoutineP
 // The locked partner already fights with the hero: the box says so (and
 // true); nothing is to be sent then.
 bool PartnerClash(int heroID);
+// An invitation cannot go out while a battle other than the room's own is
+// on or while the network blocks: true then, with the reason in the log.
+bool InviteBlocked();
 // Request 59 with the hero and its skin.
 std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex);
 // A lock or search without a reply: the box, and the line the logs look for.
 void ReportNoReply();
 // The friend list redraws while it is up (it offers invitations by the rooms' timers).
 void MarkFriendPanel();
+// The level menu's rows that are there, in order, as side menu entries.
+std::vector<ISideMenuEntry*> LevelEntries(const std::vector<engine::Ref<MenuHandler>>& rows);
+// The transforms of the level rows' backs that are there, in order.
+std::vector<engine::Transform*> LevelBacks(const std::vector<engine::Ref<engine::GameObject>>& backs);
 
 inline constexpr int IdleMap = 51;
 inline constexpr int LockHeroRequest = 59;

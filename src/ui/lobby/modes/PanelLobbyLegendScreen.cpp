@@ -121,17 +121,11 @@ bool PanelLobbyLegendScreen::Busy() { return !GetWorker().isDone(); }
 void PanelLobbyLegendScreen::ReleaseLock() { Carousel().isLockHero = false; }
 
 std::vector<ISideMenuEntry*> PanelLobbyLegendScreen::LevelEntries() const {
-    std::vector<ISideMenuEntry*> entries;
-    for (const auto& row : btnWeaponHuntLevel)
-        if (MenuHandler* found = row.Get()) entries.push_back(found);
-    return entries;
+    return friend_room::LevelEntries(btnWeaponHuntLevel);
 }
 
 std::vector<engine::Transform*> PanelLobbyLegendScreen::LevelBacks() const {
-    std::vector<engine::Transform*> backs;
-    for (const auto& back : WeaponHuntSpriteback)
-        if (engine::GameObject* found = back.Get()) backs.push_back(&found->GetTransform());
-    return backs;
+    return friend_room::LevelBacks(WeaponHuntSpriteback);
 }
 
 engine::Transform* PanelLobbyLegendScreen::Indicator() const {
@@ -489,15 +483,8 @@ void PanelLobbyLegendScreen::hidePopFriend() { Show(PopFriendPage, false); }
 
 Task PanelLobbyLegendScreen::coRequestBattleInvite(std::uint32_t playerId) {
     engine::Ref<PanelLobbyLegendScreen> self(this);
+    if (friend_room::InviteBlocked()) co_return;
     ManagerMatch& match = Match();
-    if (match.isBattleState() && match.MapState() != ManagerMatch::MAP_STATE_MATCH) {
-        Log::Error("Error : isBattleMap({0})", GameGlobal::StageID);
-        co_return;
-    }
-    if (NetManager::Instance().IsBlocking()) {
-        Log::Error("Error : IsBlocking");
-        co_return;
-    }
     const int stageID = _selectLegentStage;
     const SingleStage* stage = StageManager::Instance().GetItem(stageID);
     if (!stage || PlayerGlobal::Instance()->Energy() < stage->CostAP) {

@@ -96,17 +96,11 @@ void PanelLobbyMatchScreen::isLockHero(bool value) { Carousel().isLockHero = val
 bool PanelLobbyMatchScreen::Busy() { return !GetWorker().isDone(); }
 
 std::vector<ISideMenuEntry*> PanelLobbyMatchScreen::LevelEntries() const {
-    std::vector<ISideMenuEntry*> entries;
-    for (const auto& row : btnAILevel)
-        if (MenuHandler* found = row.Get()) entries.push_back(found);
-    return entries;
+    return friend_room::LevelEntries(btnAILevel);
 }
 
 std::vector<engine::Transform*> PanelLobbyMatchScreen::LevelBacks() const {
-    std::vector<engine::Transform*> backs;
-    for (const auto& back : AISpriteback)
-        if (engine::GameObject* found = back.Get()) backs.push_back(&found->GetTransform());
-    return backs;
+    return friend_room::LevelBacks(AISpriteback);
 }
 
 // Wiring and showing.
@@ -387,15 +381,8 @@ Task PanelLobbyMatchScreen::coLockHero() {
 
 Task PanelLobbyMatchScreen::coInviteFriend(std::uint32_t playerid) {
     engine::Ref<PanelLobbyMatchScreen> self(this);
+    if (friend_room::InviteBlocked()) co_return;
     ManagerMatch& match = Match();
-    if (match.isBattleState() && match.MapState() != ManagerMatch::MAP_STATE_MATCH) {
-        Log::Error("Error : isBattleMap({0})", GameGlobal::StageID);
-        co_return;
-    }
-    if (NetManager::Instance().IsBlocking()) {
-        Log::Error("Error : IsBlocking");
-        co_return;
-    }
     int command = 0;
     if (match.isTwoPlayer() && match.FightType() != ManagerMatch::FIGHT_FRIEND_WEAPON) {
         match.FightType(ManagerMatch::FIGHT_FRIEND_1V1);
