@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -35,6 +36,15 @@ inline std::string ReadAll(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The lines of `text` that contain `part`, in order.
+inline std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) lines.push_back(line);
+    return lines;
 }
 
 // Looks at a file every 50 ms until it holds the pattern or the time is up.
@@ -72,8 +82,9 @@ public:
         return true;
     }
     // With the shipped sample player, fixture accounts and master fight, and
-    // the built design bundle served by the content server as patch 1 of build 1.
-    bool StartShipped() {
+    // the built design bundle served by the content server as patch 1 of
+    // build 1; `extra` arguments go at the end.
+    bool StartShipped(const std::string& extra = {}) {
         const fs::path resources = testing_support::resourceDir();
         const fs::path served = dir_ / "served";
         const std::string pack = Quoted(Binary("contentpack")) + " --out " + Quoted(served) +
@@ -82,7 +93,8 @@ public:
         if (std::system(pack.c_str()) != 0) return false;
         return Start("--port 0 --verbose --player " + Quoted(resources / "devserver" / "sample-player.json") +
                      " --accounts " + Quoted(resources / "devserver" / "accounts.json") + " --master-fight " +
-                     Quoted(resources / "devserver" / "master-fight.replay") + " --content " + Quoted(served)) &&
+                     Quoted(resources / "devserver" / "master-fight.replay") + " --content " + Quoted(served) +
+                     (extra.empty() ? "" : " " + extra)) &&
                !content.empty() && !binder.empty();
     }
     std::string Log() const { return ReadAll(log_); }

@@ -5,6 +5,7 @@
 // login scene; the second only reads the notice; a test battle still starts
 // with nothing served.
 
+#include "EndToEndProcesses.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,7 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(part) != std::string::npos) lines.push_back(line);
-    return lines;
-}
+using end_to_end::LinesWith;
 
 // build/bin/devserver with the fixture accounts and player, serving `content`;
 // its output goes to a file that the test reads.

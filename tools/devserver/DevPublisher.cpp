@@ -277,6 +277,36 @@ std::string DevPublisherLogic::Answer(const std::string& operation, std::string_
     return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string DevPublisherLogic::AnalyticsSummary(std::string_view body) {
+    const nlohmann::json report = nlohmann::json::parse(body, nullptr, false);
+    if (!report.is_object()) return "not a JSON object";
+    const std::string kind = Text(report, "kind");
+    std::string line = kind.empty() ? "(no kind)" : kind;
+    const auto events = report.find("events");
+    if (events == report.end() || !events->is_array()) return line + " without events";
+    for (const nlohmann::json& event : *events) {
+        if (kind == "customized" && event.is_object()) {
+            line += " " + Text(event, "name");
+        } else if (kind == "sequential" && event.is_object()) {
+            line += " " + Text(event, "value");
+        } else if (kind == "profile" && event.is_object()) {
+            const nlohmann::json profile = nlohmann::json::parse(Text(event, "text"), nullptr, false);
+            const auto heroes = profile.is_object() ? profile.find("L_CHAR") : profile.end();
+            if (!profile.is_object() || heroes == profile.end() || !heroes->is_array()) {
+                line += " (not a profile)";
+                continue;
+            }
+            if (!heroes->empty() && heroes->front().is_object()) line += " " + Text(heroes->front(), "L_SVR");
+            line += " L_CHAR";
+            for (const nlohmann::json& hero : *heroes)
+                if (hero.is_object()) line += " " + Text(hero, "L_CID");
+        } else if (event.is_number_integer()) {
+            line += " " + std::to_string(event.get<long long>());
+        }
+    }
+    return line;
+}
+
 bool DevPublisherLogic::RecordAttribution(std::string_view body) {
     nlohmann::json report = nlohmann::json::parse(body, nullptr, false);
     if (report.is_discarded() || !report.is_object()) return false;
@@ -331,6 +361,8 @@ bool DevPublisher::Start(std::string& error) {
         }
         // Only the operation and the outcome: bodies carry access tokens.
         if (verbose) {
+            if (operation == "analytics")
+                std::printf("publisher analytics: %s\n", DevPublisherLogic::AnalyticsSummary(request.body).c_str());
             const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
             const bool ok = reply.is_object() && reply.value("ok", false);
             std::printf("publisher %s -> %s\n", operation.c_str(),

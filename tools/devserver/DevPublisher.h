@@ -89,6 +89,11 @@ public:
     int Calls(const std::string& operation) const;
     // The body of the last request of an operation (null before any).
     nlohmann::json LastBody(const std::string& operation) const;
+    // One line on what an analytics report holds, without its texts (they
+    // name the player): its kind, then the customised events' names, the
+    // sequential events' values, a profile's server and hero ids
+    // ("profile HERO4 L_CHAR 1 2 7") or the user state.
+    static std::string AnalyticsSummary(std::string_view body);
 
 private:
     struct User {

@@ -32,11 +32,29 @@
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/WidgetNeighbours.h"
 
+#include "HeroTurnFixture.h"
+#include "design/HeroDataPacket.h"
+#include "design/RewardTypeDataPacket.h"
+#include "design/StageDataPacket.h"
+#include "design/UiStringDataPacket.h"
+#include "devserver/DevAccountBinder.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "player/equip/ManagerHero.h"
+#include "player/profile/PlayerGlobal.h"
+#include "player/profile/StageManager.h"
+#include "scenes/QXOrvoGamePlugin.h"
+#include "scenes/QXPlugin.h"
+#include "support/ReferenceImage.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace game::testing {
@@ -362,6 +380,313 @@ TEST_F(PanelBattleSubTest, AThirdOpponentGetsNoRowButAWarning)
     EXPECT_EQ(panel->BattlePlayer[2]->GetPlayerID(), Other);
     EXPECT_EQ(panel->BattlePlayer[3]->GetPlayerID(), 3u);
     EXPECT_THAT(Warnings(), ::testing::Contains(HasSubstr("no row for player 4")));
+}
+
+// The timeline posts of the messenger platform's edition: which feeds the
+// pages collect for a player signed in with the platform's own account, and
+// what goes to the development account binder when the button is pressed.
+class PanelBattleSubTimelineTest : public PanelBattleSubTest {
+protected:
+    static constexpr int HeroId = 7;
+    static constexpr int Level = 12;
+
+    PanelBattleSubTimelineTest()
+    {
+        SceneServices::InstallGlobal(boxes);
+        QXOrvoGamePlugin::ownerProviderId = QXOrvoGamePlugin::AuthProviderORVO;
+        ManagerHero::Instance().Reload();
+        StageManager::Instance().Reload();
+        PlayerGlobal::Instance()->level(Level);
+    }
+    ~PanelBattleSubTimelineTest() override
+    {
+        QXPlugin::Untouch();
+        binder.Stop();
+        QXPlugin::ResetStatics();
+        QXOrvoGamePlugin::ResetStatics();
+        SceneServices::InstallGlobal(nullptr);
+        PlayerGlobal::Untouch();
+    }
+
+    static UiStringGameData Text(PanelUiDefine section, int number, const std::string& text)
+    {
+        UiStringGameData row;
+        row.ui = static_cast<int>(section);
+        row.no = number;
+        row.text = testing_support::HeldText(text);
+        return row;
+    }
+    static StageGameData StageRow()
+    {
+        StageGameData row;
+        row.id = 1;
+        row.name = testing_support::HeldText("Old Mill");
+        return row;
+    }
+    static HeroGameData HeroRow()
+    {
+        HeroGameData row;
+        row.id = HeroId;
+        row.LocalTitle = testing_support::HeldText("Maren");
+        return row;
+    }
+
+    // The result of a battle the player started at `startLevel` and that
+    // gave `rewards` rewards: the panel, shown once before, records the
+    // level at the battle's start (as the HUD has it do), then shows it.
+    PanelBattleSub* OpenAfterBattleFrom(int startLevel, const BattleSubPram& param, int fightType, int rewards = 0)
+    {
+        PlayerGlobal::Instance()->level(startLevel);
+        PanelBattleSub* panel = OpenResult(Result(1), fightType);
+        if (!panel)
+            return nullptr;
+        panel->SetBattleStartExp();
+        PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+        Step(1);
+        PlayerGlobal::Instance()->level(Level);
+        AddRewards(rewards);
+        return OpenResult(param, fightType);
+    }
+
+    // Presses the timeline button and waits for the binder to receive the
+    // post; the post's parameters.
+    nlohmann::json Press(PanelBattleSub& panel)
+    {
+        const int before = binder.Requests();
+        Click(panel.btnOrvoTimeline);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (binder.Requests() == before && std::chrono::steady_clock::now() < end) {
+            Step(1);
+            std::this_thread::yield();
+        }
+        const std::string posted = binder.LastParameter(302);
+        return nlohmann::json::parse(posted.empty() ? std::string("{}") : posted, nullptr, false);
+    }
+
+    void StartBinder()
+    {
+        std::string error;
+        ASSERT_TRUE(binder.LoadAccounts(R"({"accounts": []})", error)) << error;
+        ASSERT_TRUE(binder.Start(error)) << error;
+        QXPlugin::SetAccbinderURL(binder.Url());
+    }
+
+    std::shared_ptr<HeldBoxes> boxes = std::make_shared<HeldBoxes>();
+    devserver::DevAccountBinder binder;
+    // The texts the posts and the win page show, the stage and the hero.
+    DesignRows<UiStringDataPacket> texts{{Text(PanelUiDefine::COMMON, 17, "Next"),
+                                          Text(PanelUiDefine::COMMON, 43, "Victory"),
+                                          Text(PanelUiDefine::RANK_NAME, 2, "Silver"),
+                                          Text(PanelUiDefine::RANK_NAME, 3, "Gold"),
+                                          Text(PanelUiDefine::PANEL_MSGBOX, 44, "Posted to your timeline.")}};
+    DesignRows<StageDataPacket> stages{{StageRow()}};
+    DesignRows<HeroDataPacket> heroes{{HeroRow()}};
+};
+
+TEST_F(PanelBattleSubTimelineTest, AWinAboveTheStartingLevelOffersTheLevelFeed)
+{
+    struct Case {
+        const char* what;
+        int provider;
+        int startLevel;
+        int winType;
+        bool offered;
+    } cases[] = {
+        {"a level gained", QXOrvoGamePlugin::AuthProviderORVO, Level - 1, 2, true},
+        {"signed in as a guest", QXOrvoGamePlugin::AuthProviderGuest, Level - 1, 2, false},
+        {"the same level", QXOrvoGamePlugin::AuthProviderORVO, Level, 2, false},
+        {"a loss", QXOrvoGamePlugin::AuthProviderORVO, Level - 1, 1, false},
+        {"a draw", QXOrvoGamePlugin::AuthProviderORVO, Level - 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QXOrvoGamePlugin::ownerProviderId = c.provider;
+        PanelBattleSub* panel = OpenAfterBattleFrom(c.startLevel, Result(c.winType), ManagerMatch::FIGHT_FREE_1V1);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->btnOrvoTimeline.Get(), nullptr) << "the template has the button";
+        EXPECT_EQ(panel->Timeline(), c.offered ? std::vector<int>{6} : std::vector<int>{});
+        EXPECT_EQ(panel->btnOrvoTimeline->ActiveSelf(), c.offered);
+        PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+        Step(1);
+    }
+}
+
+TEST_F(PanelBattleSubTimelineTest, TheRankPageAddsTheGradeFeedOnlyForAHigherGrade)
+{
+    for (const int newrank : {20, 19}) {
+        SCOPED_TRACE(newrank);
+        BattleSubPram param = Result(2);
+        param.oldrank = 18; // grade 0
+        param.newrank = newrank;
+        param.oldScore = 860;
+        param.addScore = 20 * (newrank - 18);
+        PanelBattleSub* panel = OpenAfterBattleFrom(Level - 1, param, ManagerMatch::FIGHT_RANK_1V1);
+        ASSERT_NE(panel, nullptr);
+        Step(static_cast<int>(2.2 / Frame));
+        ASSERT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Rank);
+        EXPECT_EQ(panel->Timeline(), newrank == 20 ? (std::vector<int>{6, 13}) : std::vector<int>{6});
+        EXPECT_TRUE(panel->btnOrvoTimeline->ActiveSelf());
+        PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+        Step(1);
+    }
+}
+
+// The game-set page starts the list again: a won battle against the
+// computer offers the stage feed alone, other battles nothing.
+TEST_F(PanelBattleSubTimelineTest, TheGamesetPageOffersTheStageFeedForAWonBattleAgainstTheComputer)
+{
+    Hero({1, 1}, Me, 1).heroID = HeroId;
+    struct Case {
+        int fightType;
+        int winType;
+        bool offered;
+    } cases[] = {
+        {ManagerMatch::FIGHT_HERO_ADVENTURE, 2, true},
+        {ManagerMatch::FIGHT_HERO_ADVENTURE, 1, false},
+        {ManagerMatch::FIGHT_FREE_1V1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.fightType << " " << c.winType);
+        PanelBattleSub* panel = OpenAfterBattleFrom(Level - 1, Result(c.winType), c.fightType);
+        ASSERT_NE(panel, nullptr);
+        UnlockTime(*panel);
+        Click(panel->btnNext);
+        Step(2);
+        ASSERT_EQ(PanelBattleSub::BattleSubMode(), PanelBattleSub::eBattleSubMode::Gameset);
+        EXPECT_EQ(panel->Timeline(), c.offered ? std::vector<int>{14} : std::vector<int>{});
+        EXPECT_EQ(panel->btnOrvoTimeline->ActiveSelf(), c.offered);
+        PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+        Step(1);
+    }
+}
+
+TEST_F(PanelBattleSubTimelineTest, EachFeedIsPostedWithItsTextsAndTheBoxSaysSo)
+{
+    StartBinder();
+    Hero({1, 1}, Me, 1).heroID = HeroId;
+    PlayerGlobal::Instance()->Rank(45); // grade 2: the third rank name
+
+    // The level feed, from the win page.
+    PanelBattleSub* panel = OpenAfterBattleFrom(Level - 1, Result(2), ManagerMatch::FIGHT_FREE_1V1);
+    ASSERT_NE(panel, nullptr);
+    nlohmann::json posted = Press(*panel);
+    EXPECT_EQ(posted.value("feedNo", ""), "6") << posted.dump();
+    EXPECT_EQ(posted.value("object1", ""), std::to_string(Level));
+    EXPECT_EQ(posted.value("object2", "-"), "");
+    EXPECT_EQ(posted.value("user", "-"), "");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0]->title, "Posted to your timeline.");
+    EXPECT_EQ(boxes->boxes[0]->msgType, MsgboxType::Confirm);
+    EXPECT_FALSE(panel->btnOrvoTimeline->ActiveSelf()) << "posted once";
+    PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+    Step(1);
+
+    // The grade feed alone (no level gained), from the rank page.
+    BattleSubPram ranked = Result(2);
+    ranked.oldrank = 18;
+    ranked.newrank = 20;
+    ranked.oldScore = 860;
+    ranked.addScore = 40;
+    panel = OpenAfterBattleFrom(Level, ranked, ManagerMatch::FIGHT_RANK_1V1);
+    ASSERT_NE(panel, nullptr);
+    Step(static_cast<int>(2.2 / Frame));
+    ASSERT_EQ(panel->Timeline(), std::vector<int>{13});
+    posted = Press(*panel);
+    EXPECT_EQ(posted.value("feedNo", ""), "13") << posted.dump();
+    EXPECT_EQ(posted.value("object1", ""), "Gold");
+    EXPECT_EQ(posted.value("object2", "-"), "");
+    PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+    Step(1);
+
+    // The stage feed: the hero, the stage and the rewards shown.
+    panel = OpenAfterBattleFrom(Level, Result(2), ManagerMatch::FIGHT_HERO_ADVENTURE, 2);
+    ASSERT_NE(panel, nullptr);
+    const std::string rewards = panel->RewardNames();
+    EXPECT_FALSE(rewards.empty());
+    UnlockTime(*panel);
+    Click(panel->btnNext);
+    Step(2);
+    ASSERT_EQ(panel->Timeline(), std::vector<int>{14});
+    posted = Press(*panel);
+    EXPECT_EQ(posted.value("feedNo", ""), "14") << posted.dump();
+    EXPECT_EQ(posted.value("object1", ""), "Maren-Old Mill");
+    EXPECT_EQ(posted.value("object2", ""), rewards);
+    EXPECT_EQ(posted.value("user", "-"), "");
+    EXPECT_EQ(boxes->boxes.size(), 3u);
+}
+
+TEST_F(PanelBattleSubTimelineTest, WithoutAHeroOnTheBoardTheStageFeedIsNotPosted)
+{
+    StartBinder();
+    PanelBattleSub* panel = OpenAfterBattleFrom(Level, Result(2), ManagerMatch::FIGHT_HERO_ADVENTURE);
+    ASSERT_NE(panel, nullptr);
+    UnlockTime(*panel);
+    Click(panel->btnNext);
+    Step(2);
+    ASSERT_EQ(panel->Timeline(), std::vector<int>{14});
+    const int before = binder.Requests();
+    Click(panel->btnOrvoTimeline);
+    EXPECT_THAT(Warnings(), ::testing::Contains(HasSubstr("no hero of the player's on the board")));
+    ASSERT_EQ(boxes->boxes.size(), 1u) << "the box still closes the press";
+    EXPECT_FALSE(panel->btnOrvoTimeline->ActiveSelf());
+    for (int i = 0; i < 10; ++i)
+        Step(1);
+    EXPECT_EQ(binder.Requests(), before);
+}
+
+TEST_F(PanelBattleSubTimelineTest, ATemplateWithoutTheButtonCollectsNoFeeds)
+{
+    PanelBattleSub* panel = OpenResult(Result(1), ManagerMatch::FIGHT_FREE_1V1);
+    ASSERT_NE(panel, nullptr);
+    panel->btnOrvoTimeline = nullptr;
+    PanelManager::Instance()->SetPanelActive(PanelBattleSub::PanelName, false);
+    Step(1);
+    PlayerGlobal::Instance()->level(Level + 1);
+    panel = OpenResult(Result(2), ManagerMatch::FIGHT_FREE_1V1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Timeline().empty());
+    panel->OnSendTimeline(*panel->btnNext.Get());
+    EXPECT_TRUE(boxes->boxes.empty()) << "nothing to post, no box";
+}
+
+// With the money reward's name and art for the reward cards.
+class PanelBattleSubTimelineReferenceTest : public PanelBattleSubTimelineTest {
+protected:
+    static RewardTypeGameData MoneyRow()
+    {
+        RewardTypeGameData row;
+        row.id = 7;
+        row.name = testing_support::HeldText("Coins");
+        return row;
+    }
+    static IconDefineGameData MoneyIcon()
+    {
+        IconDefineGameData row;
+        row.id = 1;
+        row.icon = IconDefineGameData::ICON_DEF_REWARD_ICON;
+        row.no = 101; // a small amount of money
+        row.sprite = testing_support::HeldText("reward_amount_101");
+        row.atlas = "art/atlas/rewards";
+        return row;
+    }
+    DesignRows<RewardTypeDataPacket> rewardTypes{{MoneyRow()}};
+    DesignRows<IconDefineDataPacket> icons{{MoneyIcon()}};
+};
+
+// At its design size: the win page of a battle that raised the player's
+// level, the timeline button beside the next button.
+TEST_F(PanelBattleSubTimelineReferenceTest, TheWinPageWithTheTimelineButtonMatchesItsReference)
+{
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    PanelBattleSub* panel = OpenAfterBattleFrom(Level - 1, Result(2), ManagerMatch::FIGHT_DAILY, 2);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->btnOrvoTimeline->ActiveSelf());
+    Step(static_cast<int>(3.5 / Frame));
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "Panel_battle_sub_timeline");
+    renderer.Detach();
 }
 
 class BattlePlayerRowTest : public PanelBattleSubTest {

@@ -2,13 +2,18 @@
 
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/BattlePlayer.h"
+#include "battle/board/CharObject.h"
+#include "battle/board/ChessFactory.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/ManagerReplay.h"
+#include "battle/flow/SceneBattle.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "core/QxWaitForCondition.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
+#include "design/GameDefTypes.h"
+#include "design/PanelUiDefine.h"
 #include "design/StageDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +25,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "player/equip/ManagerHero.h"
+#include "player/platform/ManagerOrvoGame.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
@@ -28,6 +35,7 @@
 #include "player/social/ManagerFriend.h"
 #include "scenes/MissionNoteParam.h"
 #include "scenes/MsgboxAck.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 #include "ui/battle/hud/PanelBattle.h"
@@ -60,6 +68,9 @@ constexpr int WinTypeLose = 1;
 constexpr int WinTypeDraw = 0;
 // Tween ids of the fade-in and the rank page's opening.
 constexpr int FadeInTween = 0x5B5B0001;
+// The box that tells the player the timeline posts went out.
+constexpr int TimelinePostedText = 44;
+using Feed = ManagerOrvoGame::eTimeLineFeedNo;
 
 void SetPanelAlpha(const engine::Ref<engine::UIPanel>& panel, float alpha)
 {
@@ -101,8 +112,8 @@ bool FourPlayerFight(int fightType)
 }
 
 // The grid lays its cells out from its own origin to the right; the page's
-// buttons stand centred on it instead, so that a third one is not cut off at
-// the frame's right edge.
+// buttons and reward cards stand centred on it instead, so that a third one
+// is not cut off at the frame's right edge.
 void CentreRow(engine::UIGrid& grid)
 {
     int shown = 0;
@@ -178,7 +189,10 @@ void PanelBattleSub::OnPanelAwake()
     bind(btnLeave, &PanelBattleSub::OnLeave);
     bind(btnReplay, &PanelBattleSub::OnReplay);
     bind(btnNextBattle, &PanelBattleSub::OnNextBattle);
-    // This edition has no messenger platform, so no timeline button.
+    if (btnOrvoTimeline) {
+        bind(btnOrvoTimeline, &PanelBattleSub::OnSendTimeline);
+        Show(btnOrvoTimeline, false);
+    }
     SetButtonText(btnNext.Get(), GameData::GetCommonString(NextCaption));
 }
 
@@ -202,6 +216,7 @@ void PanelBattleSub::OnPanelEnable()
     Show(lbUnconfirmed ? engine::Ref<engine::GameObject>(&lbUnconfirmed->GetGameObject()) : nullptr, false);
     lockNext = true;
     GetWorker() + RoutinePtr(coUnlockNextAfter(RankMode() ? 6.0f : 3.0f));
+    TimelineList.clear();
 }
 
 Task PanelBattleSub::coUnlockNextAfter(float seconds)
@@ -320,6 +335,7 @@ void PanelBattleSub::ShowWin()
     for (auto* page : {&LosePage, &RankPage, &UnlockPage, &GamesetPage})
         Show(*page, false);
     SetScale(panelWinScaleOut.Get(), glm::vec3(1.0f));
+    AddTimelineFeed(static_cast<int>(Feed::Became_Level_Service), PlayerGlobal::Instance()->level() > prevLv);
     Show(objYouWin, true);
     Show(objYouLose, false);
 }
@@ -334,6 +350,7 @@ void PanelBattleSub::ShowLose(bool draw)
         se[1]->Play();
     for (auto* page : {&RankPage, &UnlockPage, &GamesetPage})
         Show(*page, false);
+    Show(btnOrvoTimeline, false);
     Show(objYouWin, false);
     Show(objYouLose, true);
 }
@@ -380,8 +397,10 @@ void PanelBattleSub::SetRewards(int resultType, bool isRankMode)
     }
     if (ShowRewardList.size() > rewardItems.size())
         Log::Warn("{0} rewards, {1} reward cards: the rest are not shown", ShowRewardList.size(), rewardItems.size());
-    if (engine::UIGrid* grid = rewardGrid.Get())
+    if (engine::UIGrid* grid = rewardGrid.Get()) {
+        grid->onReposition = [grid] { CentreRow(*grid); };
         grid->Reposition();
+    }
 
     QxCoroutine& worker = sequence_;
     if (isRankMode) {
@@ -506,6 +525,11 @@ Task PanelBattleSub::coShowGameset()
     for (auto* page : {&rewardObj, &WinPage, &LosePage, &RankPage, &UnlockPage})
         Show(*page, false);
     Show(GamesetPage, true);
+    if (btnOrvoTimeline) {
+        TimelineList.clear();
+        AddTimelineFeed(static_cast<int>(Feed::Cleared_Object_Service),
+                        match.isPVEMode() && param.winType == WinTypeWin);
+    }
 
     const bool localWins = param.winType == WinTypeWin || param.winType == WinTypeDraw;
     const bool otherWins = param.winType == WinTypeLose || param.winType == WinTypeDraw;
@@ -644,6 +668,63 @@ void PanelBattleSub::OnNext(engine::GameObject&)
     default:
         break;
     }
+}
+
+void PanelBattleSub::AddTimelineFeed(int feed, bool earned)
+{
+    if (!btnOrvoTimeline)
+        return;
+    if (earned && QXOrvoGamePlugin::ownerProviderId == QXOrvoGamePlugin::AuthProviderORVO)
+        TimelineList.push_back(feed);
+    Show(btnOrvoTimeline, !TimelineList.empty());
+}
+
+void PanelBattleSub::OnSendTimeline(engine::GameObject&)
+{
+    if (TimelineList.empty())
+        return;
+    for (const int feed : TimelineList) {
+        switch (static_cast<Feed>(feed)) {
+        case Feed::Became_Level_Service:
+            ManagerOrvoGame::sendTimeline(Feed::Became_Level_Service, std::to_string(PlayerGlobal::Instance()->level()),
+                                          "", "");
+            break;
+        case Feed::Became_Class_Service:
+            ManagerOrvoGame::sendTimeline(
+                Feed::Became_Class_Service,
+                GameData::GetUIString(PanelUiDefine::RANK_NAME, PlayerGlobal::Instance()->GetPlayerRank() + 1), "", "");
+            break;
+        case Feed::Cleared_Object_Service: {
+            // The stage and the local player's first hero on the board.
+            const int stageID = _battleSubPram ? _battleSubPram->nBattleStageID : 0;
+            const SingleStage* stage = StageManager::Instance().GetItem(stageID);
+            const SingleHero* hero = nullptr;
+            const class BattlePlayer* me = BattleGlobal::Instance().MyPlayer();
+            if (SceneBattle* scene = SceneBattle::Instance(); scene && me) {
+                for (const CharObject* unit : scene->chessFactory().CharList()) {
+                    if (unit && unit->IsType(TARGET_TYPE::HERO) && unit->GetBattlePlayer() == me) {
+                        hero = ManagerHero::Instance().GetItem(unit->heroID);
+                        break;
+                    }
+                }
+            }
+            if (!stage || !hero) {
+                Log::Warn("the stage-cleared post of stage {0} is not sent: {1}", stageID,
+                          !stage ? "no such stage" : "no hero of the player's on the board");
+                break;
+            }
+            ManagerOrvoGame::sendTimeline(Feed::Cleared_Object_Service, hero->Name() + "-" + stage->Name, rewardList,
+                                          "");
+            break;
+        }
+        default:
+            Log::Warn("timeline feed {0} is not one the result screen posts", feed);
+            break;
+        }
+    }
+    SceneServices::Global().RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, TimelinePostedText),
+                                                  "");
+    Show(btnOrvoTimeline, false);
 }
 
 void PanelBattleSub::OnLeave(engine::GameObject&)

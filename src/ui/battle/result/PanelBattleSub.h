@@ -117,6 +117,9 @@ public:
     std::vector<engine::Ref<QXUIPlaysound>> ac_rankUpgrade;
     // The note on a result the server did not confirm.
     engine::Ref<engine::UILabel> lbUnconfirmed;
+    // Posts the battle's feats to the messenger platform's timeline; a
+    // template without it has no timeline posts.
+    engine::Ref<engine::GameObject> btnOrvoTimeline;
 
     std::vector<std::string> MissingParts() const override;
 
@@ -135,12 +138,15 @@ public:
     void OnLeave(engine::GameObject& btn);
     void OnReplay(engine::GameObject& btn);
     void OnNextBattle(engine::GameObject& btn);
+    // Posts each feed of the list, in its order, then says so in a box.
+    void OnSendTimeline(engine::GameObject& btn);
 
     bool NextLocked() const { return lockNext; }
     const std::vector<SingleReward>& ShownRewards() const { return ShowRewardList; }
     const std::string& RewardNames() const { return rewardList; }
     int StarNum() const { return star_num; }
     int PrevLevel() const { return prevLv; }
+    const std::vector<int>& Timeline() const { return TimelineList; }
 
 protected:
     void OnPanelAwake() override;
@@ -161,6 +167,9 @@ private:
     void ShowStarsOf(int stars);
     void SetBar(float fill);
     void ShowLevelObject(int grade, int level);
+    // The feed joins the list when the player signed in with the platform's
+    // own account; the button shows exactly while the list holds a feed.
+    void AddTimelineFeed(int feed, bool earned);
 
     Task coUnlockNextAfter(float seconds);
     Task coFadeIn();
@@ -181,6 +190,8 @@ private:
     // panel's own queue, so that the buttons take touches while they run.
     QxCoroutine sequence_;
     std::vector<SingleReward> ShowRewardList;
+    // Feeds to post: 6 a level gained, 13 a rank grade gained, 14 a stage won.
+    std::vector<int> TimelineList;
     int star_num = 3;
     int prevLv = 0;
     std::uint64_t prevExp = 0;

@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "player/platform/ManagerOrvoGame.h"
 #include "player/profile/PlayerRank.h"
 #include "ui/battle/result/ResultObjects.h"
 #include "ui/framework/AnimateList.h"
@@ -74,6 +75,8 @@ void PanelBattleSub::ShowRank()
     RankChangePlan plan = RankChangePlan::Of(*_battleSubPram);
     for (const std::string& warning : plan.warnings)
         Log::Warn("rank page: {0}", warning);
+    AddTimelineFeed(static_cast<int>(ManagerOrvoGame::eTimeLineFeedNo::Became_Class_Service),
+                    plan.oldGrade < plan.newGrade);
 
     if (engine::UILabel* caption = lbExp.Get())
         caption->SetText(GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, RankBarCaption));
