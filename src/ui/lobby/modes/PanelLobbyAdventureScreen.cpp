@@ -35,6 +35,7 @@
 #include "ui/framework/IRewardItemHandler.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/MsgboxCase.h"
+#include "ui/framework/PanelClicks.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/QxScrollView.h"
@@ -142,25 +143,12 @@ Mode PanelLobbyAdventureScreen::MaxOpenRun(int heroID) {
 void PanelLobbyAdventureScreen::OnPanelAwake() {
     SetUIStringType(PanelUiDefine::PANEL_LOBBY_CENTER);
     engine::Ref<PanelLobbyAdventureScreen> self(this);
-    const auto click = [this, self](const engine::Ref<engine::GameObject>& object, void (PanelLobbyAdventureScreen::*handler)()) {
-        if (engine::GameObject* found = object.Get())
-            UIEvent(*found)->onClick = [self, handler](engine::GameObject&) {
-                if (PanelLobbyAdventureScreen* page = self.Get()) (page->*handler)();
-            };
-    };
-    for (std::size_t i = 0; i < btnAdventureLevel.size(); ++i) {
-        MenuHandler* button = btnAdventureLevel[i].Get();
-        if (!button) continue;
-        QxEventListener* relay = UIEvent(*button);
-        relay->parameter = static_cast<int>(i);
-        relay->onClick = [self, i](engine::GameObject&) {
-            if (PanelLobbyAdventureScreen* page = self.Get()) page->OnOnClickAdventureLevelCmd(static_cast<int>(i));
-        };
-    }
-    for (const auto& info : btnAdventureInfo) click(info, &PanelLobbyAdventureScreen::OnClickInfoPage_New);
-    click(btnEnterStage, &PanelLobbyAdventureScreen::OnBtnEnterAdventureStage);
-    click(btnReturn, &PanelLobbyAdventureScreen::OnBack);
-    click(btnAdvStart, &PanelLobbyAdventureScreen::OnBattleStart);
+    panel_clicks::BindRows(*this, btnAdventureLevel, &PanelLobbyAdventureScreen::OnOnClickAdventureLevelCmd);
+    for (const auto& info : btnAdventureInfo)
+        panel_clicks::Bind(*this, info, &PanelLobbyAdventureScreen::OnClickInfoPage_New);
+    panel_clicks::Bind(*this, btnEnterStage, &PanelLobbyAdventureScreen::OnBtnEnterAdventureStage);
+    panel_clicks::Bind(*this, btnReturn, &PanelLobbyAdventureScreen::OnBack);
+    panel_clicks::Bind(*this, btnAdvStart, &PanelLobbyAdventureScreen::OnBattleStart);
     if (HeroBigHandler* card = AdventureHeroHandler.Get())
         UIEvent(*card)->onClick = [self](engine::GameObject&) {
             if (PanelLobbyAdventureScreen* page = self.Get()) page->OnHeroEquip();

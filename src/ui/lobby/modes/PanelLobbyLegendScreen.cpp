@@ -37,6 +37,7 @@
 #include "ui/framework/InfoPageHandler.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/MsgboxCase.h"
+#include "ui/framework/PanelClicks.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/QxScrollView.h"
@@ -142,27 +143,14 @@ int PanelLobbyLegendScreen::ProgressOf(const SingleActivity& activity) {
 void PanelLobbyLegendScreen::OnPanelAwake() {
     SetUIStringType(PanelUiDefine::PANEL_LOBBY_CENTER);
     engine::Ref<PanelLobbyLegendScreen> self(this);
-    const auto click = [this, self](const engine::Ref<engine::GameObject>& object, void (PanelLobbyLegendScreen::*handler)()) {
-        if (engine::GameObject* found = object.Get())
-            UIEvent(*found)->onClick = [self, handler](engine::GameObject&) {
-                if (PanelLobbyLegendScreen* page = self.Get()) (page->*handler)();
-            };
-    };
-    click(btnBattleStart, &PanelLobbyLegendScreen::OnStart);
-    click(btnWeaponHuntInfo, &PanelLobbyLegendScreen::OnWeaponHuntInfoPage);
-    click(btnSelectFriendWeaponHunt, &PanelLobbyLegendScreen::showPopFriend);
-    click(btnFriendBack, &PanelLobbyLegendScreen::hidePopFriend);
-    click(btnCancel, &PanelLobbyLegendScreen::OnCancel);
-    click(btnHero, &PanelLobbyLegendScreen::OnBattle_Hero);
-    click(btnExit, &PanelLobbyLegendScreen::OnLeave);
-    for (std::size_t i = 0; i < btnWeaponHuntLevel.size(); ++i)
-        if (MenuHandler* row = btnWeaponHuntLevel[i].Get()) {
-            QxEventListener* relay = UIEvent(*row);
-            relay->parameter = static_cast<int>(i);
-            relay->onClick = [self, i](engine::GameObject&) {
-                if (PanelLobbyLegendScreen* page = self.Get()) page->OnWeaponHuntLevelCmd(static_cast<int>(i));
-            };
-        }
+    panel_clicks::Bind(*this, btnBattleStart, &PanelLobbyLegendScreen::OnStart);
+    panel_clicks::Bind(*this, btnWeaponHuntInfo, &PanelLobbyLegendScreen::OnWeaponHuntInfoPage);
+    panel_clicks::Bind(*this, btnSelectFriendWeaponHunt, &PanelLobbyLegendScreen::showPopFriend);
+    panel_clicks::Bind(*this, btnFriendBack, &PanelLobbyLegendScreen::hidePopFriend);
+    panel_clicks::Bind(*this, btnCancel, &PanelLobbyLegendScreen::OnCancel);
+    panel_clicks::Bind(*this, btnHero, &PanelLobbyLegendScreen::OnBattle_Hero);
+    panel_clicks::Bind(*this, btnExit, &PanelLobbyLegendScreen::OnLeave);
+    panel_clicks::BindRows(*this, btnWeaponHuntLevel, &PanelLobbyLegendScreen::OnWeaponHuntLevelCmd);
     if (engine::GameObject* energy = btnPopEnergy.Get())
         UIEvent(*energy)->runClick = [](engine::GameObject& button) {
             return RoutinePtr(MsgboxCase::Instance().showPopEnergy(&button));

@@ -34,6 +34,7 @@
 #include "ui/framework/InfoPageHandler.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/MsgboxCase.h"
+#include "ui/framework/PanelClicks.h"
 #include "ui/framework/PanelManager.h"
 #include "ui/framework/QxEventListener.h"
 #include "ui/framework/QxScrollView.h"
@@ -108,12 +109,6 @@ std::vector<engine::Transform*> PanelLobbyMatchScreen::LevelBacks() const {
 void PanelLobbyMatchScreen::OnPanelAwake() {
     SetUIStringType(PanelUiDefine::PANEL_LOBBY_CENTER);
     engine::Ref<PanelLobbyMatchScreen> self(this);
-    const auto click = [this, self](const engine::Ref<engine::GameObject>& object, void (PanelLobbyMatchScreen::*handler)()) {
-        if (engine::GameObject* found = object.Get())
-            UIEvent(*found)->onClick = [self, handler](engine::GameObject&) {
-                if (PanelLobbyMatchScreen* page = self.Get()) (page->*handler)();
-            };
-    };
     const auto task = [this, self](const engine::Ref<engine::GameObject>& object, Task (PanelLobbyMatchScreen::*handler)()) {
         if (engine::GameObject* found = object.Get())
             UIEvent(*found)->runClick = [self, handler](engine::GameObject&) {
@@ -121,24 +116,17 @@ void PanelLobbyMatchScreen::OnPanelAwake() {
                 return page ? RoutinePtr((page->*handler)()) : RoutinePtr();
             };
     };
-    click(btnFreeStart, &PanelLobbyMatchScreen::OnBattleStart);
-    click(btRankStart, &PanelLobbyMatchScreen::OnBattleStart);
+    panel_clicks::Bind(*this, btnFreeStart, &PanelLobbyMatchScreen::OnBattleStart);
+    panel_clicks::Bind(*this, btRankStart, &PanelLobbyMatchScreen::OnBattleStart);
     task(btnBattleReady, &PanelLobbyMatchScreen::coLockHero);
     task(bt1v1AIStart, &PanelLobbyMatchScreen::On1v1AIStart);
-    click(btnFriendPvp, &PanelLobbyMatchScreen::showPopFriend);
-    click(btnFriendBack, &PanelLobbyMatchScreen::hidePopFriend);
-    click(btnCancel, &PanelLobbyMatchScreen::OnFriendCancel);
-    click(btnExit, &PanelLobbyMatchScreen::OnLeave);
-    click(btnPvpReward, &PanelLobbyMatchScreen::OnPvpReward);
-    click(btnInfoPage, &PanelLobbyMatchScreen::OnClickInfoPage);
-    for (std::size_t i = 0; i < btnAILevel.size(); ++i)
-        if (MenuHandler* row = btnAILevel[i].Get()) {
-            QxEventListener* relay = UIEvent(*row);
-            relay->parameter = static_cast<int>(i);
-            relay->onClick = [self, i](engine::GameObject&) {
-                if (PanelLobbyMatchScreen* page = self.Get()) page->OnOnClick1V1AILevelCmd(static_cast<int>(i));
-            };
-        }
+    panel_clicks::Bind(*this, btnFriendPvp, &PanelLobbyMatchScreen::showPopFriend);
+    panel_clicks::Bind(*this, btnFriendBack, &PanelLobbyMatchScreen::hidePopFriend);
+    panel_clicks::Bind(*this, btnCancel, &PanelLobbyMatchScreen::OnFriendCancel);
+    panel_clicks::Bind(*this, btnExit, &PanelLobbyMatchScreen::OnLeave);
+    panel_clicks::Bind(*this, btnPvpReward, &PanelLobbyMatchScreen::OnPvpReward);
+    panel_clicks::Bind(*this, btnInfoPage, &PanelLobbyMatchScreen::OnClickInfoPage);
+    panel_clicks::BindRows(*this, btnAILevel, &PanelLobbyMatchScreen::OnOnClick1V1AILevelCmd);
     SetButtonText(btnBattleReady.Get(), GetUIString(7));
     SetButtonText(btnFreeStart.Get(), GetUIString(8));
     SetButtonText(btRankStart.Get(), GetUIString(9));
