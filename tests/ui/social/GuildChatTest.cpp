@@ -234,7 +234,7 @@ TEST_F(GuildChatTest, AChangedLineShowsAtTheNextRebuildAndRowsShiftWithARemovedL
     ManagerGuild::Instance().GetGuildChat(1)->Dia.content = "first, edited";
     Redraw();
     EXPECT_EQ(Rows().at(0)->charHandler->lbContent->Text(), "first") << "the same count keeps the content";
-    Line(3, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 101));
+    Line(3, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 2001));
     Redraw();
     ASSERT_EQ(Rows().size(), 3u);
     EXPECT_EQ(Rows()[0]->charHandler->lbContent->Text(), "first, edited");
@@ -399,7 +399,7 @@ TEST_F(GuildChatTest, TheChatPageAtTheDesignSizeMatchesItsReference)
     Line(1, ChatType::GUILDCHAT_TYPE_TEXT, Mira, "Mira", "Anyone up for the legend stage tonight?");
     Line(2, ChatType::GUILDCHAT_TYPE_TEXT, Own, "Me", "Count me in.");
     Notice(3, SingleGuildChat::GUILD_NOTIFY_TYPE_GRADE_UP, "Mira", "Olaf", 1);
-    Line(4, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 101));
+    Line(4, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 2001));
     Notice(5, SingleGuildChat::GUILD_NOTIFY_TYPE_JOIN, "Tom", "");
     game::ManagerLoginBonusCard::Instance().SetResetTime(3725);
     OpenChat();
