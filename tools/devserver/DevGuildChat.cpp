@@ -14,6 +14,7 @@ using Json = nlohmann::json;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint8_t TextLine = 0;
+constexpr std::uint8_t ReplayLine = 1;
 constexpr std::uint8_t NoticeLine = 2;
 constexpr std::uint8_t InviteLine = 3;
 constexpr std::size_t InvitationBytes = 5;
@@ -44,6 +45,25 @@ void Put(Bytes& out, auto value)
 }
 
 } // namespace
+
+DevGuildChat::Answer DevGuildChat::AnswerOf(std::span<const std::uint8_t> body)
+{
+    auto reader = ReaderOf(body);
+    std::uint8_t fight = 0;
+    std::uint32_t chat = 0;
+    Answer answer;
+    if (!reader.Read(fight) || !reader.Read(answer.stage) || !reader.Read(chat) || !reader.Read(answer.inviter))
+        return {};
+    return answer;
+}
+
+std::int32_t DevGuildChat::StageOf(std::span<const std::uint8_t> body)
+{
+    auto reader = ReaderOf(body);
+    std::uint8_t fight = 0;
+    std::int32_t stage = 0;
+    return reader.Read(fight) && reader.Read(stage) ? stage : 0;
+}
 
 bool DevGuildChat::Load(const Json& root, std::string& error)
 {
@@ -179,6 +199,16 @@ DevGuildChat::Outcome DevGuildChat::Reply(const Speaker& speaker, std::span<cons
     outcome.note = "player " + std::to_string(speaker.id) + " joins player " + std::to_string(inviter) +
                    "'s legend stage " + std::to_string(stage);
     return outcome;
+}
+
+DevGuildChat::Outcome DevGuildChat::Share(const Speaker& speaker, std::span<const std::uint8_t> header,
+                                          std::uint32_t now)
+{
+    if (speaker.guild == 0)
+        return Refused(NoGuild, "replay shared by player " + std::to_string(speaker.id) + ", who has no guild");
+    if (header.empty() || header.size() > ReplayBytes)
+        return Refused(Malformed, "replay shared without a header of 1 to 256 bytes");
+    return Post(speaker, ReplayLine, std::string(header.begin(), header.end()), ReplayBytes, now, {0});
 }
 
 DevGuildChat::Outcome DevGuildChat::Notice(const DevGuilds::Notice& notice, std::vector<std::uint32_t> members,

@@ -17,7 +17,8 @@ namespace devserver {
 // the guild's members as message 121: u8 count, per line u32 chat id, u8
 // operation (0 new, 2 removed), then, unless removed, u32 speaker id,
 // string speaker name, u32 rank score, u32 hero skin, u32 time, u8 type and
-// the type's fixed-width body (text 67 bytes, invitation 45).
+// the type's fixed-width body (text 67 bytes, replay header 256, invitation
+// 45).
 //
 // 70 (string text): 62 for a guildless player, 1 for an empty text or one
 //    longer than 66 bytes; else 0 and a text line to every member.
@@ -30,6 +31,11 @@ namespace devserver {
 //    invitation of the player's guild that matches, by someone else; else 1
 //    (no such invitation, or a malformed body), 2 (a stage that is no
 //    legend stage), 4 (the player's energy below the stage's).
+//
+// An accepted invitation leaves its inviter waiting in a room of fight type
+// 11 on the stage; the first member whose answer is 0 joins it, and the
+// match goes on as a friend room's (the seats, map state 4, the locks).
+// An answer to an inviter who no longer waits is 1.
 class DevGuildChat {
 public:
     static constexpr std::uint16_t ChatRequest = 70;
@@ -37,6 +43,7 @@ public:
     static constexpr std::uint16_t ReplyRequest = 75;
     static constexpr std::uint16_t ChatMessage = 121;
     static constexpr std::size_t TextBytes = 67;
+    static constexpr std::size_t ReplayBytes = 256;
     static constexpr std::size_t InviteBytes = 45;
     static constexpr std::size_t NoticeBytes = 17;
     static constexpr std::size_t TextMost = 66;
@@ -58,6 +65,16 @@ public:
         std::vector<std::uint32_t> members;
     };
 
+    // What an answer (75) names: the stage and the inviter; zeros for a
+    // short body.
+    struct Answer {
+        std::int32_t stage = 0;
+        std::uint32_t inviter = 0;
+    };
+    static Answer AnswerOf(std::span<const std::uint8_t> body);
+    // The stage a legend invitation (71) names; 0 for a short body.
+    static std::int32_t StageOf(std::span<const std::uint8_t> body);
+
     // The legend stages of the "guilds" section; none without it. False
     // (with the reason) for entries that are not stages.
     bool Load(const nlohmann::json& root, std::string& error);
@@ -65,6 +82,9 @@ public:
     Outcome Chat(const Speaker& speaker, std::span<const std::uint8_t> body, std::uint32_t now);
     Outcome Legend(const Speaker& speaker, std::span<const std::uint8_t> body, std::uint32_t now);
     Outcome Reply(const Speaker& speaker, std::span<const std::uint8_t> body, std::int32_t energy);
+    // A replay line of the speaker's header (at most 256 bytes) to every
+    // member; 62 for a guildless speaker.
+    Outcome Share(const Speaker& speaker, std::span<const std::uint8_t> header, std::uint32_t now);
     // A notice line of a guild change to the guild's members: the member it
     // is about speaks, with the notice's kind as rank score and the grade as
     // hero, and the notice's argument (who did it) is the 17-byte body.

@@ -61,12 +61,7 @@ void DevServerLogic::OnGuildChatRequest(int session, const DevRequest& request)
         return;
     }
     const nlohmann::json sample = SampleOf(session);
-    DevGuildChat::Speaker speaker;
-    speaker.id = found->second.playerId;
-    speaker.name = found->second.account->name;
-    speaker.rankScore = RankScoreOf(sample);
-    speaker.guild = guilds_.GuildOf(speaker.id);
-    speaker.members = guilds_.MembersOf(speaker.guild);
+    const DevGuildChat::Speaker speaker = SpeakerOf(session);
     const std::uint32_t now = NowSeconds();
     DevGuildChat::Outcome outcome;
     switch (request.command) {
@@ -80,13 +75,97 @@ void DevServerLogic::OnGuildChatRequest(int session, const DevRequest& request)
         outcome = guildChat_.Reply(speaker, request.body, EnergyOf(sample));
         break;
     }
+    const bool accepted = !outcome.fields.empty() && outcome.fields[0] == 0;
+    std::shared_ptr<Room> room;
+    if (accepted && request.command == DevGuildChat::LegendRequest) {
+        // The inviter waits in a room for the member who answers.
+        room = OpenRoom(session, DevGuildChat::LegendFight, DevGuildChat::StageOf(request.body), 0);
+    } else if (accepted && request.command == DevGuildChat::ReplyRequest) {
+        const DevGuildChat::Answer answer = DevGuildChat::AnswerOf(request.body);
+        room = GuildRoomOf(answer.inviter, answer.stage);
+        if (!room) {
+            outcome.fields = {DevGuildChat::Malformed};
+            outcome.note = "player " + std::to_string(speaker.id) + " answered player " +
+                           std::to_string(answer.inviter) + ", who waits in no room for stage " +
+                           std::to_string(answer.stage);
+        } else {
+            JoinRoom(session, room);
+        }
+    }
     Note("session " + std::to_string(session) + " " + outcome.note);
     // The answer first: the client reads its own line after it.
     Answer(session, request, outcome.fields);
-    for (const DevGuilds::Push& push : outcome.pushes)
+    SendPushes(outcome.pushes);
+    // Both seated: the co-op legend match goes on as a friend room's does.
+    if (room && room->members.size() == 2)
+        StartRoomHeroChoice(*room);
+}
+
+void DevServerLogic::SendPushes(const std::vector<DevGuilds::Push>& pushes)
+{
+    for (const DevGuilds::Push& push : pushes)
         for (int target : SessionsOf(push.to))
             if (sessions_[target].account)
                 Send(target, push.message);
+}
+
+DevGuildChat::Speaker DevServerLogic::SpeakerOf(int session)
+{
+    const Session& player = sessions_[session];
+    DevGuildChat::Speaker speaker;
+    speaker.id = player.playerId;
+    speaker.name = player.account ? player.account->name : std::string();
+    speaker.rankScore = RankScoreOf(SampleOf(session));
+    speaker.guild = guilds_.GuildOf(speaker.id);
+    speaker.members = guilds_.MembersOf(speaker.guild);
+    return speaker;
+}
+
+void DevServerLogic::OnReplayKept(int session, const DevRequest& request)
+{
+    if (!sessions_[session].account) {
+        Note("session " + std::to_string(session) + " replay header not kept: the player is none of the fixture's");
+        return;
+    }
+    const std::uint32_t player = sessions_[session].playerId;
+    const auto message = replays_.Keep(player, request.body);
+    if (!message) {
+        Note("session " + std::to_string(session) + " sent a replay header without its bytes, or over 256; not kept");
+        return;
+    }
+    Note("session " + std::to_string(session) + " replay kept for player " + std::to_string(player));
+    Send(session, *message);
+}
+
+void DevServerLogic::OnShareReplay(int session, const DevRequest& request)
+{
+    auto body = ReaderOf(request.body);
+    body.ReadOr<std::uint32_t>();
+    const std::int32_t slot = body.ReadOr<std::int32_t>();
+    const std::vector<std::uint8_t>* header =
+        sessions_[session].account ? replays_.HeaderOf(sessions_[session].playerId, slot) : nullptr;
+    if (!header) {
+        Note("session " + std::to_string(session) + " shares replay " + std::to_string(slot) +
+             ", which it has not kept here");
+        const std::uint8_t fields[] = {DevGuildChat::Malformed};
+        Answer(session, request, fields);
+        return;
+    }
+    const DevGuildChat::Outcome outcome = guildChat_.Share(SpeakerOf(session), *header, NowSeconds());
+    Note("session " + std::to_string(session) + " " + outcome.note);
+    Answer(session, request, outcome.fields);
+    SendPushes(outcome.pushes);
+}
+
+std::shared_ptr<DevServerLogic::Room> DevServerLogic::GuildRoomOf(std::uint32_t inviter, std::int32_t stage)
+{
+    for (int candidate : SessionsOf(inviter)) {
+        const std::shared_ptr<Room>& open = sessions_[candidate].room;
+        if (open && open->invited == 0 && open->fightType == DevGuildChat::LegendFight && open->stageId == stage &&
+            open->members.size() == 1 && open->members.front().session == candidate)
+            return open;
+    }
+    return nullptr;
 }
 
 bool DevServerLogic::OnGuildRequest(int session, const DevRequest& request)
@@ -116,10 +195,7 @@ bool DevServerLogic::OnGuildRequest(int session, const DevRequest& request)
     for (const auto& message : balance)
         Send(session, message);
     Note("session " + std::to_string(session) + " " + outcome.note);
-    for (const DevGuilds::Push& push : outcome.pushes)
-        for (int target : SessionsOf(push.to))
-            if (sessions_[target].account)
-                Send(target, push.message);
+    SendPushes(outcome.pushes);
     Answer(session, request, outcome.fields);
     return true;
 }

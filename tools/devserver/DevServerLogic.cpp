@@ -303,6 +303,11 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
                 OnEnergyRefill(session, request);
                 return;
             }
+            if (request.command == 329 && ReaderOf(request.body).ReadOr<std::uint32_t>() == DevReplays::ShareSubType &&
+                !simpleCodes_.count(DevReplays::ShareSubType)) {
+                OnShareReplay(session, request);
+                return;
+            }
             if (request.command == 331 && OnChallengeCommand(session, request))
                 return;
             if (!OnFriendSimpleCommand(session, request) && !OnHeroCommand(session, request))
@@ -399,6 +404,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     case DevLobby::CreateCharRequest:
         OnCreateChar(session, request);
+        return;
+    case DevReplays::ReplayRequest:
+        OnReplayKept(session, request);
         return;
     case DevRename::SimpleStrCommandRequest:
         OnRename(session, request);

@@ -22,6 +22,7 @@
 #include "devserver/DevProfile.h"
 #include "devserver/DevEnergy.h"
 #include "devserver/DevRename.h"
+#include "devserver/DevReplays.h"
 #include "devserver/DevShop.h"
 #include "devserver/DevWallet.h"
 #include "devserver/DevRequest.h"
@@ -313,6 +314,18 @@ private:
     void SendGuildsAtLogin(int session);
     // Requests 70, 71 and 75 (DevGuildChat).
     void OnGuildChatRequest(int session, const DevRequest& request);
+    // Each push to every signed-in session of its player.
+    void SendPushes(const std::vector<DevGuilds::Push>& pushes);
+    // The session's player as a guild chat speaker.
+    DevGuildChat::Speaker SpeakerOf(int session);
+    // Request 77 of a fixture player: the header kept, message 77 back.
+    void OnReplayKept(int session, const DevRequest& request);
+    // Simple command 329 of sub-type 44: the kept replay of that slot as a
+    // replay line to the guild; 1 for an empty slot or a player who is none
+    // of the fixture's.
+    void OnShareReplay(int session, const DevRequest& request);
+    // The inviter's open guild room of that stage; null when it is gone.
+    std::shared_ptr<Room> GuildRoomOf(std::uint32_t inviter, std::int32_t stage);
     // Request 56: the match is called off (0), then message 75 leaves it.
     // The awaitable simple commands the friend fixture answers; false for others.
     bool OnFriendSimpleCommand(int session, const DevRequest& request);
@@ -349,6 +362,13 @@ private:
     // Request 59: the sender's hero locked (73 key 1 to the room); once
     // every seat is locked the room becomes a battle (73 key 2, map state 5).
     void OnLockHero(int session, const DevRequest& request);
+    // A new room of the session's (out of any search or room first) for a
+    // friend of that id, or for any member of its guild when the id is 0.
+    std::shared_ptr<Room> OpenRoom(int session, std::int32_t fightType, std::int32_t stage, std::uint32_t invited);
+    // The session sits down in the room (out of any search or room first).
+    void JoinRoom(int session, const std::shared_ptr<Room>& room);
+    // The room's seats to both, and 74 with map state 4: heroes are chosen.
+    void StartRoomHeroChoice(const Room& room);
     // Takes the session out of its room, which closes (75 to the others).
     void LeaveRoom(int session);
     void SendRoomPlayers(const Room& room);
@@ -436,6 +456,7 @@ private:
     DevFriends friends_;
     DevGuilds guilds_;
     DevGuildChat guildChat_;
+    DevReplays replays_;
     bool pingEcho_ = true;
     bool dropNew_ = false;
     std::set<int> drops_;

@@ -1,5 +1,7 @@
 // The development server's friend rooms: invitations (55, 63, 49), the
 // friend's acceptance (50), the members' hero locks (59) and the leave (56).
+// A guild legend invitation (71) opens a room too, which the member who
+// answers it (75) joins.
 // A room seats the inviter and one friend; with both locked it becomes a
 // battle relayed as a search's is.
 #include "devserver/DevServerLogic.h"
@@ -59,14 +61,7 @@ void DevServerLogic::OnInviteFriend(int session, const DevRequest& request)
         Answer(session, request, fields);
         return;
     }
-    DropSearch(session);
-    LeaveRoom(session);
-    auto room = std::make_shared<Room>();
-    room->fightType = fightType;
-    room->stageId = stage;
-    room->invited = friendId;
-    room->members.push_back({session});
-    sessions_[session].room = room;
+    OpenRoom(session, fightType, stage, friendId);
     NetByteWriter fields(5);
     fields.Append(std::uint8_t{0});
     if (!legend)
@@ -103,15 +98,39 @@ void DevServerLogic::OnAcceptInvite(int session, const DevRequest& request)
         Answer(session, request, fields);
         return;
     }
+    JoinRoom(session, room);
+    const std::uint8_t fields[] = {0};
+    Answer(session, request, fields);
+    Note("session " + std::to_string(session) + " joins the room of player " + std::to_string(inviter));
+    StartRoomHeroChoice(*room);
+}
+
+std::shared_ptr<DevServerLogic::Room> DevServerLogic::OpenRoom(int session, std::int32_t fightType, std::int32_t stage,
+                                                               std::uint32_t invited)
+{
+    DropSearch(session);
+    LeaveRoom(session);
+    auto room = std::make_shared<Room>();
+    room->fightType = fightType;
+    room->stageId = stage;
+    room->invited = invited;
+    room->members.push_back({session});
+    sessions_[session].room = room;
+    return room;
+}
+
+void DevServerLogic::JoinRoom(int session, const std::shared_ptr<Room>& room)
+{
     DropSearch(session);
     LeaveRoom(session);
     room->members.push_back({session});
     sessions_[session].room = room;
-    const std::uint8_t fields[] = {0};
-    Answer(session, request, fields);
-    Note("session " + std::to_string(session) + " joins the room of player " + std::to_string(inviter));
-    SendRoomPlayers(*room);
-    for (const Room::Member& member : room->members)
+}
+
+void DevServerLogic::StartRoomHeroChoice(const Room& room)
+{
+    SendRoomPlayers(room);
+    for (const Room::Member& member : room.members)
         Send(member.session, DevMatch::JoinMessage(DevMatch::MapStateChar));
 }
 

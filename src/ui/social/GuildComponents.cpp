@@ -8,9 +8,14 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/framework/IRewardItemHandler.h"
+#include "ui/framework/InfoPageHandler.h"
 #include "ui/framework/QxScrollView.h"
+#include "ui/framework/UIEnergyWater.h"
 #include "ui/framework/UISwitch.h"
 #include "ui/items/HeroHandler.h"
+#include "ui/items/WeaponCardHandler.h"
+#include "ui/lobby/modes/StageIconHandler.h"
 #include "ui/items/WyVipMark.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/framework/UIVariableHeightItemList.h"
@@ -19,6 +24,7 @@
 #include "ui/social/GuildHandler.h"
 #include "ui/social/GuildMemberHandler.h"
 #include "ui/social/PanelGuild.h"
+#include "ui/social/PanelGuildLegend.h"
 #include "ui/social/RankNum.h"
 
 #include <nlohmann/json.hpp>
@@ -66,6 +72,7 @@ void ReadGuildMemberHandler(GuildMemberHandler& row, const json& p, engine::Temp
     TACTICS_OBJECT(btnAdd);
     TACTICS_OBJECT(btnAgree);
     TACTICS_OBJECT(btnDelete);
+    TACTICS_OBJECT(btnInvitePVP);
 }
 
 void ReadPanelGuild(PanelGuild& row, const json& p, engine::TemplateContext& x)
@@ -169,6 +176,27 @@ void ReadInviteHandler(InviteHandler& row, const json& p, engine::TemplateContex
     TACTICS_OBJECT(btnInvite);
 }
 
+void ReadPanelGuildLegend(PanelGuild_Legend& row, const json& p, engine::TemplateContext& x)
+{
+    TACTICS_COMPONENTS(btnWeaponHuntLevel);
+    TACTICS_COMPONENT(WeaponHuntTitle);
+    TACTICS_COMPONENT(HeroIcon);
+    TACTICS_COMPONENT(rewardItem);
+    TACTICS_COMPONENT(btnReward);
+    TACTICS_COMPONENT(lbPlayerEnergy);
+    TACTICS_COMPONENT(uiEnergyWater);
+    TACTICS_COMPONENT(infoPage);
+    TACTICS_OBJECT(PopFriendPage);
+    TACTICS_COMPONENT(InviteFriendsv);
+    TACTICS_COMPONENT(lbNoFriend);
+    TACTICS_OBJECT(btnBattleStart);
+    TACTICS_OBJECT(btnWeaponHuntInfo);
+    TACTICS_OBJECT(btnSelectFriendWeaponHunt);
+    TACTICS_OBJECT(btnFriendBack);
+    TACTICS_OBJECT(btnExit);
+    TACTICS_OBJECT(btnPopEnergy);
+}
+
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 #undef TACTICS_OBJECTS
@@ -185,6 +213,7 @@ void RegisterGuildComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelGuild>("PanelGuild", ReadPanelGuild);
     registry.Register<GuildChatHandler>("GuildChatHandler", ReadGuildChatHandler);
     registry.Register<InviteHandler>("InviteHandler", ReadInviteHandler);
+    registry.Register<PanelGuild_Legend>("PanelGuild_Legend", ReadPanelGuildLegend);
 }
 
 } // namespace game

@@ -49,6 +49,7 @@ engine::Component* GuildMemberHandler::CloneOnto(engine::GameObject& object) con
     refs.Copy(root, btnAdd, copy->btnAdd);
     refs.Copy(root, btnAgree, copy->btnAgree);
     refs.Copy(root, btnDelete, copy->btnDelete);
+    refs.Copy(root, btnInvitePVP, copy->btnInvitePVP);
     return copy;
 }
 

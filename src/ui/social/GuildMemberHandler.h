@@ -37,6 +37,7 @@ public:
     engine::Ref<WyVipMark> gpWyVip;                // optional
     engine::Ref<engine::UILabel> lbPoint1, lbPoint2, lbJob; // optional
     engine::Ref<engine::GameObject> btnAdd, btnAgree, btnDelete;
+    engine::Ref<engine::GameObject> btnInvitePVP; // optional: the legend screen's invite button
 
     void SetInfo(std::shared_ptr<SingleGuildMember> data);
     std::uint32_t GetPlayerID() const;

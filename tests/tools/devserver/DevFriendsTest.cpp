@@ -402,9 +402,10 @@ TEST_F(DevFriendsTest, AProfileComesAs384BeforeTheAnswerAndSpectatingNeedsAFrien
         ASSERT_TRUE(Send(dev2, SimpleCommand(16, c.watched)));
         EXPECT_EQ(Heard(dev2), std::vector<Bytes>{(Bytes{0x09, 0x00, c.code})}) << c.watched;
     }
-    // A replay share is simply taken.
+    // A replay share names a replay the server keeps for the player
+    // (DevServerGuildChatTest): none is kept here.
     ASSERT_TRUE(Send(dev2, SimpleCommand(44, 3)));
-    EXPECT_EQ(Heard(dev2), std::vector<Bytes>{(Bytes{0x09, 0x00, 0x00})});
+    EXPECT_EQ(Heard(dev2), std::vector<Bytes>{(Bytes{0x09, 0x00, 0x01})});
 }
 
 TEST_F(DevFriendsTest, AChatLineGoesToTheFriendAndBackWithTheFriendsIdFirst)

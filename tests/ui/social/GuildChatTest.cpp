@@ -234,7 +234,7 @@ TEST_F(GuildChatTest, AChangedLineShowsAtTheNextRebuildAndRowsShiftWithARemovedL
     ManagerGuild::Instance().GetGuildChat(1)->Dia.content = "first, edited";
     Redraw();
     EXPECT_EQ(Rows().at(0)->charHandler->lbContent->Text(), "first") << "the same count keeps the content";
-    Line(3, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 101));
+    Line(3, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 2001));
     Redraw();
     ASSERT_EQ(Rows().size(), 3u);
     EXPECT_EQ(Rows()[0]->charHandler->lbContent->Text(), "first, edited");
@@ -318,8 +318,8 @@ TEST_F(GuildChatTest, TheResetLabelCountsDownThenSaysTheBonusIsReady)
 
 TEST_F(GuildChatTest, OnlyAnotherMembersLegendInvitationIsAnsweredAndARefusalDropsItsLine)
 {
-    Line(1, ChatType::GUILDCHAT_TYPE_INVITE, Own, "Me", InviteText(11, 101));
-    Line(2, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(4, 101));
+    Line(1, ChatType::GUILDCHAT_TYPE_INVITE, Own, "Me", InviteText(11, 2001));
+    Line(2, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(4, 2001));
     OpenChat();
     auto rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
@@ -344,14 +344,14 @@ TEST_F(GuildChatTest, OnlyAnotherMembersLegendInvitationIsAnsweredAndARefusalDro
         SCOPED_TRACE(refusal.code);
         testing_support::LogCapture log;
         boxes->shown.clear();
-        Line(++id, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 101));
+        Line(++id, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 2001));
         Redraw();
         session.server.Logic().PlayerRequests().SetAck(75, refusal.code);
         const int sent = session.Count(75);
         Click(*Rows().back()->inviteHandler->btnInvite);
         ASSERT_TRUE(StepUntil([&] { return !ManagerGuild::Instance().ChatMap.contains(id); }));
         EXPECT_EQ(session.Count(75), sent + 1);
-        EXPECT_EQ(session.bodies[75], (Bytes{0x0B, 0x65, 0, 0, 0, static_cast<std::uint8_t>(id), 0, 0, 0, 0x27, 0x27, 0, 0}));
+        EXPECT_EQ(session.bodies[75], (Bytes{0x0B, 0xD1, 0x07, 0, 0, static_cast<std::uint8_t>(id), 0, 0, 0, 0x27, 0x27, 0, 0}));
         EXPECT_EQ(ManagerMatch::Instance()->FightType(), 0);
         EXPECT_EQ(LastBox(), refusal.box);
         if (refusal.log) {
@@ -362,18 +362,18 @@ TEST_F(GuildChatTest, OnlyAnotherMembersLegendInvitationIsAnsweredAndARefusalDro
         EXPECT_EQ(Rows().size(), 2u);
     }
 
-    Line(++id, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 101));
+    Line(++id, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 2001));
     Redraw();
     session.server.Logic().PlayerRequests().SetAck(75, 0);
     Click(*Rows().back()->inviteHandler->btnInvite);
-    ASSERT_TRUE(StepUntil([] { return game::GameGlobal::StageID == 101; }));
+    ASSERT_TRUE(StepUntil([] { return game::GameGlobal::StageID == 2001; }));
     EXPECT_EQ(ManagerMatch::Instance()->FightType(), 11);
     EXPECT_TRUE(ManagerGuild::Instance().ChatMap.contains(id));
 }
 
 TEST_F(GuildChatTest, AnInvitationIsAnsweredOnceAtATimeAndNoReplyLeavesNoFightType)
 {
-    Line(1, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 101));
+    Line(1, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 2001));
     OpenChat();
     session.server.Logic().HoldAnswers(75);
     GuildChatHandler& row = *Rows().at(0);
@@ -399,7 +399,7 @@ TEST_F(GuildChatTest, TheChatPageAtTheDesignSizeMatchesItsReference)
     Line(1, ChatType::GUILDCHAT_TYPE_TEXT, Mira, "Mira", "Anyone up for the legend stage tonight?");
     Line(2, ChatType::GUILDCHAT_TYPE_TEXT, Own, "Me", "Count me in.");
     Notice(3, SingleGuildChat::GUILD_NOTIFY_TYPE_GRADE_UP, "Mira", "Olaf", 1);
-    Line(4, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 101));
+    Line(4, ChatType::GUILDCHAT_TYPE_INVITE, Mira, "Mira", InviteText(11, 2001));
     Notice(5, SingleGuildChat::GUILD_NOTIFY_TYPE_JOIN, "Tom", "");
     game::ManagerLoginBonusCard::Instance().SetResetTime(3725);
     OpenChat();

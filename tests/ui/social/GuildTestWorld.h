@@ -57,17 +57,14 @@ inline std::string Ui(PanelUiDefine section, int number, std::string_view a = {}
     return game::GameData::GetUIString(section, number, a);
 }
 
-class GuildScreenWorld : public social_testing::SocialPanelWorld {
+class GuildScreenWorld : public social_testing::ConnectedPanelWorld {
 protected:
-    GuildScreenWorld()
+    GuildScreenWorld() : ConnectedPanelWorld(10022)
     {
-        engine::Screen::SetSize(720, 1280);
-        game::PlayerGlobal::Instance()->playerID(10022);
         // Rank grade 2.
         game::PlayerGlobal::Instance()->Rank(45);
         Reset();
         Functions(true, true);
-        session.Connect();
     }
     ~GuildScreenWorld() override
     {
@@ -142,35 +139,10 @@ protected:
         return member;
     }
 
-    void Step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Run(1);
-            session.server.Poll();
-            session.manager.Update();
-        }
-    }
-    PanelGuild* Open(std::any value = {})
-    {
-        if (!manager->PanelIsExist(PanelGuild::PanelName))
-            manager->CoroutineWorker() + manager->LoadPanelAndActive(PanelGuild::PanelName, root, value);
-        else
-            manager->SetPanelActive(PanelGuild::PanelName, true, value);
-        Step(12);
-        return manager->GetPanel<PanelGuild>(PanelGuild::PanelName);
-    }
+    PanelGuild* Open(std::any value = {}) { return OpenPanel<PanelGuild>(PanelGuild::PanelName, value); }
     GuildHandler* RowOf(PanelGuild& panel, std::uint32_t id)
     {
-        game::QxScrollView& list = *panel.svGuild;
-        for (int i = 0; i < list.GetActualTransformCount(); ++i) {
-            engine::Transform* item = list.GetActualTransform(i);
-            if (!item || !item->GetGameObject().ActiveSelf())
-                continue;
-            auto* row = item->GetGameObject().GetComponent<GuildHandler>();
-            if (row && row->GetGuildID() == id)
-                return row;
-        }
-        return nullptr;
+        return ShownRow<GuildHandler>(*panel.svGuild, [id](GuildHandler& row) { return row.GetGuildID() == id; });
     }
     std::vector<std::uint32_t> ShownIds(PanelGuild& panel)
     {
@@ -180,19 +152,7 @@ protected:
         return ids;
     }
     // The place a row shows, or none when its number is hidden.
-    static std::optional<int> Place(GuildHandler& row)
-    {
-        game::RankNum& number = *row.Rank;
-        if (!number.GetGameObject().ActiveSelf())
-            return std::nullopt;
-        std::string digits;
-        for (int i = static_cast<int>(number.spRank.size()) - 1; i >= 0; --i) {
-            engine::UISprite& sprite = *number.spRank[static_cast<std::size_t>(i)];
-            if (sprite.GetGameObject().ActiveSelf())
-                digits += sprite.SpriteName().substr(5, 1);
-        }
-        return std::stoi(digits);
-    }
+    static std::optional<int> Place(GuildHandler& row) { return ShownPlace(*row.Rank); }
     // The body of the last request 69, after its request id.
     Bytes LastGuildBody() { return session.bodies[ManagerGuild::GuildRequest]; }
     void Click(engine::GameObject& object)
@@ -205,8 +165,6 @@ protected:
         Step(3);
     }
     std::string LastBox() { return boxes->shown.empty() ? std::string() : boxes->shown.back()->title; }
-
-    game::testing::DevServerLink session;
 };
 
 } // namespace guild_testing

@@ -38,16 +38,13 @@ using Bytes = std::vector<std::uint8_t>;
 using Mode = PanelFriend::eFriendMode;
 
 
-class PanelFriendTest : public social_testing::SocialPanelWorld {
+class PanelFriendTest : public social_testing::ConnectedPanelWorld {
 protected:
-    PanelFriendTest()
+    PanelFriendTest() : ConnectedPanelWorld(10001)
     {
-        engine::Screen::SetSize(720, 1280);
         game::ClientPrefs::Delete(game::ConfigVar::panel_friend_mode);
-        game::PlayerGlobal::Instance()->playerID(10001);
         ManagerFriend::Instance().Clear();
         ManagerFriend::Instance().MaxFriendNum = 20;
-        session.Connect();
     }
     ~PanelFriendTest() override
     {
@@ -55,23 +52,7 @@ protected:
         ManagerFriend::Instance().Clear();
     }
 
-    void Step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Run(1);
-            session.server.Poll();
-            session.manager.Update();
-        }
-    }
-    PanelFriend* Open()
-    {
-        if (!manager->PanelIsExist(PanelFriend::PanelName))
-            manager->CoroutineWorker() + manager->LoadPanelAndActive(PanelFriend::PanelName, root);
-        else
-            manager->SetPanelActive(PanelFriend::PanelName, true);
-        Step(12);
-        return manager->GetPanel<PanelFriend>(PanelFriend::PanelName);
-    }
+    PanelFriend* Open() { return OpenPanel<PanelFriend>(PanelFriend::PanelName); }
     void Close()
     {
         manager->SetPanelActive(PanelFriend::PanelName, false);
@@ -94,16 +75,8 @@ protected:
     }
     FriendHandler* RowOf(PanelFriend& panel, std::uint32_t id)
     {
-        game::QxScrollView& list = *panel.svFriendList;
-        for (int i = 0; i < list.GetActualTransformCount(); ++i) {
-            engine::Transform* item = list.GetActualTransform(i);
-            if (!item || !item->GetGameObject().ActiveSelf())
-                continue;
-            auto* row = item->GetGameObject().GetComponent<FriendHandler>();
-            if (row && row->GetPlayerID() == id)
-                return row;
-        }
-        return nullptr;
+        return ShownRow<FriendHandler>(*panel.svFriendList,
+                                       [id](FriendHandler& row) { return row.GetPlayerID() == id; });
     }
     std::vector<std::uint32_t> ShownIds(PanelFriend& panel)
     {
@@ -113,19 +86,7 @@ protected:
         return ids;
     }
     // The position a row shows, or none when its number is hidden.
-    std::optional<int> Position(FriendHandler& row)
-    {
-        game::RankNum& number = *row.Rank;
-        if (!number.GetGameObject().ActiveSelf())
-            return std::nullopt;
-        std::string digits;
-        for (int i = static_cast<int>(number.spRank.size()) - 1; i >= 0; --i) {
-            engine::UISprite& sprite = *number.spRank[static_cast<std::size_t>(i)];
-            if (sprite.GetGameObject().ActiveSelf())
-                digits += sprite.SpriteName().substr(5, 1);
-        }
-        return std::stoi(digits);
-    }
+    static std::optional<int> Position(FriendHandler& row) { return ShownPlace(*row.Rank); }
     void FillFourAndTwo()
     {
         Asker(31, "Ivo");
@@ -134,8 +95,6 @@ protected:
         Friend(22, "Lou", 90);
         Friend(23, "Max", 60);
     }
-
-    game::testing::DevServerLink session;
 };
 
 TEST_F(PanelFriendTest, TheRankPageIsRestoredAndAStoredPlatformPageIsNot)

@@ -88,11 +88,19 @@ inline void ExpectMatchesReference(const engine::Image& frame, const std::string
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
+#include "engine/render/Screen.h"
+#include "player/DevServerSession.h"
+#include "player/profile/PlayerGlobal.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 #include "support/DesignSource.h"
 #include "ui/framework/PanelTestWorld.h"
+#include "ui/framework/QxScrollView.h"
+#include "ui/social/RankNum.h"
 #include "ui/social/SocialComponents.h"
+
+#include <any>
+#include <optional>
 
 namespace social_testing {
 
@@ -130,6 +138,68 @@ protected:
     ~SocialPanelWorld() override { game::SceneServices::InstallGlobal(nullptr); }
 
     std::shared_ptr<AnsweredBoxes> boxes = std::make_shared<AnsweredBoxes>();
+};
+
+// A social screen at the design size, signed in as `playerID`, talking to the
+// development server in-process: frames step the UI, the server and the
+// connection.
+class ConnectedPanelWorld : public SocialPanelWorld {
+protected:
+    explicit ConnectedPanelWorld(std::uint32_t playerID)
+    {
+        engine::Screen::SetSize(720, 1280);
+        game::PlayerGlobal::Instance()->playerID(playerID);
+        session.Connect();
+    }
+
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            Run(1);
+            session.server.Poll();
+            session.manager.Update();
+        }
+    }
+    // The panel loaded from its template and shown, or shown again.
+    template <class Panel>
+    Panel* OpenPanel(const std::string& name, const std::any& value = {})
+    {
+        if (!manager->PanelIsExist(name))
+            manager->CoroutineWorker() + manager->LoadPanelAndActive(name, root, value);
+        else
+            manager->SetPanelActive(name, true, value);
+        Step(12);
+        return manager->GetPanel<Panel>(name);
+    }
+    // The shown row of the list that `matches` takes, or null.
+    template <class Row, class Match>
+    static Row* ShownRow(game::QxScrollView& list, Match matches)
+    {
+        for (int i = 0; i < list.GetActualTransformCount(); ++i) {
+            engine::Transform* item = list.GetActualTransform(i);
+            if (!item || !item->GetGameObject().ActiveSelf())
+                continue;
+            auto* row = item->GetGameObject().GetComponent<Row>();
+            if (row && matches(*row))
+                return row;
+        }
+        return nullptr;
+    }
+    // The place a rank number shows, or none when it is hidden.
+    static std::optional<int> ShownPlace(game::RankNum& number)
+    {
+        if (!number.GetGameObject().ActiveSelf())
+            return std::nullopt;
+        std::string digits;
+        for (int i = static_cast<int>(number.spRank.size()) - 1; i >= 0; --i) {
+            engine::UISprite& sprite = *number.spRank[static_cast<std::size_t>(i)];
+            if (sprite.GetGameObject().ActiveSelf())
+                digits += sprite.SpriteName().substr(5, 1);
+        }
+        return std::stoi(digits);
+    }
+
+    game::testing::DevServerLink session;
 };
 
 } // namespace social_testing
