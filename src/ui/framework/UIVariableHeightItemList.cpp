@@ -73,8 +73,13 @@ void UIVariableHeightItemList::RepositionUpdate(bool forceReposition) {
         s -= (1.0f - pivot) * height;
         engine::Transform& t = item->Trans();
         glm::vec3 position = t.LocalPosition();
-        position.y = s;
-        t.SetLocalPosition(position);
+        // Only the items whose place changed move: moving one marks the
+        // world matrices of all its widgets stale, and a long list mostly
+        // keeps its places (a line added at the end, a scroll).
+        if (position.y != s) {
+            position.y = s;
+            t.SetLocalPosition(position);
+        }
         s -= pivot * height;
     }
     if (std::abs(s) != maxSize) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,6 +120,63 @@ TEST_F(VariableHeightListTest, ItemsStackDownwardWithoutGapsAndInactiveOnesTakeN
     EXPECT_FLOAT_EQ(Y(*a), -50.0f);
     EXPECT_FLOAT_EQ(Y(*b), -100.0f);
     EXPECT_FLOAT_EQ(Y(*c), -150.0f);
+}
+
+TEST_F(VariableHeightListTest, AHeightChangeMovesOnlyTheItemsBelowIt) {
+    std::vector<FixedItem*> rows;
+    for (int i = 0; i < 5; ++i) rows.push_back(AddFixed(60));
+    list->Reposition();
+    std::vector<std::uint64_t> versions;
+    for (const FixedItem* row : rows) versions.push_back(row->GetTransform().Version());
+
+    rows[2]->height = 100;
+    list->Reposition();
+    EXPECT_FLOAT_EQ(list->maxSize, 340.0f);
+    const float expected[] = {0, -60, -120, -220, -280};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_FLOAT_EQ(Y(*rows[i]), expected[i]) << i;
+        // The items above the change and the changed one (its top edge
+        // stays) are not touched: their widgets keep their world matrices.
+        if (i <= 2) EXPECT_EQ(rows[i]->GetTransform().Version(), versions[i]) << i;
+        else EXPECT_NE(rows[i]->GetTransform().Version(), versions[i]) << i;
+    }
+
+    // Shrinking it again brings the rest back up, and the list (now exactly
+    // the view's height) rests at its start.
+    rows[2]->height = 60;
+    list->Reposition();
+    EXPECT_FLOAT_EQ(Y(*rows[4]), -240.0f);
+    EXPECT_FLOAT_EQ(list->maxSize, 300.0f);
+    EXPECT_FLOAT_EQ(view->Bounds().top, panel->FinalClipRegion().top);
+}
+
+TEST_F(VariableHeightListTest, AListShorterThanTheViewRestsAtItsStartWhereverItWasScrolled) {
+    std::vector<FixedItem*> rows;
+    for (int i = 0; i < 6; ++i) rows.push_back(AddFixed(100));
+    list->Reposition();
+    view->SetDragAmount(0.0f, 1.0f, false);
+    EXPECT_FLOAT_EQ(view->Bounds().bottom, panel->FinalClipRegion().bottom) << "scrolled to the end";
+
+    // Four of six rows go: what is left (200) is shorter than the view (300).
+    for (int i = 2; i < 6; ++i) rows[static_cast<std::size_t>(i)]->SetActive(false);
+    list->Reposition();
+    EXPECT_FLOAT_EQ(list->maxSize, 200.0f);
+    EXPECT_FLOAT_EQ(view->Bounds().top, panel->FinalClipRegion().top) << "back at the start";
+    EXPECT_TRUE(list->IsVisible(*rows[0]));
+    EXPECT_TRUE(list->IsVisible(*rows[1]));
+    const glm::vec3 resting = object->GetTransform().LocalPosition();
+    list->SetDragAmount(0.0f, 1.0f, false);
+    EXPECT_EQ(object->GetTransform().LocalPosition(), resting) << "nothing to scroll";
+    list->ScrollTo(*rows[1]);
+    EXPECT_EQ(object->GetTransform().LocalPosition(), resting);
+
+    // Rows coming back make it scrollable again; a row scrolled to is shown.
+    for (int i = 2; i < 6; ++i) rows[static_cast<std::size_t>(i)]->SetActive(true);
+    list->Reposition();
+    EXPECT_FALSE(list->IsVisible(*rows[5]));
+    list->ScrollTo(*rows[5]);
+    EXPECT_TRUE(list->IsBottomVisible(*rows[5]));
+    EXPECT_FALSE(list->IsVisible(*rows[0])) << "the first row left the view";
 }
 
 TEST_F(VariableHeightListTest, AnUnforcedPassWaitsForMovementOrADirtyItem) {
