@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
@@ -21,7 +23,9 @@ void Animator::SetController(std::shared_ptr<AnimatorOverrideController> control
 
 void Animator::resetLayers() {
     layers_.clear();
+    bools_.clear();
     if (!controller_) return;
+    for (const auto& parameter : controller_->Parameters()) bools_.emplace_back(parameter.hash, parameter.defaultValue);
     for (int i = 0; i < controller_->LayerCount(); ++i) {
         const auto& layer = controller_->GetLayer(i);
         LayerState state;
@@ -97,9 +101,47 @@ void Animator::apply() {
     }
 }
 
+void Animator::SetBool(int parameterHash, bool value) {
+    for (auto& [hash, current] : bools_)
+        if (hash == parameterHash) {
+            current = value;
+            return;
+        }
+    Log::Warning("animator of " + GetGameObject().Name() + " has no parameter with hash " + std::to_string(parameterHash));
+}
+
+bool Animator::GetBool(int parameterHash) const {
+    for (const auto& [hash, value] : bools_)
+        if (hash == parameterHash) return value;
+    return false;
+}
+
+void Animator::takeTransition(int layer, LayerState& playing) {
+    const auto& transitions = controller_->GetLayer(layer).transitions;
+    for (const auto& transition : transitions) {
+        if (transition.from == 0 ? transition.to == playing.state->hash : transition.from != playing.state->hash) continue;
+        const bool holds = std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                                       [this](const AnimatorController::Condition& c) { return GetBool(c.parameter) == c.value; });
+        if (!holds) continue;
+        if (transition.atEnd) {
+            const auto clip = clipOf(*playing.state);
+            if (clip && playing.time < clip->Length()) continue;
+        }
+        const auto* next = controller_->FindState(layer, transition.to);
+        if (!next) continue;
+        playing.state = next;
+        playing.time = 0.0f;
+        return;
+    }
+}
+
 void Animator::Step(float deltaTime) {
-    for (auto& playing : layers_)
-        if (playing.state) playing.time += deltaTime * speed_ * playing.state->speed;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        LayerState& playing = layers_[i];
+        if (!playing.state) continue;
+        playing.time += deltaTime * speed_ * playing.state->speed;
+        takeTransition(int(i), playing);
+    }
     apply();
 }
 

@@ -62,6 +62,13 @@ public:
         Play(StringToHash(stateName), layer, normalizedTime);
     }
 
+    // The controller's bool parameters, which its transitions read at each
+    // step. Unknown names are ignored with a warning (reading one gives false).
+    void SetBool(int parameterHash, bool value);
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    bool GetBool(int parameterHash) const;
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+
     // Back to the default state of every layer at its start, with the clips
     // applied (after the objects it animates have been rebuilt or moved).
     void Rebind();
@@ -70,8 +77,9 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
 
-    // Advances by `deltaTime` seconds (times the speeds) and applies the clips;
-    // Update calls it with the frame time.
+    // Advances by `deltaTime` seconds (times the speeds), takes the first
+    // transition of each layer that holds (the new state starts at its
+    // beginning) and applies the clips; Update calls it with the frame time.
     void Step(float deltaTime);
 
 protected:
@@ -85,10 +93,12 @@ private:
     std::shared_ptr<AnimationClip> clipOf(const AnimatorController::State& state) const;
     void apply();
     void resetLayers();
+    void takeTransition(int layer, LayerState& playing);
 
     std::shared_ptr<AnimatorController> controller_;
     std::shared_ptr<AnimatorOverrideController> override_;
     std::vector<LayerState> layers_;
+    std::vector<std::pair<int, bool>> bools_;  // parameter hash, value
     float speed_ = 1.0f;
 };
 

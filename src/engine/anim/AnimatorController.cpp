@@ -16,11 +16,38 @@ int AnimatorStringToHash(std::string_view name) {
     return static_cast<int>(hash);
 }
 
+AnimatorController::Layer& AnimatorController::layerAt(int layer) {
+    while (int(layers_.size()) <= layer) layers_.push_back({"Layer " + std::to_string(layers_.size()), {}, 0, {}});
+    return layers_[std::size_t(layer)];
+}
+
 void AnimatorController::AddState(std::string name, std::shared_ptr<AnimationClip> clip, int layer, float speed) {
     if (layer < 0) return;
-    while (int(layers_.size()) <= layer) layers_.push_back({"Layer " + std::to_string(layers_.size()), {}, 0});
     const int hash = AnimatorStringToHash(name);
-    layers_[std::size_t(layer)].states.push_back({std::move(name), hash, std::move(clip), speed});
+    layerAt(layer).states.push_back({std::move(name), hash, std::move(clip), speed});
+}
+
+void AnimatorController::AddBool(std::string name, bool defaultValue) {
+    const int hash = AnimatorStringToHash(name);
+    for (auto& parameter : parameters_)
+        if (parameter.hash == hash) {
+            parameter.defaultValue = defaultValue;
+            return;
+        }
+    parameters_.push_back({std::move(name), hash, defaultValue});
+}
+
+const AnimatorController::Parameter* AnimatorController::FindParameter(int hash) const {
+    for (const auto& parameter : parameters_)
+        if (parameter.hash == hash) return &parameter;
+    return nullptr;
+}
+
+void AnimatorController::AddTransition(int layer, std::string_view from, std::string_view to,
+                                       std::vector<Condition> conditions, bool atEnd) {
+    if (layer < 0) return;
+    layerAt(layer).transitions.push_back(
+        {from.empty() ? 0 : AnimatorStringToHash(from), AnimatorStringToHash(to), std::move(conditions), atEnd});
 }
 
 const AnimatorController::State* AnimatorController::FindState(int layer, int hash) const {

@@ -25,13 +25,34 @@ public:
         std::shared_ptr<AnimationClip> clip;
         float speed = 1.0f;
     };
+    // A switch the game sets on the animator (a bool parameter), read by the transitions.
+    struct Parameter {
+        std::string name;
+        int hash = 0;
+        bool defaultValue = false;
+    };
+    // A parameter that must have a value for a transition to be taken.
+    struct Condition {
+        int parameter = 0;  // hash of the parameter's name
+        bool value = true;
+    };
+    // From one state (or, with `from` 0, from any other state) to another
+    // when every condition holds, and, with `atEnd`, once the state it leaves
+    // has played through its clip.
+    struct Transition {
+        int from = 0;
+        int to = 0;
+        std::vector<Condition> conditions;
+        bool atEnd = false;
+    };
     struct Layer {
         std::string name;
         std::vector<State> states;
         int defaultState = 0;  // index into states
+        std::vector<Transition> transitions;  // tried in order; the first that holds is taken
     };
 
-    explicit AnimatorController(std::string name = {}) : name_(std::move(name)) { layers_.push_back({"Base Layer", {}, 0}); }
+    explicit AnimatorController(std::string name = {}) : name_(std::move(name)) { layers_.push_back({"Base Layer", {}, 0, {}}); }
 
     const std::string& Name() const { return name_; }
     // Adds a state to a layer (made when missing); the first state of a layer is its default.
@@ -40,12 +61,24 @@ public:
     const Layer& GetLayer(int index) const { return layers_[std::size_t(index)]; }
     const State* FindState(int layer, int hash) const;
 
+    // A bool parameter (a second one of the same name changes its default).
+    void AddBool(std::string name, bool defaultValue = false);
+    const std::vector<Parameter>& Parameters() const { return parameters_; }
+    const Parameter* FindParameter(int hash) const;
+    // A transition of a layer (made when missing), by state names ("" for
+    // any state as `from`).
+    void AddTransition(int layer, std::string_view from, std::string_view to, std::vector<Condition> conditions,
+                       bool atEnd = false);
+
     // Every clip of every state, once each, in the order of first use.
     std::vector<std::shared_ptr<AnimationClip>> AnimationClips() const;
 
 private:
+    Layer& layerAt(int layer);
+
     std::string name_;
     std::vector<Layer> layers_;
+    std::vector<Parameter> parameters_;
 };
 
 // A controller that plays another controller's states with some clips

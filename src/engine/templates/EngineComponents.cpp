@@ -156,10 +156,68 @@ void readParticleSystem(ParticleSystem& system, const json& p, TemplateContext& 
     system.SettingsChanged();
 }
 
+// "parameters": the bool switches the game sets, with their start values:
+// { "isVisible": false }.
+void readParameters(AnimatorController& controller, const json& parameters, TemplateContext& context) {
+    if (!parameters.is_object()) {
+        context.Error("\"parameters\" must be an object of names and bool start values");
+        return;
+    }
+    for (const auto& [name, value] : parameters.items()) {
+        if (!value.is_boolean()) {
+            context.Error("animator parameter " + name + " must start true or false");
+            continue;
+        }
+        controller.AddBool(name, value.get<bool>());
+    }
+}
+
+// "transitions": [{ "from": "hidden", "to": "shown", "when": { "isVisible":
+// true }, "atEnd": false }], tried in order; no "from": from any other state.
+void readTransitions(AnimatorController& controller, const json& transitions, TemplateContext& context) {
+    if (!transitions.is_array()) {
+        context.Error("\"transitions\" must be a list");
+        return;
+    }
+    auto known = [&controller](const std::string& state) {
+        return controller.FindState(0, AnimatorStringToHash(state)) != nullptr;
+    };
+    for (const auto& t : transitions) {
+        const std::string from = V::String(t, "from", context).value_or("");
+        const auto to = V::String(t, "to", context);
+        if (!to || !known(*to) || (!from.empty() && !known(from))) {
+            context.Error("an animator transition must go between states of the animator (\"" + from + "\" to \"" +
+                          to.value_or("") + "\")");
+            continue;
+        }
+        std::vector<AnimatorController::Condition> conditions;
+        bool valid = true;
+        if (t.contains("when")) {
+            if (!t["when"].is_object()) {
+                context.Error("animator transition to " + *to + ": \"when\" must be an object of parameters");
+                valid = false;
+            } else {
+                for (const auto& [name, value] : t["when"].items()) {
+                    const int hash = AnimatorStringToHash(name);
+                    if (!value.is_boolean() || !controller.FindParameter(hash)) {
+                        context.Error("animator transition to " + *to + ": no bool parameter " + name);
+                        valid = false;
+                        continue;
+                    }
+                    conditions.push_back({hash, value.get<bool>()});
+                }
+            }
+        }
+        if (!valid) continue;
+        controller.AddTransition(0, from, *to, std::move(conditions), V::Bool(t, "atEnd", context).value_or(false));
+    }
+}
+
 // "states": a controller of the animator's own, each state with its clip's
 // transform curves: [{ "name": "intro", "loop": false, "curves": [{ "path":
 // "Camera", "property": "PositionY", "keys": [[0, 30], [2, 12]] }] }].
-void readOwnStates(Animator& animator, const json& states, TemplateContext& context) {
+void readOwnStates(Animator& animator, const json& p, TemplateContext& context) {
+    const json& states = p["states"];
     static const std::pair<const char*, AnimationClip::Property> properties[] = {
         {"PositionX", AnimationClip::Property::PositionX}, {"PositionY", AnimationClip::Property::PositionY},
         {"PositionZ", AnimationClip::Property::PositionZ}, {"RotationX", AnimationClip::Property::RotationX},
@@ -192,6 +250,8 @@ void readOwnStates(Animator& animator, const json& states, TemplateContext& cont
             }
         controller->AddState(*name, std::move(clip), 0, V::Float(state, "speed", context).value_or(1.0f));
     }
+    if (p.contains("parameters")) readParameters(*controller, p["parameters"], context);
+    if (p.contains("transitions")) readTransitions(*controller, p["transitions"], context);
     animator.SetController(controller);
 }
 
@@ -202,7 +262,7 @@ void readOwnStates(Animator& animator, const json& states, TemplateContext& cont
 void readAnimator(Animator& animator, const json& p, TemplateContext& context) {
     if (auto v = V::Float(p, "speed", context)) animator.SetSpeed(*v);
     if (p.contains("states")) {
-        readOwnStates(animator, p["states"], context);
+        readOwnStates(animator, p, context);
         return;
     }
     const auto name = V::String(p, "controller", context);

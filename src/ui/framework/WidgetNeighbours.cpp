@@ -64,6 +64,13 @@ void PanelFrame::CloseInvite() {
     if (PanelFrame* frame = Loaded()) frame->HideInviteButton();
 }
 
+void PanelFrame::ShowPanelTip(bool show, std::shared_ptr<SingleActivity> activity, bool needDirty) {
+    PanelFrame* frame = Loaded();
+    if (!frame) return;
+    frame->SetPanelTip(show, std::move(activity));
+    if (needDirty) frame->MarkUIDirty();
+}
+
 glm::vec3 PanelFrame::GetViewportPoint(const glm::vec3& relative) {
     const float x = localLeftAnchor_.x + (localRightAnchor_.x - localLeftAnchor_.x) * relative.x;
     const float y = localTopAnchor_.y + (localBottomAnchor_.y - localTopAnchor_.y) * relative.y;

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ class UISprite;
 }
 
 namespace game {
+
+class SingleActivity;
 
 // What the widgets use of the lobby, social and reward screens, as those
 // screens will provide it. Until they exist these stand-ins keep the state
@@ -72,6 +75,10 @@ public:
     // rejected (through what the player data installs) and the invitation
     // button hidden.
     static void CloseInvite();
+    // The guide tip's switch on the loaded frame (nothing without one): its
+    // switch button shown or hidden, the activity kept when one is given,
+    // and a redraw when asked.
+    static void ShowPanelTip(bool show, std::shared_ptr<SingleActivity> activity, bool needDirty);
     static void SetInviteRejecter(std::function<void()> reject) { inviteRejecter_ = std::move(reject); }
     // The texture of a background id, by the lobby's table (the current one without an id).
     static std::string GetBackGroundName(std::optional<int> backgroundId = std::nullopt);
@@ -109,6 +116,7 @@ protected:
     virtual void ShowBannerTop() {}
     virtual void ShowBannerBottom() {}
     virtual void HideInviteButton() {}
+    virtual void SetPanelTip(bool show, std::shared_ptr<SingleActivity> activity) {}
     // The mode before the last change, set without a redraw.
     static void SetLastMode(eFrameMode mode) { lastPanelFrameMode_ = mode; }
 

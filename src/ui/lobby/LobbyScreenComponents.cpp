@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/AnimateList.h"
@@ -116,6 +117,14 @@ void ReadPanelFrame(PanelFrameScreen& panel, const json& p, engine::TemplateCont
     TACTICS_OBJECT(fxVipLvUp);
     TACTICS_COMPONENT(spVipLvUpIconBefore);
     TACTICS_COMPONENT(spVipLvUpIconAfter);
+    TACTICS_COMPONENT(tipBox);
+    TACTICS_OBJECT(transTipMove);
+    TACTICS_OBJECT(btnTipSwitch);
+    TACTICS_OBJECTS(btnTipRope);
+    TACTICS_COMPONENT(lbPanelTipLabel);
+    TACTICS_COMPONENT(rhRewardItem);
+    TACTICS_COMPONENTS(psTipMoveDown);
+    TACTICS_OBJECT(fxTipBoxDown);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT
 #undef TACTICS_OBJECTS

@@ -140,4 +140,48 @@ TEST_F(AnimatorTest, SpriteFramesFollowTheClipTime) {
     EXPECT_EQ(sprite->GetSprite()->name, "frame0") << "a looping clip wraps";
 }
 
+// A sign that shows and hides on a switch, and shakes once before it settles
+// shown: the switch is read at each step, the shake leaves at its end.
+TEST_F(AnimatorTest, TransitionsFollowTheBoolParametersAndLeaveAPlayedThroughStateAtItsEnd) {
+    auto controller = std::make_shared<AnimatorController>("sign");
+    controller->AddState("hidden", clipMovingX("hidden", 0.0f, 0.5f, true));
+    controller->AddState("shown", clipMovingX("shown", 0.0f, 0.5f, true));
+    controller->AddState("shake", clipMovingX("shake", 2.0f, 0.4f, false));
+    controller->AddBool("isVisible");
+    controller->AddTransition(0, "hidden", "shown", {{Animator::StringToHash("isVisible"), true}});
+    controller->AddTransition(0, "", "hidden", {{Animator::StringToHash("isVisible"), false}});
+    controller->AddTransition(0, "shake", "shown", {}, true);
+    animator->SetController(controller);
+    auto is = [this](const char* name) { return animator->GetCurrentAnimatorStateInfo(0).IsName(name); };
+
+    EXPECT_FALSE(animator->GetBool("isVisible")) << "the start value";
+    animator->Step(0.1f);
+    EXPECT_TRUE(is("hidden"));
+    animator->SetBool("isVisible", true);
+    EXPECT_TRUE(is("hidden")) << "the switch is read at the next step";
+    animator->Step(0.1f);
+    EXPECT_TRUE(is("shown"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f) << "a new state starts at its beginning";
+
+    animator->Play("shake");
+    animator->Step(0.2f);
+    EXPECT_TRUE(is("shake")) << "half-way through";
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalPosition().x, 1.0f);
+    animator->Step(0.25f);
+    EXPECT_TRUE(is("shown")) << "played through";
+
+    animator->SetBool("isVisible", false);
+    animator->Step(0.1f);
+    EXPECT_TRUE(is("hidden")) << "from any state";
+    animator->Step(0.1f);
+    EXPECT_TRUE(is("hidden")) << "an any-state transition does not restart its own target";
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-5f);
+
+    animator->SetBool("isShaking", true);  // unknown: ignored
+    EXPECT_FALSE(animator->GetBool("isShaking"));
+    animator->SetBool("isVisible", true);
+    animator->Rebind();
+    EXPECT_FALSE(animator->GetBool("isVisible")) << "a rebind restores the start values";
+}
+
 } // namespace

@@ -183,4 +183,36 @@ TEST_F(TemplateLibraryTest, EffectTemplatesCarryTheReplayAndRenderQueueComponent
     EXPECT_EQ(library.Instantiate("fx/Glow")->GetComponent<engine::SetRenderQueue>()->renderQueue, 3500);
 }
 
+TEST_F(TemplateLibraryTest, AnAnimatorOfItsOwnStatesCarriesBoolParametersAndTransitions) {
+    write("fx/Sign.json", R"({
+      "name": "Sign",
+      "components": [
+        { "type": "Animator",
+          "states": [ { "name": "hidden", "loop": true }, { "name": "shown", "loop": true } ],
+          "parameters": { "isVisible": false },
+          "transitions": [ { "from": "hidden", "to": "shown", "when": { "isVisible": true } },
+                           { "to": "hidden", "when": { "isVisible": false } } ] } ] })");
+    GameObject* sign = library.Instantiate("fx/Sign");
+    ASSERT_TRUE(sign);
+    auto* animator = sign->GetComponent<engine::Animator>();
+    animator->SetBool("isVisible", true);
+    engine.StepFrames(1, 0.05);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("shown"));
+    animator->SetBool("isVisible", false);
+    engine.StepFrames(1, 0.05);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("hidden"));
+
+    write("fx/BadSign.json", R"({
+      "name": "BadSign",
+      "components": [
+        { "type": "Animator",
+          "states": [ { "name": "hidden" } ],
+          "parameters": { "isVisible": 1 },
+          "transitions": [ { "to": "gone" }, { "to": "hidden", "when": { "isShaking": true } } ] } ] })");
+    auto loaded = library.Load("fx/BadSign");
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->Instantiate()) << "the rest still loads";
+    EXPECT_EQ(loaded->LastErrors().size(), 3u) << "a number for a bool, an unknown state, an unknown parameter";
+}
+
 } // namespace

@@ -20,6 +20,9 @@
 #include "net/NetManager.h"
 #include "player/PlayerDataLifecycle.h"
 #include "player/PlayerSender.h"
+#include "player/equip/ManagerHero.h"
+#include "core/ClientPrefs.h"
+#include "scenes/lobby/LobbyScreens.h"
 #include "player/profile/FunctionStateApply.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
@@ -211,6 +214,15 @@ protected:
         game::PlayerApply::FunctionStateScreenTutorials(screens);
         game::PlayerApply::FunctionStateEnd();
         player->TouchServerModule(game::eServerModule::sLogin);
+    }
+    // The player of the home page's pictures: the match and stage functions
+    // open, every hero bought, the carousel on hero 2.
+    void HomePicturePlayer() {
+        ReturningPlayer({20, 21, 22, 25, 32, 33});
+        for (int id = 1; id <= 12; ++id)
+            if (game::SingleHero* hero = game::ManagerHero::Instance().GetItem(id)) hero->isBought = true;
+        game::PanelLobby::ChooseHeroID = 2;
+        game::ClientPrefs::SetLastUseHeroID(2);
     }
 
     void Run(int frames) {

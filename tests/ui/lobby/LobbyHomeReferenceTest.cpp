@@ -26,11 +26,7 @@ using LobbyType = SubSceneHome::LobbyType;
 class LobbyHomeReferenceTest : public LobbyTestWorld {
 protected:
     void SetUp() override {
-        ReturningPlayer({20, 21, 22, 25, 32, 33});
-        for (int id = 1; id <= 12; ++id)
-            if (SingleHero* hero = ManagerHero::Instance().GetItem(id)) hero->isBought = true;
-        PanelLobby::ChooseHeroID = 2;
-        ClientPrefs::SetLastUseHeroID(2);
+        HomePicturePlayer();
         ManagerActivity& board = ManagerActivity::Instance();
         board.Clear();
         for (int id : {3, 1, 2}) {

@@ -1,17 +1,25 @@
 // The lobby's minor pages at their design size, drawn headless against their
 // reference pictures: the web view page (its view over the recording
-// platform, which shows no page of its own), the journey page and the
-// game-hall VIP page.
+// platform, which shows no page of its own), the journey page, the
+// game-hall VIP page, and the frame's guide tip hanging on the home page.
 
+#include "ui/lobby/frame/PanelFrameScreen.h"
 #include "ui/lobby/frame/PanelJourney.h"
 #include "ui/lobby/frame/PanelWebView.h"
 #include "ui/lobby/frame/PanelWyvip.h"
+#include "ui/lobby/home/HeroScroll.h"
+#include "ui/lobby/home/PanelLobbyScreen.h"
 
 #include "scenes/lobby/LobbyScreenWorld.h"
 
+#include "core/ClientPrefs.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/web/WebView.h"
+#include "player/social/ManagerActivity.h"
+#include "player/social/SingleActivity.h"
 #include "scenes/QXPlugin.h"
+#include "scenes/lobby/SubSceneHome.h"
 #include "support/ReferenceImage.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +78,44 @@ TEST_F(LobbyMinorPagesReferenceTest, TheJourneyPageMatchesItsReference) {
 TEST_F(LobbyMinorPagesReferenceTest, TheGameHallVipPageMatchesItsReference) {
     Show(PanelWyvip::PanelName);
     testing_support::ExpectMatchesReference(device->ReadPixels(), "lobby_wyvip");
+}
+
+// The home page as its own reference shows it (every hero bought, the menus
+// settled), with the guide tip hanging under the banner.
+class LobbyFrameTipReferenceTest : public LobbyScreenWorld {
+protected:
+    void SetUp() override {
+        HomePicturePlayer();
+        ClientPrefs::SetGuideTitleActive(true);
+        auto guide = std::make_shared<SingleActivity>(ManagerActivity::ACTIVITY_DEFINE_TUTORIAL_ONE);
+        guide->Title = "Win your first duel";
+        guide->ThenType = SingleActivity::THENTYPE_REWARD;
+        guide->Thenv1 = 7;  // coins
+        guide->Thenv3 = 300;
+        ManagerActivity::Instance().Clear();
+        ManagerActivity::Instance().AddItem(guide);
+        OpenScreen();
+        if (HasFatalFailure()) return;
+        EnterLobby();
+        page = Panels().GetPanel<PanelLobbyScreen>(PanelLobby::PanelName);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(RunUntil([this] { return page->GetWorker().isDone() && !page->HeroScroller->IsSwipeing(); }, 600));
+    }
+    void TearDown() override {
+        LobbyScreenWorld::TearDown();
+        ManagerActivity::Instance().Clear();
+    }
+    PanelLobbyScreen* page = nullptr;
+};
+
+TEST_F(LobbyFrameTipReferenceTest, TheGuideTipHangsUnderTheBannerWithItsTitleAndRewardAndMatchesItsReference) {
+    auto* frame = Panels().GetPanel<PanelFrameScreen>(PanelFrame::PanelName);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(RunUntil([frame] { return frame->IsTipReady(); }, 150));
+    // The drop, its shake and the first drop's effect are over.
+    Run(60);
+    ASSERT_TRUE(frame->tipBox->GetCurrentAnimatorStateInfo(0).IsName("visible"));
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "lobby_frame_tip");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
@@ -149,6 +150,11 @@ std::vector<std::string> PanelFrameScreen::MissingParts() const {
     need(bool(statElecCenter), "statElecCenter");
     need(bool(statElecMover), "statElecMover");
     need(bool(btnInvite), "btnInvite");
+    need(bool(tipBox), "tipBox");
+    need(bool(transTipMove), "transTipMove");
+    need(bool(btnTipSwitch), "btnTipSwitch");
+    need(bool(lbPanelTipLabel), "lbPanelTipLabel");
+    need(bool(fxTipBoxDown), "fxTipBoxDown");
     return missing;
 }
 
@@ -184,6 +190,10 @@ void PanelFrameScreen::OnPanelAwake() {
     bind(btnPopEnergy, &PanelFrameScreen::OnLottery);
     bind(btnEnergy, &PanelFrameScreen::OnGetReward);
     bind(BtnVip, &PanelFrameScreen::OnShowDailyBonus);
+    bind(btnTipSwitch, &PanelFrameScreen::switchPanelTip);
+    for (const auto& rope : btnTipRope) bind(rope, &PanelFrameScreen::switchPanelTip);
+    if (engine::UILabel* title = lbPanelTipLabel.Get())
+        bind(engine::Ref<engine::GameObject>(&title->GetGameObject()), &PanelFrameScreen::OnTip);
     // The frame refuses its own invitations when it closes.
     SetInviteRejecter([self] {
         if (PanelFrameScreen* frame = self.Get()) frame->RejectAllInvites();
@@ -208,7 +218,10 @@ void PanelFrameScreen::OnPanelAwake() {
     }
 }
 
-void PanelFrameScreen::OnPanelStart() { GetWorker() + RoutinePtr(coPanelUpdate()); }
+void PanelFrameScreen::OnPanelStart() {
+    GetWorker() + RoutinePtr(coPanelUpdate());
+    GetWorker() + RoutinePtr(coCheckPanelTip());
+}
 
 void PanelFrameScreen::OnPanelEnable() {
     SetupAnchors(GetGameObject());
@@ -329,8 +342,8 @@ void PanelFrameScreen::onPanelTutorial(const std::vector<int>& parm) {
         Switch("home", {}, false);
         break;
     case 5: panelFrameMode(Mode::Weapon); Switch("weapon"); break;
+    case 6: OnTip(); break;
     case 10: OnShowDailyBonus(); break;
-    // 6 presses the guide tip, which this frame does not show yet.
     default: break;
     }
 }
@@ -357,6 +370,7 @@ void PanelFrameScreen::OnPanelDirty() {
     UpdateBannerBottom();
     SetStaticElectricityEffect();
     UpdateVIPInfo();
+    UpdatePanelTip();
 }
 
 void PanelFrameScreen::PulseCaption(engine::GameObject* button) {
@@ -641,7 +655,7 @@ void PanelFrameScreen::UpdateBannerTop() {
         SlideLocalY(banner, 2.0f, 0.2f, BannerSlide);
     } else {
         SlideLocalY(banner, 180.0f, 0.2f, BannerSlide);
-        _isGiudeTitleActive = false;
+        ShowPanelTip(false, nullptr, false);
     }
 }
 

@@ -14,7 +14,9 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class GameObject;
+class ParticleSystem;
 class UILabel;
 class UISprite;
 class UITexture;
@@ -24,6 +26,7 @@ namespace game {
 
 class AnimateList;
 class FlowwriterEffect;
+class IRewardItemHandler;
 class QXTimeCost;
 class QXUIPlaysound;
 class SingleInvite;
@@ -37,8 +40,9 @@ class UIEnergyWater;
 //
 // It also carries the battle invitations (a button that flies in over the
 // bottom bar, answered through the server), the guild invitation, the
-// legend button's match countdown and cancel, and the energy purchase.
-// Not here yet: the guide tip box and the VIP page.
+// legend button's match countdown and cancel, the energy purchase, the VIP
+// page, and the guide tip: a sign that drops from the top banner with the
+// current guide activity and opens the mission list.
 class PanelFrameScreen final : public PanelFrame {
 public:
     // One rank grade's symbol.
@@ -69,6 +73,16 @@ public:
     // Where the invitation button settles: x, and above the bottom anchor.
     static constexpr float InviteRestX = 180.0f;
     static constexpr float InviteRestAboveBottom = 70.0f;
+    // The guide tip box's heights (local y): up out of sight, hanging after
+    // a redraw's drop, pulled down by a press; and the switch's slide.
+    static constexpr float TipBoxUpY = -32.0f;
+    static constexpr float TipBoxHangY = -256.0f;
+    static constexpr float TipBoxPulledY = -289.0f;
+    static constexpr float TipDropSeconds = 0.15f;
+    static constexpr float TipSwitchY = 150.0f;
+    static constexpr float TipSwitchSeconds = 1.0f;
+    static constexpr float TipFirstCheckSeconds = 0.1f;
+    static constexpr float TipCheckSeconds = 0.5f;
 
     // Top banner.
     engine::Ref<engine::GameObject> BannerTop_anchor, BannerTop;
@@ -113,6 +127,17 @@ public:
     engine::Ref<engine::UISprite> spVipIcon;
     engine::Ref<engine::GameObject> fxVipLvUp;
     engine::Ref<engine::UISprite> spVipLvUpIconBefore, spVipLvUpIconAfter;
+    // The guide tip box: its animator ("shake", and the "isVisible" switch)
+    // on the box that drops, the part that slides when the tip is switched,
+    // the switch and the ropes, the title, the reward card, the particles of
+    // a drop and the effect of the run's first drop.
+    engine::Ref<engine::Animator> tipBox;
+    engine::Ref<engine::GameObject> transTipMove, btnTipSwitch;
+    std::vector<engine::Ref<engine::GameObject>> btnTipRope;
+    engine::Ref<engine::UILabel> lbPanelTipLabel;
+    engine::Ref<IRewardItemHandler> rhRewardItem;
+    std::vector<engine::Ref<engine::ParticleSystem>> psTipMoveDown;
+    engine::Ref<engine::GameObject> fxTipBoxDown;
 
     int displayDiamond() const override { return _displayDiamond; }
     void UpdateDiamond(int value) override;
@@ -156,6 +181,18 @@ public:
     void UpdateVIPInfo();
     // The titles of level V's page; none for a level outside 0 to 6.
     static std::optional<VipTitles> VipTitlesOf(int level);
+    // The guide tip (PanelFrameTip.cpp): the check (0.1 s after the start,
+    // then every 0.5 s) puts the tip up while the lobby home shows in the
+    // home mode with a guide activity, and down otherwise.
+    void CheckPanelTip();
+    // The switch button and the ropes: the player's own on and off.
+    void switchPanelTip();
+    // The title pressed (and tutorial code 6): the box moves, the mission
+    // list opens on the activity's board.
+    void OnTip();
+    // At each redraw once the entrance is done: the box drops, snaps up or
+    // stays, and shows the activity.
+    void UpdatePanelTip();
 
     void UpdateEnergy();
     void UpdatePing();
@@ -172,6 +209,9 @@ public:
     bool IsPingReady() const { return isPingReady; }
     bool IsPanelInReady() const { return isPanelInReady; }
     int EnergyLabelWrites() const { return energyLabelWrites_; }
+    bool IsTipReady() const { return isTipReady; }
+    bool IsPanelTipOn() const { return _isPaneltip; }
+    const std::shared_ptr<SingleActivity>& PanelTipActivity() const { return _PanelTipAct; }
 
     void onPanelTutorial(const std::vector<int>& parm) override;
     void onPanelWaitTutorial(const std::vector<int>& parm) override;
@@ -186,6 +226,7 @@ protected:
     void ShowBannerTop() override;
     void ShowBannerBottom() override;
     void HideInviteButton() override;
+    void SetPanelTip(bool show, std::shared_ptr<SingleActivity> activity) override;
 
 private:
     void Switch(const char* subScene, std::any value = {}, bool remember = true);
@@ -207,6 +248,11 @@ private:
     Task coPanelUpdate();
     Task coShowInvite();
     Task coVipLevelUp(int level);
+    Task coCheckPanelTip();
+    // The box moves to a height: the title shows at the end and, with the
+    // tip switched on, the box shakes, its sound plays when due, its
+    // particles play and, the first time in the run, the drop effect.
+    void DropTipBox(float y);
 
     bool _isOnFrame = false;
     bool isLegendSpread = false;
@@ -225,6 +271,13 @@ private:
     int energyLabelWrites_ = 0;
     // An invitation is on show (its task runs beside the periodic update).
     bool inviteShowing_ = false;
+    // The guide tip.
+    std::shared_ptr<SingleActivity> _PanelTipAct;
+    bool _isPaneltip = true;
+    bool _isAnimting = false;
+    bool _IsOnTip = false;
+    std::string _nowGuideTitle;
+    bool _needTipBoxSound = true;
 };
 
 } // namespace game

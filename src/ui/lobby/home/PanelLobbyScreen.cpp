@@ -381,6 +381,7 @@ void PanelLobbyScreen::OnPanelDisable() {
     // Rebuilt from the home mode on the next enable.
     recentMenuBtnType = MenuButtonType::NONE;
     Show(coBlockBtn, false);
+    PanelFrame::ShowPanelTip(false, nullptr, true);
 }
 
 void PanelLobbyScreen::OnSetActive(bool, const std::any& value) {
