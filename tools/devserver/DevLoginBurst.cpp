@@ -261,7 +261,9 @@ std::optional<std::vector<std::vector<std::uint8_t>>> DevLoginBurst::FromSample(
 }
 
 std::optional<std::vector<std::uint8_t>> DevLoginBurst::ShownState(const nlohmann::json& sample,
-                                                                   std::uint32_t supportWeapon, std::string& error)
+                                                                   std::uint32_t supportWeapon,
+                                                                   std::optional<std::uint32_t> inviteBits,
+                                                                   std::string& error)
 {
     Sample s;
     if (std::optional<std::string> fault = Read(sample, s)) {
@@ -269,7 +271,7 @@ std::optional<std::vector<std::uint8_t>> DevLoginBurst::ShownState(const nlohman
         return std::nullopt;
     }
     return Records(366)
-        .Record(5).Put(static_cast<std::uint32_t>(s.showSkin)).Put(supportWeapon).Put(s.inviteConfig)
+        .Record(5).Put(static_cast<std::uint32_t>(s.showSkin)).Put(supportWeapon).Put(inviteBits.value_or(s.inviteConfig))
         .Bytes();
 }
 

@@ -34,11 +34,14 @@ struct DevLoginBurst {
     static std::optional<std::vector<std::uint8_t>> SkinsBought(const nlohmann::json& sample,
                                                                 const std::vector<std::int32_t>& bought,
                                                                 std::string& error);
-    // Message 366 with key 5 alone: the sample's shown skin and invitation
-    // bits around the support weapon the player chose since (request 327,
-    // type 7, parameter 3). None for a sample that FromSample refuses.
+    // Message 366 with key 5 alone: the sample's shown skin, the support
+    // weapon the player chose since (request 327, type 7, parameter 3) and
+    // the invitation bits, those its settings sent since (parameter 4) or
+    // else the sample's. None for a sample that FromSample refuses.
     static std::optional<std::vector<std::uint8_t>> ShownState(const nlohmann::json& sample,
-                                                               std::uint32_t supportWeapon, std::string& error);
+                                                               std::uint32_t supportWeapon,
+                                                               std::optional<std::uint32_t> inviteBits,
+                                                               std::string& error);
 };
 
 } // namespace devserver

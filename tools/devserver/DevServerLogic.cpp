@@ -595,6 +595,8 @@ void DevServerLogic::OnSimpleCommand2(int session, const DevRequest& request)
         std::vector<DevFriends::Change> changes;
         const bool kept = param1 == ShowSkinInfo ? friends_.SetShownSkin(player, value, changes)
                                                  : friends_.SetInviteConfig(player, value, changes);
+        if (param1 == InviteConfigInfo)
+            inviteBits_[player] = value;
         Note("session " + std::to_string(session) + (param1 == ShowSkinInfo ? " shown skin " : " invitation bits ") +
              std::to_string(value) + (kept ? "" : " (not a friend fixture player: not kept)"));
         SendChanges(changes);
@@ -894,14 +896,18 @@ void DevServerLogic::SendLoginBurst(int session)
     for (const auto& message : own.empty() ? sampleBurst_ : own)
         if (message.size() < 2 || (message[0] | message[1] << 8) != DevLogin::SelfMessage)
             Send(session, message);
-    // The support weapon chosen since the sample's state was written.
-    if (const auto weapon = found != sessions_.end() ? supportWeapons_.find(found->second.playerId)
-                                                     : supportWeapons_.end();
-        weapon != supportWeapons_.end() && !sampleBurst_.empty()) {
+    // The support weapon and the invitation bits chosen since the sample's
+    // state was written.
+    const std::uint32_t player = found != sessions_.end() ? found->second.playerId : 0;
+    const auto weapon = supportWeapons_.find(player);
+    const auto bits = inviteBits_.find(player);
+    if ((weapon != supportWeapons_.end() || bits != inviteBits_.end()) && !sampleBurst_.empty()) {
         std::string why;
         const auto sample = lobby && lobby->contains("player") ? DevLobby::PatchedSample(samplePlayer_, *lobby)
                                                                : samplePlayer_;
-        if (auto state = DevLoginBurst::ShownState(sample, weapon->second, why))
+        if (auto state = DevLoginBurst::ShownState(
+                sample, weapon != supportWeapons_.end() ? weapon->second : 0,
+                bits != inviteBits_.end() ? std::optional(bits->second) : std::nullopt, why))
             Send(session, *state);
     }
     if (found != sessions_.end() && !sampleBurst_.empty())

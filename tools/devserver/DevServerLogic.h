@@ -420,6 +420,9 @@ private:
     // The support weapon each player chose (327, type 7, parameter 3); its
     // next login's state (366 key 5) carries it.
     std::map<std::uint32_t, std::uint32_t> supportWeapons_;
+    // The invitation bits each player's settings sent (327, type 7,
+    // parameter 4); its next login's state carries them too.
+    std::map<std::uint32_t, std::uint32_t> inviteBits_;
     WallClock wallClock_;
     DevBattleResults results_;
     DevStageRewards stageRewards_;

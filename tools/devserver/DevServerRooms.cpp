@@ -137,9 +137,11 @@ void DevServerLogic::StartRoomHeroChoice(const Room& room)
 void DevServerLogic::SendRoomPlayers(const Room& room)
 {
     std::vector<DevMatch::Player> players;
+    std::string listed;
     for (const Room::Member& member : room.members) {
         DevMatch::Player player;
         player.playerId = sessions_[member.session].playerId;
+        listed += (listed.empty() ? "" : ", ") + std::to_string(player.playerId);
         player.name = NameOf(member.session);
         player.hero = member.hero;
         player.skin = member.skin;
@@ -148,6 +150,7 @@ void DevServerLogic::SendRoomPlayers(const Room& room)
     }
     // Two seats: the inviter's and the friend's.
     const std::vector<std::uint8_t> message = DevMatch::PlayersMessage(2, players);
+    Note("the room of fight type " + std::to_string(room.fightType) + " lists players " + listed);
     for (const Room::Member& member : room.members)
         Send(member.session, message);
 }

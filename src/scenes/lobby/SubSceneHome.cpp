@@ -138,6 +138,7 @@ const char* SubSceneHome::ModePanel(LobbyType type) {
 
 void SubSceneHome::SetLobbyShowType(LobbyType type, std::any value) {
     if (type == lobbyShowType_) return;
+    Log::Info("the lobby changes from mode {0} to mode {1}", TypeName(lobbyShowType_), TypeName(type));
     SetLobbyPanel(lobbyShowType_, false);
     lobbyShowType_ = type;
     SetLobbyPanel(type, true, std::move(value));

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -38,6 +39,17 @@ protected:
         return client;
     }
     bool Send(WireClient& client, const Bytes& payload) { return logic.Receive(client.session, client.Request(payload)); }
+    // A new session of the account, and the player states (366) of its login.
+    std::pair<int, std::vector<Bytes>> LoginStates(const std::string& account) {
+        const int session = logic.Open();
+        WireClient& client = clients[session];
+        client.session = session;
+        EXPECT_TRUE(Send(client, LoginOf(account)));
+        std::vector<Bytes> states;
+        for (const Bytes& message : client.messages)
+            if (message.size() >= 2 && (message[0] | message[1] << 8) == 366) states.push_back(message);
+        return {session, states};
+    }
     bool Logged(const std::string& text) const {
         for (const std::string& line : notes)
             if (line.find(text) != std::string::npos) return true;
@@ -392,17 +404,7 @@ TEST_F(DevLobbyTest, TheSupportWeaponChosenComesBackInTheNextLoginsState)
 {
     std::string error;
     ASSERT_TRUE(logic.LoadSamplePlayer(SampleText(), error)) << error;
-    const auto loginStates = [this]() {
-        const int session = logic.Open();
-        WireClient& client = clients[session];
-        client.session = session;
-        EXPECT_TRUE(Send(client, LoginOf("dev1")));
-        std::vector<Bytes> states;
-        for (const Bytes& message : client.messages)
-            if (message.size() >= 2 && (message[0] | message[1] << 8) == 366)
-                states.push_back(message);
-        return std::make_pair(session, states);
-    };
+    const auto loginStates = [this] { return LoginStates("dev1"); };
     auto [session, states] = loginStates();
     ASSERT_EQ(states.size(), 1u) << "the sample's state alone";
     WireClient& client = clients[session];
@@ -417,6 +419,30 @@ TEST_F(DevLobbyTest, TheSupportWeaponChosenComesBackInTheNextLoginsState)
     // u16 366, i32 0, i32 count 1, i32 key 5, u8 0, u32 skin 20, u32 weapon, u32 invite bits 63.
     const Bytes expected{0x6E, 0x01, 0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 0, 20, 0, 0, 0, 0x95, 0x13, 0, 0, 63, 0, 0, 0};
     EXPECT_EQ(states[1], expected);
+}
+
+// The settings' invitation switches come back in the next login's state,
+// with no support weapon chosen; a later choice of the weapon keeps them.
+TEST_F(DevLobbyTest, TheInvitationBitsSentComeBackInTheNextLoginsState)
+{
+    std::string error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(SampleText(), error)) << error;
+    const auto loginStates = [this] { return LoginStates("dev1"); };
+    auto [session, states] = loginStates();
+    ASSERT_EQ(states.size(), 1u) << "the sample's state alone";
+    // Simple command 327 (no strings): the player information's invitation bits, 47.
+    ASSERT_TRUE(Send(clients[session], {0x47, 0x01, 0x00, 0x07, 0, 0, 0, 0x04, 0, 0, 0, 47, 0, 0, 0}));
+    EXPECT_TRUE(Logged("invitation bits 47"));
+
+    std::tie(session, states) = loginStates();
+    ASSERT_EQ(states.size(), 2u);
+    // u16 366, i32 0, i32 count 1, i32 key 5, u8 0, u32 skin 20, u32 weapon 0, u32 invite bits 47.
+    EXPECT_EQ(states[1], (Bytes{0x6E, 0x01, 0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 47, 0, 0, 0}));
+
+    ASSERT_TRUE(Send(clients[session], SupportWeaponOf(5013)));
+    std::tie(session, states) = loginStates();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1], (Bytes{0x6E, 0x01, 0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 0, 20, 0, 0, 0, 0x95, 0x13, 0, 0, 47, 0, 0, 0}));
 }
 
 } // namespace
