@@ -179,6 +179,36 @@ TEST_F(VariableHeightListTest, AListShorterThanTheViewRestsAtItsStartWhereverItW
     EXPECT_FALSE(list->IsVisible(*rows[0])) << "the first row left the view";
 }
 
+TEST_F(VariableHeightListTest, RowsEnterAndLeaveTheViewAsItScrollsAndKeepTheirPlaces) {
+    std::vector<FixedItem*> rows;
+    for (int i = 0; i < 6; ++i) rows.push_back(AddFixed(100));
+    list->Reposition();
+    Run(1);
+    auto shown = [&] {
+        std::vector<int> seen;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (list->IsVisible(*rows[i])) seen.push_back(static_cast<int>(i));
+        return seen;
+    };
+    struct Case {
+        float amount;
+        int first, last;  // the rows wholly in the 300-high view
+    };
+    // The rows' outlines are centred on their places (0, -100, ... -500),
+    // so the content spans 50 .. -550 and each sixth scrolls 50.
+    for (const Case& c : {Case{3.0f / 6, 2, 3}, Case{5.0f / 6, 3, 4}, Case{1.0f / 6, 1, 2}}) {
+        const int before = rows[0]->lateUpdates;
+        list->SetDragAmount(0.0f, c.amount, false);
+        Run(1);
+        EXPECT_EQ(rows[0]->lateUpdates, before + 1) << "the list moved: one pass";
+        std::vector<int> expected;
+        for (int i = c.first; i <= c.last; ++i) expected.push_back(i);
+        EXPECT_EQ(shown(), expected) << c.amount;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_FLOAT_EQ(Y(*rows[i]), -100.0f * static_cast<float>(i)) << "scrolling moves the list, not its rows";
+    }
+}
+
 TEST_F(VariableHeightListTest, AnUnforcedPassWaitsForMovementOrADirtyItem) {
     FixedItem* a = AddFixed(50);
     Run(2);  // start and the first late pass
