@@ -9,6 +9,8 @@
 
 #include "core/ClientPrefs.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
@@ -17,6 +19,7 @@
 #include "player/social/ManagerActivity.h"
 #include "player/social/SingleActivity.h"
 #include "scenes/lobby/LobbyScreens.h"
+#include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/IRewardItemHandler.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +234,31 @@ TEST_F(PanelFrameTipTest, AHiddenTopBannerTakesTheSwitchAwayAndKeepsTheSignUp) {
     EXPECT_FLOAT_EQ(BoxY(), PanelFrameScreen::TipBoxUpY) << "and does not drop";
     PanelFrame::bannerTopActive(true);
     Run(2);
+}
+
+TEST_F(PanelFrameTipTest, TheHideSoundMarksTheSignGoingAndTheShowSoundComesBackWithTheSign) {
+    // Not attached to the engine, the headless mixer keeps every started effect playing: a count of plays.
+    engine::AudioSystem::Install(engine::AudioSystem::Open({.headless = true}));
+    const engine::AudioSystem& audio = engine::AudioSystem::Get();
+    frame->seTipBoxShow->audioClip = nullptr;
+    frame->seTipBoxHide->audioClip = engine::AudioClip::Create("hide", 1000, 1, 1000);
+    Click(frame->btnTipSwitch);
+    Run(2);
+    EXPECT_EQ(audio.PlayingEffectCount(), 1) << "the sign goes";
+    Redraw();
+    Redraw();
+    EXPECT_EQ(audio.PlayingEffectCount(), 1) << "not again at each redraw while it is away";
+
+    Run(35);
+    engine::AudioSystem::Get().StopAllEffects();
+    frame->seTipBoxHide->audioClip = nullptr;
+    frame->seTipBoxShow->audioClip = engine::AudioClip::Create("show", 1000, 1, 1000);
+    Click(frame->btnTipSwitch);
+    Run(2);
+    EXPECT_EQ(audio.PlayingEffectCount(), 1) << "switched off, its show sound came due again";
+    Redraw();
+    EXPECT_EQ(audio.PlayingEffectCount(), 1) << "once";
+    engine::AudioSystem::Install(nullptr);
 }
 
 } // namespace
