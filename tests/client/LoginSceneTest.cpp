@@ -502,6 +502,40 @@ TEST_F(LoginSceneTest, TheLoginScreensTestBattleButtonPlaysThePlayersMatchAgains
         << "the turn's end went out and came back";
     EXPECT_TRUE(ServerRequests().empty()) << "nothing reached the game server";
 }
+
+// A typed test stage the design data lacks: a clear error, and the client
+// goes back to login with test mode off and no match left.
+TEST_F(LoginSceneTest, ATestFightOnAStageWithoutARowGoesBackToLoginWithTestModeOff) {
+    const int stage = ClientPrefs::TestStage();
+    ClientPrefs::SetTestStage(99999);
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    panel->ShowDev();
+    testing_support::LogCapture log;
+    Click(panel->btnFight);
+    PanelMsgbox* box = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&box] {
+            box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_yesnoPage && box->_yesnoPage->ActiveSelf();
+        },
+        300));
+    EXPECT_EQ(box->_yesnoPageTitle->Text(), PanelLogin::UseStageEvents);
+    engine::UICamera::Notify(box->_yesnoPageBtnYes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    ASSERT_TRUE(RunUntil(
+        [&log] {
+            const std::vector<std::string> errors = log.Lines(engine::LogType::Error);
+            return std::any_of(errors.begin(), errors.end(),
+                               [](const std::string& line) { return line.ends_with("stage 99999 not found."); });
+        },
+        60))
+        << "the answer started the test fight, which found no stage";
+    EXPECT_FALSE(GameGlobal::TestMode);
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "login" && Panel() && Panel()->IsActive(); }, 600));
+    EXPECT_EQ(MatchServices::Instance(), nullptr);
+    EXPECT_EQ(SceneBattle::Instance(), nullptr);
+    ClientPrefs::SetTestStage(stage);
+}
 #endif
 
 } // namespace
