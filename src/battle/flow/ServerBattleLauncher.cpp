@@ -103,8 +103,9 @@ bool ServerBattleLauncher::StartBattle(ServerMatch& match, std::int32_t randSeed
         // generator (never the battle's).
         randSeed = QxRandom::Random::Randrange(1, std::numeric_limits<std::int32_t>::max());
         GameGlobal::RandSeed = randSeed;
+        // No exits: a failed battle has no server to tell, and the scene
+        // stops there.
         launch.sender = loopBack_.get();
-        // A failed battle has no server to tell: the scene stops there.
         launch.report = loopBackReport_.get();
     }
 #else
