@@ -7,6 +7,7 @@
 #include "ui/hero/prepare/HeroPrepareComponents.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/login/LoginComponents.h"
+#include "ui/login/PanelLogin.h"
 #include "ui/social/SocialComponents.h"
 #include "ui/shop/PanelShopCash.h"
 #include "ui/shop/ShopComponents.h"
@@ -17,7 +18,6 @@
 #include "fx/ScreenEffectComponents.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "battle/flow/SceneBattleHost.h"
-#include "battle/flow/TestBattleLauncher.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/core/Engine.h"
@@ -172,7 +172,7 @@ void ClientApp::RegisterScenes() {
     SceneServices::InstallTestBattle([] {
         // The question and the switch run on the scene the button is on.
         if (SceneBase* scene = SceneController::Instance()->CurScene())
-            scene->CoroutineWorker() + RoutinePtr(TestBattleLauncher::Instance().coTestFight());
+            scene->CoroutineWorker() + RoutinePtr(PanelLogin::OnFight());
     });
 #endif
 }

@@ -131,8 +131,9 @@ public:
     static void InstallGlobal(std::shared_ptr<ISceneGlobal> global);
     static void InstallPanels(std::shared_ptr<IScenePanels> panels);
     static void InstallGame(std::shared_ptr<IGameServices> game);
-    // What the default game services' StartTestBattle runs: the battle layer
-    // installs the test battle in development builds (empty: none).
+    // What the default game services' StartTestBattle runs: the client
+    // installs the login screen's test fight in development builds (empty:
+    // none).
     static void InstallTestBattle(std::function<void()> start);
     // What the default game services' SwitchLogin runs: the application
     // switches (GameGlobal) install theirs (empty: a plain switch to "temp").

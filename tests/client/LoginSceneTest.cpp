@@ -6,6 +6,9 @@
 #include "BootedClientTest.h"
 #include "ClientPublisher.h"
 
+#include "battle/board/BattleGlobal.h"
+#include "battle/flow/GameGlobal.h"
+#include "battle/flow/SceneBattle.h"
 #include "client/LoginAutoStart.h"
 #include "client/TestBattleAutoStart.h"
 #include "core/ClientPrefs.h"
@@ -20,6 +23,9 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/NetManager.h"
+#include "player/profile/ManagerMatch.h"
+#include "support/LogCapture.h"
+#include "ui/battle/hud/PanelBattle.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneController.h"
@@ -463,9 +469,13 @@ TEST_F(LoginSceneTest, ATypedAccountSignsInAtTheDeveloperServerAndReachesTheLobb
 }
 
 #ifdef TACTICS_DEVELOPMENT
-TEST_F(LoginSceneTest, TheLoginScreensTestBattleButtonStartsTheTestBattle) {
+// The test button's match moves to the battle twice over (its map state and
+// the explicit switch): one battle starts, on the player data's match, with
+// the loop-back server's seed, and the own passes come back to the client.
+TEST_F(LoginSceneTest, TheLoginScreensTestBattleButtonPlaysThePlayersMatchAgainstTheLoopBackServer) {
     EnterLogin();
     TestBattleAutoStart autoStart;
+    testing_support::LogCapture log;
     ASSERT_TRUE(RunUntil(
         [&autoStart] {
             autoStart.Step();
@@ -474,6 +484,57 @@ TEST_F(LoginSceneTest, TheLoginScreensTestBattleButtonStartsTheTestBattle) {
         900));
     EXPECT_TRUE(autoStart.Pressed());
     EXPECT_TRUE(autoStart.Answered());
+    const std::vector<std::string> infos = log.Lines(engine::LogType::Log);
+    EXPECT_EQ(std::count_if(infos.begin(), infos.end(),
+                            [](const std::string& line) { return line.ends_with("the battle on stage 2 is on its way"); }),
+              1)
+        << "the second request found the first on its way";
+    EXPECT_EQ(MatchServices::Instance(), ManagerMatch::Instance());
+    EXPECT_EQ(ManagerMatch::Instance()->MapState(), ManagerMatch::MAP_STATE_READY);
+    EXPECT_NE(GameGlobal::RandSeed, 0) << "the loop-back server handed out a seed";
+    ASSERT_TRUE(RunUntil([] { return SceneBattle::Instance() && SceneBattle::Instance()->CurState() == PhaseState::Hero; },
+                         900));
+    EXPECT_EQ(BattleGlobal::Instance().MyPlayerID(), 1u);
+    auto* hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
+    hud->OnClickFinishTurn(*hud->UIBtnTurn);
+    EXPECT_TRUE(RunUntil([] { return BattleGlobal::Instance().IsMyPlayerSync(); }, 30))
+        << "the turn's end went out and came back";
+    EXPECT_TRUE(ServerRequests().empty()) << "nothing reached the game server";
+}
+
+// A typed test stage the design data lacks: a clear error, and the client
+// goes back to login with test mode off and no match left.
+TEST_F(LoginSceneTest, ATestFightOnAStageWithoutARowGoesBackToLoginWithTestModeOff) {
+    const int stage = ClientPrefs::TestStage();
+    ClientPrefs::SetTestStage(99999);
+    EnterLogin();
+    PanelLogin* panel = Panel();
+    panel->ShowDev();
+    testing_support::LogCapture log;
+    Click(panel->btnFight);
+    PanelMsgbox* box = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&box] {
+            box = PanelManager::Instance()->GetPanel<PanelMsgbox>(PanelMsgbox::PanelName);
+            return box && box->IsWaitingForAnswer() && box->_yesnoPage && box->_yesnoPage->ActiveSelf();
+        },
+        300));
+    EXPECT_EQ(box->_yesnoPageTitle->Text(), PanelLogin::UseStageEvents);
+    engine::UICamera::Notify(box->_yesnoPageBtnYes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    ASSERT_TRUE(RunUntil(
+        [&log] {
+            const std::vector<std::string> errors = log.Lines(engine::LogType::Error);
+            return std::any_of(errors.begin(), errors.end(),
+                               [](const std::string& line) { return line.ends_with("stage 99999 not found."); });
+        },
+        60))
+        << "the answer started the test fight, which found no stage";
+    EXPECT_FALSE(GameGlobal::TestMode);
+    ASSERT_TRUE(RunUntil([] { return CurrentSceneName() == "login" && Panel() && Panel()->IsActive(); }, 600));
+    EXPECT_EQ(MatchServices::Instance(), nullptr);
+    EXPECT_EQ(SceneBattle::Instance(), nullptr);
+    ClientPrefs::SetTestStage(stage);
 }
 #endif
 

@@ -9,7 +9,7 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/GameGlobal.h"
-#include "battle/flow/TestBattleLauncher.h"
+#include "battle/flow/ServerBattleLauncher.h"
 #include "battle/flow/TestBattleReportServices.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "client/TouchScript.h"
@@ -397,7 +397,7 @@ TEST_F(TestBattleTest, TheBoardShakesWhenThePlayersTimeRunsOut)
 
 TEST_F(TestBattleTest, ABoardTouchBeforeThePlayersTurnIsDropped)
 {
-    ASSERT_TRUE(RunUntil([this] { return Battle() && Battle()->CurState() == game::PhaseState::SetCamera; }));
+    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::SetCamera; }));
     game::CharObject* hero = Battle()->CurrentPlayer();
     ASSERT_NE(hero, nullptr);
     const game::MapVector before = hero->chessPosition;
@@ -443,7 +443,7 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
     game::BattleGlobal::Instance().EventManager()->SetResulted();
     Battle()->SetBattleResult(game::BattleGlobal::Instance().MyPlayerTeamID());
     Battle()->stopBattle();
-    const game::TestBattleReportServices* report = game::TestBattleLauncher::Instance().Report();
+    const game::TestBattleReportServices* report = game::ServerBattleLauncher::Instance().LoopBackReport();
     ASSERT_NE(report, nullptr);
     ASSERT_TRUE(RunUntil([&] { return report->Shown().has_value(); }, 300));
     EXPECT_EQ(report->Shown()->winType, game::SceneBattle::WIN_TYPE_WIN);
@@ -472,7 +472,7 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
 
     ASSERT_TRUE(RunUntil([] { return CurrentSceneName() != "battle"; }, 300));
     EXPECT_EQ(game::MatchServices::Instance(), nullptr) << "test mode is off";
-    EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
+    EXPECT_EQ(game::MatchServices::Instance(), nullptr);
     EXPECT_FALSE(game::GameGlobal::TestMode);
     EXPECT_TRUE(!Battle() || Battle()->CurState() == game::PhaseState::Gameover) << "the battle was cleared";
 }
@@ -524,7 +524,7 @@ TEST_F(TestBattleTest, WithASignedInPlayerTheResultsNextButtonGoesToTheLobbyAndK
     EXPECT_TRUE(left) << CurrentSceneName();
     EXPECT_EQ(after, game::eLoginState::Scene) << "the player was not signed out";
     EXPECT_FALSE(game::GameGlobal::TestMode);
-    EXPECT_EQ(game::TestBattleLauncher::Instance().Match(), nullptr);
+    EXPECT_EQ(game::MatchServices::Instance(), nullptr);
 }
 
 TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTheMenu)
@@ -567,7 +567,7 @@ TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTh
         },
         600));
     EXPECT_FALSE(result->WinPage->ActiveSelf());
-    const game::TestBattleReportServices* report = game::TestBattleLauncher::Instance().Report();
+    const game::TestBattleReportServices* report = game::ServerBattleLauncher::Instance().LoopBackReport();
     ASSERT_NE(report, nullptr);
     ASSERT_TRUE(report->Shown().has_value());
     EXPECT_EQ(report->Shown()->winType, game::SceneBattle::WIN_TYPE_LOSE);

@@ -8,7 +8,6 @@
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/ServerBattleLauncher.h"
 #include "battle/flow/ServerMatch.h"
-#include "battle/flow/TestBattleLauncher.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "core/ProtectUtils.h"
@@ -129,12 +128,7 @@ void GameGlobal::LeaveBattle() {
     if (dynamic_cast<ServerMatch*>(MatchServices::Instance())) MatchServices::SetInstance(nullptr);
 }
 
-void GameGlobal::EndTestMode() {
-#ifdef TACTICS_DEVELOPMENT
-    if (TestMode) TestBattleLauncher::Instance().EndTestMode();
-#endif
-    TestMode = false;
-}
+void GameGlobal::EndTestMode() { TestMode = false; }
 
 void GameGlobal::SwitchBattle() {
     UnloadIdleAssets();
@@ -146,6 +140,12 @@ void GameGlobal::SwitchBattle() {
     }
     if (CurrentSceneName() == SceneNameDefine::MAIN_SCENE_BATTLE) {
         if (BattleGlobal::Instance().CurStageID() != StageID) Log::Error("stage not matched.");
+        return;
+    }
+    // The map state's move and the caller both ask for the battle: the
+    // first one's is already on its way to the battle scene.
+    if (SceneBattleHost::IsPrepared() && SceneController::Instance()->isLoading()) {
+        Log::Info("the battle on stage {0} is on its way", StageID);
         return;
     }
     ServerMatch* match = services.Match();
@@ -166,10 +166,10 @@ void GameGlobal::ReBattle() {
     if (ServerMatch* match = Services().Match()) ServerBattleLauncher::Instance().StartBattle(*match, RandSeed);
 }
 
-void GameGlobal::EnterBattleScene(int notice) {
+void GameGlobal::EnterBattleScene(std::optional<int> notice) {
     SceneServices::Global().LoadGlobalPanel();
     Switch(SceneNameDefine::MAIN_SCENE_BATTLE, {}, true);
-    SendSceneNotice(notice);
+    if (notice) SendSceneNotice(*notice);
 }
 
 void GameGlobal::EnterBattleScene() {

@@ -90,8 +90,9 @@ public:
 
     // The battle scene with the loading panel, after the battle has been
     // prepared; the scene notice tells PvP (1), other battles (2) or a
-    // replay (3). The launchers call it.
-    static void EnterBattleScene(int notice);
+    // replay (3), none: no notice (a battle no game server knows of). The
+    // launchers call it.
+    static void EnterBattleScene(std::optional<int> notice);
     // The notice of the current match: PvP or another battle.
     static void EnterBattleScene();
 
@@ -103,7 +104,7 @@ private:
     static void SendSceneNotice(int value);
     // Time scale 1, the battle scene cleared, the battle queue discarded.
     static void LeaveBattle();
-    // Test mode off; its match is dropped.
+    // Test mode off.
     static void EndTestMode();
 
     bool showBattleGrid_ = true;

@@ -18,6 +18,14 @@
 #include "net/NetManager.h"
 #include "scenes/SceneNameDefine.h"
 
+#ifdef TACTICS_DEVELOPMENT
+#include "battle/flow/OfflineFightPassSender.h"
+#include "battle/flow/TestBattleReportServices.h"
+#include "core/Random.h"
+
+#include <limits>
+#endif
+
 namespace game {
 
 namespace {
@@ -86,25 +94,59 @@ bool ServerBattleLauncher::StartBattle(ServerMatch& match, std::int32_t randSeed
         Log::Error("a battle on stage {0} without players in its match is not played", stageID);
         return false;
     }
-    Connect(NetManager::Instance(), match);
+    SceneBattleHost::Launch launch;
+#ifdef TACTICS_DEVELOPMENT
+    const bool loopBack = match.TestMode();
+    if (loopBack) {
+        ConnectLoopBack();
+        // The loop-back server hands out the seed, from the program-wide
+        // generator (never the battle's).
+        randSeed = QxRandom::Random::Randrange(1, std::numeric_limits<std::int32_t>::max());
+        GameGlobal::RandSeed = randSeed;
+        // No exits: a failed battle has no server to tell, and the scene
+        // stops there.
+        launch.sender = loopBack_.get();
+        launch.report = loopBackReport_.get();
+    }
+#else
+    constexpr bool loopBack = false;
+#endif
+    if (!loopBack) {
+        Connect(NetManager::Instance(), match);
+        ReportPlayerServices::Instance().MarkBattleEntered();
+        launch.sender = sender_.get();
+        launch.exits = exits_.get();
+        // Every battle with a server connection reports its end to it; a
+        // watcher's scene sends nothing whatever it holds.
+        launch.report = report_.get();
+    }
     MatchServices::SetInstance(&match);
-    ReportPlayerServices::Instance().MarkBattleEntered();
     ManagerReplay::Instance().ClearReplayData();
     BattleGlobal::Instance().EnterBattle(players, match.SelfIndex(), stage);
 
-    SceneBattleHost::Launch launch;
-    launch.sender = sender_.get();
-    launch.exits = exits_.get();
-    // Every battle with a server connection reports its end to it; a
-    // watcher's scene sends nothing whatever it holds.
-    launch.report = report_.get();
     launch.options.randSeed = randSeed;
     launch.options.viewMode = match.isViewMode();
     launch.options.replaySetup = ReplaySetupOf(match, randSeed);
     SceneBattleHost::Prepare(launch);
+    if (loopBack) {
+        // The scene notice is the game server's: none is queued for a
+        // connection that may come later.
+        GameGlobal::EnterBattleScene(std::nullopt);
+        return true;
+    }
     GameGlobal::EnterBattleScene();
     return true;
 }
+
+#ifdef TACTICS_DEVELOPMENT
+void ServerBattleLauncher::ConnectLoopBack()
+{
+    if (!loopBack_)
+        loopBack_ = std::make_unique<OfflineFightPassSender>();
+    if (!loopBackReport_)
+        loopBackReport_ = std::make_unique<TestBattleReportServices>();
+}
+#endif
 
 ReplayBattleSetup ServerBattleLauncher::ReplaySetupOf(const ServerMatch& match, std::int32_t randSeed)
 {

@@ -11,6 +11,7 @@
 #include "core/TweenForCoroutine.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
+#include "design/SkinDataPacket.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/core/Engine.h"
 #include "player/platform/QXWyGameMobile.h"
+#include "player/profile/ManagerMatch.h"
+#include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "scenes/AudioManager.h"
 #include "scenes/QXOrvoGamePlugin.h"
@@ -196,7 +199,7 @@ void PanelLogin::InitEventListener() {
 #endif
     if (engine::GameObject* o = btnFight.Get()) {
 #ifdef TACTICS_DEVELOPMENT
-        UIEvent(*o)->onClick = [](engine::GameObject&) { SceneServices::Game().StartTestBattle(); };
+        UIEvent(*o)->runClick = [](engine::GameObject&) { return RoutinePtr(OnFight()); };
 #else
         o->SetActive(false);
 #endif
@@ -553,6 +556,50 @@ bool PanelLogin::onSetReplayID(MsgboxAck, const std::string& text) {
     return false;
 #endif
 }
+
+#ifdef TACTICS_DEVELOPMENT
+namespace {
+
+// The hero whose first skin is the unit (the test hero is stored as its
+// unit); 0 for none.
+int HeroOfUnit(int unitID) {
+    const SkinDataPacket* skins = SkinDataPacket::Instance();
+    if (!skins) return 0;
+    for (const SkinGameData& skin : skins->DataList)
+        if (skin.MonsterID == unitID && skin.IndexInHero == 0) return skin.HeroID;
+    return 0;
+}
+
+} // namespace
+
+Task PanelLogin::OnFight() {
+    ISceneGlobal::MsgboxPtr question = SceneServices::Global().RequestMsgbox_YesNo(UseStageEvents, false);
+    co_yield question;
+    const MsgboxAck ack = question->ack;
+    if (ack == MsgboxAck::Close) co_return;
+    GameGlobal::TestMode = true;
+    GameGlobal::StageID = ack == MsgboxAck::Yes ? ClientPrefs::TestStage() : TrainingStage;
+    PlayerGlobal::Instance()->playerID(TestPlayerID);
+    ManagerMatch& match = *ManagerMatch::Instance();
+    // A match left from before would put its players in the battle.
+    match.InitFightInfo();
+    auto self = std::make_shared<MatchPlayer>();
+    const int testHero = GameGlobal::Instance().TestHeroID();
+    const int hero = HeroOfUnit(testHero);
+    self->HeroID[0] = hero != 0 ? hero : testHero;
+    self->PlayerID = TestPlayerID;
+    self->PlayerName = "player1";
+    self->TeamID = TestPlayerTeam;
+    match.Self(self);
+    match.PlayerList().push_back(self);
+    if (const SingleStage* stage = StageManager::Instance().GetItem(GameGlobal::StageID)) {
+        for (auto& computer : StageManager::FillEnemyPlayer(ManagerMatch::FIGHT_NONE, *stage, ComputerTeam))
+            match.PlayerList().push_back(std::move(computer));
+    }
+    match.SwitchMapState(ManagerMatch::MAP_STATE_READY);
+    GameGlobal::SwitchBattle();
+}
+#endif
 
 void PanelLogin::OnClickSelectLoginServer() {
     Show(tfLogin, false);

@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <filesystem>
 
 #include <string>
@@ -194,6 +195,20 @@ public:
     Task OnBtnTestEvent();
     Task OnBtnReplay();
     bool onSetReplayID(MsgboxAck ack, const std::string& text);
+#ifdef TACTICS_DEVELOPMENT
+    // The question the developer answers before a test battle: yes plays the
+    // stored test stage with its own events, no the training stage.
+    static constexpr const char* UseStageEvents = "是否使用場景事件？";
+    static constexpr int TrainingStage = 2;
+    static constexpr std::uint32_t TestPlayerID = 1;
+    static constexpr int TestPlayerTeam = 1;
+    static constexpr int ComputerTeam = 2;
+    // The test battle against the computer (the panel's ordered task, and
+    // the pre-login screen's test button): asks, then makes the match of the
+    // test player and the stage's computer players and moves it to the
+    // battle, which test mode plays against the loop-back server.
+    static Task OnFight();
+#endif
     void OnClickSelectLoginServer();
     void OnClickLeaveSelectLoginServer();
 

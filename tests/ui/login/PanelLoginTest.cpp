@@ -25,6 +25,9 @@
 #include "support/LogCapture.h"
 #include "player/profile/StageManager.h"
 #include "player/profile/ManagerMatch.h"
+#include "player/profile/MatchScenes.h"
+#include "player/profile/PlayerGlobal.h"
+#include "player/profile/RecordingScenes.h"
 #include "RecordedFunnel.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
@@ -346,6 +349,78 @@ TEST_F(PanelLoginTest, ShowDevTogglesTheDeveloperButtonsAndTheirInputsSetTheTest
     screen->ShowDev();
     for (const auto& button : developer) EXPECT_FALSE(Shown(button));
 }
+
+#ifdef TACTICS_DEVELOPMENT
+// The test fight's answer picks the stage; the match holds the test player
+// (its hero the test unit's) and the stage's computer players and moves to
+// the battle. Closed, the box changes nothing.
+TEST_F(PanelLoginTest, TheTestFightMakesTheMatchOfTheTestPlayerAndTheStagesComputersAndMovesItToTheBattle) {
+    ClientPrefs::SetIntroAnim(true);
+    PanelLogin* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto scenes = std::make_shared<testing::RecordingScenes>();
+    scenes->scene = "login";
+    MatchScenes::Install(scenes);
+    const int stage = ClientPrefs::TestStage();
+    const int hero = GameGlobal::Instance().TestHeroID();
+    // Green Meadow has two computer players; the training stage none.
+    ClientPrefs::SetTestStage(101);
+    GameGlobal::Instance().SetTestHeroID(601);
+    ManagerMatch& match = *ManagerMatch::Instance();
+    struct Case {
+        MsgboxAck answer;
+        int stage;
+        std::size_t computers;
+    };
+    for (const Case& c : {Case{MsgboxAck::Yes, 101, 2}, Case{MsgboxAck::No, 2, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        scenes->calls.clear();
+        // Left from before, the match's players would join the battle.
+        match.PlayerList().push_back(std::make_shared<MatchPlayer>());
+        global->answer = c.answer;
+        Click(screen->btnFight);
+        Run(2);
+        ASSERT_FALSE(global->boxes.empty());
+        EXPECT_EQ(global->boxes.back(), PanelLogin::UseStageEvents);
+        EXPECT_TRUE(GameGlobal::TestMode);
+        EXPECT_EQ(GameGlobal::StageID, c.stage);
+        EXPECT_EQ(PlayerGlobal::Instance()->playerID(), 1u);
+        const std::shared_ptr<MatchPlayer> self = match.Self();
+        ASSERT_NE(self, nullptr);
+        EXPECT_EQ(self->PlayerID, 1u);
+        EXPECT_EQ(self->PlayerName, "player1");
+        EXPECT_EQ(self->TeamID, 1);
+        EXPECT_EQ(self->HeroID[0], 1) << "the hero whose first skin is unit 601";
+        ASSERT_EQ(match.PlayerList().size(), 1 + c.computers);
+        EXPECT_EQ(match.PlayerList().front(), self);
+        for (std::size_t i = 1; i < match.PlayerList().size(); ++i) {
+            EXPECT_EQ(match.PlayerList()[i]->PlayerID, 0u);
+            EXPECT_EQ(match.PlayerList()[i]->TeamID, 2);
+        }
+        EXPECT_EQ(match.MapState(), ManagerMatch::MAP_STATE_READY);
+        EXPECT_EQ(scenes->calls, std::vector<std::string>{"battle"}) << "a solo match goes straight to the battle";
+        GameGlobal::TestMode = false;
+        match.InitFightInfo();
+    }
+
+    GameGlobal::StageID = 0;
+    scenes->calls.clear();
+    global->answer = MsgboxAck::Close;
+    const std::size_t asked = global->boxes.size();
+    Click(screen->btnFight);
+    Run(2);
+    EXPECT_EQ(global->boxes.size(), asked + 1);
+    EXPECT_FALSE(GameGlobal::TestMode);
+    EXPECT_EQ(GameGlobal::StageID, 0);
+    EXPECT_EQ(match.Self(), nullptr);
+    EXPECT_TRUE(match.PlayerList().empty());
+    EXPECT_TRUE(scenes->calls.empty());
+
+    MatchScenes::Install(nullptr);
+    ClientPrefs::SetTestStage(stage);
+    GameGlobal::Instance().SetTestHeroID(hero);
+}
+#endif
 
 TEST_F(PanelLoginTest, TheServerChoiceOffersNoServerAndLeavesBackToTheLoginGroup) {
     ClientPrefs::SetIntroAnim(true);
