@@ -13,6 +13,7 @@
 #include "ui/framework/AnimateList.h"
 #include "ui/framework/TextWidgets.h"
 #include "ui/framework/UIEnergyWater.h"
+#include "ui/items/WyVipMark.h"
 #include "ui/lobby/frame/PanelFrameScreen.h"
 #include "ui/lobby/home/HeroScroll.h"
 #include "ui/lobby/home/MissionHandler.h"
@@ -66,6 +67,7 @@ void ReadPanelFrame(PanelFrameScreen& panel, const json& p, engine::TemplateCont
     TACTICS_OBJECT(BannerTop_anchor);
     TACTICS_OBJECT(BannerTop);
     TACTICS_COMPONENT(lbPlayerName);
+    TACTICS_COMPONENT(gpWyVip);
     TACTICS_OBJECT(btnPlayerName);
     TACTICS_OBJECT(btnPlayerInfo);
     TACTICS_COMPONENT(lbGold);

@@ -1,6 +1,8 @@
 // The lobby frame's VIP page: the two level groups with their titles, names
 // and benefits, the top level's single group, and the level-up effect that
-// the first run does not play.
+// the first run does not play; and the game-hall VIP badge before the
+// player's name, from the server's game-hall message, which pushes the name
+// on by half the badge's width.
 
 #include "ui/lobby/frame/PanelFrameScreen.h"
 
@@ -8,8 +10,14 @@
 
 #include "core/ClientPrefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UILabel.h"
+#include "player/platform/ManagerWyGame.h"
 #include "player/profile/FunctionStateManager.h"
+#include "support/ReferenceImage.h"
+#include "ui/items/WyVip.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +38,7 @@ protected:
     void TearDown() override {
         FunctionStateManager::Instance().SetVipLevel(0);
         ClientPrefs::SetLastVipLevel(-1);
+        ManagerWyGame::Instance() = ManagerWyGame();
     }
     void Redraw(int level) {
         FunctionStateManager::Instance().SetVipLevel(level);
@@ -87,6 +96,56 @@ TEST_F(PanelFrameVipTest, TheTitlesTableCoversLevelsZeroToSixOnly) {
     ASSERT_TRUE(PanelFrameScreen::VipTitlesOf(5).has_value());
     EXPECT_EQ(PanelFrameScreen::VipTitlesOf(5)->next, AfterDays("360"));
     EXPECT_FALSE(PanelFrameScreen::VipTitlesOf(6)->next.has_value());
+}
+
+TEST_F(PanelFrameVipTest, TheBadgeStandsBeforeTheNameAndPushesItOnByHalfItsWidth) {
+    auto* badge = dynamic_cast<WyVip*>(frame->gpWyVip.Get());
+    ASSERT_NE(badge, nullptr) << "the template has the badge";
+    EXPECT_FALSE(badge->GetGameObject().ActiveSelf()) << "hidden before any message";
+    struct Case {
+        int level;
+        bool year, super;
+        bool shown;
+        int icon;
+        float nameX;
+    } cases[] = {
+        {0, false, false, false, 0, 14.0f},  // no hall VIP: the name keeps its place
+        {3, true, true, true, 13, 49.0f},    // 14 + (32 + 39) / 2
+        {2, false, false, true, 2, 33.0f},   // 14 + 39 / 2
+        {0, true, false, false, 0, 30.0f},   // a yearly mark without a level shows no badge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.level << " " << c.year << " " << c.super);
+        ManagerWyGame& hall = ManagerWyGame::Instance();
+        hall.HallVipLevel = c.level;
+        hall.IsYearVip = c.year;
+        hall.IsSuperVip = c.super;
+        frame->MarkUIDirty();
+        Run(1);
+        EXPECT_EQ(badge->GetGameObject().ActiveSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(badge->WyVipIconID, c.icon);
+        }
+        EXPECT_FLOAT_EQ(frame->lbPlayerName->GetTransform().LocalPosition().x, c.nameX);
+    }
+}
+
+// At the design size: the banner of a yearly super VIP of level 3, the badge
+// at the name's place.
+TEST_F(PanelFrameVipTest, TheBannerWithTheBadgeMatchesItsReference) {
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    ManagerWyGame& hall = ManagerWyGame::Instance();
+    hall.HallVipLevel = 3;
+    hall.IsYearVip = true;
+    hall.IsSuperVip = true;
+    frame->MarkUIDirty();
+    Run(60);
+    // The banner alone: the page under it is the home page's business.
+    testing_support::ExpectMatchesReference(device->ReadPixels().Crop(0, 0, 720, 140), "Panel_frame_hall_vip");
+    renderer.Detach();
 }
 
 } // namespace

@@ -19,7 +19,9 @@
 #include "ui/shop/RewardItemHandler.h"
 
 #include "devserver/DevAccountBinder.h"
+#include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
+#include "ui/framework/QxEventListener.h"
 #include "player/equip/ManagerWeapon.h"
 #include "design/GameData.h"
 #include <gtest/gtest.h>
@@ -89,6 +91,17 @@ protected:
         for (int i = 0; i < int(panel->m_cards.size()); ++i)
             if (panel->m_cards[std::size_t(i)]->GetGameObject().ActiveSelf()) panel->OnClickCard(i);
         Run(1);
+    }
+    // A pack of a rare weapon and a common one, opened all at once to its summary.
+    void OpenRarePackAtOnce() {
+        panel->_uniqueBuyDataList.clear();
+        Play({{Weapon(9013), Weapon(5001, 1)}}, 50);
+        panel->_curPackIndex = 0;
+        panel->SetCurAnimState(State::Init);
+        Run(60);
+        panel->OnClickBtnText();
+        UntilState(State::WaitShowAllDestory);
+        Run(1); // the state's entry is drawn in the next frame
     }
     glm::vec3 SlotAt(int slot) const { return panel->m_cards[std::size_t(slot)]->GetTransform().LocalPosition(); }
     bool Shown(const engine::Ref<engine::UILabel>& label) const { return label->GetGameObject().ActiveSelf(); }
@@ -363,23 +376,24 @@ TEST_F(PanelItemPackTest, ATurnedCardAndARareCardOpenTheItemDetailOnce) {
     EXPECT_FALSE(detail->lastValue.has_value()) << "an empty rare slot has no item";
 }
 
+// The summary of a pack with a rare result offers the template's timeline
+// button to a player signed in with the platform's own account; pressing it
+// posts the rare result.
 TEST_F(PanelItemPackTest, EachRareResultIsPostedToTheTimelineAsFeedTen) {
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->btnOrvoTimeline.Get(), nullptr) << "the template has the button";
+    EXPECT_FALSE(panel->btnOrvoTimeline->ActiveSelf()) << "hidden until a rare result";
+    game::QXOrvoGamePlugin::ownerProviderId = game::QXOrvoGamePlugin::AuthProviderORVO;
     devserver::DevAccountBinder binder;
     std::string error;
     ASSERT_TRUE(binder.LoadAccounts(R"({"accounts": []})", error)) << error;
     ASSERT_TRUE(binder.Start(error)) << error;
     game::QXPlugin::SetAccbinderURL(binder.Url());
-    panel->_uniqueBuyDataList.clear();
-    ManagerGashapon::Pack rare = {Weapon(9013), Weapon(5001, 1)};
-    Play({rare}, 50);
-    panel->_curPackIndex = 0;
-    panel->SetCurAnimState(State::Init);
-    Run(60);
-    panel->OnClickBtnText();
-    UntilState(State::WaitShowAllDestory);
+    OpenRarePackAtOnce();
     ASSERT_EQ(panel->_uniqueBuyDataList.size(), 1u);
-    panel->OnSendTimeline();
+    ASSERT_TRUE(panel->btnOrvoTimeline->ActiveSelf());
+    game::QxEventListener::Get(*panel->btnOrvoTimeline)->OnClick();
+    EXPECT_FALSE(panel->btnOrvoTimeline->ActiveSelf()) << "posted once";
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (binder.LastParameter(302).empty() && std::chrono::steady_clock::now() < end) {
         Run(1);
@@ -396,6 +410,16 @@ TEST_F(PanelItemPackTest, EachRareResultIsPostedToTheTimelineAsFeedTen) {
     game::QXPlugin::Untouch();
     binder.Stop();
     game::QXPlugin::ResetStatics();
+    game::QXOrvoGamePlugin::ResetStatics();
+}
+
+TEST_F(PanelItemPackTest, AGuestIsNotOfferedTheTimeline) {
+    ASSERT_NE(panel, nullptr);
+    game::QXOrvoGamePlugin::ownerProviderId = game::QXOrvoGamePlugin::AuthProviderGuest;
+    OpenRarePackAtOnce();
+    ASSERT_EQ(panel->_uniqueBuyDataList.size(), 1u);
+    EXPECT_FALSE(panel->btnOrvoTimeline->ActiveSelf());
+    game::QXOrvoGamePlugin::ResetStatics();
 }
 
 // At its design size: a pack of five weapons out of the box, the rare middle
@@ -423,6 +447,23 @@ TEST_F(PanelItemPackTest, ThePackOpeningAndItsSummaryMatchTheirReferences) {
     Run(150);
     testing_support::ExpectMatchesReference(device->ReadPixels(), "Panel_item_pack_all");
     renderer.Detach();
+}
+
+// At its design size: the summary of a rare result for a player signed in
+// with the platform's own account, the timeline button under the captions.
+TEST_F(PanelItemPackTest, TheSummaryWithTheTimelineButtonMatchesItsReference) {
+    ASSERT_NE(panel, nullptr);
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    game::QXOrvoGamePlugin::ownerProviderId = game::QXOrvoGamePlugin::AuthProviderORVO;
+    OpenRarePackAtOnce();
+    Run(150);
+    ASSERT_TRUE(panel->btnOrvoTimeline->ActiveSelf());
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "Panel_item_pack_timeline");
+    renderer.Detach();
+    game::QXOrvoGamePlugin::ResetStatics();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "player/commerce/ManagerDailyBonus.h"
+#include "player/platform/ManagerWyGame.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/commerce/ManagerPayStore.h"
@@ -42,6 +43,7 @@
 #include "ui/framework/TextWidgets.h"
 #include "ui/framework/UIEffectTriggers.h"
 #include "ui/framework/UIEnergyWater.h"
+#include "ui/items/WyVipMark.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -534,8 +536,16 @@ void PanelFrameScreen::UpdatePlayerInfo() {
     PlayerGlobal& player = *PlayerGlobal::Instance();
     if (engine::UILabel* name = lbPlayerName.Get()) {
         name->SetText(player.Name());
-        // No game-hall badge on this client: the name keeps its place.
-        name->GetTransform().SetLocalPosition({14.0f, -34.0f, 0.0f});
+        // The game-hall VIP badge, when the template has one, stands before
+        // the name: the yearly mark (32) and the level's icon (39) push the
+        // name on by half their widths.
+        int badgeWidth = 0;
+        if (WyVipMark* badge = gpWyVip.Get()) {
+            const ManagerWyGame& hall = ManagerWyGame::Instance();
+            badge->SetInfo(hall.IsYearVip, hall.IsSuperVip, hall.HallVipLevel);
+            badgeWidth = (hall.IsYearVip ? 32 : 0) + (hall.HallVipLevel >= 1 ? 39 : 0);
+        }
+        name->GetTransform().SetLocalPosition({14.0f + float(badgeWidth >> 1), -34.0f, 0.0f});
     }
     if (player.isUpdateMoney()) {
         UpdateDiamond(ManagerPayStore::Instance().nTotalPoint());

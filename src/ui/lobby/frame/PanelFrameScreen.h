@@ -31,6 +31,7 @@ class QXTimeCost;
 class QXUIPlaysound;
 class SingleInvite;
 class UIEnergyWater;
+class WyVipMark;
 
 // The frame around every lobby page, "Panel_frame": the top banner with the
 // player's name, level, experience, gold, diamonds, energy gauge, rank
@@ -87,6 +88,8 @@ public:
     // Top banner.
     engine::Ref<engine::GameObject> BannerTop_anchor, BannerTop;
     engine::Ref<engine::UILabel> lbPlayerName;
+    // The game-hall VIP badge before the name; may be absent.
+    engine::Ref<WyVipMark> gpWyVip;
     engine::Ref<engine::GameObject> btnPlayerName, btnPlayerInfo;
     engine::Ref<engine::UILabel> lbGold, lbDiamond;
     engine::Ref<engine::GameObject> btnShopCash;
