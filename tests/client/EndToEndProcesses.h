@@ -142,6 +142,13 @@ public:
         return ExitCode();
     }
     std::string Log() const { return ReadAll(log_); }
+    // Ends the client if it still runs and waits until it has gone, so that
+    // nothing of it outlives the test's folder.
+    void End(std::chrono::seconds limit = std::chrono::seconds(30)) const {
+        if (pid_ <= 0 || ExitCode()) return;
+        ::kill(pid_, SIGTERM);
+        Wait(limit);
+    }
 
 private:
     fs::path log_;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -54,15 +53,6 @@ TEST(LobbyEndToEnd, AFixtureAccountSignsInAndTheHeadlessClientShowsTheLobbyHome)
 }
 
 #ifdef TACTICS_DEVELOPMENT
-// Ends a client of ClientProcess(dir, name) that is still running and waits
-// until it has gone, so that nothing of it outlives the test's folder.
-void EndClient(const fs::path& dir, const std::string& name) {
-    const std::string pid = ReadAll(dir / (name + ".pid"));
-    if (pid.empty() || !ReadAll(dir / (name + ".rc")).empty()) return;
-    ::kill(static_cast<pid_t>(std::stol(pid)), SIGTERM);
-    end_to_end::WaitForText(dir / (name + ".rc"), std::regex("[0-9]+\n"), std::chrono::seconds(30));
-}
-
 // The purchase account's hero 3 is pressed to the centre and bought with
 // money: the server logs the buy and sends the hero's record, bought.
 TEST(LobbyEndToEnd, ThePurchaseAccountBuysHeroThreeByPresses) {
@@ -167,7 +157,8 @@ TEST(LobbyEndToEnd, TwoClientsFindAFreeDuelAndAThirdEntersAStageByTheScreens) {
         EXPECT_NE(text.find("--press: Panel_hero_prepare/Btn_start"), std::string::npos) << text;
     }
     EXPECT_NE(serverText.find("enters stage 4001 as fight type 8"), std::string::npos) << serverText;
-    for (const char* account : {"dev1", "dev2", "dev3"}) EndClient(dir.path(), account);
+    for (const auto& client : duelists) client->End();
+    adventurer.End();
 }
 #endif // TACTICS_DEVELOPMENT
 

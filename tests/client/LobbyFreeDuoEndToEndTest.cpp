@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <regex>
@@ -27,7 +26,6 @@ namespace {
 using end_to_end::Binary;
 using end_to_end::ClientProcess;
 using end_to_end::Quoted;
-using end_to_end::ReadAll;
 using end_to_end::ServerProcess;
 using end_to_end::WaitForText;
 namespace fs = std::filesystem;
@@ -63,13 +61,6 @@ protected:
                                      server.binder + " --publisher " + server.publisher + " " + steps))
             << name;
     }
-    // Ends run `name` if it still runs and waits until it has gone.
-    void End(const std::string& name) {
-        const std::string pid = ReadAll(dir.path() / (name + ".pid"));
-        if (pid.empty() || !ReadAll(dir.path() / (name + ".rc")).empty()) return;
-        ::kill(static_cast<pid_t>(std::stol(pid)), SIGTERM);
-        WaitForText(dir.path() / (name + ".rc"), std::regex("[0-9]+\n"), std::chrono::seconds(30));
-    }
     bool Waited(const std::string& name, const std::string& line) {
         return WaitForText(dir.path() / (name + ".log"), std::regex(line), Limit);
     }
@@ -103,8 +94,8 @@ TEST_F(LobbyFreeDuoEndToEnd, AFriendWithTheSwitchOffIsNotOfferedAndWithItOnJoins
           OpenFreeDuoPicker + " --expect Panel_lobby_Match/lbNoFriend 'No friend to invite right now.'");
     EXPECT_TRUE(Waited("gil-looks", "lbNoFriend No friend to invite right now.: shown")) << gilLooks.Log();
     EXPECT_EQ(hanaOff.ExitCode(), std::nullopt) << "Hana was connected all along\n" << hanaOff.Log();
-    End("gil-looks");
-    End("hana-off");
+    gilLooks.End();
+    hanaOff.End();
 
     // Hana's next run finds the switch off and turns it on; she then takes
     // the invitation once it comes.
@@ -138,8 +129,8 @@ TEST_F(LobbyFreeDuoEndToEnd, AFriendWithTheSwitchOffIsNotOfferedAndWithItOnJoins
     // One room, both in it (message 73 to each of the two).
     const std::regex room("the room of fight type 6 lists players 10016, 10017");
     EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), room), std::sregex_iterator()), 1) << text;
-    End("gil-invites");
-    End("hana-on");
+    gilInvites.End();
+    hanaOn.End();
 }
 
 } // namespace
