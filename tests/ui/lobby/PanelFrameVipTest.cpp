@@ -10,6 +10,7 @@
 
 #include "core/ClientPrefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RandomSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -141,6 +142,9 @@ TEST_F(PanelFrameVipTest, TheBannerWithTheBadgeMatchesItsReference) {
     hall.HallVipLevel = 3;
     hall.IsYearVip = true;
     hall.IsSuperVip = true;
+    // The ping warning is shaking at this frame, and shakes draw from the
+    // looks generator: a fixed seed draws the same picture every run.
+    engine::RandomSource::Shared().Seed(54);
     frame->MarkUIDirty();
     Run(60);
     // The banner alone: the page under it is the home page's business.
