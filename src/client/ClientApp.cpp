@@ -14,7 +14,7 @@
 #include "client/PlayerMsgboxData.h"
 
 #include "battle/flow/BattleComponents.h"
-#include "fx/components/EffectComponents.h"
+#include "effects/EffectComponents.h"
 #include "fx/ScreenEffectComponents.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "battle/flow/SceneBattleHost.h"

@@ -11,7 +11,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIRoot.h"
-#include "fx/components/MeshProgress.h"
+#include "effects/MeshProgress.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/framework/PanelManager.h"
 

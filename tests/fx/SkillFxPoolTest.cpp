@@ -5,7 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "fx/components/EffectLayers.h"
+#include "effects/EffectLayers.h"
 
 namespace game::testing {
 namespace {

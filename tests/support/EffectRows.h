@@ -13,7 +13,7 @@
 #include "design/EffectDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "support/TestSupport.h"
 
 namespace testing_support {

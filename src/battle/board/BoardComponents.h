@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fx/components/EffectLayers.h"
+#include "effects/EffectLayers.h"
 
 namespace engine {
 class ComponentRegistry;

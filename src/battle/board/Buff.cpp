@@ -2,7 +2,7 @@
 
 #include "battle/board/BattleArithmetic.h"
 #include "battle/board/CharObject.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "engine/core/Transform.h"
 #include "core/Log.h"
 #include "battle/board/CharSkillSlots.h"

@@ -11,8 +11,8 @@
 #include "battle/board/RecordManager.h"
 #include "design/SkillDataPacket.h"
 #include "engine/render/LayerMask.h"
-#include "fx/components/EffectLayers.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectLayers.h"
+#include "effects/EffectObject.h"
 #include "core/TextFormat.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "battle/board/CharObject.h"
 
 #include "battle/board/BoardComponents.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"

@@ -5,7 +5,7 @@
 #include "battle/board/WaitForBattleTime.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 
 namespace game {
 

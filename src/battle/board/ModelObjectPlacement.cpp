@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "battle/board/ModelObject.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"

@@ -24,7 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "fx/components/CameraZoom.h"
+#include "effects/CameraZoom.h"
 #include "engine/render/LayerMask.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/TemplateLibrary.h"

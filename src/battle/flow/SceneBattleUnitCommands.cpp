@@ -27,7 +27,7 @@
 #include "core/QxCoroutine.h"
 #include "core/QxWaitForComplete.h"
 #include "design/SkillDataPacket.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"

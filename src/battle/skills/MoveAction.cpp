@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/board/CharObject.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "battle/board/Map.h"
 #include "battle/board/WaitForBattleTime.h"
 #include "battle/skills/MoveActionChange.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
-#include "fx/components/FxLine.h"
+#include "effects/FxLine.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "fx/components/FxLine.h"
+#include "effects/FxLine.h"
 
 namespace engine {
 class Tween;

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "fx/components/EffectLayers.h"
+#include "effects/EffectLayers.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateValues.h"
-#include "fx/components/EffectComponents.h"
+#include "effects/EffectComponents.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
-#include "fx/components/EffectLayers.h"
+#include "effects/EffectLayers.h"
 #include "fx/skill/SkillFxDurationOverrider.h"
 
 namespace game {

@@ -20,7 +20,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "ui/framework/PanelBase.h"
 #include "ui/items/WyVipMark.h"
 

@@ -10,7 +10,7 @@
 #include "battle/skills/MoveActionChange.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "support/EffectRows.h"
 
 namespace game {

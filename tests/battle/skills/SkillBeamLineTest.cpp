@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
-#include "fx/components/FxLine.h"
+#include "effects/FxLine.h"
 
 namespace game {
 namespace {

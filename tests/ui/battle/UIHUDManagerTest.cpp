@@ -5,7 +5,7 @@
 #include "design/EffectDataPacket.h"
 #include "design/GameDef.h"
 #include "design/WeaponDataPacket.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "player/equip/ManagerWeapon.h"
 #include "support/DesignValues.h"
 #include "engine/core/Transform.h"

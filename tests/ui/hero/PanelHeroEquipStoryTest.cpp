@@ -14,7 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "support/ReferenceImage.h"
 #include "ui/framework/ListRowBases.h"
 #include "ui/framework/PanelTutorial.h"

@@ -1,7 +1,7 @@
 #include "ui/battle/hud/PanelBattle.h"
 
 #include "ui/items/Hero2DHandler.h"
-#include "fx/components/MeshProgress.h"
+#include "effects/MeshProgress.h"
 #include "ui/battle/hud/HudScreenServices.h"
 #include "design/GameData.h"
 #include "engine/ui/UISprite.h"

@@ -2,7 +2,7 @@
 
 #include "battle/board/BattleGlobal.h"
 #include "battle/board/CharObject.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "battle/board/Map.h"
 #include "battle/board/MatchServices.h"
 #include "battle/flow/SceneBattle.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "fx/components/MeshProgress.h"
+#include "effects/MeshProgress.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 #include "ui/framework/PanelManager.h"

@@ -1,6 +1,6 @@
 #include "ui/battle/hud/UIHUDManager.h"
 
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "battle/board/Map.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"

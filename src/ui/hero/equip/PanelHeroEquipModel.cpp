@@ -18,7 +18,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISprite.h"
-#include "fx/components/EffectObject.h"
+#include "effects/EffectObject.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
