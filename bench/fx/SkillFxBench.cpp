@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "assets/QxAssetManager.h"
-#include "battle/skills/SkillPrepareData.h"
+#include "rules/skills/SkillPrepareData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ResourceStore.h"
 #include "fx/skill/SkillFxData.h"

@@ -1,7 +1,7 @@
 // A battle unit's sounds through the client's audio manager on the null
 // audio device.
-#include "battle/board/BoardFixture.h"
-#include "battle/board/DesignRows.h"
+#include "rules/board/BoardFixture.h"
+#include "rules/board/DesignRows.h"
 #include "battle/flow/AudioManagerBattleSounds.h"
 #include "design/AudioDataPacket.h"
 #include "design/MonsterDataPacket.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "battle/flow/ManagerReplay.h"
 #include "client/ClientApp.h"
 #include "engine/core/Engine.h"

@@ -1,7 +1,7 @@
 // The turn clock's closing bars as the player sees them: the test battle on a
 // headless screen, its clock stepped into the turn's last ten seconds.
 
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "battle/flow/SceneBattle.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"

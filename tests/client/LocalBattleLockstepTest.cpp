@@ -5,9 +5,9 @@
 // own; none of it may change the battle.
 
 #include "BootedClientTest.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/OfflineFightPassSender.h"
 #include "battle/flow/SceneBattle.h"

@@ -6,7 +6,7 @@
 #include "BootedClientTest.h"
 #include "ClientPublisher.h"
 
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/SceneBattle.h"
 #include "client/LoginAutoStart.h"

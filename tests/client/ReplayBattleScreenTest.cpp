@@ -3,7 +3,7 @@
 // replay asks with, drawn over the board.
 
 #include "BootedClientTest.h"
-#include "battle/board/CharObject.h"
+#include "rules/board/CharObject.h"
 #include "battle/flow/NetBattleQueue.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/hud/PanelBattleReplay.h"

@@ -5,7 +5,7 @@
 // turn banner clear of the board, and what a box's shade does to the screen
 // under it.
 
-#include "battle/board/Map.h"
+#include "rules/board/Map.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

@@ -5,9 +5,9 @@
 
 #include "DevServerClientTest.h"
 
-#include "battle/board/BattleEventManager.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleEventManager.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/FightTypes.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/ManagerReplay.h"

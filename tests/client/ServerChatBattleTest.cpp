@@ -5,9 +5,9 @@
 
 #include "TwoClientBattle.h"
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/ChessFactory.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/ChessFactory.h"
 #include "battle/flow/SceneBattle.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneBase.h"

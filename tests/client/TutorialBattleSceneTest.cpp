@@ -1,9 +1,9 @@
 // A lesson loaded by the battle scene's loading chain on the engine, from
 // the pre-login screen: its board, its hero's set-up and its own loop.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/FightPassSender.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/SceneBattle.h"

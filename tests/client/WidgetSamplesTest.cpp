@@ -32,7 +32,7 @@
 #include "player/profile/FunctionStateManager.h"
 #include "ui/shop/PanelUnlockItem.h"
 #include "ui/shop/PanelShopCash.h"
-#include "battle/skills/PayRebornServices.h"
+#include "rules/skills/PayRebornServices.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/platform/PlatformServices.h"

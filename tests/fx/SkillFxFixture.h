@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "assets/QxAssetManager.h"
-#include "battle/board/BoardFixture.h"
-#include "battle/skills/SkillPrepareData.h"
+#include "rules/board/BoardFixture.h"
+#include "rules/skills/SkillPrepareData.h"
 #include "core/ClientPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "battle/skills/SkillFxUtility.h"
+#include "rules/skills/SkillFxUtility.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/TweenManager.h"
 

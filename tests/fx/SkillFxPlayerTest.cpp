@@ -2,7 +2,7 @@
 // when, under which names, and how it stops.
 #include "SkillFxFixture.h"
 
-#include "battle/skills/SkillFx.h"
+#include "rules/skills/SkillFx.h"
 #include "core/Console.h"
 #include "core/HighPerformanceCommand.h"
 #include "engine/system/Log.h"

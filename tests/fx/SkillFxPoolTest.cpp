@@ -1,7 +1,7 @@
 // The instance pool, its give-backs and the overlay layer and camera.
 #include "SkillFxFixture.h"
 
-#include "battle/skills/SkillFx.h"
+#include "rules/skills/SkillFx.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/ObjectTemplate.h"

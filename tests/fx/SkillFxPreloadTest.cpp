@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "assets/AssetTestWorld.h"
-#include "battle/skills/SkillFx.h"
+#include "rules/skills/SkillFx.h"
 #include "devserver/DevContentServer.h"
 
 namespace game::testing {

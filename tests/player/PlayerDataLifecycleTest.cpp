@@ -58,7 +58,7 @@ TEST_F(PlayerDataLifecycleTest, ADestroyedMatchNoLongerStandsForTheBattle)
 } // namespace
 } // namespace game
 
-#include "battle/skills/PayRebornServices.h"
+#include "rules/skills/PayRebornServices.h"
 #include "core/SyncValueSystem.h"
 #include "design/SkinDataPacket.h"
 #include "player/profile/PlayerPayRebornServices.h"

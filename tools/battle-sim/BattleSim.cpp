@@ -2,9 +2,9 @@
 
 #include "battle-sim/HumanStandIn.h"
 #include "battle-sim/SimMatch.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/CharObject.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/CharObject.h"
 #include "battle/flow/FightPassSender.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleQueue.h"

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/WeaponCatalog.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/WeaponCatalog.h"
 #include "battle/flow/SceneBattle.h"
-#include "battle/skills/SkillAction.h"
-#include "battle/skills/SkillSlot.h"
-#include "battle/skills/UnitSkills.h"
+#include "rules/skills/SkillAction.h"
+#include "rules/skills/SkillSlot.h"
+#include "rules/skills/UnitSkills.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
 #include "design/SkillDataPacket.h"

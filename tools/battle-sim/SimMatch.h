@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/board/MatchServices.h"
+#include "rules/board/MatchServices.h"
 
 namespace game::sim {
 

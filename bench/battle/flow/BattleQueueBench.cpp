@@ -1,4 +1,4 @@
-#include "battle/board/BattlePlayer.h"
+#include "rules/board/BattlePlayer.h"
 #include "battle/flow/FightPassReceiver.h"
 #include "battle/flow/FightPassSender.h"
 #include "battle/flow/ManagerReplay.h"

@@ -8,7 +8,7 @@
 // A development build plays the test battle (the training stage) and times
 // its frames once the player's first turn is up; a release build, which has
 // no test battle, times the pre-login screen.
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "battle/flow/SceneBattle.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"

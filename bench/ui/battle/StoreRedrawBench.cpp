@@ -1,9 +1,9 @@
 // The in-battle store redrawn from its template with all twelve offers and
 // the rented weapon listed and six weapons equipped. Goal: under 0.5 ms a
 // redraw.
-#include "battle/board/CharObject.h"
-#include "battle/board/ChessFactory.h"
-#include "battle/board/WeaponCatalog.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/ChessFactory.h"
+#include "rules/board/WeaponCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"

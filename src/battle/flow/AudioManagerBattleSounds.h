@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/BattleSoundServices.h"
+#include "rules/board/BattleSoundServices.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "battle/flow/BattleComponents.h"
 
-#include "battle/board/BoardComponents.h"
+#include "rules/board/BoardComponents.h"
 #include "engine/templates/ComponentRegistry.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "battle/flow/BattleGlobalQueueHost.h"
 
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 
 namespace game {
 

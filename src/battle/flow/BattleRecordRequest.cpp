@@ -1,6 +1,6 @@
 #include "battle/flow/BattleRecordRequest.h"
 
-#include "battle/board/CharObject.h"
+#include "rules/board/CharObject.h"
 #include "battle/flow/BattleReportFacts.h"
 #include "net/FlashAsyncRequest.h"
 

@@ -1,8 +1,8 @@
 #include "battle/flow/BattleReportFacts.h"
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/ChessFactory.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/ChessFactory.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/board/CharRecord.h"
+#include "rules/board/CharRecord.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "battle/flow/BattleReportFacts.h"
 #include "battle/flow/BattleResultServices.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/MatchServices.h"
 #include "core/Log.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/FlashAsyncResponse.h"

@@ -1,8 +1,8 @@
 #include "battle/flow/GameGlobal.h"
 
 #include "assets/QxAssetManager.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/SceneBattle.h"

@@ -1,6 +1,6 @@
 #include "battle/flow/NetBattleReportServices.h"
 
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "battle/flow/BattleAnalytics.h"
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/BattleResultPanel.h"

@@ -1,6 +1,6 @@
 #include "battle/flow/PlayEndEvent.h"
 
-#include "battle/board/CharObject.h"
+#include "rules/board/CharObject.h"
 #include "battle/flow/BattleReportFacts.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"

@@ -1,7 +1,7 @@
 #include "battle/flow/ReplayBattleLauncher.h"
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"

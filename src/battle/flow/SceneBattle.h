@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/ai/AIRequestServices.h"
-#include "battle/board/BattleSceneServices.h"
-#include "battle/board/ChessFactory.h"
-#include "battle/board/MapVector.h"
-#include "battle/board/RecordManager.h"
+#include "rules/ai/AIRequestServices.h"
+#include "rules/board/BattleSceneServices.h"
+#include "rules/board/ChessFactory.h"
+#include "rules/board/MapVector.h"
+#include "rules/board/RecordManager.h"
 #include "battle/flow/BattleGlobalQueueHost.h"
 #include "battle/flow/FightPassDecoder.h"
 #include "battle/flow/BattleRelayDecoder.h"

@@ -2,10 +2,10 @@
 // hero set-up, turn sync, the computer's think pass, player states,
 // surrender and the battle's end.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTeam.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTeam.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/AIThinkPass.h"
 #include "battle/flow/BattleEndPass.h"
 #include "battle/flow/FightPassPayloadWriter.h"

@@ -3,9 +3,9 @@
 // report of clients that fell out of step, and the clean-up when the game
 // leaves the battle.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/Map.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/Map.h"
 #include "battle/flow/BattleExitServices.h"
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/BattleReportServices.h"

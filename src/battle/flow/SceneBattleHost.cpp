@@ -2,7 +2,7 @@
 
 #include "battle/flow/AudioManagerBattleSounds.h"
 #include "battle/flow/TemplateModelAssets.h"
-#include "battle/board/WeaponCatalog.h"
+#include "rules/board/WeaponCatalog.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"

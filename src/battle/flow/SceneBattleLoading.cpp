@@ -3,10 +3,10 @@
 // each a task on the scene's executor, then the start of the phase loop.
 
 #include "assets/QxAssetManager.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/BattleMainScreen.h"
 #include "battle/flow/HeroPrepareScreen.h"
 #include "battle/flow/ManagerReplay.h"

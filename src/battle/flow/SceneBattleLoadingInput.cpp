@@ -1,8 +1,8 @@
 // Touches on the board: the battle screen hands in a cell and an input code;
 // the controlled hero turns allowed ones into its commands.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/CharObject.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"

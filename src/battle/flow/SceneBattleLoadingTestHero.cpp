@@ -2,9 +2,9 @@
 // training stage the test hero is placed by the set-up itself, on any other
 // stage the stage's own events place the units.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "design/GameData.h"

@@ -1,9 +1,9 @@
 // The phase machine of the battle scene: one team turn after another, the
 // computer steps, the hero phase and the turn syncs between the clients.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTeam.h"
-#include "battle/board/CharObject.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTeam.h"
+#include "rules/board/CharObject.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TutorialState.h"
 #include "core/Log.h"

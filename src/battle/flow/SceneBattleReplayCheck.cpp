@@ -3,8 +3,8 @@
 // for a pass the file does not hold. The file's syncs were checked against
 // each other before it was played (ReplaySyncCheck).
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattlePlayer.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattlePlayer.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 

@@ -3,10 +3,10 @@
 // of the player's board input against the open step, the lesson's set-up and
 // the scripted turns of the computer's side.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TutorialOverlay.h"
 #include "battle/flow/TutorialPanelOverlay.h"

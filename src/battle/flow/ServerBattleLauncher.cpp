@@ -1,6 +1,6 @@
 #include "battle/flow/ServerBattleLauncher.h"
 
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "battle/flow/BattleAnalytics.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/MapVector.h"
+#include "rules/board/MapVector.h"
 #include "battle/flow/DecodedPass.h"
 #include "battle/flow/FightPassType.h"
 

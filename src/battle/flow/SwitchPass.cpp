@@ -1,6 +1,6 @@
 #include "battle/flow/SwitchPass.h"
 
-#include "battle/board/BattlePlayer.h"
+#include "rules/board/BattlePlayer.h"
 #include "battle/flow/FightPassPayloadReader.h"
 #include "core/Log.h"
 #include "net/FlashBaseRequest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/ModelAssets.h"
+#include "rules/board/ModelAssets.h"
 
 namespace game {
 

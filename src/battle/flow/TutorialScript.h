@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "battle/board/BattleSceneServices.h"
-#include "battle/board/MapVector.h"
+#include "rules/board/BattleSceneServices.h"
+#include "rules/board/MapVector.h"
 #include "battle/flow/TutorialStep.h"
 #include "battle/flow/TutorialTurn.h"
 

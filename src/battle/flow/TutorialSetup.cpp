@@ -1,7 +1,7 @@
 #include "battle/flow/TutorialSetup.h"
 
-#include "battle/board/CharObject.h"
-#include "battle/board/ChessFactory.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/ChessFactory.h"
 
 #include <array>
 #include <span>

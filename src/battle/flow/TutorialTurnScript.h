@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/board/MapVector.h"
+#include "rules/board/MapVector.h"
 #include "battle/flow/TutorialStep.h"
 #include "battle/flow/TutorialTurn.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/QxAssetObject.h"
-#include "battle/skills/HardPoints.h"
+#include "rules/skills/HardPoints.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "assets/QxAssetManager.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleSceneServices.h"
-#include "battle/skills/SkillFxUtility.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleSceneServices.h"
+#include "rules/skills/SkillFxUtility.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "engine/core/Engine.h"

@@ -11,8 +11,8 @@
 #include <glm/vec3.hpp>
 
 #include "assets/QxAssetRequest.h"
-#include "battle/skills/SkillFx.h"
-#include "battle/skills/SkillPrepareData.h"
+#include "rules/skills/SkillFx.h"
+#include "rules/skills/SkillPrepareData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

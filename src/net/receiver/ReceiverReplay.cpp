@@ -3,7 +3,7 @@
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/ReplayFile.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/SingleReplay.h"
 #include "core/Log.h"
 #include "design/GameData.h"

@@ -1,6 +1,6 @@
 #include "net/receiver/NetReceiverGlobal.h"
 
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "design/GameData.h"
 #include "net/FlashResponseBase.h"
 #include "net/receiver/ReceiverPanels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/WeaponCatalog.h"
+#include "rules/board/WeaponCatalog.h"
 #include "player/equip/EquipRules.h"
 
 #include <cstdint>

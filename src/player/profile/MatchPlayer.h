@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/MatchServices.h"
+#include "rules/board/MatchServices.h"
 #include "core/QXTimeCost.h"
 
 #include <array>

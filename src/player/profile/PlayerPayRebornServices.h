@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/skills/PayRebornServices.h"
+#include "rules/skills/PayRebornServices.h"
 
 #include <functional>
 

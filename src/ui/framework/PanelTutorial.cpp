@@ -1,8 +1,8 @@
 #include "ui/framework/PanelTutorial.h"
 
-#include "battle/board/BattleSceneServices.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/ChessFactory.h"
+#include "rules/board/BattleSceneServices.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/ChessFactory.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/ai/TutorialServices.h"
+#include "rules/ai/TutorialServices.h"
 #include "core/QxCoroutine.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,7 @@
 #include "QueueFixture.h"
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/FakeBattleScene.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/FakeBattleScene.h"
 #include "battle/flow/BattleGlobalQueueHost.h"
 #include "design/StageDataPacket.h"
 

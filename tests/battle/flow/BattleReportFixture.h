@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/board/BoardFixture.h"
-#include "battle/board/DesignRows.h"
-#include "battle/board/LogCapture.h"
+#include "rules/board/BoardFixture.h"
+#include "rules/board/DesignRows.h"
+#include "rules/board/LogCapture.h"
 #include "battle/flow/BattleReportFacts.h"
 #include "design/MonsterDataPacket.h"
 

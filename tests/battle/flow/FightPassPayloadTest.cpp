@@ -13,7 +13,7 @@
 #include "battle/flow/SurrenderPass.h"
 #include "battle/flow/SwitchPass.h"
 #include "battle/flow/ThrowWeaponPass.h"
-#include "battle/board/BattlePlayer.h"
+#include "rules/board/BattlePlayer.h"
 #include "net/NetManager.h"
 #include "net/NetSenderGlobal.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/BattlePlayer.h"
+#include "rules/board/BattlePlayer.h"
 #include "battle/flow/FightPassReceiver.h"
 #include "battle/flow/FightPassSender.h"
 #include "battle/flow/FightPassType.h"

@@ -2,7 +2,7 @@
 // chooses, and what the replay's match is rebuilt from.
 
 #include "ServerMatchFixture.h"
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/ReplayFile.h"

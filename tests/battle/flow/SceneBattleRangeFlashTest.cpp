@@ -2,10 +2,10 @@
 // second of battle time.
 
 #include "SceneFixture.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/GridPoolManager.h"
-#include "battle/board/GridUnit.h"
-#include "battle/board/Map.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/GridPoolManager.h"
+#include "rules/board/GridUnit.h"
+#include "rules/board/Map.h"
 #include "engine/core/Engine.h"
 
 namespace game::testing {

@@ -1,5 +1,5 @@
 #include "SceneFixture.h"
-#include "battle/ai/TutorialAction.h"
+#include "rules/ai/TutorialAction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "QueueFixture.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/DesignRows.h"
-#include "battle/board/FakeBattleScene.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/DesignRows.h"
+#include "rules/board/FakeBattleScene.h"
 #include "battle/flow/BattleExitServices.h"
 #include "battle/flow/FightPassType.h"
 #include "battle/flow/SceneBattle.h"
-#include "battle/skills/SkillFixture.h"
-#include "battle/skills/UnitSkills.h"
+#include "rules/skills/SkillFixture.h"
+#include "rules/skills/UnitSkills.h"
 #include "design/SkillDataPacket.h"
 #include "design/StageDataPacket.h"
 

@@ -3,7 +3,7 @@
 
 #include "BattleReportFixture.h"
 #include "ServerMatchFixture.h"
-#include "battle/board/DesignRows.h"
+#include "rules/board/DesignRows.h"
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/BattleAnalytics.h"

@@ -1,4 +1,4 @@
-#include "battle/board/BattlePlayer.h"
+#include "rules/board/BattlePlayer.h"
 #include "battle/flow/SwitchPass.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "QueueFixture.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/FakeBattleScene.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/FakeBattleScene.h"
 #include "battle/flow/FightPassType.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TutorialOverlay.h"

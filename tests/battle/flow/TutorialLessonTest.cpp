@@ -4,7 +4,7 @@
 
 #include "TutorialFixture.h"
 
-#include "battle/board/RecordType.h"
+#include "rules/board/RecordType.h"
 #include "battle/flow/FightPassType.h"
 #include "battle/flow/TutorialScript.h"
 #include "support/LogCapture.h"

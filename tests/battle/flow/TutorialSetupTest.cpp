@@ -1,9 +1,9 @@
 #include "battle/flow/TutorialSetup.h"
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/DesignRows.h"
-#include "battle/board/FakeBattleScene.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/DesignRows.h"
+#include "rules/board/FakeBattleScene.h"
 #include "design/MonsterDataPacket.h"
 #include "design/StageDataPacket.h"
 

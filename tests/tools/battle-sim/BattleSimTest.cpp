@@ -2,7 +2,7 @@
 // battle queue, and their replays played back as a watcher.
 
 #include "battle-sim/BattleSim.h"
-#include "battle/board/BattleGlobal.h"
+#include "rules/board/BattleGlobal.h"
 #include "battle/flow/FightPassPayloadWriter.h"
 #include "battle/flow/PlayerStatePass.h"
 #include "battle/flow/ReplayFile.h"

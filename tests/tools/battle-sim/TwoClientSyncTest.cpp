@@ -7,9 +7,9 @@
 // it was fought with.
 
 #include "battle-sim/HumanStandIn.h"
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattlePlayer.h"
-#include "battle/board/BattleTime.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattlePlayer.h"
+#include "rules/board/BattleTime.h"
 #include "battle/flow/BattleAnalytics.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/NetBattleExitServices.h"

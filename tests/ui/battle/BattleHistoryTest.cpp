@@ -2,7 +2,7 @@
 // the oldest shrink away; the detail card tells the action in words.
 
 #include "BattleScreensFixture.h"
-#include "battle/board/RecordManager.h"
+#include "rules/board/RecordManager.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
 #include "design/PanelUiDefine.h"

@@ -1,8 +1,8 @@
 // The HUD's hero panels: buff icons, the mana row, deaths and the quick-buy card.
 
 #include "BattleScreensFixture.h"
-#include "battle/board/WeaponCatalog.h"
-#include "battle/skills/UnitSkills.h"
+#include "rules/board/WeaponCatalog.h"
+#include "rules/skills/UnitSkills.h"
 #include "design/BuffDataPacket.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"

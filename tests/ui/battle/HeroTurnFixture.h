@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BattleScreensFixture.h"
-#include "battle/board/Map.h"
-#include "battle/board/WeaponCatalog.h"
+#include "rules/board/Map.h"
+#include "rules/board/WeaponCatalog.h"
 #include "battle/flow/FightPassType.h"
 #include "design/UiStringDataPacket.h"
 #include "engine/core/Time.h"

@@ -1,7 +1,7 @@
 // The clock rules of the battle HUD: closing bars, colours, the explosion
 // latch, the countdown of the last turns, sudden death and the turn-state.
 
-#include "battle/board/BattleSceneServices.h"
+#include "rules/board/BattleSceneServices.h"
 #include "ui/battle/hud/HudClock.h"
 
 #include <gtest/gtest.h>

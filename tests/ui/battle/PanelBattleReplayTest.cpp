@@ -1,7 +1,7 @@
 // The replay bar opened from its template: speed steps, pause and resume,
 // the sliding strip and the watch-again question, on a stepped clock.
 
-#include "battle/board/BattleTime.h"
+#include "rules/board/BattleTime.h"
 #include "battle/flow/NetBattleQueue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -4,9 +4,9 @@
 
 #include "BattleScreensFixture.h"
 
-#include "battle/ai/BaseAI.h"
-#include "battle/board/BattlePlayer.h"
-#include "battle/board/RecordType.h"
+#include "rules/ai/BaseAI.h"
+#include "rules/board/BattlePlayer.h"
+#include "rules/board/RecordType.h"
 #include "battle/flow/BattleSubPram.h"
 #include "core/ServerBitArray.h"
 #include "design/GameData.h"

@@ -2,8 +2,8 @@
 // running battle whose passes come back at once.
 
 #include "HeroTurnFixture.h"
-#include "battle/board/Map.h"
-#include "battle/board/WeaponCatalog.h"
+#include "rules/board/Map.h"
+#include "rules/board/WeaponCatalog.h"
 #include "battle/flow/FightPassType.h"
 #include "design/UiStringDataPacket.h"
 #include "engine/audio/AudioClip.h"

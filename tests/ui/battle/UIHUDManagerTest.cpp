@@ -1,7 +1,7 @@
 // Floating battle texts and weapon icons: one queue per footprint, pooled units.
 
 #include "BattleScreensFixture.h"
-#include "battle/board/HPHandler.h"
+#include "rules/board/HPHandler.h"
 #include "design/EffectDataPacket.h"
 #include "design/GameDef.h"
 #include "design/WeaponDataPacket.h"

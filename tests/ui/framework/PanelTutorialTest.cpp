@@ -5,7 +5,7 @@
 
 #include "PanelTestWorld.h"
 
-#include "battle/ai/TutorialServices.h"
+#include "rules/ai/TutorialServices.h"
 #include "design/DesignTestSupport.h"
 #include "design/TutorialDataPacket.h"
 #include "engine/core/GameObject.h"

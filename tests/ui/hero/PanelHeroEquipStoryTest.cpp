@@ -4,7 +4,7 @@
 
 #include "ui/hero/HeroEquipWorld.h"
 
-#include "battle/board/ModelObject.h"
+#include "rules/board/ModelObject.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"
 #include "design/PanelUiDefine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/BattleRecord.h"
+#include "rules/board/BattleRecord.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"

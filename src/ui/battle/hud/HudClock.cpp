@@ -1,6 +1,6 @@
 #include "ui/battle/hud/HudClock.h"
 
-#include "battle/board/BattleSceneServices.h"
+#include "rules/board/BattleSceneServices.h"
 
 #include <algorithm>
 #include <cmath>

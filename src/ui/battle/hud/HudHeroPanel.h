@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/Buff.h"
+#include "rules/board/Buff.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/BattleScreenServices.h"
+#include "rules/board/BattleScreenServices.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/board/BattleRecord.h"
-#include "battle/board/MapVector.h"
+#include "rules/board/BattleRecord.h"
+#include "rules/board/MapVector.h"
 #include "battle/flow/BattleMainScreen.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"

@@ -1,10 +1,10 @@
 // Chat lines, pings, speech bubbles and the connection mark of the battle HUD.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/CharObject.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
 #include "effects/EffectObject.h"
-#include "battle/board/Map.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/Map.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "design/GameData.h"

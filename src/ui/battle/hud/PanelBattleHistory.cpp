@@ -3,7 +3,7 @@
 // one or a drag passes over it.
 #include "ui/battle/hud/PanelBattle.h"
 
-#include "battle/board/RecordManager.h"
+#include "rules/board/RecordManager.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"

@@ -1,10 +1,10 @@
 // The battle HUD's menu, back button and store button.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattlePlayer.h"
-#include "battle/board/BattleTime.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattlePlayer.h"
+#include "rules/board/BattleTime.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/BattleExitServices.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/SceneBattle.h"

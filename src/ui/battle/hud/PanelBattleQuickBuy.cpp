@@ -2,9 +2,9 @@
 // the money label. Neither touches the battle: a purchase is a battle
 // command sent through the unit, and the flights move only screen objects
 // on the engine's general random source.
-#include "battle/board/CharObject.h"
-#include "battle/board/Map.h"
-#include "battle/board/WeaponCatalog.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/Map.h"
+#include "rules/board/WeaponCatalog.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"

@@ -1,6 +1,6 @@
 #include "ui/battle/hud/PanelBattleReplay.h"
 
-#include "battle/board/BattleTime.h"
+#include "rules/board/BattleTime.h"
 #include "battle/flow/NetBattleQueue.h"
 #include "battle/flow/ReplayBattleLauncher.h"
 #include "battle/flow/ReplaySpeedControl.h"

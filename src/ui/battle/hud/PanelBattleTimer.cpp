@@ -2,11 +2,11 @@
 // colours, closing bars and tick, the time-up explosion, the countdown of the
 // last turns, sudden death, the end-turn block's turn-state and the tips.
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattlePlayer.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/ChessFactory.h"
-#include "battle/board/MatchServices.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattlePlayer.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/ChessFactory.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/FightTypes.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/ServerMatch.h"

@@ -1,6 +1,6 @@
 #include "ui/battle/hud/PanelBattlefield.h"
 
-#include "battle/board/HPHandler.h"
+#include "rules/board/HPHandler.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
 #include "ui/battle/hud/UIHUDManager.h"
 
 #include "effects/EffectObject.h"
-#include "battle/board/Map.h"
+#include "rules/board/Map.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"

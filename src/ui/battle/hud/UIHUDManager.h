@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/board/BattleScreenServices.h"
-#include "battle/board/MapVector.h"
+#include "rules/board/BattleScreenServices.h"
+#include "rules/board/MapVector.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"

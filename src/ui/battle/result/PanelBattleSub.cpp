@@ -1,9 +1,9 @@
 #include "ui/battle/result/PanelBattleSub.h"
 
-#include "battle/board/BattleGlobal.h"
-#include "battle/board/BattlePlayer.h"
-#include "battle/board/CharObject.h"
-#include "battle/board/ChessFactory.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/BattlePlayer.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/ChessFactory.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/ManagerReplay.h"
 #include "battle/flow/SceneBattle.h"

@@ -1,8 +1,8 @@
 #include "ui/battle/store/PanelBattleStore.h"
 
-#include "battle/board/CharObject.h"
-#include "battle/board/MatchServices.h"
-#include "battle/board/WeaponCatalog.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/MatchServices.h"
+#include "rules/board/WeaponCatalog.h"
 #include "battle/flow/SceneBattle.h"
 #include "battle/flow/TutorialState.h"
 #include "core/Log.h"

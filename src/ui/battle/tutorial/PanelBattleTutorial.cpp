@@ -1,6 +1,6 @@
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 
-#include "battle/board/MatchServices.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/TutorialState.h"
 #include "design/PanelUiDefine.h"

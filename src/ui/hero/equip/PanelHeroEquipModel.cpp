@@ -5,8 +5,8 @@
 
 #include "ui/hero/equip/PanelHeroEquip.h"
 
-#include "battle/board/ModelAssets.h"
-#include "battle/board/ModelObject.h"
+#include "rules/board/ModelAssets.h"
+#include "rules/board/ModelObject.h"
 #include "battle/flow/TemplateModelAssets.h"
 #include "core/Log.h"
 #include "design/GameData.h"

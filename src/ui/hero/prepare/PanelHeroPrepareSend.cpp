@@ -3,7 +3,7 @@
 
 #include "ui/hero/prepare/PanelHeroPrepare.h"
 
-#include "battle/board/MatchServices.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/SceneBattle.h"
 #include "core/Log.h"

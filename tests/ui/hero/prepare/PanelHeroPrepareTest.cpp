@@ -8,7 +8,7 @@
 #include "ui/items/HeroBigHandler.h"
 #include "ui/battle/HeroTurnFixture.h"
 
-#include "battle/board/MatchServices.h"
+#include "rules/board/MatchServices.h"
 #include "battle/flow/GameGlobal.h"
 #include "battle/flow/HeroPrepareScreen.h"
 #include "battle/flow/HeroSetPass.h"
