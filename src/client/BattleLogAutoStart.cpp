@@ -2,7 +2,7 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "battle/flow/ReplayBattleLauncher.h"
+#include "battle/ReplayBattleLauncher.h"
 #include "scenes/ScenePrelogin.h"
 #include "ui/framework/PanelManager.h"
 

@@ -13,11 +13,11 @@
 #include "ui/shop/ShopComponents.h"
 #include "client/PlayerMsgboxData.h"
 
-#include "battle/flow/BattleComponents.h"
+#include "battle/BattleComponents.h"
 #include "effects/EffectComponents.h"
 #include "fx/ScreenEffectComponents.h"
 #include "ui/battle/BattleHudComponents.h"
-#include "battle/flow/SceneBattleHost.h"
+#include "battle/SceneBattleHost.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/core/Engine.h"

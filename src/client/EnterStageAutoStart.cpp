@@ -2,7 +2,7 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "battle/flow/FightTypes.h"
+#include "battle/FightTypes.h"
 #include "core/Log.h"
 #include "player/profile/StageManager.h"
 #include "scenes/lobby/LobbyScreens.h"

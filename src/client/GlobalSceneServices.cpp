@@ -1,7 +1,7 @@
 #include "client/GlobalSceneServices.h"
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/NetBattleQueue.h"
+#include "battle/GameGlobal.h"
+#include "battle/NetBattleQueue.h"
 #include "core/Log.h"
 #include "core/SyncValueSystem.h"
 #include "net/SyncValueRequest.h"

@@ -2,7 +2,7 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
-#include "battle/flow/TutorialState.h"
+#include "battle/TutorialState.h"
 #include "core/Log.h"
 #include "player/profile/StageManager.h"
 #include "scenes/SceneBase.h"

@@ -3,7 +3,7 @@
 #include "core/ClientPrefs.h"
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
-#include "battle/flow/ServerBattleLauncher.h"
+#include "battle/ServerBattleLauncher.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/ManagerShop.h"

@@ -3,11 +3,11 @@
 // end of the replay asks.
 
 #include "BootedClientTest.h"
-#include "battle/flow/ManagerReplay.h"
-#include "battle/flow/ReplayBattleLauncher.h"
-#include "battle/flow/ReplayMatch.h"
+#include "battle/ManagerReplay.h"
+#include "battle/ReplayBattleLauncher.h"
+#include "battle/ReplayMatch.h"
 #include "rules/board/BattleGlobal.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "client/BattleLogAutoStart.h"
 #include "client/ClientApp.h"
 #include "core/ClientPrefs.h"

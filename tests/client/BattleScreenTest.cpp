@@ -8,7 +8,7 @@
 #include "rules/board/BattleGlobal.h"
 #include "rules/board/CharObject.h"
 #include "rules/board/Map.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "client/BattleLogAutoStart.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 // audio device.
 #include "rules/board/BoardFixture.h"
 #include "rules/board/DesignRows.h"
-#include "battle/flow/AudioManagerBattleSounds.h"
+#include "battle/AudioManagerBattleSounds.h"
 #include "design/AudioDataPacket.h"
 #include "design/MonsterDataPacket.h"
 #include "engine/audio/AudioClip.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/board/BattleGlobal.h"
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "client/ClientApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RandomSource.h"

@@ -8,7 +8,7 @@
 #include "client/EnterStageAutoStart.h"
 
 #include "DevServerClientTest.h"
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"

@@ -4,8 +4,8 @@
 
 #include "DevServerClientTest.h"
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/ReplayBattleLauncher.h"
+#include "battle/GameGlobal.h"
+#include "battle/ReplayBattleLauncher.h"
 #include "design/GameData.h"
 #include "devserver/DevServer.h"
 #include "net/NetManager.h"

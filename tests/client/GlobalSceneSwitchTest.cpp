@@ -3,7 +3,7 @@
 
 #include "BootedClientTest.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "design/GameData.h"
 #include "devserver/DevServer.h"
 #include "engine/core/Input.h"

@@ -2,7 +2,7 @@
 // headless screen, its clock stepped into the turn's last ten seconds.
 
 #include "rules/board/BattleGlobal.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/core/Engine.h"

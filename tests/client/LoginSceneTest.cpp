@@ -7,8 +7,8 @@
 #include "ClientPublisher.h"
 
 #include "rules/board/BattleGlobal.h"
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/GameGlobal.h"
+#include "battle/SceneBattle.h"
 #include "client/LoginAutoStart.h"
 #include "client/TestBattleAutoStart.h"
 #include "core/ClientPrefs.h"

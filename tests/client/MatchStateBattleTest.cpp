@@ -2,9 +2,9 @@
 // match in the lobby starts the battle of the match's stage, and state 0
 // from the battle takes the client back to the lobby, which resets the match.
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/GameGlobal.h"
+#include "battle/GameGlobal.h"
+#include "battle/SceneBattle.h"
 #include "rules/board/BattleGlobal.h"
 #include "rules/board/MatchServices.h"
 #include "client/ClientApp.h"

@@ -1,4 +1,4 @@
-#include "battle/flow/BattleComponents.h"
+#include "battle/BattleComponents.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "client/ClientApp.h"

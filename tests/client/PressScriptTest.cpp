@@ -12,7 +12,7 @@
 #ifdef TACTICS_DEVELOPMENT
 
 #include "BootedClientTest.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "client/TestBattleAutoStart.h"
 #include "scenes/SceneController.h"
 #include "ui/battle/hud/PanelBattle.h"

@@ -8,7 +8,7 @@
 #include "rules/board/BattleGlobal.h"
 #include "rules/board/CharObject.h"
 #include "rules/board/ChessFactory.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"

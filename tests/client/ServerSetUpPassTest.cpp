@@ -5,8 +5,8 @@
 
 #include "TwoClientBattle.h"
 
-#include "battle/flow/FightPassType.h"
-#include "battle/flow/ManagerReplay.h"
+#include "battle/FightPassType.h"
+#include "battle/ManagerReplay.h"
 #include "net/FlashResponseBase.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "client/TutorialAutoStart.h"
 
 #include "BootedClientTest.h"
-#include "battle/flow/SceneBattle.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/SceneBattle.h"
+#include "battle/TutorialState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"

@@ -6,9 +6,9 @@
 // The test forks the clients with `RunClients`; each child boots a `Client`,
 // joins the battle with `JoinBattle`, does its part and marks itself done.
 
-#include "battle/flow/FightTypes.h"
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/ServerBattleLauncher.h"
+#include "battle/FightTypes.h"
+#include "battle/GameGlobal.h"
+#include "battle/ServerBattleLauncher.h"
 #include "client/ClientApp.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"

@@ -1,7 +1,7 @@
 #include "battle-sim/BattleLogWriter.h"
 
-#include "battle/flow/ReplayFile.h"
-#include "battle/flow/VarintString.h"
+#include "battle/ReplayFile.h"
+#include "battle/VarintString.h"
 #include "net/NetByteWriter.h"
 
 #include <limits>

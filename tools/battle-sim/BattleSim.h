@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 
 namespace game::sim {
 

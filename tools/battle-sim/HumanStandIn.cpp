@@ -8,7 +8,7 @@
 #include "rules/board/BattleGlobal.h"
 #include "rules/board/CharObject.h"
 #include "rules/board/WeaponCatalog.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "rules/skills/SkillAction.h"
 #include "rules/skills/SkillSlot.h"
 #include "rules/skills/UnitSkills.h"

@@ -6,10 +6,10 @@
 #include "FightPassChecks.h"
 #include "QuietLog.h"
 
-#include "battle/flow/BattleChatRelay.h"
-#include "battle/flow/BattlePingRelay.h"
-#include "battle/flow/BattleRelayDecoder.h"
-#include "battle/flow/BattleRelayHandler.h"
+#include "battle/BattleChatRelay.h"
+#include "battle/BattlePingRelay.h"
+#include "battle/BattleRelayDecoder.h"
+#include "battle/BattleRelayHandler.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,9 +6,9 @@
 #include "FightPassChecks.h"
 #include "QuietLog.h"
 
-#include "battle/flow/ManagerReplay.h"
-#include "battle/flow/ReplayFile.h"
-#include "battle/flow/ReplaySyncCheck.h"
+#include "battle/ManagerReplay.h"
+#include "battle/ReplayFile.h"
+#include "battle/ReplaySyncCheck.h"
 #include "core/ClientPrefs.h"
 #include "net/FlashResponseBase.h"
 

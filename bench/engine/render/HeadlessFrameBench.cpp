@@ -9,7 +9,7 @@
 // its frames once the player's first turn is up; a release build, which has
 // no test battle, times the pre-login screen.
 #include "rules/board/BattleGlobal.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "client/ClientApp.h"
 #include "client/TestBattleAutoStart.h"
 #include "engine/core/Engine.h"

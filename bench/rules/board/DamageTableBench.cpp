@@ -13,8 +13,8 @@
 #include "rules/board/BattleGlobal.h"
 #include "rules/board/CharObject.h"
 #include "rules/board/ChessFactory.h"
-#include "battle/flow/OfflineFightPassSender.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/OfflineFightPassSender.h"
+#include "battle/SceneBattle.h"
 #include "design/GameData.h"
 #include "design/StageDataPacket.h"
 

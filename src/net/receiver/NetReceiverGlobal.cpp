@@ -1,6 +1,6 @@
 #include "net/receiver/NetReceiverGlobal.h"
 
-#include "battle/flow/NetBattleQueue.h"
+#include "battle/NetBattleQueue.h"
 #include "core/Log.h"
 #include "net/FlashResponseBase.h"
 #include "net/NetAgentException.h"

@@ -1,6 +1,6 @@
 #include "net/receiver/NetReceiverGlobal.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "net/FlashResponseBase.h"
 #include "net/receiver/ReceiverPanels.h"
 #include "net/receiver/ReceiverScreens.h"

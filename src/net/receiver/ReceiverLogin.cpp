@@ -1,6 +1,6 @@
 #include "net/receiver/NetReceiverGlobal.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "engine/core/Time.h"

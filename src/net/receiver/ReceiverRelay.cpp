@@ -1,7 +1,7 @@
 #include "net/receiver/NetReceiverGlobal.h"
 
-#include "battle/flow/BattleRelayDecoder.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/BattleRelayDecoder.h"
+#include "battle/SceneBattle.h"
 #include "net/FlashResponseBase.h"
 #include "player/profile/MatchApply.h"
 #include "scenes/SceneBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/BattleAnalytics.h"
+#include "battle/BattleAnalytics.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/ServerMatch.h"
+#include "battle/ServerMatch.h"
 #include "core/SingletonBase.h"
 #include "player/profile/MatchPlayer.h"
 

@@ -1,6 +1,6 @@
 #include "player/profile/MatchScenes.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Log.h"
 #include "player/profile/ManagerMatch.h"
 #include "scenes/SceneBase.h"

@@ -1,6 +1,6 @@
 #include "player/profile/PlayerPayRebornServices.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
 #include "core/Task.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/ReportPlayerServices.h"
+#include "battle/ReportPlayerServices.h"
 
 namespace game {
 

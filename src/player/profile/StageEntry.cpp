@@ -3,7 +3,7 @@
 // and the paid-revive request.
 #include "player/profile/StageManager.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
 #include "core/Task.h"

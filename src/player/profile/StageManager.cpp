@@ -1,6 +1,6 @@
 #include "player/profile/StageManager.h"
 
-#include "battle/flow/NetBattleReportServices.h"
+#include "battle/NetBattleReportServices.h"
 #include "design/StageDataPacket.h"
 #include "player/SortedById.h"
 

@@ -1,6 +1,6 @@
 #include "player/social/ManagerGuild.h"
 
-#include "battle/flow/FightTypes.h"
+#include "battle/FightTypes.h"
 #include "core/Base64Kid.h"
 #include "core/Log.h"
 #include "design/GameData.h"

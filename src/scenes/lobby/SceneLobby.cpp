@@ -1,6 +1,6 @@
 #include "scenes/lobby/SceneLobby.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"

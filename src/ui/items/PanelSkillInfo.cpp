@@ -1,7 +1,7 @@
 #include "ui/items/PanelSkillInfo.h"
 
-#include "battle/flow/ManagerReplay.h"
-#include "battle/flow/ReplayBattleLauncher.h"
+#include "battle/ManagerReplay.h"
+#include "battle/ReplayBattleLauncher.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/IconDefineDataPacket.h"

@@ -1,7 +1,7 @@
 #include "ui/login/PanelLoading.h"
 
 #include "assets/QxAssetManager.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "core/ClientPrefs.h"
 #include "core/QxWaitForSeconds.h"
 #include "core/Random.h"

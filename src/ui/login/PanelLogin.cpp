@@ -1,8 +1,8 @@
 #include "ui/login/PanelLogin.h"
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/ReplayBattleLauncher.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/GameGlobal.h"
+#include "battle/ReplayBattleLauncher.h"
+#include "battle/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "assets/QxAssetManager.h"

@@ -1,6 +1,6 @@
 #include "ui/login/PanelNewbieTutor.h"
 
-#include "battle/flow/TutorialState.h"
+#include "battle/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"

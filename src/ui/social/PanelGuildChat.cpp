@@ -4,7 +4,7 @@
 // invitation posted in the chat.
 #include "ui/social/PanelGuild.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
 #include "core/QxWaitForSeconds.h"

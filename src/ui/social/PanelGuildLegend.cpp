@@ -1,6 +1,6 @@
 #include "ui/social/PanelGuildLegend.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Base64Kid.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"

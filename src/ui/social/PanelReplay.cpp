@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "net/NetManager.h"
 #include "net/NetSenderGlobal.h"
 #include "scenes/SceneBase.h"

@@ -1,7 +1,7 @@
 #include "ui/social/PanelshowVs.h"
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/ManagerReplay.h"
+#include "battle/GameGlobal.h"
+#include "battle/ManagerReplay.h"
 #include "core/ClientPrefs.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"

@@ -1,7 +1,7 @@
 #include "ui/social/ReplayExpandableGroupHandler.h"
 
 #include "ui/items/HeroBigHandler.h"
-#include "battle/flow/SingleReplay.h"
+#include "battle/SingleReplay.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"

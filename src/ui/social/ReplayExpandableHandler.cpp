@@ -1,6 +1,6 @@
 #include "ui/social/ReplayExpandableHandler.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"

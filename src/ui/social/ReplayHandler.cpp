@@ -1,7 +1,7 @@
 #include "ui/social/ReplayHandler.h"
 
 #include "ui/items/HeroBigHandler.h"
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"

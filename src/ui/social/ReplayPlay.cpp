@@ -1,6 +1,6 @@
 #include "ui/social/ReplayPlay.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "net/NetManager.h"

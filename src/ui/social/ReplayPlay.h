@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/SingleReplay.h"
+#include "battle/SingleReplay.h"
 #include "core/Task.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "net/receiver/ReceiverFixture.h"
 #include "player/platform/RecordedAttribution.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/platform/PlatformServices.h"
 #include "scenes/QXOrvoGamePlugin.h"

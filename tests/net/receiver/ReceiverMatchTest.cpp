@@ -1,6 +1,6 @@
 #include "net/receiver/ReceiverFixture.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

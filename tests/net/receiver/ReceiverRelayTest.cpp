@@ -1,6 +1,6 @@
 #include "net/receiver/ReceiverFixture.h"
 
-#include "battle/flow/SceneFixture.h"
+#include "battle/SceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "player/profile/ManagerMatch.h"
 #include "scenes/SceneBase.h"

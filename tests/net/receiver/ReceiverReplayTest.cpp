@@ -1,7 +1,7 @@
 #include "net/receiver/ReceiverFixture.h"
 
-#include "battle/flow/ManagerReplay.h"
-#include "battle/flow/ReplayFile.h"
+#include "battle/ManagerReplay.h"
+#include "battle/ReplayFile.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "player/profile/ManagerMatch.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "player/profile/MatchApply.h"
 #include "player/profile/MatchScenes.h"
 #include "player/profile/PlayerGlobal.h"

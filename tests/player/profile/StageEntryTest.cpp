@@ -3,7 +3,7 @@
 // players, the tutorial stages and request 48.
 #include "player/profile/StageManager.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "design/MapEventDataPacket.h"
 #include "design/RandomNameDataPacket.h"
 #include "design/StageDataPacket.h"

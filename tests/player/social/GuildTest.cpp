@@ -2,7 +2,7 @@
 // invitation text other players write.
 #include "player/social/SocialFixture.h"
 
-#include "battle/flow/SingleReplay.h"
+#include "battle/SingleReplay.h"
 #include "core/Base64Kid.h"
 #include "design/SkinDataPacket.h"
 #include "player/commerce/ManagerLoginBonusCard.h"

@@ -2,7 +2,7 @@
 
 #include "core/QxCoroutine.h"
 #include "core/Task.h"
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "design/DesignAssetSource.h"
 #include "support/DesignSource.h"
 #include "design/GameData.h"

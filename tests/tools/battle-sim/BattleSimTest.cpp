@@ -3,9 +3,9 @@
 
 #include "battle-sim/BattleSim.h"
 #include "rules/board/BattleGlobal.h"
-#include "battle/flow/FightPassPayloadWriter.h"
-#include "battle/flow/PlayerStatePass.h"
-#include "battle/flow/ReplayFile.h"
+#include "battle/FightPassPayloadWriter.h"
+#include "battle/PlayerStatePass.h"
+#include "battle/ReplayFile.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 
 #include "battle-sim/BattleLogWriter.h"
 #include "battle-sim/BattleSim.h"
-#include "battle/flow/ReplayFile.h"
+#include "battle/ReplayFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/ReplayFile.h"
+#include "battle/ReplayFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Chat lines and pings from the HUD through the battle scene, and the bubbles.
 
 #include "BattleScreensFixture.h"
-#include "battle/flow/BattleChatRelay.h"
+#include "battle/BattleChatRelay.h"
 #include "design/GameData.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

@@ -1,8 +1,8 @@
 // The HUD's menu: surrender, the sound switches and the store button.
 
 #include "BattleScreensFixture.h"
-#include "battle/flow/FightPassType.h"
-#include "battle/flow/FightTypes.h"
+#include "battle/FightPassType.h"
+#include "battle/FightTypes.h"
 #include "core/ClientPrefs.h"
 #include "devserver/DevServer.h"
 #include "engine/audio/AudioClip.h"

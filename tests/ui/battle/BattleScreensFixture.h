@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/flow/BattleComponents.h"
-#include "battle/flow/SceneFixture.h"
+#include "battle/BattleComponents.h"
+#include "battle/SceneFixture.h"
 #include "design/IconDefineDataPacket.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include "BattleScreensFixture.h"
 #include "rules/board/Map.h"
 #include "rules/board/WeaponCatalog.h"
-#include "battle/flow/FightPassType.h"
+#include "battle/FightPassType.h"
 #include "design/UiStringDataPacket.h"
 #include "engine/core/Time.h"
 #include "scenes/QXTarnMsgbox.h"

@@ -2,7 +2,7 @@
 // the sliding strip and the watch-again question, on a stepped clock.
 
 #include "rules/board/BattleTime.h"
-#include "battle/flow/NetBattleQueue.h"
+#include "battle/NetBattleQueue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 // confirmation that looks again when answered, and the redraw after an echo.
 
 #include "HeroTurnFixture.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/TutorialState.h"
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/MsgboxAck.h"

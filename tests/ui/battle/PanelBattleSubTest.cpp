@@ -7,7 +7,7 @@
 #include "rules/ai/BaseAI.h"
 #include "rules/board/BattlePlayer.h"
 #include "rules/board/RecordType.h"
-#include "battle/flow/BattleSubPram.h"
+#include "battle/BattleSubPram.h"
 #include "core/ServerBitArray.h"
 #include "design/GameData.h"
 #include "engine/core/Time.h"

@@ -1,8 +1,8 @@
 // The battle HUD opened from its template over a battle scene.
 
-#include "battle/flow/BattleComponents.h"
-#include "battle/flow/SceneFixture.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/BattleComponents.h"
+#include "battle/SceneFixture.h"
+#include "battle/TutorialState.h"
 #include "design/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -4,8 +4,8 @@
 // steps with their buttons.
 
 #include "BattleScreensFixture.h"
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/GameGlobal.h"
+#include "battle/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "core/ServerBitArray.h"
 #include "player/PlayerSender.h"

@@ -4,7 +4,7 @@
 #include "HeroTurnFixture.h"
 #include "rules/board/Map.h"
 #include "rules/board/WeaponCatalog.h"
-#include "battle/flow/FightPassType.h"
+#include "battle/FightPassType.h"
 #include "design/UiStringDataPacket.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"

@@ -1,7 +1,7 @@
 // The steps of the rank page worked out from a result: bars, stars and
 // grades, and what a reply below 0 or out of all bounds becomes.
 
-#include "battle/flow/BattleSubPram.h"
+#include "battle/BattleSubPram.h"
 #include "ui/battle/result/RankChangePlan.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "BattleScreensFixture.h"
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/GameGlobal.h"
+#include "battle/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "core/ServerBitArray.h"
 #include "engine/core/GameObject.h"

@@ -5,7 +5,7 @@
 #include "scenes/lobby/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"

@@ -5,7 +5,7 @@
 #include "ItemsFixture.h"
 #include "../hero/SkillOffer.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"

@@ -7,7 +7,7 @@
 #include "scenes/lobby/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"

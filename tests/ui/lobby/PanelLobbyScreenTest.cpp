@@ -24,7 +24,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "player/commerce/ManagerDailyBonus.h"
 #include "player/social/ManagerChallenge.h"
 #include "player/social/ManagerGuild.h"

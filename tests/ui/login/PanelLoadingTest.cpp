@@ -6,8 +6,8 @@
 
 #include "scenes/lobby/LobbyTestWorld.h"
 
-#include "battle/flow/OfflineFightPassSender.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/OfflineFightPassSender.h"
+#include "battle/SceneBattle.h"
 #include "core/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

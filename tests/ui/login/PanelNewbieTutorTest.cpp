@@ -7,8 +7,8 @@
 
 #include "scenes/lobby/LobbyTestWorld.h"
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/GameGlobal.h"
+#include "battle/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

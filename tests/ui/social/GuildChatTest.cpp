@@ -4,7 +4,7 @@
 // answers to a battle invitation.
 #include "GuildTestWorld.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Base64Kid.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"

@@ -5,7 +5,7 @@
 #include "ui/framework/PanelTestWorld.h"
 #include "ui/framework/TutorialStandIn.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "core/ServerBitArray.h"
 #include "design/GameData.h"
 #include "engine/render/RenderDevice.h"

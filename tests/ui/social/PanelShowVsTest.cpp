@@ -4,8 +4,8 @@
 #include "SocialTestWorld.h"
 #include "ui/framework/PanelTestWorld.h"
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/ManagerReplay.h"
+#include "battle/GameGlobal.h"
+#include "battle/ManagerReplay.h"
 #include "design/GameData.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"

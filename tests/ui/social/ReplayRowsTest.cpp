@@ -3,7 +3,7 @@
 #include "SocialTestWorld.h"
 #include "ui/framework/PanelTestWorld.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"

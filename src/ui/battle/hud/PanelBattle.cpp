@@ -13,7 +13,7 @@
 #include "rules/board/ChessFactory.h"
 #include "rules/board/MatchServices.h"
 #include "rules/board/SkillSlotBase.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 
 #include "rules/board/BattleRecord.h"
 #include "rules/board/MapVector.h"
-#include "battle/flow/BattleMainScreen.h"
+#include "battle/BattleMainScreen.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "ui/battle/hud/BoardInputFilter.h"

@@ -5,7 +5,7 @@
 #include "effects/EffectObject.h"
 #include "rules/board/Map.h"
 #include "rules/board/MatchServices.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include "ui/battle/hud/PanelBattle.h"
 
 #include "rules/board/RecordManager.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

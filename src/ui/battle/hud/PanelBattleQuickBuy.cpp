@@ -5,7 +5,7 @@
 #include "rules/board/CharObject.h"
 #include "rules/board/Map.h"
 #include "rules/board/WeaponCatalog.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"

@@ -1,9 +1,9 @@
 #include "ui/battle/hud/PanelBattleReplay.h"
 
 #include "rules/board/BattleTime.h"
-#include "battle/flow/NetBattleQueue.h"
-#include "battle/flow/ReplayBattleLauncher.h"
-#include "battle/flow/ReplaySpeedControl.h"
+#include "battle/NetBattleQueue.h"
+#include "battle/ReplayBattleLauncher.h"
+#include "battle/ReplaySpeedControl.h"
 #include "core/Log.h"
 #include "core/QxCoroutine.h"
 #include "design/GameData.h"

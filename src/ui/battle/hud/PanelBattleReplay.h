@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/BattleReplayScreen.h"
+#include "battle/BattleReplayScreen.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/PanelBase.h"

@@ -1,7 +1,7 @@
 #include "ui/battle/hud/PanelBattlefield.h"
 
 #include "rules/board/HPHandler.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

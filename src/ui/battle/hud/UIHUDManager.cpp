@@ -2,7 +2,7 @@
 
 #include "effects/EffectObject.h"
 #include "rules/board/Map.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -6,7 +6,7 @@
 #include "rules/board/CharObject.h"
 #include "rules/board/ChessFactory.h"
 #include "rules/board/RecordType.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/SceneBattle.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameDefTypes.h"
 #include "engine/core/GameObject.h"

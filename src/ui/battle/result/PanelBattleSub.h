@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/BattleSubPram.h"
+#include "battle/BattleSubPram.h"
 #include "core/QxCoroutine.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"

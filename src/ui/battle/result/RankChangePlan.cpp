@@ -1,6 +1,6 @@
 #include "ui/battle/result/RankChangePlan.h"
 
-#include "battle/flow/BattleSubPram.h"
+#include "battle/BattleSubPram.h"
 #include "player/profile/PlayerRank.h"
 
 #include <algorithm>

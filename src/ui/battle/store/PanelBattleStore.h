@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/BattleStoreScreen.h"
+#include "battle/BattleStoreScreen.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/PanelBase.h"

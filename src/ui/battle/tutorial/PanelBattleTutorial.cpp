@@ -1,8 +1,8 @@
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 
 #include "rules/board/MatchServices.h"
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/GameGlobal.h"
+#include "battle/TutorialState.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/flow/TutorialScreen.h"
+#include "battle/TutorialScreen.h"
 #include "engine/core/Ref.h"
 #include "ui/framework/PanelBase.h"
 

@@ -2,7 +2,7 @@
 // the battle scene announced, the show branch while its hint is up and the
 // player has not acted, else the clear branch. Positions are local to the
 // overlay, laid out for a design height of 1280.
-#include "battle/flow/TutorialState.h"
+#include "battle/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

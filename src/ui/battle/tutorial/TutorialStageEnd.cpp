@@ -1,7 +1,7 @@
 #include "ui/battle/tutorial/TutorialStageEnd.h"
 
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/TutorialState.h"
+#include "battle/GameGlobal.h"
+#include "battle/TutorialState.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "design/GameData.h"

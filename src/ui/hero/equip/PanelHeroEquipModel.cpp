@@ -7,7 +7,7 @@
 
 #include "rules/board/ModelAssets.h"
 #include "rules/board/ModelObject.h"
-#include "battle/flow/TemplateModelAssets.h"
+#include "battle/TemplateModelAssets.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/MonsterDataPacket.h"

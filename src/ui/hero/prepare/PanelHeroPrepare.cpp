@@ -4,7 +4,7 @@
 
 #include "ui/hero/prepare/PanelHeroPrepare.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/flow/HeroPrepareScreen.h"
-#include "battle/flow/PanelHeroEqParm.h"
+#include "battle/HeroPrepareScreen.h"
+#include "battle/PanelHeroEqParm.h"
 #include "core/QXTimeCost.h"
 #include "core/Task.h"
 #include "engine/anim/AnimationCurve.h"

@@ -4,8 +4,8 @@
 #include "ui/hero/prepare/PanelHeroPrepare.h"
 
 #include "rules/board/MatchServices.h"
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/SceneBattle.h"
+#include "battle/GameGlobal.h"
+#include "battle/SceneBattle.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"

@@ -1,6 +1,6 @@
 #include "ui/hero/skills/PanelHeroStatus.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "design/GameData.h"

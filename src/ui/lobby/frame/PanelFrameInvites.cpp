@@ -3,7 +3,7 @@
 
 #include "ui/lobby/frame/PanelFrameScreen.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Log.h"
 #include "core/QXTimeCost.h"
 #include "core/QxWaitForSeconds.h"

@@ -1,6 +1,6 @@
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
-#include "battle/flow/ManagerReplay.h"
+#include "battle/ManagerReplay.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"

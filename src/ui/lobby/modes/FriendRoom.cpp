@@ -1,6 +1,6 @@
 #include "ui/lobby/modes/FriendRoom.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"

@@ -1,6 +1,6 @@
 #include "ui/lobby/modes/PanelLobbyMatchScreen.h"
 
-#include "battle/flow/GameGlobal.h"
+#include "battle/GameGlobal.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"

@@ -37,8 +37,8 @@
 #include "ui/items/HeroHandler.h"
 
 #ifdef TACTICS_DEVELOPMENT
-#include "battle/flow/ManagerReplay.h"
-#include "battle/flow/ReplayBattleLauncher.h"
+#include "battle/ManagerReplay.h"
+#include "battle/ReplayBattleLauncher.h"
 #endif
 
 #include <algorithm>

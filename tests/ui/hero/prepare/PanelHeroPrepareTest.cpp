@@ -9,9 +9,9 @@
 #include "ui/battle/HeroTurnFixture.h"
 
 #include "rules/board/MatchServices.h"
-#include "battle/flow/GameGlobal.h"
-#include "battle/flow/HeroPrepareScreen.h"
-#include "battle/flow/HeroSetPass.h"
+#include "battle/GameGlobal.h"
+#include "battle/HeroPrepareScreen.h"
+#include "battle/HeroSetPass.h"
 #include "core/ServerBitArray.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
