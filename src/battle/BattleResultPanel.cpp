@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/templates/TemplateLibrary.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <string>
 

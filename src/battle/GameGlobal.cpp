@@ -24,7 +24,7 @@
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

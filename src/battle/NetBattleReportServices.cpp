@@ -20,7 +20,7 @@
 #include "net/FlashAsyncRequest.h"
 #include "net/FlashBaseRequest.h"
 #include "net/NetManager.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -30,7 +30,7 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "net/NetSenderGlobal.h"
 #include "scenes/SceneBase.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <algorithm>
 #include <string_view>

@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

@@ -34,7 +34,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "net/NetSenderGlobal.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "battle/TutorialPanelOverlay.h"
 
 #include "core/Log.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "battle/ReplayBattleLauncher.h"
 #include "scenes/ScenePrelogin.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

@@ -52,10 +52,10 @@
 #include "scenes/StandaloneBorder.h"
 #include "scenes/lobby/LobbySceneBuilder.h"
 #include "client/LobbyServices.h"
-#include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/MsgboxPlayerData.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelSceneServices.h"
+#include "panels/FrameworkComponents.h"
+#include "panels/MsgboxPlayerData.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelSceneServices.h"
 #include "voice/VoiceChatEvent.h"
 
 #include <string>

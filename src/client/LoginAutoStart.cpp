@@ -1,7 +1,7 @@
 #include "client/LoginAutoStart.h"
 
 #include "engine/ui/UIInput.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 #include "ui/login/PanelLogin.h"
 
 namespace game {

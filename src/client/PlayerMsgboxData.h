@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/MsgboxPlayerData.h"
+#include "panels/MsgboxPlayerData.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/result/PanelBattleSub.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "scenes/ScenePrelogin.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <algorithm>
 

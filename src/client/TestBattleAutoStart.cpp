@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 #include "scenes/ScenePrelogin.h"
-#include "ui/framework/PanelInit.h"
+#include "panels/PanelInit.h"
 #include "ui/hero/prepare/PanelHeroPrepare.h"
 #include "ui/login/PanelLogin.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 #include "voice/VoiceChatNetworkProxy.h"
 #include "voice/VoiceChatPool.h"
 #include "voice/VoiceChatScreens.h"

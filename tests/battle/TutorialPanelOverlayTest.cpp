@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "support/LogCapture.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

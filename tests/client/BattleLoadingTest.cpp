@@ -24,7 +24,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

@@ -28,8 +28,8 @@
 #include "scenes/SceneController.h"
 #include "support/LogCapture.h"
 #include "ui/battle/hud/PanelBattleReplay.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -24,8 +24,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/framework/EquipmentWidgets.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/EquipmentWidgets.h"
+#include "panels/PanelManager.h"
 #include "support/ReferenceImage.h"
 
 #include <gtest/gtest.h>

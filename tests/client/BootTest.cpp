@@ -9,9 +9,9 @@
 #include "scenes/SceneController.h"
 #include "support/TestSupport.h"
 #include "ui/login/PanelLoading.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
-#include "ui/framework/PanelInit.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
+#include "panels/PanelInit.h"
 
 #include <gtest/gtest.h>
 

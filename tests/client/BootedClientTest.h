@@ -9,7 +9,7 @@
 #include "scenes/SceneController.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 #include "ui/hero/prepare/PanelHeroPrepare.h"
 
 #include <gtest/gtest.h>

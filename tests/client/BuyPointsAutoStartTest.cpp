@@ -17,8 +17,8 @@
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneServices.h"
 #include "engine/ui/UILabel.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
 

@@ -10,8 +10,8 @@
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneGlobal.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 

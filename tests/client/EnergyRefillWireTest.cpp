@@ -15,9 +15,9 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "support/TestSupport.h"
-#include "ui/framework/MsgboxCase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/MsgboxCase.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 

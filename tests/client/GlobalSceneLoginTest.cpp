@@ -17,7 +17,7 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "engine/ui/UIInput.h"
 #include "ui/social/PanelRename.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

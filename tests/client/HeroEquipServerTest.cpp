@@ -11,8 +11,8 @@
 #include "player/commerce/ManagerPayStore.h"
 #include "player/equip/ManagerHero.h"
 #include "scenes/SceneController.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/BuyingComponet.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/UIRoot.h"
 #include "effects/MeshProgress.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

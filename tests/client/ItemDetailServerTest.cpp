@@ -9,7 +9,7 @@
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
 #include "support/TestSupport.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 #include "ui/hero/detail/PanelShowWeapon.h"
 #include "ui/items/ShowWeaponPram.h"
 

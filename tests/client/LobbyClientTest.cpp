@@ -22,8 +22,8 @@
 #include "scenes/lobby/SceneLobby.h"
 #include "scenes/lobby/SubSceneHome.h"
 #include "support/TestSupport.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "scenes/SceneNameDefine.h"
 #include "scenes/ScenePrelogin.h"
 #include "support/LogCapture.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

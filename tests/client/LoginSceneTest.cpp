@@ -34,9 +34,9 @@
 #include "design/GameData.h"
 #include "support/ReferenceImage.h"
 #include "design/PanelUiDefine.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
+#include "panels/QxEventListener.h"
 #include "ui/login/PanelLogin.h"
 
 #include <gtest/gtest.h>

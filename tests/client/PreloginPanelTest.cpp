@@ -18,8 +18,8 @@
 #include "scenes/ScenePrelogin.h"
 #include "scenes/VyrGlobal.h"
 #include "support/TestSupport.h"
-#include "ui/framework/PanelInit.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelInit.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #ifdef TACTICS_DEVELOPMENT
 
@@ -16,8 +16,8 @@
 #include "client/TestBattleAutoStart.h"
 #include "scenes/SceneController.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 

@@ -25,8 +25,8 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 

@@ -35,9 +35,9 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/WidgetNeighbours.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/WidgetNeighbours.h"
+#include "panels/PanelMsgbox.h"
 
 #include "BootedClientTest.h"
 #include "ScreenChecks.h"

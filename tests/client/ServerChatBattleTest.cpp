@@ -13,8 +13,8 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/TextWidgets.h"
+#include "panels/PanelManager.h"
+#include "panels/TextWidgets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "client/ShowPanelAutoStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "player/profile/MatchScenes.h"
 #include "player/profile/StageManager.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
 #include "ui/login/PanelLogin.h"
 
 #include "support/TestSupport.h"

@@ -7,8 +7,8 @@
 #include "engine/ui/UISprite.h"
 #include "fx/camera/CameraBlur.h"
 #include "fx/ui/PaperCornerFx.h"
-#include "ui/framework/PanelMsgbox.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelMsgbox.h"
+#include "panels/PanelTestWorld.h"
 
 namespace game {
 namespace {

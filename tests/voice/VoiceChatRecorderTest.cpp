@@ -3,8 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Input.h"
 #include "support/LogCapture.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
 #include "voice/VoiceTestWorld.h"
 #include "voice/VoiceTone.h"
 

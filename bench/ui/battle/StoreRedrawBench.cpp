@@ -12,8 +12,8 @@
 #include "scenes/SceneStage.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "ui/battle/store/PanelBattleStore.h"
-#include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/FrameworkComponents.h"
+#include "panels/PanelManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -21,8 +21,8 @@
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
 #include "scenes/SceneStage.h"
-#include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/FrameworkComponents.h"
+#include "panels/PanelManager.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "player/social/ManagerReward.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 #include "ui/shop/PanelReward.h"
 #include "ui/shop/RewardItemHandler.h"
 

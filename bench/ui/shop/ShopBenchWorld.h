@@ -18,7 +18,7 @@
 #include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerWeapon.h"
 #include "scenes/SceneStage.h"
-#include "ui/framework/FrameworkComponents.h"
+#include "panels/FrameworkComponents.h"
 #include "ui/items/ItemComponents.h"
 #include "ui/shop/ShopComponents.h"
 

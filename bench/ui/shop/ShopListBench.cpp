@@ -6,8 +6,8 @@
 
 #include "player/commerce/ManagerShop.h"
 #include "scenes/lobby/LobbySubScenes.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/PanelManager.h"
+#include "panels/QxScrollView.h"
 #include "ui/shop/PanelShop.h"
 
 #include <benchmark/benchmark.h>

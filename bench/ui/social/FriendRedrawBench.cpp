@@ -8,8 +8,8 @@
 #include "engine/ui/UIRoot.h"
 #include "player/social/ManagerFriend.h"
 #include "scenes/SceneStage.h"
-#include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/FrameworkComponents.h"
+#include "panels/PanelManager.h"
 #include "ui/social/PanelFriend.h"
 #include "ui/social/SocialComponents.h"
 

@@ -11,8 +11,8 @@
 #include "player/social/ManagerGuild.h"
 #include "player/social/SocialApply.h"
 #include "scenes/SceneStage.h"
-#include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/FrameworkComponents.h"
+#include "panels/PanelManager.h"
 #include "ui/social/PanelGuild.h"
 #include "ui/social/SocialComponents.h"
 

@@ -13,8 +13,8 @@
 #include "engine/ui/UITexture.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/UIPageView.h"
+#include "panels/UIPageView.h"
 
 namespace engine {
 class UIPanel;

@@ -18,7 +18,7 @@
 #include "scenes/LoginReason.h"
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <cmath>
 #include <limits>

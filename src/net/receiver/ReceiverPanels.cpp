@@ -1,6 +1,6 @@
 #include "net/receiver/ReceiverPanels.h"
 
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game::ReceiverPanels {
 

@@ -12,7 +12,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <vector>
 

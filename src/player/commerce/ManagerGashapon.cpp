@@ -13,7 +13,7 @@
 #include "player/social/ManagerActivity.h"
 #include "player/social/SocialRequests.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/MsgboxCase.h"
+#include "panels/MsgboxCase.h"
 
 #include <algorithm>
 

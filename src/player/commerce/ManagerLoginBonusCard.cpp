@@ -6,7 +6,7 @@
 #include "player/profile/MatchScenes.h"
 #include "player/social/ManagerGuild.h"
 #include "player/social/ManagerReward.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <cstdlib>
 

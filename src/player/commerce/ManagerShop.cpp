@@ -17,7 +17,7 @@
 #include "player/social/SingleActivity.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
-#include "ui/framework/MsgboxCase.h"
+#include "panels/MsgboxCase.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelManager.h"
+#include "panels/WidgetNeighbours.h"
 
 namespace game {
 

@@ -27,7 +27,7 @@
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/MsgboxCase.h"
+#include "panels/MsgboxCase.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "core/QxCoroutine.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/NetManager.h"
-#include "ui/framework/MsgboxCase.h"
+#include "panels/MsgboxCase.h"
 
 #include <string>
 

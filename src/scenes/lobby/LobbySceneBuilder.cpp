@@ -12,7 +12,7 @@
 #include "scenes/lobby/LobbySubScenes.h"
 #include "scenes/lobby/SceneLobby.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,14 +6,14 @@
 #include "net/FlashAsyncRequest.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 
 #include <fmt/format.h>
 

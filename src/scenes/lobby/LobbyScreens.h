@@ -7,7 +7,7 @@
 #include "scenes/LobbyFrameModes.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/lobby/HeroScrollControler.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <glm/vec3.hpp>
 

@@ -9,8 +9,8 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelManager.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <nlohmann/json.hpp>
 

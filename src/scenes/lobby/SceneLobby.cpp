@@ -34,9 +34,9 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelNews.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelNews.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <fmt/format.h>
 

@@ -9,8 +9,8 @@
 #include "scenes/ISideMenuEntry.h"
 #include "scenes/LobbyBackground.h"
 #include "scenes/SceneNameDefine.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelManager.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <algorithm>
 #include <array>

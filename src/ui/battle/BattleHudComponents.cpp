@@ -20,14 +20,14 @@
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 #include "ui/battle/result/ResultComponents.h"
 #include "engine/templates/TemplateValues.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/items/ItemComponents.h"
 #include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
-#include "ui/framework/TextWidgets.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/WidgetTemplateValues.h"
+#include "panels/TextWidgets.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/WidgetTemplateValues.h"
 
 #include <nlohmann/json.hpp>
 

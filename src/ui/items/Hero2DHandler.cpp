@@ -21,7 +21,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "effects/EffectObject.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 #include "ui/items/WyVipMark.h"
 
 #include <glm/vec3.hpp>

@@ -14,8 +14,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "player/equip/ManagerHero.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/QXGridFillBones.h"
+#include "panels/PanelBase.h"
+#include "panels/QXGridFillBones.h"
 #include "ui/items/ItemEffects.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/RowRefs.h"
+#include "panels/ListRowBases.h"
+#include "panels/RowRefs.h"
 
 #include <cstdint>
 #include <string>

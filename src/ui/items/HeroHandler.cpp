@@ -10,7 +10,7 @@
 #include "engine/ui/UITexture.h"
 #include "player/equip/ManagerHero.h"
 #include "scenes/VyrGlobal.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <string>
 

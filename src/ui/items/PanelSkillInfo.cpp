@@ -16,8 +16,8 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/PanelAnimate.h"
+#include "panels/PanelAnimate.h"
 #include "ui/items/ShowSkillParam.h"
 
 #include <glm/vec3.hpp>

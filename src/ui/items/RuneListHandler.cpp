@@ -11,10 +11,10 @@
 #include "engine/ui/UISprite.h"
 #include "player/equip/ManagerRune.h"
 #include "scenes/VyrGlobal.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIDragDropItems.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIDragDropItems.h"
 #include "ui/items/ShowWeaponPram.h"
 
 #include <cstdlib>

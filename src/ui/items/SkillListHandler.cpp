@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/UIDragDropItems.h"
+#include "panels/PanelBase.h"
+#include "panels/UIDragDropItems.h"
 
 #include <string>
 

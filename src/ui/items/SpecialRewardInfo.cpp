@@ -1,8 +1,8 @@
 #include "ui/items/SpecialRewardInfo.h"
 
 #include "design/GameDef.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/PanelManager.h"
 #include "ui/items/ShowWeaponPram.h"
 
 namespace game {

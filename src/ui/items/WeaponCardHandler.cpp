@@ -8,10 +8,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/equip/ManagerWeapon.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIDragDropItems.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIDragDropItems.h"
 #include "ui/items/ShowWeaponPram.h"
 
 #include <cstdlib>

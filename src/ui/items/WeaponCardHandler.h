@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/items/ItemEffects.h"
 
 #include <glm/vec3.hpp>

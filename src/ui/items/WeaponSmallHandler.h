@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/items/ItemEffects.h"
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/RowRefs.h"
+#include "panels/RowRefs.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "design/IconDefineDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 #include "engine/ui/UITexture.h"
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/AnimateList.h"
-#include "ui/framework/TextWidgets.h"
-#include "ui/framework/UIEnergyWater.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/AnimateList.h"
+#include "panels/TextWidgets.h"
+#include "panels/UIEnergyWater.h"
 #include "ui/items/WyVipMark.h"
 #include "ui/lobby/frame/PanelFrameScreen.h"
 #include "ui/lobby/home/HeroScroll.h"
@@ -21,8 +21,8 @@
 #include "ui/lobby/home/ShowMissionItemDesc.h"
 #include "ui/lobby/pages/LobbyPageComponents.h"
 #include "ui/lobby/modes/LobbyModeComponents.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/QxScrollView.h"
 
 #include <nlohmann/json.hpp>
 

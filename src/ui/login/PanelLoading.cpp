@@ -25,7 +25,7 @@
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/VyrGlobal.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "scenes/ILoadingBehavior.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <glm/vec3.hpp>
 

@@ -37,10 +37,10 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/PanelMsgbox.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/PanelManager.h"
+#include "panels/PanelMsgbox.h"
+#include "panels/QxEventListener.h"
+#include "panels/UISwitch.h"
 
 #include <algorithm>
 #include <charconv>

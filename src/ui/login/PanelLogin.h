@@ -7,7 +7,7 @@
 #include "scenes/SceneServices.h"
 #include "scenes/SceneLogin.h"
 #include "scenes/VyrGlobal.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include "engine/platform/Cursor.h"
 

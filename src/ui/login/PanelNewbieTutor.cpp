@@ -20,8 +20,8 @@
 #include "scenes/VyrGlobal.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 #include "ui/shop/RewardItemHandler.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/NewbieTutorParameter.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/NewbieTutorParameter.h"
+#include "panels/PanelBase.h"
 
 #include <any>
 #include <string>

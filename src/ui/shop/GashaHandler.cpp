@@ -6,7 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/commerce/ManagerGashapon.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 #include "ui/shop/ShopRibbons.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <vector>
 

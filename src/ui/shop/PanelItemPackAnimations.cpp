@@ -21,7 +21,7 @@
 #include "engine/ui/UIWidget.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
-#include "ui/framework/UIEnergyWater.h"
+#include "panels/UIEnergyWater.h"
 #include "ui/shop/ItemPackBoxHandler.h"
 #include "ui/shop/ItemPackRewardCardsHandler.h"
 #include "ui/shop/RewardItemHandler.h"

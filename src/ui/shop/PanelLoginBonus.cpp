@@ -24,9 +24,9 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/shop/PanelLottery.h"
 #include "ui/shop/RewardItemHandler.h"
 

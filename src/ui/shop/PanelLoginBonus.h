@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/social/ManagerReward.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <glm/vec3.hpp>
 

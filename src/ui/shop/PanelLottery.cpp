@@ -25,10 +25,10 @@
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/shop/LotteryHandler.h"
 
 #include <algorithm>

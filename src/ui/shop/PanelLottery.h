@@ -3,7 +3,7 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "player/social/ManagerReward.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "player/social/ManagerReward.h"
 #include "scenes/ShopScreenStatics.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <deque>
 #include <vector>

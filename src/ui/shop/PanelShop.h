@@ -7,7 +7,7 @@
 #include "player/commerce/ManagerShop.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/ShopScreenStatics.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <glm/vec3.hpp>
 

@@ -13,10 +13,10 @@
 #include "scenes/MsgboxAck.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/MsgboxCase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/MsgboxCase.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
 #include "ui/shop/PayItemHandler.h"
 
 #include <fmt/format.h>

@@ -14,8 +14,8 @@
 #include "scenes/SceneServices.h"
 #include "ui/items/ShowSkillParam.h"
 #include "scenes/SceneBase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/shop/RewardItemHandler.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/PanelBase.h"
 
 #include <optional>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/commerce/SinglePayItemInfo.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 #include "ui/shop/ShopParts.h"
 
 #include <fmt/format.h>

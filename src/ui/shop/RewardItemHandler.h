@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/IRewardItemHandler.h"
+#include "panels/IRewardItemHandler.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"

@@ -11,7 +11,7 @@
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 #include "ui/shop/RewardItemHandler.h"
 #include "ui/shop/ShopRibbons.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/RowRefs.h"
+#include "panels/RowRefs.h"
 
 #include <string>
 

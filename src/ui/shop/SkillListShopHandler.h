@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/RowRefs.h"
+#include "panels/RowRefs.h"
 #include "ui/items/SkillListHandler.h"
 #include "ui/shop/ShopRowPulse.h"
 

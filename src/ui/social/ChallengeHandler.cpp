@@ -7,8 +7,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/social/ManagerChallenge.h"
-#include "ui/framework/SpecialRewardChest.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/SpecialRewardChest.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <glm/vec3.hpp>
 

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/RowRefs.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/RowRefs.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,7 @@
 #include "engine/ui/UIWidget.h"
 #include "player/social/ManagerFriend.h"
 #include "player/social/SinglePlayer.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 
 #include <ctime>
 

@@ -6,7 +6,7 @@
 #include "engine/ui/UIWidget.h"
 #include "player/social/ManagerFriend.h"
 #include "player/social/SinglePlayer.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/social/PanelChat.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "engine/ui/UICloneable.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 namespace game {
 

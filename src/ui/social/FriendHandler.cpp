@@ -24,9 +24,9 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneNameDefine.h"
 #include "ui/items/WeaponSmallHandler.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelBase.h"
+#include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/social/RankNum.h"
 #include "ui/social/SocialRows.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/RowRefs.h"
-#include "ui/framework/IFriendRow.h"
+#include "panels/RowRefs.h"
+#include "panels/IFriendRow.h"
 
 #include <cstdint>
 #include <memory>

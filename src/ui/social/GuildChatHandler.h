@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/RowRefs.h"
-#include "ui/framework/UIVariableHeightItemList.h"
+#include "panels/RowRefs.h"
+#include "panels/UIVariableHeightItemList.h"
 
 #include <cstdint>
 #include <memory>

@@ -12,8 +12,8 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/social/ManagerGuild.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelBase.h"
+#include "panels/QxEventListener.h"
 #include "ui/social/RankNum.h"
 #include "ui/social/SocialRows.h"
 

@@ -3,7 +3,7 @@
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/ui/UILabel.h"
-#include "ui/framework/IRewardItemHandler.h"
+#include "panels/IRewardItemHandler.h"
 
 namespace game {
 

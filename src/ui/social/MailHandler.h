@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
 #include "player/social/ManagerMail.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/RowRefs.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/RowRefs.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "ui/social/NewsHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "core/Task.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/PanelAnimate.h"
+#include "panels/PanelAnimate.h"
 
 #include <memory>
 #include <string>

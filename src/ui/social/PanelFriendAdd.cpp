@@ -17,10 +17,10 @@
 #include "player/social/SinglePlayer.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/MsgboxCase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/MsgboxCase.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
 #include "ui/social/FriendHandler.h"
 
 #include <sstream>

@@ -4,7 +4,7 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "scenes/QXOrvoGamePlugin.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <memory>
 #include <string>

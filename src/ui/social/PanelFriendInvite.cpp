@@ -6,8 +6,8 @@
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEffectTriggers.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "scenes/QXTarnMsgbox.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <memory>
 #include <string>

@@ -26,10 +26,10 @@
 #include "scenes/SceneServices.h"
 #include "scenes/lobby/HeroScrollControler.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
-#include "ui/framework/UISwitch.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
+#include "panels/UISwitch.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <fmt/format.h>
 

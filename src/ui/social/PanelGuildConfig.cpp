@@ -18,10 +18,10 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/MsgboxCase.h"
-#include "ui/framework/PanelHeroParm.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/MsgboxCase.h"
+#include "panels/PanelHeroParm.h"
+#include "panels/QxEventListener.h"
+#include "panels/UISwitch.h"
 #include "ui/social/SocialRows.h"
 
 #include <algorithm>

@@ -14,9 +14,9 @@
 #include "player/social/ManagerGuild.h"
 #include "player/social/SocialRequests.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
+#include "panels/UISwitch.h"
 #include "ui/social/GuildHandler.h"
 
 #include <algorithm>

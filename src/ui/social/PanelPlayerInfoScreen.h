@@ -4,7 +4,7 @@
 #include "core/Task.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <glm/vec3.hpp>
 

@@ -3,7 +3,7 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "player/social/ManagerChallenge.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <any>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "ui/framework/UIEventCollector.h"
+#include "panels/UIEventCollector.h"
 #include "ui/social/SocialRows.h"
 
 namespace game {

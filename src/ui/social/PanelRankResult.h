@@ -3,7 +3,7 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "ui/framework/PanelAnimate.h"
+#include "panels/PanelAnimate.h"
 
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/social/SocialRows.h"
 
 #include <string_view>

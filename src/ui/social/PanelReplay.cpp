@@ -11,8 +11,8 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
 
 namespace game {
 

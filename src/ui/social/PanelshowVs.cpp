@@ -21,9 +21,9 @@
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
 #include "scenes/lobby/SceneLobby.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/social/SocialRows.h"
 
 #include <memory>

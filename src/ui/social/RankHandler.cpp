@@ -8,7 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/social/SinglePlayer.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/social/RankNum.h"
 #include "ui/social/SocialRows.h"
 

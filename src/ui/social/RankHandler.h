@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
 #include "player/social/ManagerRank.h"
-#include "ui/framework/RowRefs.h"
+#include "panels/RowRefs.h"
 
 #include <cstdint>
 #include <memory>

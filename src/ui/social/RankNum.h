@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/RowRefs.h"
+#include "panels/RowRefs.h"
 
 #include <string>
 #include <vector>

@@ -15,7 +15,7 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 #include "ui/social/SocialRows.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/social/ManagerGuild.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/social/ReplayExpandableGroupHandler.h"
 #include "ui/social/ReplayPlay.h"
 

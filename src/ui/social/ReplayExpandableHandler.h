@@ -5,7 +5,7 @@
 #include "core/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/UIVariableHeightItemList.h"
+#include "panels/UIVariableHeightItemList.h"
 
 #include <string>
 

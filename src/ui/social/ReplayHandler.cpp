@@ -14,7 +14,7 @@
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneServices.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/social/ReplayPlay.h"
 
 namespace game {

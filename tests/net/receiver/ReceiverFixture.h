@@ -11,8 +11,8 @@
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

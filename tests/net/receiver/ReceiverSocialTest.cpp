@@ -5,7 +5,7 @@
 #include "player/social/ManagerMail.h"
 #include "player/social/ManagerNotice.h"
 #include "player/social/ManagerReward.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include "support/LogCapture.h"
 

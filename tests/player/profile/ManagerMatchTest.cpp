@@ -8,7 +8,7 @@
 #include "player/profile/StageManager.h"
 
 #include "player/PlayerFixture.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <gmock/gmock.h>
 

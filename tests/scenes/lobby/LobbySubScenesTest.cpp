@@ -14,14 +14,14 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "support/LogCapture.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <nlohmann/json.hpp>
 
 #include "ui/shop/PanelDailyBonus.h"
 #include "ui/shop/PanelItemPack.h"
 #include "ui/shop/PanelReward.h"
-#include "ui/framework/PanelTutorial.h"
+#include "panels/PanelTutorial.h"
 
 #include <gtest/gtest.h>
 

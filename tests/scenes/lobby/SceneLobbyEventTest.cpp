@@ -21,13 +21,13 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "support/LogCapture.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include "ui/shop/PanelDailyBonus.h"
 #include "ui/social/PanelRankResult.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
-#include "ui/framework/PanelTutorial.h"
+#include "panels/PanelTutorial.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "engine/ui/UIInput.h"
 #include "ui/social/PanelRename.h"
-#include "ui/framework/PanelNews.h"
+#include "panels/PanelNews.h"
 
 #include <gtest/gtest.h>
 

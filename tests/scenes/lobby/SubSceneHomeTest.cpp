@@ -14,7 +14,7 @@
 #include "scenes/LobbyBackground.h"
 #include "scenes/lobby/IHeroScroll.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <gtest/gtest.h>
 

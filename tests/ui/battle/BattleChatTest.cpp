@@ -5,9 +5,9 @@
 #include "design/GameData.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/TextWidgets.h"
+#include "panels/TextWidgets.h"
 #include "engine/ui/UIWidget.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 
 #include <algorithm>
 

@@ -15,9 +15,9 @@
 #include "player/profile/ManagerMatch.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UISwitch.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/QxEventListener.h"
+#include "panels/UISwitch.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <algorithm>
 #include <chrono>

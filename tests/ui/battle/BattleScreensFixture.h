@@ -13,8 +13,8 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/hud/PanelBattlefield.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
-#include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/FrameworkComponents.h"
+#include "panels/PanelManager.h"
 #include "ui/shop/ShopComponents.h"
 
 #include <optional>

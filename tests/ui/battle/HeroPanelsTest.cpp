@@ -9,7 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/battle/hud/HudHeroPanel.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/items/Hero2DHandler.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponSmallHandler.h"

@@ -9,7 +9,7 @@
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 #include "support/DesignValues.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 
 #include <map>
 #include "ui/items/WeaponCardHandler.h"

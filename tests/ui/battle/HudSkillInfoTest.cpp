@@ -4,7 +4,7 @@
 #include "HeroTurnFixture.h"
 #include "design/GameData.h"
 #include "engine/core/Transform.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 #include "ui/items/PanelSkillInfo.h"
 #include "ui/items/SkillListHandler.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "ui/items/Hero2DHandler.h"
 #include "ui/battle/hud/PanelBattleInfo.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 
 #include <gtest/gtest.h>
 

@@ -17,11 +17,11 @@
 #include "scenes/SceneStage.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "ui/battle/hud/PanelBattleReplay.h"
-#include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/TextWidgets.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/FrameworkComponents.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/TextWidgets.h"
+#include "panels/UISwitch.h"
 
 #include <gtest/gtest.h>
 

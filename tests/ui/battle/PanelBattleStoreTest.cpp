@@ -8,7 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "scenes/MsgboxAck.h"
 #include "ui/battle/store/PanelBattleStore.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

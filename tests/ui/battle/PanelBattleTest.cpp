@@ -16,10 +16,10 @@
 #include "ui/battle/BattleHudComponents.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
-#include "ui/framework/EquipmentWidgets.h"
-#include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/TextWidgets.h"
+#include "panels/EquipmentWidgets.h"
+#include "panels/FrameworkComponents.h"
+#include "panels/PanelManager.h"
+#include "panels/TextWidgets.h"
 
 #include <utility>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/StageManager.h"
 #include "scenes/SceneGlobal.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "design/UiStringDataPacket.h"
 #include "support/DesignValues.h"
 #include "engine/core/Transform.h"

@@ -14,8 +14,8 @@
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 #include "support/DesignValues.h"
-#include "ui/framework/EquipmentWidgets.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/EquipmentWidgets.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <gtest/gtest.h>
 

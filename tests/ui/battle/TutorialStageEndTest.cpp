@@ -14,7 +14,7 @@
 #include "player/profile/StageManager.h"
 #include "scenes/SceneGlobal.h"
 #include "ui/battle/tutorial/TutorialStageEnd.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "scenes/lobby/LobbyScreens.h"
 #include "support/ReferenceImage.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/SkillListHandler.h"
 

@@ -16,9 +16,9 @@
 #include "engine/ui/UISprite.h"
 #include "effects/EffectObject.h"
 #include "support/ReferenceImage.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/PanelTutorial.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/ListRowBases.h"
+#include "panels/PanelTutorial.h"
+#include "panels/QxEventListener.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 
 #include <gtest/gtest.h>

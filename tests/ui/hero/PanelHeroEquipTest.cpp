@@ -32,9 +32,9 @@
 #include "scenes/lobby/LobbySubScenes.h"
 #include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/WidgetNeighbours.h"
-#include "ui/framework/UIPageView.h"
+#include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
+#include "panels/UIPageView.h"
 #include "ui/hero/AnsweringGlobal.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/hero/SkillOffer.h"
@@ -47,7 +47,7 @@
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
-#include "ui/framework/PanelTutorial.h"
+#include "panels/PanelTutorial.h"
 
 #include <gtest/gtest.h>
 

@@ -23,14 +23,14 @@
 #include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
 #include "ui/hero/HeroComponents.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/ListRowBases.h"
+#include "panels/QxEventListener.h"
 #include "ui/hero/detail/PanelShowWeapon.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/UIEffectTriggers.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/hero/AnsweringGlobal.h"
-#include "ui/framework/PanelTutorial.h"
+#include "panels/PanelTutorial.h"
 
 #include <gtest/gtest.h>
 

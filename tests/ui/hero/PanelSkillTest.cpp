@@ -10,7 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "player/equip/ManagerSkill.h"
 #include "support/ReferenceImage.h"
-#include "ui/framework/UIPageView.h"
+#include "panels/UIPageView.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/hero/skills/PanelSkill.h"
 #include "ui/items/ShowSkillParam.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/UITexture.h"
 #include "player/equip/ManagerHero.h"
 #include "support/TestSupport.h"
-#include "ui/framework/QXGridFillBones.h"
+#include "panels/QXGridFillBones.h"
 #include "ui/items/HeroBigHandler.h"
 #include "ui/items/HeroHandler.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../framework/MsgboxTestWorld.h"
+#include "panels/MsgboxTestWorld.h"
 
 #include "engine/render/Color.h"
 #include "engine/templates/TemplateLibrary.h"

@@ -3,7 +3,7 @@
 #include "design/GameData.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/UIDragDropItems.h"
+#include "panels/UIDragDropItems.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/ShowWeaponPram.h"
 

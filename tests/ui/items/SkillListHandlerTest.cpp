@@ -2,7 +2,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/UIDragDropItems.h"
+#include "panels/UIDragDropItems.h"
 #include "ui/items/SkillListHandler.h"
 
 namespace items_testing {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/UIDragDropItems.h"
+#include "panels/UIDragDropItems.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"

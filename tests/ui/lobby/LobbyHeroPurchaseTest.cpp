@@ -14,7 +14,7 @@
 #include "player/DevServerSession.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
-#include "ui/framework/AnimateList.h"
+#include "panels/AnimateList.h"
 #include "ui/lobby/home/HeroScroll.h"
 
 #include <gtest/gtest.h>

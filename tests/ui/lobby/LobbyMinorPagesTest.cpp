@@ -9,8 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "scenes/VyrGlobal.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <gtest/gtest.h>
 

@@ -18,9 +18,9 @@
 #include "player/profile/FunctionStateManager.h"
 #include "scenes/VyrGlobal.h"
 #include "support/LogCapture.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UISwitch.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/QxEventListener.h"
+#include "panels/UISwitch.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
 #include "player/social/ManagerGuild.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "player/social/ManagerActivity.h"
 #include "player/social/SingleActivity.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/IRewardItemHandler.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/IRewardItemHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "player/equip/ManagerHero.h"
 #include "player/social/ManagerGuild.h"
-#include "ui/framework/ItemFilter.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/ItemFilter.h"
+#include "panels/QxEventListener.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/items/HeroHandler.h"
 
 #include <gtest/gtest.h>

@@ -20,8 +20,8 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "support/LogCapture.h"
-#include "ui/framework/LayoutHelpers.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/LayoutHelpers.h"
+#include "panels/QxScrollView.h"
 #include "ui/lobby/modes/StageIconHandler.h"
 
 #include <gtest/gtest.h>

@@ -18,10 +18,10 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "support/ReferenceImage.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/InfoPageHandler.h"
-#include "ui/framework/LayoutHelpers.h"
-#include "ui/framework/ListRowBases.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/InfoPageHandler.h"
+#include "panels/LayoutHelpers.h"
+#include "panels/ListRowBases.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include "player/social/SinglePlayer.h"
 #include "support/LogCapture.h"
 #include "support/ReferenceImage.h"
-#include "ui/framework/UIEnergyWater.h"
+#include "panels/UIEnergyWater.h"
 #include "ui/items/WeaponSmallHandler.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@
 #include "scenes/VyrGlobal.h"
 #include "support/ReferenceImage.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <gtest/gtest.h>
 

@@ -37,9 +37,9 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/VyrGlobal.h"
 #include "support/ReferenceImage.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UISwitch.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,8 @@
 #include "RecordedFunnel.h"
 #include "scenes/PlatformAnalytics.h"
 #include "support/ReferenceImage.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 #include "ui/shop/RewardItemHandler.h"
 
 #include <gtest/gtest.h>

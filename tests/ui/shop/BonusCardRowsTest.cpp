@@ -2,8 +2,8 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/EquipmentWidgets.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/EquipmentWidgets.h"
+#include "panels/QxEventListener.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponCardHandler.h"

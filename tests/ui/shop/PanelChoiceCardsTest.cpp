@@ -8,9 +8,9 @@
 #include "player/equip/ManagerRune.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "support/LogCapture.h"
-#include "ui/framework/EquipmentWidgets.h"
-#include "ui/framework/PanelSceneServices.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/EquipmentWidgets.h"
+#include "panels/PanelSceneServices.h"
+#include "panels/QxEventListener.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/PanelChoiceCards.h"
 

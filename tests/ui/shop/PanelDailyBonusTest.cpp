@@ -8,7 +8,7 @@
 #include "player/commerce/ManagerDailyBonus.h"
 #include "player/profile/FunctionStateManager.h"
 #include "support/LogCapture.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/QxScrollView.h"
 #include "ui/shop/DailyBonusHandler.h"
 #include "ui/shop/PanelDailyBonus.h"
 

@@ -11,8 +11,8 @@
 #include "player/social/ManagerReward.h"
 #include "scenes/MissionNoteParam.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelSceneServices.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelSceneServices.h"
+#include "panels/QxEventListener.h"
 #include "ui/shop/PanelLoginBonus.h"
 #include "ui/shop/RewardItemHandler.h"
 

@@ -14,8 +14,8 @@
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
-#include "ui/framework/PanelSceneServices.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelSceneServices.h"
+#include "panels/QxEventListener.h"
 #include "ui/shop/LotteryHandler.h"
 #include "ui/shop/PanelLottery.h"
 

@@ -18,9 +18,9 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
-#include "ui/framework/PanelSceneServices.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/PanelSceneServices.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
 #include "ui/shop/PanelShopCash.h"
 #include "ui/shop/PayItemHandler.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "support/LogCapture.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/shop/PanelShowReward.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "engine/ui/UISprite.h"
 #include "support/LogCapture.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"

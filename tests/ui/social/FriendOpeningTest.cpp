@@ -9,7 +9,7 @@
 #include "net/receiver/ReceiverScreens.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/social/FriendHandler.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/profile/StageManager.h"
-#include "ui/framework/UIVariableHeightItemList.h"
+#include "panels/UIVariableHeightItemList.h"
 #include "ui/items/HeroHandler.h"
 #include "ui/social/ChatHandler.h"
 #include "ui/social/GuildChatHandler.h"

@@ -1,7 +1,7 @@
 // The message box's friend request and platform invitation pages draw the
 // social screens' own friend row.
 #include "SocialTestWorld.h"
-#include "ui/framework/MsgboxTestWorld.h"
+#include "panels/MsgboxTestWorld.h"
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -10,7 +10,7 @@
 #include "player/platform/ManagerOrvoGame.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneGlobal.h"
-#include "ui/framework/IFriendRow.h"
+#include "panels/IFriendRow.h"
 #include "ui/social/FriendHandler.h"
 #include "ui/social/SocialComponents.h"
 

@@ -1,7 +1,7 @@
 // The private chat: what it sends and when it refuses, the conversation's
 // rows, the notice's timing and the input bar over the keyboard.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"

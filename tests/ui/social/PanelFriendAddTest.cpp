@@ -1,7 +1,7 @@
 // The friend search and add screen: the refresh and its countdown, the
 // search, the recommended players' requests and the platform page's filter.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
@@ -15,7 +15,7 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 #include "support/DesignSource.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/QxScrollView.h"
 #include "ui/social/FriendHandler.h"
 #include "ui/social/PanelFriendAdd.h"
 #include "ui/social/SocialComponents.h"

@@ -1,6 +1,6 @@
 // The battle invitation box: what it shows of the request and how it answers.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
@@ -9,7 +9,7 @@
 #include "scenes/QXTarnMsgbox.h"
 #include "support/DesignSource.h"
 #include "ui/social/PanelFriendInvite.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/UIEffectTriggers.h"
 #include "ui/social/SocialComponents.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The friend screen: its page and order, the delete mode, and what its
 // buttons ask and send.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "core/ClientPrefs.h"
 #include "design/DesignAssetSource.h"
@@ -20,9 +20,9 @@
 #include "scenes/lobby/SubSceneHome.h"
 #include "support/DesignSource.h"
 #include "support/LogCapture.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/QxScrollView.h"
 #include "ui/social/FriendHandler.h"
 #include "ui/social/PanelFriend.h"
 #include "ui/social/RankNum.h"

@@ -1,7 +1,7 @@
 // The mailbox: its rows, the expiry pass, and what taking one mail or all of
 // them sends and leaves in the mailbox.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "design/GameData.h"
 #include "engine/render/RenderDevice.h"
@@ -13,9 +13,9 @@
 #include "player/social/ManagerMail.h"
 #include "scenes/MissionNoteParam.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/shop/ShopComponents.h"
 #include "ui/social/MailHandler.h"
 #include "ui/social/NewsHandler.h"

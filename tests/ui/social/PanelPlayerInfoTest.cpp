@@ -2,8 +2,8 @@
 // list with its rows and scroll target, the replay pages, the help view, the
 // tab strip's entrance and what the screen sends.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
-#include "ui/framework/TutorialStandIn.h"
+#include "panels/PanelTestWorld.h"
+#include "panels/TutorialStandIn.h"
 
 #include "battle/ManagerReplay.h"
 #include "core/ServerBitArray.h"
@@ -22,10 +22,10 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/social/ManagerRank.h"
 #include "support/LogCapture.h"
-#include "ui/framework/InfoPageHandler.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
-#include "ui/framework/UIVariableHeightItemList.h"
+#include "panels/InfoPageHandler.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
+#include "panels/UIVariableHeightItemList.h"
 #include "ui/items/HeroHandler.h"
 #include "ui/shop/ShopComponents.h"
 #include "ui/social/PanelPlayerInfoScreen.h"

@@ -28,9 +28,9 @@
 #include "player/social/SocialApply.h"
 #include "support/LogCapture.h"
 #include "support/ReferenceImage.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
-#include "ui/framework/InfoPageHandler.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
+#include "panels/InfoPageHandler.h"
 #include "ui/social/ChallengeHandler.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // texts, the unlock queue's count-down, and what dragging a chest, opening
 // one and buying a slot send and draw.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
-#include "ui/framework/TutorialStandIn.h"
+#include "panels/PanelTestWorld.h"
+#include "panels/TutorialStandIn.h"
 
 #include "core/ServerBitArray.h"
 #include "design/ChestDataPacket.h"
@@ -21,7 +21,7 @@
 #include "player/profile/FunctionStateManager.h"
 #include "player/social/ManagerChest.h"
 #include "support/LogCapture.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/shop/ShopComponents.h"
 #include "ui/social/ChestBlockHandler.h"
 #include "ui/social/ChestHandler.h"

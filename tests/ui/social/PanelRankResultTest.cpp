@@ -1,7 +1,7 @@
 // The season's rank popup: its grade page and its reward page, each shown
 // until the close button is tapped.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "core/QxCoroutineExecuter.h"
 #include "design/GameData.h"

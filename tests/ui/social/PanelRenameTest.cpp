@@ -2,7 +2,7 @@
 // name must pass before it goes out, the server's answers and the record
 // its opener waits on.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "core/QxCoroutineExecuter.h"
 #include "design/GameData.h"
@@ -14,7 +14,7 @@
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/social/PanelRename.h"
 
 namespace {

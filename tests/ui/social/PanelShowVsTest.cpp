@@ -2,7 +2,7 @@
 // match against other players is gathered, the expected wait it shows and
 // the hand-over to the battle.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "battle/GameGlobal.h"
 #include "battle/ManagerReplay.h"

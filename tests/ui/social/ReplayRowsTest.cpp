@@ -1,7 +1,7 @@
 // Replay rows: the layout for the number of players, their slots, and what
 // play and share send or refuse.
 #include "SocialTestWorld.h"
-#include "ui/framework/PanelTestWorld.h"
+#include "panels/PanelTestWorld.h"
 
 #include "battle/ManagerReplay.h"
 #include "design/DesignAssetSource.h"

@@ -94,8 +94,8 @@ inline void ExpectMatchesReference(const engine::Image& frame, const std::string
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 #include "support/DesignSource.h"
-#include "ui/framework/PanelTestWorld.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/PanelTestWorld.h"
+#include "panels/QxScrollView.h"
 #include "ui/social/RankNum.h"
 #include "ui/social/SocialComponents.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/UIWidget.h"
 #include "player/equip/ManagerWeapon.h"
 #include "ui/items/WeaponSmallHandler.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "ui/battle/hud/PanelBattlefield.h"
 #include "ui/battle/hud/UIHUDManager.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

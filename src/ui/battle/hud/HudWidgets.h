@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 
 #include <any>
 

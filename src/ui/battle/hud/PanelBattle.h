@@ -8,7 +8,7 @@
 #include "ui/battle/hud/BoardInputFilter.h"
 #include "ui/battle/hud/HudClock.h"
 #include "ui/battle/hud/HudHeroPanel.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

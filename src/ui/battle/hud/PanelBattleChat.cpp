@@ -21,9 +21,9 @@
 #include "scenes/SceneGlobalLogin.h"
 #include "ui/battle/hud/HudChat.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/TextWidgets.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/TextWidgets.h"
 
 #include <cmath>
 

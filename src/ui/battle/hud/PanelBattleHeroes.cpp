@@ -28,12 +28,12 @@
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/PanelBattleInfo.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/items/ShowSkillParam.h"
 #include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 
 #include <fmt/format.h>
 

@@ -14,7 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "ui/battle/hud/HistoryHandlers.h"
 #include "ui/battle/hud/HudWidgets.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 
 #include <algorithm>
 

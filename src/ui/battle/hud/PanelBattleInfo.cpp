@@ -19,11 +19,11 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/items/SkillListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 
 #include <array>
 

@@ -27,9 +27,9 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
 #include "ui/items/WeaponSmallHandler.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UISwitch.h"
 #include "voice/VoiceChatRecorder.h"
 #include "voice/VoiceChatSwitches.h"
 

@@ -25,9 +25,9 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/items/ShowWeaponPram.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <glm/geometric.hpp>
 

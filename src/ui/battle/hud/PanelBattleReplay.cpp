@@ -20,8 +20,8 @@
 #include "engine/ui/UISprite.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/QxEventListener.h"
+#include "panels/UISwitch.h"
 
 #include <glm/vec3.hpp>
 

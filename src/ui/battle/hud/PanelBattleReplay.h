@@ -3,7 +3,7 @@
 #include "battle/BattleReplayScreen.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 namespace engine {
 class GameObject;

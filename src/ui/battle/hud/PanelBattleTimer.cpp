@@ -24,8 +24,8 @@
 #include "effects/MeshProgress.h"
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/PanelManager.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <algorithm>
 

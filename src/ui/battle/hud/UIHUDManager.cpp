@@ -14,10 +14,10 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "player/equip/ManagerWeapon.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/items/WeaponCardHandler.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>

@@ -24,7 +24,7 @@
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/result/ResultObjects.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <charconv>
 #include <cmath>

@@ -41,11 +41,11 @@
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/ResultObjects.h"
-#include "ui/framework/AnimateList.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/AnimateList.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <glm/vec3.hpp>
 

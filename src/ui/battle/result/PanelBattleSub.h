@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "player/social/ManagerReward.h"
 #include "ui/battle/result/RankChangePlan.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <array>
 #include <cstdint>

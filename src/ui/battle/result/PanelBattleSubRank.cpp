@@ -18,8 +18,8 @@
 #include "player/platform/ManagerOrvoGame.h"
 #include "player/profile/PlayerRank.h"
 #include "ui/battle/result/ResultObjects.h"
-#include "ui/framework/AnimateList.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/AnimateList.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <glm/vec3.hpp>
 

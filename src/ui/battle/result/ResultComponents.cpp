@@ -9,8 +9,8 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/PanelBattleSub.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/items/ItemComponents.h"
 
 #include <nlohmann/json.hpp>

@@ -19,10 +19,10 @@
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneServices.h"
 #include "ui/battle/tutorial/PanelBattleTutorial.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/items/WeaponSmallHandler.h"
 #include "ui/items/WeaponCardHandler.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include "battle/BattleStoreScreen.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <string>
 #include <vector>

@@ -16,9 +16,9 @@
 #include "scenes/VyrGlobal.h"
 #include "ui/battle/tutorial/TutorialStageEnd.h"
 #include "ui/items/WeaponCardHandler.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "battle/TutorialScreen.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 
 #include <glm/vec3.hpp>
 

@@ -14,8 +14,8 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/StageManager.h"
 #include "scenes/SceneGlobal.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelBase.h"
+#include "panels/QxEventListener.h"
 
 #include <optional>
 

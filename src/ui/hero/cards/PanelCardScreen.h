@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
-#include "ui/framework/PanelAnimate.h"
+#include "panels/PanelAnimate.h"
 #include "ui/hero/cards/CardScreenSearch.h"
 
 #include <cstdint>

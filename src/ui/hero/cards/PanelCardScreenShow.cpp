@@ -15,7 +15,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <glm/glm.hpp>
 

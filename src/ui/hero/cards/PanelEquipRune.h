@@ -2,7 +2,7 @@
 
 #include "core/Task.h"
 #include "core/TaskLatch.h"
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/hero/cards/PanelCardScreen.h"
 #include "ui/items/RuneEquipParm.h"
 

@@ -15,8 +15,8 @@
 #include "player/equip/ManagerRune.h"
 #include "player/equip/SingleEquipRune.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QXTooltip.h"
+#include "panels/PanelManager.h"
+#include "panels/QXTooltip.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/ShowWeaponPram.h"
 

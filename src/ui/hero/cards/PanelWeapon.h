@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/EquipmentWidgets.h"
+#include "panels/EquipmentWidgets.h"
 #include "ui/hero/cards/PanelCardScreen.h"
 
 #include <cstdint>

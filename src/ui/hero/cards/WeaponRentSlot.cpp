@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "player/equip/ManagerWeapon.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponSmallHandler.h"
 

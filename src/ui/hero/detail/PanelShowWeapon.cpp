@@ -19,9 +19,9 @@
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEffectTriggers.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponCardHandler.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "scenes/MsgboxAck.h"
-#include "ui/framework/PanelBase.h"
+#include "panels/PanelBase.h"
 #include "ui/items/ShowWeaponPram.h"
 
 #include <glm/vec3.hpp>

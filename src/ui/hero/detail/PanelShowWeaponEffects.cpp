@@ -14,7 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneController.h"
 #include "scenes/lobby/SceneLobby.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <cmath>
 

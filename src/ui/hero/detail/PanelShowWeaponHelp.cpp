@@ -14,9 +14,9 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/ListRowBases.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 
 #include <any>
 

@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "player/equip/ManagerSkill.h"
 #include "scenes/MsgboxAck.h"
-#include "ui/framework/IHeroSkinScreen.h"
-#include "ui/framework/PanelAnimate.h"
+#include "panels/IHeroSkinScreen.h"
+#include "panels/PanelAnimate.h"
 #include "ui/items/HeroEquipPram.h"
 
 #include <glm/vec2.hpp>

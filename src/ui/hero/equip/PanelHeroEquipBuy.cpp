@@ -18,7 +18,7 @@
 #include "scenes/MsgboxAck.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/WeaponSmallHandler.h"
 

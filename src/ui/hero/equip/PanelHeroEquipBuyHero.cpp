@@ -17,7 +17,7 @@
 #include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

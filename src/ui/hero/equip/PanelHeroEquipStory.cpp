@@ -12,8 +12,8 @@
 #include "engine/ui/UILabel.h"
 #include "player/equip/ManagerHero.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/ListRowBases.h"
+#include "panels/QxScrollView.h"
 #include "ui/items/BuyingComponet.h"
 
 namespace game {

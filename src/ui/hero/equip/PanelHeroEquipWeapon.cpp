@@ -24,15 +24,15 @@
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/QxEventListener.h"
+#include "panels/UISwitch.h"
 #include "ui/items/BuyingComponet.h"
 #include "ui/items/RuneEquipParm.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponEquipParm.h"
 #include "ui/items/WeaponSmallHandler.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

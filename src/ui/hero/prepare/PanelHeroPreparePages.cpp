@@ -16,7 +16,7 @@
 #include "player/equip/SingleEquipRune.h"
 #include "player/equip/SingleEquipWeapon.h"
 #include "player/profile/FunctionStateManager.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/UISwitch.h"
 #include "ui/items/RuneListHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
 

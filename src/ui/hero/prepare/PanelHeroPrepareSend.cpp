@@ -15,8 +15,8 @@
 #include "player/equip/SingleEquipWeapon.h"
 #include "player/profile/ManagerMatch.h"
 #include "ui/battle/hud/PanelBattle.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/PanelManager.h"
+#include "panels/UISwitch.h"
 #include "voice/VoiceChatRecorder.h"
 #include "voice/VoiceChatSwitches.h"
 

@@ -23,9 +23,9 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/EquipmentWidgets.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/UIPageView.h"
+#include "panels/EquipmentWidgets.h"
+#include "panels/PanelManager.h"
+#include "panels/UIPageView.h"
 #include "ui/items/ShowSkillParam.h"
 #include "ui/items/SkillListHandler.h"
 

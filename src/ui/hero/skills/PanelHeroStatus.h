@@ -4,7 +4,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "player/commerce/ManagerShop.h"
-#include "ui/framework/PanelAnimate.h"
+#include "panels/PanelAnimate.h"
 
 #include <any>
 #include <cstdint>

@@ -11,9 +11,9 @@
 #include "engine/ui/UIPanel.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/UIPageView.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelManager.h"
+#include "panels/UIPageView.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/items/ShowSkillParam.h"
 #include "ui/items/SkillListHandler.h"
 

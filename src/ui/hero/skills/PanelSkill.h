@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "player/equip/ManagerSkill.h"
-#include "ui/framework/PanelAnimate.h"
+#include "panels/PanelAnimate.h"
 
 #include <vector>
 

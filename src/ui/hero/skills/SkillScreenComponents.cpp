@@ -9,7 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
-#include "ui/framework/UIPageView.h"
+#include "panels/UIPageView.h"
 #include "ui/hero/skills/PanelHeroStatus.h"
 #include "ui/hero/skills/PanelSkill.h"
 #include "ui/items/HeroBigHandler.h"

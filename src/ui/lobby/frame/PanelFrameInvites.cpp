@@ -33,10 +33,10 @@
 #include "scenes/VyrGlobal.h"
 #include "scenes/lobby/HeroScrollControler.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/MsgboxCase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/MsgboxCase.h"
+#include "panels/PanelManager.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <cmath>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/MsgboxAck.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <climits>
 #include <cstdint>

@@ -19,10 +19,10 @@
 #include "player/social/SingleActivity.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/AnimateList.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/AnimateList.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/PanelManager.h"
+#include "panels/UIEffectTriggers.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
 
 namespace game {
 

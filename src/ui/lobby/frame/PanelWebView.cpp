@@ -5,9 +5,9 @@
 #include "engine/ui/UIWidget.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/VyrGlobal.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 #include "scenes/WebViewAddress.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 namespace game {
 

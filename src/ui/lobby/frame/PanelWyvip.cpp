@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "scenes/lobby/LobbyScreens.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 
 namespace game {
 

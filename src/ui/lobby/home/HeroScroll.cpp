@@ -16,8 +16,8 @@
 #include "player/equip/ManagerHero.h"
 #include "scenes/lobby/HeroScrollControler.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/PanelBase.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <glm/trigonometric.hpp>
 

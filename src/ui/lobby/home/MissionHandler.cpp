@@ -29,13 +29,13 @@
 #include "scenes/SceneServices.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/MsgboxCase.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/ListRowBases.h"
+#include "panels/MsgboxCase.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <algorithm>
 #include <array>

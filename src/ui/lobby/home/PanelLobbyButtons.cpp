@@ -17,8 +17,8 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/PanelManager.h"
+#include "panels/ListRowBases.h"
+#include "panels/PanelManager.h"
 
 namespace game {
 

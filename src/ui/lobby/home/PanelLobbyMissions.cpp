@@ -15,9 +15,9 @@
 #include "player/social/ManagerMail.h"
 #include "player/social/SingleActivity.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxScrollView.h"
-#include "ui/framework/UISwitch.h"
+#include "panels/PanelManager.h"
+#include "panels/QxScrollView.h"
+#include "panels/UISwitch.h"
 #include "ui/lobby/home/MissionHandler.h"
 #include "ui/lobby/home/ShowMissionItemDesc.h"
 

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "player/equip/ManagerSkill.h"
 #include "ui/items/ShowSkillParam.h"
-#include "ui/framework/IRewardItemHandler.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/IRewardItemHandler.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
 
 namespace game {
 

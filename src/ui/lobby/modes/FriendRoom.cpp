@@ -13,12 +13,12 @@
 #include "player/social/ManagerFriend.h"
 #include "player/social/SinglePlayer.h"
 #include "scenes/SceneServices.h"
-#include "ui/framework/IFriendRow.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/IFriendRow.h"
+#include "panels/ListRowBases.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/QxScrollView.h"
 
 #include <algorithm>
 #include <any>

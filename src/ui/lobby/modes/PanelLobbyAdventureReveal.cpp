@@ -17,8 +17,8 @@
 #include "engine/ui/UIPanel.h"
 #include "player/profile/StageManager.h"
 #include "scenes/lobby/SceneLobby.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/QxScrollView.h"
+#include "panels/ListRowBases.h"
+#include "panels/QxScrollView.h"
 #include "ui/lobby/modes/StageIconHandler.h"
 
 #include <algorithm>

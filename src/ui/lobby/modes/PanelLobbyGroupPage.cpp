@@ -13,12 +13,12 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "scenes/lobby/SubSceneHome.h"
-#include "ui/framework/AnimateList.h"
-#include "ui/framework/InfoPageHandler.h"
-#include "ui/framework/ListRowBases.h"
-#include "ui/framework/MsgboxCase.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEnergyWater.h"
+#include "panels/AnimateList.h"
+#include "panels/InfoPageHandler.h"
+#include "panels/ListRowBases.h"
+#include "panels/MsgboxCase.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEnergyWater.h"
 
 #include <fmt/format.h>
 

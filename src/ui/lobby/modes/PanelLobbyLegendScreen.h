@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "scenes/ISideMenuEntry.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <any>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "core/Task.h"
 #include "engine/core/Ref.h"
 #include "scenes/ISideMenuEntry.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/WidgetNeighbours.h"
 
 #include <any>
 #include <cstdint>

@@ -14,10 +14,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "player/profile/StageManager.h"
-#include "ui/framework/LayoutHelpers.h"
-#include "ui/framework/PanelBase.h"
-#include "ui/framework/SpecialRewardChest.h"
-#include "ui/framework/UIEffectTriggers.h"
+#include "panels/LayoutHelpers.h"
+#include "panels/PanelBase.h"
+#include "panels/SpecialRewardChest.h"
+#include "panels/UIEffectTriggers.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/ui/UICloneable.h"
-#include "ui/framework/RowRefs.h"
+#include "panels/RowRefs.h"
 
 #include <glm/vec3.hpp>
 

@@ -28,12 +28,12 @@
 #include "scenes/VyrGlobal.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/SceneLobby.h"
-#include "ui/framework/PanelHeroParm.h"
-#include "ui/framework/PanelManager.h"
-#include "ui/framework/QxEventListener.h"
-#include "ui/framework/UIEffectTriggers.h"
-#include "ui/framework/UISwitch.h"
-#include "ui/framework/WidgetNeighbours.h"
+#include "panels/PanelHeroParm.h"
+#include "panels/PanelManager.h"
+#include "panels/QxEventListener.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/UISwitch.h"
+#include "panels/WidgetNeighbours.h"
 #include "ui/items/HeroHandler.h"
 
 #ifdef TACTICS_DEVELOPMENT

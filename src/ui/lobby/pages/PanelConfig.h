@@ -3,7 +3,7 @@
 #include "core/Task.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/PanelAnimate.h"
+#include "panels/PanelAnimate.h"
 
 #include <cstdint>
 #include <memory>

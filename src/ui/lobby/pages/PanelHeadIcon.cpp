@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
-#include "ui/framework/QxEventListener.h"
+#include "panels/QxEventListener.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
-#include "ui/framework/PanelAnimate.h"
-#include "ui/framework/PanelHeroParm.h"
+#include "panels/PanelAnimate.h"
+#include "panels/PanelHeroParm.h"
 
 #include <cstdint>
 #include <functional>

@@ -14,7 +14,7 @@
 #include "player/equip/SingleEquipRune.h"
 #include "player/profile/PlayerGlobal.h"
 #include "support/ReferenceImage.h"
-#include "ui/framework/UIPageView.h"
+#include "panels/UIPageView.h"
 #include "ui/hero/cards/PanelEquipRune.h"
 #include "ui/items/RuneEquipParm.h"
 #include "ui/items/RuneListHandler.h"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "panels/PanelBase.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class UILabel;
+}
+
+namespace game {
+
+// What the blocking loading overlay is shown with.
+struct LoadingBlockPram {
+    std::string LoadingTip;
+};
+
+// The blocking loading overlay "Panel_loading_block": a full-screen cover
+// that takes every touch while the client waits (for the server, say), with
+// a tip text; the current scene's own screens take none while it shows. The
+// global scene's overlay queue shows and hides it.
+class PanelLoadingBlock final : public PanelBase {
+public:
+    static constexpr const char* PanelName = "Panel_loading_block";
+    // The common text an empty tip shows.
+    static constexpr int EmptyTipString = 76;
+
+    engine::Ref<engine::UILabel> lbtip;
+
+    const std::string& Tip() const { return tip_; }
+    std::vector<std::string> MissingParts() const override;
+
+protected:
+    void OnPanelAwake() override {}
+    void OnPanelStart() override {}
+    void OnPanelEnable() override {}
+    void OnPanelDisable() override {}
+    void OnPanelDestroy() override {}
+    void OnSetActive(bool active, const std::any& value) override;
+
+private:
+    std::string tip_;
+};
+
+} // namespace game

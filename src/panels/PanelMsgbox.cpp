@@ -1,0 +1,537 @@
+#include "panels/PanelMsgbox.h"
+
+#include "core/ClientPrefs.h"
+#include "core/Log.h"
+#include "core/QXTimeCost.h"
+#include "core/QxCoroutine.h"
+#include "core/QxWaitForCondition.h"
+#include "core/QxWaitForSeconds.h"
+#include "design/GameData.h"
+#include "design/HeroDataPacket.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/TextMarkup.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "scenes/MsgboxAck.h"
+#include "panels/IFriendRow.h"
+#include "panels/MsgboxPlayerData.h"
+#include "panels/QxScrollView.h"
+#include "panels/UIEffectTriggers.h"
+#include "panels/UISwitch.h"
+#include "panels/UIEventCollector.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+// No refill is left for this purchase count (or it has no price).
+constexpr int NoEnergyPrice = 999999999;
+constexpr int ExpBoldLevel = 7;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(active);
+}
+
+void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
+    if (engine::UILabel* target = label.Get()) target->SetText(text);
+}
+
+// A collector on the page's buttons that exist, in order.
+UIEventCollector Collect(std::initializer_list<const engine::Ref<engine::GameObject>*> buttons) {
+    UIEventCollector collector;
+    for (const auto* button : buttons) {
+        if (engine::GameObject* object = button->Get()) collector.Attach(*object);
+    }
+    return collector;
+}
+
+bool Fired(const UIEventCollector& collector, const engine::Ref<engine::GameObject>& button) {
+    return collector.IsTriggered() && button && collector.triggeredObject() == button.Get();
+}
+
+} // namespace
+
+void PanelMsgbox::OnPanelAwake() {
+    SetUIStringType(PanelUiDefine::PANEL_MSGBOX);
+    InitEventListener();
+    const int screenHeight = engine::Screen::Height();
+    DefaultHeightScale = screenHeight > 0 ? 1280.0f / static_cast<float>(screenHeight) : 1.0f;
+    DefaultInputFieldHeight = static_cast<int>(DefaultHeightScale * 95.0f);
+}
+
+void PanelMsgbox::InitEventListener() {
+    SetButtonText(_yesnoPageBtnYes.Get(), GetUIString(6));
+    SetButtonText(_yesnoPageBtnNo.Get(), GetUIString(7));
+    SetButtonText(_conformPageBtnYes.Get(), GetUIString(6));
+    SetButtonText(_buyEnergyButton.Get(), GetUIString(3));
+    SetText(_buyEnergyTitle, GetUIString(25));
+    SetButtonText(_payMoneyOrDiamondMoneyBtn.Get(), GetUIString(3));
+    SetButtonText(_payMoneyOrDiamondDiamondBtn.Get(), GetUIString(3));
+    SetButtonText(_DisassembleBtnYes.Get(), GetUIString(6));
+    SetButtonText(_DisassembleBtnNo.Get(), GetUIString(7));
+    SetButtonText(_InvitePageBtnYes.Get(), GetUIString(8));
+    SetButtonText(_InvitePageBtnNo.Get(), GetUIString(9));
+    SetButtonText(_friendPageBtnYes.Get(), GetUIString(6));
+    SetButtonText(_friendPageBtnNo.Get(), GetUIString(7));
+    SetText(_socialPageTitle, GetUIString(42));
+    SetButtonText(_socialPageBtnYes.Get(), GetUIString(6));
+    SetButtonText(_socialPageBtnNo.Get(), GetUIString(7));
+}
+
+void PanelMsgbox::OnPanelEnable() { GetWorker() + RoutinePtr(coKeyboardFollow()); }
+
+void PanelMsgbox::OnPanelDisable() { GetWorker().Clear(); }
+
+void PanelMsgbox::OnSetActive(bool active, const std::any&) {
+    if (active) SetTopPanel(true);
+}
+
+void PanelMsgbox::Play(const Ref<QXUIPlaysound>& sound) {
+    if (!sound) return;
+    if (playSound) {
+        playSound(sound->GetGameObject().Name());
+    } else {
+        sound->Play();
+    }
+}
+
+RoutinePtr PanelMsgbox::PanelIn() { return coPanelIn(&GetGameObject(), posCurve, scaleCurve); }
+
+RoutinePtr PanelMsgbox::PanelOut() { return coPanelOut(&GetGameObject(), posCurve, scaleCurve); }
+
+Task PanelMsgbox::coClosePage(Object page) {
+    engine::Ref<PanelMsgbox> self(this);
+    co_yield PanelOut();
+    if (!self) co_return;
+    Show(page, false);
+    HideUI();
+}
+
+Task PanelMsgbox::coPopInAndWait(UIEventCollector& collector) {
+    engine::Ref<PanelMsgbox> self(this);
+    co_yield PanelIn();
+    if (!self) co_return;
+    waiting_ = true;
+    co_yield collector.WaitOnce(UIEventCollector::Any);
+    if (self) waiting_ = false;
+}
+
+Task PanelMsgbox::ShowYesNoPage(std::string title, std::string strYes, std::string strNo, bool isBuy) {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector = Collect({&_yesnoPageBtnYes, &_yesnoPageBtnNo});
+    Show(_yesnoPage, true);
+    SetText(_yesnoPageTitle, title);
+    if (strYes.empty()) strYes = GetUIString(6);
+    if (strNo.empty()) strNo = GetUIString(7);
+    SetButtonText(_yesnoPageBtnYes.Get(), strYes);
+    SetButtonText(_yesnoPageBtnNo.Get(), strNo);
+    co_yield coPopInAndWait(collector);
+    if (!self) co_return;
+    const bool yes = Fired(collector, _yesnoPageBtnYes);
+    collector.DetachAll();
+    co_yield coClosePage(_yesnoPage);
+    if (!self) co_return;
+    if (yes) {
+        if (isBuy) Play(seBuyOk);
+        co_yield QxCoroutine::Return(MsgboxAck::Yes);
+    }
+    if (isBuy) Play(seYesNO);
+    co_yield QxCoroutine::Return(MsgboxAck::No);
+}
+
+Task PanelMsgbox::ShowInputPage(std::string title, std::string content, int inputlimit, int inputLimitByte,
+                                std::string defaultText) {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector = Collect({&_inputPageClose, &_inputPageBtnCheck});
+    Show(_inputPage, true);
+    SetText(_inputPageTitle, title);
+    SetText(_inputPageContent, content);
+    if (engine::UIInput* input = _inputPageInpbox.Get()) {
+        input->characterLimit = inputlimit;
+        input->byteLimit = inputLimitByte;
+        input->SetValue(defaultText);
+    }
+    co_yield coPopInAndWait(collector);
+    if (!self) co_return;
+    std::string text;
+    if (!Fired(collector, _inputPageClose)) {
+        if (engine::UIInput* input = _inputPageInpbox.Get()) text = input->Value();
+    }
+    collector.DetachAll();
+    co_yield coClosePage(_inputPage);
+    co_yield QxCoroutine::Return(text);
+}
+
+Task PanelMsgbox::ShowConformPage(std::string title, std::string strYes) {
+    engine::Ref<PanelMsgbox> self(this);
+    // The page shows its X too: a box that shows a close button must close on
+    // it (the connection-lost box retries once it is closed, either way).
+    UIEventCollector collector = Collect({&_conformPageBtnYes, &_conformPageClose});
+    Show(_conformPage, true);
+    Show(_conformPageClose, true);
+    SetText(_conformPageTitle, title);
+    Show(_conformPageBtnYes, true);
+    SetButtonText(_conformPageBtnYes.Get(), strYes.empty() ? GetUIString(6) : strYes);
+    co_yield coPopInAndWait(collector);
+    if (!self) co_return;
+    collector.DetachAll();
+    co_yield coClosePage(_conformPage);
+}
+
+Task PanelMsgbox::ShowWarningPage(std::string title, int costTime) {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector = Collect({&_conformPageClose});
+    Show(_conformPage, true);
+    SetText(_conformPageTitle, title);
+    Show(_conformPageBtnYes, false);
+    co_yield PanelIn();
+    if (!self) co_return;
+    waiting_ = true;
+    if (costTime < 1) {
+        co_yield collector.WaitOnce(UIEventCollector::Any);
+    } else {
+        collector.Reset();
+        auto fired = [&collector] { return collector.IsTriggered(); };
+        co_yield QxWaitForCondition(fired, static_cast<float>(costTime));
+    }
+    if (!self) co_return;
+    waiting_ = false;
+    collector.DetachAll();
+    co_yield coClosePage(_conformPage);
+}
+
+void PanelMsgbox::RefreshBuyEnergy(int need) {
+    const MsgboxPlayerData& player = MsgboxPlayerData::Current();
+    const bool canBuy = player.Energy() < player.MaxEnergy();
+    if (canBuy && need == NoEnergyPrice) {
+        SetText(_buyEnergyText, GetUIString(26));
+        Show(_buyEnergySprite, false);
+        Show(_buyEnergyButton, false);
+    } else if (canBuy) {
+        SetText(_buyEnergyText, GetUIString(1));
+        SetButtonText(_buyEnergyButton.Get(), GetUIString(3));
+        SetText(_buyEnergyDiamond, std::to_string(need));
+        Show(_buyEnergySprite, true);
+        Show(_buyEnergyButton, true);
+    } else {
+        SetText(_buyEnergyText, GetUIString(2));
+        Show(_buyEnergySprite, false);
+        Show(_buyEnergyButton, false);
+    }
+}
+
+Task PanelMsgbox::ShowBuyEnergyPage() {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector = Collect({&_buyEnergyClose, &_buyEnergyButton});
+    Show(_buyEnergyPage, true);
+    const int need = GameData::GetUseNumValue(2, MsgboxPlayerData::Current().BuyEnergyCount());
+    RefreshBuyEnergy(need);
+    co_yield PanelIn();
+    if (!self) co_return;
+    collector.Reset();
+    waiting_ = true;
+    while (!collector.IsTriggered()) {
+        RefreshBuyEnergy(need);
+        co_yield nullptr;
+        if (!self) co_return;
+    }
+    waiting_ = false;
+    const bool closed = Fired(collector, _buyEnergyClose);
+    collector.DetachAll();
+    co_yield coClosePage(_buyEnergyPage);
+    if (!self) co_return;
+    if (need == NoEnergyPrice || closed) co_yield QxCoroutine::Return(MsgboxAck::Close);
+    Play(seBuyOk);
+    co_yield QxCoroutine::Return(MsgboxAck::Yes);
+}
+
+Task PanelMsgbox::ShowDisassemblePage(int type, std::vector<int> heroList) {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector =
+        Collect({&_DisassembleBtnYes, &_DisassembleBtnNo, &_DisassembleClose, &_btnCheckSwitch});
+    Show(_DisassemblePage, true);
+    const bool withHeroes = !heroList.empty();
+    Show(_DisassembleScrollViewGO, withHeroes);
+    Show(_DisassembleDummy, withHeroes);
+    if (withHeroes) {
+        SetText(_DisassembleTitle, GetUIString(24));
+        _heroList = std::move(heroList);
+        if (QxScrollView* list = _DisassembleScrollView.Get()) {
+            list->maxPerLine = 3;
+            list->Reposition();
+            list->SetContent(static_cast<int>(_heroList.size()),
+                             [this](engine::Transform& item, int index) { setDisassembleData(item, index); });
+        }
+    } else {
+        _heroList.clear();
+        const std::string kind = GameData::GetUIString(PanelUiDefine::PANEL_SHOW_WEAPON, type == 1 ? 2 : 3);
+        SetText(_DisassembleTitle, GetUIString(48, kind));
+    }
+    if (engine::UIGrid* grid = _DisassembleGrid.Get()) grid->SetEnabled(true);
+    // The switch starts off whatever the stored setting is.
+    UISwitch* toggle = _btnCheckSwitch ? _btnCheckSwitch->GetComponent<UISwitch>() : nullptr;
+    if (toggle) toggle->SetToggle(false);
+    bool switchOn = false;
+    co_yield PanelIn();
+    if (!self) co_return;
+    collector.Reset();
+    waiting_ = true;
+    while (true) {
+        if (collector.IsTriggered()) {
+            if (!Fired(collector, _btnCheckSwitch)) break;
+            switchOn = !switchOn;
+            if (toggle) toggle->SetToggle(switchOn);
+            ClientPrefs::SetNotificationWeapon(switchOn);
+            collector.Reset();
+        }
+        co_yield nullptr;
+        if (!self) co_return;
+    }
+    waiting_ = false;
+    const bool yes = Fired(collector, _DisassembleBtnYes);
+    collector.DetachAll();
+    co_yield coClosePage(_DisassemblePage);
+    co_yield QxCoroutine::Return(yes ? MsgboxAck::Yes : MsgboxAck::No);
+}
+
+void PanelMsgbox::setDisassembleData(engine::Transform& item, int index) {
+    if (index < 0 || index >= static_cast<int>(_heroList.size())) return;
+    // The hero's name until the hero screens' list row takes the item over.
+    const HeroGameData* hero = GameData::Instance().GetHeroData(_heroList[index]);
+    if (auto* label = item.GetGameObject().GetComponentInChildren<engine::UILabel>(true))
+        label->SetText(hero ? std::string(hero->LocalTitle) : std::string());
+}
+
+Task PanelMsgbox::ShowInvitePage(int type, std::string name) {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector = Collect({&_InvitePageBtnYes, &_InvitePageBtnNo});
+    Show(_InvitePage, true);
+    // Other players' names are their own text, never markup.
+    SetText(_InvitePageMsg, GameData::GetCommonString(11, engine::TextMarkup::Escape(name)));
+    SetText(_InvitePageTitle, GameData::GetUIString(PanelUiDefine::FIGHT_MODE, type));
+    for (std::size_t i = 0; i < _InvitePageIcon.size(); ++i) {
+        engine::GameObject* icon = _InvitePageIcon[i].Get();
+        if (!icon) continue;
+        if (i == 0) {
+            SetUIIcon(icon->GetComponent<engine::UISprite>(), 21, type);
+        } else if (i < 3) {
+            icon->SetActive(false);
+        }
+    }
+    co_yield coPopInAndWait(collector);
+    if (!self) co_return;
+    const bool yes = Fired(collector, _InvitePageBtnYes);
+    collector.DetachAll();
+    co_yield coClosePage(_InvitePage);
+    co_yield QxCoroutine::Return(yes ? MsgboxAck::Yes : MsgboxAck::No);
+}
+
+Task PanelMsgbox::ShowExpPage() {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector = Collect({&_expClose});
+    Show(_expLbPage, true);
+    const MsgboxPlayerData& player = MsgboxPlayerData::Current();
+    const int lv = player.Level();
+    const auto cur = static_cast<std::int32_t>(player.Exp() - player.ExpBottom());
+    const auto max = static_cast<std::int32_t>(player.ExpTop() - player.ExpBottom());
+    const std::string left = std::to_string(static_cast<std::int64_t>(max) - cur);
+    if (_expLbExpDetail) _expLbExpDetail->GetGameObject().SetActive(true);
+    SetText(_expLbTitle, GetUIString(20));
+    if (lv >= ExpBoldLevel) {
+        SetText(_expLbContent, GetUIString(27, left));
+        SetText(_expLbLevel, GetUIString(21, std::to_string(lv)) + GetUIString(47));
+    } else {
+        SetText(_expLbContent, GetUIString(23, left));
+        SetText(_expLbLevel, GetUIString(21, std::to_string(lv)));
+    }
+    SetText(_expLbExpPercent, GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 70));
+    SetText(_expLbExpDetail, GameData::GetCommonString(46, std::to_string(cur), std::to_string(max)));
+    if (engine::UISprite* bar = _expSpExpProgress.Get()) bar->SetFillAmount(player.ExpPercent());
+    co_yield coPopInAndWait(collector);
+    if (!self) co_return;
+    collector.DetachAll();
+    co_yield coClosePage(_expLbPage);
+}
+
+Task PanelMsgbox::ShowPayMoneyOrDiamondPage(std::string title, std::string content, int money, int diamond) {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector =
+        Collect({&_payMoneyOrDiamondMoneyBtn, &_payMoneyOrDiamondDiamondBtn, &_payMoneyOrDiamondClose});
+    Show(_payMoneyOrDiamondPage, true);
+    SetText(_payMoneyOrDiamondTitle, title);
+    SetText(_payMoneyOrDiamondText, content);
+    SetText(_payMoneyOrDiamondMoneyCount, std::to_string(money));
+    SetText(_payMoneyOrDiamondDiamondCount, std::to_string(diamond));
+    co_yield coPopInAndWait(collector);
+    if (!self) co_return;
+    MsgboxAck answer = MsgboxAck::Close;
+    if (Fired(collector, _payMoneyOrDiamondMoneyBtn)) answer = MsgboxAck::MoneyBuy;
+    if (Fired(collector, _payMoneyOrDiamondDiamondBtn)) answer = MsgboxAck::GoldBuy;
+    collector.DetachAll();
+    co_yield coClosePage(_payMoneyOrDiamondPage);
+    co_yield QxCoroutine::Return(answer);
+}
+
+namespace {
+// The platform friend of the invite list with that key.
+std::shared_ptr<QXOrvoGamePlugin::OrvoFriendData> OrvoFriendOf(const std::string& providerKey) {
+    for (const auto& entry : QXOrvoGamePlugin::inviteFriendsList)
+        if (entry && entry->friendProviderKey == providerKey) return entry;
+    return nullptr;
+}
+} // namespace
+
+Task PanelMsgbox::ShowFriendPage() {
+    engine::Ref<PanelMsgbox> self(this);
+    const std::optional<MsgboxPlayerData::InvitedPlayer> player = MsgboxPlayerData::Current().InvitePlayer();
+    if (!player) {
+        // Nobody to show: the page ends at once, answering nothing.
+        Log::Warn("the friend request box has no player to show");
+        Show(_friendPage, true);
+        co_yield coClosePage(_friendPage);
+        co_return;
+    }
+    UIEventCollector collector = Collect({&_friendPageBtnYes, &_friendPageBtnNo});
+    Show(_friendPage, true);
+    if (engine::GameObject* yes = _friendPageBtnYes.Get()) engine::UIEventListener::Get(*yes)->parameter = player->id;
+    if (engine::GameObject* row = _friendPageHandler.Get()) {
+        // The social screens' friend row draws the whole record.
+        IFriendRow* friendRow = IFriendRow::In(*row);
+        if (friendRow && player->record) friendRow->SetInfo(player->record);
+        else Log::Warn("the friend request box has no friend row for player {0}", player->id);
+    }
+    co_yield coPopInAndWait(collector);
+    if (!self) co_return;
+    const bool yes = Fired(collector, _friendPageBtnYes);
+    collector.DetachAll();
+    co_yield coClosePage(_friendPage);
+    co_yield QxCoroutine::Return(yes ? MsgboxAck::Yes : MsgboxAck::No);
+}
+
+Task PanelMsgbox::ShowInviteSocial(std::string orvoProviderKey) {
+    engine::Ref<PanelMsgbox> self(this);
+    const MsgboxPlayerData& player = MsgboxPlayerData::Current();
+    std::optional<std::string> friendName;
+    if (!orvoProviderKey.empty()) {
+        friendName = player.OrvoFriendName(orvoProviderKey);
+        if (!friendName) {
+            // The invite list changed since the requester looked: no buttons to wait for.
+            Log::Warn("the platform friend {0} is not in the invite list", orvoProviderKey);
+            Show(_socialPage, false);
+            HideUI();
+            co_return;
+        }
+    }
+    UIEventCollector collector = Collect({&_socialPageBtnYes, &_socialPageBtnNo});
+    Show(_socialPage, true);
+    if (player.OrvoInviteCount() < 99) {
+        SetText(_socialPageContext, GetUIString(43, GameData::Instance().GetRewardTypeName(8), "1", ""));
+    } else {
+        SetText(_socialPageContext, GetUIString(50));
+    }
+    if (engine::GameObject* row = _socialPageHandler.Get()) {
+        // Only an invitation of one platform friend shows that friend's row.
+        row->SetActive(friendName.has_value());
+        if (friendName) {
+            IFriendRow* friendRow = IFriendRow::In(*row);
+            const std::shared_ptr<QXOrvoGamePlugin::OrvoFriendData> friendData = OrvoFriendOf(orvoProviderKey);
+            if (friendRow && friendData) friendRow->SetOrvoInvite(friendData);
+            else Log::Warn("the platform invitation box has no friend row");
+        }
+    }
+    co_yield coPopInAndWait(collector);
+    if (!self) co_return;
+    const bool yes = Fired(collector, _socialPageBtnYes);
+    collector.DetachAll();
+    co_yield coClosePage(_socialPage);
+    co_yield QxCoroutine::Return(yes ? MsgboxAck::Yes : MsgboxAck::No);
+}
+
+Task PanelMsgbox::ShowTimeCostPage(std::string title, int time) {
+    engine::Ref<PanelMsgbox> self(this);
+    UIEventCollector collector = Collect({&_timeCostClose});
+    Show(_timeCostPage, true);
+    SetText(_timeCostTitle, title);
+    QXTimeCost countdown;
+    countdown.Start(static_cast<float>(time));
+    SetText(_timeCostTime, countdown.GetTimeString(1));
+    co_yield PanelIn();
+    if (!self) co_return;
+    collector.Reset();
+    waiting_ = true;
+    while (!collector.IsTriggered()) {
+        SetText(_timeCostTime, countdown.GetTimeString(1));
+        co_yield QxWaitForSeconds(0.25f);
+        if (!self) co_return;
+    }
+    waiting_ = false;
+    collector.DetachAll();
+    co_yield coClosePage(_timeCostPage);
+}
+
+void PanelMsgbox::FollowKeyboard() {
+    if (!_inputPage || !_inputPage->ActiveInHierarchy()) return;
+    const int kb = MobileKeyboardHeight();
+    if (kb == curKeyboardHeight) return;
+    curKeyboardHeight = kb;
+    engine::Transform& transform = _inputPage->GetTransform();
+    glm::vec3 position = transform.LocalPosition();
+    if (kb != 0) {
+        position.y = static_cast<float>(DefaultInputFieldHeight +
+                                        static_cast<int>(static_cast<float>(kb) * DefaultHeightScale) / 2);
+    } else {
+        position.y = 0.0f;
+    }
+    transform.SetLocalPosition(position);
+}
+
+Task PanelMsgbox::coKeyboardFollow() {
+    while (true) {
+        FollowKeyboard();
+        co_yield QxWaitForSeconds(KeyboardFollowSeconds);
+    }
+}
+
+std::vector<std::string> PanelMsgbox::MissingParts() const {
+    std::vector<std::string> missing;
+    auto need = [&missing](bool present, const char* name) {
+        if (!present) missing.emplace_back(name);
+    };
+    need(bool(_yesnoPage), "_yesnoPage");
+    need(bool(_yesnoPageTitle), "_yesnoPageTitle");
+    need(bool(_yesnoPageBtnYes), "_yesnoPageBtnYes");
+    need(bool(_yesnoPageBtnNo), "_yesnoPageBtnNo");
+    need(bool(_conformPage), "_conformPage");
+    need(bool(_conformPageTitle), "_conformPageTitle");
+    need(bool(_conformPageClose), "_conformPageClose");
+    need(bool(_conformPageBtnYes), "_conformPageBtnYes");
+    need(bool(_inputPage), "_inputPage");
+    need(bool(_inputPageInpbox), "_inputPageInpbox");
+    need(bool(_inputPageClose), "_inputPageClose");
+    need(bool(_inputPageBtnCheck), "_inputPageBtnCheck");
+    need(bool(_buyEnergyPage), "_buyEnergyPage");
+    need(bool(_buyEnergyButton), "_buyEnergyButton");
+    need(bool(_buyEnergyClose), "_buyEnergyClose");
+    need(bool(_DisassemblePage), "_DisassemblePage");
+    need(bool(_btnCheckSwitch), "_btnCheckSwitch");
+    need(bool(_InvitePage), "_InvitePage");
+    need(bool(_expLbPage), "_expLbPage");
+    need(bool(_expClose), "_expClose");
+    need(bool(_payMoneyOrDiamondPage), "_payMoneyOrDiamondPage");
+    need(bool(_friendPage), "_friendPage");
+    need(bool(_socialPage), "_socialPage");
+    need(bool(_timeCostPage), "_timeCostPage");
+    need(bool(_timeCostClose), "_timeCostClose");
+    return missing;
+}
+
+} // namespace game
