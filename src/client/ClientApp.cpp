@@ -34,7 +34,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 #include "fx/skill/SkillFxPlayer.h"
-#include "net/receiver/NetReceiverGlobal.h"
+#include "receiver/NetReceiverGlobal.h"
 #include "player/PlayerDataLifecycle.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/profile/PlayerPayRebornServices.h"

@@ -1,6 +1,6 @@
 #include "client/LobbyServices.h"
 
-#include "net/receiver/ReceiverScreens.h"
+#include "receiver/ReceiverScreens.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/LobbySubScenes.h"
 #include "scenes/lobby/SubSceneHome.h"

@@ -2,7 +2,7 @@
 // result (86) holds the lobby's event queue for the item-pack page, and a
 // choice card (488) waits for "Panel_choice".
 #include "client/LobbyServices.h"
-#include "net/receiver/ReceiverFixture.h"
+#include "receiver/ReceiverFixture.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "scenes/lobby/LobbyScreens.h"
 #include "scenes/lobby/LobbySubScenes.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/system/Log.h"
 #include "net/FlashResponseBase.h"
-#include "net/receiver/NetReceiverGlobal.h"
+#include "receiver/NetReceiverGlobal.h"
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 

@@ -3,7 +3,7 @@
 #include "core/Routine.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
-#include "net/receiver/ReceiverScreens.h"
+#include "receiver/ReceiverScreens.h"
 #include "scenes/LobbyFrameModes.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/lobby/HeroScrollControler.h"

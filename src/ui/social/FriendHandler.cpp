@@ -14,7 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "net/receiver/ReceiverScreens.h"
+#include "receiver/ReceiverScreens.h"
 #include "player/platform/ManagerOrvoGame.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/social/ManagerRank.h"

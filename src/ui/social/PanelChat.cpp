@@ -18,7 +18,7 @@
 #include "net/FlashRequestWithStr.h"
 #include "net/NetManager.h"
 #include "net/NetSenderGlobal.h"
-#include "net/receiver/ReceiverScreens.h"
+#include "receiver/ReceiverScreens.h"
 #include "player/social/ManagerFriend.h"
 #include "player/social/ManagerRank.h"
 #include "player/social/SinglePlayer.h"

@@ -2,7 +2,7 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
-#include "net/receiver/ReceiverScreens.h"
+#include "receiver/ReceiverScreens.h"
 #include "panels/PanelBase.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "player/DevServerSession.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/social/ManagerRank.h"
-#include "net/receiver/ReceiverScreens.h"
+#include "receiver/ReceiverScreens.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneServices.h"
 #include "panels/WidgetNeighbours.h"

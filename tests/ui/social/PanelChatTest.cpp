@@ -10,7 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIInput.h"
-#include "net/receiver/ReceiverScreens.h"
+#include "receiver/ReceiverScreens.h"
 #include "player/DevServerSession.h"
 #include "player/social/ManagerFriend.h"
 #include "support/DesignSource.h"

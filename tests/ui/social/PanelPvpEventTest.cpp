@@ -20,7 +20,7 @@
 #include "net/FlashResponseBase.h"
 #include "net/NetConnectionEvents.h"
 #include "net/NetManager.h"
-#include "net/receiver/NetReceiverGlobal.h"
+#include "receiver/NetReceiverGlobal.h"
 #include "player/DevServerSession.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/ManagerMatch.h"
