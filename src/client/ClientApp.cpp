@@ -50,7 +50,7 @@
 #include "scenes/ScenePrelogin.h"
 #include "scenes/SceneTemp.h"
 #include "scenes/StandaloneBorder.h"
-#include "scenes/lobby/LobbySceneBuilder.h"
+#include "ui/lobby/scene/LobbySceneBuilder.h"
 #include "client/LobbyServices.h"
 #include "panels/FrameworkComponents.h"
 #include "panels/MsgboxPlayerData.h"

@@ -5,7 +5,7 @@
 #include "battle/FightTypes.h"
 #include "core/Log.h"
 #include "player/profile/StageManager.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "scenes/SceneGlobalLogin.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "client/LobbyServices.h"
 
 #include "receiver/ReceiverScreens.h"
-#include "scenes/lobby/LobbyScreens.h"
-#include "scenes/lobby/LobbySubScenes.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/LobbyScreens.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 
 #include <memory>
 

@@ -88,7 +88,7 @@
 #include "scenes/PublisherConfigAsset.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXPlugin.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "ui/login/PanelLogin.h"
 #include "ui/shop/PanelShopCash.h"
 

@@ -13,7 +13,7 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/MatchPlayer.h"
 #include "player/profile/MatchScenes.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "scenes/SceneServices.h"
 
 #include <gtest/gtest.h>

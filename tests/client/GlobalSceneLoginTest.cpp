@@ -14,7 +14,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneGlobal.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "engine/ui/UIInput.h"
 #include "ui/social/PanelRename.h"
 #include "panels/PanelManager.h"

@@ -4,8 +4,8 @@
 #include "client/LobbyServices.h"
 #include "receiver/ReceiverFixture.h"
 #include "player/commerce/ManagerGashapon.h"
-#include "scenes/lobby/LobbyScreens.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbyScreens.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 
 namespace game {
 namespace {

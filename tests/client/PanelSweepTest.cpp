@@ -14,7 +14,7 @@
 #include "engine/tween/TweenManager.h"
 #include "scenes/SceneBase.h"
 #include "panels/FrameworkComponents.h"
-#include "scenes/lobby/LobbySceneBuilder.h"
+#include "ui/lobby/scene/LobbySceneBuilder.h"
 #include "panels/PanelBase.h"
 #include "panels/PanelManager.h"
 #include "ui/hero/HeroComponents.h"

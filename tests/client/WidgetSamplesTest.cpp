@@ -24,7 +24,7 @@
 #include "player/social/ManagerReward.h"
 #include "panels/IRewardItemHandler.h"
 
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "ui/shop/PanelChoiceCards.h"
 #include "ui/shop/PanelReward.h"
 #include "ui/shop/PanelDailyBonus.h"
@@ -36,7 +36,7 @@
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/platform/PlatformServices.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 
 #include <gtest/gtest.h>
 

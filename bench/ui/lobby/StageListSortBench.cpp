@@ -4,7 +4,7 @@
 #include "design/DesignBlock.h"
 #include "design/StageDataPacket.h"
 #include "player/profile/StageManager.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "ShopBenchWorld.h"
 
 #include "player/commerce/ManagerShop.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 #include "panels/PanelManager.h"
 #include "panels/QxScrollView.h"
 #include "ui/shop/PanelShop.h"

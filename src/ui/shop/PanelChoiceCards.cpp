@@ -17,7 +17,7 @@
 #include "scenes/MissionNoteParam.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/EquipmentWidgets.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"

@@ -22,7 +22,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/SceneLobby.h"
+#include "ui/lobby/scene/SceneLobby.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"
 #include "panels/WidgetNeighbours.h"

@@ -17,7 +17,7 @@
 #include "player/equip/ManagerHero.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 #include "panels/ListRowBases.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"

@@ -25,7 +25,7 @@
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "panels/MsgboxCase.h"
 #include "panels/PanelManager.h"

@@ -27,7 +27,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/InfoPageHandler.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"

@@ -18,7 +18,7 @@
 #include "scenes/MsgboxAck.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/InfoPageHandler.h"
 #include "panels/MsgboxCase.h"
 #include "panels/PanelManager.h"

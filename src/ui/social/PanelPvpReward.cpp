@@ -21,7 +21,7 @@
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/MsgboxCase.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"

@@ -2,7 +2,7 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/PanelAnimate.h"
 
 #include <string>

@@ -11,7 +11,7 @@
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/QxEventListener.h"
 #include "ui/social/SocialRows.h"
 

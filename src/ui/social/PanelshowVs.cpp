@@ -20,7 +20,7 @@
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
-#include "scenes/lobby/SceneLobby.h"
+#include "ui/lobby/scene/SceneLobby.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"
 #include "panels/WidgetNeighbours.h"

@@ -3,7 +3,7 @@
 // The lobby the hero equipment screen opens in, with hero 2 bought, two
 // weapon pages, and three weapons on its first page (slot limit 8).
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "core/SyncValueSystem.h"
 #include "player/equip/HeroLoadoutRecord.h"
@@ -12,7 +12,7 @@
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateApply.h"
 #include "scenes/ShopScreenStatics.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/hero/equip/PanelHeroEquip.h"
 #include "ui/items/WeaponSmallHandler.h"

@@ -3,7 +3,7 @@
 // shows after the server's answer (pages, slots and summon skills). (The hero message that follows is read by
 // the client's receivers: tests/client has that road.)
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "design/GameData.h"
 #include "engine/core/Transform.h"
@@ -16,7 +16,7 @@
 #include "player/equip/ManagerSkill.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/social/ManagerReward.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "scenes/ShopScreenStatics.h"
 #include "panels/PanelManager.h"
 #include "ui/shop/PanelReward.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/UISprite.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/profile/FunctionStateApply.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "support/ReferenceImage.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "panels/QxEventListener.h"

@@ -2,7 +2,7 @@
 // hero's facts and skills, and the hero and skin purchases against the
 // development server.
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
 #include "battle/ManagerReplay.h"

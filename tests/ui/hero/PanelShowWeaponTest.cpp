@@ -3,7 +3,7 @@
 // the last copy of a unique weapon goes, the refine and its page fix-up, and
 // the effect sequences on a stepped clock.
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
@@ -19,7 +19,7 @@
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/QXTarnMsgbox.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
 #include "ui/hero/HeroComponents.h"

@@ -1,7 +1,7 @@
 // The skill list screen: the owned and not-owned filters, the name search
 // and the pages, and a tap opening the skill information popup.
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "player/equip/ManagerHero.h"
-#include "scenes/lobby/HeroScrollControler.h"
+#include "ui/lobby/scene/HeroScrollControler.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
 #include "core/ClientPrefs.h"

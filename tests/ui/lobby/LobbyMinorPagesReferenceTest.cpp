@@ -10,7 +10,7 @@
 #include "ui/lobby/home/HeroScroll.h"
 #include "ui/lobby/home/PanelLobbyScreen.h"
 
-#include "scenes/lobby/LobbyScreenWorld.h"
+#include "ui/lobby/scene/LobbyScreenWorld.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/anim/Animator.h"
@@ -19,7 +19,7 @@
 #include "player/social/ManagerActivity.h"
 #include "player/social/SingleActivity.h"
 #include "scenes/QXPlugin.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "support/ReferenceImage.h"
 
 #include <gtest/gtest.h>

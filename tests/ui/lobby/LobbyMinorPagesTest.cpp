@@ -5,7 +5,7 @@
 #include "ui/lobby/frame/PanelWebView.h"
 #include "ui/lobby/frame/PanelWyvip.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "scenes/VyrGlobal.h"

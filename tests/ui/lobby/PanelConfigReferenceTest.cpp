@@ -3,7 +3,7 @@
 
 #include "ui/lobby/pages/PanelConfig.h"
 
-#include "scenes/lobby/LobbyScreenWorld.h"
+#include "ui/lobby/scene/LobbyScreenWorld.h"
 
 #include "core/ClientPrefs.h"
 #include "player/equip/ManagerHero.h"

@@ -3,7 +3,7 @@
 
 #include "ui/lobby/frame/PanelFrameScreen.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"

@@ -5,7 +5,7 @@
 
 #include "ui/lobby/frame/PanelFrameScreen.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/anim/Animator.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "player/social/ManagerActivity.h"
 #include "player/social/SingleActivity.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/UIEffectTriggers.h"
 #include "panels/IRewardItemHandler.h"
 

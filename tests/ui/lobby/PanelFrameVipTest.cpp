@@ -6,7 +6,7 @@
 
 #include "ui/lobby/frame/PanelFrameScreen.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "core/ClientPrefs.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "ui/lobby/pages/PanelHero.h"
 
-#include "scenes/lobby/LobbyScreenWorld.h"
+#include "ui/lobby/scene/LobbyScreenWorld.h"
 
 #include "player/equip/ManagerHero.h"
 #include "support/ReferenceImage.h"

@@ -4,7 +4,7 @@
 
 #include "ui/lobby/pages/PanelHero.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
 #include "core/ClientPrefs.h"

@@ -5,7 +5,7 @@
 #include "ui/lobby/modes/PanelLobby_Daily.h"
 #include "ui/lobby/modes/PanelLobby_Event.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
 #include "core/ClientPrefs.h"

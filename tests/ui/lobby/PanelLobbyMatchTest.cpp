@@ -4,7 +4,7 @@
 
 #include "ui/lobby/modes/PanelLobbyMatchScreen.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
 #include "battle/GameGlobal.h"

@@ -4,14 +4,14 @@
 // same shop page with the same item selected, brought into view when it
 // stood far down the list.
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
 #include "scenes/ShopScreenStatics.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 #include "panels/QxScrollView.h"
 #include "panels/WidgetNeighbours.h"
 #include "ui/hero/equip/PanelHeroEquip.h"

@@ -4,7 +4,7 @@
 
 #include "ui/login/PanelLoading.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "battle/OfflineFightPassSender.h"
 #include "battle/SceneBattle.h"

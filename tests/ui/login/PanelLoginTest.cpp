@@ -5,7 +5,7 @@
 
 #include "ui/login/PanelLogin.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "battle/GameGlobal.h"
 #include "battle/TutorialState.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "player/DevServerSession.h"
 #include "player/equip/ManagerRune.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "support/LogCapture.h"
 #include "panels/EquipmentWidgets.h"
 #include "panels/PanelSceneServices.h"

@@ -22,7 +22,7 @@
 #include "player/social/SingleActivity.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 #include "support/LogCapture.h"
 #include "panels/ListRowBases.h"
 #include "panels/PanelSceneServices.h"

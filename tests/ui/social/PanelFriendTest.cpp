@@ -17,7 +17,7 @@
 #include "player/social/ManagerFriend.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "support/DesignSource.h"
 #include "support/LogCapture.h"
 #include "panels/QxEventListener.h"

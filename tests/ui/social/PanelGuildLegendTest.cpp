@@ -6,7 +6,7 @@
 
 #include "ui/social/PanelGuildLegend.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
 #include "battle/GameGlobal.h"

@@ -5,7 +5,7 @@
 
 #include "ui/social/PanelPvpEvent.h"
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
 #include "battle/GameGlobal.h"

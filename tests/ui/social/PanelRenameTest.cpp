@@ -13,7 +13,7 @@
 #include "player/DevServerSession.h"
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/QXOrvoGamePlugin.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/QxEventListener.h"
 #include "ui/social/PanelRename.h"
 

@@ -13,7 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneController.h"
-#include "scenes/lobby/SceneLobby.h"
+#include "ui/lobby/scene/SceneLobby.h"
 #include "panels/UIEffectTriggers.h"
 
 #include <cmath>

@@ -16,7 +16,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/ShopScreenStatics.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "panels/ListRowBases.h"
 #include "panels/QxEventListener.h"

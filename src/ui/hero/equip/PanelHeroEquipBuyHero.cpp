@@ -16,7 +16,7 @@
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/PanelManager.h"
 
 namespace game {

@@ -23,7 +23,7 @@
 #include "player/equip/ManagerRune.h"
 #include "player/equip/SingleEquipRune.h"
 #include "player/profile/PlayerGlobal.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "ui/items/HeroBigHandler.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"

@@ -35,7 +35,7 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/AnimateList.h"
 #include "panels/PanelHeroParm.h"
 #include "panels/PanelManager.h"

@@ -1,7 +1,7 @@
 #include "ui/lobby/frame/PanelWyvip.h"
 
 #include "engine/core/GameObject.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "player/equip/ManagerHero.h"
-#include "scenes/lobby/HeroScrollControler.h"
+#include "ui/lobby/scene/HeroScrollControler.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "panels/PanelBase.h"
 #include "panels/UIEffectTriggers.h"

@@ -5,7 +5,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "scenes/lobby/IHeroScroll.h"
+#include "ui/lobby/scene/IHeroScroll.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

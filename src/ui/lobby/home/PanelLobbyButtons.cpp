@@ -16,7 +16,7 @@
 #include "player/social/ManagerChallenge.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/ListRowBases.h"
 #include "panels/PanelManager.h"
 

@@ -14,7 +14,7 @@
 #include "player/social/ManagerFriend.h"
 #include "player/social/ManagerMail.h"
 #include "player/social/SingleActivity.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/PanelManager.h"
 #include "panels/QxScrollView.h"
 #include "panels/UISwitch.h"

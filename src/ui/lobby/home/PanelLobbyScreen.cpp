@@ -35,7 +35,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/AnimateList.h"
 #include "panels/ListRowBases.h"
 #include "panels/NewbieTutorParameter.h"

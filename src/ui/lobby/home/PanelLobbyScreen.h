@@ -4,8 +4,8 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "player/commerce/ManagerShop.h"
-#include "scenes/lobby/LobbyScreens.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/LobbyScreens.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 
 #include <glm/vec3.hpp>
 

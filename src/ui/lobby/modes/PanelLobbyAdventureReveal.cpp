@@ -16,7 +16,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/UIPanel.h"
 #include "player/profile/StageManager.h"
-#include "scenes/lobby/SceneLobby.h"
+#include "ui/lobby/scene/SceneLobby.h"
 #include "panels/ListRowBases.h"
 #include "panels/QxScrollView.h"
 #include "ui/lobby/modes/StageIconHandler.h"

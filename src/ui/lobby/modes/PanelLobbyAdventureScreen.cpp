@@ -29,7 +29,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/SceneLobby.h"
+#include "ui/lobby/scene/SceneLobby.h"
 #include "panels/AnimateList.h"
 #include "panels/InfoPageHandler.h"
 #include "panels/IRewardItemHandler.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "player/commerce/ManagerShop.h"
 #include "scenes/ISideMenuEntry.h"
-#include "scenes/lobby/LobbyScreens.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/LobbyScreens.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 
 #include <any>
 #include <array>

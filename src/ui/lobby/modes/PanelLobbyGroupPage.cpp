@@ -12,7 +12,7 @@
 #include "player/equip/ManagerHero.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/AnimateList.h"
 #include "panels/InfoPageHandler.h"
 #include "panels/ListRowBases.h"

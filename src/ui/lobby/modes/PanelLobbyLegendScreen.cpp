@@ -31,7 +31,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/AnimateList.h"
 #include "panels/IFriendRow.h"
 #include "panels/InfoPageHandler.h"

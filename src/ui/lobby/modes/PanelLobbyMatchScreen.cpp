@@ -28,7 +28,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/AnimateList.h"
 #include "panels/IFriendRow.h"
 #include "panels/InfoPageHandler.h"

@@ -2,7 +2,7 @@
 // gold slots' order, the price by the slots bought, what Yes sends and that
 // one purchase runs at a time.
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "design/GameData.h"
 #include "player/DevServerSession.h"

@@ -1,7 +1,7 @@
 // The weapon inventory: its pages of owned weapons, the two filters held
 // alike, the magnifier, the fusion mode and its show, and the rent slot.
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "core/ServerBitArray.h"
 #include "engine/core/Transform.h"

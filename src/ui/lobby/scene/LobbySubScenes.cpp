@@ -1,4 +1,4 @@
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 
 #include "core/Log.h"
 #include "design/GameData.h"

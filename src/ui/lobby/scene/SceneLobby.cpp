@@ -1,4 +1,4 @@
-#include "scenes/lobby/SceneLobby.h"
+#include "ui/lobby/scene/SceneLobby.h"
 
 #include "battle/GameGlobal.h"
 #include "core/ClientPrefs.h"
@@ -31,9 +31,9 @@
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
 #include "scenes/VyrGlobal.h"
-#include "scenes/lobby/LobbyScreens.h"
-#include "scenes/lobby/LobbySubScenes.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/LobbyScreens.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/PanelManager.h"
 #include "panels/PanelNews.h"
 #include "panels/WidgetNeighbours.h"

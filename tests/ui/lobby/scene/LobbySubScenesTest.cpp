@@ -11,8 +11,8 @@
 #include "player/commerce/ManagerShop.h"
 #include "scenes/QXPlugin.h"
 #include "scenes/SceneGlobal.h"
-#include "scenes/lobby/LobbyScreens.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbyScreens.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 #include "support/LogCapture.h"
 #include "panels/WidgetNeighbours.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
@@ -11,7 +11,7 @@
 #include "player/profile/StageManager.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"
 

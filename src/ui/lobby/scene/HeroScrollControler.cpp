@@ -1,9 +1,9 @@
-#include "scenes/lobby/HeroScrollControler.h"
+#include "ui/lobby/scene/HeroScrollControler.h"
 
 #include "core/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "scenes/lobby/IHeroScroll.h"
+#include "ui/lobby/scene/IHeroScroll.h"
 
 namespace game {
 

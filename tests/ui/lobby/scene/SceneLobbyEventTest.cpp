@@ -18,8 +18,8 @@
 #include "player/social/ManagerFriend.h"
 #include "player/social/SinglePlayer.h"
 #include "scenes/VyrGlobal.h"
-#include "scenes/lobby/LobbyScreens.h"
-#include "scenes/lobby/LobbySubScenes.h"
+#include "ui/lobby/scene/LobbyScreens.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
 #include "support/LogCapture.h"
 #include "panels/WidgetNeighbours.h"
 

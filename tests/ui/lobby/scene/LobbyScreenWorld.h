@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/lobby/LobbyTestWorld.h"
+#include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"

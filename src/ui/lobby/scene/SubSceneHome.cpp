@@ -1,4 +1,4 @@
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 
 #include "core/Log.h"
 #include "engine/core/Transform.h"

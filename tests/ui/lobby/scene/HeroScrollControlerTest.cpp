@@ -1,13 +1,13 @@
 // The lobby's carousel facade: what it forwards to a linked carousel, and
 // what it does with none.
 
-#include "scenes/lobby/HeroScrollControler.h"
+#include "ui/lobby/scene/HeroScrollControler.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/system/Log.h"
-#include "scenes/lobby/IHeroScroll.h"
+#include "ui/lobby/scene/IHeroScroll.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

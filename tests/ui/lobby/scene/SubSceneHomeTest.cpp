@@ -12,8 +12,8 @@
 #include "player/profile/MatchPlayer.h"
 #include "scenes/ISideMenuEntry.h"
 #include "scenes/LobbyBackground.h"
-#include "scenes/lobby/IHeroScroll.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/IHeroScroll.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "panels/WidgetNeighbours.h"
 
 #include <gtest/gtest.h>

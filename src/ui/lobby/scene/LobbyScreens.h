@@ -6,7 +6,7 @@
 #include "receiver/ReceiverScreens.h"
 #include "scenes/LobbyFrameModes.h"
 #include "scenes/MsgboxAck.h"
-#include "scenes/lobby/HeroScrollControler.h"
+#include "ui/lobby/scene/HeroScrollControler.h"
 #include "panels/PanelBase.h"
 
 #include <glm/vec3.hpp>

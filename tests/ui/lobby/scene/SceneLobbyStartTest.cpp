@@ -13,7 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/VyrGlobal.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 #include "engine/ui/UIInput.h"
 #include "ui/social/PanelRename.h"
 #include "panels/PanelNews.h"

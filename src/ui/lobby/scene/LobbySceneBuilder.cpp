@@ -1,4 +1,4 @@
-#include "scenes/lobby/LobbySceneBuilder.h"
+#include "ui/lobby/scene/LobbySceneBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,10 +8,10 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
-#include "scenes/lobby/LobbyScreens.h"
-#include "scenes/lobby/LobbySubScenes.h"
-#include "scenes/lobby/SceneLobby.h"
-#include "scenes/lobby/SubSceneHome.h"
+#include "ui/lobby/scene/LobbyScreens.h"
+#include "ui/lobby/scene/LobbySubScenes.h"
+#include "ui/lobby/scene/SceneLobby.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/WidgetNeighbours.h"
 
 #include <nlohmann/json.hpp>

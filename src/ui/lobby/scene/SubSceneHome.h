@@ -3,7 +3,7 @@
 #include "core/Routine.h"
 #include "core/Task.h"
 #include "scenes/SceneBase.h"
-#include "scenes/lobby/LobbyScreens.h"
+#include "ui/lobby/scene/LobbyScreens.h"
 
 #include <any>
 #include <span>
