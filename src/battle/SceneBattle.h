@@ -16,6 +16,7 @@
 #include "battle/FightPassDecoder.h"
 #include "battle/BattleRelayDecoder.h"
 #include "battle/BattleRelayHandler.h"
+#include "battle/BattleTutorialBridge.h"
 #include "battle/FightPassHandler.h"
 #include "battle/NetBattleQueue.h"
 #include "battle/ReplayBattleSetup.h"
@@ -441,6 +442,8 @@ private:
     void TracePass(FightPassType type, std::uint32_t playerID, int passTurn, bool full);
     FightPassSender* uploadSender_;
     BattleRelayDecoder relayDecoder_{*this};
+    // The stage script's tutorials and the tutorial panel's bubbles.
+    BattleTutorialBridge tutorialBridge_{*this};
     CharObject* currentPlayer_ = nullptr;
     std::map<int, int> aiThinkTurn_;
 

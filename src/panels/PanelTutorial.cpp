@@ -1,8 +1,5 @@
 #include "panels/PanelTutorial.h"
 
-#include "rules/board/BattleSceneServices.h"
-#include "rules/board/CharObject.h"
-#include "rules/board/ChessFactory.h"
 #include "core/Log.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
@@ -19,6 +16,7 @@
 #include "scenes/AudioManager.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"
+#include "panels/TutorialSpeakers.h"
 #include "panels/UIEventCollector.h"
 #include "panels/WidgetNeighbours.h"
 
@@ -29,6 +27,7 @@
 namespace game {
 
 bool PanelTutorial::isComplete = false;
+PanelTutorial* PanelTutorial::loaded_ = nullptr;
 
 namespace {
 
@@ -51,11 +50,11 @@ PanelTutorial::PanelTutorial()
       pivotFingerText{engine::UIPivot::Center, engine::UIPivot::Center, engine::UIPivot::Left, engine::UIPivot::Right} {
     // From its load on, before its first show wakes it: a battle's tutorial
     // action may be the first to ask for it.
-    TutorialServices::SetInstance(this);
+    loaded_ = this;
 }
 
 PanelTutorial::~PanelTutorial() {
-    if (TutorialServices::Instance() == this) TutorialServices::SetInstance(nullptr);
+    if (loaded_ == this) loaded_ = nullptr;
 }
 
 bool PanelTutorial::isTutorial() {
@@ -68,7 +67,7 @@ void PanelTutorial::OnPanelAwake() {
 }
 
 void PanelTutorial::OnPanelDestroy() {
-    if (TutorialServices::Instance() == this) TutorialServices::SetInstance(nullptr);
+    if (loaded_ == this) loaded_ = nullptr;
 }
 
 void PanelTutorial::OnPanelEnable() {
@@ -515,36 +514,20 @@ Task PanelTutorial::coHeroMsgBubble(int cmd, std::vector<int> parm, std::string 
     const int effectGroup = Parm(parm, 2);
     float volume = 1.0f;
 
-    // Only read from the battle: a bubble never changes what the battle holds.
-    BattleSceneServices* battle = BattleSceneServices::Instance();
-    const CharObject* current = battle ? battle->CurrentPlayer() : nullptr;
-    const ChessFactory* board = current ? current->chessFactory() : nullptr;
-    if (!board) co_return;
-    const CharObject* speaker = nullptr;
-    if (mode == 0) {
-        for (const CharObject* unit : board->GetObjectsByTag(key))
-            if (unit) {
-                speaker = unit;
-                break;
-            }
-    } else if (mode == 1) {
-        for (const CharObject* unit : board->CharList())
-            if (unit && unit->dataID() == key) {
-                speaker = unit;
-                break;
-            }
-    } else {
-        co_return;
-    }
-    engine::GameObject* anchor = speaker ? speaker->hpAnchor() : nullptr;
+    // The speaker comes from the running battle, which only reads its board.
+    const TutorialSpeakers* speakers = TutorialSpeakers::Instance();
+    if (!speakers || (mode != 0 && mode != 1)) co_return;
+    const std::optional<TutorialSpeakers::Speaker> speaker =
+        speakers->FindSpeaker(TutorialSpeakers::Lookup(mode), key);
+    engine::GameObject* anchor = speaker ? speaker->anchor : nullptr;
     if (!anchor) co_return;
-    if (const MonsterGameData* row = GameData::Instance().GetMonsterData(speaker->dataID()); row && row->volume != 0)
+    if (const MonsterGameData* row = GameData::Instance().GetMonsterData(speaker->dataID); row && row->volume != 0)
         volume = float(row->volume);
 
     label->SetText(text);
     const glm::vec2 size = label->PrintedSize();
-    const int cellX = speaker->chessPosition.x;
-    const int cellY = speaker->chessPosition.y;
+    const int cellX = speaker->cellX;
+    const int cellY = speaker->cellY;
     if (direction == 0) direction = BubbleDirection(size.x, size.y, cellX, cellY);
     LayoutBubble(direction, volume, size.x, cellX, *anchor);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "rules/ai/TutorialServices.h"
 #include "core/QxCoroutine.h"
 #include "core/Task.h"
 #include "engine/core/Ref.h"
@@ -29,8 +28,9 @@ class TutorialGameData;
 // units, and waits for a click, a long press, time, a screen or a screen's
 // report that the awaited action is done. It records no progress: the
 // starter does once the task has ended. In a battle it is the battle's
-// tutorial player.
-class PanelTutorial final : public PanelBase, public ITutorialPanel, public TutorialServices {
+// tutorial player: the battle plays its stage script's tutorials through the
+// loaded panel (`Loaded`).
+class PanelTutorial final : public PanelBase, public ITutorialPanel {
 public:
     static constexpr const char* PanelName = TutorialPanelName;
     static constexpr int SPRITE_ANGLE_WIDTH = 51;
@@ -68,7 +68,11 @@ public:
     // The awaited action of a wait-complete step is done.
     void OnSetComplete() override { isComplete = true; }
     // Shows the screen and plays the group (a battle's tutorial action).
-    RoutinePtr PlayTutorial(int tutorialID) override;
+    RoutinePtr PlayTutorial(int tutorialID);
+    // The loaded tutorial panel, from its load on, before its first show
+    // wakes it (a battle's tutorial action may be the first to ask for it);
+    // null when none is loaded.
+    static PanelTutorial* Loaded() { return loaded_; }
     // "Panel_tutorial" is loaded and shown.
     static bool isTutorial();
     static bool Completed() { return isComplete; }
@@ -148,6 +152,7 @@ private:
     void LayoutBubble(int direction, float volume, float w, int cellX, engine::GameObject& anchor);
 
     static bool isComplete;
+    static PanelTutorial* loaded_;
     // Chains playing on this screen; a new group waits while one plays.
     int playing_ = 0;
     int playingGroup_ = 0;

@@ -5,7 +5,6 @@
 
 #include "PanelTestWorld.h"
 
-#include "rules/ai/TutorialServices.h"
 #include "design/DesignTestSupport.h"
 #include "design/TutorialDataPacket.h"
 #include "engine/core/GameObject.h"
@@ -149,10 +148,10 @@ TEST_F(PanelTutorialTest, AMissingGroupIsLoggedAndLeavesTheScreenAsTheStarterLef
     EXPECT_TRUE(services.IsTutorialRunning());
 }
 
-TEST_F(PanelTutorialTest, AWaitStepWaitsItsSecondsAndTheBattlePlaysThroughTheServices) {
+TEST_F(PanelTutorialTest, AWaitStepWaitsItsSecondsAndTheBattlePlaysThroughTheLoadedPanel) {
     Rows({{5, Wait, 0, "", {500}}, {6, Wait, 0, "", {0}}});
-    ASSERT_EQ(game::TutorialServices::Instance(), tutorial);
-    starter + game::TutorialServices::Instance()->PlayTutorial(5);
+    ASSERT_EQ(PanelTutorial::Loaded(), tutorial);
+    starter + PanelTutorial::Loaded()->PlayTutorial(5);
     Frame(10);
     EXPECT_TRUE(Playing());
     Frame(8);
