@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
@@ -501,37 +502,82 @@ Task PanelMsgbox::coKeyboardFollow() {
     }
 }
 
+const engine::TemplateParts<PanelMsgbox>& PanelMsgbox::Parts() {
+    static const auto parts = engine::TemplateParts<PanelMsgbox>()
+        .Object("_inputPage", &PanelMsgbox::_inputPage)
+        .Object("_inputPageClose", &PanelMsgbox::_inputPageClose)
+        .Object("_inputPageBtnCheck", &PanelMsgbox::_inputPageBtnCheck)
+        .Object("_conformPage", &PanelMsgbox::_conformPage)
+        .Object("_conformPageClose", &PanelMsgbox::_conformPageClose)
+        .Object("_conformPageBtnYes", &PanelMsgbox::_conformPageBtnYes)
+        .Object("_InvitePage", &PanelMsgbox::_InvitePage)
+        .Object("_InvitePageBtnYes", &PanelMsgbox::_InvitePageBtnYes, engine::PartNeed::Optional)
+        .Object("_InvitePageBtnNo", &PanelMsgbox::_InvitePageBtnNo, engine::PartNeed::Optional)
+        .Object("_yesnoPage", &PanelMsgbox::_yesnoPage)
+        .Object("_yesnoPageBtnYes", &PanelMsgbox::_yesnoPageBtnYes)
+        .Object("_yesnoPageBtnNo", &PanelMsgbox::_yesnoPageBtnNo)
+        .Object("_DisassemblePage", &PanelMsgbox::_DisassemblePage)
+        .Object("_DisassembleClose", &PanelMsgbox::_DisassembleClose, engine::PartNeed::Optional)
+        .Object("_DisassembleBtnYes", &PanelMsgbox::_DisassembleBtnYes, engine::PartNeed::Optional)
+        .Object("_DisassembleBtnNo", &PanelMsgbox::_DisassembleBtnNo, engine::PartNeed::Optional)
+        .Object("_btnCheckSwitch", &PanelMsgbox::_btnCheckSwitch)
+        .Object("_DisassembleDummy", &PanelMsgbox::_DisassembleDummy, engine::PartNeed::Optional)
+        .Object("_DisassembleScrollViewGO", &PanelMsgbox::_DisassembleScrollViewGO, engine::PartNeed::Optional)
+        .Object("_buyEnergyPage", &PanelMsgbox::_buyEnergyPage)
+        .Object("_buyEnergyButton", &PanelMsgbox::_buyEnergyButton)
+        .Object("_buyEnergySprite", &PanelMsgbox::_buyEnergySprite, engine::PartNeed::Optional)
+        .Object("_buyEnergyClose", &PanelMsgbox::_buyEnergyClose)
+        .Object("_expLbPage", &PanelMsgbox::_expLbPage)
+        .Object("_expClose", &PanelMsgbox::_expClose)
+        .Object("_payMoneyOrDiamondPage", &PanelMsgbox::_payMoneyOrDiamondPage)
+        .Object("_payMoneyOrDiamondMoneyBtn", &PanelMsgbox::_payMoneyOrDiamondMoneyBtn, engine::PartNeed::Optional)
+        .Object("_payMoneyOrDiamondDiamondBtn", &PanelMsgbox::_payMoneyOrDiamondDiamondBtn, engine::PartNeed::Optional)
+        .Object("_payMoneyOrDiamondClose", &PanelMsgbox::_payMoneyOrDiamondClose, engine::PartNeed::Optional)
+        .Object("_friendPage", &PanelMsgbox::_friendPage)
+        .Object("_friendPageBtnYes", &PanelMsgbox::_friendPageBtnYes, engine::PartNeed::Optional)
+        .Object("_friendPageBtnNo", &PanelMsgbox::_friendPageBtnNo, engine::PartNeed::Optional)
+        .Object("_friendPageHandler", &PanelMsgbox::_friendPageHandler, engine::PartNeed::Optional)
+        .Object("_socialPage", &PanelMsgbox::_socialPage)
+        .Object("_socialPageBtnYes", &PanelMsgbox::_socialPageBtnYes, engine::PartNeed::Optional)
+        .Object("_socialPageBtnNo", &PanelMsgbox::_socialPageBtnNo, engine::PartNeed::Optional)
+        .Object("_socialPageHandler", &PanelMsgbox::_socialPageHandler, engine::PartNeed::Optional)
+        .Object("_timeCostPage", &PanelMsgbox::_timeCostPage)
+        .Object("_timeCostClose", &PanelMsgbox::_timeCostClose)
+        .Component("_inputPageTitle", &PanelMsgbox::_inputPageTitle, engine::PartNeed::Optional)
+        .Component("_inputPageContent", &PanelMsgbox::_inputPageContent, engine::PartNeed::Optional)
+        .Component("_inputPageInpbox", &PanelMsgbox::_inputPageInpbox)
+        .Component("_conformPageTitle", &PanelMsgbox::_conformPageTitle)
+        .Component("_InvitePageTitle", &PanelMsgbox::_InvitePageTitle, engine::PartNeed::Optional)
+        .Component("_InvitePageMsg", &PanelMsgbox::_InvitePageMsg, engine::PartNeed::Optional)
+        .Component("_yesnoPageTitle", &PanelMsgbox::_yesnoPageTitle)
+        .Component("_DisassembleTitle", &PanelMsgbox::_DisassembleTitle, engine::PartNeed::Optional)
+        .Component("_DisassembleGrid", &PanelMsgbox::_DisassembleGrid, engine::PartNeed::Optional)
+        .Component("_buyEnergyTitle", &PanelMsgbox::_buyEnergyTitle, engine::PartNeed::Optional)
+        .Component("_buyEnergyText", &PanelMsgbox::_buyEnergyText, engine::PartNeed::Optional)
+        .Component("_buyEnergyDiamond", &PanelMsgbox::_buyEnergyDiamond, engine::PartNeed::Optional)
+        .Component("_expLbTitle", &PanelMsgbox::_expLbTitle, engine::PartNeed::Optional)
+        .Component("_expLbContent", &PanelMsgbox::_expLbContent, engine::PartNeed::Optional)
+        .Component("_expLbLevel", &PanelMsgbox::_expLbLevel, engine::PartNeed::Optional)
+        .Component("_expLbExpPercent", &PanelMsgbox::_expLbExpPercent, engine::PartNeed::Optional)
+        .Component("_expLbExpDetail", &PanelMsgbox::_expLbExpDetail, engine::PartNeed::Optional)
+        .Component("_expSpExpProgress", &PanelMsgbox::_expSpExpProgress, engine::PartNeed::Optional)
+        .Component("_payMoneyOrDiamondTitle", &PanelMsgbox::_payMoneyOrDiamondTitle, engine::PartNeed::Optional)
+        .Component("_payMoneyOrDiamondText", &PanelMsgbox::_payMoneyOrDiamondText, engine::PartNeed::Optional)
+        .Component("_payMoneyOrDiamondMoneyCount", &PanelMsgbox::_payMoneyOrDiamondMoneyCount, engine::PartNeed::Optional)
+        .Component("_payMoneyOrDiamondDiamondCount", &PanelMsgbox::_payMoneyOrDiamondDiamondCount, engine::PartNeed::Optional)
+        .Component("_socialPageTitle", &PanelMsgbox::_socialPageTitle, engine::PartNeed::Optional)
+        .Component("_socialPageContext", &PanelMsgbox::_socialPageContext, engine::PartNeed::Optional)
+        .Component("_timeCostTitle", &PanelMsgbox::_timeCostTitle, engine::PartNeed::Optional)
+        .Component("_timeCostTime", &PanelMsgbox::_timeCostTime, engine::PartNeed::Optional)
+        .Objects("_InvitePageIcon", &PanelMsgbox::_InvitePageIcon, engine::PartNeed::Optional)
+        .Component("_DisassembleScrollView", &PanelMsgbox::_DisassembleScrollView, engine::PartNeed::Optional)
+        .Component("seYesNO", &PanelMsgbox::seYesNO, engine::PartNeed::Optional)
+        .Component("seBuyOk", &PanelMsgbox::seBuyOk, engine::PartNeed::Optional);
+    return parts;
+}
+
 std::vector<std::string> PanelMsgbox::MissingParts() const {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(bool(_yesnoPage), "_yesnoPage");
-    need(bool(_yesnoPageTitle), "_yesnoPageTitle");
-    need(bool(_yesnoPageBtnYes), "_yesnoPageBtnYes");
-    need(bool(_yesnoPageBtnNo), "_yesnoPageBtnNo");
-    need(bool(_conformPage), "_conformPage");
-    need(bool(_conformPageTitle), "_conformPageTitle");
-    need(bool(_conformPageClose), "_conformPageClose");
-    need(bool(_conformPageBtnYes), "_conformPageBtnYes");
-    need(bool(_inputPage), "_inputPage");
-    need(bool(_inputPageInpbox), "_inputPageInpbox");
-    need(bool(_inputPageClose), "_inputPageClose");
-    need(bool(_inputPageBtnCheck), "_inputPageBtnCheck");
-    need(bool(_buyEnergyPage), "_buyEnergyPage");
-    need(bool(_buyEnergyButton), "_buyEnergyButton");
-    need(bool(_buyEnergyClose), "_buyEnergyClose");
-    need(bool(_DisassemblePage), "_DisassemblePage");
-    need(bool(_btnCheckSwitch), "_btnCheckSwitch");
-    need(bool(_InvitePage), "_InvitePage");
-    need(bool(_expLbPage), "_expLbPage");
-    need(bool(_expClose), "_expClose");
-    need(bool(_payMoneyOrDiamondPage), "_payMoneyOrDiamondPage");
-    need(bool(_friendPage), "_friendPage");
-    need(bool(_socialPage), "_socialPage");
-    need(bool(_timeCostPage), "_timeCostPage");
-    need(bool(_timeCostClose), "_timeCostClose");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class UIGrid;
 class UIInput;
 class UILabel;
@@ -121,6 +123,9 @@ public:
     // sound's object); none plays them.
     std::function<void(const std::string&)> playSound;
 
+    // The parts of its template, named as in the template: the reader and
+    // MissingParts come from it.
+    static const engine::TemplateParts<PanelMsgbox>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:
