@@ -150,7 +150,7 @@ void PanelLobbyMatchScreen::OnPanelEnable() {
         match.FightType(AutoNextFight);
     if (!match.isPVPMode()) {
         if (match.FightType() != ManagerMatch::FIGHT_1V1_AI)
-            match.FightType(FunctionStateManager::Instance().CheckFunctionState(22) ? ManagerMatch::FIGHT_RANK_1V1
+            match.FightType(FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_LEGEND_2) ? ManagerMatch::FIGHT_RANK_1V1
                                                                                     : ManagerMatch::FIGHT_FREE_1V1);
     }
     if (engine::GameObject* ready = btnBattleReady.Get())
@@ -241,7 +241,7 @@ void PanelLobbyMatchScreen::OnBattleStart() {
     const AnimateList* groups = HeroButtonAnim.Get();
     if ((groups && groups->Locked()) || Carousel().IsSwipeing() || Busy()) return;
     const int fightType = Match().FightType();
-    if (fightType == 0) {
+    if (fightType == ManagerMatch::FIGHT_NONE) {
         Log::Warn("fightType is zero.");
         return;
     }
