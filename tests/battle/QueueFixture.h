@@ -113,13 +113,14 @@ public:
             {FightPassType::BattleEnd, "BattleEnd"},
         };
         FightPassTable table;
-        for (const auto& [type, handler] : handlers) {
+        for (const auto& entry : handlers) {
+            const char* handler = entry.second;
             FightPassRoute note;
             if (handler != nullptr)
                 note = [this, handler](FightPassType, std::uint32_t id, FlashResponseBase& frame) {
                     Note(handler, id, frame);
                 };
-            table.push_back({type, std::move(note)});
+            table.push_back({entry.first, std::move(note)});
         }
         return table;
     }

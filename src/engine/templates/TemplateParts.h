@@ -209,6 +209,8 @@ private:
                     if (!entry.is_string()) return false;
                     x.Resolve(entry.get<std::string>(), [&slots, &x, i, key](GameObject& object) {
                         if constexpr (std::is_same_v<T, GameObject>) {
+                            (void)x;
+                            (void)key;
                             slots[i] = &object;
                         } else if (T* component = object.GetComponent<T>()) {
                             slots[i] = component;
