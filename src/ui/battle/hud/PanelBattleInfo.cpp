@@ -124,9 +124,9 @@ void PanelBattleInfo::aGroupHeroInfo::SetData(CharObject* heroObj, bool isEnemy)
 
     // Hit points and shield.
     const int shield = unit.shield();
-    SetText(lbHP, GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, 36, std::to_string(unit.hpBase()),
+    SetText(lbHP, GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, HitPointsString, std::to_string(unit.hpBase()),
                                         std::to_string(unit.maxHp())));
-    SetText(lbShield, GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, 37, std::to_string(shield)));
+    SetText(lbShield, GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, ShieldString, std::to_string(shield)));
     ShowWidget(lbShield.Get(), shield != 0);
     const Bars bars = BarWidths(unit.hpBase(), unit.maxHp(), shield);
     SetBarWidth(spHPBar.Get(), bars.hp);

@@ -28,6 +28,9 @@ class WeaponSmallHandler;
 class PanelBattleInfo final : public PanelBase {
 public:
     static constexpr const char* PanelName = "Panel_battle_info";
+    // The hero equipment section's strings it shows.
+    static constexpr int HitPointsString = 36;
+    static constexpr int ShieldString = 37;
     // The full width of the hit-point and shield bars.
     static constexpr int BarWidth = 790;
     // The bars' widths for hit points, their maximum and the shield: the
