@@ -32,8 +32,8 @@ enum class PartNeed { Required, Optional };
 //         .Component("lbPageCount", &PanelNews::lbPageCount);
 //
 // A part is a reference ("@path") to an object of the template's tree, or to
-// a component on one; a list of references; or a list of groups, each an
-// object of keys that a part list of its own reads. A bad value is reported
+// a component on one; a list of references; or a group, or a list of groups,
+// each an object of keys that a part list of its own reads. A bad value is reported
 // through the context and leaves the member as it was, so a damaged template
 // still loads and Missing names what its code will lack.
 template <class Owner>
@@ -98,6 +98,28 @@ public:
     TemplateParts& Components(const char* key, std::array<Ref<T>, N> Owner::*member, PartNeed need = PartNeed::Required)
     {
         return Counted(key, member, need);
+    }
+
+    // One group: an object of keys that `parts` reads; what it lacks is named
+    // "key.part".
+    template <class G>
+    TemplateParts& Group(const char* key, G Owner::*member, TemplateParts<G> parts, PartNeed need = PartNeed::Required)
+    {
+        auto shared = std::make_shared<const TemplateParts<G>>(std::move(parts));
+        return Add(
+            key, need,
+            [key, member, shared](Owner& owner, const nlohmann::json& p, TemplateContext& x) {
+                const auto found = p.find(key);
+                if (found == p.end()) return;
+                if (!found->is_object()) {
+                    x.Error(std::string("\"") + key + "\" must be an object");
+                    return;
+                }
+                shared->Read(owner.*member, *found, x);
+            },
+            [member, shared](const Owner& owner, const std::string& name, std::vector<std::string>& missing) {
+                shared->AppendMissing(owner.*member, name + ".", missing);
+            });
     }
 
     // A list of exactly N groups, each an object of keys that `parts` reads;

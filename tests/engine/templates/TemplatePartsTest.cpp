@@ -27,6 +27,10 @@ public:
         Ref<GameObject> self;
         Ref<Bulb> bulb;
     };
+    struct Stand {
+        Ref<GameObject> self;
+        Ref<GameObject> foot;
+    };
 
     Ref<GameObject> frame;
     Ref<Bulb> glow;
@@ -34,6 +38,7 @@ public:
     std::array<Ref<GameObject>, 2> buttons;
     std::vector<Ref<GameObject>> rows;
     std::array<Lamp, 2> lamps;
+    Stand stand;
 
     static const TemplateParts<Signboard>& Parts()
     {
@@ -45,7 +50,11 @@ public:
                 .Objects("buttons", &Signboard::buttons)
                 .Objects("rows", &Signboard::rows)
                 .Groups("lamps", &Signboard::lamps,
-                        TemplateParts<Lamp>().Object("self", &Lamp::self).Component("bulb", &Lamp::bulb));
+                        TemplateParts<Lamp>().Object("self", &Lamp::self).Component("bulb", &Lamp::bulb))
+                .Group("stand", &Signboard::stand,
+                       TemplateParts<Stand>()
+                           .Object("self", &Stand::self)
+                           .Object("foot", &Stand::foot, PartNeed::Optional));
         return parts;
     }
 };
@@ -58,12 +67,14 @@ nlohmann::json WholeSign()
       "components": [ { "type": "Signboard",
         "frame": "@frame", "glow": "@glow", "badge": "@badge",
         "buttons": ["@yes", "@no"], "rows": ["@row0", "@row1", "@row2"],
-        "lamps": [ { "self": "@lamp0", "bulb": "@lamp0" }, { "self": "@lamp1", "bulb": "@lamp1" } ] } ],
+        "lamps": [ { "self": "@lamp0", "bulb": "@lamp0" }, { "self": "@lamp1", "bulb": "@lamp1" } ],
+        "stand": { "self": "@stand", "foot": "@stand/foot" } } ],
       "children": [
         { "name": "frame" }, { "name": "glow", "components": [ { "type": "Bulb" } ] }, { "name": "badge" },
         { "name": "yes" }, { "name": "no" }, { "name": "row0" }, { "name": "row1" }, { "name": "row2" },
         { "name": "lamp0", "components": [ { "type": "Bulb" } ] },
-        { "name": "lamp1", "components": [ { "type": "Bulb" } ] } ] })");
+        { "name": "lamp1", "components": [ { "type": "Bulb" } ] },
+        { "name": "stand", "children": [ { "name": "foot" } ] } ] })");
 }
 
 class TemplatePartsTest : public ::testing::Test {
@@ -104,6 +115,7 @@ TEST_F(TemplatePartsTest, AWholeTemplateFillsEveryPartAndLacksNone)
     ASSERT_EQ(sign.rows.size(), 3u);
     EXPECT_EQ(sign.rows[2]->Name(), "row2");
     EXPECT_EQ(sign.lamps[1].bulb->GetGameObject().Name(), "lamp1");
+    EXPECT_EQ(sign.stand.foot->Name(), "foot");
     EXPECT_EQ(Signboard::Parts().Missing(sign), std::vector<std::string>{});
 }
 
@@ -112,9 +124,13 @@ TEST_F(TemplatePartsTest, EachPartLeftOutOfTheTemplateIsMissingExactlyWhenItIsRe
     // The reader and the check come from one list: whatever key the
     // template lacks, the check names that part, and only a required one.
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"frame", {"frame"}}, {"glow", {"glow"}},
-        {"badge", {}},        {"buttons", {"buttons[0]", "buttons[1]"}},
-        {"rows", {"rows"}},   {"lamps", {"lamps[0].self", "lamps[0].bulb", "lamps[1].self", "lamps[1].bulb"}},
+        {"frame", {"frame"}},
+        {"glow", {"glow"}},
+        {"badge", {}},
+        {"buttons", {"buttons[0]", "buttons[1]"}},
+        {"rows", {"rows"}},
+        {"lamps", {"lamps[0].self", "lamps[0].bulb", "lamps[1].self", "lamps[1].bulb"}},
+        {"stand", {"stand.self"}},
     };
     ASSERT_EQ(Signboard::Parts().Keys().size(), cases.size()) << "a case for each part";
     for (const auto& [key, missing] : cases) {
@@ -134,6 +150,7 @@ TEST_F(TemplatePartsTest, AFixtureWithAMissingRequiredPartAnOptionalPartAbsentAn
     p["buttons"] = {"@yes"};                                  // an array one short
     p["rows"] = {"@row0", "@nowhere"};                        // an entry that leads nowhere
     p["lamps"][1] = {{"self", "@lamp1"}, {"bulb", "@frame"}}; // a group's object without the component
+    p["stand"].erase("foot");                                 // an optional part of a group, absent
     Signboard& board = Build(sign);
 
     EXPECT_EQ(Signboard::Parts().Missing(board),
@@ -141,6 +158,7 @@ TEST_F(TemplatePartsTest, AFixtureWithAMissingRequiredPartAnOptionalPartAbsentAn
     EXPECT_FALSE(board.badge);
     EXPECT_EQ(board.buttons[0]->Name(), "yes") << "the entries given are read all the same";
     EXPECT_EQ(board.lamps[1].self->Name(), "lamp1");
+    EXPECT_EQ(board.stand.self->Name(), "stand");
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("\"buttons\" must be a list of 2 references"), std::string::npos) << errors[0];
 }
@@ -152,12 +170,13 @@ TEST_F(TemplatePartsTest, ValuesOfTheWrongKindAreReportedAndLeaveTheirPartsMissi
     p["frame"] = 7;
     p["buttons"] = "@yes";
     p["lamps"] = {"@lamp0", "@lamp1"};
+    p["stand"] = "@stand";
     Signboard& board = Build(sign);
 
     EXPECT_EQ(Signboard::Parts().Missing(board),
               (std::vector<std::string>{"frame", "buttons[0]", "buttons[1]", "lamps[0].self", "lamps[0].bulb",
-                                        "lamps[1].self", "lamps[1].bulb"}));
-    EXPECT_EQ(errors.size(), 3u);
+                                        "lamps[1].self", "lamps[1].bulb", "stand.self"}));
+    EXPECT_EQ(errors.size(), 4u);
 }
 
 } // namespace
