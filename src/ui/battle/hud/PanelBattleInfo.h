@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -82,6 +84,8 @@ public:
     void OnLPressHeroInfoSkill(engine::GameObject& button);
     void OnClickCloseHeroInfo(engine::GameObject& button);
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelBattleInfo>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:
