@@ -283,15 +283,15 @@ void PanelLobbyScreen::OnPanelAwake() {
         if (!text.empty())
             if (engine::UILabel* label = FirstLabel(entry.Get())) label->SetText(text);
     };
-    caption(btnLadder1v1Select, 26);
-    caption(btnFree1v1Select, 27);
-    caption(btnPvpTutorialSelect, 98);
-    caption(btnLadder2v2Select, 28);
-    caption(btnFree2v2Select, 29);
-    for (std::size_t i = 0; i < btnAdventureCmd.size() && i < 3; ++i) caption(btnAdventureCmd[i], 87 + int(i));
-    caption(btnEventSelect, 35);
-    caption(btnMissionExpert, 72);
-    caption(btnMissionAchievement, 73);
+    caption(btnLadder1v1Select, Ladder1v1String);
+    caption(btnFree1v1Select, Free1v1String);
+    caption(btnPvpTutorialSelect, VersusAIString);
+    caption(btnLadder2v2Select, Ladder2v2String);
+    caption(btnFree2v2Select, Free2v2String);
+    for (std::size_t i = 0; i < btnAdventureCmd.size() && i < 3; ++i) caption(btnAdventureCmd[i], FirstAdventureEntryString + int(i));
+    caption(btnEventSelect, EventString);
+    caption(btnMissionExpert, QuestsString);
+    caption(btnMissionAchievement, AchievementsString);
     // The flares run only while a celebration sweeps them.
     for (const auto& flare : {fxBuyHeroOKLF_L, fxBuyHeroOKLF_R})
         if (engine::UITexture* found = flare.Get()) found->SetEnabled(false);
