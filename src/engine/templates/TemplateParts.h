@@ -44,24 +44,13 @@ public:
     // "@path" to an object.
     TemplateParts& Object(const char* key, Ref<GameObject> Owner::*member, PartNeed need = PartNeed::Required)
     {
-        return Add(
-            key, need,
-            [key, member](Owner& owner, const nlohmann::json& p, TemplateContext& x) {
-                TemplateValues::ObjectRef(p, key, x, owner.*member);
-            },
-            SingleCheck(member));
+        return Single(key, member, need);
     }
-
     // "@path" to an object that carries a component of type T.
     template <class T>
     TemplateParts& Component(const char* key, Ref<T> Owner::*member, PartNeed need = PartNeed::Required)
     {
-        return Add(
-            key, need,
-            [key, member](Owner& owner, const nlohmann::json& p, TemplateContext& x) {
-                TemplateValues::ComponentRef(p, key, x, owner.*member);
-            },
-            SingleCheck(member));
+        return Single(key, member, need);
     }
 
     // A list of any length; a required one needs at least one entry, and
@@ -69,22 +58,12 @@ public:
     TemplateParts& Objects(const char* key, std::vector<Ref<GameObject>> Owner::*member,
                            PartNeed need = PartNeed::Required)
     {
-        return Add(
-            key, need,
-            [key, member](Owner& owner, const nlohmann::json& p, TemplateContext& x) {
-                TemplateValues::ObjectRefs(p, key, x, owner.*member);
-            },
-            ListCheck(member));
+        return Listed(key, member, need);
     }
     template <class T>
     TemplateParts& Components(const char* key, std::vector<Ref<T>> Owner::*member, PartNeed need = PartNeed::Required)
     {
-        return Add(
-            key, need,
-            [key, member](Owner& owner, const nlohmann::json& p, TemplateContext& x) {
-                TemplateValues::ComponentRefs(p, key, x, owner.*member);
-            },
-            ListCheck(member));
+        return Listed(key, member, need);
     }
 
     // A list of exactly N references, to objects or to components of type T.
@@ -198,6 +177,34 @@ private:
     static std::string Entry(const std::string& name, std::size_t index)
     {
         return name + "[" + std::to_string(index) + "]";
+    }
+
+    template <class T>
+    TemplateParts& Single(const char* key, Ref<T> Owner::*member, PartNeed need)
+    {
+        return Add(
+            key, need,
+            [key, member](Owner& owner, const nlohmann::json& p, TemplateContext& x) {
+                if constexpr (std::is_same_v<T, GameObject>)
+                    TemplateValues::ObjectRef(p, key, x, owner.*member);
+                else
+                    TemplateValues::ComponentRef(p, key, x, owner.*member);
+            },
+            SingleCheck(member));
+    }
+
+    template <class T>
+    TemplateParts& Listed(const char* key, std::vector<Ref<T>> Owner::*member, PartNeed need)
+    {
+        return Add(
+            key, need,
+            [key, member](Owner& owner, const nlohmann::json& p, TemplateContext& x) {
+                if constexpr (std::is_same_v<T, GameObject>)
+                    TemplateValues::ObjectRefs(p, key, x, owner.*member);
+                else
+                    TemplateValues::ComponentRefs(p, key, x, owner.*member);
+            },
+            ListCheck(member));
     }
 
     template <class Slot>
