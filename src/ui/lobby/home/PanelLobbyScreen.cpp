@@ -843,6 +843,9 @@ void PanelLobbyScreen::UpdateStageMenu(bool active) {
 void PanelLobbyScreen::UpdateEventMenu(bool active) {
     Show(PanelMission, active);
     Show(HeroScrollerObj, !active);
+    // The Battle button fights with the carousel's hero: it leaves with the
+    // carousel, and the mission list's rows take its place.
+    Show(btnHeroPvp, !active);
     engine::GameObject* current = nullptr;
     if (activityMode == eActivityMode::Expert) {
         current = btnMissionExpert.Get();
