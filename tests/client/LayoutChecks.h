@@ -5,7 +5,9 @@
 // rows) and the labels as they lie on the screen, and the three faults a
 // screen of another size shows first: a touchable widget that leaves the
 // screen, a text wider than its box that neither wraps nor shrinks, and two
-// touchable widgets of one panel over each other.
+// touchable widgets of one panel over each other; and the fault a finger
+// meets first: a button whose drawn centre, touched through the cameras' hit
+// test, reaches something else.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UITap.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "panels/QxEventListener.h"
@@ -178,20 +181,26 @@ inline bool PathMatches(const std::string& pattern, const std::string& path)
     return pattern == path;
 }
 
+// The panel's touchables but its backdrops: a backdrop that takes the
+// touches around a box (or a board under its controls) covers most of the
+// screen by design; it is meant to lie under everything else and past the
+// edges.
+inline std::vector<Touchable> Controls(const engine::GameObject& panel, glm::vec2 screen, LayoutRect view)
+{
+    std::vector<Touchable> touchables = Touchables(panel, screen);
+    std::erase_if(touchables, [&view](const Touchable& t) {
+        const LayoutRect meet = t.rect.Meet(view);
+        return !meet.Empty() && meet.Width() * meet.Height() >= 0.8f * view.Width() * view.Height();
+    });
+    return touchables;
+}
+
 // The faults of one panel's tree on a screen of `screen` pixels whose
 // visible part is `view` (the UI camera's viewport, else the whole screen).
 inline std::vector<LayoutFinding> CheckLayout(const engine::GameObject& panel, glm::vec2 screen, LayoutRect view)
 {
     std::vector<LayoutFinding> findings;
-    std::vector<Touchable> touchables = Touchables(panel, screen);
-    // A backdrop that takes the touches around a box (or a board under its
-    // controls) covers most of the screen by design: it is meant to lie
-    // under everything else and past the edges.
-    const LayoutRect whole = view;
-    std::erase_if(touchables, [&whole](const Touchable& t) {
-        const LayoutRect meet = t.rect.Meet(whole);
-        return !meet.Empty() && meet.Width() * meet.Height() >= 0.8f * whole.Width() * whole.Height();
-    });
+    const std::vector<Touchable> touchables = Controls(panel, screen, view);
     for (const Touchable& t : touchables) {
         if (!t.rect.Inside(view))
             findings.push_back({"off the screen", PathBelow(*t.object, panel), t.kind + " at " + t.rect.Text()});
@@ -217,6 +226,31 @@ inline std::vector<LayoutFinding> CheckLayout(const engine::GameObject& panel, g
             findings.push_back({"overlap", PathBelow(*a.object, panel),
                                 a.kind + " and " + b.kind + " " + PathBelow(*b.object, panel) + " share " + meet.Text()});
         }
+    }
+    return findings;
+}
+
+// The buttons of one panel (drawn, laid out) that a touch at their drawn
+// centre does not reach: the cameras' hit test, as a finger's touch takes
+// it, hands it to another object or to none. `tapped` counts the buttons
+// touched.
+inline std::vector<LayoutFinding> CheckTaps(const engine::GameObject& panel, glm::vec2 screen, LayoutRect view,
+                                            int* tapped = nullptr)
+{
+    std::vector<LayoutFinding> findings;
+    for (const Touchable& t : Controls(panel, screen, view)) {
+        if (t.kind != "button") continue;
+        const auto centre = engine::UITap::DrawnCentre(*t.object);
+        if (!centre) continue;  // nothing of it is drawn: the off-screen rule's
+        if (tapped) ++*tapped;
+        const engine::GameObject* reached = engine::UITap::Reached(*centre);
+        if (reached == t.object) continue;
+        std::ostringstream detail;
+        detail << "the touch at (" << std::lround(centre->x) << "," << std::lround(centre->y) << ") reached ";
+        if (!reached) detail << "nothing";
+        else if (IsBelow(*reached, panel)) detail << PathBelow(*reached, panel);
+        else detail << engine::UITap::Path(*reached);
+        findings.push_back({"tap reaches another", PathBelow(*t.object, panel), detail.str()});
     }
     return findings;
 }

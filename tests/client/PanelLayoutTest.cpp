@@ -4,8 +4,10 @@
 // sample player's data, drawn headless, and read off its UI tree: no shown,
 // enabled control leaves the screen, no text is wider than a box that
 // neither wraps nor shrinks it, and no two controls of one panel lie over
-// each other unless one is meant to cover the other. Small fixture
-// templates show that each rule catches what it is for.
+// each other unless one is meant to cover the other, and a touch at the
+// drawn centre of every shown, enabled button, through the cameras' hit
+// test, reaches that button. Small fixture templates show that each rule
+// catches what it is for.
 
 #include "LayoutChecks.h"
 #include "PanelTemplates.h"
@@ -39,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +161,9 @@ public:
                                                          "devserver/sample-player.json");
         ASSERT_EQ(fault, std::nullopt);
 #endif
+        // The login screen as it stands after its first run's intro (whose
+        // blocker takes every touch but the skip button's while it plays).
+        game::ClientPrefs::SetIntroAnim(true);
     }
 
 private:
@@ -200,7 +206,14 @@ public:
             return {clip->x, clip->y, clip->x + clip->width, clip->y + clip->height};
         return {0.0f, 0.0f, size.x, size.y};
     }
-    std::vector<LayoutFinding> Check(const engine::GameObject& panel) const { return CheckLayout(panel, size, View()); }
+    // The layout's faults, then the buttons a tap at their centre misses.
+    std::vector<LayoutFinding> Check(const engine::GameObject& panel, int* tapped = nullptr) const
+    {
+        std::vector<LayoutFinding> found = CheckLayout(panel, size, View());
+        for (LayoutFinding& missed : testing_support::CheckTaps(panel, size, View(), tapped))
+            found.push_back(std::move(missed));
+        return found;
+    }
 
     glm::vec2 size;
     engine::Engine engine;
@@ -222,10 +235,10 @@ protected:
 };
 LayoutWorld* PanelLayoutTest::world = nullptr;
 
-TEST_P(PanelLayoutTest, EveryScreenKeepsItsControlsOnTheScreenItsTextsInTheirBoxesAndItsControlsApart)
+TEST_P(PanelLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndTakingATapItsTextsInTheirBoxes)
 {
     const Shape shape = GetParam();
-    int checked = 0;
+    int checked = 0, tapped = 0;
     for (const std::string& name : testing_support::PanelTemplateNames()) {
         if (testing_support::PanelsNotOpened().count(name)) continue;
         SCOPED_TRACE(name + " at " + std::to_string(shape.width) + " x " + std::to_string(shape.height));
@@ -241,12 +254,13 @@ TEST_P(PanelLayoutTest, EveryScreenKeepsItsControlsOnTheScreenItsTextsInTheirBox
                 shown->GetGameObject().SetActive(true);
         }
         screen.Run(SettleFrames);
-        const auto found = testing_support::Unexcused(screen.Check(panel->GetGameObject()), name, Excuses());
+        const auto found = testing_support::Unexcused(screen.Check(panel->GetGameObject(), &tapped), name, Excuses());
         for (const LayoutFinding& finding : testing_support::Unexcused(found, name, StillOpen()))
             ADD_FAILURE() << name << ": " << finding;
         ++checked;
     }
     EXPECT_GT(checked, 60);
+    std::cout << checked << " screens, " << tapped << " buttons tapped at " << shape.name << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PanelLayoutTest,
@@ -276,6 +290,13 @@ std::string Label(const char* name, const char* text, int width, const char* ove
            R"(", "multiLine": )" + (multiLine ? "true" : "false") + "}]}";
 }
 
+// A sprite over the whole design screen that takes touches, at `depth`.
+std::string Backdrop(int depth)
+{
+    return R"({"name": "backdrop", "components": [{"type": "UISprite", "width": 720, "height": 1280, "depth": )" +
+           std::to_string(depth) + R"(, "collider": true}, {"type": "UIButton"}]})";
+}
+
 std::vector<FixtureCase> FixtureCases()
 {
     return {
@@ -292,11 +313,15 @@ std::vector<FixtureCase> FixtureCases()
          {"text wider than its box: lbName"}},
         {"two buttons apart", "[" + Button("btnA", -150, 0, 200, 80) + ", " + Button("btnB", 150, 0, 200, 80) + "]", {}},
         {"two buttons over each other",
-         "[" + Button("btnA", -50, 0, 200, 80) + ", " + Button("btnB", 50, 0, 200, 80) + "]", {"overlap: btnA"}},
+         "[" + Button("btnA", -50, 0, 200, 80) + ", " + Button("btnB", 50, 0, 200, 80) + "]",
+         {"overlap: btnA", "tap reaches another: btnA"}},
         {"a row's own button on the row",
          "[" + Button("row", 0, 0, 600, 100, (R"(, "children": [)" + Button("btnPlay", 200, 0, 120, 60) + "]").c_str()) +
              "]",
          {}},
+        {"a button above the backdrop", "[" + Backdrop(-5) + ", " + Button("btnOk", 0, 0, 200, 80) + "]", {}},
+        {"a button under a backdrop drawn above it", "[" + Backdrop(5) + ", " + Button("btnOk", 0, 0, 200, 80) + "]",
+         {"tap reaches another: btnOk"}},
     };
 }
 
@@ -312,6 +337,9 @@ TEST(PanelLayoutRulesTest, EachRuleCatchesTheFixtureThatBreaksItAndNoOther)
         ASSERT_TRUE(made);
         engine::GameObject* panel = made->Instantiate(&screen.root->GetTransform());
         ASSERT_NE(panel, nullptr);
+        // On the UI layer, as the panel manager puts every panel it opens.
+        for (engine::Transform* at : panel->GetComponentsInChildren<engine::Transform>(true))
+            at->GetGameObject().SetLayer(game::ClientApp::UILayer);
         EXPECT_EQ(made->LastErrors(), std::vector<std::string>{});
         screen.Run(2);
         std::vector<std::string> found;

@@ -92,7 +92,10 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
         engine.Frame(1.0 / 30.0);
         const engine::Image frame = device->ReadPixels();
         EXPECT_EQ(frame.Width(), resolution.width);
-        EXPECT_FALSE(frame.IsUniform()) << "the panel draws something at " << resolution.width << " x " << resolution.height;
+        if (!testing_support::PanelsBlankWhenBare().count(name)) {
+            EXPECT_FALSE(frame.IsUniform()) << "the panel draws something at " << resolution.width << " x "
+                                            << resolution.height;
+        }
         engine::TweenManager::Default().KillAll();
         ++opened;
     }

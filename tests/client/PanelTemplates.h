@@ -47,6 +47,17 @@ inline const std::map<std::string, std::string>& ShownPages()
     return pages;
 }
 
+// Panels that draw nothing when opened bare, each with the reason.
+inline const std::map<std::string, std::string>& PanelsBlankWhenBare()
+{
+    static const std::map<std::string, std::string> blank = {
+        {"Panel_frame", "opened bare, no lobby page has asked for its top banner and bottom bar: both wait off the "
+                        "screen, the banner's marquee and VIP badge with it (the lobby's reference pictures show the "
+                        "frame drawn)"},
+    };
+    return blank;
+}
+
 inline std::vector<std::string> PanelTemplateNames()
 {
     std::vector<std::string> names;

@@ -407,6 +407,9 @@ void PanelLobbyScreen::OnPanelDirty() {
     UpdateVipButton();
     Show(btnWyvip, home);
     Show(btnPvpReward, home);
+    // The Battle button opens Match from the home; every other mode has its
+    // own page where it stood, and its back button to return.
+    Show(btnHeroPvp, home);
     Show(btnNews, home && DailyBonusOpen());
     if (UpdateMissionList) {
         UpdateMissionList = false;
@@ -843,9 +846,6 @@ void PanelLobbyScreen::UpdateStageMenu(bool active) {
 void PanelLobbyScreen::UpdateEventMenu(bool active) {
     Show(PanelMission, active);
     Show(HeroScrollerObj, !active);
-    // The Battle button fights with the carousel's hero: it leaves with the
-    // carousel, and the mission list's rows take its place.
-    Show(btnHeroPvp, !active);
     engine::GameObject* current = nullptr;
     if (activityMode == eActivityMode::Expert) {
         current = btnMissionExpert.Get();
