@@ -117,8 +117,13 @@ void ClientApp::InstallAudioVolumes(bool install) {
 engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
     engine::GameObject* root = engine::GameObject::Create(name);
     root->SetLayer(UILayer);
-    root->AddComponent<engine::UIRoot>();
-    if (withCamera) root->AddComponent<engine::UICamera>()->eventReceiverMask = 1u << UILayer;
+    // Every screen is laid out 720 units across: on a screen narrower than
+    // 9:16 the root keeps that width and shows more height, as the lobby's
+    // and the battle's anchors to the top and bottom edges expect.
+    root->AddComponent<engine::UIRoot>()->SetFitWidth(true);
+    // A scene's camera delivers the touches of its own panels and of the
+    // overlay's (the overlay has no camera of its own).
+    if (withCamera) root->AddComponent<engine::UICamera>()->eventReceiverMask = (1u << UILayer) | (1u << GlobalUILayer);
     return root;
 }
 
@@ -162,6 +167,7 @@ void ClientApp::Boot() {
     // The overlay has no camera of its own: the current scene's UI camera
     // reaches every root, and one camera per touch keeps a tap from firing twice.
     engine::GameObject* overlay = CreateUIRoot("Global UI", false);
+    overlay->SetLayer(GlobalUILayer);
     engine::GameObject::DontDestroyOnLoad(overlay);
     overlay_ = overlay;
     // The persistent global scene: the login state machine, the connection's

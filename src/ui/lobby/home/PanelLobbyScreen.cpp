@@ -407,6 +407,9 @@ void PanelLobbyScreen::OnPanelDirty() {
     UpdateVipButton();
     Show(btnWyvip, home);
     Show(btnPvpReward, home);
+    // The Battle button opens Match from the home; every other mode has its
+    // own page where it stood, and its back button to return.
+    Show(btnHeroPvp, home);
     Show(btnNews, home && DailyBonusOpen());
     if (UpdateMissionList) {
         UpdateMissionList = false;
