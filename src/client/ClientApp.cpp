@@ -1,22 +1,13 @@
 #include "client/ClientApp.h"
+#include "client/ClientComponents.h"
 #include "client/GlobalSceneServices.h"
 #include "player/platform/QXNotificationMgr.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
-#include "ui/hero/HeroComponents.h"
-#include "ui/hero/prepare/HeroPrepareComponents.h"
-#include "ui/lobby/LobbyScreenComponents.h"
-#include "ui/login/LoginComponents.h"
 #include "ui/login/PanelLogin.h"
-#include "ui/social/SocialComponents.h"
 #include "ui/shop/PanelShopCash.h"
-#include "ui/shop/ShopComponents.h"
 #include "client/PlayerMsgboxData.h"
 
-#include "battle/BattleComponents.h"
-#include "effects/EffectComponents.h"
-#include "fx/ScreenEffectComponents.h"
-#include "ui/battle/BattleHudComponents.h"
 #include "battle/SceneBattleHost.h"
 
 #include "core/ClientPrefs.h"
@@ -52,11 +43,9 @@
 #include "scenes/StandaloneBorder.h"
 #include "ui/lobby/scene/LobbySceneBuilder.h"
 #include "client/LobbyServices.h"
-#include "panels/FrameworkComponents.h"
 #include "panels/MsgboxPlayerData.h"
 #include "panels/PanelManager.h"
 #include "panels/PanelSceneServices.h"
-#include "voice/VoiceChatEvent.h"
 
 #include <string>
 
@@ -128,25 +117,18 @@ void ClientApp::InstallAudioVolumes(bool install) {
 engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
     engine::GameObject* root = engine::GameObject::Create(name);
     root->SetLayer(UILayer);
-    root->AddComponent<engine::UIRoot>();
-    if (withCamera) root->AddComponent<engine::UICamera>()->eventReceiverMask = 1u << UILayer;
+    // Every screen is laid out 720 units across: on a screen narrower than
+    // 9:16 the root keeps that width and shows more height, as the lobby's
+    // and the battle's anchors to the top and bottom edges expect.
+    root->AddComponent<engine::UIRoot>()->SetFitWidth(true);
+    // A scene's camera delivers the touches of its own panels and of the
+    // overlay's (the overlay has no camera of its own).
+    if (withCamera) root->AddComponent<engine::UICamera>()->eventReceiverMask = (1u << UILayer) | (1u << GlobalUILayer);
     return root;
 }
 
 void ClientApp::RegisterScenes() {
-    RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
-    RegisterBattleComponents(engine::ComponentRegistry::Shared());
-    RegisterEffectComponents(engine::ComponentRegistry::Shared());
-    RegisterScreenEffectComponents(engine::ComponentRegistry::Shared());
-    RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
-    RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
-    RegisterLobbyComponents(engine::ComponentRegistry::Shared());
-    RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
-    RegisterHeroComponents(engine::ComponentRegistry::Shared());
-    RegisterHeroPrepareComponents(engine::ComponentRegistry::Shared());
-    RegisterLoginComponents(engine::ComponentRegistry::Shared());
-    RegisterSocialComponents(engine::ComponentRegistry::Shared());
-    RegisterShopComponents(engine::ComponentRegistry::Shared());
+    RegisterClientComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
     ScenePrelogin::SetNotificationsTouch(&QXNotificationMgr::Touch);
@@ -185,6 +167,7 @@ void ClientApp::Boot() {
     // The overlay has no camera of its own: the current scene's UI camera
     // reaches every root, and one camera per touch keeps a tap from firing twice.
     engine::GameObject* overlay = CreateUIRoot("Global UI", false);
+    overlay->SetLayer(GlobalUILayer);
     engine::GameObject::DontDestroyOnLoad(overlay);
     overlay_ = overlay;
     // The persistent global scene: the login state machine, the connection's

@@ -26,6 +26,10 @@ class ClientApp {
 public:
     // The object layer of every UI object the client builds.
     static constexpr int UILayer = 5;
+    // The layer of the persistent overlay (the message box, the loading and
+    // tutorial panels): a scene's lock on its own panels leaves it alone, so
+    // that a box shown while a scene waits still takes its answer.
+    static constexpr int GlobalUILayer = 6;
     static constexpr const char* SplashSceneName = "splash";
     static constexpr const char* StartupFaultSceneName = "startup-fault";
 

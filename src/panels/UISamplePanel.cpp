@@ -60,6 +60,9 @@ void UISamplePanel::OnPanelStart() {
         auto target = engine::Texture::RenderTarget(shown->Width(), shown->Height(), "sample effects");
         camera->SetTargetTexture(target);
         shown->SetMainTexture(target);
+        // The effects take the layer of the root the sample is shown on (the
+        // overlay's under --show-panel): the camera draws that layer.
+        camera->SetCullingMask(1u << (camera->GetGameObject().Layer() & 31));
     }
     // The hero card places its portrait's bone group under the portrait sprite.
     if (engine::Transform* portrait = root.GetTransform().Find("portrait")) {

@@ -16,6 +16,7 @@
 #include "scenes/ScopedColliderLock.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace game {
 
@@ -239,9 +240,12 @@ void SceneBase::SetPanelEventLock(bool Lock) {
     engine::GameObject* camera = uiCamera_.Get();
     if (!camera) return;
     panelEventLocked_ = Lock;
-    // The scene's panels live on the UI camera's own layer.
-    if (auto* events = camera->GetComponent<engine::UICamera>())
-        events->eventReceiverMask = Lock ? 0u : (1u << camera->Layer());
+    // The scene's panels live on the UI camera's own layer; the lock leaves
+    // the camera's other layers (the persistent overlay's) open.
+    if (auto* events = camera->GetComponent<engine::UICamera>()) {
+        const std::uint32_t own = 1u << camera->Layer();
+        events->eventReceiverMask = Lock ? (events->eventReceiverMask & ~own) : (events->eventReceiverMask | own);
+    }
 }
 
 void SceneBase::Shake(float time, float strenght) {

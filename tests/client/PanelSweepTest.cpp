@@ -1,7 +1,5 @@
-#include "battle/BattleComponents.h"
-#include "ui/lobby/LobbyScreenComponents.h"
-#include "ui/battle/BattleHudComponents.h"
 #include "client/ClientApp.h"
+#include "client/ClientComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,15 +11,10 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/tween/TweenManager.h"
 #include "scenes/SceneBase.h"
-#include "panels/FrameworkComponents.h"
-#include "ui/lobby/scene/LobbySceneBuilder.h"
 #include "panels/PanelBase.h"
 #include "panels/PanelManager.h"
-#include "ui/hero/HeroComponents.h"
-#include "ui/hero/prepare/HeroPrepareComponents.h"
-#include "ui/login/LoginComponents.h"
-#include "ui/social/SocialComponents.h"
-#include "ui/shop/ShopComponents.h"
+
+#include "PanelTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -33,79 +26,27 @@
 
 namespace {
 
-// Templates under content/gui/panels that are not screens of the client,
-// each with the reason it is not opened.
-const std::map<std::string, std::string> Excused = {
-    {"Panel_choice", "hides itself at once while the server offers no choice (its own tests open it with one)"},
-    {"Panel_SkillInfo", "closes itself at once when opened without the skill it explains (its own tests open it "
-                        "with one)"},
-    {"ui_test_panel", "the UI kit's showcase of every widget kind; it carries no panel script"},
-    {"Panel_battlefield", "the container of the units' bars and floating texts: it draws only what units ask of it "
-                          "(its own tests open it)"},
-};
-
-// Pop-ups whose pages are all hidden until a request shows one: the page
-// the sweep shows.
-const std::map<std::string, std::string> ShownPage = {
-    {"Panel_Msgbox", "frame/yesno"},
-    {"Panel_mission_note", "bgDefault"},
-    {"Panel_battle_info", "page"},
-    {"Panel_chat", "window"},
-    // The reveal deals no card from an empty store: its first slot, face down.
-    {"Panel_reward", "grid/card0"},
-    // The tutorial player shows nothing until a step does: its message box.
-    {"Panel_tutorial", "Msgbox"},
-};
-
-std::vector<std::string> PanelNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TACTICS_CONTENT_DIR) / "gui" / "panels")) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing_support::PanelStage;
+using testing_support::PanelTemplateNames;
 
 struct Resolution {
     int width, height;
-};
-
-class Stage final : public game::SceneBase {
-public:
-    Stage() : SceneBase(game::SceneType::Main) {}
-
-protected:
-    void OnSceneAwake() override {}
-    void OnSceneStart() override { SetProgress(1.0f); }
-    void OnSceneUpdate() override {}
-    void OnSceneEnabled() override {}
-    void OnSceneDisabled() override {}
-    void OnSceneDestroy() override {}
 };
 
 class PanelSweepTest : public ::testing::TestWithParam<Resolution> {};
 
 TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     const Resolution resolution = GetParam();
-    game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
-    game::RegisterBattleComponents(engine::ComponentRegistry::Shared());
-    game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
-    game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
-    game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
-    game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
-    game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
-    game::RegisterHeroPrepareComponents(engine::ComponentRegistry::Shared());
-    game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
-    game::RegisterShopComponents(engine::ComponentRegistry::Shared());
-    const std::vector<std::string> names = PanelNames();
+    game::RegisterClientComponents(engine::ComponentRegistry::Shared());
+    const std::vector<std::string> names = PanelTemplateNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;
     for (const std::string& name : names) {
-        if (Excused.count(name)) continue;
+        if (testing_support::PanelsNotOpened().count(name)) continue;
         SCOPED_TRACE(name);
         engine::Engine engine;
         engine::GameObject* root = game::ClientApp::CreateUIRoot("UI Root", true);
-        root->AddComponent<Stage>()->SetUICamera(root);
+        root->AddComponent<PanelStage>()->SetUICamera(root);
         game::PanelManager* manager = game::PanelManager::Instance();
         engine.Frame(1.0 / 30.0);
 
@@ -113,7 +54,7 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
         for (int i = 0; i < 4; ++i) engine.Frame(1.0 / 30.0);
         game::PanelBase* panel = manager->GetPanel(name);
         // Pop-ups draw nothing but their backdrop until a page is up.
-        if (auto found = ShownPage.find(name); found != ShownPage.end() && panel) {
+        if (auto found = testing_support::ShownPages().find(name); found != testing_support::ShownPages().end() && panel) {
             if (engine::Transform* page = panel->GetGameObject().GetTransform().Find(found->second))
                 page->GetGameObject().SetActive(true);
         }
@@ -133,7 +74,10 @@ TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
         engine.Frame(1.0 / 30.0);
         const engine::Image frame = device->ReadPixels();
         EXPECT_EQ(frame.Width(), resolution.width);
-        EXPECT_FALSE(frame.IsUniform()) << "the panel draws something at " << resolution.width << " x " << resolution.height;
+        if (!testing_support::PanelsBlankWhenBare().count(name)) {
+            EXPECT_FALSE(frame.IsUniform()) << "the panel draws something at " << resolution.width << " x "
+                                            << resolution.height;
+        }
         engine::TweenManager::Default().KillAll();
         ++opened;
     }

@@ -13,6 +13,7 @@ std::array<std::string, 32>& names() {
         t[2] = "Ignore Raycast";
         t[4] = "Water";
         t[5] = "UI";
+        t[6] = "UIGlobal";
         t[7] = "Overlay";
         t[8] = "UIOverlay";
         t[9] = "UISide";

@@ -9,7 +9,8 @@ namespace engine {
 
 // Names of the 32 object layers, as the project defines them, and masks of
 // layers for cameras and ray casts. The project's layers: 0 "Default",
-// 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI", 7 "Overlay"
+// 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI", 6 "UIGlobal" (the
+// persistent overlay of message boxes and loading panels), 7 "Overlay"
 // (effects drawn above the UI), 8 "UIOverlay" and 9 "UISide" (the lobby's
 // overlay and side UI cameras), 10 "Scene" (the map's scenery), 15 "Game"
 // (the board's pieces) and 16 "UI3D" (a piece shown over the board while it

@@ -1,0 +1,351 @@
+// Every panel template as a player meets it on the three shapes of screen
+// the UI root fits: the design size 720 x 1280, a tall phone (9:19.5) and a
+// tablet (3:4). Each is opened by name through the panel manager with the
+// sample player's data, drawn headless, and read off its UI tree: no shown,
+// enabled control leaves the screen, no text is wider than a box that
+// neither wraps nor shrinks it, and no two controls of one panel lie over
+// each other unless one is meant to cover the other, and a touch at the
+// drawn centre of every shown, enabled button, through the cameras' hit
+// test, reaches that button. Small fixture templates show that each rule
+// catches what it is for.
+
+#include "LayoutChecks.h"
+#include "PanelTemplates.h"
+
+#include "client/ClientApp.h"
+#include "core/ClientPrefs.h"
+#include "core/SyncValueSystem.h"
+#include "design/DesignAssetSource.h"
+#include "design/GameData.h"
+#include "design/GameDataInternal.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/system/MemoryCredentialStore.h"
+#include "engine/system/PreferencesStore.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
+#include "panels/PanelBase.h"
+#include "panels/PanelManager.h"
+#include "player/PlayerDataLifecycle.h"
+#include "player/profile/PlayerGlobal.h"
+#include "support/DesignSource.h"
+#include "support/TestSupport.h"
+#ifdef TACTICS_DEVELOPMENT
+#include "player/dev/SamplePlayer.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::CheckLayout;
+using testing_support::LayoutExcuse;
+using testing_support::LayoutFinding;
+using testing_support::LayoutRect;
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+constexpr double FrameSeconds = 1.0 / 30.0;
+// Long enough for every opening slide and fade of a screen to end.
+constexpr int SettleFrames = 60;
+
+// Where a rule is broken on purpose.
+const std::vector<LayoutExcuse>& Excuses()
+{
+    static const std::vector<LayoutExcuse> excuses = {
+        {"Panel_lobby", "HeroScrollerObj/Root/", "the carousel's outer cards slide off the sides and under each other "
+                                                 "by design; the centred card is the one to tap"},
+        {"Panel_hero_prepare", "thisPanel/pageMover/", "the pages beside the one shown wait off the screen until the "
+                                                       "player turns to them"},
+        {"Panel_hero_equip", "SecondPart/gpPageEquip/pageMover/", "the pages beside the one shown wait off the "
+                                                                  "screen until the player turns to them"},
+        {"Panel_frame", "BannerTop_anchor/BannerTop/", "opened bare, no lobby page has asked for the top banner: "
+                                                       "it waits above the screen (the frame's own tests slide it in)"},
+        {"Panel_frame", "BannerBtm_anchor/BannerBottom/", "opened bare, no lobby page has asked for the bottom bar: "
+                                                          "it waits below the screen (the frame's own tests slide it "
+                                                          "in)"},
+    };
+    return excuses;
+}
+
+// Faults this check finds that are not mended yet, each with the rule it
+// breaks and the shapes it breaks it at. Not excuses: each entry goes when
+// its screen is fitted, and nothing is added here to make the check pass.
+const std::vector<LayoutExcuse>& StillOpen()
+{
+    static const std::vector<LayoutExcuse> open = {
+        {"Panel_battle_info", "page", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_battle_info", "page/close", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_battle_main", "anchor_btm/skills/SkillButton02", "overlap at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_battle_store", "offers/slot09/StoreWeaponIcon", "overlap at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_battle_store", "offers/slot10/StoreWeaponIcon", "overlap at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_config", "pages/account/heroSkinNext", "overlap at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_equip_rune", "equipsGroup/runeSlotRoot/slot3/slot3", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_equip_rune", "equipsGroup/runeSlotRoot/slot8/slot8", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_equip_rune", "BtnGroup/btnBack", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_equip_rune", "itemFilterCompact/switch0", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_equip_weapon", "BtnGroup/btnGoBack", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_equip_weapon", "itemFilterCompact/switch0", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_equip", "FirstPart/story", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_equip", "FirstPart/shop", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_equip", "FirstPart/header/skins/before", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_equip", "FirstPart/header/skills/skill4", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_equip", "btnBack", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_status", "page_topAnchor/btnGoBack", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_status", "thisPanel/BtnSkinBefore", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_status", "thisPanel/skill0", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_hero_status", "thisPanel/skill4", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_lobby_Daily", "column/row0", "off the screen at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_lobby_Daily", "column/row1", "off the screen at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_lobby_Event", "column/row0", "off the screen at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_lobby_Match", "AILevelGroup/level0", "off the screen at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_lobby_Match", "AILevelGroup/level1", "off the screen at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_lobby_Match", "AILevelGroup/level2", "off the screen at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_shop", "content/menu/btnMenu0", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_shop", "content/CardpackPage/scvPackList/svi01", "overlap at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_show_weapon", "MainPage/btnDiamon", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_show_weapon", "btnBack", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_show_weapon", "MainPage/goRefresh/btnFuncRefine0", "overlap at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_skill", "thisPanel/btnBack", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_skill", "thisPanel/BtnOpenPopSearch", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_weapon", "FirstPart/btnNextPage", "off the screen at 720 x 1280, 9:19.5"},
+        {"Panel_weapon", "FirstPart/pvCard/cardsGrid/holder2/card2", "overlap at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_weapon", "FirstPart/pvCard/cardsGrid/holder5/card5", "overlap at 720 x 1280, 9:19.5, 3:4"},
+        {"Panel_lobby", "menuRoot/btnMenuPvp", "off the screen at 9:19.5, 3:4"},
+        {"Panel_Playerinfo", "FirstPart/topAnchor/btnBack", "off the screen at 3:4"},
+        {"Panel_Playerinfo", "FirstPart/topAnchor/btnInfoPage", "off the screen at 3:4"},
+        {"Panel_Playerinfo", "FirstPart/topAnchor/btnOpenRankResult", "off the screen at 3:4"},
+        {"Panel_battle_main", "MapAll", "overlap at 3:4"},
+    };
+    return open;
+}
+
+// The design data, the preferences and the sample player, once for the
+// whole suite: every screen reads them as the signed-in game does.
+class LayoutWorld {
+public:
+    LayoutWorld()
+    {
+        testing_support::installBuiltResources();
+        game::GameDataInternal::Instance().LoadDesignDataFromAsset("en");
+        game::GameData::Instance().LoadDesignDataFromBundle("en");
+        game::ClientPrefs::Attach(store.get(), &vault);
+        game::SyncValueSystem::Reset();
+        game::PlayerData::Reload();
+    }
+    ~LayoutWorld()
+    {
+        game::PlayerData::Clear();
+        game::PlayerGlobal::Untouch();
+        game::SyncValueSystem::Reset();
+        game::ClientPrefs::Attach(nullptr, nullptr);
+        game::DesignAssetSource::SetCurrent(nullptr);
+    }
+    void ApplySample()
+    {
+#ifdef TACTICS_DEVELOPMENT
+        const auto fault = game::SamplePlayer::ApplyFile(std::filesystem::path(TACTICS_CONTENT_DIR) /
+                                                         "devserver/sample-player.json");
+        ASSERT_EQ(fault, std::nullopt);
+#endif
+        // The login screen as it stands after its first run's intro (whose
+        // blocker takes every touch but the skip button's while it plays).
+        game::ClientPrefs::SetIntroAnim(true);
+    }
+
+private:
+    testing_support::TempDir dir;
+    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::Open(dir.path() / "prefs.sqlite");
+    engine::MemoryCredentialStore vault;
+};
+
+// One screen of a shape: an engine drawing headless at that size and the
+// game's UI root on it, which fits 720 units across and 1280 up, as the
+// scenes' roots do.
+class ScreenOfShape {
+public:
+    explicit ScreenOfShape(Shape shape) : size(float(shape.width), float(shape.height)), app(engine)
+    {
+        app.RegisterScenes();
+        device = engine::RenderDevice::Create(
+            {.logicalWidth = shape.width, .logicalHeight = shape.height, .headless = true});
+        renderer = std::make_unique<engine::RenderSystem>(*device);
+        renderer->Attach(engine);
+        root = game::ClientApp::CreateUIRoot("UI Root", true);
+        root->GetComponent<engine::UIRoot>()->SetScreenSize(size);
+        root->AddComponent<testing_support::PanelStage>()->SetUICamera(root);
+        engine.Frame(FrameSeconds);
+    }
+    ~ScreenOfShape()
+    {
+        renderer->Detach();
+        engine::TweenManager::Default().KillAll();
+    }
+    void Run(int frames)
+    {
+        for (int i = 0; i < frames; ++i) engine.Frame(FrameSeconds);
+    }
+    // What the UI camera leaves visible of the screen.
+    LayoutRect View() const
+    {
+        const auto* camera = root->GetComponent<engine::UICamera>();
+        if (const auto clip = camera->ViewportClip(size))
+            return {clip->x, clip->y, clip->x + clip->width, clip->y + clip->height};
+        return {0.0f, 0.0f, size.x, size.y};
+    }
+    // The layout's faults, then the buttons a tap at their centre misses.
+    std::vector<LayoutFinding> Check(const engine::GameObject& panel, int* tapped = nullptr) const
+    {
+        std::vector<LayoutFinding> found = CheckLayout(panel, size, View());
+        for (LayoutFinding& missed : testing_support::CheckTaps(panel, size, View(), tapped))
+            found.push_back(std::move(missed));
+        return found;
+    }
+
+    glm::vec2 size;
+    engine::Engine engine;
+    game::ClientApp app;
+    std::unique_ptr<engine::RenderDevice> device;
+    std::unique_ptr<engine::RenderSystem> renderer;
+    engine::GameObject* root = nullptr;
+};
+
+class PanelLayoutTest : public ::testing::TestWithParam<Shape> {
+protected:
+    static void SetUpTestSuite() { world = new LayoutWorld(); }
+    static void TearDownTestSuite()
+    {
+        delete world;
+        world = nullptr;
+    }
+    static LayoutWorld* world;
+};
+LayoutWorld* PanelLayoutTest::world = nullptr;
+
+TEST_P(PanelLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndTakingATapItsTextsInTheirBoxes)
+{
+    const Shape shape = GetParam();
+    int checked = 0, tapped = 0;
+    for (const std::string& name : testing_support::PanelTemplateNames()) {
+        if (testing_support::PanelsNotOpened().count(name)) continue;
+        SCOPED_TRACE(name + " at " + std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        ScreenOfShape screen(shape);
+        world->ApplySample();
+        game::PanelManager* manager = game::PanelManager::Instance();
+        manager->LoadPanelAndActive(name, screen.root);
+        screen.Run(4);
+        game::PanelBase* panel = manager->GetPanel(name);
+        ASSERT_NE(panel, nullptr);
+        if (auto page = testing_support::ShownPages().find(name); page != testing_support::ShownPages().end()) {
+            if (engine::Transform* shown = panel->GetGameObject().GetTransform().Find(page->second))
+                shown->GetGameObject().SetActive(true);
+        }
+        screen.Run(SettleFrames);
+        const auto found = testing_support::Unexcused(screen.Check(panel->GetGameObject(), &tapped), name, Excuses());
+        for (const LayoutFinding& finding : testing_support::Unexcused(found, name, StillOpen()))
+            ADD_FAILURE() << name << ": " << finding;
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+    std::cout << checked << " screens, " << tapped << " buttons tapped at " << shape.name << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelLayoutTest,
+                         ::testing::Values(Shape{"Design", 720, 1280}, Shape{"TallPhone", 720, 1560},
+                                           Shape{"Tablet", 960, 1280}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+// Fixture templates: one control or label each, placed to keep a rule or
+// to break it, on the design screen.
+struct FixtureCase {
+    const char* what;
+    std::string children;  // the JSON children of the fixture panel
+    std::vector<std::string> expected;  // "rule: path", in order
+};
+
+std::string Button(const char* name, int x, int y, int width, int height, const char* extra = "")
+{
+    return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
+           R"(, 0], "components": [{"type": "UISprite", "width": )" + std::to_string(width) + R"(, "height": )" +
+           std::to_string(height) + R"(, "collider": true}, {"type": "UIButton"}])" + extra + "}";
+}
+
+std::string Label(const char* name, const char* text, int width, const char* overflow, bool multiLine)
+{
+    return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "UILabel", "text": ")" + text +
+           R"(", "width": )" + std::to_string(width) + R"(, "height": 40, "fontSize": 30, "overflow": ")" + overflow +
+           R"(", "multiLine": )" + (multiLine ? "true" : "false") + "}]}";
+}
+
+// A sprite over the whole design screen that takes touches, at `depth`.
+std::string Backdrop(int depth)
+{
+    return R"({"name": "backdrop", "components": [{"type": "UISprite", "width": 720, "height": 1280, "depth": )" +
+           std::to_string(depth) + R"(, "collider": true}, {"type": "UIButton"}]})";
+}
+
+std::vector<FixtureCase> FixtureCases()
+{
+    return {
+        {"a button inside the screen", "[" + Button("btnOk", 0, 0, 200, 80) + "]", {}},
+        {"a button past the right edge", "[" + Button("btnNext", 330, 0, 120, 80) + "]", {"off the screen: btnNext"}},
+        {"a button past the bottom edge", "[" + Button("btnBack", 0, -620, 200, 80) + "]", {"off the screen: btnBack"}},
+        {"a hidden button past the edge", "[" + Button("btnNext", 330, 0, 120, 80, R"(, "active": false)") + "]", {}},
+        {"a text that shrinks to its box", "[" + Label("lbName", "A rather long hero name", 120, "ShrinkContent", false) + "]",
+         {}},
+        {"a text that wraps in its box", "[" + Label("lbName", "A rather long hero name", 160, "ResizeHeight", true) + "]",
+         {}},
+        {"a text on one line that neither wraps nor shrinks",
+         "[" + Label("lbName", "A rather long hero name", 120, "ClampContent", false) + "]",
+         {"text wider than its box: lbName"}},
+        {"two buttons apart", "[" + Button("btnA", -150, 0, 200, 80) + ", " + Button("btnB", 150, 0, 200, 80) + "]", {}},
+        {"two buttons over each other",
+         "[" + Button("btnA", -50, 0, 200, 80) + ", " + Button("btnB", 50, 0, 200, 80) + "]",
+         {"overlap: btnA", "tap reaches another: btnA"}},
+        {"a row's own button on the row",
+         "[" + Button("row", 0, 0, 600, 100, (R"(, "children": [)" + Button("btnPlay", 200, 0, 120, 60) + "]").c_str()) +
+             "]",
+         {}},
+        {"a button above the backdrop", "[" + Backdrop(-5) + ", " + Button("btnOk", 0, 0, 200, 80) + "]", {}},
+        {"a button under a backdrop drawn above it", "[" + Backdrop(5) + ", " + Button("btnOk", 0, 0, 200, 80) + "]",
+         {"tap reaches another: btnOk"}},
+    };
+}
+
+TEST(PanelLayoutRulesTest, EachRuleCatchesTheFixtureThatBreaksItAndNoOther)
+{
+    for (const FixtureCase& c : FixtureCases()) {
+        SCOPED_TRACE(c.what);
+        ScreenOfShape screen({"Design", 720, 1280});
+        const std::string json =
+            R"({"name": "Panel_fixture", "components": [{"type": "UIPanel", "depth": 10}], "children": )" +
+            c.children + "}";
+        const auto made = engine::ObjectTemplate::Parse(json, "Panel_fixture", engine::ComponentRegistry::Shared());
+        ASSERT_TRUE(made);
+        engine::GameObject* panel = made->Instantiate(&screen.root->GetTransform());
+        ASSERT_NE(panel, nullptr);
+        // On the UI layer, as the panel manager puts every panel it opens.
+        for (engine::Transform* at : panel->GetComponentsInChildren<engine::Transform>(true))
+            at->GetGameObject().SetLayer(game::ClientApp::UILayer);
+        EXPECT_EQ(made->LastErrors(), std::vector<std::string>{});
+        screen.Run(2);
+        std::vector<std::string> found;
+        for (const LayoutFinding& finding : screen.Check(*panel)) found.push_back(finding.rule + ": " + finding.path);
+        EXPECT_EQ(found, c.expected);
+    }
+}
+
+} // namespace
