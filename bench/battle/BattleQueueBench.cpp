@@ -1,6 +1,6 @@
 #include "rules/board/BattlePlayer.h"
-#include "battle/FightPassReceiver.h"
 #include "battle/FightPassSender.h"
+#include "battle/FightPassTable.h"
 #include "battle/ManagerReplay.h"
 #include "battle/NetBattleQueue.h"
 #include "battle/NetBattleQueueHost.h"
@@ -36,21 +36,23 @@ public:
     void Send(std::shared_ptr<FlashBaseRequest>) override {}
 };
 
-class CountingReceiver : public FightPassReceiver {
+// Counts the passes the queue hands on; a move adds its unit id, so that
+// its payload is read.
+class CountingReceiver {
 public:
     std::int64_t count = 0;
-    void OnHeroSet(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnSwitch(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnAIThink(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnPlayerState(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnMove(std::uint32_t, FlashResponseBase& frame) override { count += frame.ReadC_WORD(); }
-    void OnBattleEnd(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnSkillNew(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnSkillPos(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnBuyWeapon(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnAttackNew(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnThrowWeapon(std::uint32_t, FlashResponseBase&) override { ++count; }
-    void OnSurrender(std::uint32_t, FlashResponseBase&) override { ++count; }
+
+    FightPassTable Table()
+    {
+        FightPassTable table = {{FightPassType::Void, nullptr}};
+        for (int type : {1, 2, 3, 17, 4, 16, 8, 11, 12, 14, 5, 13}) {
+            table.push_back(
+                {static_cast<FightPassType>(type), [this](FightPassType kind, std::uint32_t, FlashResponseBase& frame) {
+                     count += kind == FightPassType::Move ? frame.ReadC_WORD() : 1;
+                 }});
+        }
+        return table;
+    }
 };
 
 // One own pass of a solo battle from send to release: stamp, loop back,
@@ -60,7 +62,7 @@ void BM_SoloPassRoundTrip(benchmark::State& state)
     SoloHost host;
     NoSender sender;
     CountingReceiver receiver;
-    NetBattleQueue queue(host, sender, receiver);
+    NetBattleQueue queue(host, sender, receiver.Table());
     for (auto _ : state) {
         auto request = NetBattleQueue::MakeFightPassRequest(FightPassType::Move);
         request->WriteUInt16(1);
@@ -137,7 +139,7 @@ void BM_ReplayPlayback(benchmark::State& state)
         frames.push_back({7, 0, 1, 0, 0, 0, 1, 0, 9, 0, 4, 0, 1, 0, 2, 3});
     NetBattleQueue::SetActionSpace(0.0f);
     for (auto _ : state) {
-        NetBattleQueue queue(host, sender, receiver);
+        NetBattleQueue queue(host, sender, receiver.Table());
         ManagerReplay::Instance().ReplayMode = true;
         ManagerReplay::Instance().ReplayLog = frames;
         queue.ProcessBattleLog(false);

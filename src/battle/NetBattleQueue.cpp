@@ -1,7 +1,6 @@
 #include "battle/NetBattleQueue.h"
 
 #include "rules/board/BattlePlayer.h"
-#include "battle/FightPassReceiver.h"
 #include "battle/FightPassSender.h"
 #include "battle/FightPassType.h"
 #include "battle/ManagerReplay.h"
@@ -25,12 +24,12 @@ NetBattleQueue* currentQueue = nullptr;
 
 float NetBattleQueue::ReplayActionSpace = NetBattleQueue::DefaultActionSpace;
 
-NetBattleQueue::NetBattleQueue(NetBattleQueueHost& host, FightPassSender& sender, FightPassReceiver& receiver)
-    : host_(host), sender_(sender), receiver_(receiver)
+NetBattleQueue::NetBattleQueue(NetBattleQueueHost& host, FightPassSender& sender, const FightPassTable& passes)
+    : _host(host), _sender(sender)
 {
     _sendWorker = CoroutineWorker.NewParalleledTask();
     _recvWorker = CoroutineWorker.NewParalleledTask();
-    OnInit();
+    OnInit(passes);
     currentQueue = this;
 }
 
@@ -64,33 +63,16 @@ std::shared_ptr<FlashBaseRequest> NetBattleQueue::MakeFightPassRequest(int type)
     return request;
 }
 
-void NetBattleQueue::OnInit()
+void NetBattleQueue::OnInit(const FightPassTable& passes)
 {
-    using Handler = void (FightPassReceiver::*)(std::uint32_t, FlashResponseBase&);
-    const std::pair<FightPassType, Handler> table[] = {
-        {FightPassType::HeroSet, &FightPassReceiver::OnHeroSet},
-        {FightPassType::Switch, &FightPassReceiver::OnSwitch},
-        {FightPassType::AIThink, &FightPassReceiver::OnAIThink},
-        {FightPassType::PlayerState, &FightPassReceiver::OnPlayerState},
-        {FightPassType::Void, nullptr},
-        {FightPassType::Move, &FightPassReceiver::OnMove},
-        {FightPassType::SkillNew, &FightPassReceiver::OnSkillNew},
-        {FightPassType::SkillPos, &FightPassReceiver::OnSkillPos},
-        {FightPassType::BuyWeapon, &FightPassReceiver::OnBuyWeapon},
-        {FightPassType::AttackNew, &FightPassReceiver::OnAttackNew},
-        {FightPassType::ThrowWeapon, &FightPassReceiver::OnThrowWeapon},
-        {FightPassType::Surrender, &FightPassReceiver::OnSurrender},
-        {FightPassType::BattleEnd, &FightPassReceiver::OnBattleEnd},
-    };
-    for (const auto& entry : table) {
-        const Handler handler = entry.second;
+    for (const FightPassRow& row : passes) {
         FightPassCallbackFunc callback = [](std::uint32_t, FlashResponseBase&) {}; // the empty pass
-        if (handler != nullptr) {
-            callback = [this, handler](std::uint32_t playerID, FlashResponseBase& frame) {
-                (receiver_.*handler)(playerID, frame);
+        if (row.route) {
+            callback = [route = row.route, type = row.type](std::uint32_t playerID, FlashResponseBase& frame) {
+                route(type, playerID, frame);
             };
         }
-        SetNetFPCallbackFunc(static_cast<int>(entry.first), std::move(callback));
+        SetNetFPCallbackFunc(static_cast<int>(row.type), std::move(callback));
     }
 }
 
@@ -117,7 +99,7 @@ void NetBattleQueue::OnSvrNetEvent(std::uint32_t playerID, int type, FlashRespon
 
 bool NetBattleQueue::IsWatcher() const
 {
-    return host_.IsWatcher() || ManagerReplay::Instance().ReplayMode;
+    return _host.IsWatcher() || ManagerReplay::Instance().ReplayMode;
 }
 
 bool NetBattleQueue::isRunning() const
@@ -150,8 +132,7 @@ float NetBattleQueue::ActionSpace()
 
 void NetBattleQueue::Update()
 {
-    if (host_.HasBattleScene())
-        CoroutineWorker.Update();
+    if (_host.HasBattleScene()) CoroutineWorker.Update();
 }
 
 std::vector<std::uint8_t> NetBattleQueue::LoopBackFrame(const FlashBaseRequest& request, std::uint32_t playerID)
@@ -180,25 +161,24 @@ void NetBattleQueue::AddSendQueue(std::shared_ptr<FlashBaseRequest> request)
     }
     ++_requestSerial;
     request->SetValue(FightPassLayout::SentSerialOffset, static_cast<std::uint16_t>(_requestSerial));
-    request->SetValue(FightPassLayout::SentTurnOffset, static_cast<std::uint16_t>(host_.CurSyncTurnNumber()));
-    if (host_.IsMultiPlayer()) {
+    request->SetValue(FightPassLayout::SentTurnOffset, static_cast<std::uint16_t>(_host.CurSyncTurnNumber()));
+    if (_host.IsMultiPlayer()) {
         _sendWorker.AddOrderedTask(coSend(_requestSerial, std::move(request)));
         return;
     }
-    AddRecvQueue(LoopBackFrame(*request, host_.MyPlayerID()));
+    AddRecvQueue(LoopBackFrame(*request, _host.MyPlayerID()));
 }
 
 void NetBattleQueue::AddServerQueue(std::shared_ptr<FlashBaseRequest> request)
 {
-    if (!host_.IsSinglePlayer())
-        return;
+    if (!_host.IsSinglePlayer()) return;
     if (!request || request->Length() < static_cast<int>(FightPassLayout::SentHeadSize)) {
         Log::Error("a fight pass needs its 8-byte head: build it with MakeFightPassRequest");
         return;
     }
     // The server serial moves on when the pass passes the serial check.
     request->SetValue(FightPassLayout::SentSerialOffset, static_cast<std::uint16_t>(_serverSerial));
-    request->SetValue(FightPassLayout::SentTurnOffset, static_cast<std::uint16_t>(host_.CurSyncTurnNumber()));
+    request->SetValue(FightPassLayout::SentTurnOffset, static_cast<std::uint16_t>(_host.CurSyncTurnNumber()));
     AddRecvQueue(LoopBackFrame(*request, 0));
 }
 
@@ -246,7 +226,7 @@ void NetBattleQueue::AddRecvQueue(std::vector<std::uint8_t> frame)
         _lastSyncTurn = pass->turn;
     } else if (pass->playerID != 0 && pass->turn < _lastSyncTurn) {
         // Issued in a turn phase that every client has left already.
-        if (!watcher && pass->playerID == host_.MyPlayerID()) {
+        if (!watcher && pass->playerID == _host.MyPlayerID()) {
             if (pass->type == static_cast<std::uint16_t>(FightPassType::Switch)) {
                 // The own sync is applied at once, as this client waits for
                 // it, ahead of the passes still queued (of a player ahead of
@@ -277,7 +257,7 @@ bool NetBattleQueue::CheckPlayerSN(std::uint32_t playerID, std::uint16_t serial)
     // they are compared modulo 2^16, the sign of the 16-bit difference
     // telling a repeat from a gap, so a battle past 65,535 passes goes on.
     if (playerID != 0) {
-        BattlePlayer* player = host_.GetBattlePlayer(playerID);
+        BattlePlayer* player = _host.GetBattlePlayer(playerID);
         if (player == nullptr) {
             Log::Error("CheckPlayerSN: player null {0}", playerID);
             return false;
@@ -324,11 +304,10 @@ Task NetBattleQueue::coSend(std::uint32_t serial, std::shared_ptr<FlashBaseReque
     double resendAt = 0.0;
     for (;;) {
         if (sendAgain) {
-            while (!sender_.IsConnected())
-                co_yield nullptr;
+            while (!_sender.IsConnected()) co_yield nullptr;
             // The same request object each time: a resend carries the same
             // serial and turn, and the receivers drop the surplus copies.
-            sender_.Send(request);
+            _sender.Send(request);
             sendAgain = false;
             resendAt = engine::Time::RealtimeSinceStartup() + ResendSeconds;
         }
@@ -343,13 +322,13 @@ Task NetBattleQueue::coRecv(std::shared_ptr<const ReceivedPass> pass)
 {
     // A player's pass is applied in the turn phase in which it was issued or
     // later; the server's own passes are never held.
-    while (pass->playerID != 0 && host_.CurSyncTurnNumber() < pass->turn) {
+    while (pass->playerID != 0 && _host.CurSyncTurnNumber() < pass->turn) {
         _heldForTurn = pass->turn;
         co_yield nullptr;
     }
     _heldForTurn = -1;
     for (;;) {
-        const bool ready = host_.IsReadyForRecv();
+        const bool ready = _host.IsReadyForRecv();
         co_yield nullptr;
         if (ready)
             break;
@@ -357,7 +336,7 @@ Task NetBattleQueue::coRecv(std::shared_ptr<const ReceivedPass> pass)
     Dispatch(*pass);
     --_pendingPasses;
     co_yield nullptr;
-    if (!IsWatcher() && pass->playerID != 0 && pass->playerID == host_.MyPlayerID())
+    if (!IsWatcher() && pass->playerID != 0 && pass->playerID == _host.MyPlayerID())
         _responseSerial = OwnSerialOf(pass->serial);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/QxCoroutine.h"
 #include "core/QxCoroutineExecuter.h"
+#include "battle/FightPassTable.h"
 #include "battle/FightPassType.h"
 #include "core/Task.h"
 
@@ -16,16 +17,11 @@
 
 namespace game {
 
-class FightPassReceiver;
 class FightPassSender;
 class FlashBaseRequest;
 class FlashResponseBase;
 class NetBattleQueueHost;
 struct ReplayBattleSetup;
-
-// The handler of one pass type: the sender's player id and the frame reader
-// positioned at the payload.
-using FightPassCallbackFunc = std::function<void(std::uint32_t playerID, FlashResponseBase& frame)>;
 
 // The battle queue: builds, numbers, sends, resends, receives, checks,
 // orders and dispatches the fight passes of one battle, so that every client
@@ -42,7 +38,9 @@ public:
     static constexpr double ResendSeconds = 60.0;
     static constexpr float DefaultActionSpace = 0.3f;
 
-    NetBattleQueue(NetBattleQueueHost& host, FightPassSender& sender, FightPassReceiver& receiver);
+    // `passes` is what each pass type goes to (BattleFightPasses for a
+    // battle scene); a type without a row is logged and has no effect.
+    NetBattleQueue(NetBattleQueueHost& host, FightPassSender& sender, const FightPassTable& passes);
     ~NetBattleQueue();
     NetBattleQueue(const NetBattleQueue&) = delete;
     NetBattleQueue& operator=(const NetBattleQueue&) = delete;
@@ -136,7 +134,8 @@ private:
         std::uint16_t type = 0;
     };
 
-    void OnInit();
+    // Registers the table's rows, in its order.
+    void OnInit(const FightPassTable& passes);
     // A replay or a watched battle: nothing is sent, serials go unchecked.
     bool IsWatcher() const;
     static std::vector<std::uint8_t> LoopBackFrame(const FlashBaseRequest& request, std::uint32_t playerID);
@@ -151,9 +150,8 @@ private:
     Task coRecv(std::shared_ptr<const ReceivedPass> pass);
     Task coActionSpace();
 
-    NetBattleQueueHost& host_;
-    FightPassSender& sender_;
-    FightPassReceiver& receiver_;
+    NetBattleQueueHost& _host;
+    FightPassSender& _sender;
 
     QxCoroutineExecuter CoroutineWorker;
     QxCoroutine _sendWorker;

@@ -25,8 +25,7 @@ SceneBattle* SceneBattle::instance_ = nullptr;
 
 SceneBattle::SceneBattle(FightPassSender& sender, BattleExitServices* exits, Options options)
     : BattleGlobalQueueHost(BattleGlobal::Instance()),
-      decoder_(*this),
-      queue_(*this, sender, decoder_),
+      queue_(*this, sender, BattleFightPasses(*this)),
       exits_(exits),
       options_(options),
       RandNum_(options.randSeed),

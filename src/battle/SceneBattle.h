@@ -13,7 +13,6 @@
 #include "rules/board/MapVector.h"
 #include "rules/board/RecordManager.h"
 #include "battle/BattleGlobalQueueHost.h"
-#include "battle/FightPassDecoder.h"
 #include "battle/BattleRelayDecoder.h"
 #include "battle/BattleRelayHandler.h"
 #include "battle/BattleTutorialBridge.h"
@@ -403,7 +402,6 @@ private:
     bool IsInSkillRange(CharObject& unit, int skillID, const std::vector<std::vector<MapVector>>& posList);
     void SendUnitPass(std::shared_ptr<FlashBaseRequest> request);
 
-    FightPassDecoder decoder_;
     NetBattleQueue queue_;
     BattleExitServices* exits_;
     Options options_;

@@ -1,22 +1,13 @@
 #include "client/ClientApp.h"
+#include "client/ClientComponents.h"
 #include "client/GlobalSceneServices.h"
 #include "player/platform/QXNotificationMgr.h"
 #include "player/platform/QXOrvoTunePlugin.h"
 #include "scenes/SceneLogin.h"
-#include "ui/hero/HeroComponents.h"
-#include "ui/hero/prepare/HeroPrepareComponents.h"
-#include "ui/lobby/LobbyScreenComponents.h"
-#include "ui/login/LoginComponents.h"
 #include "ui/login/PanelLogin.h"
-#include "ui/social/SocialComponents.h"
 #include "ui/shop/PanelShopCash.h"
-#include "ui/shop/ShopComponents.h"
 #include "client/PlayerMsgboxData.h"
 
-#include "battle/BattleComponents.h"
-#include "effects/EffectComponents.h"
-#include "fx/ScreenEffectComponents.h"
-#include "ui/battle/BattleHudComponents.h"
 #include "battle/SceneBattleHost.h"
 
 #include "core/ClientPrefs.h"
@@ -52,11 +43,9 @@
 #include "scenes/StandaloneBorder.h"
 #include "ui/lobby/scene/LobbySceneBuilder.h"
 #include "client/LobbyServices.h"
-#include "panels/FrameworkComponents.h"
 #include "panels/MsgboxPlayerData.h"
 #include "panels/PanelManager.h"
 #include "panels/PanelSceneServices.h"
-#include "voice/VoiceChatEvent.h"
 
 #include <string>
 
@@ -139,19 +128,7 @@ engine::GameObject* ClientApp::CreateUIRoot(const char* name, bool withCamera) {
 }
 
 void ClientApp::RegisterScenes() {
-    RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
-    RegisterBattleComponents(engine::ComponentRegistry::Shared());
-    RegisterEffectComponents(engine::ComponentRegistry::Shared());
-    RegisterScreenEffectComponents(engine::ComponentRegistry::Shared());
-    RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
-    RegisterVoiceChatComponents(engine::ComponentRegistry::Shared());
-    RegisterLobbyComponents(engine::ComponentRegistry::Shared());
-    RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
-    RegisterHeroComponents(engine::ComponentRegistry::Shared());
-    RegisterHeroPrepareComponents(engine::ComponentRegistry::Shared());
-    RegisterLoginComponents(engine::ComponentRegistry::Shared());
-    RegisterSocialComponents(engine::ComponentRegistry::Shared());
-    RegisterShopComponents(engine::ComponentRegistry::Shared());
+    RegisterClientComponents(engine::ComponentRegistry::Shared());
     SceneLogin::SetRegistrationAction(&QXOrvoTunePlugin::Registration);
     ScenePrelogin::SetAttributionTouch(&QXOrvoTunePlugin::Touch);
     ScenePrelogin::SetNotificationsTouch(&QXNotificationMgr::Touch);

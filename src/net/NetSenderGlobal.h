@@ -24,6 +24,9 @@ public:
     static constexpr int CMD_SIMP_STR_CMD = 335;
     static constexpr int CMD_CREATE_CHAR = 342;
     static constexpr int CMD_CHAT_CROSS_PASS = 357;
+    // Simple-command types (the first parameter of SendSimpleCommand1..3)
+    // that screens of more than one folder send.
+    static constexpr std::uint32_t CSIMP_CMD_REQUEST_MASTER_FIGHT = 56;
     // The receiver count of a cross pass is one byte wide.
     static constexpr std::size_t MaxCrossPassPlayers = 255;
 

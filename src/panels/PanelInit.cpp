@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UILabel.h"
@@ -156,17 +157,22 @@ void PanelInit::DrawProgress(std::int64_t received, std::int64_t total) {
     engine::ObjectTweens::Scale(at, scale, HeadSeconds);
 }
 
+const engine::TemplateParts<PanelInit>& PanelInit::Parts() {
+    static const auto parts = engine::TemplateParts<PanelInit>()
+        .Component("lbTip", &PanelInit::lbTip)
+        .Object("loadingBorder", &PanelInit::loadingBorder)
+        .Components("loadingFill", &PanelInit::loadingFill)
+        .Object("loadingFillPoint", &PanelInit::loadingFillPoint)
+        .Object("comfirmMsgbox", &PanelInit::comfirmMsgbox)
+        // The download's Yes, then its No.
+        .Objects("comfirmBtn", &PanelInit::comfirmBtn)
+        .Component("comfirmText", &PanelInit::comfirmText)
+        .Object("testBattle", &PanelInit::testBattle);
+    return parts;
+}
+
 std::vector<std::string> PanelInit::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!lbTip) missing.push_back("lbTip");
-    if (!loadingBorder) missing.push_back("loadingBorder");
-    if (loadingFill.empty()) missing.push_back("loadingFill");
-    if (!loadingFillPoint) missing.push_back("loadingFillPoint");
-    if (!comfirmMsgbox) missing.push_back("comfirmMsgbox");
-    if (!comfirmBtn[0] || !comfirmBtn[1]) missing.push_back("comfirmBtn");
-    if (!comfirmText) missing.push_back("comfirmText");
-    if (!testBattle) missing.push_back("test_battle");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class UILabel;
 class UISprite;
 }
@@ -60,6 +62,8 @@ public:
     engine::Ref<engine::UILabel> comfirmText;
     engine::Ref<engine::GameObject> testBattle;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelInit>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

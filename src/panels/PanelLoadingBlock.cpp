@@ -1,6 +1,7 @@
 #include "panels/PanelLoadingBlock.h"
 
 #include "design/GameData.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/SceneServices.h"
 
@@ -20,10 +21,14 @@ void PanelLoadingBlock::OnSetActive(bool active, const std::any& value) {
     SceneServices::Global().DoSetColliderEnable(!active);
 }
 
+const engine::TemplateParts<PanelLoadingBlock>& PanelLoadingBlock::Parts() {
+    static const auto parts = engine::TemplateParts<PanelLoadingBlock>()
+        .Component("lbtip", &PanelLoadingBlock::lbtip);
+    return parts;
+}
+
 std::vector<std::string> PanelLoadingBlock::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!lbtip) missing.push_back("lbtip");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

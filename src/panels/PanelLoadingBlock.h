@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class UILabel;
 }
 
@@ -30,6 +32,8 @@ public:
     engine::Ref<engine::UILabel> lbtip;
 
     const std::string& Tip() const { return tip_; }
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLoadingBlock>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -5,7 +5,9 @@
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "panels/UIEffectTriggers.h"
@@ -119,21 +121,25 @@ Task PanelMissionNote::ShowMissionNote(MissionNoteParam curNote) {
     HideUI();
 }
 
+const engine::TemplateParts<PanelMissionNote>& PanelMissionNote::Parts() {
+    static const auto parts = engine::TemplateParts<PanelMissionNote>()
+        .Component("lbTitle", &PanelMissionNote::lbTitle)
+        .Component("lbContent", &PanelMissionNote::lbContent)
+        .Component("panelContent", &PanelMissionNote::panelContent, engine::PartNeed::Optional)
+        .Component("lbGet", &PanelMissionNote::lbGet)
+        .Objects("rewardItem", &PanelMissionNote::rewardItem)
+        .Component("gridLayout", &PanelMissionNote::gridLayout, engine::PartNeed::Optional)
+        .Object("btnClose", &PanelMissionNote::btnClose)
+        .Object("rewardLayout", &PanelMissionNote::rewardLayout)
+        .Object("contentLayout", &PanelMissionNote::contentLayout)
+        .Object("bgDefault", &PanelMissionNote::bgDefault)
+        .Object("bgReward", &PanelMissionNote::bgReward)
+        .Component("seMissionClear", &PanelMissionNote::seMissionClear, engine::PartNeed::Optional);
+    return parts;
+}
+
 std::vector<std::string> PanelMissionNote::MissingParts() const {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(bool(lbTitle), "lbTitle");
-    need(bool(lbContent), "lbContent");
-    need(bool(lbGet), "lbGet");
-    need(!rewardItem.empty(), "rewardItem");
-    need(bool(btnClose), "btnClose");
-    need(bool(rewardLayout), "rewardLayout");
-    need(bool(contentLayout), "contentLayout");
-    need(bool(bgDefault), "bgDefault");
-    need(bool(bgReward), "bgReward");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class UIGrid;
 class UILabel;
 class UIPanel;
@@ -50,6 +52,8 @@ public:
     // Hears the note's sound in place of playing it; none plays it.
     std::function<void()> playSound;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelMissionNote>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
@@ -69,22 +70,22 @@ void PanelMsgbox::OnPanelAwake() {
 }
 
 void PanelMsgbox::InitEventListener() {
-    SetButtonText(_yesnoPageBtnYes.Get(), GetUIString(6));
-    SetButtonText(_yesnoPageBtnNo.Get(), GetUIString(7));
-    SetButtonText(_conformPageBtnYes.Get(), GetUIString(6));
-    SetButtonText(_buyEnergyButton.Get(), GetUIString(3));
-    SetText(_buyEnergyTitle, GetUIString(25));
-    SetButtonText(_payMoneyOrDiamondMoneyBtn.Get(), GetUIString(3));
-    SetButtonText(_payMoneyOrDiamondDiamondBtn.Get(), GetUIString(3));
-    SetButtonText(_DisassembleBtnYes.Get(), GetUIString(6));
-    SetButtonText(_DisassembleBtnNo.Get(), GetUIString(7));
-    SetButtonText(_InvitePageBtnYes.Get(), GetUIString(8));
-    SetButtonText(_InvitePageBtnNo.Get(), GetUIString(9));
-    SetButtonText(_friendPageBtnYes.Get(), GetUIString(6));
-    SetButtonText(_friendPageBtnNo.Get(), GetUIString(7));
-    SetText(_socialPageTitle, GetUIString(42));
-    SetButtonText(_socialPageBtnYes.Get(), GetUIString(6));
-    SetButtonText(_socialPageBtnNo.Get(), GetUIString(7));
+    SetButtonText(_yesnoPageBtnYes.Get(), GetUIString(YesString));
+    SetButtonText(_yesnoPageBtnNo.Get(), GetUIString(NoString));
+    SetButtonText(_conformPageBtnYes.Get(), GetUIString(YesString));
+    SetButtonText(_buyEnergyButton.Get(), GetUIString(BuyString));
+    SetText(_buyEnergyTitle, GetUIString(EnergyString));
+    SetButtonText(_payMoneyOrDiamondMoneyBtn.Get(), GetUIString(BuyString));
+    SetButtonText(_payMoneyOrDiamondDiamondBtn.Get(), GetUIString(BuyString));
+    SetButtonText(_DisassembleBtnYes.Get(), GetUIString(YesString));
+    SetButtonText(_DisassembleBtnNo.Get(), GetUIString(NoString));
+    SetButtonText(_InvitePageBtnYes.Get(), GetUIString(AcceptString));
+    SetButtonText(_InvitePageBtnNo.Get(), GetUIString(DeclineString));
+    SetButtonText(_friendPageBtnYes.Get(), GetUIString(YesString));
+    SetButtonText(_friendPageBtnNo.Get(), GetUIString(NoString));
+    SetText(_socialPageTitle, GetUIString(InviteFriendString));
+    SetButtonText(_socialPageBtnYes.Get(), GetUIString(YesString));
+    SetButtonText(_socialPageBtnNo.Get(), GetUIString(NoString));
 }
 
 void PanelMsgbox::OnPanelEnable() { GetWorker() + RoutinePtr(coKeyboardFollow()); }
@@ -130,8 +131,8 @@ Task PanelMsgbox::ShowYesNoPage(std::string title, std::string strYes, std::stri
     UIEventCollector collector = Collect({&_yesnoPageBtnYes, &_yesnoPageBtnNo});
     Show(_yesnoPage, true);
     SetText(_yesnoPageTitle, title);
-    if (strYes.empty()) strYes = GetUIString(6);
-    if (strNo.empty()) strNo = GetUIString(7);
+    if (strYes.empty()) strYes = GetUIString(YesString);
+    if (strNo.empty()) strNo = GetUIString(NoString);
     SetButtonText(_yesnoPageBtnYes.Get(), strYes);
     SetButtonText(_yesnoPageBtnNo.Get(), strNo);
     co_yield coPopInAndWait(collector);
@@ -180,7 +181,7 @@ Task PanelMsgbox::ShowConformPage(std::string title, std::string strYes) {
     Show(_conformPageClose, true);
     SetText(_conformPageTitle, title);
     Show(_conformPageBtnYes, true);
-    SetButtonText(_conformPageBtnYes.Get(), strYes.empty() ? GetUIString(6) : strYes);
+    SetButtonText(_conformPageBtnYes.Get(), strYes.empty() ? GetUIString(YesString) : strYes);
     co_yield coPopInAndWait(collector);
     if (!self) co_return;
     collector.DetachAll();
@@ -213,17 +214,17 @@ void PanelMsgbox::RefreshBuyEnergy(int need) {
     const MsgboxPlayerData& player = MsgboxPlayerData::Current();
     const bool canBuy = player.Energy() < player.MaxEnergy();
     if (canBuy && need == NoEnergyPrice) {
-        SetText(_buyEnergyText, GetUIString(26));
+        SetText(_buyEnergyText, GetUIString(NoRefillLeftString));
         Show(_buyEnergySprite, false);
         Show(_buyEnergyButton, false);
     } else if (canBuy) {
-        SetText(_buyEnergyText, GetUIString(1));
-        SetButtonText(_buyEnergyButton.Get(), GetUIString(3));
+        SetText(_buyEnergyText, GetUIString(RefillQuestionString));
+        SetButtonText(_buyEnergyButton.Get(), GetUIString(BuyString));
         SetText(_buyEnergyDiamond, std::to_string(need));
         Show(_buyEnergySprite, true);
         Show(_buyEnergyButton, true);
     } else {
-        SetText(_buyEnergyText, GetUIString(2));
+        SetText(_buyEnergyText, GetUIString(EnergyFullString));
         Show(_buyEnergySprite, false);
         Show(_buyEnergyButton, false);
     }
@@ -263,7 +264,7 @@ Task PanelMsgbox::ShowDisassemblePage(int type, std::vector<int> heroList) {
     Show(_DisassembleScrollViewGO, withHeroes);
     Show(_DisassembleDummy, withHeroes);
     if (withHeroes) {
-        SetText(_DisassembleTitle, GetUIString(24));
+        SetText(_DisassembleTitle, GetUIString(WeaponLostByString));
         _heroList = std::move(heroList);
         if (QxScrollView* list = _DisassembleScrollView.Get()) {
             list->maxPerLine = 3;
@@ -273,8 +274,8 @@ Task PanelMsgbox::ShowDisassemblePage(int type, std::vector<int> heroList) {
         }
     } else {
         _heroList.clear();
-        const std::string kind = GameData::GetUIString(PanelUiDefine::PANEL_SHOW_WEAPON, type == 1 ? 2 : 3);
-        SetText(_DisassembleTitle, GetUIString(48, kind));
+        const std::string kind = GameData::GetUIString(PanelUiDefine::PANEL_SHOW_WEAPON, type == 1 ? BreakString : RefineString);
+        SetText(_DisassembleTitle, GetUIString(ItemActionQuestionString, kind));
     }
     if (engine::UIGrid* grid = _DisassembleGrid.Get()) grid->SetEnabled(true);
     // The switch starts off whatever the stored setting is.
@@ -316,7 +317,7 @@ Task PanelMsgbox::ShowInvitePage(int type, std::string name) {
     UIEventCollector collector = Collect({&_InvitePageBtnYes, &_InvitePageBtnNo});
     Show(_InvitePage, true);
     // Other players' names are their own text, never markup.
-    SetText(_InvitePageMsg, GameData::GetCommonString(11, engine::TextMarkup::Escape(name)));
+    SetText(_InvitePageMsg, GameData::GetCommonString(InvitesYouString, engine::TextMarkup::Escape(name)));
     SetText(_InvitePageTitle, GameData::GetUIString(PanelUiDefine::FIGHT_MODE, type));
     for (std::size_t i = 0; i < _InvitePageIcon.size(); ++i) {
         engine::GameObject* icon = _InvitePageIcon[i].Get();
@@ -345,16 +346,16 @@ Task PanelMsgbox::ShowExpPage() {
     const auto max = static_cast<std::int32_t>(player.ExpTop() - player.ExpBottom());
     const std::string left = std::to_string(static_cast<std::int64_t>(max) - cur);
     if (_expLbExpDetail) _expLbExpDetail->GetGameObject().SetActive(true);
-    SetText(_expLbTitle, GetUIString(20));
+    SetText(_expLbTitle, GetUIString(ExperienceString));
     if (lv >= ExpBoldLevel) {
-        SetText(_expLbContent, GetUIString(27, left));
-        SetText(_expLbLevel, GetUIString(21, std::to_string(lv)) + GetUIString(47));
+        SetText(_expLbContent, GetUIString(ExperienceLeftHighString, left));
+        SetText(_expLbLevel, GetUIString(LevelString, std::to_string(lv)) + GetUIString(HighestRankString));
     } else {
-        SetText(_expLbContent, GetUIString(23, left));
-        SetText(_expLbLevel, GetUIString(21, std::to_string(lv)));
+        SetText(_expLbContent, GetUIString(ExperienceLeftString, left));
+        SetText(_expLbLevel, GetUIString(LevelString, std::to_string(lv)));
     }
-    SetText(_expLbExpPercent, GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 70));
-    SetText(_expLbExpDetail, GameData::GetCommonString(46, std::to_string(cur), std::to_string(max)));
+    SetText(_expLbExpPercent, GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, ProgressString));
+    SetText(_expLbExpDetail, GameData::GetCommonString(FractionString, std::to_string(cur), std::to_string(max)));
     if (engine::UISprite* bar = _expSpExpProgress.Get()) bar->SetFillAmount(player.ExpPercent());
     co_yield coPopInAndWait(collector);
     if (!self) co_return;
@@ -434,9 +435,9 @@ Task PanelMsgbox::ShowInviteSocial(std::string orvoProviderKey) {
     UIEventCollector collector = Collect({&_socialPageBtnYes, &_socialPageBtnNo});
     Show(_socialPage, true);
     if (player.OrvoInviteCount() < 99) {
-        SetText(_socialPageContext, GetUIString(43, GameData::Instance().GetRewardTypeName(8), "1", ""));
+        SetText(_socialPageContext, GetUIString(InviteRewardString, GameData::Instance().GetRewardTypeName(8), "1", ""));
     } else {
-        SetText(_socialPageContext, GetUIString(50));
+        SetText(_socialPageContext, GetUIString(InvitationsSpentString));
     }
     if (engine::GameObject* row = _socialPageHandler.Get()) {
         // Only an invitation of one platform friend shows that friend's row.
@@ -501,37 +502,82 @@ Task PanelMsgbox::coKeyboardFollow() {
     }
 }
 
+const engine::TemplateParts<PanelMsgbox>& PanelMsgbox::Parts() {
+    static const auto parts = engine::TemplateParts<PanelMsgbox>()
+        .Object("_inputPage", &PanelMsgbox::_inputPage)
+        .Object("_inputPageClose", &PanelMsgbox::_inputPageClose)
+        .Object("_inputPageBtnCheck", &PanelMsgbox::_inputPageBtnCheck)
+        .Object("_conformPage", &PanelMsgbox::_conformPage)
+        .Object("_conformPageClose", &PanelMsgbox::_conformPageClose)
+        .Object("_conformPageBtnYes", &PanelMsgbox::_conformPageBtnYes)
+        .Object("_InvitePage", &PanelMsgbox::_InvitePage)
+        .Object("_InvitePageBtnYes", &PanelMsgbox::_InvitePageBtnYes, engine::PartNeed::Optional)
+        .Object("_InvitePageBtnNo", &PanelMsgbox::_InvitePageBtnNo, engine::PartNeed::Optional)
+        .Object("_yesnoPage", &PanelMsgbox::_yesnoPage)
+        .Object("_yesnoPageBtnYes", &PanelMsgbox::_yesnoPageBtnYes)
+        .Object("_yesnoPageBtnNo", &PanelMsgbox::_yesnoPageBtnNo)
+        .Object("_DisassemblePage", &PanelMsgbox::_DisassemblePage)
+        .Object("_DisassembleClose", &PanelMsgbox::_DisassembleClose, engine::PartNeed::Optional)
+        .Object("_DisassembleBtnYes", &PanelMsgbox::_DisassembleBtnYes, engine::PartNeed::Optional)
+        .Object("_DisassembleBtnNo", &PanelMsgbox::_DisassembleBtnNo, engine::PartNeed::Optional)
+        .Object("_btnCheckSwitch", &PanelMsgbox::_btnCheckSwitch)
+        .Object("_DisassembleDummy", &PanelMsgbox::_DisassembleDummy, engine::PartNeed::Optional)
+        .Object("_DisassembleScrollViewGO", &PanelMsgbox::_DisassembleScrollViewGO, engine::PartNeed::Optional)
+        .Object("_buyEnergyPage", &PanelMsgbox::_buyEnergyPage)
+        .Object("_buyEnergyButton", &PanelMsgbox::_buyEnergyButton)
+        .Object("_buyEnergySprite", &PanelMsgbox::_buyEnergySprite, engine::PartNeed::Optional)
+        .Object("_buyEnergyClose", &PanelMsgbox::_buyEnergyClose)
+        .Object("_expLbPage", &PanelMsgbox::_expLbPage)
+        .Object("_expClose", &PanelMsgbox::_expClose)
+        .Object("_payMoneyOrDiamondPage", &PanelMsgbox::_payMoneyOrDiamondPage)
+        .Object("_payMoneyOrDiamondMoneyBtn", &PanelMsgbox::_payMoneyOrDiamondMoneyBtn, engine::PartNeed::Optional)
+        .Object("_payMoneyOrDiamondDiamondBtn", &PanelMsgbox::_payMoneyOrDiamondDiamondBtn, engine::PartNeed::Optional)
+        .Object("_payMoneyOrDiamondClose", &PanelMsgbox::_payMoneyOrDiamondClose, engine::PartNeed::Optional)
+        .Object("_friendPage", &PanelMsgbox::_friendPage)
+        .Object("_friendPageBtnYes", &PanelMsgbox::_friendPageBtnYes, engine::PartNeed::Optional)
+        .Object("_friendPageBtnNo", &PanelMsgbox::_friendPageBtnNo, engine::PartNeed::Optional)
+        .Object("_friendPageHandler", &PanelMsgbox::_friendPageHandler, engine::PartNeed::Optional)
+        .Object("_socialPage", &PanelMsgbox::_socialPage)
+        .Object("_socialPageBtnYes", &PanelMsgbox::_socialPageBtnYes, engine::PartNeed::Optional)
+        .Object("_socialPageBtnNo", &PanelMsgbox::_socialPageBtnNo, engine::PartNeed::Optional)
+        .Object("_socialPageHandler", &PanelMsgbox::_socialPageHandler, engine::PartNeed::Optional)
+        .Object("_timeCostPage", &PanelMsgbox::_timeCostPage)
+        .Object("_timeCostClose", &PanelMsgbox::_timeCostClose)
+        .Component("_inputPageTitle", &PanelMsgbox::_inputPageTitle, engine::PartNeed::Optional)
+        .Component("_inputPageContent", &PanelMsgbox::_inputPageContent, engine::PartNeed::Optional)
+        .Component("_inputPageInpbox", &PanelMsgbox::_inputPageInpbox)
+        .Component("_conformPageTitle", &PanelMsgbox::_conformPageTitle)
+        .Component("_InvitePageTitle", &PanelMsgbox::_InvitePageTitle, engine::PartNeed::Optional)
+        .Component("_InvitePageMsg", &PanelMsgbox::_InvitePageMsg, engine::PartNeed::Optional)
+        .Component("_yesnoPageTitle", &PanelMsgbox::_yesnoPageTitle)
+        .Component("_DisassembleTitle", &PanelMsgbox::_DisassembleTitle, engine::PartNeed::Optional)
+        .Component("_DisassembleGrid", &PanelMsgbox::_DisassembleGrid, engine::PartNeed::Optional)
+        .Component("_buyEnergyTitle", &PanelMsgbox::_buyEnergyTitle, engine::PartNeed::Optional)
+        .Component("_buyEnergyText", &PanelMsgbox::_buyEnergyText, engine::PartNeed::Optional)
+        .Component("_buyEnergyDiamond", &PanelMsgbox::_buyEnergyDiamond, engine::PartNeed::Optional)
+        .Component("_expLbTitle", &PanelMsgbox::_expLbTitle, engine::PartNeed::Optional)
+        .Component("_expLbContent", &PanelMsgbox::_expLbContent, engine::PartNeed::Optional)
+        .Component("_expLbLevel", &PanelMsgbox::_expLbLevel, engine::PartNeed::Optional)
+        .Component("_expLbExpPercent", &PanelMsgbox::_expLbExpPercent, engine::PartNeed::Optional)
+        .Component("_expLbExpDetail", &PanelMsgbox::_expLbExpDetail, engine::PartNeed::Optional)
+        .Component("_expSpExpProgress", &PanelMsgbox::_expSpExpProgress, engine::PartNeed::Optional)
+        .Component("_payMoneyOrDiamondTitle", &PanelMsgbox::_payMoneyOrDiamondTitle, engine::PartNeed::Optional)
+        .Component("_payMoneyOrDiamondText", &PanelMsgbox::_payMoneyOrDiamondText, engine::PartNeed::Optional)
+        .Component("_payMoneyOrDiamondMoneyCount", &PanelMsgbox::_payMoneyOrDiamondMoneyCount, engine::PartNeed::Optional)
+        .Component("_payMoneyOrDiamondDiamondCount", &PanelMsgbox::_payMoneyOrDiamondDiamondCount, engine::PartNeed::Optional)
+        .Component("_socialPageTitle", &PanelMsgbox::_socialPageTitle, engine::PartNeed::Optional)
+        .Component("_socialPageContext", &PanelMsgbox::_socialPageContext, engine::PartNeed::Optional)
+        .Component("_timeCostTitle", &PanelMsgbox::_timeCostTitle, engine::PartNeed::Optional)
+        .Component("_timeCostTime", &PanelMsgbox::_timeCostTime, engine::PartNeed::Optional)
+        .Objects("_InvitePageIcon", &PanelMsgbox::_InvitePageIcon, engine::PartNeed::Optional)
+        .Component("_DisassembleScrollView", &PanelMsgbox::_DisassembleScrollView, engine::PartNeed::Optional)
+        .Component("seYesNO", &PanelMsgbox::seYesNO, engine::PartNeed::Optional)
+        .Component("seBuyOk", &PanelMsgbox::seBuyOk, engine::PartNeed::Optional);
+    return parts;
+}
+
 std::vector<std::string> PanelMsgbox::MissingParts() const {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(bool(_yesnoPage), "_yesnoPage");
-    need(bool(_yesnoPageTitle), "_yesnoPageTitle");
-    need(bool(_yesnoPageBtnYes), "_yesnoPageBtnYes");
-    need(bool(_yesnoPageBtnNo), "_yesnoPageBtnNo");
-    need(bool(_conformPage), "_conformPage");
-    need(bool(_conformPageTitle), "_conformPageTitle");
-    need(bool(_conformPageClose), "_conformPageClose");
-    need(bool(_conformPageBtnYes), "_conformPageBtnYes");
-    need(bool(_inputPage), "_inputPage");
-    need(bool(_inputPageInpbox), "_inputPageInpbox");
-    need(bool(_inputPageClose), "_inputPageClose");
-    need(bool(_inputPageBtnCheck), "_inputPageBtnCheck");
-    need(bool(_buyEnergyPage), "_buyEnergyPage");
-    need(bool(_buyEnergyButton), "_buyEnergyButton");
-    need(bool(_buyEnergyClose), "_buyEnergyClose");
-    need(bool(_DisassemblePage), "_DisassemblePage");
-    need(bool(_btnCheckSwitch), "_btnCheckSwitch");
-    need(bool(_InvitePage), "_InvitePage");
-    need(bool(_expLbPage), "_expLbPage");
-    need(bool(_expClose), "_expClose");
-    need(bool(_payMoneyOrDiamondPage), "_payMoneyOrDiamondPage");
-    need(bool(_friendPage), "_friendPage");
-    need(bool(_socialPage), "_socialPage");
-    need(bool(_timeCostPage), "_timeCostPage");
-    need(bool(_timeCostClose), "_timeCostClose");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class UIGrid;
 class UIInput;
 class UILabel;
@@ -33,6 +35,31 @@ public:
     static constexpr const char* PanelName = "Panel_Msgbox";
     // The seconds between two looks at the on-screen keyboard.
     static constexpr float KeyboardFollowSeconds = 0.5f;
+    // Its strings (the message-box section, and the common ones where named).
+    static constexpr int RefillQuestionString = 1;
+    static constexpr int EnergyFullString = 2;
+    static constexpr int BuyString = 3;
+    static constexpr int YesString = 6;
+    static constexpr int NoString = 7;
+    static constexpr int AcceptString = 8;
+    static constexpr int DeclineString = 9;
+    static constexpr int ExperienceString = 20;
+    static constexpr int LevelString = 21;
+    static constexpr int ExperienceLeftString = 23;
+    static constexpr int WeaponLostByString = 24;
+    static constexpr int EnergyString = 25;
+    static constexpr int NoRefillLeftString = 26;
+    static constexpr int ExperienceLeftHighString = 27;
+    static constexpr int InviteFriendString = 42;
+    static constexpr int InviteRewardString = 43;
+    static constexpr int HighestRankString = 47;
+    static constexpr int ItemActionQuestionString = 48;
+    static constexpr int InvitationsSpentString = 50;
+    static constexpr int ProgressString = 70;       // PANEL_CONFIG
+    static constexpr int InvitesYouString = 11;     // COMMON
+    static constexpr int FractionString = 46;       // COMMON
+    static constexpr int BreakString = 2;           // PANEL_SHOW_WEAPON
+    static constexpr int RefineString = 3;          // PANEL_SHOW_WEAPON
 
     template <class T>
     using Ref = engine::Ref<T>;
@@ -121,6 +148,9 @@ public:
     // sound's object); none plays them.
     std::function<void(const std::string&)> playSound;
 
+    // The parts of its template, named as in the template: the reader and
+    // MissingParts come from it.
+    static const engine::TemplateParts<PanelMsgbox>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

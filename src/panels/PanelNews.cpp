@@ -3,6 +3,7 @@
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "scenes/MissionNoteParam.h"
@@ -164,13 +165,21 @@ void PanelNews::SetDontShowToday(bool on) {
     ClientPrefs::SetBannerShowTime(midnight * TicksPerSecond);
 }
 
+const engine::TemplateParts<PanelNews>& PanelNews::Parts() {
+    static const auto parts = engine::TemplateParts<PanelNews>()
+        .Object("btnBack", &PanelNews::btnBack, engine::PartNeed::Optional)
+        .Object("btnMail", &PanelNews::btnMail, engine::PartNeed::Optional)
+        .Object("btnNextPage", &PanelNews::btnNextPage)
+        .Object("btnBackPage", &PanelNews::btnBackPage)
+        .Component("lbPageCount", &PanelNews::lbPageCount)
+        .Component("wgWebView", &PanelNews::wgWebView)
+        .Object("groupBanner", &PanelNews::groupBanner, engine::PartNeed::Optional)
+        .Component("usDontShowBanner", &PanelNews::usDontShowBanner, engine::PartNeed::Optional);
+    return parts;
+}
+
 std::vector<std::string> PanelNews::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!btnNextPage) missing.push_back("btnNextPage");
-    if (!btnBackPage) missing.push_back("btnBackPage");
-    if (!lbPageCount) missing.push_back("lbPageCount");
-    if (!wgWebView) missing.push_back("wgWebView");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class UILabel;
 class UIWidget;
 } // namespace engine
@@ -66,6 +68,8 @@ public:
     void OnPageChanged(int page);
     void LoadWebView(const std::string& url);
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelNews>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -7,12 +7,14 @@
 #include "design/TutorialDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "scenes/AudioManager.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"
@@ -594,29 +596,35 @@ Task PanelTutorial::coMsgBubbleTween(int tweengroup) {
     }
 }
 
+const engine::TemplateParts<PanelTutorial>& PanelTutorial::Parts() {
+    static const auto parts = engine::TemplateParts<PanelTutorial>()
+        .Component("StepFocus", &PanelTutorial::StepFocus)
+        .Object("Button", &PanelTutorial::Button)
+        .Object("SkipBtn", &PanelTutorial::SkipBtn)
+        .Objects("Collider", &PanelTutorial::Collider, engine::PartNeed::Optional)
+        .Object("Msgbox", &PanelTutorial::Msgbox)
+        .Object("Message", &PanelTutorial::Message)
+        .Component("lbMsgText", &PanelTutorial::lbMsgText)
+        .Object("Arrow", &PanelTutorial::Arrow)
+        .Object("AutoPlayTip", &PanelTutorial::AutoPlayTip)
+        .Component("spMessageBG", &PanelTutorial::spMessageBG)
+        .Object("FingerTeacher", &PanelTutorial::FingerTeacher)
+        .Object("FingerNormal", &PanelTutorial::FingerNormal)
+        .Object("FingerClick", &PanelTutorial::FingerClick)
+        .Component("lbFingerText", &PanelTutorial::lbFingerText)
+        .Component("MsgBubble", &PanelTutorial::MsgBubble)
+        .Component("lbMsgBubbleText", &PanelTutorial::lbMsgBubbleText)
+        // The bubble on the left, then the one on the right.
+        .Groups("gpBubble", &PanelTutorial::gpBubble,
+                engine::TemplateParts<aGroupBubble>()
+                    .Object("self", &aGroupBubble::self)
+                    .Component("spBubbleBG", &aGroupBubble::spBubbleBG)
+                    .Component("spBubbleAngle", &aGroupBubble::spBubbleAngle));
+    return parts;
+}
+
 std::vector<std::string> PanelTutorial::MissingParts() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.push_back(name);
-    };
-    need(bool(StepFocus), "StepFocus");
-    need(bool(Button), "Button");
-    need(bool(SkipBtn), "SkipBtn");
-    need(bool(Msgbox), "Msgbox");
-    need(bool(Message), "Message");
-    need(bool(lbMsgText), "lbMsgText");
-    need(bool(Arrow), "Arrow");
-    need(bool(AutoPlayTip), "AutoPlayTip");
-    need(bool(spMessageBG), "spMessageBG");
-    need(bool(FingerTeacher), "FingerTeacher");
-    need(bool(FingerNormal), "FingerNormal");
-    need(bool(FingerClick), "FingerClick");
-    need(bool(lbFingerText), "lbFingerText");
-    need(bool(MsgBubble), "MsgBubble");
-    need(bool(lbMsgBubbleText), "lbMsgBubbleText");
-    for (const aGroupBubble& group : gpBubble)
-        need(group.self && group.spBubbleBG && group.spBubbleAngle, "gpBubble");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -129,6 +131,8 @@ public:
     engine::Ref<engine::UILabel> lbMsgBubbleText;
     std::array<aGroupBubble, 2> gpBubble;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelTutorial>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -46,14 +46,14 @@ MatchPlayer ReadMatchPlayer(FlashResponseBase& reader)
 int LobbyModeOf(int fightType)
 {
     switch (fightType) {
-    case 1: return ILobbyServices::Match_Friend;
-    case 2:
-    case 3:
-    case 5:
-    case 6: return ILobbyServices::Match;
-    case 11: return ILobbyServices::Legend_Friend;
-    case 17:
-    case 18: return ILobbyServices::PvpEventList;
+    case ManagerMatch::FIGHT_FRIEND_1V1: return ILobbyServices::Match_Friend;
+    case ManagerMatch::FIGHT_RANK_1V1:
+    case ManagerMatch::FIGHT_FREE_1V1:
+    case ManagerMatch::FIGHT_RANK_2V2:
+    case ManagerMatch::FIGHT_FREE_2V2: return ILobbyServices::Match;
+    case ManagerMatch::FIGHT_FRIEND_WEAPON: return ILobbyServices::Legend_Friend;
+    case ManagerMatch::FIGHT_CHALLENGE_1V1:
+    case ManagerMatch::FIGHT_CHALLENGE_2V2: return ILobbyServices::PvpEventList;
     default: return -1;
     }
 }

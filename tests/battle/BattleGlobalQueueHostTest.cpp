@@ -51,7 +51,7 @@ protected:
     SoloScene host{global};
     TestSender sender;
     TestReceiver receiver;
-    NetBattleQueue queue{host, sender, receiver};
+    NetBattleQueue queue{host, sender, receiver.Table()};
 };
 
 TEST_F(BattleGlobalQueueHostTest, OwnPassesCarryTheBattlesSyncTurnAndMoveTheLocalPlayersSerial)

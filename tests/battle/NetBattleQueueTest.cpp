@@ -375,7 +375,7 @@ TEST_F(QueueTest, NewestQueueServesTheProcess)
 {
     EXPECT_EQ(NetBattleQueue::Instance(), &queue);
     {
-        NetBattleQueue next(host, sender, receiver);
+        NetBattleQueue next(host, sender, receiver.Table());
         EXPECT_EQ(NetBattleQueue::Instance(), &next);
     }
     EXPECT_EQ(NetBattleQueue::Instance(), nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "rules/board/BattlePlayer.h"
-#include "battle/FightPassReceiver.h"
 #include "battle/FightPassSender.h"
+#include "battle/FightPassTable.h"
 #include "battle/FightPassType.h"
 #include "battle/ManagerReplay.h"
 #include "battle/NetBattleQueue.h"
@@ -89,23 +89,41 @@ struct AppliedPass {
     double gameTime;
 };
 
-// Records what the dispatch table hands on, with the payload left to read.
-class TestReceiver : public FightPassReceiver {
+// Records what the queue hands on, with the payload left to read: a table
+// with the battle's pass types, each row named after its handler.
+class TestReceiver {
 public:
     std::vector<AppliedPass> applied;
 
-    void OnHeroSet(std::uint32_t id, FlashResponseBase& f) override { Note("HeroSet", id, f); }
-    void OnSwitch(std::uint32_t id, FlashResponseBase& f) override { Note("Switch", id, f); }
-    void OnAIThink(std::uint32_t id, FlashResponseBase& f) override { Note("AIThink", id, f); }
-    void OnPlayerState(std::uint32_t id, FlashResponseBase& f) override { Note("PlayerState", id, f); }
-    void OnMove(std::uint32_t id, FlashResponseBase& f) override { Note("Move", id, f); }
-    void OnBattleEnd(std::uint32_t id, FlashResponseBase& f) override { Note("BattleEnd", id, f); }
-    void OnSkillNew(std::uint32_t id, FlashResponseBase& f) override { Note("SkillNew", id, f); }
-    void OnSkillPos(std::uint32_t id, FlashResponseBase& f) override { Note("SkillPos", id, f); }
-    void OnBuyWeapon(std::uint32_t id, FlashResponseBase& f) override { Note("BuyWeapon", id, f); }
-    void OnAttackNew(std::uint32_t id, FlashResponseBase& f) override { Note("AttackNew", id, f); }
-    void OnThrowWeapon(std::uint32_t id, FlashResponseBase& f) override { Note("ThrowWeapon", id, f); }
-    void OnSurrender(std::uint32_t id, FlashResponseBase& f) override { Note("Surrender", id, f); }
+    FightPassTable Table()
+    {
+        const std::pair<FightPassType, const char*> handlers[] = {
+            {FightPassType::HeroSet, "HeroSet"},
+            {FightPassType::Switch, "Switch"},
+            {FightPassType::AIThink, "AIThink"},
+            {FightPassType::PlayerState, "PlayerState"},
+            {FightPassType::Void, nullptr},
+            {FightPassType::Move, "Move"},
+            {FightPassType::SkillNew, "SkillNew"},
+            {FightPassType::SkillPos, "SkillPos"},
+            {FightPassType::BuyWeapon, "BuyWeapon"},
+            {FightPassType::AttackNew, "AttackNew"},
+            {FightPassType::ThrowWeapon, "ThrowWeapon"},
+            {FightPassType::Surrender, "Surrender"},
+            {FightPassType::BattleEnd, "BattleEnd"},
+        };
+        FightPassTable table;
+        for (const auto& entry : handlers) {
+            const char* handler = entry.second;
+            FightPassRoute note;
+            if (handler != nullptr)
+                note = [this, handler](FightPassType, std::uint32_t id, FlashResponseBase& frame) {
+                    Note(handler, id, frame);
+                };
+            table.push_back({entry.first, std::move(note)});
+        }
+        return table;
+    }
 
     std::vector<std::string> Handlers() const
     {
@@ -189,7 +207,7 @@ protected:
     TestSender sender;
     TestReceiver receiver;
     testing_support::LogCapture log;
-    NetBattleQueue queue{host, sender, receiver};
+    NetBattleQueue queue{host, sender, receiver.Table()};
 };
 
 inline bool HasLineContaining(const std::vector<std::string>& lines, const std::string& text)

@@ -48,7 +48,7 @@ struct RelayClient : NetConnectionEvents {
     DropFirstCopy lossy{connection};
     TestBattleHost host;
     TestReceiver receiver;
-    NetBattleQueue queue{host, lossy, receiver};
+    NetBattleQueue queue{host, lossy, receiver.Table()};
     int connected = 0;
 };
 

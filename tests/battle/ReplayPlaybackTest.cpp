@@ -29,7 +29,7 @@ protected:
     std::vector<AppliedPass> Replay()
     {
         TestReceiver replayed;
-        NetBattleQueue playback(host, sender, replayed);
+        NetBattleQueue playback(host, sender, replayed.Table());
         ManagerReplay::Instance().ReplayMode = true;
         playback.ProcessBattleLog(false);
         for (int frame = 0; frame < 2000 && playback.isRunning(); ++frame) {

@@ -1,7 +1,5 @@
-#include "battle/BattleComponents.h"
-#include "ui/lobby/LobbyScreenComponents.h"
-#include "ui/battle/BattleHudComponents.h"
 #include "client/ClientApp.h"
+#include "client/ClientComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,15 +11,8 @@
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/tween/TweenManager.h"
 #include "scenes/SceneBase.h"
-#include "panels/FrameworkComponents.h"
-#include "ui/lobby/scene/LobbySceneBuilder.h"
 #include "panels/PanelBase.h"
 #include "panels/PanelManager.h"
-#include "ui/hero/HeroComponents.h"
-#include "ui/hero/prepare/HeroPrepareComponents.h"
-#include "ui/login/LoginComponents.h"
-#include "ui/social/SocialComponents.h"
-#include "ui/shop/ShopComponents.h"
 
 #include "PanelTemplates.h"
 
@@ -46,16 +37,7 @@ class PanelSweepTest : public ::testing::TestWithParam<Resolution> {};
 
 TEST_P(PanelSweepTest, EveryPanelTemplateOpensByNameWithEveryPartItsCodeNeeds) {
     const Resolution resolution = GetParam();
-    game::RegisterFrameworkComponents(engine::ComponentRegistry::Shared());
-    game::RegisterBattleComponents(engine::ComponentRegistry::Shared());
-    game::RegisterBattleHudComponents(engine::ComponentRegistry::Shared());
-    game::RegisterLobbyComponents(engine::ComponentRegistry::Shared());
-    game::RegisterLobbyScreenComponents(engine::ComponentRegistry::Shared());
-    game::RegisterLoginComponents(engine::ComponentRegistry::Shared());
-    game::RegisterHeroComponents(engine::ComponentRegistry::Shared());
-    game::RegisterHeroPrepareComponents(engine::ComponentRegistry::Shared());
-    game::RegisterSocialComponents(engine::ComponentRegistry::Shared());
-    game::RegisterShopComponents(engine::ComponentRegistry::Shared());
+    game::RegisterClientComponents(engine::ComponentRegistry::Shared());
     const std::vector<std::string> names = PanelTemplateNames();
     ASSERT_FALSE(names.empty());
     int opened = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // What the fight-pass fuzz targets share: a frame's payload handed to the
-// decoder of its pass type, as the battle queue hands it on, and a handler
+// route of its pass type in the battle's pass table, as the battle queue
+// hands it on, and a handler
 // that holds every decoded pass to the rule the battle relies on: what a
 // decoder accepts, its writer builds again into bytes that decode to the
 // same pass. A pass that does not survive its own bytes would play one way
@@ -9,8 +10,8 @@
 #include "battle/AttackNewPass.h"
 #include "battle/BattleEndPass.h"
 #include "battle/BuyWeaponPass.h"
-#include "battle/FightPassDecoder.h"
 #include "battle/FightPassHandler.h"
+#include "battle/FightPassTable.h"
 #include "battle/FightPassType.h"
 #include "battle/HeroSetPass.h"
 #include "battle/MovePass.h"
@@ -22,7 +23,6 @@
 #include "net/FlashBaseRequest.h"
 #include "net/FlashResponseBase.h"
 
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -79,44 +79,32 @@ public:
     }
 };
 
-using Decode = void (game::FightPassDecoder::*)(std::uint32_t, game::FlashResponseBase&);
-
-// The pass types with a decoder, as the battle queue's table has them.
-inline const std::array<std::pair<game::FightPassType, Decode>, 12>& Decoders()
+// The battle's rows that read a payload (all but the empty pass), in the
+// table's order.
+inline const game::FightPassTable& Decoders()
 {
-    using game::FightPassDecoder;
-    using game::FightPassType;
-    static const std::array<std::pair<FightPassType, Decode>, 12> decoders = {{
-        {FightPassType::HeroSet, &FightPassDecoder::OnHeroSet},
-        {FightPassType::Switch, &FightPassDecoder::OnSwitch},
-        {FightPassType::AIThink, &FightPassDecoder::OnAIThink},
-        {FightPassType::PlayerState, &FightPassDecoder::OnPlayerState},
-        {FightPassType::Move, &FightPassDecoder::OnMove},
-        {FightPassType::SkillNew, &FightPassDecoder::OnSkillNew},
-        {FightPassType::SkillPos, &FightPassDecoder::OnSkillPos},
-        {FightPassType::BuyWeapon, &FightPassDecoder::OnBuyWeapon},
-        {FightPassType::AttackNew, &FightPassDecoder::OnAttackNew},
-        {FightPassType::ThrowWeapon, &FightPassDecoder::OnThrowWeapon},
-        {FightPassType::Surrender, &FightPassDecoder::OnSurrender},
-        {FightPassType::BattleEnd, &FightPassDecoder::OnBattleEnd},
-    }};
+    static RebuildingHandler handler;
+    static const game::FightPassTable decoders = [] {
+        game::FightPassTable rows;
+        for (game::FightPassRow& row : game::BattleFightPasses(handler))
+            if (row.route) rows.push_back(std::move(row));
+        return rows;
+    }();
     return decoders;
 }
 
 // A received frame (u16 7, u32 sender, u16 serial, u16 turn, u16 type,
-// payload) to the decoder of its type; a type without one is skipped, as
+// payload) to the route of its type; a type without one is skipped, as
 // the queue skips it.
 inline void DecodeReceivedFrame(const std::vector<std::uint8_t>& bytes)
 {
-    static RebuildingHandler handler;
-    static game::FightPassDecoder decoder(handler);
     game::FlashResponseBase frame{std::vector<std::uint8_t>(bytes)};
     const std::uint32_t sender = frame.ReadC_DWORD();
     (void)frame.ReadC_WORD();
     (void)frame.ReadC_WORD();
     const auto type = static_cast<game::FightPassType>(frame.ReadC_WORD());
-    for (const auto& [known, decode] : Decoders())
-        if (known == type) (decoder.*decode)(sender, frame);
+    for (const game::FightPassRow& row : Decoders())
+        if (row.type == type) row.route(row.type, sender, frame);
 }
 
 } // namespace fuzz

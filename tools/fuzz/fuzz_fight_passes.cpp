@@ -42,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& decoders = fuzz::Decoders();
     const std::size_t pick = data[0] % (decoders.size() + 2);
     if (pick < decoders.size()) {
-        static fuzz::RebuildingHandler handler;
-        static game::FightPassDecoder decoder(handler);
-        (decoder.*decoders[pick].second)(sender, frame);
+        const game::FightPassRow& row = decoders[pick];
+        row.route(row.type, sender, frame);
         return 0;
     }
     static RebuildingRelays relays;

@@ -3,6 +3,7 @@
 #include "ui/items/Hero2DHandler.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -373,40 +374,6 @@ void ReadHistoryCard(HistoryHandler& card, const json& p, engine::TemplateContex
     values::ComponentRef(p, "lbDescrip", x, card.lbDescrip);
 }
 
-void ReadPanelBattleInfo(PanelBattleInfo& panel, const json& p, engine::TemplateContext& x)
-{
-    const auto found = p.find("heroInfoPage");
-    if (found == p.end())
-        return;
-    if (!found->is_object()) {
-        x.Error("\"heroInfoPage\" must be an object");
-        return;
-    }
-    const json& e = *found;
-    PanelBattleInfo::aGroupHeroInfo& page = panel.heroInfoPage;
-    values::ComponentRef(e, "hero2DHandler", x, page.hero2DHandler);
-    values::ObjectRef(e, "tfHeroInfoPage", x, page.tfHeroInfoPage);
-    values::ObjectRef(e, "btnHeroInfoClose", x, page.btnHeroInfoClose);
-    ComponentList(e, "btnLabelCollider", x, page.btnLabelCollider);
-    values::ComponentRef(e, "lbHeroName", x, page.lbHeroName);
-    values::ComponentRef(e, "spHeroOwner", x, page.spHeroOwner);
-    values::ComponentRef(e, "lbGuildName", x, page.lbGuildName);
-    values::ComponentRef(e, "lbMasterCount", x, page.lbMasterCount);
-    values::ObjectRef(e, "statusLabel", x, page.statusLabel);
-    values::ComponentRef(e, "labelHeroType", x, page.labelHeroType);
-    values::ComponentRef(e, "labelHealth", x, page.labelHealth);
-    values::ComponentRef(e, "labelOperationDifficulty", x, page.labelOperationDifficulty);
-    values::ComponentRef(e, "lbHP", x, page.lbHP);
-    values::ComponentRef(e, "lbShield", x, page.lbShield);
-    values::ComponentRef(e, "spHPBar", x, page.spHPBar);
-    values::ComponentRef(e, "spShieldBar", x, page.spShieldBar);
-    ComponentList(e, "lbHeroInfoStatus", x, page.lbHeroInfoStatus);
-    ComponentList(e, "skillHandler", x, page.skillHandler);
-    ComponentList(e, "summonSkill", x, page.summonSkill);
-    ComponentList(e, "lbsummonSkillCD", x, page.lbsummonSkillCD);
-    ComponentList(e, "weapon", x, page.weapon);
-}
-
 void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
 {
     if (registry.Has("PanelBattle"))
@@ -421,7 +388,7 @@ void RegisterBattleHudComponents(engine::ComponentRegistry& registry)
     registry.Register<PanelBattle>("PanelBattle", ReadPanelBattle);
     registry.Register<HistorySmallHandler>("HistorySmallHandler", ReadHistorySmall);
     registry.Register<HistoryHandler>("HistoryHandler", ReadHistoryCard);
-    registry.Register<PanelBattleInfo>("PanelBattleInfo", ReadPanelBattleInfo);
+    registry.Register<PanelBattleInfo>("PanelBattleInfo", PanelBattleInfo::Parts().Reader());
     registry.Register<PanelBattleReplay>("PanelBattleReplay", ReadPanelBattleReplay);
     registry.Register<PanelBattleStore>("PanelBattleStore", ReadPanelBattleStore);
     registry.Register<PanelBattleTutorial>("PanelBattleTutorial", ReadPanelBattleTutorial);

@@ -272,12 +272,12 @@ Task PanelGuild_Legend::coInvite(int group, std::uint32_t memberID)
     const std::shared_ptr<FlashAsyncResponse>& reply = request->response();
     if (!request->isDone() || !reply || reply->BytesLeft() < 1) {
         Log::Warn("{0}", SocialRequests::NotDone);
-        match.FightType(0);
+        match.FightType(ManagerMatch::FIGHT_NONE);
         co_return;
     }
     if (const int ack = reply->ReadUInt8(); ack != 0) {
         // No invitation went out: no legend match either.
-        match.FightType(0);
+        match.FightType(ManagerMatch::FIGHT_NONE);
         co_yield RoutinePtr(MsgboxCase::Instance().coShowMsgBoxAck(ack));
         co_return;
     }

@@ -4,6 +4,7 @@
 #include "core/Task.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
+#include "net/NetSenderGlobal.h"
 #include "panels/WidgetNeighbours.h"
 
 #include <glm/vec3.hpp>
@@ -46,7 +47,7 @@ public:
     static constexpr int GradeCount = 6;
     // Simple commands: the rank and master-fight lists, a player's profile.
     static constexpr std::uint32_t RequestUpdateRank = 65;
-    static constexpr std::uint32_t RequestMasterFight = 56;
+    static constexpr std::uint32_t RequestMasterFight = NetSenderGlobal::CSIMP_CMD_REQUEST_MASTER_FIGHT;
     static constexpr std::uint32_t GetPlayerInfo = 6;
     static constexpr std::uint32_t GetBattleLog = 3;
     // The tutorial of the first own visit, and the UI tutorial flag it sets.

@@ -58,6 +58,12 @@ class WeaponSmallHandler;
 class PanelBattle final : public PanelBase, public BattleMainScreen {
 public:
     static constexpr const char* PanelName = "Panel_battle_main";
+    // Its strings (the battle section, and the common ones where named).
+    static constexpr int RoundString = 20;
+    static constexpr int EnemyTurnString = 21;
+    static constexpr int EndTurnString = 22;
+    static constexpr int LeaveReplayQuestionString = 57;  // COMMON
+    static constexpr int StopWatchingQuestionString = 63; // COMMON
 
     PanelBattle();
     ~PanelBattle() override;

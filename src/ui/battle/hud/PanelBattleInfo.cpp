@@ -12,6 +12,7 @@
 #include "design/SkillDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -124,9 +125,9 @@ void PanelBattleInfo::aGroupHeroInfo::SetData(CharObject* heroObj, bool isEnemy)
 
     // Hit points and shield.
     const int shield = unit.shield();
-    SetText(lbHP, GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, 36, std::to_string(unit.hpBase()),
+    SetText(lbHP, GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, HitPointsString, std::to_string(unit.hpBase()),
                                         std::to_string(unit.maxHp())));
-    SetText(lbShield, GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, 37, std::to_string(shield)));
+    SetText(lbShield, GameData::GetUIString(PanelUiDefine::PANEL_HERO_EQUIP, ShieldString, std::to_string(shield)));
     ShowWidget(lbShield.Get(), shield != 0);
     const Bars bars = BarWidths(unit.hpBase(), unit.maxHp(), shield);
     SetBarWidth(spHPBar.Get(), bars.hp);
@@ -220,16 +221,42 @@ bool PanelBattleInfo::aGroupHeroInfo::IsShown() const
     return page && page->ActiveSelf();
 }
 
+const engine::TemplateParts<PanelBattleInfo>& PanelBattleInfo::Parts()
+{
+    using Page = aGroupHeroInfo;
+    constexpr auto optional = engine::PartNeed::Optional;
+    // The page's frame and its two bars are drawn by code; the rest shows
+    // what the template has.
+    static const auto parts = engine::TemplateParts<PanelBattleInfo>().Group(
+        "heroInfoPage", &PanelBattleInfo::heroInfoPage,
+        engine::TemplateParts<Page>()
+            .Component("hero2DHandler", &Page::hero2DHandler, optional)
+            .Object("tfHeroInfoPage", &Page::tfHeroInfoPage)
+            .Object("btnHeroInfoClose", &Page::btnHeroInfoClose, optional)
+            .Objects("btnLabelCollider", &Page::btnLabelCollider, optional)
+            .Component("lbHeroName", &Page::lbHeroName, optional)
+            .Component("spHeroOwner", &Page::spHeroOwner, optional)
+            .Component("lbGuildName", &Page::lbGuildName, optional)
+            .Component("lbMasterCount", &Page::lbMasterCount, optional)
+            .Object("statusLabel", &Page::statusLabel, optional)
+            .Component("labelHeroType", &Page::labelHeroType, optional)
+            .Component("labelHealth", &Page::labelHealth, optional)
+            .Component("labelOperationDifficulty", &Page::labelOperationDifficulty, optional)
+            .Component("lbHP", &Page::lbHP, optional)
+            .Component("lbShield", &Page::lbShield, optional)
+            .Component("spHPBar", &Page::spHPBar)
+            .Component("spShieldBar", &Page::spShieldBar)
+            .Components("lbHeroInfoStatus", &Page::lbHeroInfoStatus, optional)
+            .Components("skillHandler", &Page::skillHandler, optional)
+            .Components("summonSkill", &Page::summonSkill, optional)
+            .Components("lbsummonSkillCD", &Page::lbsummonSkillCD, optional)
+            .Components("weapon", &Page::weapon, optional));
+    return parts;
+}
+
 std::vector<std::string> PanelBattleInfo::MissingParts() const
 {
-    std::vector<std::string> missing;
-    if (!heroInfoPage.tfHeroInfoPage)
-        missing.emplace_back("tfHeroInfoPage");
-    if (!heroInfoPage.spHPBar)
-        missing.emplace_back("spHPBar");
-    if (!heroInfoPage.spShieldBar)
-        missing.emplace_back("spShieldBar");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelBattleInfo::OnPanelAwake()

@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -28,6 +30,9 @@ class WeaponSmallHandler;
 class PanelBattleInfo final : public PanelBase {
 public:
     static constexpr const char* PanelName = "Panel_battle_info";
+    // The hero equipment section's strings it shows.
+    static constexpr int HitPointsString = 36;
+    static constexpr int ShieldString = 37;
     // The full width of the hit-point and shield bars.
     static constexpr int BarWidth = 790;
     // The bars' widths for hit points, their maximum and the shield: the
@@ -79,6 +84,8 @@ public:
     void OnLPressHeroInfoSkill(engine::GameObject& button);
     void OnClickCloseHeroInfo(engine::GameObject& button);
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelBattleInfo>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

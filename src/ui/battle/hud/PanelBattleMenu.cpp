@@ -227,7 +227,7 @@ Task PanelBattle::coViewBack(engine::GameObject&)
     if (ManagerReplay::Instance().ReplayMode) {
         const bool running = BattleTime::IsRunning();
         BattleTime::Stop();
-        ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_YesNo(GameData::GetCommonString(57), false);
+        ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_YesNo(GameData::GetCommonString(LeaveReplayQuestionString), false);
         co_yield RoutinePtr(box);
         if (box && box->ack == MsgboxAck::Yes) {
             if (exits)
@@ -240,7 +240,7 @@ Task PanelBattle::coViewBack(engine::GameObject&)
     const auto* match = dynamic_cast<const ServerMatch*>(MatchServices::Instance());
     if (!match || !match->isViewMode())
         co_return;
-    ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_YesNo(GameData::GetCommonString(63), false);
+    ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_YesNo(GameData::GetCommonString(StopWatchingQuestionString), false);
     co_yield RoutinePtr(box);
     if (!box || box->ack != MsgboxAck::Yes)
         co_return;

@@ -79,7 +79,7 @@ void SetBar(engine::Ref<MeshProgress>& bar, float alpha, float value)
 void PanelBattle::UpdateBattleInfo()
 {
     if (engine::UILabel* label = lbRound.Get())
-        label->SetText(GetUIString(20, std::to_string(BattleGlobal::Instance().CurSubTurnNumber())));
+        label->SetText(GetUIString(RoundString, std::to_string(BattleGlobal::Instance().CurSubTurnNumber())));
 }
 
 void PanelBattle::UpdateTurnTimeObject()
@@ -263,14 +263,14 @@ void PanelBattle::StartTurnTransition(int state)
         Show(EndTurn_ableFx, false);
         Show(turnEffect, false);
         if (text) {
-            text->SetText(GetUIString(21));
+            text->SetText(GetUIString(EnemyTurnString));
             text->SetColor({0.4f, 0.4f, 0.4f, 1.0f});
         }
         break;
     case 2:
         Show(EndTurn_ableFx, false);
         if (text) {
-            text->SetText(GetUIString(22));
+            text->SetText(GetUIString(EndTurnString));
             text->SetColor({0.55f, 0.55f, 0.55f, 1.0f});
         }
         break;
@@ -283,7 +283,7 @@ void PanelBattle::StartTurnTransition(int state)
         }
         const bool lost = global.MyPlayer() && global.MyPlayer()->isLose();
         if (text) {
-            text->SetText(GetUIString(22));
+            text->SetText(GetUIString(EndTurnString));
             text->SetColor(lost ? engine::Color{0.5f, 0.5f, 0.5f, 1.0f} : engine::Color{0.208f, 0.412f, 0.694f, 1.0f});
         }
         break;
@@ -295,7 +295,7 @@ void PanelBattle::StartTurnTransition(int state)
             fx->SetAlpha(1.0f);
         Show(EndTurn_ableFx, true);
         if (text) {
-            text->SetText(GetUIString(22));
+            text->SetText(GetUIString(EndTurnString));
             text->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
             // The urgent state blinks between red and a light red.
             engine::ObjectTweens::ColorTo(*text, {1.0f, 0.4f, 0.4f, 1.0f}, 0.5f)

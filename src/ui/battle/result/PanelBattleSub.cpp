@@ -103,12 +103,12 @@ bool RankMode()
 
 bool TwoPlayerFight(int fightType)
 {
-    return fightType == 1 || fightType == 2 || fightType == 3 || fightType == 11 || fightType == 17;
+    return FightTypes::isTwoPlayer(fightType);
 }
 
 bool FourPlayerFight(int fightType)
 {
-    return fightType == 4 || fightType == 5 || fightType == 6 || fightType == 18;
+    return FightTypes::isFourPlayer(fightType);
 }
 
 // The grid lays its cells out from its own origin to the right; the page's

@@ -145,11 +145,11 @@ void PanelBattleTutorial::OnPanelStart()
     if (engine::GameObject* area = allcollider.Get())
         UIEvent(*area)->onClick = [this](engine::GameObject& touched) { OnClear(touched); };
     if (engine::GameObject* retry = btnRetry.Get()) {
-        SetButtonText(retry, GetUIString(1));
+        SetButtonText(retry, GetUIString(RetryString));
         UIEvent(*retry)->onClick = [this](engine::GameObject& touched) { OnRetry(touched); };
     }
     if (engine::GameObject* next = btnNext.Get()) {
-        SetButtonText(next, GetUIString(2));
+        SetButtonText(next, GetUIString(NextLessonString));
         UIEvent(*next)->onClick = [this](engine::GameObject& touched) { OnNext(touched); };
     }
     if (engine::GameObject* show = btnShowItem.Get())

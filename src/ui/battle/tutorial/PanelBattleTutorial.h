@@ -37,6 +37,18 @@ class WeaponCardHandler;
 // the two calls by which those report back; they outlive the panel.
 class PanelBattleTutorial final : public PanelBase, public TutorialScreen {
 public:
+    // Its strings: the buttons, then each lesson's goals.
+    static constexpr int RetryString = 1;
+    static constexpr int NextLessonString = 2;
+    static constexpr int WalkAndAttackString = 14;
+    static constexpr int HealOnGroundString = 15;
+    static constexpr int UseSkillString = 16;
+    static constexpr int BuyWeaponString = 17;
+    static constexpr int WalkToMarkString = 18;
+    static constexpr int SummonHelpersString = 19;
+    static constexpr int UseThreeSkillsString = 20;
+    static constexpr int DefeatHeroString = 21;
+
     // Set by stepClear; the overlay clears it after every run of its script.
     static inline bool _isClick = false;
     // The skill button whose press clears the step: 1 to 3 the hero skill

@@ -57,7 +57,7 @@ void PanelBattleTutorial::MessageType001()
         } else {
             HideDotFinger();
             closeMessage(b, 0);
-            MissionType001 = {GetUIString(14), GetUIString(15), std::string()};
+            MissionType001 = {GetUIString(WalkAndAttackString), GetUIString(HealOnGroundString), std::string()};
             MissionSet(MissionType001);
             outFocus();
             TapArea(false);
@@ -227,7 +227,7 @@ void PanelBattleTutorial::MessageType002()
         } else {
             closeMessage(b, 0);
             Backdrop(false);
-            MissionType002 = {GetUIString(16), GetUIString(17), GetUIString(18)};
+            MissionType002 = {GetUIString(UseSkillString), GetUIString(BuyWeaponString), GetUIString(WalkToMarkString)};
             MissionSet(MissionType002);
             outFocus();
             HideDotFinger();
@@ -565,7 +565,7 @@ void PanelBattleTutorial::MessageType003()
         } else {
             closeMessage(b, 0);
             Backdrop(false);
-            MissionType003 = {GetUIString(19), GetUIString(20), GetUIString(21)};
+            MissionType003 = {GetUIString(SummonHelpersString), GetUIString(UseThreeSkillsString), GetUIString(DefeatHeroString)};
             MissionSet(MissionType003);
             outFocus();
             HideDotFinger();

@@ -85,7 +85,7 @@ bool TutorialStageEnd::goTutStage(int stage, const std::function<void()>& resetO
 void TutorialStageEnd::OnLeave()
 {
     ClearSteps();
-    ManagerMatch::Instance()->FightType(0);
+    ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_NONE);
     if (SceneGlobal::LoginType == SceneGlobal::eLoginType::NONE) {
         // The lesson was played before any login.
         GameGlobal::SwitchLogin(std::nullopt);
@@ -99,7 +99,7 @@ void TutorialStageEnd::OnLeave()
 void TutorialStageEnd::OnLogin()
 {
     ClearSteps();
-    ManagerMatch::Instance()->FightType(0);
+    ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_NONE);
     GameGlobal::SwitchLogin(std::nullopt);
 }
 

@@ -136,8 +136,8 @@ void PanelShowWeapon::OnPanelAwake() {
 }
 
 void PanelShowWeapon::OnPanelStart() {
-    btnFuncRefine0.SetButtonText(GetUIString(3));
-    btnFuncRefine1.SetButtonText(GetUIString(3));
+    btnFuncRefine0.SetButtonText(GetUIString(RefineString));
+    btnFuncRefine1.SetButtonText(GetUIString(RefineString));
     InitEffect();
 }
 
@@ -270,23 +270,23 @@ void PanelShowWeapon::UpdateWeaponInfo() {
     switch (ShowType) {
     case eShowType::EQUIP:
         ShowInfo();
-        btnFuncJoin.SetButtonText(GetUIString(1));
+        btnFuncJoin.SetButtonText(GetUIString(JoinString));
         btnFuncJoin.SetCountText(weapon->Fusion(), "-");
-        btnFuncBreak.SetButtonText(GetUIString(2));
+        btnFuncBreak.SetButtonText(GetUIString(BreakString));
         btnFuncBreak.SetCountText(weapon->Division(), "+");
         break;
     case eShowType::COMPOSE_RECOVER:
         ShowInfo();
-        btnFuncJoin.SetButtonText(GetUIString(1));
+        btnFuncJoin.SetButtonText(GetUIString(JoinString));
         btnFuncJoin.SetCountText(weapon->Fusion(), "-");
-        btnFuncBreak.SetButtonText(GetUIString(4));
+        btnFuncBreak.SetButtonText(GetUIString(RevertString));
         btnFuncBreak.SetCountText(weapon->Fusion(), "+");
         break;
     case eShowType::DESTORY_RECOVER:
         ShowInfo();
-        btnFuncJoin.SetButtonText(GetUIString(4));
+        btnFuncJoin.SetButtonText(GetUIString(RevertString));
         btnFuncJoin.SetCountText(weapon->Division(), "-");
-        btnFuncBreak.SetButtonText(GetUIString(2));
+        btnFuncBreak.SetButtonText(GetUIString(BreakString));
         btnFuncBreak.SetCountText(weapon->Division(), "+");
         break;
     case eShowType::INFO:
@@ -327,21 +327,21 @@ void PanelShowWeapon::UpdateRuneInfo() {
     if (count > 0) item->SetCountShow(ShowType != eShowType::INFO);
     switch (ShowType) {
     case eShowType::EQUIP:
-        btnFuncJoin.SetButtonText(GetUIString(1));
+        btnFuncJoin.SetButtonText(GetUIString(JoinString));
         btnFuncJoin.SetCountText(rune->Fusion(), "-");
-        btnFuncBreak.SetButtonText(GetUIString(2));
+        btnFuncBreak.SetButtonText(GetUIString(BreakString));
         btnFuncBreak.SetCountText(rune->Division(), "+");
         break;
     case eShowType::COMPOSE_RECOVER:
-        btnFuncJoin.SetButtonText(GetUIString(1));
+        btnFuncJoin.SetButtonText(GetUIString(JoinString));
         btnFuncJoin.SetCountText(rune->Fusion(), "-");
-        btnFuncBreak.SetButtonText(GetUIString(4));
+        btnFuncBreak.SetButtonText(GetUIString(RevertString));
         btnFuncBreak.SetCountText(rune->Fusion(), "+");
         break;
     case eShowType::DESTORY_RECOVER:
-        btnFuncJoin.SetButtonText(GetUIString(4));
+        btnFuncJoin.SetButtonText(GetUIString(RevertString));
         btnFuncJoin.SetCountText(rune->Division(), "-");
-        btnFuncBreak.SetButtonText(GetUIString(2));
+        btnFuncBreak.SetButtonText(GetUIString(BreakString));
         btnFuncBreak.SetCountText(rune->Division(), "+");
         break;
     case eShowType::INFO:

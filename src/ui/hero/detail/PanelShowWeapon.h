@@ -44,6 +44,14 @@ class PanelShowWeapon : public PanelBase {
 public:
     static constexpr const char* PanelName = ShowWeaponPram::PanelName;
     static constexpr float ANIM_DURATION = 0.15f;
+    // Its strings (the weapon section, and the common one where named).
+    static constexpr int JoinString = 1;
+    static constexpr int BreakString = 2;
+    static constexpr int RefineString = 3;
+    static constexpr int RevertString = 4;
+    static constexpr int LastUniqueQuestionString = 5;
+    static constexpr int OnlySupportWeaponString = 7;
+    static constexpr int JoinLimitString = 33; // COMMON
     static constexpr std::uint16_t CMD_WEAPON = 53;
     static constexpr std::uint16_t CMD_RUNE = 54;
     // The item card's home places.

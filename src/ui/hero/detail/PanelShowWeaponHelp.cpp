@@ -106,7 +106,7 @@ void PanelShowWeapon::onPanelTutorial(const std::vector<int>& parm) {
         if (isPlayingFx || !rune) return;
         const bool atLimit = rune->Rarity() == 4 ? Count() >= 1 : Count() >= 4;
         if (atLimit) {
-            SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(33), "");
+            SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(JoinLimitString), "");
             return;
         }
         if (m_craft < rune->Fusion()) {

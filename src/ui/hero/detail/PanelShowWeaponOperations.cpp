@@ -127,7 +127,7 @@ Task PanelShowWeapon::coClickJoin(engine::GameObject&) {
     else
         refused = count >= 2;
     if (refused) {
-        co_yield RoutinePtr(SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(33), ""));
+        co_yield RoutinePtr(SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(JoinLimitString), ""));
         co_return;
     }
     const int cost = JoinCost();
@@ -195,7 +195,7 @@ Task PanelShowWeapon::BreakAck(MsgboxAck ack) {
     const bool rune = ItemType == eShowItemType::RUNE;
     if (rune ? !ManagerRune::Instance().GetItem(ItemId) : !ManagerWeapon::Instance().GetItem(ItemId)) co_return;
     if (!rune && ItemId == ManagerWeapon::Instance().SupportWeaponID() && Count() == 1) {
-        co_yield RoutinePtr(SceneServices::Global().RequestMsgbox_Confirm(GetUIString(7), ""));
+        co_yield RoutinePtr(SceneServices::Global().RequestMsgbox_Confirm(GetUIString(OnlySupportWeaponString), ""));
         co_return;
     }
     if (ShowType == eShowType::COMPOSE_RECOVER) {
@@ -262,7 +262,7 @@ Task PanelShowWeapon::coClickClose(engine::GameObject&) {
         // The last copy of a unique weapon other than the first variant
         // (id ending in 1) is asked about again: the player loses it for good.
         if (IsUniqueWeapon() && ItemId % 10 != 1 && Count() == 0) {
-            auto box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(5), false);
+            auto box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(LastUniqueQuestionString), false);
             co_yield RoutinePtr(box);
             if (box->ack != MsgboxAck::Yes) {
                 RevertBreakInPlace();
@@ -315,7 +315,7 @@ Task PanelShowWeapon::coClickRefine(engine::GameObject& btn) {
     const SingleWeapon* weapon = ManagerWeapon::Instance().GetItem(ItemId);
     if (!weapon) co_return;
     if (ItemId == ManagerWeapon::Instance().SupportWeaponID() && Count() == 1) {
-        co_yield RoutinePtr(SceneServices::Global().RequestMsgbox_Confirm(GetUIString(7), ""));
+        co_yield RoutinePtr(SceneServices::Global().RequestMsgbox_Confirm(GetUIString(OnlySupportWeaponString), ""));
         co_return;
     }
     if (!weapon->IsUnique() || Count() == 0) co_return;

@@ -265,18 +265,18 @@ void PanelFrameScreen::onFrameBtn(int parameter) {
     }
     case Mode::Weapon: Switch("weapon"); break;
     case Mode::Rune:
-        if (FunctionStateManager::Instance().CheckFunctionState(1)) {
+        if (FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_RUNE_1)) {
             Switch("rune");
         } else {
             panelFrameMode(previous);
-            Unlocked(1);
+            Unlocked(FunctionStateManager::FUNCTION_TYPE_RUNE_1);
         }
         break;
     case Mode::Mail: Switch("mail"); break;
     case Mode::Shop: Switch("shop", std::vector<int>{1}); break;
     case Mode::Friend:
         // A refusal leaves the mode Friend and the page as it is.
-        if (Unlocked(15)) Switch("friend");
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_FRIEND)) Switch("friend");
         break;
     case Mode::Guild:
         if (ManagerGuild::Instance().InviteGuild) GetWorker() / RoutinePtr(coGuildInvite());
@@ -294,7 +294,7 @@ void PanelFrameScreen::onShopCash() {
 }
 
 void PanelFrameScreen::onPlayerInfo() {
-    if (!Unlocked(14)) return;
+    if (!Unlocked(FunctionStateManager::FUNCTION_TYPE_PLAYERINFO)) return;
     panelFrameMode(Mode::None);
     Switch("playerinfo");
 }
@@ -310,19 +310,19 @@ void PanelFrameScreen::onConfig() {
 }
 
 void PanelFrameScreen::OnLottery() {
-    if (Unlocked(35)) Switch("lottery");
+    if (Unlocked(FunctionStateManager::FUNCTION_TYPE_LOTTERY)) Switch("lottery");
 }
 
 void PanelFrameScreen::OnGetReward() { Switch("login_bonus"); }
 
 void PanelFrameScreen::OnShowDailyBonus() {
-    if (!Unlocked(40)) return;
+    if (!Unlocked(FunctionStateManager::FUNCTION_TYPE_DAILY_DONUS)) return;
     const auto bonus = ManagerDailyBonus::Instance()->GetDailyBouns(5, false);
     if (bonus && !bonus->isDone()) Switch("dailybonus", 5);
 }
 
 void PanelFrameScreen::OnFriend() {
-    if (!Unlocked(15)) return;
+    if (!Unlocked(FunctionStateManager::FUNCTION_TYPE_FRIEND)) return;
     panelFrameMode(Mode::None);
     Switch("friend");
 }
@@ -607,7 +607,7 @@ void PanelFrameScreen::UpdateEnergy() {
 }
 
 void PanelFrameScreen::UpdateRankSymbol() {
-    const bool unlocked = FunctionStateManager::Instance().CheckFunctionState(14);
+    const bool unlocked = FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_PLAYERINFO);
     const int grade = PlayerGlobal::Instance()->GetPlayerRank();
     for (std::size_t i = 0; i < fxSymbol.size(); ++i) {
         const aGroupSymbol& group = fxSymbol[i];

@@ -334,32 +334,32 @@ void MissionHandler::OnClickMisson() {
 void MissionHandler::Go(int code) {
     switch (code) {
     case 1:
-        if (Unlocked(22)) ToMatch(ManagerMatch::FIGHT_RANK_1V1);
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_LEGEND_2)) ToMatch(ManagerMatch::FIGHT_RANK_1V1);
         break;
     case 2:
-        if (Unlocked(21)) ToMatch(ManagerMatch::FIGHT_FREE_1V1);
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_FREE_2)) ToMatch(ManagerMatch::FIGHT_FREE_1V1);
         break;
     case 5:
-        if (Unlocked(25)) ToLobbyMode(LobbyType::Adventure);
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_ADVENTURE)) ToLobbyMode(LobbyType::Adventure);
         break;
     case 6:
-        if (Unlocked(29)) ToLobbyMode(LobbyType::Daily);
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_DAILY_STAGE)) ToLobbyMode(LobbyType::Daily);
         break;
     case 8:
-        if (Unlocked(31)) ToLobbyMode(LobbyType::Event);
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_ACTIVITY_STAGE)) ToLobbyMode(LobbyType::Event);
         break;
     case 9:
-        if (Unlocked(33)) {
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_EXPERT_MISSION)) {
             PanelLobby::activityMode = PanelLobby::eActivityMode::Expert;
             PanelLobby::UpdateMissionList = true;
             PanelManager::Instance()->MarkPanelDirty(PanelLobby::PanelName);
         }
         break;
     case 10:
-        if (Unlocked(35)) SwitchTo("lottery");
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_LOTTERY)) SwitchTo("lottery");
         break;
     case 11:
-        if (Unlocked(36)) SwitchTo("login_bonus");
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_LOGIN_BONUS)) SwitchTo("login_bonus");
         break;
     case 12:
         PanelFrame::panelFrameMode(PanelFrame::eFrameMode::Weapon);
@@ -376,13 +376,13 @@ void MissionHandler::Go(int code) {
     case 15: SwitchTo("shop", std::vector<int>{1}); break;
     case 16: SwitchTo("shop", std::vector<int>{6}); break;
     case 17:
-        if (Unlocked(14)) {
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_PLAYERINFO)) {
             PanelFrame::panelFrameMode(PanelFrame::eFrameMode::None);
             SwitchTo("playerinfo");
         }
         break;
     case 18:
-        if (Unlocked(15)) {
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_FRIEND)) {
             PanelFrame::panelFrameMode(PanelFrame::eFrameMode::None);
             SwitchTo("friend");
         }

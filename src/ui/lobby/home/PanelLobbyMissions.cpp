@@ -190,7 +190,7 @@ void PanelLobbyScreen::UpdateEventNotice() {
     if (engine::GameObject* login = loginRewardNotice.Get()) {
         ManagerLoginBonusCard& bonus = ManagerLoginBonusCard::Instance();
         const bool waiting = bonus.GetResetCount() > 2 && bonus.State() == ManagerLoginBonusCard::eBonusState::WaitForStart;
-        login->SetActive(IsUnlocked(36) && !waiting);
+        login->SetActive(IsUnlocked(FunctionStateManager::FUNCTION_TYPE_LOGIN_BONUS) && !waiting);
         if (engine::UILabel* label = LabelOf(loginRewardNotice)) {
             if (const int reset = bonus.GetResetTime(); reset != 0) {
                 label->SetText(LoginBonusCountdown(reset));

@@ -194,17 +194,17 @@ void PanelLobbyScreen::OnPanelAwake() {
     bind(btnMenuStage, [](PanelLobbyScreen& p) { p.OnMenuStage(); });
     bind(btnMenuPvpEvent, [](PanelLobbyScreen& p) { p.OnMenuPvpEvent(); });
     bind(btnMenuEvent, [](PanelLobbyScreen& p) { p.OnMenuEvent(); });
-    bind(btnLadder1v1Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnLadder1v1Select.Get(), 22, 2, true); });
-    bind(btnFree1v1Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnFree1v1Select.Get(), 21, 3, true); });
-    bind(btnLadder2v2Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnLadder2v2Select.Get(), 24, 5, false); });
-    bind(btnFree2v2Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnFree2v2Select.Get(), 23, 6, false); });
-    bind(btnPvpTutorialSelect, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnPvpTutorialSelect.Get(), 0, 16, true); });
+    bind(btnLadder1v1Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnLadder1v1Select.Get(), FunctionStateManager::FUNCTION_TYPE_LEGEND_2, ManagerMatch::FIGHT_RANK_1V1, true); });
+    bind(btnFree1v1Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnFree1v1Select.Get(), FunctionStateManager::FUNCTION_TYPE_FREE_2, ManagerMatch::FIGHT_FREE_1V1, true); });
+    bind(btnLadder2v2Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnLadder2v2Select.Get(), FunctionStateManager::FUNCTION_TYPE_LEGEND_4, ManagerMatch::FIGHT_RANK_2V2, false); });
+    bind(btnFree2v2Select, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnFree2v2Select.Get(), FunctionStateManager::FUNCTION_TYPE_FREE_4, ManagerMatch::FIGHT_FREE_2V2, false); });
+    bind(btnPvpTutorialSelect, [](PanelLobbyScreen& p) { p.OnFightTypeEntry(p.btnPvpTutorialSelect.Get(), FunctionStateManager::FUNCTION_TYPE_NONE, ManagerMatch::FIGHT_1V1_AI, true); });
     bind(btnMissionExpert, [](PanelLobbyScreen& p) { p.OnMission(2); });
     bind(btnMissionAchievement, [](PanelLobbyScreen& p) { p.OnMission(3); });
     bind(btnShowAllMission, [](PanelLobbyScreen& p) { p.OnMissionShowMode(); });
     bind(btnTutorial, [](PanelLobbyScreen&) { ShowNewbieTutor(); });
     bind(btnEventSelect, [](PanelLobbyScreen& p) {
-        if (!Unlocked(31)) return;
+        if (!Unlocked(FunctionStateManager::FUNCTION_TYPE_ACTIVITY_STAGE)) return;
         p.isLockHero(false);
         SubSceneHome::SetLobbyShowType(LobbyType::Event);
         p.MarkUIDirty();
@@ -223,7 +223,7 @@ void PanelLobbyScreen::OnPanelAwake() {
         p.MarkUIDirty();
     });
     bind(btnFriend, [](PanelLobbyScreen& p) {
-        if (Unlocked(15)) p.Switch("friend");
+        if (Unlocked(FunctionStateManager::FUNCTION_TYPE_FRIEND)) p.Switch("friend");
     });
     bind(btnWyvip, [](PanelLobbyScreen& p) {
         isOpenWyvip = true;
@@ -283,23 +283,23 @@ void PanelLobbyScreen::OnPanelAwake() {
         if (!text.empty())
             if (engine::UILabel* label = FirstLabel(entry.Get())) label->SetText(text);
     };
-    caption(btnLadder1v1Select, 26);
-    caption(btnFree1v1Select, 27);
-    caption(btnPvpTutorialSelect, 98);
-    caption(btnLadder2v2Select, 28);
-    caption(btnFree2v2Select, 29);
-    for (std::size_t i = 0; i < btnAdventureCmd.size() && i < 3; ++i) caption(btnAdventureCmd[i], 87 + int(i));
-    caption(btnEventSelect, 35);
-    caption(btnMissionExpert, 72);
-    caption(btnMissionAchievement, 73);
+    caption(btnLadder1v1Select, Ladder1v1String);
+    caption(btnFree1v1Select, Free1v1String);
+    caption(btnPvpTutorialSelect, VersusAIString);
+    caption(btnLadder2v2Select, Ladder2v2String);
+    caption(btnFree2v2Select, Free2v2String);
+    for (std::size_t i = 0; i < btnAdventureCmd.size() && i < 3; ++i) caption(btnAdventureCmd[i], FirstAdventureEntryString + int(i));
+    caption(btnEventSelect, EventString);
+    caption(btnMissionExpert, QuestsString);
+    caption(btnMissionAchievement, AchievementsString);
     // The flares run only while a celebration sweeps them.
     for (const auto& flare : {fxBuyHeroOKLF_L, fxBuyHeroOKLF_R})
         if (engine::UITexture* found = flare.Get()) found->SetEnabled(false);
     FunctionStateManager& functions = FunctionStateManager::Instance();
-    Show(btnFree1v1Select, functions.isFunctionActive(21));
-    Show(btnLadder1v1Select, functions.isFunctionActive(22));
-    Show(btnFree2v2Select, functions.isFunctionActive(23));
-    Show(btnLadder2v2Select, functions.isFunctionActive(24));
+    Show(btnFree1v1Select, functions.isFunctionActive(FunctionStateManager::FUNCTION_TYPE_FREE_2));
+    Show(btnLadder1v1Select, functions.isFunctionActive(FunctionStateManager::FUNCTION_TYPE_LEGEND_2));
+    Show(btnFree2v2Select, functions.isFunctionActive(FunctionStateManager::FUNCTION_TYPE_FREE_4));
+    Show(btnLadder2v2Select, functions.isFunctionActive(FunctionStateManager::FUNCTION_TYPE_LEGEND_4));
 }
 
 void PanelLobbyScreen::OnPanelStart() {
@@ -353,7 +353,7 @@ void PanelLobbyScreen::OnPanelEnable() {
         replay.returnToHeroStatus = -1;
     } else if (replay.returnToMasterFight) {
         Switch("playerinfo");
-        NetSenderGlobal::Instance().SendSimpleCommand1(56, 0);
+        NetSenderGlobal::Instance().SendSimpleCommand1(NetSenderGlobal::CSIMP_CMD_REQUEST_MASTER_FIGHT, 0);
     } else if (replay.returnToPersonalReplay) {
         Switch("playerinfo");
     } else if (ManagerGuild::Instance().returnToGuildLegend) {
@@ -431,7 +431,7 @@ void PanelLobbyScreen::OnPanelDirty() {
     if (engine::GameObject* pvp = btnMenuPvp.Get()) {
         if (!pvp->ActiveSelf()) pvp->SetActive(true);
         if (engine::UILabel* label = FirstLabel(pvp))
-            label->SetColor(FunctionStateManager::Instance().CheckFunctionState(20) ? engine::Color::White() : Grey);
+            label->SetColor(FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_PVP) ? engine::Color::White() : Grey);
     }
     UpdateEntryAccess();
     UpdateEventNotice();
@@ -583,7 +583,7 @@ bool PanelLobbyScreen::Blocked() const {
 }
 
 void PanelLobbyScreen::OnMenuPvp() {
-    if (Blocked() || !Unlocked(20)) return;
+    if (Blocked() || !Unlocked(FunctionStateManager::FUNCTION_TYPE_PVP)) return;
     if (SubSceneHome::isHome()) {
         HideHeroButtons();
         SubSceneHome::SetLobbyShowType(LobbyType::Match);
@@ -594,13 +594,13 @@ void PanelLobbyScreen::OnMenuPvp() {
 }
 
 void PanelLobbyScreen::OnMenuStage() {
-    if (Blocked() || !Unlocked(25)) return;
+    if (Blocked() || !Unlocked(FunctionStateManager::FUNCTION_TYPE_ADVENTURE)) return;
     SubSceneHome::SetLobbyShowType(SubSceneHome::isHome() ? LobbyType::Adventure : LobbyType::Home);
     MarkUIDirty();
 }
 
 void PanelLobbyScreen::OnMenuPvpEvent() {
-    if (Blocked() || !Unlocked(41)) return;
+    if (Blocked() || !Unlocked(FunctionStateManager::FUNCTION_TYPE_CHALLENGE)) return;
     if (SubSceneHome::isHome())
         SubSceneHome::SetLobbyShowType(ManagerChallenge::Instance().IsJoinChallenge(0) ? LobbyType::PvpEventList
                                                                                      : LobbyType::PvpEvent);
@@ -821,7 +821,7 @@ void PanelLobbyScreen::OpenSubMenu(engine::GameObject* root, const std::vector<e
 void PanelLobbyScreen::UpdatePvpMenu(bool active) {
     std::vector<engine::GameObject*> entries{btnLadder1v1Select.Get(), btnFree1v1Select.Get(), btnPvpTutorialSelect.Get()};
     // Without the 2v2 ladder the list closes up; the hidden entry keeps its place.
-    if (FunctionStateManager::Instance().isFunctionActive(24)) entries.push_back(btnLadder2v2Select.Get());
+    if (FunctionStateManager::Instance().isFunctionActive(FunctionStateManager::FUNCTION_TYPE_LEGEND_4)) entries.push_back(btnLadder2v2Select.Get());
     entries.push_back(btnFree2v2Select.Get());
     const ManagerMatch& match = *ManagerMatch::Instance();
     const int type = match.FightType();
@@ -990,9 +990,9 @@ void PanelLobbyScreen::onPanelTutorial(const std::vector<int>& parm) {
         match.FightType(ManagerMatch::FIGHT_1V1_AI);
         PanelManager::Instance()->MarkPanelDirty("Panel_lobby_Match");
         break;
-    case 7: SubSceneHome::SetLobbyShowType(LobbyType::Match); CheckCentredHero(); match.FightType(3); break;
+    case 7: SubSceneHome::SetLobbyShowType(LobbyType::Match); CheckCentredHero(); match.FightType(ManagerMatch::FIGHT_FREE_1V1); break;
     case 8: CheckCentredHero(); SubSceneHome::SetLobbyShowType(LobbyType::Daily); break;
-    case 9: SubSceneHome::SetLobbyShowType(LobbyType::Match); CheckCentredHero(); match.FightType(2); break;
+    case 9: SubSceneHome::SetLobbyShowType(LobbyType::Match); CheckCentredHero(); match.FightType(ManagerMatch::FIGHT_RANK_1V1); break;
     case 11: Switch("lottery"); redraw = false; break;
     case 12: Switch("login_bonus"); redraw = false; break;
     case 13: system(eActivityMode::Daily); break;

@@ -100,6 +100,17 @@ public:
     static constexpr int AchievementPost = 6;
     // The login-bonus badge's text: UI string 25 with the reset count.
     static constexpr int LoginBonusResetString = 25;
+    // The captions of the mode entries.
+    static constexpr int Ladder1v1String = 26;
+    static constexpr int Free1v1String = 27;
+    static constexpr int Ladder2v2String = 28;
+    static constexpr int Free2v2String = 29;
+    static constexpr int EventString = 35;
+    static constexpr int QuestsString = 72;
+    static constexpr int AchievementsString = 73;
+    // Practice, Adventure and Challenge, in the order of the adventure entries.
+    static constexpr int FirstAdventureEntryString = 87;
+    static constexpr int VersusAIString = 98;
 
     std::vector<std::string> MissingParts() const override;
 

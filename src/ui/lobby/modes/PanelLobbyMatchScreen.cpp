@@ -127,11 +127,11 @@ void PanelLobbyMatchScreen::OnPanelAwake() {
     panel_clicks::Bind(*this, btnPvpReward, &PanelLobbyMatchScreen::OnPvpReward);
     panel_clicks::Bind(*this, btnInfoPage, &PanelLobbyMatchScreen::OnClickInfoPage);
     panel_clicks::BindRows(*this, btnAILevel, &PanelLobbyMatchScreen::OnOnClick1V1AILevelCmd);
-    SetButtonText(btnBattleReady.Get(), GetUIString(7));
-    SetButtonText(btnFreeStart.Get(), GetUIString(8));
-    SetButtonText(btRankStart.Get(), GetUIString(9));
-    SetButtonText(bt1v1AIStart.Get(), GetUIString(6));
-    SetButtonText(btnFriendPvp.Get(), GetUIString(5), FriendCaption);
+    SetButtonText(btnBattleReady.Get(), GetUIString(ReadyString));
+    SetButtonText(btnFreeStart.Get(), GetUIString(StartString));
+    SetButtonText(btRankStart.Get(), GetUIString(LadderString));
+    SetButtonText(bt1v1AIStart.Get(), GetUIString(FightString));
+    SetButtonText(btnFriendPvp.Get(), GetUIString(FriendMatchString), FriendCaption);
     friend_room::BindPickerRows(*this, InviteFriendsv.Get(), [self](std::uint32_t id) {
         PanelLobbyMatchScreen* page = self.Get();
         return page ? RoutinePtr(page->coInviteFriend(id)) : RoutinePtr();
@@ -150,7 +150,7 @@ void PanelLobbyMatchScreen::OnPanelEnable() {
         match.FightType(AutoNextFight);
     if (!match.isPVPMode()) {
         if (match.FightType() != ManagerMatch::FIGHT_1V1_AI)
-            match.FightType(FunctionStateManager::Instance().CheckFunctionState(22) ? ManagerMatch::FIGHT_RANK_1V1
+            match.FightType(FunctionStateManager::Instance().CheckFunctionState(FunctionStateManager::FUNCTION_TYPE_LEGEND_2) ? ManagerMatch::FIGHT_RANK_1V1
                                                                                     : ManagerMatch::FIGHT_FREE_1V1);
     }
     if (engine::GameObject* ready = btnBattleReady.Get())
@@ -241,7 +241,7 @@ void PanelLobbyMatchScreen::OnBattleStart() {
     const AnimateList* groups = HeroButtonAnim.Get();
     if ((groups && groups->Locked()) || Carousel().IsSwipeing() || Busy()) return;
     const int fightType = Match().FightType();
-    if (fightType == 0) {
+    if (fightType == ManagerMatch::FIGHT_NONE) {
         Log::Warn("fightType is zero.");
         return;
     }
@@ -294,19 +294,19 @@ void PanelLobbyMatchScreen::HeroButtonUpdate() {
             if (!MatchTimer.IsTimeUp())
                 SetButtonText(btnCancel.Get(), std::to_string(static_cast<int>(std::ceil(MatchTimer.GetLifeSeconds()))), CountdownRed);
             else
-                SetButtonText(btnCancel.Get(), GetUIString(19), engine::Color::White());
+                SetButtonText(btnCancel.Get(), GetUIString(CancelString), engine::Color::White());
         } else {
             groups->ShowGroupOnly(3);
         }
     } else if (match.isRankMode()) {
         if (type == ManagerMatch::FIGHT_RANK_2V2) {
-            SetButtonText(btnFreeStart.Get(), GetUIString(9), engine::Color::White());
+            SetButtonText(btnFreeStart.Get(), GetUIString(LadderString), engine::Color::White());
             groups->ShowGroupOnly(3);
         } else if (type == ManagerMatch::FIGHT_RANK_1V1) {
             groups->ShowGroupOnly(4);
         }
     } else if (match.isFreeMode()) {
-        SetButtonText(btnFreeStart.Get(), GetUIString(8), engine::Color::White());
+        SetButtonText(btnFreeStart.Get(), GetUIString(StartString), engine::Color::White());
         groups->ShowGroupOnly(3);
     } else if (type == ManagerMatch::FIGHT_1V1_AI) {
         groups->ShowGroupOnly(6);
@@ -316,7 +316,7 @@ void PanelLobbyMatchScreen::HeroButtonUpdate() {
         groups->HideGroup(0);
     }
     if (match.isFourPlayer()) {
-        SetButtonText(btnFriendPvp.Get(), GetUIString(22), engine::Color::White());
+        SetButtonText(btnFriendPvp.Get(), GetUIString(PlatformFriendsString), engine::Color::White());
         if (engine::GameObject* button = btnFriendPvp.Get()) {
             engine::ObjectTweens::LocalMove(button->GetTransform(), glm::vec3(20.0f, 72.0f, 0.0f), 0.1f);
             button->SetActive(true);
@@ -483,11 +483,11 @@ void PanelLobbyMatchScreen::OnClickInfoPage() {
     InfoPageHandler* info = infoPage.Get();
     if (!info) return;
     std::vector<InfoPageHandler::Info> pages{
-        {GetUIString(50), GetUIString(76)},
-        {GetUIString(51), GetUIString(77) + "\n\n\n\n"},
-        {GetUIString(52), GetUIString(78)},
+        {GetUIString(HelpModesString), GetUIString(HelpModesText)},
+        {GetUIString(HelpStarsString), GetUIString(HelpStarsText) + "\n\n\n\n"},
+        {GetUIString(HelpRewardsString), GetUIString(HelpRewardsText)},
     };
-    info->SetInfo(GetUIString(1), std::move(pages), nullptr, nullptr);
+    info->SetInfo(GetUIString(HelpTitleString), std::move(pages), nullptr, nullptr);
     info->Show();
 }
 
@@ -564,13 +564,13 @@ void PanelLobbyMatchScreen::UpdateMatchTitle() {
     std::string text;
     switch (type) {
     case ManagerMatch::FIGHT_FRIEND_1V1:
-    case ManagerMatch::FIGHT_FRIEND_2V2: text = GetUIString(5); break;
-    case ManagerMatch::FIGHT_RANK_1V1: text = GetUIString(26); break;
-    case ManagerMatch::FIGHT_FREE_1V1: text = GetUIString(27); break;
-    case ManagerMatch::FIGHT_RANK_2V2: text = GetUIString(28); break;
-    case ManagerMatch::FIGHT_FREE_2V2: text = GetUIString(29); break;
-    case ManagerMatch::FIGHT_TUTORIAL: text = GameData::GetUIString(PanelUiDefine::PANEL_LOGIN, 4); break;
-    case ManagerMatch::FIGHT_1V1_AI: text = GetUIString(98); break;
+    case ManagerMatch::FIGHT_FRIEND_2V2: text = GetUIString(FriendMatchString); break;
+    case ManagerMatch::FIGHT_RANK_1V1: text = GetUIString(Ladder1v1String); break;
+    case ManagerMatch::FIGHT_FREE_1V1: text = GetUIString(Free1v1String); break;
+    case ManagerMatch::FIGHT_RANK_2V2: text = GetUIString(Ladder2v2String); break;
+    case ManagerMatch::FIGHT_FREE_2V2: text = GetUIString(Free2v2String); break;
+    case ManagerMatch::FIGHT_TUTORIAL: text = GameData::GetUIString(PanelUiDefine::PANEL_LOGIN, ServerString); break;
+    case ManagerMatch::FIGHT_1V1_AI: text = GetUIString(VersusAIString); break;
     default: return;
     }
     if (engine::UILabel* title = MatchTitle.Get()) title->SetText(text);

@@ -50,6 +50,28 @@ public:
     static constexpr int PartnerClashCommon = 49;
     static constexpr int WeaponPageQuestion = 55;
     static constexpr int WeaponPageTutorial = 172;
+    // The captions and help pages it shows (the lobby section; the server
+    // list's heading is the login section's).
+    static constexpr int HelpTitleString = 1;
+    static constexpr int FriendMatchString = 5;
+    static constexpr int FightString = 6;
+    static constexpr int ReadyString = 7;
+    static constexpr int StartString = 8;
+    static constexpr int LadderString = 9;
+    static constexpr int CancelString = 19;
+    static constexpr int PlatformFriendsString = 22;
+    static constexpr int Ladder1v1String = 26;
+    static constexpr int Free1v1String = 27;
+    static constexpr int Ladder2v2String = 28;
+    static constexpr int Free2v2String = 29;
+    static constexpr int HelpModesString = 50;
+    static constexpr int HelpStarsString = 51;
+    static constexpr int HelpRewardsString = 52;
+    static constexpr int HelpModesText = 76;
+    static constexpr int HelpStarsText = 77;
+    static constexpr int HelpRewardsText = 78;
+    static constexpr int VersusAIString = 98;
+    static constexpr int ServerString = 4; // PANEL_LOGIN
     // The computer levels' stages, fought as fight type 16.
     static constexpr int AIStages[3] = {17001, 17501, 18001};
     // The map of a friend idle in the lobby.

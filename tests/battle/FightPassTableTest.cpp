@@ -9,8 +9,9 @@
 #include "battle/BattleRelayDecoder.h"
 #include "battle/BattleRelayHandler.h"
 #include "battle/BuyWeaponPass.h"
-#include "battle/FightPassDecoder.h"
 #include "battle/FightPassHandler.h"
+#include "battle/FightPassPayloadReader.h"
+#include "battle/FightPassTable.h"
 #include "battle/HeroSetPass.h"
 #include "battle/MovePass.h"
 #include "battle/PlayerStatePass.h"
@@ -64,7 +65,7 @@ public:
     void OnThrowWeapon(std::uint32_t id, const ThrowWeaponPass& p) override { commands.emplace_back(id, p); }
 };
 
-// The real queue in loop-back with the decoder as its receiver.
+// The real queue in loop-back over the battle's pass table.
 class DecodedQueueTest : public ::testing::Test {
 protected:
     DecodedQueueTest()
@@ -80,11 +81,12 @@ protected:
         engine::Time::Reset();
     }
 
-    void Frames(int count)
+    void Frames(int count) { Frames(count, queue); }
+    static void Frames(int count, NetBattleQueue& stepped)
     {
         for (int i = 0; i < count; ++i) {
             engine::Time::BeginFrame(1.0 / 60.0);
-            queue.Update();
+            stepped.Update();
         }
     }
 
@@ -92,9 +94,8 @@ protected:
     TestBattleHost host;
     TestSender sender;
     RecordingHandler handler;
-    FightPassDecoder decoder{handler};
     testing_support::LogCapture log;
-    NetBattleQueue queue{host, sender, decoder};
+    NetBattleQueue queue{host, sender, BattleFightPasses(handler)};
 };
 
 TEST_F(DecodedQueueTest, EveryOwnPassComesBackAsTheSameCommandWithItsSender)
@@ -165,6 +166,61 @@ TEST_F(DecodedQueueTest, SkillNewAndSkillPosReachOneOperation)
     ASSERT_EQ(handler.commands.size(), 2u);
     EXPECT_EQ(handler.commands[0].second, AnyPass(SkillPass{5, 0x1234, {{{2, 2}}}}));
     EXPECT_EQ(handler.commands[1].second, AnyPass(SkillPass{5, 0x1234, {{{2, 2}}}}));
+}
+
+// A pass type the battle does not have, as a change adds one: u16 unit id,
+// u8 mark below 4.
+struct FlarePass {
+    static constexpr auto Type = static_cast<FightPassType>(9);
+
+    std::uint16_t unitID = 0;
+    std::uint8_t mark = 0;
+
+    void WritePayload(FlashBaseRequest& request) const
+    {
+        request.WriteUInt16(unitID);
+        request.WriteUInt8(mark);
+    }
+    static DecodedPass<FlarePass> Read(FlashResponseBase& frame)
+    {
+        FightPassPayloadReader reader(frame);
+        FlarePass pass;
+        pass.unitID = reader.UnitID("flare unit");
+        pass.mark = reader.InRange<std::uint8_t>("flare mark", reader.U8("flare mark"), 0, 3);
+        return reader.Finish(pass);
+    }
+    friend bool operator==(const FlarePass&, const FlarePass&) = default;
+};
+
+// The scene with the new pass's operation beside the battle's own.
+class FlareHandler : public RecordingHandler {
+public:
+    std::vector<std::pair<std::uint32_t, FlarePass>> flares;
+    void OnFlare(std::uint32_t id, const FlarePass& pass) { flares.emplace_back(id, pass); }
+};
+
+TEST_F(DecodedQueueTest, APassTypeAddedToTheTableNeedsOneRowToBeReadCheckedAndDelivered)
+{
+    host.singlePlayer = false;
+    // The battle's table has no row for it: the queue only warns.
+    queue.AddRecvQueue(ReceivedFrame(other, 1, 9, FlarePass::Type, PayloadBytes(FlarePass{5, 2})));
+    Frames(5);
+    EXPECT_TRUE(HasLineContaining(log.Lines(LogType::Warning), "(0x0002) type(9) unregister recvd fun (9)"));
+
+    FlareHandler scene;
+    FightPassTable table = BattleFightPasses(scene);
+    table.push_back({FlarePass::Type, Route(scene, &FlareHandler::OnFlare)});
+    NetBattleQueue flaring{host, sender, table};
+    flaring.AddRecvQueue(ReceivedFrame(other, 2, 9, FlarePass::Type, PayloadBytes(FlarePass{5, 2})));
+    flaring.AddRecvQueue(ReceivedFrame(other, 3, 9, FlarePass::Type, PayloadBytes(FlarePass{5, 7})));
+    flaring.AddRecvQueue(ReceivedFrame(other, 4, 9, FightPassType::Move, PayloadBytes(MovePass{5, {{1, 1}}})));
+    Frames(20, flaring);
+
+    EXPECT_EQ(scene.flares, (std::vector<std::pair<std::uint32_t, FlarePass>>{{other, FlarePass{5, 2}}}));
+    EXPECT_TRUE(HasLineContaining(log.Lines(LogType::Warning),
+                                  "fight pass type 9 from player 2002 refused: flare mark 7 lies outside 0..3"));
+    ASSERT_EQ(scene.commands.size(), 1u) << "the battle's own rows still route";
+    EXPECT_EQ(scene.commands[0], (std::pair<std::uint32_t, AnyPass>{other, MovePass{5, {{1, 1}}}}));
 }
 
 struct OwnershipCase {
