@@ -14,7 +14,11 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UITap.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/core/Input.h"
+
+#include <fmt/format.h>
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "panels/PanelManager.h"
@@ -32,6 +36,19 @@ void CollectNamed(engine::GameObject& root, std::string_view name, std::vector<e
         if (child->Name() == name) found.push_back(child);
         CollectNamed(*child, name, found);
     }
+}
+
+// Whether a camera hands touches to the object's layer now (a scene that
+// waits for a panel or a switch locks its input).
+bool LayerTakesTouches(const engine::GameObject& object) {
+    for (const engine::UICamera* camera : engine::UICamera::All())
+        if ((camera->eventReceiverMask >> object.Layer()) & 1u) return true;
+    return false;
+}
+
+// An object as the log names it: its panel and the path below it.
+std::string LogName(const engine::GameObject& object) {
+    return engine::UITap::Path(object, [](const engine::GameObject& at) { return at.GetComponent<PanelBase>() != nullptr; });
 }
 
 } // namespace
@@ -136,7 +153,47 @@ bool PressScript::AtRest(PanelBase& panel) {
     return restFrames_ >= RestFrames;
 }
 
+bool PressScript::StartTap(const Press& press, engine::GameObject& object) {
+    const std::optional<glm::vec2> centre = engine::UITap::DrawnCentre(object);
+    if (!centre) {
+        if (undrawnReported_ != next_) Log::Warn("{0}: waits: nothing of the object is drawn on the screen", press.text);
+        undrawnReported_ = next_;
+        return false;
+    }
+    // Logged as the presses are: "--tap: PANEL/OBJECT".
+    std::string named = press.text.starts_with("--tap ") ? press.text.substr(6) : press.text;
+    tapping_ = Tapping{"--tap: " + named, engine::Ref<engine::GameObject>(&object), *centre};
+    engine::Input::Current().Push(engine::InputEvent::TouchDown(TapFingerId, engine::UITap::ToInput(*centre)));
+    return true;
+}
+
+void PressScript::StepTap() {
+    Tapping& tap = *tapping_;
+    if (tap.lifted) {
+        // The frame that took the lift is over: the next step may look.
+        tapping_.reset();
+        return;
+    }
+    engine::GameObject* reached = engine::UITap::PressedBy(TapFingerId);
+    engine::GameObject* target = tap.target.Get();
+    const std::string at = fmt::format("{0:.0f},{1:.0f}", tap.at.x, tap.at.y);
+    if (reached && reached == target)
+        Log::Info("{0}", tap.text);
+    else if (reached)
+        Log::Warn("{0}: the touch at {1} reached {2}, not {3}", tap.text, at, LogName(*reached),
+                  target ? LogName(*target) : std::string("the object (gone)"));
+    else
+        Log::Warn("{0}: the touch at {1} reached nothing, not {2}", tap.text, at,
+                  target ? LogName(*target) : std::string("the object (gone)"));
+    engine::Input::Current().Push(engine::InputEvent::TouchUp(TapFingerId, engine::UITap::ToInput(tap.at)));
+    tap.lifted = true;
+}
+
 void PressScript::Step() {
+    if (tapping_) {
+        StepTap();
+        return;
+    }
     if (Done()) return;
     const Press& press = presses_[next_];
     PanelBase* panel = PanelManager::Instance()->GetPanel(press.panel);
@@ -150,6 +207,12 @@ void PressScript::Step() {
     if (!rest || (still_ && !still_())) return;
     engine::GameObject* object = press.expected ? Showing(press) : Target(press);
     if (!object) return;
+    if (press.tap) {
+        if (!LayerTakesTouches(*object) || !StartTap(press, *object)) return;
+        ++next_;
+        lastPose_.reset();
+        return;
+    }
     ++next_;
     lastPose_.reset();
     if (press.expected) {

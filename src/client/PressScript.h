@@ -2,7 +2,12 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
+#include "engine/core/Ref.h"
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <cstdint>
 
 #include <cstddef>
 #include <functional>
@@ -31,7 +36,13 @@ class PanelBase;
 // and the lobby's hero carousel stands still; then it sends the object a press, a release
 // and a click, as a finger on it would, wherever on screen it is. One
 // press per frame at most, so the screen answers each before the next.
-// Development builds only.
+//
+// A tap (--tap PANEL/OBJECT) waits for the same, and for a camera that hands
+// touches to the object's layer; then it puts a finger down at the object's
+// drawn centre through the engine's input, as a finger on the screen does,
+// and lifts it the frame after: whatever is drawn on top there takes the
+// touch. When the touch went down on another object than the one named, or
+// on nothing, one warning names both. Development builds only.
 class PressScript {
 public:
     static constexpr int RestFrames = 3;
@@ -47,7 +58,13 @@ public:
         // A looking step (--expect): no press; the step is taken once the
         // object is shown with a label that reads this text (markup aside).
         std::optional<std::string> expected;
+        // A tap (--tap): a touch at the object's drawn centre instead of
+        // events sent to the object.
+        bool tap = false;
     };
+
+    // The finger a tap puts down (a mouse is finger -1, --touches use 0).
+    static constexpr int TapFingerId = 7;
 
     // One PANEL/OBJECT argument, or none with the fault in `error`.
     static std::optional<Press> Parse(std::string_view text, std::string& error);
@@ -59,7 +76,7 @@ public:
     void Step();
 
     std::size_t Pressed() const { return next_; }
-    bool Done() const { return next_ == presses_.size(); }
+    bool Done() const { return next_ == presses_.size() && !tapping_; }
     // The presses not made yet, as given.
     std::vector<std::string> Waiting() const;
 
@@ -82,12 +99,28 @@ private:
     };
     // Whether the panel's root has stood still for RestFrames looks.
     bool AtRest(PanelBase& panel);
+    // Puts the finger down for the tap of `press` on `object`; false while
+    // nothing of the object is drawn.
+    bool StartTap(const Press& press, engine::GameObject& object);
+    // The frames of a tap after its down: reports what the touch reached and lifts the finger.
+    void StepTap();
+
+    // The tap whose finger is down or was just lifted.
+    struct Tapping {
+        std::string text;
+        engine::Ref<engine::GameObject> target;
+        glm::vec2 at{0.0f};
+        bool lifted = false;
+    };
 
     std::vector<Press> presses_;
     std::function<bool()> still_;
     std::size_t next_ = 0;
     std::optional<Pose> lastPose_;
     int restFrames_ = 0;
+    std::optional<Tapping> tapping_;
+    // The step whose object was found undrawn (reported once).
+    std::size_t undrawnReported_ = SIZE_MAX;
 };
 
 } // namespace game

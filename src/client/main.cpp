@@ -4,7 +4,8 @@
 //          [--window WIDTHxHEIGHT]
 //          [--test-battle] [--battle-log NAME] [--show-panel NAME]
 //          [--voice-echo IN.wav OUT.wav] [--buy-points ID] [--buy-gacha ID] [--enter-stage N]
-//          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] [--type PANEL/OBJECT TEXT ...]
+//          [--tutorial N] [--touches FILE] [--press PANEL/OBJECT ...] [--tap PANEL/OBJECT ...]
+//          [--type PANEL/OBJECT TEXT ...]
 //          [--expect PANEL/OBJECT TEXT ...] [--dev-purchase] (development builds)
 // The window opens at the largest 9:16 size that fits the display's usable
 // area, centred; --window forces a size.
@@ -45,6 +46,10 @@
 // the lessons' own change of stage does; it never signs in.
 // --press presses the object OBJECT of panel PANEL by name once it is shown
 // and its panel idle (PressScript); given again, the presses follow in order.
+// --tap PANEL/OBJECT waits in the same order for the same, then touches the
+// screen at the object's drawn centre through the engine's input, as a finger
+// does (whatever is drawn on top takes it), and logs a warning that names both
+// when the touch reached another object or nothing.
 // --type PANEL/OBJECT TEXT replaces the text of that input in the same
 // order, once it can be pressed. --expect PANEL/OBJECT TEXT waits in the
 // same order until that label shows TEXT; a step never taken is reported.
@@ -163,6 +168,8 @@ void PrintUsage(std::FILE* to) {
                "  --tutorial N             start lesson N (61 to 63)\n"
                "  --touches FILE           play touches from FILE (\"frame x y kind\" lines)\n"
                "  --press PANEL/OBJECT     press OBJECT of panel PANEL once it shows (may repeat)\n"
+               "  --tap PANEL/OBJECT       touch the screen at OBJECT's drawn centre once it shows, in\n"
+               "                           order with the --press steps (may repeat)\n"
                "  --type PANEL/OBJECT TEXT set the input OBJECT of panel PANEL to TEXT, in order\n"
                "                           with the --press steps (may repeat)\n"
                "  --expect PANEL/OBJECT TEXT wait, in order with the --press steps, until the\n"
@@ -266,12 +273,16 @@ bool Parse(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--touches" && hasValue) {
             options.touches = argv[++i];
-        } else if (arg == "--press" && hasValue) {
+        } else if ((arg == "--press" || arg == "--tap") && hasValue) {
             std::string error;
             auto press = game::PressScript::Parse(argv[++i], error);
             if (!press) {
-                std::fprintf(stderr, "client: --press %s: %s\n", argv[i], error.c_str());
+                std::fprintf(stderr, "client: %s %s: %s\n", std::string(arg).c_str(), argv[i], error.c_str());
                 return false;
+            }
+            if (arg == "--tap") {
+                press->tap = true;
+                press->text = "--tap " + press->text;
             }
             options.presses.push_back(std::move(*press));
         } else if ((arg == "--type" || arg == "--expect") && i + 2 < argc) {
@@ -443,8 +454,14 @@ int main(int argc, char** argv) {
         }
     }
 #ifdef TACTICS_DEVELOPMENT
-    for (const std::string& waiting : presses.Waiting())
-        std::fprintf(stderr, "client: --press %s: never pressed (not shown, or its panel never idle)\n", waiting.c_str());
+    for (const std::string& waiting : presses.Waiting()) {
+        if (waiting.starts_with("--tap "))
+            std::fprintf(stderr, "client: %s: never tapped (not shown, not drawn, or its panel never idle)\n",
+                         waiting.c_str());
+        else
+            std::fprintf(stderr, "client: --press %s: never pressed (not shown, or its panel never idle)\n",
+                         waiting.c_str());
+    }
     const bool echoed = !voiceEcho || voiceEcho->Finish();
     voiceEcho.reset();
 #else

@@ -8,6 +8,9 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "panels/PanelTestWorld.h"
+#include "support/LogCapture.h"
+
+#include <fmt/format.h>
 
 #ifdef TACTICS_DEVELOPMENT
 
@@ -237,6 +240,113 @@ TEST_F(TypeScriptTest, AListenedButtonWithItsColliderSwitchedOffWaitsUntilItIsOn
     }
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(clicks, 1);
+}
+
+// Taps (--tap): a finger at the object's drawn centre through the engine's
+// input, which the camera's hit test hands to whatever is drawn on top.
+class TapScriptTest : public panel_testing::PanelTestWorld {
+protected:
+    static PressScript::Press Tap(const char* text)
+    {
+        std::string error;
+        PressScript::Press press = *PressScript::Parse(text, error);
+        press.tap = true;
+        press.text = std::string("--tap ") + text;
+        return press;
+    }
+    // Steps the script and the frames until it is done, at most `limit` frames.
+    void Play(PressScript& script, int limit = 30)
+    {
+        for (int frame = 0; frame < limit && !script.Done(); ++frame) {
+            script.Step();
+            Run(1);
+        }
+    }
+    engine::GameObject* Listened(const std::string& name, engine::GameObject* parent, float x, int& clicks)
+    {
+        engine::GameObject* button = MakeButton(name, parent, x);
+        engine::UIEventListener::Get(*button)->onClick.Add([&clicks](engine::GameObject&) { ++clicks; });
+        return button;
+    }
+    std::vector<std::string> Lines(engine::LogType type, const std::string& part) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : log.Lines(type))
+            if (line.find(part) != std::string::npos) found.push_back(line);
+        return found;
+    }
+    testing_support::LogCapture log;
+};
+
+TEST_F(TapScriptTest, ATapClicksTheObjectAtItsDrawnCentreAndACoverDrawnOverItTakesTheTouchInstead)
+{
+    auto* panel = MakePanel("Panel_tapping", {10});
+    panel->SetActive(true);
+    int buys = 0, shades = 0, hidden = 0;
+    Listened("buy", &panel->GetGameObject(), 200.0f, buys);
+    PressScript first({Tap("Panel_tapping/buy")});
+    Play(first);
+    ASSERT_TRUE(first.Done());
+    EXPECT_EQ(buys, 1);
+    EXPECT_EQ(Lines(engine::LogType::Log, "--tap: Panel_tapping/buy").size(), 1u);
+    EXPECT_TRUE(Lines(engine::LogType::Warning, "--tap").empty());
+
+    // A shade of a panel in front lies over the right half of the button.
+    auto* cover = MakePanel("Panel_cover", {20});
+    cover->SetActive(true);
+    Listened("shade", &cover->GetGameObject(), 250.0f, shades);
+    PressScript second({Tap("Panel_tapping/buy")});
+    Play(second);
+    ASSERT_TRUE(second.Done());
+    EXPECT_EQ(buys, 1) << "the button under the shade is not touched";
+    EXPECT_EQ(shades, 1);
+    const glm::vec2 centre = ScreenPoint(200.0f);
+    EXPECT_EQ(Lines(engine::LogType::Warning, "--tap").size(), 1u);
+    EXPECT_EQ(Lines(engine::LogType::Warning, fmt::format("--tap: Panel_tapping/buy: the touch at {0:.0f},{1:.0f} "
+                                                          "reached Panel_cover/shade, not Panel_tapping/buy",
+                                                          centre.x, centre.y))
+                  .size(),
+              1u)
+        << "one line names both";
+
+    // A picture on a layer no camera hands touches to covers the button as
+    // well: the touch reaches nothing.
+    cover->SetActive(false);
+    auto* veil = MakePanel("Panel_veil", {30});
+    veil->SetActive(true);
+    engine::GameObject* glass = Listened("glass", &veil->GetGameObject(), 200.0f, hidden);
+    glass->SetLayer(UILayer + 1);
+    PressScript third({Tap("Panel_tapping/buy")});
+    Play(third);
+    ASSERT_TRUE(third.Done());
+    EXPECT_EQ(buys, 1);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(Lines(engine::LogType::Warning, "reached nothing, not Panel_tapping/buy").size(), 1u);
+}
+
+TEST_F(TapScriptTest, ATapWaitsWhileTheSceneTakesNoTouchesAndWhileNothingOfTheObjectIsDrawn)
+{
+    auto* panel = MakePanel("Panel_waiting", {10});
+    panel->SetActive(true);
+    int clicks = 0;
+    engine::GameObject* button = Listened("go", &panel->GetGameObject(), 0.0f, clicks);
+    // Below the bottom edge of the screen.
+    button->GetTransform().SetLocalPosition({0.0f, -900.0f, 0.0f});
+    camera->eventReceiverMask = 0;
+    PressScript script({Tap("Panel_waiting/go")});
+    Play(script, 12);
+    EXPECT_EQ(script.Pressed(), 0u) << "the scene's input is locked";
+    EXPECT_TRUE(Lines(engine::LogType::Warning, "drawn").empty()) << "the lock is looked at first";
+    camera->eventReceiverMask = 1u << UILayer;
+    Play(script, 12);
+    EXPECT_EQ(script.Pressed(), 0u) << "the button lies off the screen";
+    EXPECT_EQ(Lines(engine::LogType::Warning, "--tap Panel_waiting/go: waits: nothing of the object is drawn").size(), 1u)
+        << "said once";
+    button->GetTransform().SetLocalPosition({0.0f, -600.0f, 0.0f});
+    Play(script);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(clicks, 1) << "the finger lands on the part that shows";
+    EXPECT_EQ(Lines(engine::LogType::Log, "--tap: Panel_waiting/go").size(), 1u);
 }
 
 } // namespace

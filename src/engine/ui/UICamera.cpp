@@ -52,6 +52,10 @@ UICamera* UICamera::Main() {
     return Cameras().empty() ? nullptr : Cameras().front();
 }
 
+const std::vector<UICamera*>& UICamera::All() {
+    return Cameras();
+}
+
 UICamera* UICamera::Current() {
     return delivering ? delivering : Main();
 }
@@ -115,6 +119,14 @@ glm::vec2 UICamera::WindowToScreen(glm::vec2 window, glm::vec2 windowSize) const
     const float scale = std::min(windowSize.x / logical.x, windowSize.y / logical.y);
     const glm::vec2 border = (windowSize - logical * scale) * 0.5f;
     return (window - border) / scale;
+}
+
+glm::vec2 UICamera::ScreenToWindow(glm::vec2 screen, glm::vec2 windowSize) const {
+    const glm::vec2 logical = ScreenSize();
+    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f || windowSize == logical) return screen;
+    const float scale = std::min(windowSize.x / logical.x, windowSize.y / logical.y);
+    const glm::vec2 border = (windowSize - logical * scale) * 0.5f;
+    return screen * scale + border;
 }
 
 glm::vec3 UICamera::ScreenToWorld(glm::vec2 screen) const {

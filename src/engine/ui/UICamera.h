@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -98,8 +99,12 @@ public:
     // origin) on the logical screen, which the device letterboxes into the
     // window.
     glm::vec2 WindowToScreen(glm::vec2 window, glm::vec2 windowSize) const;
+    // The way back: a logical screen point as a window point.
+    glm::vec2 ScreenToWindow(glm::vec2 screen, glm::vec2 windowSize) const;
 
     static UICamera* Main();
+    // The enabled cameras, the main one first; each takes every touch.
+    static const std::vector<UICamera*>& All();
     // The camera delivering the event being handled (else the main one).
     static UICamera* Current();
     static TouchState* CurrentTouch();

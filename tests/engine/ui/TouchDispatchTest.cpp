@@ -22,11 +22,7 @@ protected:
     TouchDispatch() { camera = Make("camera")->AddComponent<UICamera>(); }
 
     UISprite* Button(const std::string& name, float x, float y, int depth, int w = 100, int h = 100) {
-        auto* sprite = MakeWith<UISprite>(name);
-        sprite->SetDimensions(w, h);
-        sprite->SetDepth(depth);
-        sprite->SetCollider(true);
-        Place(sprite, x, y);
+        UISprite* sprite = ColliderSprite(name, x, y, depth, w, h);
         sprite->GetGameObject().AddComponent<EventRecorder>(&log);
         return sprite;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ protected:
     }
     void Place(engine::Component* component, float x, float y) {
         component->GetTransform().SetLocalPosition({x, y, 0.0f});
+    }
+    // A sprite that takes touches over its rectangle, centred at (x, y).
+    engine::UISprite* ColliderSprite(const std::string& name, float x, float y, int depth, int w = 100, int h = 100,
+                                     engine::GameObject* parent = nullptr) {
+        auto* sprite = MakeWith<engine::UISprite>(name, parent);
+        sprite->SetDimensions(w, h);
+        sprite->SetDepth(depth);
+        sprite->SetCollider(true);
+        Place(sprite, x, y);
+        return sprite;
     }
 
     engine::Engine engine;
