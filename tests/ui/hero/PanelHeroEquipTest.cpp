@@ -406,7 +406,7 @@ TEST_F(PanelHeroEquipRuneTest, TheRunePageAtItsDesignSizeMatchesItsReference) {
     page->SetRuneID(3, Heavy);
     page->SetRuneID(4, Keen);
     page->SetRuneID(5, Might);
-    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
@@ -919,7 +919,7 @@ TEST_F(PanelHeroEquipSkillTest, TheTutorialOpensSkillNineAndItsWaitEndsOnceASlot
 
 TEST_F(PanelHeroEquipSkillTest, TheSkillPageAndItsPopupAtTheirDesignSizeMatchTheirReferences) {
     hero_testing::OfferRally(true);
-    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
@@ -989,7 +989,7 @@ TEST_F(PanelHeroEquipSkinTest, AnUnknownSkinIndexShowsTheUsedSkinElseTheFirstAnd
 }
 
 TEST_F(PanelHeroEquipTest, TheWeaponPageAtItsDesignSizeMatchesItsReference) {
-    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
