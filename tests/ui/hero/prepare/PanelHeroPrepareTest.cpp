@@ -523,6 +523,28 @@ TEST_F(PanelHeroPreparePagesTest, ARunePageShowsLockedSlotsLevelsItsPointsAndBot
     EXPECT_EQ(screen->pageRune.Label_Hero_Num[10]->Text(), "0");
 }
 
+// At its design size: runes with long names side by side in a row, open
+// empty slots and the locked ones with the level that opens them.
+TEST_F(PanelHeroPreparePagesTest, TheRunePageAtItsDesignSizeMatchesItsReference)
+{
+    constexpr int Might = 1, GreaterMight = 6;
+    ManagerRune::Instance().GetItem(Might)->Count = 2;
+    ManagerRune::Instance().GetItem(GreaterMight)->Count = 1;
+    SingleEquipRune* page = hero->GetRunePage(0);
+    ASSERT_TRUE(page->SetRuneID(3, Might));
+    ASSERT_TRUE(page->SetRuneID(4, GreaterMight));
+    ASSERT_TRUE(page->SetRuneID(5, Might));
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    screen->OnPageCmd(2);
+    Frames(45);
+    ASSERT_TRUE(screen->RuneSlotItems()[10]->lbNeedLv->GetGameObject().ActiveSelf());
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "hero_prepare_rune_page");
+    renderer.Detach();
+}
+
 TEST_F(PanelHeroPreparePagesTest, AUsedSkinOutsideTheListReadsTheFirstSkinsValues)
 {
     hero->UseSkinIndex = 40;
