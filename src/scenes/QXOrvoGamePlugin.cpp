@@ -406,10 +406,9 @@ void QXOrvoGamePlugin::setVarnelLanguage(VyrGlobal::eLanguageMode gameLanguage) 
 }
 
 std::string QXOrvoGamePlugin::getCountryCode() {
-    if (varnelInitialized()) {
-        const std::string code = varnel::VarnelSDK::getInstance()->getDeviceDetails().countryCode;
-        if (!code.empty()) return code;
-    }
+    // The SDK's device details are the region's source once it runs, also
+    // when the device names no country: only without them is "JP" assumed.
+    if (varnelInitialized()) return varnel::VarnelSDK::getInstance()->getDeviceDetails().countryCode;
     return "JP";
 }
 
@@ -435,7 +434,7 @@ std::string QXOrvoGamePlugin::getVarnelInfo() {
     info += row("Phase:              ", phase >= 0 && phase <= 2 ? Phases[phase] : std::to_string(phase));
     info += row("UUID:               ", sdk->getUUID());
     info += row("OfflineMode:        ", sdk->isOfflineMode() ? "True" : "False");
-    info += row("Language:           ", std::to_string(sdk->getUILanguage()));
+    info += row("Language:           ", varnel::VarnelSDK::languageName(sdk->getUILanguage()));
     info += line;
     if (varnel::AuthManager* auth = varnel::AuthManager::getInstance()) {
         info += row("Signed in:          ", auth->isAuthorized() ? "True" : "False");

@@ -112,8 +112,14 @@ std::array<std::string, 20> QXOrvoGamePlugin::getOrvoSpriglyInfo() {
     const engine::RuntimePlatform platform = engine::RunningPlatform::Get();
     const bool iphone = platform == engine::RuntimePlatform::IPhone;
     const bool android = platform == engine::RuntimePlatform::Android;
-    // The desktop player is this edition's third platform.
-    const std::string platformCode = iphone ? "1" : android ? "2" : "3";
+    // The service knows three platforms: iOS, Android and the Windows
+    // desktop player; any other desktop sends no platform code.
+#ifdef _WIN32
+    const std::string desktopCode = "3";
+#else
+    const std::string desktopCode;
+#endif
+    const std::string platformCode = iphone ? "1" : android ? "2" : desktopCode;
     const std::string store = iphone ? "as" : android ? "gp" : "";
     std::string network = "0";
     switch (engine::DeviceInfo::Reachability()) {

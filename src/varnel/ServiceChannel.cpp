@@ -53,6 +53,8 @@ void Begin(ChannelState& state, const std::shared_ptr<Exchange>& exchange) {
         exchange->request = engine::WebRequest::Post(state.address + "/" + exchange->operation,
                                                      std::move(exchange->text), "application/json", exchange.get());
         exchange->request->SetStallTimeout(exchange->timeout);
+        // The service may answer 201 or 202 with the reply as the body.
+        exchange->request->AcceptEverySuccess();
     }
     state.pending.push_back(exchange);
 }
@@ -94,9 +96,19 @@ void Finish(Exchange& exchange) {
     } else if (exchange.tooLarge) {
         error = Error(Error::BadReplyError, "the reply is too large");
         failure = &error;
-    } else if (exchange.request->isNetworkError() || exchange.request->responseCode() >= 400) {
+    } else if (const long status = exchange.request->responseCode();
+               exchange.request->isNetworkError() || status < 200 || status >= 300) {
+        // An error status, or a redirect that is not followed: no answer of the service.
         error = Error(Error::NetworkError, "the publisher service cannot be reached");
         failure = &error;
+    } else if (status == 204 && exchange.body.empty()) {
+        // No Content: the whole answer of an operation whose reply has no members.
+        if (ServiceChannel::RepliesNothing(exchange.operation)) {
+            reply = {{"ok", true}};
+        } else {
+            error = Error(Error::BadReplyError, "no content where the reply has members");
+            failure = &error;
+        }
     } else {
         failure = ServiceChannel::ReadReply(exchange.body, reply, error);
     }
@@ -132,6 +144,11 @@ bool ServiceChannel::SetAddress(const std::string& base) {
 }
 
 const std::string& ServiceChannel::Address() { return State().address; }
+
+bool ServiceChannel::RepliesNothing(std::string_view operation) {
+    // The operations of docs/publisher-service.md whose reply has no members.
+    return operation == "answer" || operation == "message" || operation == "analytics";
+}
 
 void ServiceChannel::Call(const std::string& operation, nlohmann::json body, double timeout, Callback callback,
                           bool ordered) {

@@ -19,8 +19,10 @@ namespace varnel {
 //
 // Replies are outside input: at most MaxReplyBytes, nested at most MaxDepth,
 // an object with a boolean "ok"; a refusal carries a non-zero whole "code".
-// Anything else fails with Error::BadReplyError. Bodies and addresses are not
-// logged: they carry access tokens.
+// Any 2xx status carries a reply; a 204 without a body is the empty reply of
+// an operation whose reply has no members. Anything else fails with
+// Error::BadReplyError, a status outside 2xx with Error::NetworkError.
+// Bodies and addresses are not logged: they carry access tokens.
 class ServiceChannel {
 public:
     // What an ordinary operation may take.
@@ -55,6 +57,9 @@ public:
     // Drops every exchange without its callback (shut-down, tests).
     static void Reset();
 
+    // The operation's reply has no members ("answer", "message", "analytics"):
+    // a 204 without a body is its whole reply.
+    static bool RepliesNothing(std::string_view operation);
     // Reads one reply body; the error when it is not a well-formed reply.
     static const Error* ReadReply(std::string_view body, nlohmann::json& reply, Error& error);
 };

@@ -33,6 +33,17 @@ void VarnelSDK::Shutdown() { TheSDK() = VarnelSDK(); }
 
 std::string VarnelSDK::moduleVersion() { return "1.0.0"; }
 
+std::string VarnelSDK::languageName(int language) {
+    switch (language) {
+    case VarnelEnglish: return "VarnelEnglish";
+    case VarnelJapanese: return "VarnelJapanese";
+    case VarnelKorean: return "VarnelKorean";
+    case VarnelChineseSimplified: return "VarnelChineseSimplified";
+    case VarnelChineseTraditional: return "VarnelChineseTraditional";
+    default: return std::to_string(language);
+    }
+}
+
 DeviceDetails VarnelSDK::getDeviceDetails() const {
     return {"desktop", engine::DeviceLocale::CountryCode(), engine::DeviceLocale::LanguageName()};
 }

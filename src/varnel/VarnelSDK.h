@@ -37,6 +37,8 @@ public:
     void initialize(const VarnelConfiguration& config, InitCallback callback);
     int getUILanguage() const { return language_; }
     void setUILanguage(int language) { language_ = language; }
+    // The name of a language value ("VarnelEnglish"); an unknown value in decimal.
+    static std::string languageName(int language);
     DeviceDetails getDeviceDetails() const;
     // This run's id at the publisher, made on first use.
     std::string getUUID() const;

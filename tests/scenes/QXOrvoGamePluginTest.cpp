@@ -22,6 +22,7 @@
 #include "varnel/SpriglyService.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 
@@ -500,6 +501,62 @@ TEST_F(QXOrvoGamePluginTest, FullyInGameTheLoopPassesOnAChangedIdentityAndSendsT
     Frames(2);
     EXPECT_EQ(seen->sent, (std::vector<int>{7, 7})) << "each change of the possessions sends it again";
     EXPECT_EQ(seen->updates, 1);
+}
+
+TEST_F(QXOrvoGamePluginTest, OnceSignedInTheDiagnosticTextNamesTheLanguageAndTheRegionIsTheDevicesOwn) {
+    ToLoginScreen();
+    ASSERT_TRUE(RunTask(QXOrvoGamePlugin::coOrvoLoginPlugin(1)));
+    varnel::VarnelSDK::getInstance()->setUILanguage(varnel::VarnelSDK::VarnelChineseTraditional);
+    const std::string info = QXOrvoGamePlugin::getVarnelInfo();
+    EXPECT_NE(info.find("Language:           VarnelChineseTraditional;\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("ProviderType:       ORVO;\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("UserKey:            orvo-dev1;\n"), std::string::npos) << info;
+    EXPECT_EQ(info.find(QXOrvoGamePlugin::getOwnerAccessToken()), std::string::npos) << "the text holds no token";
+    EXPECT_EQ(info.rfind(std::string(47, '-') + "\n"), info.size() - 48) << "a separator ends it";
+
+    // The device's preferred locale is the SDK's device details: its country
+    // is the region, none included.
+    struct Case {
+        const char* locale;
+        const char* region;
+    };
+    const char* const before = std::getenv("SDL_PREFERRED_LOCALES");
+    const std::string kept = before ? before : "";
+    for (const Case c : {Case{"de_AT", "AT"}, Case{"fr", ""}}) {
+        ::setenv("SDL_PREFERRED_LOCALES", c.locale, 1);
+        EXPECT_EQ(QXOrvoGamePlugin::getCountryCode(), c.region) << c.locale;
+    }
+    if (before) ::setenv("SDL_PREFERRED_LOCALES", kept.c_str(), 1);
+    else ::unsetenv("SDL_PREFERRED_LOCALES");
+}
+
+TEST_F(QXOrvoGamePluginTest, APlatformMessageGoesToTheTrimmedReceiverAndNothingGoesWithoutAnEventType) {
+    ToLoginScreen();
+    ASSERT_TRUE(RunTask(QXOrvoGamePlugin::coOrvoLoginPlugin(1)));
+    struct Case {
+        int eventType;
+        const char* receiver;
+        const char* text;
+        bool sent;
+    };
+    const Case cases[] = {
+        {0, "orvo-dev2", R"({"gift":1})", false},
+        {1, "", R"({"gift":1})", false},
+        {1, "orvo-dev2", "", false},
+        {2, " \torvo-dev2 \n", R"({"gift":1})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.eventType) + " [" + c.receiver + "]");
+        const int before = Calls("message");
+        ASSERT_TRUE(RunTask(QXOrvoGamePlugin::graphSendMessage(c.eventType, c.receiver, c.text)));
+        EXPECT_EQ(Calls("message") - before, c.sent ? 1 : 0);
+        EXPECT_EQ(QXOrvoGamePlugin::nErrorCode, c.sent ? 0 : -1);
+        if (!c.sent) continue;
+        const nlohmann::json body = Logic([](devserver::DevPublisherLogic& l) { return l.LastBody("message"); });
+        EXPECT_EQ(body.at("receivers"), nlohmann::json::array({"orvo-dev2"})) << "one receiver, trimmed";
+        EXPECT_EQ(body.at("eventType"), c.eventType);
+        EXPECT_EQ(body.at("text"), c.text);
+    }
 }
 
 TEST_F(QXOrvoGamePluginTest, ABindReturnsToLoginAsPlatformAndACancelledOneStaysInGame) {

@@ -149,6 +149,49 @@ TEST_F(VarnelLayerTest, RepliesAreCheckedBeforeTheyAreRead) {
     EXPECT_EQ(ServiceChannel::ReadReply(R"({"ok":true,"t":")" + deep + "\"}", reply, error), nullptr);
 }
 
+TEST_F(VarnelLayerTest, EveryTwoHundredStatusCarriesAReplyAndNoContentIsTheReplyOfOperationsWithoutMembers) {
+    PublisherService service;
+    ASSERT_TRUE(service.started);
+    struct Case {
+        const char* operation;
+        int status;
+        int code;  // 0: a reply
+    };
+    const Case cases[] = {
+        {"products", 200, 0},
+        {"products", 201, 0},
+        {"products", 202, 0},
+        {"message", 204, 0},
+        {"analytics", 204, 0},
+        {"answer", 204, 0},
+        {"products", 204, Error::BadReplyError},
+        {"profile", 204, Error::BadReplyError},
+        {"products", 302, Error::NetworkError},
+        {"products", 404, Error::NetworkError},
+        {"products", 500, Error::NetworkError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.status));
+        service.With([&](devserver::DevPublisherLogic& logic) { return logic.statuses[c.operation] = c.status; });
+        std::optional<int> code;
+        nlohmann::json reply;
+        ServiceChannel::Call(c.operation, {{"productIds", {"gems60"}}, {"kind", "customized"}, {"events", nlohmann::json::array()}},
+                             ServiceChannel::CallTimeout, [&](const nlohmann::json* answer, const Error* error) {
+                                 code = error ? error->getCode() : 0;
+                                 if (answer) reply = *answer;
+                             });
+        ASSERT_TRUE(RunUntil([&] { return code.has_value(); }));
+        EXPECT_EQ(*code, c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(reply.value("ok", false), true);
+        }
+        if (c.code == 0 && c.status != 204) {
+            ASSERT_TRUE(reply.contains("products")) << "the body was read";
+            EXPECT_EQ(reply["products"].size(), 1u);
+        }
+    }
+}
+
 TEST_F(VarnelLayerTest, AnOrdinaryCallEndsAfterThirtySecondsButASignInWaitsAnHour) {
     PublisherService service;
     service.publisher.Hold("notice");

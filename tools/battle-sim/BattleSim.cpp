@@ -13,12 +13,16 @@
 #include "design/GameDataInternal.h"
 #include "design/SkinDataPacket.h"
 #include "design/StageDataPacket.h"
+#include "core/ClientPrefs.h"
+#include "engine/system/PreferencesStore.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Time.h"
 #include "fx/skill/SkillFxPlayer.h"
 #include "player/equip/ManagerWeapon.h"
 
 #include <fmt/format.h>
+
+#include <memory>
 
 namespace game::sim {
 
@@ -146,6 +150,12 @@ bool BattleSim::LoadDesignData(const std::filesystem::path& resources, std::stri
     SkillFxPlayer::Install();
     loaded = true;
     return true;
+}
+
+void BattleSim::KeepSettingsInMemory()
+{
+    static const std::unique_ptr<engine::PreferencesStore> settings = engine::PreferencesStore::Open(":memory:");
+    ClientPrefs::Attach(settings.get(), nullptr);
 }
 
 BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed)

@@ -56,6 +56,11 @@ public:
 
     // The design data of the build's resources, loaded once per process.
     static bool LoadDesignData(const std::filesystem::path& resources, std::string& error);
+    // The tools' settings, for the rest of the process: kept in memory, with
+    // no credential store. A battle reads settings (performance, volumes) but
+    // none of them decides it, so the tools neither read nor write the
+    // player's preferences file, nor open the session's keyring.
+    static void KeepSettingsInMemory();
 
     // A solo battle of the stage against the computer; the local player's
     // heroes are played by the stand-in, seeded from `seed` as well.

@@ -94,6 +94,7 @@ int main(int argc, char** argv)
         return Usage();
 
     std::string error;
+    game::sim::BattleSim::KeepSettingsInMemory();
     if (!game::sim::BattleSim::LoadDesignData(resources, error)) {
         std::fprintf(stderr, "battle-sim: %s\n", error.c_str());
         return 1;

@@ -277,6 +277,19 @@ std::string DevPublisherLogic::Answer(const std::string& operation, std::string_
     return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string DevPublisherLogic::OutcomeSummary(std::string_view reply) {
+    // Read with every type checked: the scripted wrong types must reach the
+    // client, not throw on the server's thread.
+    const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+    const auto ok = parsed.is_object() ? parsed.find("ok") : parsed.end();
+    if (parsed.is_object() && ok != parsed.end() && ok->is_boolean()) {
+        if (ok->get<bool>()) return "ok";
+        const auto code = parsed.find("code");
+        if (code != parsed.end() && code->is_number_integer()) return "code " + code->dump();
+    }
+    return "malformed reply";
+}
+
 std::string DevPublisherLogic::AnalyticsSummary(std::string_view body) {
     const nlohmann::json report = nlohmann::json::parse(body, nullptr, false);
     if (!report.is_object()) return "not a JSON object";
@@ -349,6 +362,7 @@ bool DevPublisher::Start(std::string& error) {
     server_->Post(R"(/publisher/([A-Za-z]+))", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string operation = request.matches[1];
         std::string body;
+        int status = 200;
         {
             std::unique_lock lock(mutex_);
             ++arrived_[operation];
@@ -358,17 +372,17 @@ bool DevPublisher::Start(std::string& error) {
                 return;
             }
             body = logic_.Answer(operation, request.body);
+            if (const auto scripted = logic_.statuses.find(operation); scripted != logic_.statuses.end())
+                status = scripted->second;
         }
         // Only the operation and the outcome: bodies carry access tokens.
         if (verbose) {
             if (operation == "analytics")
                 std::printf("publisher analytics: %s\n", DevPublisherLogic::AnalyticsSummary(request.body).c_str());
-            const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
-            const bool ok = reply.is_object() && reply.value("ok", false);
-            std::printf("publisher %s -> %s\n", operation.c_str(),
-                        ok ? "ok" : ("code " + std::to_string(reply.is_object() ? reply.value("code", 0) : 0)).c_str());
+            std::printf("publisher %s -> %s\n", operation.c_str(), DevPublisherLogic::OutcomeSummary(body).c_str());
         }
-        response.set_content(body, "application/json");
+        response.status = status;
+        if (status != 204) response.set_content(body, "application/json");
     });
     server_->Post("/attribution", [this](const httplib::Request& request, httplib::Response& response) {
         bool recorded = false;

@@ -76,6 +76,9 @@ public:
     std::map<std::string, int> failures;
     // An operation answers with wrong types.
     std::set<std::string> wrongTypes;
+    // An operation answers with this HTTP status instead of 200: its reply
+    // as the body, or no body at all for 204 (No Content).
+    std::map<std::string, int> statuses;
 
     // What the client sent, in order.
     const std::vector<AnalyticsEvent>& Analytics() const { return analytics_; }
@@ -94,6 +97,10 @@ public:
     // sequential events' values, a profile's server and hero ids
     // ("profile HERO4 L_CHAR 1 2 7") or the user state.
     static std::string AnalyticsSummary(std::string_view body);
+    // The outcome of a reply text, as the verbose log prints it: "ok", "code
+    // <code>" for a refusal, "malformed reply" for anything else (a scripted
+    // answer of the wrong types among them).
+    static std::string OutcomeSummary(std::string_view reply);
 
 private:
     struct User {

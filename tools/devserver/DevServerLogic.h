@@ -357,7 +357,7 @@ private:
     // and a code a test set (PlayerRequests().SetAck) answers alone.
     void OnInviteFriend(int session, const DevRequest& request);
     // Request 50: the invited friend joins the inviter's room (73 key 1 and
-    // 74 with map state 4 to both).
+    // 74 with map state 4 to both); a code a test set answers alone.
     void OnAcceptInvite(int session, const DevRequest& request);
     // Request 59: the sender's hero locked (73 key 1 to the room); once
     // every seat is locked the room becomes a battle (73 key 2, map state 5).

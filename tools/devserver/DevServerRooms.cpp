@@ -77,6 +77,11 @@ void DevServerLogic::OnInviteFriend(int session, const DevRequest& request)
 
 void DevServerLogic::OnAcceptInvite(int session, const DevRequest& request)
 {
+    // A code a test scripted stands as it is: no room is joined.
+    if (playerRequests_.HasAck(request.command)) {
+        OnPlayerRequest(session, request);
+        return;
+    }
     if (request.body.size() < AcceptBody) {
         Refuse(session, request);
         return;

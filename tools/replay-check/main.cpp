@@ -57,6 +57,7 @@ int main(int argc, char** argv)
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::string error;
+    game::sim::BattleSim::KeepSettingsInMemory();
     if (!game::sim::BattleSim::LoadDesignData(resources, error)) {
         std::fprintf(stderr, "replay-check: %s\n", error.c_str());
         return 1;

@@ -158,6 +158,12 @@ TextLayoutResult TextLayout::Layout(const std::vector<StyledChar>& text, Font& f
         float pen = 0.0f;
         if (settings.alignment == TextAlignment::Center) pen = std::round((boxWidth - line.width) * 0.5f);
         else if (settings.alignment == TextAlignment::Right) pen = boxWidth - line.width;
+        float spaceWidening = 0.0f;
+        if (settings.alignment == TextAlignment::Justified && wraps && l + 1 < lines.size() && lines[l + 1].wrapped) {
+            const auto spaces = std::count_if(line.chars.begin(), line.chars.end(),
+                                              [&](std::size_t index) { return IsSpace(text[index].codepoint); });
+            if (spaces > 0 && boxWidth > line.width) spaceWidening = (boxWidth - line.width) / float(spaces);
+        }
         const float top = float(l) * (lineHeight + settings.spacingY);
         for (std::size_t index : line.chars) {
             const StyledChar& c = text[index];
@@ -173,8 +179,9 @@ TextLayoutResult TextLayout::Layout(const std::vector<StyledChar>& text, Font& f
             placed.line = int(l);
             placed.color = c.color;
             placed.strike = c.strike;
+            if (IsSpace(c.codepoint)) placed.advance += spaceWidening;
             result.glyphs.push_back(placed);
-            pen += advance;
+            pen += placed.advance;
         }
     }
     return result;

@@ -18,7 +18,10 @@ enum class TextOverflow {
     ResizeHeight,   // wraps to the width; the box takes the text's height
 };
 
-enum class TextAlignment { Left, Center, Right };
+// Justified: a line that wrapped into the next one is spread over the whole
+// width by widening its spaces; the last line of a paragraph, a line without
+// spaces and text that does not wrap stay on the left.
+enum class TextAlignment { Left, Center, Right, Justified };
 
 struct TextLayoutSettings {
     int fontSize = 20;

@@ -137,7 +137,7 @@ void ReadLabel(UILabel& l, const json& p, TemplateContext& x) {
     if (auto v = Choice<TextOverflow>(p, "overflow", x,
                                       std::array{"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"}))
         l.SetOverflow(*v);
-    if (auto v = Choice<TextAlignment>(p, "alignment", x, std::array{"Left", "Center", "Right"})) l.SetAlignment(*v);
+    if (auto v = Choice<TextAlignment>(p, "alignment", x, std::array{"Left", "Center", "Right", "Justified"})) l.SetAlignment(*v);
     if (auto v = V::Vec2(p, "spacing", x)) l.SetSpacing(v->x, v->y);
     if (auto v = V::Int(p, "maxLines", x)) l.SetMaxLines(*v);
     if (auto v = V::Bool(p, "multiLine", x)) l.SetMultiLine(*v);

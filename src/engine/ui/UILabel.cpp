@@ -54,6 +54,12 @@ void UILabel::SetAlignment(TextAlignment alignment) {
     Invalidate();
 }
 
+void UILabel::SetAutomaticAlignment() {
+    if (!alignment_) return;
+    alignment_.reset();
+    Invalidate();
+}
+
 void UILabel::SetSpacing(float x, float y) {
     spacingX_ = x;
     spacingY_ = y;

@@ -36,6 +36,8 @@ public:
     // Unless set, lines align by the pivot's column (left, centre, right).
     TextAlignment Alignment() const;
     void SetAlignment(TextAlignment alignment);
+    // Back to the pivot's column.
+    void SetAutomaticAlignment();
     void SetSpacing(float x, float y);
     float SpacingX() const { return spacingX_; }
     float SpacingY() const { return spacingY_; }

@@ -62,11 +62,11 @@ struct WebRequest::Transfer {
             curl_easy_getinfo(request->transfer_->easy, CURLINFO_RESPONSE_CODE, &request->responseCode_);
             curl_off_t length = -1;
             curl_easy_getinfo(request->transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-            if (request->responseCode_ == 200 && length >= 0 && request->handler_)
+            if (request->hasBody() && length >= 0 && request->handler_)
                 request->handler_->ReceiveContentLength(static_cast<std::uint64_t>(length));
         }
         request->received_ += n;
-        if (request->responseCode_ != 200 || request->handler_ == nullptr) return n;
+        if (!request->hasBody() || request->handler_ == nullptr) return n;
         if (!request->handler_->ReceiveData({reinterpret_cast<const std::uint8_t*>(data), n})) {
             request->transfer_->refused = true;
             return 0;  // libcurl ends the transfer with a write error

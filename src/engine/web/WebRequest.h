@@ -70,8 +70,13 @@ public:
     bool isNetworkError() const { return !error_.empty(); }
     std::uint64_t downloadedBytes() const { return received_; }
     const std::string& url() const { return url_; }
-    // The response is the body asked for (status 200).
-    bool hasBody() const { return responseCode_ == 200; }
+    // The response is the body asked for (status 200, or any 2xx once
+    // AcceptEverySuccess was called).
+    bool hasBody() const { return responseCode_ == 200 || (everySuccess_ && responseCode_ >= 200 && responseCode_ < 300); }
+    // The body of any 2xx response reaches the handler, not only a 200's: a
+    // service whose answers are 201 (Created) or 202 (Accepted) bodies. Call
+    // it before the next StepAll after the start.
+    void AcceptEverySuccess() { everySuccess_ = true; }
     // Replaces the transfer's deadline: `seconds` from its start (0: none).
     void SetDeadline(double seconds) { deadline_ = seconds; }
     double deadline() const { return deadline_; }
@@ -102,6 +107,7 @@ private:
     DownloadHandler* handler_ = nullptr;
     bool done_ = false;
     bool started_ = false;  // the first block arrived
+    bool everySuccess_ = false;
     long responseCode_ = 0;
     std::string error_;
     std::uint64_t received_ = 0;

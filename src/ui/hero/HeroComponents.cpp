@@ -8,6 +8,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/battle/result/ResultComponents.h"
 #include "panels/ListRowBases.h"
@@ -41,6 +42,9 @@ void ReadHeroEquip(PanelHeroEquip& panel, const json& p, TemplateContext& x) {
 #define TACTICS_OBJECTS(field) V::ObjectRefs(p, #field, x, panel.field)
 #define TACTICS_COMPONENTS(field) V::ComponentRefs(p, #field, x, panel.field)
     TACTICS_OBJECT(FirstPart);
+    TACTICS_OBJECT(topAnchor);
+    TACTICS_OBJECT(page_topAnchor);
+    TACTICS_OBJECT(btmAnchor);
     TACTICS_COMPONENT(BigHero);
     TACTICS_COMPONENT(BigHeroSkin);
     TACTICS_OBJECT(BtnSkinNext);
@@ -67,7 +71,7 @@ void ReadHeroEquip(PanelHeroEquip& panel, const json& p, TemplateContext& x) {
     TACTICS_OBJECT(BtnPopInfo);
     TACTICS_OBJECT(BtnClosePop);
     TACTICS_OBJECT(InfoPage);
-    TACTICS_OBJECT(Infobackground);
+    TACTICS_COMPONENT(Infobackground);
     TACTICS_OBJECT(TutorialPage);
     TACTICS_COMPONENTS(btnTUT);
     TACTICS_OBJECT(AbilityPage);

@@ -9,8 +9,23 @@
 
 namespace game {
 
+engine::Component* WyVip::CloneOnto(engine::GameObject& object) const
+{
+    auto* copy = object.AddComponent<WyVip>();
+    const engine::Transform& root = GetTransform();
+    copy->clonedRefs_.Copy(root, self, copy->self);
+    copy->clonedRefs_.Copy(root, spWyVipIcon, copy->spWyVipIcon);
+    copy->clonedRefs_.Copy(root, spWyYearIcon, copy->spWyYearIcon);
+    copy->WyVipIconID = WyVipIconID;
+    return copy;
+}
+
+void WyVip::Start() { clonedRefs_.Resolve(GetTransform()); }
+
 void WyVip::SetInfo(bool isYear, bool isSuper, int vipLevel)
 {
+    // A copy filled before its first frame finds its parts first.
+    clonedRefs_.Resolve(GetTransform());
     engine::GameObject* root = self.Get();
     engine::UISprite* icon = spWyVipIcon.Get();
     engine::UISprite* year = spWyYearIcon.Get();

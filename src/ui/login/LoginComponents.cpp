@@ -14,6 +14,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "ui/login/PanelLoading.h"
+#include "ui/items/WyVipMark.h"
 #include "ui/login/PanelLogin.h"
 #include "ui/login/PanelNewbieTutor.h"
 #include "ui/shop/RewardItemHandler.h"
@@ -108,6 +109,7 @@ void RegisterLoginComponents(engine::ComponentRegistry& registry) {
             ObjectRef(p, "FireFx", x, panel.FireFx);
             ComponentRef(p, "AniRolling", x, panel.AniRolling);
             ComponentRefs(p, "playerName", x, panel.playerName);
+            ComponentRefs(p, "gpWyVip", x, panel.gpWyVip);
             ComponentRefs(p, "HeroHandler", x, panel.HeroHandler);
             ComponentRefs(p, "loadingPercent", x, panel.loadingPercent);
             ComponentRef(p, "audioHeroSlide", x, panel.audioHeroSlide);

@@ -26,6 +26,7 @@
 #include "scenes/VyrGlobal.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "panels/WidgetNeighbours.h"
+#include "ui/items/WyVipMark.h"
 
 #include <algorithm>
 
@@ -221,6 +222,8 @@ void PanelLoading::ResetEffect() {
 void PanelLoading::ShowVsReset() {
     Show(lbLoadingTip_Match.Get(), true);
     for (const auto& label : playerName) Show(label.Get(), false);
+    for (const auto& badge : gpWyVip)
+        if (badge) Show(&badge->GetGameObject(), false);
     for (const auto& bar : loadingPercent) Show(bar.Get(), false);
     const std::array<std::pair<std::size_t, glm::vec3>, 3> namePlaces{
         {{3, {-270, 346, 0}}, {1, {270, 346, 0}}, {2, {270, -180, 0}}}};
@@ -288,6 +291,8 @@ void PanelLoading::SetPlayer(std::size_t card, std::size_t name, std::size_t bar
         }
     }
     if (engine::UILabel* label = At(playerName, name)) label->SetText(player.PlayerName);
+    if (name < gpWyVip.size())
+        if (WyVipMark* badge = gpWyVip[name].Get()) badge->SetInfo(player.isYearVip, player.isSuperVip, player.HallVip);
     if (engine::UIProgressBar* loading = At(loadingPercent, bar)) loading->SetValue(0.0f);
 }
 

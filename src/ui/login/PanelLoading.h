@@ -28,6 +28,7 @@ class UIWidget;
 namespace game {
 
 class HeroBigHandler;
+class WyVipMark;
 class MatchPlayer;
 
 // The loading screen "Panel_loading" that covers every scene switch. The
@@ -100,6 +101,8 @@ public:
     engine::Ref<engine::GameObject> FireFx;
     engine::Ref<engine::UIWidget> AniRolling;
     std::vector<engine::Ref<engine::UILabel>> playerName;
+    // The players' game-hall VIP badges by name slot; a slot may have none.
+    std::vector<engine::Ref<WyVipMark>> gpWyVip;
     std::vector<engine::Ref<HeroBigHandler>> HeroHandler;
     std::vector<engine::Ref<engine::UIProgressBar>> loadingPercent;
     engine::Ref<engine::AudioSource> audioHeroSlide;

@@ -29,6 +29,7 @@
 #include "panels/WidgetNeighbours.h"
 #include "ui/social/RankNum.h"
 #include "ui/social/SocialRows.h"
+#include "ui/items/WyVipMark.h"
 
 namespace game {
 
@@ -98,6 +99,7 @@ engine::Component* FriendHandler::CloneOnto(engine::GameObject& object) const
     refs.Copy(root, lbOrvoFriendName, copy->lbOrvoFriendName);
     refs.Copy(root, lbOrvoInviteReward, copy->lbOrvoInviteReward);
     refs.Copy(root, lbMasterCount, copy->lbMasterCount);
+    refs.Copy(root, gpWyVip, copy->gpWyVip);
     return copy;
 }
 
@@ -166,6 +168,7 @@ void FriendHandler::SetInfo(std::shared_ptr<SinglePlayer> player)
     SetActive(btnDelete.Get(), false);
     if (engine::UIWidget* background = backGround.Get())
         background->SetColor(SocialRows::FriendBackground);
+    SocialRows::ShowVip(gpWyVip.Get(), &record);
     SocialRows::ShowCount(lbMasterCount.Get(), record.MasterCount);
     SetActive(Rank.Get(), false);
     SetActive(gpOrvoInfo.Get(), false);
@@ -200,6 +203,7 @@ void FriendHandler::SetOrvoInvite(std::shared_ptr<QXOrvoGamePlugin::OrvoFriendDa
         icon->HideName();
     }
     SetText(PlayerMsg.Get(), "");
+    SocialRows::ShowVip(gpWyVip.Get(), nullptr);
     SetActive(lbMasterCount.Get(), false);
     SetActive(Rank.Get(), false);
     SocialRows::ShowOne(tfRank, -1);

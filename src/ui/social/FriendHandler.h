@@ -26,6 +26,7 @@ namespace game {
 class HeroHandler;
 class RankNum;
 class WeaponSmallHandler;
+class WyVipMark;
 
 // One row of a player list: another player (a friend, a player who asked to
 // be a friend, a recommended or found player) or a platform friend who can
@@ -62,6 +63,7 @@ public:
     engine::Ref<engine::GameObject> gpOrvoInfo;
     engine::Ref<engine::UILabel> lbOrvoFriendName, lbOrvoInviteReward;
     engine::Ref<engine::UILabel> lbMasterCount;
+    engine::Ref<WyVipMark> gpWyVip;
 
     void SetInfo(std::shared_ptr<SinglePlayer> player) override;
     void SetOrvoInvite(std::shared_ptr<QXOrvoGamePlugin::OrvoFriendData> friendData) override;

@@ -31,6 +31,7 @@
 #include "ui/social/ChatHandler.h"
 #include "ui/social/ChatNotiHandler.h"
 #include "ui/social/SocialRows.h"
+#include "ui/items/WyVipMark.h"
 
 #include <cstdio>
 
@@ -272,6 +273,7 @@ void PanelChat::OnPanelDirty()
         SetRewardIcon(hero, SkinReward, partner.nHeroID);
     if (engine::UILabel* name = _lbFriendName.Get())
         name->SetText(engine::TextMarkup::Escape(partner.szName));
+    SocialRows::ShowVip(gpWyVip.Get(), &partner);
 
     const ManagerFriend::ChatLog log = ManagerFriend::Instance().GetChatList(partner.dwPlayerID);
     const ChatHandler* source = _chatInstance.Get();

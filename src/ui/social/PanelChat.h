@@ -23,6 +23,7 @@ class ChatNotiHandler;
 class Dialouge;
 class QxScrollView;
 class SinglePlayer;
+class WyVipMark;
 
 // The private chat with one friend ("Panel_chat"): the conversation the
 // friend manager keeps, the player's lines sent through the server while
@@ -45,6 +46,8 @@ public:
     engine::Ref<engine::UIInput> _lbInputContent;
     engine::Ref<engine::UISprite> _spFriendHero;
     engine::Ref<engine::UILabel> _lbFriendName;
+    // The friend's game-hall VIP badge; a template without one skips it.
+    engine::Ref<WyVipMark> gpWyVip;
     engine::Ref<engine::GameObject> _btnBack, _btnSubmit, _btnFriendInfo;
     engine::Ref<QxScrollView> _scrollView;
     engine::Ref<engine::UIPanel> _scPanel;

@@ -110,6 +110,10 @@ void PanelFriend::OnPanelAwake()
 
 void PanelFriend::OnPanelStart()
 {
+    // The sample template lays the page out for the design size and has no
+    // anchor; a template with one hangs its page from the frame's top.
+    if (engine::GameObject* anchor = page_topAnchor.Get())
+        anchor->GetTransform().SetLocalPosition(PanelFrame::GetTopAnchor());
     const auto language = VyrGlobal::Instance().languageMode();
     ShowObject(social_big5.Get(), language == VyrGlobal::eLanguageMode::BIG5);
     ShowObject(social_cn.Get(), language == VyrGlobal::eLanguageMode::CHS);

@@ -42,6 +42,14 @@ void PanelReplay::OnPanelAwake()
         UIEvent(*back)->onClick = [this](engine::GameObject&) { OnBack(); };
 }
 
+void PanelReplay::OnPanelStart()
+{
+    // The list hangs from the lobby frame's top edge.
+    for (const auto* anchor : {&topAnchor, &page_topAnchor})
+        if (engine::GameObject* found = anchor->Get())
+            found->GetTransform().SetLocalPosition(PanelFrame::GetTopAnchor());
+}
+
 void PanelReplay::OnPanelEnable()
 {
     PanelFrame::bannerTopActive(false);

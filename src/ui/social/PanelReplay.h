@@ -52,7 +52,7 @@ public:
 
 protected:
     void OnPanelAwake() override;
-    void OnPanelStart() override {}
+    void OnPanelStart() override;
     void OnPanelEnable() override;
     void OnPanelDisable() override;
     void OnPanelDestroy() override {}

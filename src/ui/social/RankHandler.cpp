@@ -11,6 +11,7 @@
 #include "panels/EquipmentWidgets.h"
 #include "ui/social/RankNum.h"
 #include "ui/social/SocialRows.h"
+#include "ui/items/WyVipMark.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ engine::Component* RankHandler::CloneOnto(engine::GameObject& object) const
     refs.Copy(root, lbMasterCount, copy->lbMasterCount);
     refs.Copy(root, lbRankChange, copy->lbRankChange);
     refs.Copy(root, spArrow, copy->spArrow);
+    refs.Copy(root, gpWyVip, copy->gpWyVip);
     return copy;
 }
 
@@ -73,6 +75,7 @@ void RankHandler::SetInfo(std::shared_ptr<SinglePlayer> Data, ManagerRank::RankT
         if (change != 0)
             arrow->SetSprite(SocialRows::Sprite(RankChangeArrowSprite(change > 0)));
     }
+    SocialRows::ShowVip(gpWyVip.Get(), &player);
     if (type == ManagerRank::RankType::TopRank1v1) {
         SetRank(player.nRankNum);
         SocialRows::ShowOne(tf1v1Rank, player.Rank1v1_rank);

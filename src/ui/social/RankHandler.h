@@ -22,6 +22,7 @@ namespace game {
 class HeroHandler;
 class RankNum;
 class SinglePlayer;
+class WyVipMark;
 
 // One row of a player ranking: portrait, guild, master count, the change of
 // position since the last ranking and, on the 1v1 list, the position and
@@ -39,6 +40,7 @@ public:
     engine::Ref<engine::UILabel> lbMasterCount;
     engine::Ref<engine::UILabel> lbRankChange;
     engine::Ref<engine::UISprite> spArrow;
+    engine::Ref<WyVipMark> gpWyVip;
 
     void SetInfo(std::shared_ptr<SinglePlayer> Data, ManagerRank::RankType type);
     void SetRank(int rank);

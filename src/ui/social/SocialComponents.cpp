@@ -28,6 +28,7 @@
 #include "panels/UIEffectTriggers.h"
 #include "ui/items/ItemComponents.h"
 #include "ui/items/WeaponSmallHandler.h"
+#include "ui/items/WyVipMark.h"
 #include "ui/social/ChallengeHandler.h"
 #include "ui/social/ChatHandler.h"
 #include "ui/social/ChestBlockHandler.h"
@@ -84,6 +85,7 @@ void ReadRankHandler(RankHandler& row, const json& p, engine::TemplateContext& x
     TACTICS_COMPONENT(lbMasterCount);
     TACTICS_COMPONENT(lbRankChange);
     TACTICS_COMPONENT(spArrow);
+    TACTICS_COMPONENT(gpWyVip);
 }
 
 void ReadFriendHandler(FriendHandler& row, const json& p, engine::TemplateContext& x)
@@ -110,6 +112,7 @@ void ReadFriendHandler(FriendHandler& row, const json& p, engine::TemplateContex
     TACTICS_COMPONENT(lbOrvoFriendName);
     TACTICS_COMPONENT(lbOrvoInviteReward);
     TACTICS_COMPONENT(lbMasterCount);
+    TACTICS_COMPONENT(gpWyVip);
 }
 
 void ReadChatHandler(ChatHandler& row, const json& p, engine::TemplateContext& x)
@@ -141,6 +144,7 @@ void ReadPanelChat(PanelChat& row, const json& p, engine::TemplateContext& x)
     TACTICS_COMPONENT(_lbInputContent);
     TACTICS_COMPONENT(_spFriendHero);
     TACTICS_COMPONENT(_lbFriendName);
+    TACTICS_COMPONENT(gpWyVip);
     TACTICS_OBJECT(_btnBack);
     TACTICS_OBJECT(_btnSubmit);
     TACTICS_OBJECT(_btnFriendInfo);

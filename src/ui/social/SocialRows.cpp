@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "net/CallBackSimpleCommand1.h"
+#include "player/social/SinglePlayer.h"
+#include "ui/items/WyVipMark.h"
 
 #include <memory>
 
@@ -54,6 +56,16 @@ void SocialRows::ShowCount(engine::UILabel* label, int count)
         return;
     label->GetGameObject().SetActive(count > 0);
     label->SetText(std::to_string(count));
+}
+
+void SocialRows::ShowVip(WyVipMark* badge, const SinglePlayerBase* player)
+{
+    if (!badge)
+        return;
+    if (player)
+        badge->SetInfo(player->isYearWyVip(), player->isSuperWyVip(), player->nWyVipLevel());
+    else
+        badge->SetInfo(false, false, 0);
 }
 
 Task SocialRows::coFullRecord(std::uint32_t playerID)

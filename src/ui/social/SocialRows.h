@@ -15,6 +15,9 @@ class UILabel;
 
 namespace game {
 
+class SinglePlayerBase;
+class WyVipMark;
+
 // What the social rows share: their colours, their atlas and the small
 // fills every row repeats.
 struct SocialRows {
@@ -38,6 +41,9 @@ struct SocialRows {
     static std::string RankName(int grade, int level);
     // The label shows the count only when it is above 0.
     static void ShowCount(engine::UILabel* label, int count);
+    // The player's game-hall VIP badge (hidden for a player without hall
+    // VIP, and without a player); a template without a badge skips it.
+    static void ShowVip(WyVipMark* badge, const SinglePlayerBase* player);
 
     // Asks the server for a player's full profile (a simple command; message
     // 384 answers), which completes the record in the list that

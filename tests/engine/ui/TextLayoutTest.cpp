@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,56 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     settings.alignment = TextAlignment::Center;
     const auto centred = Lay("ab", settings);
     EXPECT_NEAR(centred.glyphs[0].penX, (300.0f - centred.printedSize.x) / 2, 0.5f);
+}
+
+TEST_F(TextLayoutTest, JustifiedLinesReachBothEdgesExceptEachParagraphsLast) {
+    TextLayoutSettings settings;
+    settings.fontSize = 20;
+    settings.width = 200;
+    settings.overflow = TextOverflow::ResizeHeight;
+    settings.alignment = TextAlignment::Justified;
+    const std::string text = "The quick brown fox jumps over the lazy dog\nA short one\nWordlongerthanthewholewidthofthebox x";
+    const auto justified = Lay(text, settings);
+    settings.alignment = TextAlignment::Left;
+    const auto left = Lay(text, settings);
+    ASSERT_EQ(justified.lineCount, left.lineCount) << "the spread moves no word to another line";
+    ASSERT_GE(justified.lineCount, 5);
+    struct Edge {
+        float first = 1e9f, last = 0.0f;
+        bool hasSpace = false;
+    };
+    auto edges = [](const engine::TextLayoutResult& result) {
+        std::vector<Edge> lines(std::size_t(result.lineCount));
+        for (const auto& glyph : result.glyphs) {
+            Edge& edge = lines[std::size_t(glyph.line)];
+            edge.first = std::min(edge.first, glyph.penX);
+            if (glyph.codepoint != U' ') edge.last = std::max(edge.last, glyph.penX + glyph.advance);
+            edge.hasSpace = edge.hasSpace || glyph.codepoint == U' ';
+        }
+        return lines;
+    };
+    const std::vector<Edge> spread = edges(justified), plain = edges(left);
+    // Lines: the first paragraph wraps into three or more, its last line
+    // ends it; "A short one" is a paragraph of one line; the long word breaks
+    // between characters and its pieces have no space to widen.
+    int reachedTheRightEdge = 0;
+    for (std::size_t l = 0; l < spread.size(); ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_FLOAT_EQ(spread[l].first, 0.0f) << "every line starts at the left edge";
+        if (std::abs(spread[l].last - 200.0f) < 0.5f && plain[l].last < 199.0f) ++reachedTheRightEdge;
+        if (!spread[l].hasSpace) {
+            EXPECT_FLOAT_EQ(spread[l].last, plain[l].last) << "no space: nothing to widen";
+        }
+    }
+    EXPECT_GE(reachedTheRightEdge, 2) << "the wrapped lines of the first paragraph";
+    // Each paragraph's last line keeps its left-aligned width.
+    int shortLine = -1;
+    for (const auto& glyph : justified.glyphs)
+        if (glyph.codepoint == U'A' && shortLine < 0) shortLine = glyph.line;
+    ASSERT_GE(shortLine, 1);
+    EXPECT_FLOAT_EQ(spread[std::size_t(shortLine)].last, plain[std::size_t(shortLine)].last);
+    EXPECT_FLOAT_EQ(spread[std::size_t(shortLine - 1)].last, plain[std::size_t(shortLine - 1)].last)
+        << "the first paragraph's last line";
 }
 
 TEST_F(TextLayoutTest, ChineseTextIsDrawnByTheCjkFaceAndBreaksBetweenCharacters) {

@@ -391,7 +391,7 @@ TEST_F(SocialRequestsTest, TheDevicesProfileGoesAsTwentyTextsWithTheLastFourRepe
                                      [] { return engine::InternetReachability::ViaCarrierDataNetwork; }});
     const std::array<std::string, 20> texts = ManagerOrvoGame::getOrvoSpriglyInfo();
     EXPECT_EQ(texts[1], "10.0.0.7");
-    EXPECT_EQ(texts[3], "3") << "the desktop player";
+    EXPECT_EQ(texts[3], "") << "a Linux desktop is none of the service's three platforms";
     for (int empty : {4, 6, 9, 14})
         EXPECT_EQ(texts[static_cast<std::size_t>(empty)], "") << "no SDK: text " << empty + 1;
     EXPECT_EQ(texts[8], "TW");

@@ -280,4 +280,29 @@ TEST_F(BattleSimTest, ReplayCheckAgreesWithBattleSimAndNamesTheFirstDifferingTur
     EXPECT_NE(read(errors).find("replay-check: turn 9:"), std::string::npos) << read(errors);
 }
 
+TEST_F(BattleSimTest, TheBattleToolsLeaveThePlayersSettingsAndCredentialsAlone)
+{
+    testing_support::TempDir dir;
+    // A session with a data folder of its own and no session bus: a tool that
+    // opened the player's settings would make the folder, one that asked for
+    // a credential store would say that there is none.
+    const std::filesystem::path data = dir.path() / "data";
+    const std::string replay = (dir.path() / "battle.rep").string();
+    const std::string output = (dir.path() / "output.txt").string();
+    for (const std::string& tool : {"battle-sim --stage 105 --seed 5 --record " + replay, "replay-check " + replay,
+                                    std::string("replay-check --battle-log 9")}) {
+        SCOPED_TRACE(tool);
+        const std::string command = "env -u DBUS_SESSION_BUS_ADDRESS TACTICS_DATA_DIR=" + data.string() + " " +
+                                    TACTICS_BIN_DIR + "/" + tool + " >" + output + " 2>&1";
+        std::ifstream printed;
+        const int status = std::system(command.c_str());
+        printed.open(output, std::ios::binary);
+        const std::string lines((std::istreambuf_iterator<char>(printed)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(status, 0) << lines;
+        EXPECT_EQ(lines.find("credential"), std::string::npos) << lines;
+        EXPECT_EQ(lines.rfind("turn ", 0), 0u) << "the battle's lines come first: " << lines;
+        EXPECT_FALSE(std::filesystem::exists(data)) << "no settings file of the player";
+    }
+}
+
 } // namespace

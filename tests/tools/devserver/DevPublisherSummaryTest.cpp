@@ -37,4 +37,33 @@ TEST(DevPublisherSummaryTest, EachKindIsSummedUpByWhatNamesItsEvents) {
     EXPECT_EQ(DevPublisherLogic::AnalyticsSummary(R"({"events": []})"), "(no kind)");
 }
 
+TEST(DevPublisherSummaryTest, AReplysOutcomeIsReadWithItsTypesChecked) {
+    const struct Case {
+        const char* reply;
+        const char* summary;
+    } cases[] = {
+        {R"({"ok": true, "auth": {}})", "ok"},
+        {R"({"ok": false, "code": -62001, "message": "the token is not valid"})", "code -62001"},
+        {R"({"ok": "yes"})", "malformed reply"},
+        {R"({"ok": 1})", "malformed reply"},
+        {R"({"ok": false, "code": "-5"})", "malformed reply"},
+        {R"({"ok": false, "code": 1.5})", "malformed reply"},
+        {R"({"ok": false})", "malformed reply"},
+        {R"([true])", "malformed reply"},
+        {"", "malformed reply"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DevPublisherLogic::OutcomeSummary(c.reply), c.summary) << c.reply;
+
+    // Every operation's scripted answer of the wrong types is summed up
+    // without an exception; those that keep a boolean "ok" read as ok.
+    DevPublisherLogic logic;
+    for (const char* operation : {"initialize", "notice", "signIn", "refresh", "profile", "friendKeys", "profiles",
+                                  "products", "purchase", "message", "analytics", "answer"}) {
+        logic.wrongTypes.insert(operation);
+        const std::string reply = logic.Answer(operation, "{}");
+        const std::string summary = DevPublisherLogic::OutcomeSummary(reply);
+        EXPECT_TRUE(summary == "ok" || summary == "malformed reply") << operation << ": " << summary;
+    }
+}
+
 } // namespace

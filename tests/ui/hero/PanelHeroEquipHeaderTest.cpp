@@ -4,6 +4,7 @@
 // and the Story face's price of the hero or of a skin.
 
 #include "ui/hero/HeroEquipWorld.h"
+#include "ui/hero/AnsweringGlobal.h"
 
 #include "core/ClientPrefs.h"
 #include "design/MonsterDataPacket.h"
@@ -20,9 +21,12 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "panels/QxEventListener.h"
 #include "ui/items/BuyingComponet.h"
+#include "ui/items/RuneListHandler.h"
 #include "ui/items/SkillListHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace game {
 namespace {
@@ -150,6 +154,77 @@ TEST_F(PanelHeroEquipHeaderTest, HpShieldStatsAndSkillsComeFromTheSkinsUnitAndTh
     EXPECT_EQ(screen->lbShieldText->Text(), screen->GetUIString(37, "50"));
     EXPECT_EQ(screen->spHpBar->Width(), screen->spShieldBar->Width() * 132 / 182);
     EXPECT_EQ(screen->skillHandler[0]->GetSkillID(), OtherPassive) << "hero 2's rune swaps in its second passive";
+}
+
+TEST_F(PanelHeroEquipHeaderTest, EveryRedrawOfTheRunePageBringsTheHeaderToTheShownPage) {
+    // Page 0: +20 HP and a shield of 50; page 1 empty; slot 12 not bought.
+    hero->RunePageCount(2);
+    page = hero->GetRunePage(0);
+    hero->GetRunePage(1)->ClearAllEquip();
+    ASSERT_TRUE(page->SetRuneID(3, Sturdy));
+    ASSERT_TRUE(page->SetRuneID(5, Aegis));
+    ManagerHero::Instance().RuneSlotLimit(0x0FFF);
+    auto boxes = std::make_shared<hero_testing::AnsweringGlobal>();
+    SceneServices::InstallGlobal(boxes);
+    Open(Pram(eheroEqMode::Rune));
+    auto tab = [&](int i) -> engine::GameObject& { return *screen->btnEditPageRune[static_cast<std::size_t>(i)]; };
+    auto slot = [&](int i) -> engine::GameObject& { return screen->btnPickRune()[static_cast<std::size_t>(i)]->GetGameObject(); };
+    auto slotOf = [&](int rune) {
+        const SingleEquipRune* shown = hero->GetRunePage(screen->RunePageID);
+        for (int i = 0; shown && i < SingleEquipRune::SLOT_COUNT; ++i)
+            if (shown->GetRuneID(i) == rune) return i;
+        return -1;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int hpBonus;
+        int shield;
+    };
+    const Step steps[] = {
+        {"the page opened", [] {}, 20, 50},
+        {"the tab of the empty page", [&] { screen->OnClickPageBtn(tab(1)); }, 0, 0},
+        {"page 0 copied onto it",
+         [&] {
+             screen->OnDragTabStart(tab(0));
+             screen->OnDragTabEnd(tab(0));
+             screen->GetWorker() / RoutinePtr(screen->OnDropTab(tab(1), &tab(0)));
+         },
+         20, 50},
+        {"the shield dragged onto a slot not bought",
+         [&] {
+             engine::GameObject& from = slot(slotOf(Aegis));
+             screen->OnDragEquipStart(from);
+             screen->OnDragEquipEnd(from);
+             screen->OnDropEquip(slot(12), &from);
+         },
+         20, 0},
+        {"the HP rune dropped on the function area",
+         [&] {
+             engine::GameObject& from = slot(slotOf(Sturdy));
+             screen->OnDragEquipStart(from);
+             screen->OnDragOverFuncArea(*screen->funcArea_remove);
+             screen->OnDragEquipEnd(from);
+             screen->GetWorker() / RoutinePtr(screen->OnDropFuncArea(*screen->funcArea_remove, &from));
+         },
+         0, 0},
+        {"the tab of page 0", [&] { screen->OnClickPageBtn(tab(0)); }, 20, 50},
+        {"the tab that buys a page", [&] { screen->OnClickPageBtn(tab(2)); }, 0, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        Run(3);
+        std::string hp = screen->GetUIString(36, "100", "100");
+        if (step.hpBonus != 0) hp += " " + screen->GetUIString(38, std::to_string(step.hpBonus));
+        EXPECT_EQ(screen->lbHpText->Text(), hp);
+        EXPECT_EQ(screen->lbShieldText->GetGameObject().ActiveSelf(), step.shield != 0);
+        if (step.shield != 0) {
+            EXPECT_EQ(screen->lbShieldText->Text(), screen->GetUIString(37, std::to_string(step.shield)));
+        }
+        EXPECT_EQ(screen->tempShield, step.shield);
+    }
+    EXPECT_TRUE(boxes->requests.empty()) << "nothing asked: the copy went onto an empty page";
 }
 
 TEST_F(PanelHeroEquipHeaderTest, NoHpAndNoShieldLeaveTheBarEmpty) {

@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "effects/EffectObject.h"
@@ -19,6 +21,8 @@
 #include "panels/ListRowBases.h"
 #include "panels/PanelTutorial.h"
 #include "panels/QxEventListener.h"
+#include "panels/WidgetNeighbours.h"
+#include "scenes/VyrGlobal.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +66,34 @@ TEST_F(PanelHeroEquipStoryTest, TheStoryFaceShowsTheHerosTypeRatingDifficultyAbi
     EXPECT_EQ(screen->Label_HeroType->Text(), GameData::GetUIString(PanelUiDefine::PANEL_HERO, 3))
         << "no known kind keeps the text";
     EXPECT_FALSE(screen->BtnPopInfo->ActiveSelf()) << "an unowned hero has none";
+}
+
+TEST_F(PanelHeroEquipStoryTest, TheStartSetsThePopUpOnTheLobbysBackgroundAndTheStoryJustifiedInEnglishOnly) {
+    const int shownBefore = PanelFrame::displaybackGround;
+    PanelFrame::displaybackGround = 3;
+    const VyrGlobal::eLanguageMode language = VyrGlobal::Instance().languageMode();
+    VyrGlobal::Instance().SetLanguageMode(VyrGlobal::eLanguageMode::ENG);
+    Open(Pram(eheroEqMode::None, eEntranceMode::Story));
+    ASSERT_NE(screen->Infobackground.Get(), nullptr);
+    ASSERT_NE(screen->Infobackground->MainTexture(), nullptr);
+    EXPECT_NE(screen->Infobackground->MainTexture()->Name().find("background_04"), std::string::npos)
+        << screen->Infobackground->MainTexture()->Name();
+    EXPECT_EQ(screen->Infobackground->GetTransform().LocalScale(), glm::vec3(PanelFrame::GetScaleAndFitFactor()));
+    EXPECT_EQ(screen->Label_Story->Alignment(), engine::TextAlignment::Justified);
+
+    // A screen started in another language takes the label's own alignment.
+    Go("home");
+    Panels().RemoveAndDestroyPanel(PanelHeroEquip::PanelName);
+    VyrGlobal::Instance().SetLanguageMode(VyrGlobal::eLanguageMode::BIG5);
+    Open(Pram(eheroEqMode::None, eEntranceMode::Story));
+    ASSERT_NE(screen, nullptr);
+    engine::UILabel& story = *screen->Label_Story;
+    const float column = story.PivotOffset().x;
+    EXPECT_EQ(story.Alignment(), column < 0.25f   ? engine::TextAlignment::Left
+                                 : column > 0.75f ? engine::TextAlignment::Right
+                                                  : engine::TextAlignment::Center);
+    VyrGlobal::Instance().SetLanguageMode(language);
+    PanelFrame::displaybackGround = shownBefore;
 }
 
 TEST_F(PanelHeroEquipStoryTest, ThePopUpClosesFromAnExplanationPageToTheListThenHides) {

@@ -7,6 +7,7 @@
 #include "ui/lobby/scene/LobbyTestWorld.h"
 #include "ui/lobby/LobbyServerFrames.h"
 
+#include "battle/GameGlobal.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "player/profile/ManagerMatch.h"
@@ -151,6 +152,54 @@ TEST_F(PanelFrameInvitesTest, RefusingSendsFiftyEightAndConfirmsOnlyOnceTheServe
     EXPECT_EQ(global->boxes[1], GameData::GetCommonString(84));
     EXPECT_EQ(global->boxes[0], "Brin[[]ff0000]") << "the inviter's name is escaped";
     EXPECT_EQ(ManagerMatch::Instance()->CurInvite(), nullptr);
+}
+
+TEST_F(PanelFrameInvitesTest, AnAcceptAnsweredZeroKeepsTheFightTypeAndRedrawsTheHomeAndTheFrame) {
+    // The server's answer 0 to the accept, whatever room it has.
+    link.server.Logic().PlayerRequests().SetAck(50, 0);
+    PlayerGlobal::Instance()->myInviteConfig(0xFF);
+    PlayerGlobal::Instance()->Energy(100);
+    struct Case {
+        int fightType;
+        int stage;
+        int stageAfter;  // GameGlobal::StageID once accepted
+    };
+    constexpr int Before = 7;
+    const Case cases[] = {
+        {ManagerMatch::FIGHT_FRIEND_1V1, 2, Before},
+        {ManagerMatch::FIGHT_RANK_2V2, 2, Before},
+        {ManagerMatch::FIGHT_FREE_2V2, 2, Before},
+        {ManagerMatch::FIGHT_FRIEND_WEAPON, 2001, 2001},
+    };
+    PanelBase* home = Panels().GetPanel("Panel_lobby");
+    ASSERT_NE(home, nullptr);
+    std::uint32_t from = 10030;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fightType);
+        ManagerMatch::Instance()->FightType(0);
+        GameGlobal::StageID = Before;
+        auto invite = Invite(c.fightType, c.stage, ++from);
+        ASSERT_TRUE(PumpUntil([&] { return ManagerMatch::Instance()->CurInvite() == invite && InviteShown(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !home->IsDirty() && !frame->IsDirty(); }));
+        const int accepted = Count(50);
+        global->answer = MsgboxAck::Yes;
+        // The press and the answer run without a frame of the screens: their
+        // redraw marks are still there afterwards.
+        link.RunTask(RoutinePtr(frame->coOnInvite()));
+        ASSERT_EQ(Count(50), accepted + 1);
+        EXPECT_EQ(Last(50), InviteBody(static_cast<std::uint8_t>(c.fightType), c.stage, from));
+        EXPECT_EQ(ManagerMatch::Instance()->FightType(), c.fightType);
+        EXPECT_FALSE(invite->isFocus);
+        EXPECT_TRUE(home->IsDirty()) << "the home redraws";
+        EXPECT_TRUE(frame->IsDirty()) << "the frame redraws";
+        EXPECT_EQ(GameGlobal::StageID, c.stageAfter);
+        // The frame's watch saw no frame while the answer ran: the
+        // invitation's time runs out for it, and nothing is refused.
+        invite->timer.Start(0.0f);
+        ASSERT_TRUE(PumpUntil([this] { return !InviteShown(); }));
+        EXPECT_EQ(Count(58), 0);
+    }
+    GameGlobal::StageID = 0;
 }
 
 TEST_F(PanelFrameInvitesTest, AnAcceptWithoutAnAnswerLeavesNoFightTypeAndSaysSo) {

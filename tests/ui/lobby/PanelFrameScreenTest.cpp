@@ -13,6 +13,8 @@
 #include "player/profile/PlayerGlobal.h"
 #include "player/social/ManagerGuild.h"
 #include "scenes/SceneGlobal.h"
+#include "ui/lobby/pages/PanelHero.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,34 @@ TEST_F(PanelFrameScreenTest, PageButtonsSwitchOnceFromWeaponOnAndAgainForHomeAnd
     for (int button = 1; button <= 8; ++button) frame->onFrameBtn(button);
     EXPECT_EQ(PanelFrame::panelFrameMode(), Mode::GuildLegendWait) << "every page button waits for the legend match";
     EXPECT_EQ(lobby->SubSceneName(), "hero");
+}
+
+// The hero button picks for the next battle of the lobby mode it is pressed
+// in: a player-versus-player pick from the home and the match pages, one
+// against the computer from the adventure page.
+TEST_F(PanelFrameScreenTest, TheHeroButtonOpensTheHeroListWithThePickOfTheLobbysMode) {
+    using LobbyType = SubSceneHome::LobbyType;
+    using HeroMode = PanelHero::ePanelHeroMode;
+    struct Case {
+        LobbyType mode;
+        HeroMode pick;
+    };
+    for (const Case c : {Case{LobbyType::Home, HeroMode::PVP_Select}, Case{LobbyType::Adventure, HeroMode::PVE_Select},
+                         Case{LobbyType::Match, HeroMode::PVP_Select}, Case{LobbyType::Adventure, HeroMode::PVE_Select}}) {
+        SCOPED_TRACE(int(c.mode));
+        frame->onFrameBtn(int(Mode::Home));
+        ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "home"; }));
+        SubSceneHome::SetLobbyShowType(c.mode);
+        Run(3);
+        // The other pick first: the press must set it.
+        PanelHero::PanelHeroMode = c.pick == HeroMode::PVP_Select ? HeroMode::PVE_Select : HeroMode::PVP_Select;
+        frame->onFrameBtn(int(Mode::Hero));
+        ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "hero" && Active("Panel_hero"); }));
+        EXPECT_EQ(PanelHero::PanelHeroMode, c.pick);
+    }
+    frame->onFrameBtn(int(Mode::Home));
+    RunUntil([this] { return lobby->SubSceneName() == "home"; });
+    SubSceneHome::SetLobbyShowType(LobbyType::Home);
 }
 
 // The login-bonus pick is reached only from the guild page of a guild member.

@@ -5,6 +5,7 @@
 
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UILabel.h"
@@ -12,7 +13,10 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/items/HeroBigHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
+#include "net/FlashResponseBase.h"
+#include "net/NetConnectionEvents.h"
 #include "player/DevServerSession.h"
+#include "receiver/NetReceiverGlobal.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
@@ -22,6 +26,7 @@
 #include "player/social/SingleActivity.h"
 #include "scenes/QXTarnMsgbox.h"
 #include "scenes/SceneServices.h"
+#include "scenes/ShopScreenStatics.h"
 #include "ui/lobby/scene/LobbySubScenes.h"
 #include "support/LogCapture.h"
 #include "panels/ListRowBases.h"
@@ -31,6 +36,10 @@
 #include "ui/shop/GashaHandler.h"
 #include "ui/shop/PanelShop.h"
 #include "ui/shop/ShopItemHandler.h"
+#include "ui/shop/SkillListShopHandler.h"
+#include "ui/items/PanelSkillInfo.h"
+#include "ui/items/ShowSkillParam.h"
+#include "player/equip/ManagerSkill.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +181,29 @@ protected:
         panel->GetWorker() / listener->runClick(*button);
     }
 
+    // The skill popup the Skill page opens, loaded as the lobby loads it.
+    game::PanelSkillInfo* SkillInfo() {
+        if (!manager->PanelIsExist(game::ShowSkillParam::PanelName)) {
+            manager->CoroutineWorker() + game::RoutinePtr(manager->LoadPanel(game::ShowSkillParam::PanelName, root));
+            Run(3);
+        }
+        return manager->GetPanel<game::PanelSkillInfo>(game::ShowSkillParam::PanelName);
+    }
+    game::SkillListShopHandler* SkillRow(int skillID) {
+        for (auto* row : Rows<game::SkillListShopHandler>(*panel->scvSkillList))
+            if (row->GetSkillID() == skillID) return row;
+        return nullptr;
+    }
+    // The summon skills 16 (2000 money, no gold) and 15 (30 gold, no money,
+    // new), neither owned.
+    static void OfferSkills() {
+        for (int id : {15, 16})
+            if (game::SingleSkill* skill = game::ManagerSkill::Instance().GetItem(id)) skill->State = false;
+        Offer(14, 5, 14, 7, 2000, 16, 0, 0);
+        Offer(18, 5, 14, 0, 0, 15, 8, 30);
+        ManagerShop::Instance().GetItem(18)->nFlag |= game::SingleShopItemBase::SHOP_FLAG_NEW;
+    }
+
     std::shared_ptr<game::PanelSceneServices> services;
     std::shared_ptr<ShopBoxes> boxes;
     panel_testing::RecordingPanel* reveal = nullptr;
@@ -199,6 +231,50 @@ TEST_F(PanelShopTest, TheShopOpensOnItsCardPackPageAndEachPageShowsItsListOrItsE
     EXPECT_TRUE(Shown(panel->PopWindow)) << "the hero page filters";
     Turn(Page::Hero);
     EXPECT_EQ(PanelShop::CurrentPage(), Page::Hero) << "the current page's button does nothing";
+}
+
+TEST_F(PanelShopTest, TheSkillPageShowsPricesAndRibbonsAndASecondTapOffersOnlyTheCurrenciesItSellsFor) {
+    OfferSkills();
+    ASSERT_NE(SkillInfo(), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    Turn(Page::Skill);
+    game::SkillListShopHandler* rally = SkillRow(16);
+    game::SkillListShopHandler* blink = SkillRow(15);
+    ASSERT_TRUE(rally && blink);
+    EXPECT_EQ(rally->_lbPriceMoney->Text(), "2000");
+    EXPECT_FALSE(rally->_lbPriceDiamond->GetGameObject().ActiveSelf()) << "not sold for gold";
+    EXPECT_EQ(blink->_lbPriceDiamond->Text(), "30");
+    EXPECT_FALSE(blink->_lbPriceMoney->GetGameObject().ActiveSelf()) << "not sold for money";
+    EXPECT_FALSE(rally->_ribbons->ActiveSelf()) << "neither new nor hot";
+    ASSERT_TRUE(blink->_ribbons->ActiveSelf());
+    const auto* ribbon = blink->_ribbons->GetComponentInChildren<engine::UILabel>(true);
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(ribbon->Text(), ShopString(23)) << "the new ribbon";
+
+    struct Case {
+        game::SkillListShopHandler* row;
+        int item;
+        bool money, gold;
+    };
+    for (const Case& c : {Case{rally, 14, true, false}, Case{blink, 18, false, true}}) {
+        SCOPED_TRACE(c.item);
+        const int skill = c.row->GetSkillID();
+        if (panel->CurChoiceShopItemID() != c.item) {
+            panel->OnClickSkill(c.row->GetGameObject());
+            Run(2);
+            EXPECT_EQ(panel->CurChoiceShopItemID(), c.item) << "the first tap selects";
+            EXPECT_FALSE(manager->PanelIsActive(game::ShowSkillParam::PanelName));
+        }
+        panel->OnClickSkill(c.row->GetGameObject());
+        Run(3);
+        game::PanelSkillInfo* info = SkillInfo();
+        ASSERT_TRUE(manager->PanelIsActive(game::ShowSkillParam::PanelName)) << "the second tap opens the popup";
+        EXPECT_EQ(info->lbSkillName->Text(), game::ManagerSkill::Instance().GetItem(skill)->SkillName());
+        EXPECT_EQ(info->btnMoneyBuy->ActiveSelf(), c.money);
+        EXPECT_EQ(info->btnBuy->ActiveSelf(), c.gold);
+        manager->SetPanelActive(game::ShowSkillParam::PanelName, false);
+        Run(2);
+    }
 }
 
 TEST_F(PanelShopTest, APagesBadgeCountsItsUnseenNewItemsUntilItIsShown) {
@@ -394,6 +470,15 @@ TEST_F(PanelShopTest, ABundleRowShowsItsCardsAndTheSkinsHeroCardOnlyWhileSelecte
     EXPECT_TRUE(WeaponTouchable(*row._rewards[2]));
 }
 
+// The server's messages to the receiver of the player data.
+class Received final : public game::NetConnectionEvents {
+public:
+    void OnNetConneted() override {}
+    void OnNetDisconnected(int) override {}
+    void OnNetMessage(game::FlashResponseBase& message) override { receiver->OnSvrNetEvent(message.prt(), message); }
+    std::unique_ptr<game::NetReceiverGlobal> receiver = game::NetReceiverGlobal::Create();
+};
+
 // Purchases against the development server in-process.
 class PanelShopServerTest : public PanelShopTest, public game::testing::DevServerLink {
 protected:
@@ -428,8 +513,15 @@ TEST_F(PanelShopServerTest, AMoneyPurchaseIsAskedForOnlyWhenThePriceIsHeldAndSen
     EXPECT_EQ(Count(ManagerShop::BUY_REQUEST), 0);
 
     game::PlayerGlobal::Instance()->Money(4500);
+    engine::AudioSystem& audio = engine::AudioSystem::Get();
+    audio.StopAllEffects();
     Press(panel->btnGoldbuy);
     ASSERT_TRUE(Play([&] { return Count(ManagerShop::BUY_REQUEST) == 1 && reveal->IsActive(); }));
+    const auto* mode = std::any_cast<game::PanelRewardStatics::eRewardMode>(&reveal->lastValue);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(*mode, game::PanelRewardStatics::eRewardMode::Default) << "the reveal in its Default mode";
+    Play([&] { return audio.PlayingEffectCount() > 0; }, 10);
+    EXPECT_EQ(audio.PlayingEffectCount(), 1) << "the hero's choose sound";
     ASSERT_EQ(boxes->texts.size(), 1u);
     EXPECT_EQ(boxes->texts[0], game::GameData::GetUIString(game::PanelUiDefine::PANEL_SHOP, PanelShop::BuyQuestionString,
                                                            game::GameData::GetRewardName(7, 0), "4500", "Ember Mage"));
@@ -439,6 +531,79 @@ TEST_F(PanelShopServerTest, AMoneyPurchaseIsAskedForOnlyWhenThePriceIsHeldAndSen
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].RewardType, 2);
     EXPECT_EQ(list[0].RewardID, 3);
+}
+
+TEST_F(PanelShopServerTest, ASkillIsBoughtThroughItsPopupOnlyWithEnoughOfItsCurrencyAndLeavesThePageWhenOwned) {
+    OfferSkills();
+    // A skill item of the shop whose product is no skill of the player's.
+    Offer(19, 5, 14, 7, 100, 25, 0, 0);
+    ASSERT_NE(SkillInfo(), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    LoadSample();
+    Connect();
+    // The server's messages reach the player data, as the global scene hands them on.
+    Received received;
+    DevServerLink::manager.SetEvents(&received);
+    Turn(Page::Skill);
+    game::SkillListShopHandler* rally = SkillRow(16);
+    ASSERT_NE(rally, nullptr);
+    auto openPopup = [&](int item, game::SkillListShopHandler& row) {
+        // The last press closes the popup with its animation first.
+        Play([&] { return !PanelShopTest::manager->PanelIsActive(game::ShowSkillParam::PanelName); });
+        panel->SetSelectItem(item);
+        panel->OnClickSkill(row.GetGameObject());
+        Run(3);
+        return SkillInfo();
+    };
+    auto press = [&](game::PanelSkillInfo& info, engine::GameObject& button) {
+        game::QxEventListener* listener = info.UIEvent(button);
+        ASSERT_TRUE(listener->runClick);
+        info.GetWorker() / listener->runClick(button);
+    };
+
+    // Short of money or of gold: the shortage flows, nothing sent, nothing asked.
+    game::PlayerGlobal::Instance()->Money(1999);
+    game::PanelSkillInfo* info = openPopup(14, *rally);
+    press(*info, *info->btnMoneyBuy);
+    ASSERT_TRUE(Play([&] { return !boxes->shortOf.empty(); }));
+    EXPECT_EQ(boxes->shortOf, std::vector<int>{7});
+    game::SkillListShopHandler* blink = SkillRow(15);
+    ASSERT_NE(blink, nullptr);
+    game::ManagerPayStore::Instance().nStorePoint = 29;
+    game::ManagerPayStore::Instance().nFreePoint = 0;
+    info = openPopup(18, *blink);
+    press(*info, *info->btnBuy);
+    ASSERT_TRUE(Play([&] { return boxes->goldShort == 1; }));
+    Play([] { return false; }, 10);
+    EXPECT_TRUE(boxes->texts.empty()) << "no question";
+    EXPECT_EQ(Count(ManagerShop::BUY_REQUEST), 0);
+
+    // A shop item without the player's skill record.
+    panel->SetSelectItem(19);
+    panel->GetWorker() / game::RoutinePtr(panel->cbBuySkill(game::MsgboxAck::MoneyBuy));
+    ASSERT_TRUE(Play([&] { return !boxes->texts.empty(); }));
+    EXPECT_EQ(boxes->texts, std::vector<std::string>{ShopString(PanelShop::NoSkillString)});
+    boxes->texts.clear();
+
+    // Enough money and Yes: 299 without a result screen, the manager's
+    // confirmation, and once message 507 owns the skill the page lists it no more.
+    game::PlayerGlobal::Instance()->Money(2000);
+    info = openPopup(14, *rally);
+    press(*info, *info->btnMoneyBuy);
+    ASSERT_TRUE(Play([&] { return Count(ManagerShop::BUY_REQUEST) == 1 && boxes->texts.size() >= 2; }));
+    EXPECT_EQ(bodies[ManagerShop::BUY_REQUEST], (Bytes{14, 0, 1, 0, 7}));
+    ASSERT_EQ(boxes->texts.size(), 2u);
+    EXPECT_EQ(boxes->texts[0], game::GameData::GetUIString(game::PanelUiDefine::PANEL_SHOP, PanelShop::BuyQuestionString,
+                                                           game::GameData::GetRewardName(7, 0), "2000",
+                                                           game::ManagerSkill::Instance().GetItem(16)->SkillName()));
+    EXPECT_EQ(boxes->texts[1], game::GameData::GetUIString(game::PanelUiDefine::PANEL_SHOP, 3,
+                                                           "[FF0000]" + ManagerShop::Instance().GetItem(14)->szName + "[-]"))
+        << "the purchase confirmed, naming the item";
+    ASSERT_TRUE(Play([&] { return game::ManagerSkill::Instance().GetItem(16)->State; }));
+    Play([] { return false; }, 10);
+    EXPECT_FALSE(reveal->IsActive()) << "a skill opens no reveal";
+    EXPECT_EQ(SkillRow(16), nullptr) << "owned: no longer sold";
+    EXPECT_NE(SkillRow(15), nullptr);
 }
 
 TEST_F(PanelShopServerTest, AGoldPurchaseOfANonItemPackGachaSends306AndGoesToTheReveal) {

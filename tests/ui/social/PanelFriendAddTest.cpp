@@ -15,6 +15,7 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 #include "support/DesignSource.h"
+#include "support/LogCapture.h"
 #include "panels/QxScrollView.h"
 #include "ui/social/FriendHandler.h"
 #include "ui/social/PanelFriendAdd.h"
@@ -161,6 +162,52 @@ TEST_F(PanelFriendAddTest, ThePlatformPageListsTheFriendsWhoseNamesHoldEveryWord
     screen->MarkUIDirty();
     Step(6);
     EXPECT_EQ(screen->PlatformShown().size(), 3u) << "an empty field lists all";
+}
+
+// The platform answers the invite list once, or never: the page waits for
+// it on the stepped clock, and after 30 s gives up with a warning and shows
+// what it has.
+TEST_F(PanelFriendAddTest, ThePlatformPageWaitsThirtySecondsForTheInviteListAndThenShowsWhatItHas)
+{
+    struct Case {
+        const char* what;
+        double answerAfter;  // seconds; negative: never
+        bool warned;
+    };
+    game::SceneGlobal::LoginType = game::SceneGlobal::eLoginType::ORVO_LOGIN;
+    game::QXOrvoGamePlugin::ownerProviderId = 3;
+    // A list is held already, so the page asks for none: the wait alone is looked at.
+    auto ada = std::make_shared<game::QXOrvoGamePlugin::OrvoFriendData>();
+    ada->friendDisplayName = "Ada";
+    game::QXOrvoGamePlugin::inviteFriendsList = {ada};
+    PanelFriendAdd* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    for (const Case c : {Case{"the list comes after 10 s", 10.0, false}, Case{"the list never comes", -1.0, true}}) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        auto gaveUp = [&log] {
+            for (const std::string& line : log.Lines(engine::LogType::Warning))
+                if (line.find("invite list did not come in 30 s") != std::string::npos) return true;
+            return false;
+        };
+        PanelFriendAdd::isOrvoInviteListUpadte = false;
+        Run(screen->OnModeCmd());
+        ASSERT_EQ(screen->AddMode(), PanelFriendAdd::eFriendAddMode::Orvo);
+        const double until = c.answerAfter >= 0.0 ? c.answerAfter : 29.5;
+        for (double waited = 0.0; waited < until; waited += 0.1)
+            Step(1, 0.1);
+        EXPECT_FALSE(screen->GetWorker().isDone()) << "still waiting after " << until << " s";
+        EXPECT_FALSE(gaveUp());
+        if (c.answerAfter >= 0.0)
+            PanelFriendAdd::isOrvoInviteListUpadte = true;
+        Step(15, 0.1);
+        EXPECT_EQ(screen->PlatformShown().size(), 1u) << "what it has";
+        EXPECT_EQ(gaveUp(), c.warned);
+        EXPECT_TRUE(screen->GetWorker().isDone()) << "the page takes touches again";
+        Run(screen->OnModeCmd());
+        ASSERT_EQ(screen->AddMode(), PanelFriendAdd::eFriendAddMode::Official);
+        Step(2);
+    }
 }
 
 TEST_F(PanelFriendAddTest, AGuestAskedForThePlatformPageGetsTheBindingQuestionAndStays)

@@ -1,6 +1,7 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 
 #include "ui/items/HeroBigHandler.h"
+#include "ui/items/WyVipMark.h"
 #include "rules/ai/BaseAI.h"
 #include "rules/board/BattlePlayer.h"
 #include "rules/board/CharObject.h"
@@ -99,6 +100,8 @@ void BattlePlayerHandler::SetInfo(const BattlePlayer& player)
     number(lbDamage, RecordType::AttackPoint);
     number(lbKill, RecordType::KillMinion);
     number(lbMoney, RecordType::TotalMoney);
+    if (WyVipMark* badge = gpWyVip.Get())
+        badge->SetInfo(player.isYearVip(), player.isSuperVip(), player.hallVip());
 
     const int grade = PlayerGlobal::GetRankGrade(player.rankScore());
     const bool badges = FunctionStateManager::Instance().CheckFunctionState(RankFeature);

@@ -22,6 +22,7 @@ namespace game {
 
 class BattlePlayer;
 class QXUIPlaysound;
+class WyVipMark;
 
 // One player's row on the result screen's game-set page: the name, the hero
 // card with its rank frame, the equipped weapons and four battle statistics
@@ -59,6 +60,8 @@ public:
     engine::Ref<engine::UILabel> lbMoney;
     engine::Ref<HeroBigHandler> HeroIcon;
     std::vector<engine::Ref<engine::UISprite>> spPlayerRank;
+    // The game-hall VIP badge; a template without one skips it.
+    engine::Ref<WyVipMark> gpWyVip;
     engine::Ref<engine::GameObject> btnFunction;
     std::vector<engine::Ref<WeaponSmallHandler>> equipHandler;
     engine::Ref<engine::GameObject> equipGrid;

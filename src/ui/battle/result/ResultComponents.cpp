@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/items/WyVipMark.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "panels/UIEffectTriggers.h"
 #include "panels/WidgetNeighbours.h"
@@ -96,6 +97,7 @@ void ReadBattlePlayerHandler(BattlePlayerHandler& row, const json& p, engine::Te
     values::ComponentRef(p, "lbMoney", x, row.lbMoney);
     values::ComponentRef(p, "HeroIcon", x, row.HeroIcon);
     values::ComponentRefs(p, "spPlayerRank", x, row.spPlayerRank);
+    values::ComponentRef(p, "gpWyVip", x, row.gpWyVip);
     values::ObjectRef(p, "btnFunction", x, row.btnFunction);
     values::ComponentRefs(p, "equipHandler", x, row.equipHandler);
     values::ObjectRef(p, "equipGrid", x, row.equipGrid);

@@ -1,5 +1,6 @@
 #include "ui/hero/equip/PanelHeroEquip.h"
 
+#include "assets/QxAssetManager.h"
 #include "core/ClientPrefs.h"
 #include "core/Log.h"
 #include "design/GameData.h"
@@ -7,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/ManagerMatch.h"
@@ -16,6 +19,7 @@
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/ShopScreenStatics.h"
+#include "scenes/VyrGlobal.h"
 #include "ui/lobby/scene/LobbySubScenes.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "panels/ListRowBases.h"
@@ -253,10 +257,22 @@ void PanelHeroEquip::BindEquipSlot(engine::GameObject& slot, int index, bool run
 }
 
 void PanelHeroEquip::OnPanelStart() {
+    // Step 1: the anchors the template has go to the lobby frame's.
+    for (const auto* anchor : {&topAnchor, &page_topAnchor})
+        if (engine::GameObject* found = anchor->Get()) found->GetTransform().SetLocalPosition(PanelFrame::GetTopAnchor());
+    if (engine::GameObject* found = btmAnchor.Get()) found->GetTransform().SetLocalPosition(PanelFrame::GetBottomAnchor());
+    // Step 2: the info pop-up stands on the lobby's current background.
+    if (engine::UITexture* backdrop = Infobackground.Get()) {
+        if (auto texture = QxAssetManager::Instance()->LoadObject<engine::Texture>(PanelFrame::GetBackGroundName()))
+            backdrop->SetMainTexture(texture);
+        backdrop->GetTransform().SetLocalScale(glm::vec3(PanelFrame::GetScaleAndFitFactor()));
+    }
+    // Step 3.
     if (engine::GameObject* light = WeaponPageSlotLight.Get())
         light->GetTransform().SetLocalPosition(SlotLightPosition(WeaponPageID));
     if (engine::GameObject* light = RunePageSlotLight.Get())
         light->GetTransform().SetLocalPosition(SlotLightPosition(RunePageID));
+    // Steps 4 and 5.
     resetIndicator = true;
     const int tab = _heroEqMode == eheroEqMode::Skill ? 0 : _heroEqMode == eheroEqMode::Weapon ? 1
                                                           : _heroEqMode == eheroEqMode::Rune   ? 2
@@ -266,6 +282,15 @@ void PanelHeroEquip::OnPanelStart() {
         const glm::vec3 world = btnPageCmd[tab]->GetTransform().Position();
         moved.SetLocalPosition(moved.Parent() ? moved.Parent()->InverseTransformPoint(world) : world);
     }
+    // Step 6: English stories are set justified; the other languages take
+    // the alignment of the label's pivot.
+    if (engine::UILabel* story = Label_Story.Get()) {
+        if (VyrGlobal::Instance().languageMode() == VyrGlobal::eLanguageMode::ENG)
+            story->SetAlignment(engine::TextAlignment::Justified);
+        else
+            story->SetAutomaticAlignment();
+    }
+    // Step 7.
     GetWorker() + RoutinePtr(coPanelUpdate());
 }
 

@@ -25,6 +25,7 @@ class GameObject;
 class UIGrid;
 class UILabel;
 class UISprite;
+class UITexture;
 } // namespace engine
 
 namespace game {
@@ -97,6 +98,9 @@ public:
 
     // Template parts.
     engine::Ref<engine::GameObject> FirstPart, SecondPart, gpPageEquip, gpPageStory;
+    // Placed at the lobby frame's anchors where the template has them; the
+    // template lays the header out for the design size itself.
+    engine::Ref<engine::GameObject> topAnchor, page_topAnchor, btmAnchor;
     engine::Ref<engine::UILabel> lbHeroName, Label_Diamond, Label_Gold;
     engine::Ref<engine::GameObject> btnHeroStory, btnGoShop, btnBack;
     std::vector<engine::Ref<engine::GameObject>> btnPageCmd, EquipPage;
@@ -147,8 +151,10 @@ public:
     std::vector<engine::Ref<engine::UILabel>> Label_Hero_Ability;
     engine::Ref<QxScrollView> Scroll_Story;
     // The info pop-up.
-    engine::Ref<engine::GameObject> BtnPopInfo, BtnClosePop, InfoPage, Infobackground, TutorialPage, AbilityPage,
-        btnAbility, BuffPage, btnBuff, btnBackInfoPgae;
+    engine::Ref<engine::GameObject> BtnPopInfo, BtnClosePop, InfoPage, TutorialPage, AbilityPage, btnAbility, BuffPage,
+        btnBuff, btnBackInfoPgae;
+    // The info pop-up's backdrop: the lobby's current background.
+    engine::Ref<engine::UITexture> Infobackground;
     // The info pop-up's tutorial entries, each with its replay button.
     std::vector<engine::Ref<TutorialHandler>> btnTUT;
     // The model viewer.

@@ -110,6 +110,8 @@ void PanelHeroEquip::UpdateRunePage() {
         for (const auto& slot : slots)
             if (RuneListHandler* found = slot.Get()) found->SetActive(false);
         Text(RestPoint, GetUIString(14, std::to_string(SingleEquipRune::MAX_POINT)));
+        // The header shows the hero without a page's bonuses.
+        UpdateHeroStatus();
         return;
     }
     Show(lockedRunePageBG, false);
@@ -155,6 +157,8 @@ void PanelHeroEquip::UpdateRunePage() {
             label->SetText(shown.empty() ? GetUIString(39, value) : shown + "\n" + GetUIString(39, value));
         }
     }
+    // The header's HP, shield and passive follow the page shown.
+    UpdateHeroStatus();
 }
 
 Task PanelHeroEquip::ShowEquipRune(engine::GameObject& btn) {

@@ -138,12 +138,19 @@ void PanelHeroPrepare::OnSetActive(bool active, const std::any& value)
             Log::Info("hero preparation: the test unit {0} has no hero record", parm->objID);
         else
             Log::Error("HERO({0}) is NULL !", parm->heroID);
-        MarkUIDirty();
-        return;
+    } else {
+        _selectRunePageIndex = _curHeroInfo->UseRunePage;
+        _selectWeaponPageIndex = _curHeroInfo->UseWeaponPage;
     }
-    _selectRunePageIndex = _curHeroInfo->UseRunePage;
-    _selectWeaponPageIndex = _curHeroInfo->UseWeaponPage;
+    // A further hero opened on the shown screen gets no OnPanelEnable: its
+    // base values are filled here, at each opening.
+    UpdateHeroBaseValues();
     MarkUIDirty();
+    // The countdown runs once per showing. A hero opened after it ran out
+    // would wait for a start that an idle player never gives, and hold up
+    // the other players' battle: it goes with the pages it opens on.
+    if (_countdownOver)
+        SetPlayerHero();
 }
 
 void PanelHeroPrepare::InitPanelData()
@@ -256,6 +263,7 @@ void PanelHeroPrepare::OnPanelDisable()
     // The countdown, the tutorial check and any voice task end here: hidden
     // in the middle of the countdown, the screen sends nothing.
     GetWorker().Clear();
+    _countdownOver = false;
     _pvpParm.reset();
 }
 

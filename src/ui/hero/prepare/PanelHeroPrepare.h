@@ -155,6 +155,9 @@ public:
     int _selectRunePageIndex = 0;
     int _selectWeaponPageIndex = 0;
     bool _isSendHero = false;
+    // The countdown of this showing has run out: a hero opened on the screen
+    // after it gets no time of its own and is confirmed at once.
+    bool _countdownOver = false;
     int _maxSkillPageNum = 1;
     std::vector<SingleSkill> _skillShowList;
     engine::AnimationCurve curvePanelIn{{0.0f, 0.0f}, {1.0f, 1.0f}};

@@ -129,6 +129,7 @@ Task PanelHeroPrepare::coUpdateTime()
         if (PanelBattle* hud = Hud())
             hud->SetTimeLabel(fmt::format("{:.1f}", left));
         if (countdown.IsTimeUp()) {
+            _countdownOver = true;
             SetPlayerHero();
             co_return;
         }

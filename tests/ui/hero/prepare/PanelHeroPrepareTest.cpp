@@ -348,6 +348,84 @@ TEST_F(PanelHeroPrepareTest, HidingTheScreenInTheCountdownSendsNothing)
     EXPECT_EQ(TimeLabel(), "") << "the HUD's time label is emptied";
 }
 
+// Two own heroes in a match with another player: the battle opens the
+// screen for the second while it still shows, so the countdown of the
+// showing is the second hero's too.
+TEST_F(PanelHeroPrepareTest, ASecondHeroOpenedOnTheShownScreenShowsItsOwnValuesAndGoesOnceTheCountdownHasRunOut)
+{
+    constexpr int SecondHeroId = 2;
+    SingleHero* second = ManagerHero::Instance().GetItem(SecondHeroId);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(second, nullptr);
+    auto baseValues = [](const SingleHero& of) {
+        const MonsterGameData* row = GameData::Instance().GetMonsterData(of.SkinList()[0]->monID());
+        return row ? std::vector<std::string>{std::to_string(row->VAttackDamage), std::to_string(row->VAttackResistance),
+                                              std::to_string(row->VMagicDamage), std::to_string(row->Speed)}
+                   : std::vector<std::string>{};
+    };
+    hero->UseSkinIndex = 0;
+    second->UseSkinIndex = 0;
+    ASSERT_FALSE(baseValues(*second).empty());
+    ASSERT_NE(baseValues(*hero), baseValues(*second)) << "the two heroes' units differ";
+    auto shownValues = [&] {
+        const auto& labels = screen->pageRune.Label_Hero_Num;
+        return std::vector<std::string>{labels[0]->Text(), labels[1]->Text(), labels[4]->Text(), labels[9]->Text()};
+    };
+    auto unitOf = [](const std::vector<std::uint8_t>& pass) { return pass[0] | (pass[1] << 8); };
+
+    struct Case {
+        const char* what;
+        int startPressedAt;  // the frame the first hero's start is pressed, -1: never
+        int secondOpenedAt;  // the frame the second hero is opened
+        bool secondGoesAtOnce;
+    };
+    ASSERT_NE(Load(), nullptr);
+    StartOnce();
+    int row = 2;
+    for (const Case c : {Case{"opened after the 30 s ran out", -1, 31 * 30, true},
+                         Case{"opened while the countdown runs", 30, 60, false}}) {
+        SCOPED_TRACE(c.what);
+        MatchOf(ManagerMatch::FIGHT_RANK_1V1);
+        const CharObject& firstUnit = Hero({1, row}, Me, 1);
+        const CharObject& secondUnit = Hero({3, row}, Me, 1);
+        ++row;
+        const std::size_t sentBefore = SetUpsSent().size();
+        PanelHeroEqParm parm;
+        parm.objID = firstUnit.objID;
+        parm.heroID = HeroId;
+        HeroPrepareScreen::Instance()->Show(parm);
+        int secondSentAt = -1;
+        for (int frame = 0; frame < 35 * 30 && secondSentAt < 0; ++frame) {
+            Frames(1);
+            if (frame == c.startPressedAt)
+                screen->onBtnStart();
+            if (frame == c.secondOpenedAt) {
+                ASSERT_EQ(SetUpsSent().size() - sentBefore, 1u) << "the first hero went before";
+                EXPECT_EQ(shownValues(), baseValues(*hero));
+                parm.objID = secondUnit.objID;
+                parm.heroID = SecondHeroId;
+                // The panel manager shows it in its next update.
+                HeroPrepareScreen::Instance()->Show(parm);
+            }
+            if (frame == c.secondOpenedAt + 1) {
+                EXPECT_EQ(shownValues(), baseValues(*second)) << "the second hero's own base values";
+            }
+            if (frame > c.secondOpenedAt && SetUpsSent().size() - sentBefore == 2)
+                secondSentAt = frame;
+        }
+        ASSERT_EQ(SetUpsSent().size() - sentBefore, 2u);
+        EXPECT_EQ(unitOf(SetUpsSent()[sentBefore]), firstUnit.objID);
+        EXPECT_EQ(unitOf(SetUpsSent()[sentBefore + 1]), secondUnit.objID);
+        if (c.secondGoesAtOnce) {
+            EXPECT_EQ(secondSentAt, c.secondOpenedAt + 1) << "no timer of its own: it goes as it opens";
+        } else {
+            EXPECT_NEAR(secondSentAt / 30.0, 30.0, 0.2) << "the showing's countdown confirms it at its end";
+        }
+        screen->Hide();
+        Frames(2);
+    }
+}
+
 TEST_F(PanelHeroPrepareTest, TheSendCarriesTheChosenPagesAndStoresThemOnTheHero)
 {
     ASSERT_NE(hero, nullptr);
