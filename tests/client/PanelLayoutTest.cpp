@@ -89,7 +89,6 @@ const std::vector<LayoutExcuse>& StillOpen()
     static const std::vector<LayoutExcuse> open = {
         {"Panel_battle_info", "page", "off the screen at 720 x 1280, 9:19.5"},
         {"Panel_battle_info", "page/close", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_battle_main", "anchor_btm/skills/SkillButton02", "overlap at 720 x 1280, 9:19.5, 3:4"},
         {"Panel_battle_store", "offers/slot09/StoreWeaponIcon", "overlap at 720 x 1280, 9:19.5, 3:4"},
         {"Panel_battle_store", "offers/slot10/StoreWeaponIcon", "overlap at 720 x 1280, 9:19.5, 3:4"},
         {"Panel_config", "pages/account/heroSkinNext", "overlap at 720 x 1280, 9:19.5, 3:4"},

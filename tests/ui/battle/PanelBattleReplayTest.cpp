@@ -232,9 +232,10 @@ TEST_F(PanelBattleReplayTest, HidingTheBarDropsAPendingQuestion)
     EXPECT_EQ(SpeedSprite(), "log_x2");
 }
 
-// The bar as the player sees it: every button inside the 720-wide frame,
-// and the three switches each named apart (the play/pause toggle once read
-// "Pause" beside the pause button).
+// The bar as the player sees it: every button inside the 720-wide frame;
+// of the three switches only the play/pause toggle shows (the resume and
+// pause pair beside it did the same twice over), and the three are named
+// apart (the toggle once read "Pause" beside the pause button).
 TEST_F(PanelBattleReplayTest, TheBarsButtonsStandInsideTheFrameAndItsSwitchesAreNamedApart)
 {
     ASSERT_NE(bar, nullptr);
@@ -251,7 +252,10 @@ TEST_F(PanelBattleReplayTest, TheBarsButtonsStandInsideTheFrameAndItsSwitchesAre
         EXPECT_LE(x + widget->Width() / 2.0f, 360.0f) << button.Name();
         ++buttons;
     }
-    EXPECT_GE(buttons, 6);
+    EXPECT_EQ(buttons, 4) << "play/pause, speed, watch again, slide";
+    EXPECT_TRUE(bar->btnPlay->ActiveSelf());
+    EXPECT_FALSE(bar->btnSpeedUp->ActiveSelf());
+    EXPECT_FALSE(bar->btnPause->ActiveSelf());
     std::vector<std::pair<int, int>> names;
     for (const auto* toggle : {&bar->btnSpeedUp, &bar->btnPause, &bar->btnPlay}) {
         const auto* label = (*toggle)->GetComponentInChildren<QXLabel>(true);

@@ -31,6 +31,9 @@ constexpr int EmptySlot = 0;
 constexpr int PointsText = 14;
 constexpr int FlatText = 38;
 constexpr int PercentText = 39;
+// A rune slot's name box, in the slot's own units (the slots are drawn at
+// 0.8 and stand 90 apart): two lines of the name's font.
+constexpr int RuneSlotNameWidth = 108, RuneSlotNameHeight = 46;
 
 // Where each rune ability shows among the twelve rows, flat and percent.
 struct SummaryRow {
@@ -211,6 +214,11 @@ void PanelHeroPrepare::UpdateRunePage()
             continue;
         }
         item->SetRuneID(runeID, 1, EnumRuneDisplayMode::Normal, eShowType::INFO);
+        // The slots stand closer together than a rune's one-line name is
+        // wide: the name wraps to two lines within its own slot's share of
+        // the row instead of running over its neighbour's.
+        if (engine::UILabel* name = item->runeLabelName1.Get())
+            name->SetDimensions(RuneSlotNameWidth, RuneSlotNameHeight);
     }
     Text(pageRune.lbRestPoint, GetUIString(PointsText, std::to_string(page->EquipPonit())));
     for (const auto& label : pageRune.Label_Rune_Num)

@@ -177,6 +177,20 @@ protected:
         Frames(3);
     }
 
+    // The screen at its design size after `show` has run on it, against its
+    // reference picture.
+    template <class Show>
+    void ExpectDesignSizeMatches(const char* reference, Show show)
+    {
+        auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+        ASSERT_TRUE(device);
+        engine::RenderSystem renderer(*device);
+        renderer.Attach(engine);
+        show();
+        testing_support::ExpectMatchesReference(device->ReadPixels(), reference);
+        renderer.Detach();
+    }
+
     std::string TimeLabel() const { return hud->lbRoundTime ? hud->lbRoundTime->Text() : std::string(); }
     bool TimeShown() const { return hud->lbRoundTime && hud->lbRoundTime->GetGameObject().ActiveSelf(); }
 
@@ -568,6 +582,17 @@ protected:
             ids.push_back(slot ? slot->GetWeaponID() : -99);
         return ids;
     }
+    // Two runes of Might in slots 3 and 5, a Greater one between them.
+    SingleEquipRune* PlaceMightRunes()
+    {
+        ManagerRune::Instance().GetItem(Might)->Count = 2;
+        ManagerRune::Instance().GetItem(GreaterMight)->Count = 1;
+        SingleEquipRune* page = hero->GetRunePage(0);
+        if (!page || !page->SetRuneID(3, Might) || !page->SetRuneID(4, GreaterMight) || !page->SetRuneID(5, Might))
+            return nullptr;
+        return page;
+    }
+    static constexpr int Might = 1, GreaterMight = 6;
     const CharObject* unit = nullptr;
 };
 
@@ -594,13 +619,8 @@ TEST_F(PanelHeroPreparePagesTest, AWeaponPageShowsItsWeaponsItsEmptySlotsAndItsL
 
 TEST_F(PanelHeroPreparePagesTest, ARunePageShowsLockedSlotsLevelsItsPointsAndBothSumsOfOneAbility)
 {
-    constexpr int Might = 1, GreaterMight = 6;
-    ManagerRune::Instance().GetItem(Might)->Count = 2;
-    ManagerRune::Instance().GetItem(GreaterMight)->Count = 1;
-    SingleEquipRune* page = hero->GetRunePage(0);
-    ASSERT_TRUE(page->SetRuneID(3, Might));
-    ASSERT_TRUE(page->SetRuneID(4, GreaterMight));
-    ASSERT_TRUE(page->SetRuneID(5, Might));
+    SingleEquipRune* page = PlaceMightRunes();
+    ASSERT_NE(page, nullptr);
     screen->OnPageCmd(2);
     Frames(2);
     const auto& slots = screen->RuneSlotItems();
@@ -631,6 +651,18 @@ TEST_F(PanelHeroPreparePagesTest, ARunePageShowsLockedSlotsLevelsItsPointsAndBot
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(screen->pageRune.Label_Hero_Num[0]->Text(), std::to_string(row->VAttackDamage));
     EXPECT_EQ(screen->pageRune.Label_Hero_Num[10]->Text(), "0");
+}
+
+// At its design size: runes with long names side by side in a row, open
+// empty slots and the locked ones with the level that opens them.
+TEST_F(PanelHeroPreparePagesTest, TheRunePageAtItsDesignSizeMatchesItsReference)
+{
+    ASSERT_NE(PlaceMightRunes(), nullptr);
+    ExpectDesignSizeMatches("hero_prepare_rune_page", [&] {
+        screen->OnPageCmd(2);
+        Frames(45);
+        EXPECT_TRUE(screen->RuneSlotItems()[10]->lbNeedLv->GetGameObject().ActiveSelf()) << "a locked slot";
+    });
 }
 
 TEST_F(PanelHeroPreparePagesTest, AUsedSkinOutsideTheListReadsTheFirstSkinsValues)
@@ -1141,14 +1173,10 @@ TEST_F(PanelHeroPrepareBorrowTest, TheScreenAtItsDesignSizeMatchesItsReference)
                                                Lender(22, SinglePlayerBase::FRIEND_RELATION_TYPE_NONE, Whisperwind)};
     MatchOf(ManagerMatch::FIGHT_RANK_1V1);
     const CharObject& unit = Hero({2, 2}, Me, 1);
-    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
-    ASSERT_TRUE(device);
-    engine::RenderSystem renderer(*device);
-    renderer.Attach(engine);
-    ASSERT_NE(Open(unit.objID), nullptr);
-    Frames(45);
-    testing_support::ExpectMatchesReference(device->ReadPixels(), "hero_prepare_borrow");
-    renderer.Detach();
+    ExpectDesignSizeMatches("hero_prepare_borrow", [&] {
+        ASSERT_NE(Open(unit.objID), nullptr);
+        Frames(45);
+    });
 }
 
 } // namespace
