@@ -520,7 +520,7 @@ TEST_F(LoginSceneTest, ATestFightOnAStageWithoutARowGoesBackToLoginWithTestModeO
             return box && box->IsWaitingForAnswer() && box->_yesnoPage && box->_yesnoPage->ActiveSelf();
         },
         300));
-    EXPECT_EQ(box->_yesnoPageTitle->Text(), PanelLogin::UseStageEvents);
+    EXPECT_EQ(box->_yesnoPageTitle->Text(), "Play the stage's map events?");
     engine::UICamera::Notify(box->_yesnoPageBtnYes.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
     ASSERT_TRUE(RunUntil(
         [&log] {

@@ -39,6 +39,7 @@
 #include "scenes/SceneGlobal.h"
 #include "scenes/SceneServices.h"
 #include "support/LogCapture.h"
+#include "support/ReferenceImage.h"
 #include "panels/PanelManager.h"
 #include "panels/PanelMsgbox.h"
 #include "panels/UISwitch.h"
@@ -106,6 +107,52 @@ protected:
     }
 
     bool InHeroPhase() const { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }
+
+    // In the player's first turn, "Menu" tapped as a finger would (touches
+    // go in as the touch script of --touches pushes them), till its page is up.
+    void OpenTheMenu(game::PanelBattle*& hud)
+    {
+        ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
+        hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
+        ASSERT_NE(hud, nullptr);
+        Tap(hud->btnMenu.Get());
+        ASSERT_TRUE(RunUntil([&] { return hud->tfMenuPage->ActiveInHierarchy(); }, 60)) << "the menu opens";
+        RunUntil([] { return false; }, 15);
+    }
+    // The open menu's "Surrender" tapped, till its question's box `box` asks.
+    void AskToSurrender(game::PanelBattle& hud, game::PanelMsgbox*& box)
+    {
+        Tap(hud.btnMenuOption[0].Get());
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(game::PanelMsgbox::PanelName);
+                return box && box->IsWaitingForAnswer() && box->_yesnoPage->ActiveSelf();
+            },
+            120))
+            << "the surrender question";
+    }
+    // The result screen once it is drawn with its page `page` shown; null
+    // when that does not come within `limit` frames.
+    game::PanelBattleSub* ResultShowing(engine::Ref<engine::GameObject> game::PanelBattleSub::*page, int limit)
+    {
+        game::PanelBattleSub* result = nullptr;
+        const bool shown = RunUntil(
+            [&] {
+                result = game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
+                return result && result->IsActive() && !result->IsDirty() && (result->*page)->ActiveSelf();
+            },
+            limit);
+        return shown ? result : nullptr;
+    }
+    // "Menu", "Surrender" and "Yes"; `box` is the question's box.
+    void SurrenderThroughTheMenu(game::PanelMsgbox*& box)
+    {
+        game::PanelBattle* hud = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenTheMenu(hud));
+        ASSERT_NO_FATAL_FAILURE(AskToSurrender(*hud, box));
+        RunUntil([] { return false; }, 15);
+        Tap(box->_yesnoPageBtnYes.Get());
+    }
 
     // A tap at the middle of a control as the touch script of --touches
     // pushes it: down in one frame and up in the next.
@@ -454,13 +501,8 @@ TEST_F(TestBattleTest, ADecidedTestBattleShowsTheUnsettledResultAndGoesBackToLog
 
     // The result screen shows the win, says that no server settled it, and
     // its next button goes back to login.
-    game::PanelBattleSub* result = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            result = game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
-            return result && result->IsActive() && !result->IsDirty() && result->WinPage->ActiveSelf();
-        },
-        300));
+    game::PanelBattleSub* result = ResultShowing(&game::PanelBattleSub::WinPage, 300);
+    ASSERT_NE(result, nullptr);
     EXPECT_FALSE(game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName)->IsActive())
         << "the HUD is hidden under the result";
     EXPECT_TRUE(result->lbUnconfirmed->GetGameObject().ActiveSelf());
@@ -529,24 +571,8 @@ TEST_F(TestBattleTest, WithASignedInPlayerTheResultsNextButtonGoesToTheLobbyAndK
 
 TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTheMenu)
 {
-    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
-    // Touches go in as the touch script of --touches pushes them.
-    game::PanelBattle* hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
-    ASSERT_NE(hud, nullptr);
-    Tap(hud->btnMenu.Get());
-    ASSERT_TRUE(RunUntil([&] { return hud->tfMenuPage->ActiveInHierarchy(); }, 60)) << "the menu opens";
-    RunUntil([] { return false; }, 15);
-    Tap(hud->btnMenuOption[0].Get());
     game::PanelMsgbox* box = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(game::PanelMsgbox::PanelName);
-            return box && box->IsWaitingForAnswer() && box->_yesnoPage->ActiveSelf();
-        },
-        120))
-        << "the surrender question";
-    RunUntil([] { return false; }, 15);
-    Tap(box->_yesnoPageBtnYes.Get());
+    ASSERT_NO_FATAL_FAILURE(SurrenderThroughTheMenu(box));
 
     // The surrender went out through the battle queue and came back: the
     // local player has lost, and with no player left on its side the
@@ -559,13 +585,8 @@ TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTh
         },
         300));
     EXPECT_FALSE(box->IsWaitingForAnswer());
-    game::PanelBattleSub* result = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            result = game::PanelManager::Instance()->GetPanel<game::PanelBattleSub>(game::PanelBattleSub::PanelName);
-            return result && result->IsActive() && !result->IsDirty() && result->LosePage->ActiveSelf();
-        },
-        600));
+    game::PanelBattleSub* result = ResultShowing(&game::PanelBattleSub::LosePage, 600);
+    ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->WinPage->ActiveSelf());
     const game::TestBattleReportServices* report = game::ServerBattleLauncher::Instance().LoopBackReport();
     ASSERT_NE(report, nullptr);
@@ -573,6 +594,31 @@ TEST_F(TestBattleTest, TouchesPlayedAsTheTouchScriptPushesThemSurrenderThroughTh
     EXPECT_EQ(report->Shown()->winType, game::SceneBattle::WIN_TYPE_LOSE);
     EXPECT_EQ(Battle()->CurBattleResult(), 3 - game::BattleGlobal::Instance().MyPlayerTeamID())
         << "the computer's side wins";
+}
+
+// The result page after a surrender names the outcome: "Defeat", where it
+// once showed only "Already owned: it turns into something else.".
+TEST_F(TestBattleTest, AfterASurrenderTheResultPageNamesTheDefeatAtTheDesignSize)
+{
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    renderer.Attach(engine);
+    game::PanelMsgbox* box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SurrenderThroughTheMenu(box));
+    game::PanelBattleSub* result = ResultShowing(&game::PanelBattleSub::LosePage, 600);
+    ASSERT_NE(result, nullptr);
+    // Past the page's fade-in.
+    RunUntil([] { return false; }, 60);
+    ASSERT_TRUE(result->lbLoseTitle);
+    EXPECT_EQ(result->lbLoseTitle->Text(), "Defeat");
+    std::vector<std::string> shown;
+    for (const engine::UILabel* label : result->GetGameObject().GetComponentsInChildren<engine::UILabel>())
+        if (label->GetGameObject().ActiveInHierarchy() && !label->Text().empty()) shown.push_back(label->Text());
+    EXPECT_THAT(shown, ::testing::Contains("Defeat"));
+    EXPECT_THAT(shown, ::testing::Not(::testing::Contains("Already owned: it turns into something else.")));
+    renderer.RenderFrame();
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "battle_result_surrender");
 }
 
 // The surrender question over the open battle menu: the box's shade dims
@@ -584,12 +630,8 @@ TEST_F(TestBattleTest, TheSurrenderQuestionsShadeDimsTheMenusTogglesAndTakesThei
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
     const glm::vec2 screen{float(device->LogicalWidth()), float(device->LogicalHeight())};
-    ASSERT_TRUE(RunUntil([this] { return InHeroPhase(); }));
-    game::PanelBattle* hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
-    ASSERT_NE(hud, nullptr);
-    Tap(hud->btnMenu.Get());
-    ASSERT_TRUE(RunUntil([&] { return hud->tfMenuPage->ActiveInHierarchy(); }, 60)) << "the menu opens";
-    RunUntil([] { return false; }, 15);
+    game::PanelBattle* hud = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTheMenu(hud));
     // Battle grid, music and sound: the box's page covers the last two.
     std::vector<const engine::GameObject*> toggles;
     for (std::size_t i = 1; i <= 3; ++i) {
@@ -606,15 +648,8 @@ TEST_F(TestBattleTest, TheSurrenderQuestionsShadeDimsTheMenusTogglesAndTakesThei
     };
     const std::vector<testing_support::ControlSeen> open = see();
 
-    Tap(hud->btnMenuOption[0].Get());
     game::PanelMsgbox* box = nullptr;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            box = game::PanelManager::Instance()->GetPanel<game::PanelMsgbox>(game::PanelMsgbox::PanelName);
-            return box && box->IsWaitingForAnswer() && box->_yesnoPage->ActiveSelf();
-        },
-        120))
-        << "the surrender question";
+    ASSERT_NO_FATAL_FAILURE(AskToSurrender(*hud, box));
     // Past the box's opening animation.
     RunUntil([] { return false; }, 30);
     const std::vector<testing_support::ControlSeen> asked = see();

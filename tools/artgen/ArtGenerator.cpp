@@ -2,6 +2,7 @@
 
 #include "artgen/AtlasPacker.h"
 #include "artgen/Painter.h"
+#include "artgen/Pictures.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/render/Image.h"
 
@@ -9,7 +10,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <cctype>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace artgen {
@@ -65,12 +68,8 @@ std::string text(const json& node, const char* key, const std::string& fallback 
 
 Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
-// One sprite of an atlas, drawn by its shape into a picture of its size.
-Image drawSprite(Painter& painter, const json& sprite, int w, int h) {
-    Image image(w, h);
-    const Color color = colorOf(sprite, "color", Color::FromRgba(0x8090A0FF));
-    const std::string shape = text(sprite, "shape", "panel");
-    const std::string label = text(sprite, "label");
+// The shapes a sprite stands on.
+void drawShape(Image& image, const std::string& shape, Color color, int w, int h) {
     if (shape == "bar") {
         Painter::Gradient(image, 0, 0, w, h, color, darker(color, 0.7f));
     } else if (shape == "button") {
@@ -90,16 +89,21 @@ Image drawSprite(Painter& painter, const json& sprite, int w, int h) {
             }
     } else if (shape == "panel") {
         Painter::RoundRect(image, 0, 0, w, h, std::min(w, h) / 8, color);
-    } else {
-        throw ManifestError("unknown shape \"" + shape + "\" (bar, button, frame, icon, dot, panel)");
+    } else if (shape != "none") {
+        throw ManifestError("unknown shape \"" + shape + "\" (bar, button, frame, icon, dot, panel, none)");
     }
-    painter.Label(image, 2, 0, w - 4, h, label, colorOf(sprite, "labelColor", Color::White()), std::max(8, h / 3));
-    return image;
+}
+
+int countOf(const json& node, const std::string& name) {
+    if (!node.contains("count")) return 0;
+    if (!node["count"].is_number_integer()) throw ManifestError(name + ": \"count\" is a whole number");
+    return node["count"].get<int>();
 }
 
 // The sprites of an atlas entry: those listed one by one, then every name of
-// each series drawn in the series' style and labelled with the name's last
-// part ("skill_2101" shows "2101"), so that long icon sets stay one line each.
+// each series drawn in the series' style (a picture of a series takes its id
+// from each name: "skill_2101" draws skill 2101), so that long icon sets stay
+// one line each.
 std::vector<json> spritesOf(const json& entry, const std::string& path) {
     std::vector<json> sprites;
     for (const auto& sprite : entry.value("sprites", json::array())) sprites.push_back(sprite);
@@ -113,7 +117,6 @@ std::vector<json> spritesOf(const json& entry, const std::string& path) {
             sprite.erase("names");
             const std::string text = name.get<std::string>();
             sprite["name"] = text;
-            if (!sprite.contains("label")) sprite["label"] = text.substr(text.rfind('_') + 1);
             sprites.push_back(std::move(sprite));
         }
     }
@@ -121,8 +124,7 @@ std::vector<json> spritesOf(const json& entry, const std::string& path) {
 }
 
 // One frame of a unit: a body with head and weapon arm, moved by the state and frame.
-Image drawUnitFrame(Painter& painter, const std::string& label, Color color, const std::string& state, int frame,
-                    int frames, int w, int h) {
+Image drawUnitFrame(int emblem, Color color, const std::string& state, int frame, int frames, int w, int h) {
     Image image(w, h);
     const float phase = frames > 1 ? float(frame) / float(frames - 1) : 0.0f;
     const float bob = state == "idle" || state == "walk" ? std::sin(phase * 6.2832f) * h * 0.03f : 0.0f;
@@ -136,7 +138,12 @@ Image drawUnitFrame(Painter& painter, const std::string& label, Color color, con
     const float armAngle = (state == "hit" || state == "knockback" ? -0.6f : 0.3f) + phase * (state == "attack" ? 1.6f : 0.4f);
     Painter::Circle(image, bodyX + bodyW + std::cos(armAngle) * w * 0.12f, bodyY + bodyH * 0.3f - std::sin(armAngle) * h * 0.1f,
                     w * 0.07f, Color::FromRgba(0xDCDCDCFF));
-    painter.Label(image, bodyX, bodyY, bodyW, bodyH, label, Color::White(), std::max(8, bodyH / 3));
+    // The kind of figure shows as an emblem on its chest, not as its name.
+    if (emblem > 0) {
+        const int size = std::min(bodyW, bodyH) * 3 / 4;
+        Pictures::Draw(image, {"emblem", emblem, Color::White(), 0, false, {}}, float(bodyX + (bodyW - size) / 2),
+                       float(bodyY + (bodyH - size) / 3), float(size), float(size));
+    }
     return image;
 }
 
@@ -205,6 +212,7 @@ json effectTemplate(const std::string& effectPath, Color color, bool looping, fl
 bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::path& outputRoot) {
     error_.clear();
     written_.clear();
+    printed_.clear();
     struct Output {
         std::string path;  // resource path with extension
         Image image;
@@ -241,7 +249,7 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                 const std::string name = text(sprite, "name");
                 if (name.empty()) throw ManifestError(path + ": every sprite needs a \"name\"");
                 const auto [w, h] = sizeOf(sprite, {64, 64});
-                pictures.emplace_back(name, drawSprite(painter_, sprite, w, h));
+                pictures.emplace_back(name, drawSprite(sprite, name, w, h));
                 json extra = json::object();
                 if (sprite.contains("border")) extra["border"] = sprite["border"];
                 if (sprite.contains("pivot")) extra["pivot"] = sprite["pivot"];
@@ -253,7 +261,10 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
             const std::string path = checkedPath(unit);
             const auto [w, h] = sizeOf(unit, {96, 128});
             const Color color = colorOf(unit, "color", Color::FromRgba(0x3C78DCFF));
-            const std::string label = text(unit, "label");
+            if (unit.contains("label")) throw ManifestError(path + ": a unit shows no words; its \"emblem\" tells it apart");
+            if (unit.contains("emblem") && !unit["emblem"].is_number_integer())
+                throw ManifestError(path + ": \"emblem\" is a whole number");
+            const int emblem = unit.value("emblem", 0);
             std::vector<std::pair<std::string, Image>> pictures;
             std::vector<json> extras;
             const json states = unit.value("states", json::object());
@@ -265,8 +276,8 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                     std::snprintf(name, sizeof name, "%s_%02d", state.c_str(), f);
                     // A unit that is no figure (a board frame, a trap) is drawn as a sprite shape.
                     pictures.emplace_back(name, unit.contains("shape")
-                                                    ? drawSprite(painter_, unit, w, h)
-                                                    : drawUnitFrame(painter_, label, color, state, f, count.get<int>(), w, h));
+                                                    ? drawSprite(unit, path, w, h)
+                                                    : drawUnitFrame(emblem, color, state, f, count.get<int>(), w, h));
                     extras.push_back({{"pivot", {0.5, 0.0}}});
                 }
             }
@@ -307,16 +318,12 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                 for (int i = 0; i < 6; ++i)
                     Painter::Circle(image, w * (0.15f + 0.14f * i), h * (0.2f + 0.1f * (i % 3)), std::min(w, h) * 0.08f,
                                     Color(1, 1, 1, 0.06f));
+                // A background names itself nowhere: its name, even as a
+                // small tag, stood under the texts of the screens over it.
+                if (texture.contains("label")) throw ManifestError(path + ": a background shows no words");
             } else {
-                image = drawSprite(painter_, texture, w, h);
+                image = drawSprite(texture, path.substr(path.rfind('/') + 1), w, h);
             }
-            // A background names itself only in a small tag at the bottom: across
-            // the middle its name collided with the texts and buttons of every
-            // screen drawn over it. It stands an eighth in from the left, where
-            // the lobby's wider picture, cut at both sides, still shows it.
-            if (shape == "background")
-                painter_.Label(image, w / 8, h - h / 36 - 4, w / 4, h / 36, text(texture, "label"), Color(1, 1, 1, 0.3f),
-                               std::max(8, h / 48));
             outputs.push_back({path, std::move(image), {}});
         }
     } catch (const json::exception& error) {
@@ -324,6 +331,13 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
         return false;
     } catch (const ManifestError& error) {
         error_ = error.what();
+        return false;
+    }
+    // Art carries no words: art that prints any text but an identity tag is
+    // not written, so no screen ever shows it.
+    if (const auto problems = CheckPrinted(printed_); !problems.empty()) {
+        error_ = problems.front();
+        for (std::size_t i = 1; i < problems.size(); ++i) error_ += "; " + problems[i];
         return false;
     }
 
@@ -357,6 +371,74 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
         written_.push_back(output.path + ".json");
     }
     return true;
+}
+
+int ArtGenerator::IdOf(const std::string& name) {
+    std::size_t end = name.size();
+    while (end > 0 && !std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
+    std::size_t start = end;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+    if (start == end || end - start > 9) return 0;
+    return std::stoi(name.substr(start, end - start));
+}
+
+// A sprite: its shape, the picture of what it is over it, and, when asked
+// for, its identity tag in the top left corner.
+Image ArtGenerator::drawSprite(const json& sprite, const std::string& name, int w, int h) {
+    if (sprite.contains("label"))
+        throw ManifestError(name + ": a sprite prints no words (\"label\"); it draws a \"picture\" and at most its id as a \"tag\"");
+    Image image(w, h);
+    const Color color = colorOf(sprite, "color", Color::FromRgba(0x8090A0FF));
+    drawShape(image, text(sprite, "shape", "panel"), color, w, h);
+    if (sprite.contains("picture")) {
+        const int id = IdOf(name);
+        const std::string kind = text(sprite, "picture");
+        if (!Pictures::Known(kind)) throw ManifestError(name + ": unknown picture \"" + kind + "\"");
+        if (sprite.contains("open") && !sprite["open"].is_boolean()) throw ManifestError(name + ": \"open\" is true or false");
+        if (sprite.contains("variant") && !Pictures::KnownVariant(kind, text(sprite, "variant")))
+            throw ManifestError(name + ": a " + kind + " has no variant \"" + text(sprite, "variant") + "\"");
+        Picture picture{kind, id, colorOf(sprite, "pictureColor", color), countOf(sprite, name), sprite.value("open", false),
+                        text(sprite, "variant")};
+        // A picture on a frame or button stands inside its rim.
+        const float inset = sprite.contains("inset") && sprite["inset"].is_number() ? sprite["inset"].get<float>() : 0.0f;
+        Pictures::Draw(image, picture, inset, inset, float(w) - 2 * inset, float(h) - 2 * inset);
+    }
+    if (sprite.contains("tag")) {
+        if (!sprite["tag"].is_boolean()) throw ManifestError(name + ": \"tag\" is true or false");
+        if (sprite["tag"].get<bool>()) {
+            // The tag is the last part of the name ("skill_2702" shows
+            // 2702), small, on a dark chip in the top left corner, where no
+            // screen puts a text of its own over an icon.
+            const std::string tag = name.substr(name.rfind('_') + 1);
+            const int height = std::max(9, h / 6);
+            Image probe(w, h);
+            const Painter::Printed at = painter_.Label(probe, 2, 1, w / 2, height + 2, tag, Color::White(), height);
+            if (!at.Empty()) {
+                Painter::RoundRect(image, 1, 1, std::min(w - 2, at.w + 4), std::min(h - 2, at.h + 1), 3, Color(0, 0, 0, 0.55f));
+                image.Blit(probe.Crop(at.x, at.y, at.w, at.h), 3, at.y);
+                printed_.push_back({name, tag, 3, at.y, at.w, at.h, w, h});
+            }
+        }
+    }
+    return image;
+}
+
+std::vector<std::string> ArtGenerator::CheckPrinted(const std::vector<PrintedText>& printed) {
+    std::vector<std::string> problems;
+    std::map<std::string, int> perSprite;
+    for (const PrintedText& p : printed) {
+        const std::string where = p.sprite + " prints \"" + p.text + "\"";
+        if (++perSprite[p.sprite] == 2) problems.push_back(p.sprite + " prints more than one text");
+        const int id = IdOf(p.sprite);
+        if (id == 0 || p.text != std::to_string(id)) problems.push_back(where + ": no text but its id");
+        if (p.h > std::max(12, p.spriteHeight / 4) || p.w > p.spriteWidth / 2)
+            problems.push_back(where + " too large for a tag (" + std::to_string(p.w) + " x " + std::to_string(p.h) + ")");
+        const int marginX = std::max(3, p.spriteWidth / 10), marginY = std::max(3, p.spriteHeight / 10);
+        const bool side = p.x <= marginX || p.x + p.w >= p.spriteWidth - marginX;
+        const bool end = p.y <= marginY || p.y + p.h >= p.spriteHeight - marginY;
+        if (!side || !end) problems.push_back(where + " away from its corners");
+    }
+    return problems;
 }
 
 } // namespace artgen

@@ -92,20 +92,118 @@ void Painter::Gradient(Image& image, int x, int y, int w, int h, Color top, Colo
         FillRect(image, x, y + row, w, 1, Color::Lerp(top, bottom, h > 1 ? float(row) / float(h - 1) : 0.0f));
 }
 
-void Painter::Label(Image& image, int x, int y, int w, int h, const std::string& text, Color color, int pixelHeight) {
-    if (!font_ || text.empty() || w <= 0 || h <= 0) return;
+namespace {
+
+// Blends `color` at `coverage` (0..1) over one pixel, as Image::Blit does.
+void blend(Image& image, int x, int y, Color color, float coverage) {
+    if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) return;
+    const float sa = std::clamp(color.a * coverage, 0.0f, 1.0f);
+    if (sa <= 0.0f) return;
+    const Color d = image.GetPixel(x, y);
+    const float outA = sa + d.a * (1.0f - sa);
+    auto mix = [&](float s, float dc) { return outA > 0 ? (s * sa + dc * d.a * (1.0f - sa)) / outA : 0.0f; };
+    image.SetPixel(x, y, Color(mix(color.r, d.r), mix(color.g, d.g), mix(color.b, d.b), outA));
+}
+
+constexpr int SubRows = 4;
+
+} // namespace
+
+void Painter::Polygon(Image& image, const std::vector<Point>& points, Color color) {
+    if (points.size() < 3) return;
+    float top = points[0].y, bottom = points[0].y;
+    for (const Point& p : points) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(image.Height(), int(std::ceil(bottom)));
+    const int width = image.Width();
+    if (y0 >= y1 || width <= 0) return;
+    std::vector<float> coverage(std::size_t(width), 0.0f);
+    std::vector<float> crossings;
+    for (int py = y0; py < y1; ++py) {
+        std::fill(coverage.begin(), coverage.end(), 0.0f);
+        int left = width, right = -1;
+        for (int sub = 0; sub < SubRows; ++sub) {
+            const float sy = float(py) + (float(sub) + 0.5f) / SubRows;
+            crossings.clear();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const Point& a = points[i];
+                const Point& b = points[(i + 1) % points.size()];
+                if ((a.y <= sy) == (b.y <= sy)) continue;
+                crossings.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+            }
+            // Even-odd: the spans between each pair of crossings are inside.
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+                const float xa = std::max(0.0f, crossings[i]), xb = std::min(float(width), crossings[i + 1]);
+                if (xb <= xa) continue;
+                for (int px = int(std::floor(xa)); px < int(std::ceil(xb)) && px < width; ++px) {
+                    const float overlap = std::min(xb, float(px + 1)) - std::max(xa, float(px));
+                    if (overlap <= 0) continue;
+                    coverage[std::size_t(px)] += overlap / SubRows;
+                    left = std::min(left, px);
+                    right = std::max(right, px);
+                }
+            }
+        }
+        for (int px = left; px <= right; ++px) blend(image, px, py, color, coverage[std::size_t(px)]);
+    }
+}
+
+void Painter::Line(Image& image, Point from, Point to, float width, Color color) {
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float half = width / 2;
+    if (length > 0) {
+        const float nx = -dy / length * half, ny = dx / length * half;
+        Polygon(image, {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}},
+                color);
+    }
+    Circle(image, from.x, from.y, half, color);
+    Circle(image, to.x, to.y, half, color);
+}
+
+void Painter::Ellipse(Image& image, float cx, float cy, float rx, float ry, Color color) {
+    std::vector<Point> points;
+    constexpr int Steps = 64;
+    for (int i = 0; i < Steps; ++i) {
+        const float angle = float(i) * 6.2831853f / Steps;
+        points.push_back({cx + std::cos(angle) * rx, cy + std::sin(angle) * ry});
+    }
+    Polygon(image, points, color);
+}
+
+void Painter::Arc(Image& image, float cx, float cy, float outer, float inner, float from, float to, Color color) {
+    const float span = to - from;
+    const int steps = std::max(8, int(std::abs(span) / 6.2831853f * 64));
+    std::vector<Point> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = from + span * float(i) / float(steps);
+        points.push_back({cx + std::cos(angle) * outer, cy + std::sin(angle) * outer});
+    }
+    for (int i = steps; i >= 0; --i) {
+        const float angle = from + span * float(i) / float(steps);
+        points.push_back({cx + std::cos(angle) * inner, cy + std::sin(angle) * inner});
+    }
+    Polygon(image, points, color);
+}
+
+Painter::Printed Painter::Label(Image& image, int x, int y, int w, int h, const std::string& text, Color color,
+                                int pixelHeight) {
+    if (!font_ || text.empty() || w <= 0 || h <= 0) return {};
     for (int size = std::max(6, pixelHeight); size >= 6; size -= 2) {
         TTF_Font* font = font_->At(size);
-        if (!font) return;
+        if (!font) return {};
         int tw = 0, th = 0;
         TTF_SizeUTF8(font, text.c_str(), &tw, &th);
         if (tw > w && size > 6) continue;
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), white);
-        if (!rendered) return;
+        if (!rendered) return {};
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(rendered);
-        if (!rgba) return;
+        if (!rgba) return {};
         Image glyphs(rgba->w, rgba->h);
         for (int py = 0; py < rgba->h; ++py)
             for (int px = 0; px < rgba->w; ++px) {
@@ -113,9 +211,11 @@ void Painter::Label(Image& image, int x, int y, int w, int h, const std::string&
                 glyphs.SetPixel(px, py, Color(color.r, color.g, color.b, color.a * float(p[3]) / 255.0f));
             }
         SDL_FreeSurface(rgba);
-        image.Blit(glyphs, x + (w - glyphs.Width()) / 2, y + (h - glyphs.Height()) / 2);
-        return;
+        const Printed at{x + (w - glyphs.Width()) / 2, y + (h - glyphs.Height()) / 2, glyphs.Width(), glyphs.Height()};
+        image.Blit(glyphs, at.x, at.y);
+        return at;
     }
+    return {};
 }
 
 } // namespace artgen

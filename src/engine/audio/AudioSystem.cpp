@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/QuietAudioStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
@@ -89,6 +90,7 @@ std::unique_ptr<AudioSystem> AudioSystem::Open(const Options& options) {
     std::unique_ptr<AudioSystem> system(new AudioSystem());
     system->effectTracks_.resize(std::size_t(std::max(1, options.effectChannels)));
     if (options.headless) return system;
+    QuietAudioStart();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("no audio (") + SDL_GetError() + "); sounds are tracked but not heard");
         return system;

@@ -1,4 +1,5 @@
 #include "engine/audio/Microphone.h"
+#include "engine/audio/QuietAudioStart.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/system/Log.h"
@@ -63,12 +64,17 @@ const State::VirtualDevice* findVirtual(const State& s, const std::string& devic
 
 bool isVirtual(const State& s, const std::string& device) { return findVirtual(s, device) != nullptr; }
 
+bool startAudio() {
+    QuietAudioStart();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 } // namespace
 
 std::vector<std::string> Microphone::Devices() {
     std::vector<std::string> names;
     auto& s = state();
-    if (!s.virtualOnly && !s.audioStarted) s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!s.virtualOnly && !s.audioStarted) s.audioStarted = startAudio();
     if (!s.virtualOnly && s.audioStarted) {
         const int count = SDL_GetNumAudioDevices(1);
         for (int i = 0; i < count; ++i)
@@ -118,7 +124,7 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& device, bool loo
         return nullptr;
     }
     if (!virtualDevice) {
-        if (!s.audioStarted) s.audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!s.audioStarted) s.audioStarted = startAudio();
         auto& target = callbackTargets()[device];
         target = std::make_unique<CallbackTarget>(CallbackTarget{device});
         SDL_AudioSpec want{};

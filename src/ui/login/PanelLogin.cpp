@@ -528,21 +528,21 @@ ISceneGlobal::MsgboxPtr PanelLogin::AskTestValue(const std::string& title, const
 }
 
 Task PanelLogin::OnBtnTestEvent() {
-    auto box = AskTestValue("設定場測場景", "StageID");
+    auto box = AskTestValue(GetUIString(TestStageText), "StageID");
     co_yield box;
     if (const std::optional<int> stage = Decimal(box->arg)) ClientPrefs::SetTestStage(*stage);
     MarkUIDirty();
 }
 
 Task PanelLogin::OnBtnSettest() {
-    auto box = AskTestValue("設定場測英雄", "HeroID");
+    auto box = AskTestValue(GetUIString(TestHeroText), "HeroID");
     co_yield box;
     if (const std::optional<int> hero = Decimal(box->arg)) GameGlobal::Instance().SetTestHeroID(*hero);
     MarkUIDirty();
 }
 
 Task PanelLogin::OnBtnReplay() {
-    auto box = AskTestValue("設定戰報Name", "ReplayName");
+    auto box = AskTestValue(GetUIString(BattleLogNameText), "ReplayName");
     co_yield box;
     onSetReplayID(box->ack, box->arg);
 }
@@ -573,7 +573,8 @@ int HeroOfUnit(int unitID) {
 } // namespace
 
 Task PanelLogin::OnFight() {
-    ISceneGlobal::MsgboxPtr question = SceneServices::Global().RequestMsgbox_YesNo(UseStageEvents, false);
+    ISceneGlobal::MsgboxPtr question = SceneServices::Global().RequestMsgbox_YesNo(
+        GameData::GetUIString(PanelUiDefine::PANEL_LOGIN, UseStageEventsText), false);
     co_yield question;
     const MsgboxAck ack = question->ack;
     if (ack == MsgboxAck::Close) co_return;

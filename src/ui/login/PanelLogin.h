@@ -191,14 +191,18 @@ public:
     // The developer's test inputs (the panel's ordered tasks): a typed
     // decimal becomes the test hero or stage; a typed name plays that
     // built-in battle log.
+    // The developer's input boxes: their titles (UI strings of the login
+    // screen's section).
+    static constexpr int TestStageText = 36, TestHeroText = 37, BattleLogNameText = 38;
     Task OnBtnSettest();
     Task OnBtnTestEvent();
     Task OnBtnReplay();
     bool onSetReplayID(MsgboxAck ack, const std::string& text);
 #ifdef TACTICS_DEVELOPMENT
-    // The question the developer answers before a test battle: yes plays the
-    // stored test stage with its own events, no the training stage.
-    static constexpr const char* UseStageEvents = "是否使用場景事件？";
+    // The question the developer answers before a test battle (a UI string
+    // of the login screen's section): yes plays the stored test stage with
+    // its own events, no the training stage.
+    static constexpr int UseStageEventsText = 35;
     static constexpr int TrainingStage = 2;
     static constexpr std::uint32_t TestPlayerID = 1;
     static constexpr int TestPlayerTeam = 1;

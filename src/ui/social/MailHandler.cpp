@@ -11,6 +11,7 @@ namespace {
 constexpr int SecondsPerDay = 24 * 60 * 60;
 constexpr int TimeLeftString = 8;
 constexpr int DaysString = 9;
+constexpr int NoReward = 0;
 // Hours, minutes and seconds of two digits each.
 constexpr unsigned ClockStyle = 1;
 } // namespace
@@ -46,9 +47,15 @@ void MailHandler::SetMail(ManagerMail::MailPtr mail)
         date->SetText(_info->GetDate());
     if (engine::UILabel* title = txtContext0.Get())
         title->SetText(_info->GetTitle());
-    if (IRewardItemHandler* reward = rewardItem.Get())
-        reward->SetInfo(_info->GetRewardType(), _info->GetRewardNo(), static_cast<int>(_info->GetCount()),
-                        IRewardItemHandler::LayoutSize::Small, true);
+    if (IRewardItemHandler* reward = rewardItem.Get()) {
+        // A mail of reward type 0 carries nothing: its card would name a
+        // reward type that does not exist ("no data 0 x 0").
+        const bool carries = _info->GetRewardType() != NoReward;
+        reward->GetGameObject().SetActive(carries);
+        if (carries)
+            reward->SetInfo(_info->GetRewardType(), _info->GetRewardNo(), static_cast<int>(_info->GetCount()),
+                            IRewardItemHandler::LayoutSize::Small, true);
+    }
     UpdateTime();
 }
 

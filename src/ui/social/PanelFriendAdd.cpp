@@ -82,15 +82,20 @@ void PanelFriendAdd::OnPanelAwake()
         if (mode)
             UIEvent(*mode)->runClick = [this](engine::GameObject&) { return RoutinePtr(OnModeCmd()); };
     if (QxScrollView* list = svFriendList.Get())
-        list->Reposition([this](engine::Transform& item, int index) {
-            if (index != -1)
-                return;
-            if (FriendHandler* row = item.GetGameObject().GetComponent<FriendHandler>())
-                if (engine::GameObject* invite = row->btnInvite.Get())
-                    UIEvent(*invite)->runClick = [this](engine::GameObject& pressed) {
-                        return RoutinePtr(OnAgreeFriend(pressed));
-                    };
-        });
+        list->Reposition();
+}
+
+void PanelFriendAdd::BindInvite(FriendHandler& row, std::any parameter)
+{
+    // A pooled row finds its parts once it is first filled, so its button is
+    // bound here and not when the pool is made, where it had none yet.
+    engine::GameObject* invite = row.btnInvite.Get();
+    if (!invite)
+        return;
+    QxEventListener* listener = UIEvent(*invite);
+    listener->parameter = std::move(parameter);
+    if (!listener->runClick)
+        listener->runClick = [this](engine::GameObject& pressed) { return RoutinePtr(OnAgreeFriend(pressed)); };
 }
 
 void PanelFriendAdd::OnPanelStart()
@@ -146,8 +151,7 @@ void PanelFriendAdd::OnPanelDirty()
                     row->InitIconEvent();
                     row->SetColor();
                     row->SetInvite();
-                    if (engine::GameObject* invite = row->btnInvite.Get())
-                        UIEvent(*invite)->parameter = static_cast<int>(record->dwPlayerID);
+                    BindInvite(*row, static_cast<int>(record->dwPlayerID));
                 });
             if (lbNoMsgTip)
                 lbNoMsgTip->GetGameObject().SetActive(recommended_.empty());
@@ -285,8 +289,7 @@ Task PanelFriendAdd::coFriendListUpdate()
             if (!row)
                 return;
             row->SetOrvoInvite(_curorvoFriendList[static_cast<std::size_t>(index)]);
-            if (engine::GameObject* invite = row->btnInvite.Get())
-                UIEvent(*invite)->parameter = row->GetProviderKey();
+            BindInvite(*row, row->GetProviderKey());
         });
     if (lbNoMsgTip)
         lbNoMsgTip->GetGameObject().SetActive(_curorvoFriendList.empty());

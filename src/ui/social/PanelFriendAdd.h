@@ -6,6 +6,7 @@
 #include "scenes/QXOrvoGamePlugin.h"
 #include "panels/PanelBase.h"
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ public:
     Task OnForceRefresh();
     Task OnModeCmd();
     Task OnAgreeFriend(engine::GameObject& button);
+    // Binds a filled row's invite button to OnAgreeFriend with `parameter`
+    // (a player id on the official page, a provider key on the platform page).
+    void BindInvite(FriendHandler& row, std::any parameter);
     Task OnInviteSocialFriend(std::string szProviderKey);
     Task coFriendListUpdate();
 

@@ -2,6 +2,7 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
+#include "panels/Lessons.h"
 #include "receiver/ReceiverScreens.h"
 #include "panels/PanelBase.h"
 
@@ -55,8 +56,8 @@ public:
     static constexpr int DefaultInputHeight = -1100;
     static constexpr int GuildFunction = 39;
     static constexpr int GuildUITutorial = 13;
-    static constexpr int FirstVisitTutorial = 107;
-    static constexpr int ButtonTutorial = 108;
+    static constexpr int FirstVisitTutorial = Lessons::GuildFirstVisit;
+    static constexpr int ButtonTutorial = Lessons::GuildButton;
     // The chat input's limit, which the chat message's text field fits.
     static constexpr int ChatByteLimit = 66;
     static constexpr int DesignHeight = 1280;

@@ -625,6 +625,17 @@ void PanelPlayerInfoScreen::SetReplay()
     SelectTab(btn04.Get());
     replays_ = ManagerReplay::Instance().MasterFight;
     FillReplays(static_cast<int>(ReplayExpandableHandler::ReplayType::MasterFight));
+    ShowNoReplayTip(NoMasterReplayText);
+}
+
+void PanelPlayerInfoScreen::ShowNoReplayTip(int text)
+{
+    engine::UILabel* tip = lbNoReplayTip.Get();
+    if (!tip)
+        return;
+    tip->GetGameObject().SetActive(replays_.empty());
+    if (replays_.empty())
+        tip->SetText(GetUIString(text));
 }
 
 void PanelPlayerInfoScreen::SetClientReplay()
@@ -635,6 +646,7 @@ void PanelPlayerInfoScreen::SetClientReplay()
         if (replay.PlayerList.size() > 1)
             replays_.push_back(replay);
     FillReplays(static_cast<int>(ReplayExpandableHandler::ReplayType::ClientReplay));
+    ShowNoReplayTip(NoOwnReplayText);
 }
 
 void PanelPlayerInfoScreen::OnClickHeroIcon(const std::shared_ptr<SinglePlayer>& record)

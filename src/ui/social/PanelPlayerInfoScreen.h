@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "net/NetSenderGlobal.h"
+#include "panels/Lessons.h"
 #include "panels/WidgetNeighbours.h"
 
 #include <glm/vec3.hpp>
@@ -51,8 +52,11 @@ public:
     static constexpr std::uint32_t GetPlayerInfo = 6;
     static constexpr std::uint32_t GetBattleLog = 3;
     // The tutorial of the first own visit, and the UI tutorial flag it sets.
-    static constexpr int FirstVisitTutorial = 102;
+    static constexpr int FirstVisitTutorial = Lessons::Profile;
     static constexpr int FirstVisitFlag = 2;
+    // The empty replay pages' tips: the player's own replays, the masters'.
+    static constexpr int NoOwnReplayText = 39;
+    static constexpr int NoMasterReplayText = 40;
     // The season reward's mail-reward row: the best grade of the season plus this.
     static constexpr int SeasonRewardRowOffset = 100;
     // The hero shown when the player has no enabled hero.
@@ -74,6 +78,9 @@ public:
     engine::Ref<engine::GameObject> Group_friendInfo, Group_btnRank, RankInfo;
     engine::Ref<QxScrollView> svRankList;
     engine::Ref<UIVariableHeightItemList> vhiReplaylist;
+    // The tip a replay page shows while its list is empty; a template
+    // without it shows the empty page.
+    engine::Ref<engine::UILabel> lbNoReplayTip;
     engine::Ref<engine::GameObject> replayExpandableHandlerTemplate;
     engine::Ref<engine::UILabel> Label_Title, Label_CountDay;
     engine::Ref<engine::UILabel> Label_Back01, Label_Back02, Label_Back03;
@@ -135,6 +142,8 @@ private:
     void SetReplay();
     void SetClientReplay();
     void FillReplays(int type);
+    // Shows the empty page's tip `text` while no replay is listed.
+    void ShowNoReplayTip(int text);
     void ButtonIn();
     void SetIndicator(float x, float y, float z);
     void showGroupBtn(bool show, engine::GameObject* group);

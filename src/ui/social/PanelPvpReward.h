@@ -2,6 +2,7 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
+#include "panels/Lessons.h"
 #include "panels/PanelBase.h"
 
 #include <any>
@@ -45,7 +46,7 @@ public:
     static constexpr int QueueFullText = 15;
     static constexpr int SecondsText = 17;
     static constexpr int SlotPriceUseNumber = 48;
-    static constexpr int FirstVisitTutorial = 105;
+    static constexpr int FirstVisitTutorial = Lessons::PvpChests;
     static constexpr int FirstVisitFlag = 11;
     static constexpr float RefreshSeconds = 0.1f;
 

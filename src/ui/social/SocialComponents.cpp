@@ -355,6 +355,7 @@ void ReadPanelPlayerInfo(PanelPlayerInfoScreen& row, const json& p, engine::Temp
     TACTICS_OBJECT(RankInfo);
     TACTICS_COMPONENT(svRankList);
     TACTICS_COMPONENT(vhiReplaylist);
+    TACTICS_COMPONENT(lbNoReplayTip);
     TACTICS_OBJECT(replayExpandableHandlerTemplate);
     TACTICS_COMPONENT(Label_Title);
     TACTICS_COMPONENT(Label_CountDay);

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -22,6 +28,39 @@ std::unique_ptr<AudioSystem> nullDevice(int channels = 3) {
 
 std::shared_ptr<AudioClip> secondsOfSilence(float seconds) {
     return AudioClip::Create("tone", int(seconds * 1000), 1, 1000);
+}
+
+// What a call writes to the process's standard error.
+std::string standardErrorOf(const std::function<void()>& call) {
+    testing_support::TempDir folder;
+    const auto file = folder.path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int capture = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, 2);
+    ::close(capture);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Without a sound device the system's sound library printed eight lines of
+// its own at every start; now the start says so once, or nothing with a device.
+TEST(AudioSystemTest, OpeningTheDeviceWritesAtMostOneLineAndNoneOfTheSoundLibrarysOwn) {
+    std::unique_ptr<AudioSystem> audio;
+    const std::string written = standardErrorOf([&audio] { audio = AudioSystem::Open({.headless = false}); });
+    ASSERT_TRUE(audio);
+    EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
+    const auto lines = std::count(written.begin(), written.end(), '\n');
+    if (audio->HasDevice()) {
+        EXPECT_EQ(lines, 0) << written;
+    } else {
+        EXPECT_EQ(lines, 1) << written;
+        EXPECT_NE(written.find("sounds are tracked but not heard"), std::string::npos) << written;
+    }
 }
 
 TEST(AudioSystemTest, TheNullDeviceTracksMusicWithFadesLikeARealOne) {

@@ -22,9 +22,9 @@ TEST(ArtGeneratorTest, WritesAtlasesUnitSheetsAndTexturesThatTheEngineLoads) {
     const bool ok = generator.Run(R"({
       "atlases": [ { "path": "art/atlas/battle", "sprites": [
           { "name": "battle_top_back_slide", "size": [96, 14], "shape": "bar", "color": "#E04040", "border": [3, 3, 3, 3] },
-          { "name": "skill", "size": [64, 64], "shape": "icon", "color": "#4080E0", "label": "S1" } ] } ],
-      "units": [ { "path": "art/units/hero_01", "label": "H1", "size": [48, 64], "states": { "idle": 2, "attack": 3 } } ],
-      "textures": [ { "path": "gui/textures/background_01", "size": [90, 160], "label": "Background 01" } ] })",
+          { "name": "skill", "size": [64, 64], "shape": "icon", "color": "#4080E0" } ] } ],
+      "units": [ { "path": "art/units/hero_01", "emblem": 1, "size": [48, 64], "states": { "idle": 2, "attack": 3 } } ],
+      "textures": [ { "path": "gui/textures/background_01", "size": [90, 160] } ] })",
                                   out.path());
     ASSERT_TRUE(ok) << generator.Error();
     EXPECT_EQ(generator.Written().size(), 5u);
@@ -50,32 +50,6 @@ TEST(ArtGeneratorTest, WritesAtlasesUnitSheetsAndTexturesThatTheEngineLoads) {
     ASSERT_TRUE(background);
     EXPECT_EQ(background->Width(), 90);
     EXPECT_FALSE(background->IsUniform());
-}
-
-// A background's name is a small tag at its bottom: across the middle it ran
-// through the texts and buttons of the screens over it.
-TEST(ArtGeneratorTest, ABackgroundNamesItselfOnlyInACornerTag) {
-    testing_support::TempDir out;
-    artgen::Painter painter(kFont);
-    artgen::ArtGenerator generator(painter);
-    ASSERT_TRUE(generator.Run(R"({ "textures": [
-        { "path": "named", "size": [720, 1280], "label": "Background 05" },
-        { "path": "plain", "size": [720, 1280] } ] })",
-                              out.path()))
-        << generator.Error();
-    const auto named = engine::Image::LoadPng(out.path() / "named.png");
-    const auto plain = engine::Image::LoadPng(out.path() / "plain.png");
-    ASSERT_TRUE(named && plain);
-    int tagged = 0, outside = 0;
-    for (int y = 0; y < named->Height(); ++y)
-        for (int x = 0; x < named->Width(); ++x) {
-            const auto a = named->GetPixel(x, y), b = plain->GetPixel(x, y);
-            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
-            const bool corner = x < named->Width() / 2 && y >= named->Height() * 9 / 10;
-            ++(corner ? tagged : outside);
-        }
-    EXPECT_GT(tagged, 50) << "the tag is there";
-    EXPECT_EQ(outside, 0) << "and nowhere else";
 }
 
 TEST(ArtGeneratorTest, ASeriesDrawsEveryNameInOneStyleAndEffectsBecomeParticleTemplates) {
@@ -123,6 +97,12 @@ TEST(ArtGeneratorTest, ABadManifestWritesNothing) {
         R"({ "atlases": [ { "path": "art/a", "series": [ { "names": ["x", 3] } ] } ] })",
         R"({ "effects": [ { "path": "asset/fx/a", "looping": "yes" } ] })",
         R"({ "effects": [ { "path": "asset/fx/a", "size": 0 } ] })",
+        // Art prints no words: a label anywhere is refused.
+        R"({ "atlases": [ { "path": "art/a", "sprites": [ { "name": "x", "label": "RuneRoot" } ] } ] })",
+        R"({ "units": [ { "path": "art/u", "label": "H1", "states": { "idle": 1 } } ] })",
+        R"({ "textures": [ { "path": "art/t", "size": [10, 10], "label": "Background 01" } ] })",
+        R"({ "atlases": [ { "path": "art/a", "sprites": [ { "name": "x", "picture": "teapot" } ] } ] })",
+        R"({ "atlases": [ { "path": "art/a", "sprites": [ { "name": "x", "picture": "weapon", "variant": "teapot" } ] } ] })",
     };
     artgen::Painter painter(kFont);
     for (const char* manifest : bad) {

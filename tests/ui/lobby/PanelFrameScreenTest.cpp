@@ -6,6 +6,8 @@
 #include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
@@ -188,6 +190,22 @@ TEST_F(PanelFrameScreenTest, ALockedRuneKeepsTheModeAndShowsTheFunctionsComment)
     EXPECT_EQ(PanelFrame::panelFrameMode(), Mode::Friend);
     Run(5);
     EXPECT_EQ(lobby->SubSceneName(), "weapon");
+}
+
+// The locked features' boxes say what opens when, in the shipped words: the
+// VIP button's box once said only "Daily bonus".
+TEST_F(PanelFrameScreenTest, LockedFeaturesButtonsSayAtWhichLevelTheyOpen) {
+    ASSERT_FALSE(FunctionStateManager::Instance().CheckFunctionState(40));
+    global->boxes.clear();
+    engine::UICamera::Notify(frame->BtnVip.Get(), [](engine::UIEventHandler& handler) { handler.OnClick(); });
+    Run(2);
+    EXPECT_EQ(global->boxes, std::vector<std::string>{"Reach level 5 to collect a daily bonus every day."});
+    EXPECT_EQ(lobby->SubSceneName(), "home");
+    const std::vector<std::pair<int, std::string>> locks{
+        {15, "Friends open at level 1."}, {14, "The player profile opens at level 1."},
+        {28, "Challenge stages open at level 10."}, {39, "Guilds open at level 10."}};
+    for (const auto& [function, text] : locks)
+        EXPECT_EQ(FunctionStateManager::Instance().GetFunctionComment(function), text) << function;
 }
 
 TEST_F(PanelFrameScreenTest, TheEnergyLabelCountsDownBelowTheMaximumAndIsRewrittenOnlyOnChange) {

@@ -17,12 +17,16 @@
 #include "player/DevServerSession.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
+#include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/StageManager.h"
 #include "support/LogCapture.h"
 #include "panels/LayoutHelpers.h"
 #include "panels/QxScrollView.h"
 #include "ui/lobby/modes/StageIconHandler.h"
+
+#include "panels/LessonPlayer.h"
+#include "panels/Lessons.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,27 @@ protected:
     testing::DevServerLink link;
     PanelLobbyAdventureScreen* page = nullptr;
 };
+
+// The shipped lesson of the first visit, tapped through on the lobby's own
+// tutorial panel: the adventure stages, then their list, which it waits for.
+TEST_F(PanelLobbyAdventureTest, TheFirstVisitsLessonShowsTheAdventureStagesAndTheirList) {
+    ServerBitArray seen;
+    seen.SetBit(SceneLobby::UITutorialLevelReward, true);
+    FunctionStateManager::Instance().SetUITutData(seen);
+    ClientPrefs::SetAdventureLevel(static_cast<int>(Mode::Challenge));
+    panel_testing::LessonPlayer lessons(Panels(), nullptr, [this] { Frames(1); });
+    SubSceneHome::SetLobbyShowType(LobbyType::Adventure);
+    ASSERT_TRUE(Pump([&] { return lessons.Playing() == Lessons::Adventure; }));
+    EXPECT_TRUE(FunctionStateManager::Instance().CheckUITutorial(PanelLobbyAdventureScreen::FirstVisitUITutorial));
+    auto tap = [&lessons] { Click(lessons.Panel()->Button.Get()); };
+    ASSERT_TRUE(lessons.TapStep(tap));
+    EXPECT_EQ(PanelLobby_Adventure::StoredMode(), Mode::Normal) << "the adventure stages";
+    ASSERT_TRUE(lessons.TapStep(tap));
+    EXPECT_EQ(SubSceneHome::LobbyShowType(), LobbyType::AdventureList);
+    ASSERT_TRUE(lessons.TapStep(tap)) << "the list is up: the wait ends";
+    EXPECT_EQ(lessons.messages.back(), "Pick a stage and fight it with the hero shown.");
+    EXPECT_FALSE(lessons.WaitForTapStep()) << "and the lesson ends";
+}
 
 TEST_F(PanelLobbyAdventureTest, StagesSortBySortIdThenStageIdWithStagesWithoutARecordLast) {
     // 4003 has sort id 2, 4001 and 4002 sort id 0; 99999 has no record.

@@ -381,7 +381,7 @@ TEST_F(PanelLoginTest, TheTestFightMakesTheMatchOfTheTestPlayerAndTheStagesCompu
         Click(screen->btnFight);
         Run(2);
         ASSERT_FALSE(global->boxes.empty());
-        EXPECT_EQ(global->boxes.back(), PanelLogin::UseStageEvents);
+        EXPECT_EQ(global->boxes.back(), "Play the stage's map events?") << "the shipped English question";
         EXPECT_TRUE(GameGlobal::TestMode);
         EXPECT_EQ(GameGlobal::StageID, c.stage);
         EXPECT_EQ(PlayerGlobal::Instance()->playerID(), 1u);

@@ -18,6 +18,9 @@
 #include "support/LogCapture.h"
 #include "panels/QxScrollView.h"
 #include "ui/social/FriendHandler.h"
+#include "engine/ui/UICamera.h"
+#include "panels/QxEventListener.h"
+#include "engine/ui/UIEventHandler.h"
 #include "ui/social/PanelFriendAdd.h"
 #include "ui/social/SocialComponents.h"
 
@@ -78,6 +81,15 @@ protected:
     {
         return screen.btnRefresh->GetComponentInChildren<engine::UILabel>(true)->GetColor();
     }
+    // The list's shown row (the last one shown), or null.
+    static game::FriendHandler* ShownRow(PanelFriendAdd& screen)
+    {
+        game::FriendHandler* row = nullptr;
+        for (int i = 0; i < screen.svFriendList->GetActualTransformCount(); ++i)
+            if (auto* item = screen.svFriendList->GetActualTransform(i); item && item->GetGameObject().ActiveSelf())
+                row = item->GetGameObject().GetComponent<game::FriendHandler>();
+        return row;
+    }
     void Run(game::Task task)
     {
         session.RunTask(game::RoutinePtr(std::move(task)));
@@ -123,13 +135,15 @@ TEST_F(PanelFriendAddTest, ARecommendedPlayersRequestConfirmsAndItsButtonGoes)
     asked->szName = "Cato";
     PanelFriendAdd* screen = Open();
     ASSERT_EQ(screen->Recommended().size(), 1u);
-    game::FriendHandler* row = nullptr;
-    for (int i = 0; i < screen->svFriendList->GetActualTransformCount(); ++i)
-        if (auto* item = screen->svFriendList->GetActualTransform(i); item && item->GetGameObject().ActiveSelf())
-            row = item->GetGameObject().GetComponent<game::FriendHandler>();
+    game::FriendHandler* row = ShownRow(*screen);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->btnInvite->ActiveSelf());
-    Run(screen->OnAgreeFriend(*row->btnInvite));
+    // The row's own button takes the tap (a pooled row's button was once never bound).
+    engine::UICamera::Notify(row->btnInvite.Get(), [](engine::UIEventHandler& h) { h.OnClick(); });
+    ASSERT_TRUE(session.RunUntil([&] {
+        Step(1);
+        return session.Count(51) == 1 && !boxes->shown.empty();
+    }));
     EXPECT_EQ(session.bodies[51], (Bytes{0x01, 0x13, 0x27, 0, 0}));
     ASSERT_FALSE(boxes->shown.empty());
     EXPECT_EQ(boxes->shown.back()->title, game::GameData::GetUIString(game::PanelUiDefine::PANEL_FRIEND, 13));
@@ -162,6 +176,38 @@ TEST_F(PanelFriendAddTest, ThePlatformPageListsTheFriendsWhoseNamesHoldEveryWord
     screen->MarkUIDirty();
     Step(6);
     EXPECT_EQ(screen->PlatformShown().size(), 3u) << "an empty field lists all";
+}
+
+// A platform friend's row invites that friend: the invitation box, request
+// 72 with the friend's key once it is answered yes, then the reward's box.
+TEST_F(PanelFriendAddTest, APlatformFriendsRowInvitesTheFriendAndTheRewardIsTold)
+{
+    game::SceneGlobal::LoginType = game::SceneGlobal::eLoginType::ORVO_LOGIN;
+    game::QXOrvoGamePlugin::ownerProviderId = 3;
+    auto entry = std::make_shared<game::QXOrvoGamePlugin::OrvoFriendData>();
+    entry->friendDisplayName = "Nia Rowe";
+    entry->friendProviderKey = "orvo-friend-nia";
+    game::QXOrvoGamePlugin::inviteFriendsList = {entry};
+    PanelFriendAdd::isOrvoInviteListUpadte = true;
+    PanelFriendAdd* screen = Open();
+    Run(screen->OnModeCmd());
+    Step(6);
+    ASSERT_EQ(screen->PlatformShown().size(), 1u);
+    game::FriendHandler* row = ShownRow(*screen);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->btnInvite->ActiveInHierarchy());
+    engine::UICamera::Notify(row->btnInvite.Get(), [](engine::UIEventHandler& h) { h.OnClick(); });
+    ASSERT_TRUE(session.RunUntil([&] {
+        Step(1);
+        return session.Count(72) == 1 && boxes->shown.size() >= 2;
+    }));
+    EXPECT_EQ(boxes->shown.front()->msgType, game::MsgboxType::InviteSocial);
+    const Bytes& body = session.bodies[72];
+    ASSERT_GE(body.size(), 7u + 15u);
+    EXPECT_EQ(body[0], 1) << "sub-command 1";
+    EXPECT_EQ(std::string(body.begin() + 7, body.begin() + 7 + 15), "orvo-friend-nia");
+    EXPECT_EQ(boxes->shown.back()->title, "Invitation sent: you earn Gems x1.");
+    EXPECT_TRUE(game::QXOrvoGamePlugin::inviteFriendsList.empty()) << "an invited friend leaves the list";
 }
 
 // The platform answers the invite list once, or never: the page waits for

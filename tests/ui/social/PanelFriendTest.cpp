@@ -237,6 +237,13 @@ TEST_F(PanelFriendTest, TheScreenAtTheDesignSizeMatchesItsReference)
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
     FillFourAndTwo();
+    // Each shows the portrait of the skin it plays.
+    const std::vector<std::pair<std::uint32_t, int>> skins{{31, 10}, {32, 30}, {21, 40}, {22, 50}, {23, 60}};
+    for (const auto& [id, skin] : skins) {
+        ManagerFriend& friends = ManagerFriend::Instance();
+        if (auto record = id > 30 ? friends.GetInvitefriendData(id) : friends.GetMyFriendData(id))
+            record->nHeroID = skin;
+    }
     auto online = ManagerFriend::Instance().GetMyFriendData(22);
     online->nMapSvrID = 1;
     online->dwPlayerConfig = 4;

@@ -202,8 +202,13 @@ TEST_F(PanelGuildLegendTest, AStoredChoicePastTheOpenGroupsFallsBackToTheFirstAn
     EXPECT_TRUE(page->btnWeaponHuntLevel[0]->isSelect());
     EXPECT_FALSE(page->btnWeaponHuntLevel[1]->isSelect());
     EXPECT_EQ(page->btnWeaponHuntLevel[1]->lbName->Text(), StageManager::Instance().GetItem(2101)->Name);
-    // The sample legend stages' boss is a monster, no skin: no portrait.
-    EXPECT_FALSE(Shown(page->HeroIcon));
+    // The sample legend stages' boss, monster 1113, has a skin of its own
+    // without a hero: its portrait shows, and the battle's enemy stays the monster.
+    ASSERT_TRUE(Shown(page->HeroIcon));
+    EXPECT_EQ(page->HeroIcon->SpriteName(), "head_1113");
+    const auto bosses = StageManager::FillEnemyPlayer(ManagerMatch::FIGHT_FRIEND_WEAPON, *first, 2);
+    ASSERT_FALSE(bosses.empty());
+    EXPECT_EQ(bosses.front()->HeroID[0], 0) << "no hero takes the monster's place";
     EXPECT_TRUE(Shown(page->rewardItem));
 
     Tap(page->btnWeaponHuntLevel[1]->GetGameObject());

@@ -20,6 +20,8 @@
 #include "player/social/ManagerGuild.h"
 #include "ui/lobby/scene/HeroScrollControler.h"
 #include "ui/lobby/scene/SubSceneHome.h"
+#include "panels/LessonPlayer.h"
+#include "panels/Lessons.h"
 #include "panels/QxEventListener.h"
 #include "panels/QxScrollView.h"
 #include "panels/UISwitch.h"
@@ -34,6 +36,40 @@ namespace {
 
 using namespace guild_testing;
 using PanelGuildTest = GuildScreenWorld;
+
+// The guild screen with the real tutorial panel playing the shipped lessons.
+class PanelGuildLessonTest : public GuildScreenWorld {
+protected:
+    PanelGuildLessonTest() : lessons(*manager, root, [this] { Step(); }) {}
+    panel_testing::LessonPlayer lessons;
+};
+
+// The shipped lessons tapped through: the first visit's ends on the founding
+// page for a player without a guild; the lesson button's on the member list.
+TEST_F(PanelGuildLessonTest, TheFirstVisitsLessonLeadsToFoundingAGuildAndTheButtonsToTheMembers)
+{
+    Functions(true, false);
+    PanelGuild* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(lessons.Playing(), game::Lessons::GuildFirstVisit);
+    ASSERT_TRUE(lessons.TapStep([this] { Tap(); }));
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::GuildList);
+    ASSERT_TRUE(lessons.TapStep([this] { Tap(); }));
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::Config) << "no guild: the founding page";
+    EXPECT_FALSE(lessons.WaitForTapStep());
+    EXPECT_EQ(lessons.messages, (std::vector<std::string>{"Guilds play legend stages together and talk in a chat of their own.",
+                                                          "Join a guild from the list, or found your own."}));
+
+    JoinOwnGuild();
+    Member(10022, "Cora", 0);
+    panel->OnFirstTutorial();
+    Step(2);
+    ASSERT_EQ(lessons.Playing(), game::Lessons::GuildButton);
+    ASSERT_TRUE(lessons.TapStep([this] { Tap(); }));
+    EXPECT_EQ(PanelGuild::GetPage(), PanelGuild::MemberList);
+    ASSERT_TRUE(lessons.TapStep([this] { Tap(); }));
+    EXPECT_FALSE(lessons.WaitForTapStep());
+}
 
 TEST_F(PanelGuildTest, TheListAsksForTheRankingAndShowsItByRankThenLastRankWithoutEmptyGuilds)
 {

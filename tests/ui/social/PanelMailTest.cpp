@@ -32,8 +32,6 @@ using game::ManagerMail;
 using game::PanelMail;
 using Bytes = std::vector<std::uint8_t>;
 
-std::string Common(int number) { return game::GameData::GetUIString(game::PanelUiDefine::COMMON, number); }
-
 class PanelMailTest : public social_testing::SocialPanelWorld {
 protected:
     PanelMailTest()
@@ -162,18 +160,31 @@ TEST_F(PanelMailTest, RowsShowTheMailsInArrivalOrderWithDateTitleRewardAndExpiry
     EXPECT_EQ(rows[0]->txtDate->Text(), rows[0]->Mail()->GetDate());
     EXPECT_FALSE(rows[0]->txtDate->Text().empty());
     EXPECT_EQ(rows[0]->txtDeadTime->Text(), "") << "a mail that never expires";
-    EXPECT_EQ(rows[1]->txtDeadTime->Text().rfind(Common(8), 0), 0u) << rows[1]->txtDeadTime->Text();
+    EXPECT_EQ(rows[1]->txtDeadTime->Text().rfind("Ends in 01:59:5", 0), 0u) << rows[1]->txtDeadTime->Text();
     ASSERT_NE(rows[0]->rewardItem.Get(), nullptr);
     EXPECT_EQ(rows[0]->rewardItem->RewardType(), 7);
     EXPECT_EQ(rows[0]->rewardItem->RewardCount(), 100);
     EXPECT_EQ(rows[0]->rewardItem->Size(), game::IRewardItemHandler::LayoutSize::Small);
 }
 
+TEST_F(PanelMailTest, AMailWithoutARewardShowsNoRewardCard)
+{
+    Mail(1, 0, "Gift");
+    Mail(2, 0, "See you at the spring festival!")->RewardType = 0;
+    PanelMail* panel = Open();
+    const std::vector<MailHandler*> rows = Rows(*panel);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->rewardItem->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(rows[1]->rewardItem->GetGameObject().ActiveSelf()) << "no \"no data 0 x 0\" card";
+    EXPECT_EQ(rows[1]->txtContext0->Text(), "See you at the spring festival!");
+}
+
 TEST_F(PanelMailTest, TheTimeLeftReadsInClockFormUnderADayAndInDaysFromADayOn)
 {
+    // The shipped strings: a prefix of its own before the time (it once was
+    // the coins' name, "Coins6d"), whole days as "d".
     const std::vector<std::pair<int, std::string>> cases{
-        {3700, "01:01:40"}, {59, "00:00:59"}, {86399, "23:59:59"}, {86400, "1" + Common(9)}, {172800, "2" + Common(9)},
-        {200000, "2" + Common(9)}};
+        {3700, "01:01:40"}, {59, "00:00:59"}, {86399, "23:59:59"}, {86400, "1d"}, {172800, "2d"}, {200000, "2d"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(MailHandler::TimeLeftText(seconds), text) << seconds;
 
@@ -182,7 +193,9 @@ TEST_F(PanelMailTest, TheTimeLeftReadsInClockFormUnderADayAndInDaysFromADayOn)
     MailHandler* row = ChildWith<MailHandler>(root, "row");
     row->txtDeadTime = ChildWith<engine::UILabel>(&row->GetGameObject(), "deadTime");
     row->SetMail(Mail(9, 3700));
-    EXPECT_EQ(row->txtDeadTime->Text(), Common(8) + "01:01:40") << "at arrival";
+    EXPECT_EQ(row->txtDeadTime->Text(), "Ends in 01:01:40") << "at arrival";
+    row->SetMail(Mail(10, 6 * 86400 + 50));
+    EXPECT_EQ(row->txtDeadTime->Text(), "Ends in 6d");
 }
 
 TEST_F(PanelMailTest, TheExpiryPassRemovesExpiredMailsTogetherAndNeverOnesWithoutADeadTime)

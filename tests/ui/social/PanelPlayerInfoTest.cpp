@@ -3,6 +3,7 @@
 // tab strip's entrance and what the screen sends.
 #include "SocialTestWorld.h"
 #include "panels/PanelTestWorld.h"
+#include "panels/LessonPlayer.h"
 #include "panels/TutorialStandIn.h"
 
 #include "battle/ManagerReplay.h"
@@ -23,6 +24,7 @@
 #include "player/social/ManagerRank.h"
 #include "support/LogCapture.h"
 #include "panels/InfoPageHandler.h"
+#include "panels/Lessons.h"
 #include "panels/QxEventListener.h"
 #include "panels/QxScrollView.h"
 #include "panels/UIVariableHeightItemList.h"
@@ -44,11 +46,24 @@ using Entrance = PanelPlayerInfoScreen::eEntrance;
 constexpr std::uint32_t OwnID = 10001;
 
 std::string Rank(int number) { return game::GameData::GetUIString(game::PanelUiDefine::RANK_NAME, number); }
+// A replay of `players` players named P0, P1, ...
+game::SingleReplay Replay(const std::string& id, int players)
+{
+    game::SingleReplay entry;
+    entry.ReplayID = id;
+    for (int i = 0; i < players; ++i) {
+        game::ReplayPlayer player;
+        player.PlayerName = "P" + std::to_string(i);
+        entry.AddPlayer(player);
+    }
+    return entry;
+}
 std::string Level(int number) { return game::GameData::GetUIString(game::PanelUiDefine::RANK_LEVEL, number); }
 
 class PanelPlayerInfoTest : public social_testing::SocialPanelWorld {
 protected:
-    PanelPlayerInfoTest()
+    // With `shippedTutorial` the real tutorial panel plays the shipped lessons.
+    explicit PanelPlayerInfoTest(bool shippedTutorial = false)
     {
         engine::Screen::SetSize(720, 1280);
         // The help view's reward card.
@@ -64,7 +79,10 @@ protected:
         game::ServerBitArray played;
         played.SetBit(PanelPlayerInfoScreen::FirstVisitFlag, true);
         game::FunctionStateManager::Instance().SetUITutData(played);
-        tutorial = MakePanel<panel_testing::TutorialStandIn>(game::PanelBase::TutorialPanelName, {90});
+        if (shippedTutorial)
+            lessons = std::make_unique<panel_testing::LessonPlayer>(*manager, root, [this] { Step(); });
+        else
+            tutorial = MakePanel<panel_testing::TutorialStandIn>(game::PanelBase::TutorialPanelName, {90});
         session.Connect();
         session.server.Logic().SetRequestObserver([this](int, const devserver::DevRequest& request) {
             session.received.push_back(request.command);
@@ -159,7 +177,13 @@ protected:
 
     game::testing::DevServerLink session;
     panel_testing::TutorialStandIn* tutorial = nullptr;
+    std::unique_ptr<panel_testing::LessonPlayer> lessons;
     std::vector<Bytes> simple;
+};
+
+class PanelPlayerInfoLessonTest : public PanelPlayerInfoTest {
+protected:
+    PanelPlayerInfoLessonTest() : PanelPlayerInfoTest(true) {}
 };
 
 TEST_F(PanelPlayerInfoTest, TheOwnProfileShowsTheProfilePageAndAsksForTheRankAndMasterFightLists)
@@ -213,6 +237,10 @@ TEST_F(PanelPlayerInfoTest, RankNamesReadGradeAndLevelBelowTheTopGradeAndTheGrad
     EXPECT_EQ(PanelPlayerInfoScreen::RankName(5, 3), Rank(6));
     EXPECT_EQ(PanelPlayerInfoScreen::RankName(2, 3), Rank(3) + Level(4));
     EXPECT_EQ(PanelPlayerInfoScreen::RankName(0, 0), Rank(1) + Level(1));
+    // The shipped strings read as words: the grade, a space, the level ("GoldII" once).
+    EXPECT_EQ(PanelPlayerInfoScreen::RankName(2, 1), "Gold II");
+    EXPECT_EQ(PanelPlayerInfoScreen::RankName(3, 0), "Platinum I");
+    EXPECT_EQ(PanelPlayerInfoScreen::RankName(5, 2), "Master");
     EXPECT_FALSE(Rank(6).empty());
 }
 
@@ -422,21 +450,58 @@ TEST_F(PanelPlayerInfoTest, TheFirstOwnVisitPlaysTheProfileTutorialOnce)
     EXPECT_EQ(tutorial->played.size(), 1u);
 }
 
+// The shipped lesson of the first own visit, tapped through: the ranking,
+// then the masters' replays, then the first of them asked for.
+TEST_F(PanelPlayerInfoLessonTest, TheFirstVisitsLessonShowsTheRankingTheMastersAndAsksForTheFirstMastersBattle)
+{
+    game::FunctionStateManager::Instance().SetUITutData(game::ServerBitArray());
+    game::ManagerReplay::Instance().MasterFight = {Replay("m1", 2)};
+    PanelPlayerInfoScreen* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(lessons->Playing(), game::Lessons::Profile);
+    auto tap = [this] { Tap(); };
+    ASSERT_TRUE(lessons->TapStep(tap));
+    EXPECT_EQ(game::PanelPlayerInfo::PlayerInfoMode(), Mode::Rank);
+    ASSERT_TRUE(lessons->TapStep(tap));
+    EXPECT_EQ(game::PanelPlayerInfo::PlayerInfoMode(), Mode::REPLAY);
+    EXPECT_EQ(session.Count(335), 0);
+    ASSERT_TRUE(lessons->TapStep(tap));
+    EXPECT_TRUE(session.RunUntil([&] { return session.Count(335) == 1; })) << "the first masters' battle is asked for";
+    EXPECT_EQ(std::string(session.bodies[335].end() - 2, session.bodies[335].end()), "m1");
+    EXPECT_FALSE(lessons->WaitForTapStep()) << "and the lesson ends";
+    EXPECT_EQ(lessons->messages,
+              (std::vector<std::string>{"Your profile: your rank, your wins and the heroes you win with most.",
+                                        "Ranking lists the best players of the season. Ranked matches move you up.",
+                                        "Masters keeps the battles of the best players. Tap to watch the first one."}));
+}
+
+// An empty replay page says why it is empty (it once showed nothing at all).
+TEST_F(PanelPlayerInfoTest, AnEmptyReplayPageShowsItsTipAndAFilledOneHidesIt)
+{
+    PanelPlayerInfoScreen* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->lbNoReplayTip);
+    panel->GoClientReplay();
+    Step(2);
+    ASSERT_TRUE(panel->lbNoReplayTip->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(panel->lbNoReplayTip->Text(), "No replays yet: your battles against other players are kept here.");
+    panel->GoReplay();
+    Step(2);
+    ASSERT_TRUE(panel->lbNoReplayTip->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(panel->lbNoReplayTip->Text(), "No battles of the masters to watch yet.");
+
+    game::ManagerReplay::Instance().PersonalReplay = {Replay("duel", 2)};
+    panel->GoClientReplay();
+    Step(2);
+    EXPECT_EQ(panel->ShownReplays().size(), 1u);
+    EXPECT_FALSE(panel->lbNoReplayTip->GetGameObject().ActiveSelf());
+}
+
 TEST_F(PanelPlayerInfoTest, AReplayReturnOpensItsPageAndThePersonalPageSkipsSinglePlayerReplays)
 {
-    auto replay = [](const std::string& id, int players) {
-        game::SingleReplay entry;
-        entry.ReplayID = id;
-        for (int i = 0; i < players; ++i) {
-            game::ReplayPlayer player;
-            player.PlayerName = "P" + std::to_string(i);
-            entry.AddPlayer(player);
-        }
-        return entry;
-    };
     game::ManagerReplay& replays = game::ManagerReplay::Instance();
-    replays.MasterFight = {replay("m1", 2), replay("m2", 2)};
-    replays.PersonalReplay = {replay("solo", 1), replay("duel", 2), replay("team", 4)};
+    replays.MasterFight = {Replay("m1", 2), Replay("m2", 2)};
+    replays.PersonalReplay = {Replay("solo", 1), Replay("duel", 2), Replay("team", 4)};
     replays.returnToMasterFight = true;
     PanelPlayerInfoScreen* panel = Open();
     Step(2);

@@ -3,6 +3,8 @@
 // one and buying a slot send and draw.
 #include "SocialTestWorld.h"
 #include "panels/PanelTestWorld.h"
+#include "panels/LessonPlayer.h"
+#include "panels/Lessons.h"
 #include "panels/TutorialStandIn.h"
 
 #include "core/ServerBitArray.h"
@@ -55,14 +57,18 @@ std::string ReadContent(const std::string& name)
 
 class PanelPvpRewardTest : public social_testing::SocialPanelWorld {
 protected:
-    PanelPvpRewardTest()
+    // With `shippedTutorial` the real tutorial panel plays the shipped lessons.
+    explicit PanelPvpRewardTest(bool shippedTutorial = false)
     {
         engine::Screen::SetSize(720, 1280);
         game::RegisterShopComponents(engine::ComponentRegistry::Shared());
         game::ServerBitArray played;
         played.SetBit(PanelPvpReward::FirstVisitFlag, true);
         game::FunctionStateManager::Instance().SetUITutData(played);
-        tutorial = MakePanel<panel_testing::TutorialStandIn>(game::PanelBase::TutorialPanelName, {90});
+        if (shippedTutorial)
+            lessons = std::make_unique<panel_testing::LessonPlayer>(*manager, root, [this] { Step(); });
+        else
+            tutorial = MakePanel<panel_testing::TutorialStandIn>(game::PanelBase::TutorialPanelName, {90});
         ManagerChest::Instance().Clear();
         session.Connect();
         std::string error;
@@ -117,8 +123,45 @@ protected:
 
     game::testing::DevServerLink session;
     panel_testing::TutorialStandIn* tutorial = nullptr;
+    std::unique_ptr<panel_testing::LessonPlayer> lessons;
     std::string sampleError;
 };
+
+class PanelPvpRewardLessonTest : public PanelPvpRewardTest {
+protected:
+    PanelPvpRewardLessonTest() : PanelPvpRewardTest(true) {}
+};
+
+// The shipped lesson of the first visit, tapped through: it waits, taps
+// let through, until the player has dragged a chest to the unlock slot.
+TEST_F(PanelPvpRewardLessonTest, TheFirstVisitsLessonWaitsForAChestDraggedToTheUnlockSlot)
+{
+    game::FunctionStateManager::Instance().SetUITutData(game::ServerBitArray());
+    session.server.Logic().LoadSamplePlayer(
+        R"({"profile": {"playerID": 10001}, "chests": {"slots": [2, 1, 0, 0], "queue": [], "queueSeconds": 0, "queueSize": 2}})",
+        sampleError);
+    Chests({2, 1, 0, 0}, {}, 0, 2);
+    PanelPvpReward* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(lessons->Playing(), game::Lessons::PvpChests);
+    ASSERT_TRUE(lessons->TapStep([this] { Tap(); }));
+    // The wait step: the lesson's tap catcher is gone, the screen takes the drag.
+    EXPECT_FALSE(lessons->WaitForTapStep(30));
+    EXPECT_EQ(lessons->Playing(), game::Lessons::PvpChests);
+    EXPECT_EQ(lessons->Message(), "Drag a chest to the unlock slot to start opening it.");
+    engine::UIDragDropContainer::current = panel->dropChest[1].Get();
+    panel->OnDragChest();
+    engine::UIDragDropContainer::current = nullptr;
+    panel->OnDropChest(panel->chestHandler[1]->GetGameObject());
+    EXPECT_TRUE(StepUntil([&] { return session.Count(68) == 1; }));
+    EXPECT_EQ(session.bodies[68], (Bytes{0x01, 0x01}));
+    // The server's answer: the chest has left its place for the queue.
+    Chests({2, 0, 0, 0}, {1}, 900, 2);
+    panel->MarkUIDirty();
+    ASSERT_TRUE(lessons->TapStep([this] { Tap(); }));
+    EXPECT_EQ(lessons->messages.back(), "It opens by itself when its time is up, or at once for gems.");
+    EXPECT_FALSE(lessons->WaitForTapStep()) << "and the lesson ends";
+}
 
 TEST_F(PanelPvpRewardTest, TheTimeTextCountsWholeHoursMinutesAndTheSecondsBelowAnHour)
 {

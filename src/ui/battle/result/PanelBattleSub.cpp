@@ -345,6 +345,8 @@ void PanelBattleSub::ShowLose(bool draw)
     SetPanelAlpha(panelLose, 1.0f);
     Show(rewardObj, !draw);
     Show(LosePage, true);
+    if (engine::UILabel* title = lbLoseTitle.Get())
+        title->SetText(GetUIString(draw ? DrawText : DefeatText));
     Show(WinPage, false);
     if (se.size() > 1 && se[1])
         se[1]->Play();

@@ -52,6 +52,9 @@ public:
     // note on an unconfirmed result (this panel's).
     static constexpr int RankGainText = 14;
     static constexpr int UnconfirmedText = 15;
+    // The lose page's heading for a loss and for a draw, which shows the same page.
+    static constexpr int DefeatText = 16;
+    static constexpr int DrawText = 17;
     static constexpr int NextCaption = 17;
     static constexpr int RankBarCaption = 70;
     // Audio rows of the reward cards by kind: crafting, money, stones.
@@ -117,6 +120,8 @@ public:
     std::vector<engine::Ref<QXUIPlaysound>> ac_rankUpgrade;
     // The note on a result the server did not confirm.
     engine::Ref<engine::UILabel> lbUnconfirmed;
+    // The lose page's heading; a template without it keeps its own text.
+    engine::Ref<engine::UILabel> lbLoseTitle;
     // Posts the battle's feats to the messenger platform's timeline; a
     // template without it has no timeline posts.
     engine::Ref<engine::GameObject> btnOrvoTimeline;

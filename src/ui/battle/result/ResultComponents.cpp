@@ -81,6 +81,7 @@ void ReadPanelBattleSub(PanelBattleSub& panel, const json& p, engine::TemplateCo
     TACTICS_COMPONENT(ac_rankDowngrade);
     TACTICS_COMPONENTS(ac_rankUpgrade);
     TACTICS_COMPONENT(lbUnconfirmed);
+    TACTICS_COMPONENT(lbLoseTitle);
     TACTICS_OBJECT(btnOrvoTimeline);
 #undef TACTICS_OBJECT
 #undef TACTICS_COMPONENT

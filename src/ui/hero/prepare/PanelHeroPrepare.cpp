@@ -22,6 +22,7 @@
 #include "scenes/QXOrvoGamePlugin.h"
 #include "scenes/SceneServices.h"
 #include "ui/battle/hud/PanelBattle.h"
+#include "panels/Lessons.h"
 #include "panels/ListRowBases.h"
 #include "panels/PanelManager.h"
 #include "panels/UIEffectTriggers.h"
@@ -45,9 +46,9 @@ constexpr int FUNCTION_TYPE_RENT_WEAPON = 12;
 constexpr int AllSkillsStage = 2;
 // The UI tutorials this screen plays once, and their tutorial groups.
 constexpr int LocalTutorialFlag = 9;
-constexpr int LocalTutorialGroup = 103;
+constexpr int LocalTutorialGroup = Lessons::LocalPrepare;
 constexpr int PvpTutorialFlag = 12;
-constexpr int PvpTutorialGroup = 106;
+constexpr int PvpTutorialGroup = Lessons::PvpPrepare;
 constexpr float TutorialDelay = 0.5f;
 constexpr float IndicatorDelay = 0.01f;
 

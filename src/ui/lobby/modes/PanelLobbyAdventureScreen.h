@@ -2,6 +2,7 @@
 
 #include "core/Task.h"
 #include "engine/core/Ref.h"
+#include "panels/Lessons.h"
 #include "player/commerce/ManagerShop.h"
 #include "scenes/ISideMenuEntry.h"
 #include "ui/lobby/scene/LobbyScreens.h"
@@ -59,7 +60,7 @@ public:
     static constexpr int PracticeFight = 19;
     static constexpr int NormalFight = 8;
     static constexpr int ChallengeFight = 12;
-    static constexpr int FirstVisitTutorial = 109;
+    static constexpr int FirstVisitTutorial = Lessons::Adventure;
     static constexpr int FirstVisitUITutorial = 14;
 
     engine::Ref<engine::GameObject> btnEnterStage, groupBuy, btnBuyStageGold, btnBuyStageDaimond, Adventure;

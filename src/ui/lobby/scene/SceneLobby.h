@@ -5,6 +5,7 @@
 #include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UICamera.h"
+#include "panels/Lessons.h"
 #include "scenes/SceneBase.h"
 
 #include <array>
@@ -50,8 +51,8 @@ public:
     static constexpr int FunctionTutorialDailyBonus = 172;
     static constexpr int UITutorialLevelReward = 10;
     static constexpr int UITutorialFrameTip = 15;
-    static constexpr int TutorialLevelReward = 104;
-    static constexpr int TutorialFrameTip = 110;
+    static constexpr int TutorialLevelReward = Lessons::LevelReward;
+    static constexpr int TutorialFrameTip = Lessons::FrameTip;
     // Function tutorials the server marks itself.
     static constexpr int UnmarkedTutorialA = 167;
     static constexpr int UnmarkedTutorialB = 170;

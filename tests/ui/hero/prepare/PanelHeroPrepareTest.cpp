@@ -17,6 +17,8 @@
 #include "design/GameDataInternal.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
 #include "net/FlashBaseRequest.h"
 #include "player/equip/ManagerHero.h"
@@ -45,6 +47,8 @@
 #include "player/profile/ManagerMatch.h"
 #include "player/social/ManagerFriend.h"
 #include "player/social/SinglePlayer.h"
+#include "panels/LessonPlayer.h"
+#include "panels/Lessons.h"
 #include "panels/PanelManager.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "scenes/QXTarnMsgbox.h"
@@ -223,6 +227,34 @@ TEST_F(PanelHeroPrepareTest, AComputerBattleHidesTheBorrowTabAndOpensOnTheWeapon
     screen->onBtnStart();
     Frames(2);
     EXPECT_EQ(SetUpsSent().size(), 1u);
+}
+
+// Taps the step a lesson waits on, at its tap catcher.
+void TapLesson(panel_testing::LessonPlayer& lessons)
+{
+    engine::UICamera::Notify(lessons.Panel()->Button.Get(), [](engine::UIEventHandler& h) { h.OnClick(); });
+}
+
+// The shipped lesson of the first battle against the computer, tapped
+// through: the weapon, rune and skill pages in turn, then the start.
+TEST_F(PanelHeroPrepareTest, TheFirstComputerBattlesLessonWalksTheWeaponRuneAndSkillPages)
+{
+    FunctionStateManager::Instance().SetUITutData(ServerBitArray());
+    panel_testing::LessonPlayer lessons(*PanelManager::Instance(), Root(), [this] { Frames(1); });
+    MatchOf(ManagerMatch::FIGHT_HERO_ADVENTURE);
+    const CharObject& unit = Hero({2, 2}, Me, 1);
+    ASSERT_NE(Open(unit.objID), nullptr);
+    ASSERT_EQ(lessons.WaitToBegin(), Lessons::LocalPrepare);
+    auto tap = [&lessons] { TapLesson(lessons); };
+    for (const ePvpEqMode page : {ePvpEqMode::Weapon, ePvpEqMode::Rune, ePvpEqMode::Skill}) {
+        ASSERT_TRUE(lessons.TapStep(tap));
+        EXPECT_EQ(screen->_pvpEqMode, page);
+    }
+    ASSERT_TRUE(lessons.TapStep(tap));
+    EXPECT_FALSE(lessons.WaitForTapStep()) << "the lesson ends";
+    EXPECT_EQ(lessons.messages.back(), "Summon skills come along too. Tap Start when you are ready.");
+    EXPECT_TRUE(FunctionStateManager::Instance().CheckUITutorial(9));
+    EXPECT_TRUE(SetUpsSent().empty()) << "the lesson starts nothing itself";
 }
 
 TEST_F(PanelHeroPrepareTest, APlayerVersusPlayerMatchOpensOnTheBorrowPageAndTeamTwoMovesSecond)
@@ -872,6 +904,24 @@ protected:
         return screen;
     }
 };
+
+// The shipped lesson of the first match with a weapon to borrow: it points
+// at the borrowed weapon from the weapon page.
+TEST_F(PanelHeroPrepareBorrowTest, TheFirstBorrowingMatchsLessonShowsTheLoanBesideTheWeaponPage)
+{
+    FunctionStateManager::Instance().SetUITutData(ServerBitArray());
+    panel_testing::LessonPlayer lessons(*PanelManager::Instance(), Root(), [this] { Frames(1); });
+    OpenWithAFriendsBlade(ManagerMatch::FIGHT_RANK_1V1);
+    ASSERT_EQ(lessons.WaitToBegin(), Lessons::PvpPrepare);
+    EXPECT_EQ(screen->_pvpEqMode, ePvpEqMode::borrow);
+    ASSERT_TRUE(lessons.TapStep([&lessons] { TapLesson(lessons); }));
+    EXPECT_EQ(screen->_pvpEqMode, ePvpEqMode::Weapon);
+    ASSERT_TRUE(lessons.TapStep([&lessons] { TapLesson(lessons); }));
+    EXPECT_FALSE(lessons.WaitForTapStep());
+    EXPECT_EQ(lessons.messages, (std::vector<std::string>{
+                                    "In player matches you may borrow a friend's weapon for this one battle.",
+                                    "The borrowed weapon stands beside your weapon page: pick it before you start."}));
+}
 
 TEST_F(PanelHeroPrepareBorrowTest, UsableWeaponsComeFirstThenFriendsThenUniqueOnesAndTheBestIsChosen)
 {
