@@ -116,7 +116,7 @@ inline bool IsBelow(const engine::GameObject& object, const engine::GameObject& 
 // played on a press).
 inline std::string TouchKind(const engine::GameObject& object)
 {
-    const auto on = [&object](auto* component) { return component && component->Enabled(); };
+    const auto on = [](auto* component) { return component && component->Enabled(); };
     if (const auto* button = object.GetComponent<engine::UIButton>(); on(button))
         return button->IsEnabled() ? "button" : std::string();
     if (on(object.GetComponent<engine::UIToggle>())) return "toggle";
