@@ -26,8 +26,8 @@ constexpr int LastSeed = 25;
 constexpr int NoUnits = 3;
 
 // The rows of content/design/en/stage.csv.
-const int SampleStages[] = {2,    3,    61,   62,   63,   64,   65,   101,  102,  103,  104,  105,  106,   107,   108,   109,
-                            1001, 1002, 2001, 2002, 2101, 2201, 3001, 4001, 4002, 4003, 4101, 15001, 16001, 17001, 17501, 18001};
+const int SampleStages[] = {2,    3,    61,   62,   63,   64,   65,   101,  102,  103,  104,   105,   106,   107,   108,   109,  1001,
+                            1002, 2001, 2002, 2101, 2201, 3001, 4001, 4002, 4003, 4101, 12001, 15001, 16001, 17001, 17501, 18001};
 
 std::string ReadFile(const std::filesystem::path& path)
 {
