@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+#include <system_error>
+
 #include "engine/system/DataFolder.h"
 #include "engine/system/Log.h"
 
@@ -93,6 +96,14 @@ PreferencesStore::~PreferencesStore() = default;
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file, std::string* error)
 {
+    bool notAStore = false;
+    return Open(file, error, notAStore);
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file, std::string* error,
+                                                         bool& notAStore)
+{
+    notAStore = false;
     auto impl = std::make_unique<Impl>();
     const auto fail = [&](std::string reason) -> std::unique_ptr<PreferencesStore> {
         if (error) {
@@ -111,16 +122,64 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
     // flushes to the disk itself.
     if (!impl->Execute("PRAGMA journal_mode=WAL") || !impl->Execute("PRAGMA synchronous=NORMAL") ||
         !impl->Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
+        notAStore = true;
         return fail(file.string() + " is not a preferences store: " + sqlite3_errmsg(impl->db));
     }
+    // A database whose pages are damaged, or whose table of that name has
+    // other columns (another program's, an older schema), would fail every
+    // later read and write one by one.
+    {
+        Statement check(impl->db, "PRAGMA quick_check");
+        bool whole = check.Valid() && sqlite3_step(check.Get()) == SQLITE_ROW;
+        if (whole) {
+            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+            whole = verdict != nullptr && std::string_view(verdict) == "ok";
+        }
+        Statement columns(impl->db, "SELECT key, type, value FROM prefs LIMIT 0");
+        if (!whole || !columns.Valid()) {
+            notAStore = true;
+            return fail(file.string() + " is not a preferences store: " +
+                        (whole ? "its table has other columns" : "its pages are damaged"));
+        }
+    }
     return std::unique_ptr<PreferencesStore>(new PreferencesStore(file, std::move(impl)));
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenOrRebuild(const std::filesystem::path& file, std::string* error)
+{
+    bool notAStore = false;
+    std::string reason;
+    if (auto store = Open(file, &reason, notAStore)) return store;
+    if (!notAStore) {
+        if (error) *error = std::move(reason);
+        return nullptr;
+    }
+    // Kept aside rather than deleted, for whoever wants to look at it; the
+    // settings start afresh.
+    std::error_code failure;
+    const std::filesystem::path aside = file.string() + ".damaged";
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = file.string() + suffix;
+        const std::filesystem::path to = aside.string() + suffix;
+        std::filesystem::remove(to, failure);
+        if (std::filesystem::exists(from, failure)) std::filesystem::rename(from, to, failure);
+        if (failure) {
+            if (error) *error = reason + "; it cannot be moved aside: " + failure.message();
+            return nullptr;
+        }
+    }
+    auto store = Open(file, error, notAStore);
+    if (store)
+        Log::Error("preferences: " + reason + "; it is moved aside to " + aside.string() +
+                   " and the settings start afresh");
+    return store;
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenDefault()
 {
     const std::filesystem::path file = DataFolder::PersistentDataPath() / "preferences.sqlite";
     std::string error;
-    auto store = Open(file, &error);
+    auto store = OpenOrRebuild(file, &error);
     if (!store) {
         Log::Error("preferences: " + error + "; settings will not be kept");
     }

@@ -70,13 +70,18 @@ Task coAsk(std::shared_ptr<FlashAsyncRequest> request, int slot, bool retry, std
     const RoutinePtr ask = SocialRequests::coAsk(request, true, PanelLoginBonus::NotDone);
     co_yield ask;
     const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
-    if (answer.Ok()) {
+    if (answer.Ok() && retry) {
         outcome->granted = true;
-        if (retry) {
-            Board().SetState(State::WaitForAnim);
-            PanelLoginBonus::grantedRetry = true;
+        Board().SetState(State::WaitForAnim);
+        PanelLoginBonus::grantedRetry = true;
+    } else if (answer.Ok()) {
+        const PanelLoginBonus::Pick pick = PanelLoginBonus::ReadPick(*answer.reply);
+        if (answer.reply->IsShort()) {
+            // A pick the reply does not carry whole grants nothing.
+            co_yield SocialRequests::coUnreadableReply("the login-bonus pick");
         } else {
-            outcome->pick = PanelLoginBonus::ReadPick(*answer.reply);
+            outcome->granted = true;
+            outcome->pick = pick;
             PanelLoginBonus::ApplyPick(outcome->pick, slot);
             PanelLoginBonus::grantedPick = outcome->pick.reward;
         }

@@ -78,10 +78,16 @@ Task coAskDraw(std::shared_ptr<FlashAsyncRequest> request, std::shared_ptr<DrawO
     const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
     outcome->replied = answer.replied;
     outcome->ack = answer.ack;
-    if (answer.Ok()) {
+    const std::optional<PanelLottery::Draw> draw =
+        answer.Ok() ? std::optional(PanelLottery::ReadDraw(*answer.reply)) : std::nullopt;
+    if (draw && answer.reply->IsShort()) {
+        // A draw the reply does not carry whole is no draw.
+        outcome->replied = false;
+        co_yield SocialRequests::coUnreadableReply("the lottery draw");
+    } else if (draw) {
         ManagerLottery& lottery = ManagerLottery::Instance();
         outcome->alreadyFull = lottery.PickCharged > PanelLottery::FullCharge - 1;
-        outcome->draw = PanelLottery::ReadDraw(*answer.reply);
+        outcome->draw = *draw;
         lottery.PickCharged = outcome->draw.charge;
         lottery.PickCount = outcome->draw.pickCount;
         lottery.Free = static_cast<std::uint8_t>(outcome->draw.free);

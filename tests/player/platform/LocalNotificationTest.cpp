@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace game::testing {
 namespace {
 
@@ -164,6 +166,21 @@ TEST_F(LocalNotificationTest, LeavingWithEnergyBelowTheMaximumSchedulesItsWholeS
     EXPECT_EQ(schedules[0].second, (Args{std::int32_t{600}, std::string(QXNotificationMgr::ProductName), std::string("energy full"),
                                          std::string("energy full"), std::string(), std::int32_t{2}}));
     EXPECT_EQ(NotificationMgr::Instance().NotificationNumber(), 0u);
+}
+
+TEST_F(LocalNotificationTest, ACountdownPastWhat32BitsCountIsScheduledAtTheLatestMomentThePlatformTakes)
+{
+    ClientPrefs::SetPushNotificationStatus(2);
+    PlayerGlobal& player = *PlayerGlobal::Instance();
+    player.MaxEnergy(30);
+    player.EnergyUpdateTime(1);
+    player.FullEnergyTime.Start(3'000'000'000.0f);
+    Pause(true);
+    const auto schedules = Schedules();
+    ASSERT_EQ(schedules.size(), 1u);
+    EXPECT_EQ(schedules[0].second.front(), engine::PlatformArg(std::numeric_limits<std::int32_t>::max()));
+    EXPECT_EQ(player.Energy(), 0);
+    player.EnergyUpdateTime(0);
 }
 
 TEST_F(LocalNotificationTest, BothKindsOnScheduleTheLockedChestAndTheEnergyInKindOrder)

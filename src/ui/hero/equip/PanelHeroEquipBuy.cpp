@@ -60,7 +60,7 @@ Task PanelHeroEquip::coHeroCommand(int subCommand, int value) {
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply) co_return;
-    purchaseCode_ = reply->ReadUInt8();
+    purchaseCode_ = reply->ReadAnswerCode();
     if (purchaseCode_ != 0) co_yield SceneServices::Global().coShowMsgBoxAck(purchaseCode_);
 }
 

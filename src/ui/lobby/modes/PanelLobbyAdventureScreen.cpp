@@ -692,7 +692,7 @@ Task PanelLobbyAdventureScreen::coSpecialReward(int stageID) {
     SceneServices::Global().SetMissionNoteLock(false, eMissionNoteLock::REWARD);
     const auto& reply = request->response();
     if (!reply) co_return;
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code >= 1 && code <= 4) Log::Warn("{0}", SpecialRewardWarnings[code - 1]);
     if (PanelLobbyAdventureScreen* page = self.Get()) page->MarkUIDirty();
 }

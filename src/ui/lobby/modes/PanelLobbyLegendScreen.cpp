@@ -490,7 +490,7 @@ Task PanelLobbyLegendScreen::coRequestBattleInvite(std::uint32_t playerId) {
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply) co_return;
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code == 0) {
         if (PanelLobbyLegendScreen* page = self.Get()) {
             page->_selectHeroList.clear();
@@ -546,7 +546,7 @@ Task PanelLobbyLegendScreen::coReplyBattleInvite() {
         friend_room::ReportNoReply();
         co_return;
     }
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code == 0) co_return;
     ReleaseLock();
     if (code == 2) SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(PartnerClashCommon), "");
@@ -577,7 +577,7 @@ Task PanelLobbyLegendScreen::coLeave(bool fromCancel) {
     auto request = std::make_shared<FlashAsyncRequest>(LeaveRequest);
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
-    if (!reply || reply->ReadUInt8() != 0) co_return;
+    if (!reply || reply->ReadAnswerCode() != 0) co_return;
     ReleaseLock();
     if (!fromCancel) friend_room::MarkFriendPanel();
 }

@@ -227,7 +227,7 @@ Task PanelLobbyMatchScreen::coRequestBattle(int heroID, int skinIndex, int fight
         friend_room::ReportNoReply();
         co_return;
     }
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code != 0) {
         BackToPvpLobby = false;
         isLockHero(false);
@@ -359,7 +359,7 @@ Task PanelLobbyMatchScreen::coLockHero() {
         friend_room::ReportNoReply();
         co_return;
     }
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code != 0) {
         enable(true);
         isLockHero(false);
@@ -388,7 +388,7 @@ Task PanelLobbyMatchScreen::coInviteFriend(std::uint32_t playerid) {
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply) co_return;
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code != 0) {
         co_yield MsgboxCase::Instance().coShowMsgBoxAck(code);
         co_return;
@@ -430,7 +430,7 @@ Task PanelLobbyMatchScreen::coLeave() {
     auto request = std::make_shared<FlashAsyncRequest>(LeaveRequest);
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
-    if (!reply || reply->ReadUInt8() != 0) co_return;
+    if (!reply || reply->ReadAnswerCode() != 0) co_return;
     friend_room::MarkFriendPanel();
     SwitchHome();
 }
