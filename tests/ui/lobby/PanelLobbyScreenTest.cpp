@@ -78,10 +78,10 @@ protected:
     static bool Enabled(const engine::Ref<engine::GameObject>& entry) {
         return entry->GetComponent<engine::UIButton>()->IsEnabled();
     }
-    // The player in team 1 with a partner there.
-    static void WeaponHuntWithPartner() {
+    // The player in team 1 with a partner there, in a weapon hunt of `type`.
+    static void WeaponHuntWithPartner(int type = ManagerMatch::FIGHT_FRIEND_WEAPON) {
         ManagerMatch& match = *ManagerMatch::Instance();
-        match.FightType(ManagerMatch::FIGHT_WEAPON_HUNT);
+        match.FightType(type);
         auto self = std::make_shared<MatchPlayer>();
         self->TeamID = 1;
         auto partner = std::make_shared<MatchPlayer>();
@@ -113,7 +113,7 @@ TEST_F(PanelLobbyScreenTest, ShownWithoutAValueOnTheLastHeroItDoesNotSlide) {
     EXPECT_EQ(ring->FixedValue(), fixed);
 }
 
-TEST_F(PanelLobbyScreenTest, ASettleInAWeaponHuntWithAPartnerSendsTheChoiceAfterFourTenths) {
+TEST_F(PanelLobbyScreenTest, ASettleInAFriendWeaponHuntSendsTheChoiceAfterFourTenths) {
     WeaponHuntWithPartner();
     const int hero = ring->GetCurHeroID();
     ring->SetSlide(1);
@@ -142,11 +142,14 @@ TEST_F(PanelLobbyScreenTest, AFlickWithinFourTenthsOrAnotherFightTypeSendsNothin
     Run(20);
     EXPECT_EQ(page->ChooseRequestsSent(), 1) << "only the second settle's choice goes out";
 
-    ManagerMatch::Instance()->FightType(ManagerMatch::FIGHT_FREE_1V1);
-    ring->SetSlide(1);
-    ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing(); }));
-    Run(20);
-    EXPECT_EQ(page->ChooseRequestsSent(), 1);
+    // Neither a duel nor the solo weapon hunt, partner or not, tells anyone.
+    for (const int type : {ManagerMatch::FIGHT_FREE_1V1, ManagerMatch::FIGHT_WEAPON_HUNT}) {
+        WeaponHuntWithPartner(type);
+        ring->SetSlide(1);
+        ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing(); }));
+        Run(20);
+        EXPECT_EQ(page->ChooseRequestsSent(), 1) << "fight type " << type;
+    }
 }
 
 TEST_F(PanelLobbyScreenTest, TheMatchMenuMovesItsButtonInAndBlocksThenAPveModeKeepsTheType) {

@@ -450,7 +450,8 @@ glm::vec3 PanelLobbyScreen::EventButtonWorldPosition() const {
 
 void PanelLobbyScreen::OnChooseHero(int HeroID, int skinIndex) {
     ManagerMatch& match = *ManagerMatch::Instance();
-    if (match.FightType() == ManagerMatch::FIGHT_WEAPON_HUNT) {
+    // In a friend weapon hunt the partner sees the hero the player settles on.
+    if (match.isFriendWeaponMode()) {
         const auto partners = match.GetMatchPartners();
         if (partners && !partners->empty()) GetWorker() + RoutinePtr(coChooseHero(HeroID, skinIndex));
     }
