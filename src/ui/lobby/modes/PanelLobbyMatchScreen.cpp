@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
@@ -84,12 +85,47 @@ void SetName(engine::UILabel* label, const std::string& name, const engine::Colo
 
 } // namespace
 
+const engine::TemplateParts<PanelLobbyMatchScreen>& PanelLobbyMatchScreen::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelLobbyMatchScreen>()
+        .Object("PlayerInfo", &PanelLobbyMatchScreen::PlayerInfo, optional)
+        .Object("EnemyInfo", &PanelLobbyMatchScreen::EnemyInfo, optional)
+        .Object("PartnerInfo", &PanelLobbyMatchScreen::PartnerInfo, optional)
+        .Component("lbEnemy1", &PanelLobbyMatchScreen::lbEnemy1, optional)
+        .Component("lbEnemy2", &PanelLobbyMatchScreen::lbEnemy2, optional)
+        .Component("lbPartner", &PanelLobbyMatchScreen::lbPartner, optional)
+        .Component("PartnerHero", &PanelLobbyMatchScreen::PartnerHero, optional)
+        .Object("topAnchor", &PanelLobbyMatchScreen::topAnchor, optional)
+        .Component("MatchTitle", &PanelLobbyMatchScreen::MatchTitle, optional)
+        .Component("InviteFriendsv", &PanelLobbyMatchScreen::InviteFriendsv)
+        .Object("PopFriendPage", &PanelLobbyMatchScreen::PopFriendPage)
+        .Object("btnFriendBack", &PanelLobbyMatchScreen::btnFriendBack, optional)
+        .Object("lbNoFriend", &PanelLobbyMatchScreen::lbNoFriend, optional)
+        .Object("btnBattleReady", &PanelLobbyMatchScreen::btnBattleReady, optional)
+        .Object("btnFreeStart", &PanelLobbyMatchScreen::btnFreeStart, optional)
+        .Object("btRankStart", &PanelLobbyMatchScreen::btRankStart, optional)
+        .Object("bt1v1AIStart", &PanelLobbyMatchScreen::bt1v1AIStart, optional)
+        .Object("btnFriendPvp", &PanelLobbyMatchScreen::btnFriendPvp, optional)
+        .Object("btnPvpReward", &PanelLobbyMatchScreen::btnPvpReward, optional)
+        .Object("btnCancel", &PanelLobbyMatchScreen::btnCancel, optional)
+        .Object("btnExit", &PanelLobbyMatchScreen::btnExit, optional)
+        .Object("btnInfoPage", &PanelLobbyMatchScreen::btnInfoPage, optional)
+        .Component("lbPvpRewardNotice", &PanelLobbyMatchScreen::lbPvpRewardNotice, optional)
+        .Object("gpPvpRewardOpen", &PanelLobbyMatchScreen::gpPvpRewardOpen, optional)
+        .Object("gpPvpRewardClose", &PanelLobbyMatchScreen::gpPvpRewardClose, optional)
+        .Object("bottomAnchor", &PanelLobbyMatchScreen::bottomAnchor, optional)
+        .Component("HeroButtonAnim", &PanelLobbyMatchScreen::HeroButtonAnim)
+        .Object("AILevelGroup", &PanelLobbyMatchScreen::AILevelGroup, optional)
+        .Objects("AISpriteback", &PanelLobbyMatchScreen::AISpriteback, optional)
+        .Components("btnAILevel", &PanelLobbyMatchScreen::btnAILevel, optional)
+        .Object("AIselectIndicator", &PanelLobbyMatchScreen::AIselectIndicator, optional)
+        .Object("chestRewardRoot", &PanelLobbyMatchScreen::chestRewardRoot, optional)
+        .Component("infoPage", &PanelLobbyMatchScreen::infoPage, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelLobbyMatchScreen::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!HeroButtonAnim) missing.emplace_back("HeroButtonAnim");
-    if (!InviteFriendsv) missing.emplace_back("InviteFriendsv");
-    if (!PopFriendPage) missing.emplace_back("PopFriendPage");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelLobbyMatchScreen::isLockHero(bool value) { Carousel().isLockHero = value; }
