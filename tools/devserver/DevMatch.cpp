@@ -17,6 +17,11 @@ int DevMatch::PlayersOf(std::int32_t fightType)
     }
 }
 
+std::uint8_t DevMatch::TeamOf(int seat, int players)
+{
+    return seat < players / 2 ? FirstTeam : SecondTeam;
+}
+
 std::vector<std::uint8_t> DevMatch::PlayersMessage(std::uint8_t slots, const std::vector<Player>& players)
 {
     Records message(MatchActivityMessage);
@@ -24,7 +29,7 @@ std::vector<std::uint8_t> DevMatch::PlayersMessage(std::uint8_t slots, const std
     for (const Player& p : players) {
         message.Put(p.playerId).Text(p.name).Text(std::string());
         message.Put(p.hero).Put(p.skin).Put(std::uint16_t{0}).Put(std::uint8_t{0});
-        message.Put(static_cast<std::uint8_t>(p.locked ? 1 : 0)).Put(Team).Put(std::uint8_t{0});
+        message.Put(static_cast<std::uint8_t>(p.locked ? 1 : 0)).Put(p.team).Put(std::uint8_t{0});
         message.Put(std::int32_t{0}).Put(std::int32_t{0}).Put(std::uint8_t{0}).Put(std::uint8_t{0}).Put(std::int32_t{0});
     }
     return message.Bytes();

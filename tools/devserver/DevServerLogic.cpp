@@ -271,6 +271,7 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
             OnAcceptInvite(session, request);
             return;
         case DevMatch::LockHeroRequest:
+        case DevMatch::ChooseHeroRequest:
             OnLockHero(session, request);
             return;
         case DevItems::WeaponRequest:
@@ -1478,7 +1479,7 @@ void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
     DropSearch(session);
     NetByteWriter fields(5);
     fields.Append(std::uint8_t{0});
-    fields.Append(DevMatch::Stage);
+    fields.Append(DevMatch::DuelStage);
     Answer(session, request, fields.Bytes());
     std::vector<Search>& waiting = searches_[fightType];
     std::erase_if(waiting, [this](const Search& search) { return !sessions_.count(search.session); });
@@ -1490,12 +1491,13 @@ void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
     const std::vector<Search> paired(waiting.begin(), waiting.begin() + players);
     waiting.erase(waiting.begin(), waiting.begin() + players);
     auto battle = std::make_shared<Battle>();
-    battle->stageId = DevMatch::Stage;
+    battle->stageId = DevMatch::DuelStage;
     battle->fightType = fightType;
     battle->seed = static_cast<std::int32_t>(random_() & 0x7FFFFFFF);
     battle->name = "dev-pvp-" + std::to_string(++battlesOpened_);
     battles_.push_back(battle);
     std::vector<DevMatch::Player> list;
+    std::string sides;
     for (const Search& search : paired) {
         LeaveBattle(search.session);
         battle->sessions.push_back(search.session);
@@ -1507,10 +1509,13 @@ void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
         player.hero = search.hero;
         player.skin = search.skin;
         player.locked = true;
+        player.team = DevMatch::TeamOf(static_cast<int>(list.size()), players);
+        sides += (sides.empty() ? "" : ", ") + std::to_string(player.playerId) + " (team " +
+                 std::to_string(player.team) + ", hero " + std::to_string(player.hero) + ")";
         list.push_back(std::move(player));
     }
     Note("battle " + battle->name + " of fight type " + std::to_string(fightType) + " starts for " +
-         std::to_string(players) + " players");
+         std::to_string(players) + " players on stage " + std::to_string(battle->stageId) + ": " + sides);
     for (const Search& search : paired) {
         Send(search.session, DevMatch::PlayersMessage(static_cast<std::uint8_t>(players), list));
         Send(search.session, DevMatch::JoinMessage(DevMatch::MapStateMatch));

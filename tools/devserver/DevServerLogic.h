@@ -361,6 +361,7 @@ private:
     void OnAcceptInvite(int session, const DevRequest& request);
     // Request 59: the sender's hero locked (73 key 1 to the room); once
     // every seat is locked the room becomes a battle (73 key 2, map state 5).
+    // Request 74 only shows the hero the member settled on (73 key 1), unlocked.
     void OnLockHero(int session, const DevRequest& request);
     // A new room of the session's (out of any search or room first) for a
     // friend of that id, or for any member of its guild when the id is 0.

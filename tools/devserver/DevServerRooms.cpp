@@ -1,5 +1,6 @@
 // The development server's friend rooms: invitations (55, 63, 49), the
-// friend's acceptance (50), the members' hero locks (59) and the leave (56).
+// friend's acceptance (50), the members' hero choices (74) and locks (59)
+// and the leave (56).
 // A guild legend invitation (71) opens a room too, which the member who
 // answers it (75) joins.
 // A room seats the inviter and one friend; with both locked it becomes a
@@ -51,7 +52,7 @@ void DevServerLogic::OnInviteFriend(int session, const DevRequest& request)
     }
     auto body = ReaderOf(request.body);
     const auto fightType = body.ReadOr<std::uint8_t>();
-    const std::int32_t stage = legend ? body.ReadOr<std::int32_t>() : DevMatch::Stage;
+    const std::int32_t stage = legend ? body.ReadOr<std::int32_t>() : DevMatch::DuelStage;
     const auto friendId = static_cast<std::uint32_t>(body.ReadOr<std::int32_t>());
     const std::vector<int> targets = SessionsOf(friendId);
     if (targets.empty()) {
@@ -143,8 +144,12 @@ void DevServerLogic::SendRoomPlayers(const Room& room)
 {
     std::vector<DevMatch::Player> players;
     std::string listed;
+    // A friend duel (55, fight type 1) puts the friend on the other side;
+    // every other room's members stand together.
+    const bool duel = room.fightType == DevMatch::FriendDuel;
     for (const Room::Member& member : room.members) {
         DevMatch::Player player;
+        player.team = duel && !players.empty() ? DevMatch::SecondTeam : DevMatch::FirstTeam;
         player.playerId = sessions_[member.session].playerId;
         listed += (listed.empty() ? "" : ", ") + std::to_string(player.playerId);
         player.name = NameOf(member.session);
@@ -170,8 +175,10 @@ void DevServerLogic::OnLockHero(int session, const DevRequest& request)
     auto seat = room ? std::find_if(room->members.begin(), room->members.end(),
                                     [session](const Room::Member& member) { return member.session == session; })
                      : std::vector<Room::Member>::iterator();
-    if (!room || seat == room->members.end() || room->members.size() < 2) {
-        Note("session " + std::to_string(session) + " locked a hero outside a full room; refused");
+    const bool lock = request.command == DevMatch::LockHeroRequest;
+    if (!room || seat == room->members.end() || room->members.size() < 2 || (!lock && seat->locked)) {
+        Note("session " + std::to_string(session) + (lock ? " locked" : " chose") +
+             " a hero outside a full room or after its lock; refused");
         const std::uint8_t fields[] = {NotServed};
         Answer(session, request, fields);
         return;
@@ -179,10 +186,14 @@ void DevServerLogic::OnLockHero(int session, const DevRequest& request)
     auto body = ReaderOf(request.body);
     seat->hero = body.ReadOr<std::uint16_t>();
     seat->skin = body.ReadOr<std::uint8_t>();
-    seat->locked = true;
+    seat->locked = lock;
     const std::uint8_t fields[] = {0};
     Answer(session, request, fields);
+    Note("session " + std::to_string(session) + (lock ? " locks" : " chooses") + " hero " +
+         std::to_string(seat->hero) + " in its room");
     SendRoomPlayers(*room);
+    if (!lock)
+        return;
     const bool allLocked =
         std::all_of(room->members.begin(), room->members.end(), [](const Room::Member& member) { return member.locked; });
     if (!allLocked)

@@ -107,6 +107,7 @@ public:
     bool isAdventureMode() const { return FightTypes::isAdventureMode(_fightType); }
     bool isDailyMode() const { return FightTypes::isDailyMode(_fightType); }
     bool isWeaponHuntMode() const override { return FightTypes::isWeaponHuntMode(_fightType); }
+    bool isFriendWeaponMode() const { return FightTypes::isFriendWeaponMode(_fightType); }
     bool isHeroChallengeMode() const override { return FightTypes::isHeroChallengeMode(_fightType); }
     bool isEventMode() const { return FightTypes::isEventMode(_fightType); }
     bool isPVPTutorialMode() const { return FightTypes::isPVPTutorialMode(_fightType); }

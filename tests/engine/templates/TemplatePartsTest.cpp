@@ -179,4 +179,202 @@ TEST_F(TemplatePartsTest, ValuesOfTheWrongKindAreReportedAndLeaveTheirPartsMissi
     EXPECT_EQ(errors.size(), 4u);
 }
 
+// A board of the test's own whose code leans on a base class: each kind of
+// part the list knows beside the sign's once, and a condition across two.
+class BoardFrame : public engine::Component {
+public:
+    Ref<GameObject> back;
+    Ref<GameObject> title;
+
+    static TemplateParts<BoardFrame> Parts(const char* backKey)
+    {
+        return TemplateParts<BoardFrame>()
+            .Object(backKey, &BoardFrame::back)
+            .Object("title", &BoardFrame::title, PartNeed::Optional);
+    }
+};
+
+class Noticeboard final : public BoardFrame {
+public:
+    struct Note {
+        Ref<GameObject> self;
+        Ref<Bulb> pin;
+    };
+
+    std::vector<Ref<GameObject>> corners;
+    std::vector<Ref<Bulb>> lights;
+    std::vector<Ref<GameObject>> hooks;
+    std::vector<Note> notes;
+    Ref<GameObject> bell;
+    std::string noteTemplate = "note";
+    int columns = 3;
+    float fade = 0.5f;
+    bool lit = false;
+    engine::Color ink = engine::Color::Black();
+    std::vector<std::string> sounds;
+    std::vector<int> stamps;
+
+    static const TemplateParts<Noticeboard>& Parts()
+    {
+        static const auto parts =
+            TemplateParts<Noticeboard>()
+                .Include(BoardFrame::Parts("boardBack"))
+                .Objects("corners", &Noticeboard::corners, engine::PartCount::Exactly(4))
+                .Components("lights", &Noticeboard::lights, engine::PartCount::AtLeast(0))
+                .Objects("hooks", &Noticeboard::hooks, engine::PartCount::AtLeast(2))
+                .Groups("notes", &Noticeboard::notes,
+                        // A list whose parts are optional unless they say otherwise.
+                        TemplateParts<Note>(PartNeed::Optional)
+                            .Object("self", &Note::self, PartNeed::Required)
+                            .Component("pin", &Note::pin))
+                .ObjectWith<Bulb>("bell", &Noticeboard::bell)
+                .Value("noteTemplate", &Noticeboard::noteTemplate)
+                .Value("columns", &Noticeboard::columns)
+                .Value("fade", &Noticeboard::fade)
+                .Value("lit", &Noticeboard::lit)
+                .Value("ink", &Noticeboard::ink)
+                .Value("sounds", &Noticeboard::sounds)
+                .Custom("stamps",
+                        [](Noticeboard& board, const nlohmann::json& p, engine::TemplateContext&) {
+                            if (p.contains("stamps")) board.stamps = p["stamps"].get<std::vector<int>>();
+                        })
+                .Check("a hook for each note",
+                       [](const Noticeboard& board) { return board.hooks.size() >= board.notes.size(); });
+        return parts;
+    }
+};
+
+nlohmann::json WholeBoard()
+{
+    return nlohmann::json::parse(R"({
+      "name": "Board",
+      "components": [ { "type": "Noticeboard",
+        "boardBack": "@back", "title": "@title",
+        "corners": ["@c0", "@c1", "@c2", "@c3"], "lights": ["@lamp"], "hooks": ["@c0", "@c1"],
+        "notes": [ { "self": "@n0", "pin": "@lamp" }, { "self": "@n1" } ],
+        "bell": "@lamp",
+        "noteTemplate": "ui/note", "columns": 5, "fade": 1.5, "lit": true, "ink": "#FF0000",
+        "sounds": ["open", "close"], "stamps": [7, 8] } ],
+      "children": [
+        { "name": "back" }, { "name": "title" },
+        { "name": "c0" }, { "name": "c1" }, { "name": "c2" }, { "name": "c3" },
+        { "name": "lamp", "components": [ { "type": "Bulb" } ] }, { "name": "n0" }, { "name": "n1" } ] })");
+}
+
+class NoticeboardTest : public TemplatePartsTest {
+protected:
+    NoticeboardTest() { registry.Register<Noticeboard>("Noticeboard", Noticeboard::Parts().Reader()); }
+
+    Noticeboard& BuildBoard(const nlohmann::json& board)
+    {
+        auto parsed = engine::ObjectTemplate::Parse(board.dump(), "Board", registry);
+        EXPECT_TRUE(parsed);
+        templates.push_back(parsed);
+        GameObject* object = parsed->Instantiate();
+        errors = parsed->LastErrors();
+        return *object->GetComponent<Noticeboard>();
+    }
+};
+
+TEST_F(NoticeboardTest, AWholeTemplateFillsTheBaseClassesPartsTheListsGroupsAndValues)
+{
+    Noticeboard& board = BuildBoard(WholeBoard());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(board.back->Name(), "back") << "the base class's part under the key the screen gives it";
+    EXPECT_EQ(board.title->Name(), "title");
+    ASSERT_EQ(board.corners.size(), 4u);
+    EXPECT_EQ(board.corners[3]->Name(), "c3");
+    ASSERT_EQ(board.notes.size(), 2u);
+    EXPECT_EQ(board.notes[1].self->Name(), "n1");
+    EXPECT_EQ(board.notes[0].pin->GetGameObject().Name(), "lamp");
+    EXPECT_EQ(board.bell->Name(), "lamp");
+    EXPECT_EQ(board.noteTemplate, "ui/note");
+    EXPECT_EQ(board.columns, 5);
+    EXPECT_FLOAT_EQ(board.fade, 1.5f);
+    EXPECT_TRUE(board.lit);
+    EXPECT_FLOAT_EQ(board.ink.g, 0.0f);
+    EXPECT_EQ(board.sounds, (std::vector<std::string>{"open", "close"}));
+    EXPECT_EQ(board.stamps, (std::vector<int>{7, 8}));
+    EXPECT_EQ(Noticeboard::Parts().Missing(board), std::vector<std::string>{});
+    EXPECT_EQ(Noticeboard::Parts().Keys().front(), "boardBack");
+}
+
+TEST_F(NoticeboardTest, EachKeyLeftOutIsMissingWhenItsPartIsRequiredAndAValueKeepsItsOwn)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"boardBack", {"boardBack"}},
+        {"title", {}},
+        {"corners", {"corners"}},
+        {"lights", {}},
+        {"hooks", {"hooks", "a hook for each note"}},
+        {"notes", {"notes"}},
+        {"bell", {"bell"}},
+        {"noteTemplate", {}},
+        {"columns", {}},
+        {"fade", {}},
+        {"lit", {}},
+        {"ink", {}},
+        {"sounds", {}},
+        {"stamps", {}},
+    };
+    ASSERT_EQ(Noticeboard::Parts().Keys().size(), cases.size()) << "a case for each part";
+    for (const auto& [key, missing] : cases) {
+        nlohmann::json board = WholeBoard();
+        Properties(board).erase(key);
+        Noticeboard& built = BuildBoard(board);
+        EXPECT_EQ(Noticeboard::Parts().Missing(built), missing) << key;
+        EXPECT_TRUE(errors.empty()) << key;
+    }
+    nlohmann::json bare = WholeBoard();
+    for (const char* key : {"noteTemplate", "columns", "fade", "lit", "ink", "sounds", "stamps"})
+        Properties(bare).erase(key);
+    const Noticeboard& plain = BuildBoard(bare);
+    EXPECT_EQ(plain.noteTemplate, "note");
+    EXPECT_EQ(plain.columns, 3);
+    EXPECT_FLOAT_EQ(plain.fade, 0.5f);
+    EXPECT_FALSE(plain.lit);
+    EXPECT_FLOAT_EQ(plain.ink.r, 0.0f);
+    EXPECT_TRUE(plain.sounds.empty());
+}
+
+TEST_F(NoticeboardTest, ListsOfTheWrongLengthEntriesThatLeadNowhereAndAnObjectWithoutItsComponentAreMissing)
+{
+    nlohmann::json board = WholeBoard();
+    nlohmann::json& p = Properties(board);
+    p["corners"] = {"@c0", "@c1", "@c2"}; // one short of exactly four
+    p["lights"] = {"@lamp", "@nowhere"};  // any length, but each entry must lead somewhere
+    p["hooks"] = {"@c0"};                 // one short of at least two
+    p["notes"] = nlohmann::json::parse(R"([{"self": "@n0"}, {"pin": "@lamp"}, "@n1"])"); // no self; no group
+    p["bell"] = "@back"; // an object without the component
+    Noticeboard& built = BuildBoard(board);
+
+    EXPECT_EQ(Noticeboard::Parts().Missing(built),
+              (std::vector<std::string>{"corners", "lights[1]", "hooks", "notes[1].self", "notes[2].self", "bell",
+                                        "a hook for each note"}));
+    ASSERT_EQ(built.notes.size(), 3u) << "a group for each entry, so the later ones keep their places";
+    EXPECT_EQ(built.notes[1].pin->GetGameObject().Name(), "lamp");
+    EXPECT_EQ(built.bell->Name(), "back") << "the object is kept; only the check finds it lacking";
+    ASSERT_EQ(errors.size(), 2u) << "the reference that leads nowhere and the entry that is no group";
+    EXPECT_NE(errors[0].find("\"notes\" must be a list of groups"), std::string::npos) << errors[0];
+}
+
+TEST_F(NoticeboardTest, ValuesOfTheWrongKindAreReportedAndKeepTheMembersOwn)
+{
+    nlohmann::json board = WholeBoard();
+    nlohmann::json& p = Properties(board);
+    p["noteTemplate"] = 4;
+    p["columns"] = "five";
+    p["lit"] = 1;
+    p["sounds"] = {"open", 2, "close"};
+    p["notes"] = nlohmann::json::parse(R"({"self": "@n0"})"); // a group where a list of them belongs
+    Noticeboard& built = BuildBoard(board);
+
+    EXPECT_EQ(built.noteTemplate, "note");
+    EXPECT_EQ(built.columns, 3);
+    EXPECT_FALSE(built.lit);
+    EXPECT_EQ(built.sounds, (std::vector<std::string>{"open", "", "close"})) << "the texts keep their places";
+    EXPECT_EQ(errors.size(), 5u);
+    EXPECT_EQ(Noticeboard::Parts().Missing(built), std::vector<std::string>{"notes"});
+}
+
 } // namespace

@@ -1,8 +1,9 @@
 // The development server's match searches: searches of one fight type are
-// answered with the PvP stage and, once enough wait, put in one battle
-// whose start every player hears and whose passes reach them all. Its
-// friend rooms: an invitation reaches the friend, the acceptance seats both
-// and two locks start the room's battle.
+// answered with the duel stage and, once enough wait, put in one battle of
+// two sides whose start every player hears and whose passes reach them all.
+// Its friend rooms: an invitation reaches the friend, the acceptance seats
+// both, a member's choice shows to the other and two locks start the
+// room's battle.
 #include "devserver/DevMatch.h"
 #include "devserver/DevServerLogic.h"
 #include "DevTestClient.h"
@@ -51,6 +52,40 @@ protected:
         return a;
     }
     static std::uint16_t IdOf(const Bytes& message) { return message.size() < 2 ? 0 : message[0] | message[1] << 8; }
+    // The seats of a players message (73 key 1) as id, hero, lock and team.
+    struct Seat {
+        std::uint32_t id = 0;
+        std::uint16_t hero = 0;
+        bool locked = false;
+        std::uint8_t team = 0;
+        bool operator==(const Seat&) const = default;
+    };
+    static std::vector<Seat> Seats(const Bytes& message)
+    {
+        std::vector<Seat> seats;
+        if (IdOf(message) != DevMatch::MatchActivityMessage || message.size() < 17 || message[10] != 1)
+            return seats;
+        std::size_t at = 17;
+        auto u16 = [&] {
+            const std::uint16_t value = message.at(at) | message.at(at + 1) << 8;
+            at += 2;
+            return value;
+        };
+        for (int i = 0; i < message[16]; ++i) {
+            Seat seat;
+            seat.id = message.at(at) | message.at(at + 1) << 8 | message.at(at + 2) << 16 | message.at(at + 3) << 24;
+            at += 4;
+            at += u16();  // the name
+            at += u16();  // the guild
+            seat.hero = u16();
+            at += 1 + 2 + 1;  // skin, second hero and skin
+            seat.locked = message.at(at++) != 0;
+            seat.team = message.at(at++);
+            at += 1 + 4 + 4 + 1 + 1 + 4;
+            seats.push_back(seat);
+        }
+        return seats;
+    }
 
     std::map<int, WireClient> clients;
     DevServerLogic logic;
@@ -62,8 +97,8 @@ TEST_F(DevMatchTest, TwoFreeDuelSearchesMakeOneBattleThatBothHearAndRelay)
     WireClient& b = Open();
     WireClient& other = Open();
     ASSERT_TRUE(Send(a, Search(3, 1)));
-    // Answered at once with code 0 and the stage: the search waits.
-    ASSERT_EQ(a.messages, (std::vector<Bytes>{{0x01, 0x80, 0, 105, 0, 0, 0}}));
+    // Answered at once with code 0 and the duel stage: the search waits.
+    ASSERT_EQ(a.messages, (std::vector<Bytes>{{0x01, 0x80, 0, 0xE1, 0x2E, 0, 0}}));
     // A ladder search does not pair with a free one.
     ASSERT_TRUE(Send(other, Search(2, 4)));
     ASSERT_EQ(other.messages.size(), 1u);
@@ -74,10 +109,13 @@ TEST_F(DevMatchTest, TwoFreeDuelSearchesMakeOneBattleThatBothHearAndRelay)
         EXPECT_EQ(IdOf(got[1]), DevMatch::MatchActivityMessage);
         EXPECT_EQ(got[2], (Bytes{0x4A, 0, DevMatch::MapStateMatch}));
         EXPECT_EQ(IdOf(got[3]), DevMatch::MatchActivityMessage);
-        // Key 2, map state 5, no computer team, stage 105.
-        EXPECT_EQ(Bytes(got[3].begin() + 10, got[3].begin() + 19), (Bytes{2, 0, 0, 0, 0, 5, 0, 105, 0}));
+        // Key 2, map state 5, no computer team, the duel stage 12001.
+        EXPECT_EQ(Bytes(got[3].begin() + 10, got[3].begin() + 19), (Bytes{2, 0, 0, 0, 0, 5, 0, 0xE1, 0x2E}));
     }
     EXPECT_EQ(a.messages[1], b.messages[1]) << "one room, the same players";
+    // The first searcher stands on team 1, the second on team 2, each locked with its hero.
+    EXPECT_EQ(Seats(a.messages[1]), (std::vector<Seat>{{logic.PlayerId(a.session), 1, true, 1},
+                                                       {logic.PlayerId(b.session), 2, true, 2}}));
     EXPECT_EQ(a.messages[3], b.messages[3]) << "one battle, the same seed and name";
     EXPECT_EQ(other.messages.size(), 1u);
     a.messages.clear();
@@ -87,6 +125,27 @@ TEST_F(DevMatchTest, TwoFreeDuelSearchesMakeOneBattleThatBothHearAndRelay)
     EXPECT_EQ(a.messages.size(), 1u);
     EXPECT_EQ(b.messages, a.messages);
     EXPECT_EQ(other.messages.size(), 1u);
+}
+
+// Four ranked 2v2 searches make one match of two sides, two players each.
+TEST_F(DevMatchTest, FourTeamSearchesMakeOneMatchOfTwoSides)
+{
+    std::vector<WireClient*> four;
+    for (int i = 0; i < 4; ++i)
+        four.push_back(&Open());
+    for (std::uint8_t i = 0; i < 4; ++i)
+        ASSERT_TRUE(Send(*four[i], Search(5, std::uint8_t(i + 1))));
+    std::vector<Seat> expected;
+    for (std::uint8_t i = 0; i < 4; ++i)
+        expected.push_back({logic.PlayerId(four[i]->session), std::uint16_t(i + 1), true, std::uint8_t(i < 2 ? 1 : 2)});
+    for (WireClient* client : four) {
+        ASSERT_EQ(client->messages.size(), 4u);
+        // Key 1, four seats, four players.
+        EXPECT_EQ(Bytes(client->messages[1].begin() + 10, client->messages[1].begin() + 17),
+                  (Bytes{1, 0, 0, 0, 0, 4, 4}));
+        EXPECT_EQ(Seats(client->messages[1]), expected);
+        EXPECT_EQ(client->messages[3], four[0]->messages[3]) << "one battle for all four";
+    }
 }
 
 TEST_F(DevMatchTest, ASearchOfATypeWithoutPlayersIsRefusedAndALeaveEndsTheSearch)
@@ -111,25 +170,26 @@ TEST_F(DevMatchTest, AnInvitedFriendJoinsTheRoomAndTwoLocksStartItsBattle)
     WireClient& b = Open();
     const std::uint32_t aId = logic.PlayerId(a.session);
     const std::uint32_t bId = logic.PlayerId(b.session);
-    // 55: u8 1, i32 friend; answered 0 and the stage.
+    // 55: u8 1, i32 friend; answered 0 and the duel stage.
     ASSERT_TRUE(Send(a, Awaited(55, 1, Join({1}, Le32(bId)))));
-    ASSERT_EQ(a.messages, (std::vector<Bytes>{{0x01, 0x80, 0, 105, 0, 0, 0}}));
+    ASSERT_EQ(a.messages, (std::vector<Bytes>{{0x01, 0x80, 0, 0xE1, 0x2E, 0, 0}}));
     // 72 to the friend: u8 fight type, i32 stage, u32 inviter, its name.
     const std::string name = "player " + std::to_string(aId);
-    Bytes invite = Join(Join({72, 0, 1, 105, 0, 0, 0}, Le32(aId)), {std::uint8_t(name.size()), 0});
+    Bytes invite = Join(Join({72, 0, 1, 0xE1, 0x2E, 0, 0}, Le32(aId)), {std::uint8_t(name.size()), 0});
     invite.insert(invite.end(), name.begin(), name.end());
     ASSERT_EQ(b.messages, (std::vector<Bytes>{invite}));
     a.messages.clear();
     b.messages.clear();
     // 50: u8 1, i32 stage, u32 inviter.
-    ASSERT_TRUE(Send(b, Awaited(50, 1, Join({1, 105, 0, 0, 0}, Le32(aId)))));
+    ASSERT_TRUE(Send(b, Awaited(50, 1, Join({1, 0xE1, 0x2E, 0, 0}, Le32(aId)))));
     ASSERT_EQ(b.messages.size(), 3u);
     EXPECT_EQ(b.messages[0], (Bytes{0x01, 0x80, 0}));
     ASSERT_EQ(a.messages.size(), 2u);
     for (const Bytes& players : {a.messages[0], b.messages[1]}) {
         EXPECT_EQ(IdOf(players), DevMatch::MatchActivityMessage);
-        // Key 1, two seats, two players.
+        // Key 1, two seats, two players: the friends of a duel on opposite sides.
         EXPECT_EQ(Bytes(players.begin() + 10, players.begin() + 17), (Bytes{1, 0, 0, 0, 0, 2, 2}));
+        EXPECT_EQ(Seats(players), (std::vector<Seat>{{aId, 0, false, 1}, {bId, 0, false, 2}}));
     }
     EXPECT_EQ(a.messages[1], (Bytes{0x4A, 0, DevMatch::MapStateChar}));
     EXPECT_EQ(b.messages[2], a.messages[1]);
@@ -146,14 +206,50 @@ TEST_F(DevMatchTest, AnInvitedFriendJoinsTheRoomAndTwoLocksStartItsBattle)
     ASSERT_TRUE(Send(b, Awaited(59, 2, {4, 0, 0})));
     ASSERT_EQ(a.messages.size(), 2u);
     ASSERT_EQ(b.messages.size(), 3u);
-    // Key 2, map state 5, no computer team, the room's stage 105.
-    EXPECT_EQ(Bytes(a.messages[1].begin() + 10, a.messages[1].begin() + 19), (Bytes{2, 0, 0, 0, 0, 5, 0, 105, 0}));
+    // Key 2, map state 5, no computer team, the room's stage, the duel stage.
+    EXPECT_EQ(Bytes(a.messages[1].begin() + 10, a.messages[1].begin() + 19), (Bytes{2, 0, 0, 0, 0, 5, 0, 0xE1, 0x2E}));
     EXPECT_EQ(b.messages[2], a.messages[1]) << "one battle for both";
     a.messages.clear();
     b.messages.clear();
     ASSERT_TRUE(Send(b, {0x0D, 0x00, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00}));
     EXPECT_EQ(a.messages.size(), 1u) << "the room's battle relays its passes";
     EXPECT_EQ(b.messages, a.messages);
+}
+
+// Request 74 in a friend room shows the member's settled hero to both,
+// unlocked; it starts nothing, and once locked the seat keeps its hero.
+TEST_F(DevMatchTest, AMembersChoiceShowsInTheRoomUnlockedAndALockedSeatRefusesAnother)
+{
+    WireClient& a = Open();
+    WireClient& b = Open();
+    const std::uint32_t aId = logic.PlayerId(a.session);
+    const std::uint32_t bId = logic.PlayerId(b.session);
+    // Outside a room: refused.
+    ASSERT_TRUE(Send(a, Awaited(74, 1, {6, 0, 0})));
+    EXPECT_EQ(a.messages.back(), (Bytes{0x01, 0x80, 1}));
+    ASSERT_TRUE(Send(a, Awaited(49, 2, Join(Join({11}, Le32(2001)), Le32(bId)))));
+    ASSERT_TRUE(Send(b, Awaited(50, 1, Join({11, 0xD1, 0x07, 0, 0}, Le32(aId)))));
+    a.messages.clear();
+    b.messages.clear();
+    ASSERT_TRUE(Send(b, Awaited(74, 2, {6, 0, 1})));
+    ASSERT_EQ(b.messages.size(), 2u);
+    EXPECT_EQ(b.messages[0], (Bytes{0x02, 0x80, 0}));
+    ASSERT_EQ(a.messages.size(), 1u);
+    EXPECT_EQ(a.messages[0], b.messages[1]);
+    EXPECT_EQ(Seats(a.messages[0]), (std::vector<Seat>{{aId, 0, false, 1}, {bId, 6, false, 1}}));
+    // The choice is no lock: the inviter's lock starts nothing yet.
+    a.messages.clear();
+    b.messages.clear();
+    ASSERT_TRUE(Send(a, Awaited(59, 3, {3, 0, 0})));
+    ASSERT_EQ(a.messages.size(), 2u);
+    EXPECT_EQ(Seats(a.messages[1]), (std::vector<Seat>{{aId, 3, true, 1}, {bId, 6, false, 1}}));
+    ASSERT_TRUE(Send(a, Awaited(74, 4, {7, 0, 0})));
+    EXPECT_EQ(a.messages.back(), (Bytes{0x04, 0x80, 1})) << "a locked seat keeps its hero";
+    // The friend's lock of another hero starts the battle.
+    ASSERT_TRUE(Send(b, Awaited(59, 3, {5, 0, 0})));
+    ASSERT_GE(b.messages.size(), 2u);
+    EXPECT_EQ(Seats(b.messages[b.messages.size() - 2]), (std::vector<Seat>{{aId, 3, true, 1}, {bId, 5, true, 1}}));
+    EXPECT_EQ(Bytes(b.messages.back().begin() + 10, b.messages.back().begin() + 16), (Bytes{2, 0, 0, 0, 0, 5}));
 }
 
 TEST_F(DevMatchTest, ALegendInvitationCarriesItsStageAndTheRoomClosesForBothOnALeave)

@@ -11,6 +11,7 @@
 #include "core/ClientPrefs.h"
 #include "design/GameData.h"
 #include "engine/core/GameObject.h"
+#include "devserver/DevMatch.h"
 #include "player/DevServerSession.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/SingleEquipWeapon.h"
@@ -88,7 +89,7 @@ TEST_F(PanelLobbyMatchTest, ALadderSearchSendsTheHeroAndSkinAndStoresTheStage) {
     ASSERT_TRUE(Pump([this] { return link.Count(57) == 1; }));
     EXPECT_EQ(link.bodies[57], (Bytes{2, 5, 0, 1})) << "u8 fight type, u16 hero, u8 skin";
     ASSERT_TRUE(Pump([] { return GameGlobal::StageID != 0; }, 60));
-    EXPECT_EQ(GameGlobal::StageID, 105);
+    EXPECT_EQ(GameGlobal::StageID, devserver::DevMatch::DuelStage);
     EXPECT_TRUE(Locked()) << "the carousel stays locked for the match";
     EXPECT_TRUE(PanelLobby_Match::BackToPvpLobby);
 }

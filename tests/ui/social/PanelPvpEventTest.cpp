@@ -21,6 +21,7 @@
 #include "net/NetConnectionEvents.h"
 #include "net/NetManager.h"
 #include "receiver/NetReceiverGlobal.h"
+#include "devserver/DevMatch.h"
 #include "player/DevServerSession.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/ManagerMatch.h"
@@ -404,7 +405,7 @@ TEST_F(PanelPvpEventTest, TheServerPairsTwoJoinedPlayersAndRefusesAnEventMatchWi
     JoinFree();
     page->OnBattleMatch();
     ASSERT_TRUE(Pump([] { return GameGlobal::StageID != 0; }));
-    EXPECT_EQ(GameGlobal::StageID, 105);
+    EXPECT_EQ(GameGlobal::StageID, devserver::DevMatch::DuelStage);
 }
 
 TEST_F(PanelPvpEventTest, ARowWithoutWinRewardsShowsNoCardAndTheChestDrawsEachLook) {
