@@ -7,6 +7,14 @@
 
 namespace game {
 
+namespace {
+
+thread_local std::uint64_t linesWritten = 0;
+
+} // namespace
+
+std::uint64_t Log::LinesWritten() { return linesWritten; }
+
 std::string_view Log::ClassOfFile(std::string_view file)
 {
     const std::size_t slash = file.find_last_of("/\\");
@@ -58,6 +66,7 @@ void Log::Write(Level level, const LogFormat& format, std::span<const FormatArg>
     // Read once: whether the build is a development build does not change.
     static const bool debug = engine::Log::IsDevelopmentBuild();
     const std::string line = BuildLine(debug, format, args);
+    ++linesWritten;
     switch (level) {
     case Level::Info: engine::Log::Info(line); break;
     case Level::Warn: engine::Log::Warning(line); break;

@@ -1,6 +1,8 @@
 // A unit's side of its skill slots: which skills it holds, the skill being
 // aimed and sent, and the damage tables that computer players read.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "rules/board/BattleArithmetic.h"
 #include "rules/board/BattleGlobal.h"
@@ -483,8 +485,8 @@ void CharObject::ai_AddSkillList(const SkillGameData& skillData, MapVector pos, 
     if (!skillSlots_) {
         return;
     }
-    const std::vector<MapVector> cells = skillSlots_->SkillHitCells(skillData, pos);
-    if (cells.empty()) {
+    const CharSkillSlots::HitCells cells = skillSlots_->SkillHitCells(skillData, pos);
+    if (!cells.any) {
         return;
     }
     // The damage comes from the row at the end of the row's reference chain;
@@ -499,8 +501,9 @@ void CharObject::ai_AddSkillList(const SkillGameData& skillData, MapVector pos, 
     if (isTower()) {
         value = WrapMultiply(value, 3);
     }
-    for (MapVector cell : cells) {
-        SetCell(table, cell, value);
+    for (std::uint64_t bits = cells.board; bits != 0; bits &= bits - 1) {
+        const int bit = std::countr_zero(bits);
+        SetCell(table, MapVector(bit & 7, bit >> 3), value);
     }
 }
 
