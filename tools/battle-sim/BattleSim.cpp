@@ -1,6 +1,7 @@
 #include "battle-sim/BattleSim.h"
 
 #include "battle-sim/HumanStandIn.h"
+#include "battle-sim/LobbySide.h"
 #include "battle-sim/SimMatch.h"
 #include "rules/board/BattleGlobal.h"
 #include "rules/board/BattleTime.h"
@@ -43,6 +44,20 @@ struct BattleRun {
     NoServer server;
     ScopedBattleWeapons weapons;
 };
+
+// The lobby's side of the sample player, read with the design data; only
+// the stages whose events place no units for the player need it.
+std::optional<LobbySide>& LobbysSide()
+{
+    static std::optional<LobbySide> side;
+    return side;
+}
+
+std::string& LobbysSideError()
+{
+    static std::string error;
+    return error;
+}
 
 // The heroes the player brings: the heroes of a stage's imposed skins, else
 // the first two heroes of the design data.
@@ -148,6 +163,7 @@ bool BattleSim::LoadDesignData(const std::filesystem::path& resources, std::stri
     // Battles play with the effect player installed, as in the client; what
     // it shows never changes a battle's lines.
     SkillFxPlayer::Install();
+    LobbysSide() = LobbySide::Load(resources, LobbysSideError());
     loaded = true;
     return true;
 }
@@ -171,16 +187,34 @@ BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed, const std::fun
         outcome.error = fmt::format("no stage {0} in the design data", stageID);
         return outcome;
     }
+    // A stage whose events place none of the player's units is played with
+    // the units the game places for it, the player's side as the lobby sets
+    // it up; every other stage with the heroes it imposes, else heroes 1
+    // and 2.
+    const bool outside = !SideOutsideEvents::EventsPlaceHeroes(*stage);
+    const std::optional<LobbySide>& lobby = LobbysSide();
+    if (outside && !lobby) {
+        BattleOutcome outcome;
+        outcome.error = fmt::format("stage {0} places no units for the player, and {1}", stageID,
+                                    LobbysSideError().empty() ? "the design data is not loaded" : LobbysSideError());
+        return outcome;
+    }
     ResetClocks();
     ManagerReplay::Instance().ClearReplayData();
     BattleRun run;
     MatchPlayerView player;
     player.PlayerID = 1;
     player.PlayerName = "stand-in";
-    player.TeamID = 1;
-    for (int hero : StageHeroes(*stage)) {
-        player.HeroID.push_back(hero);
-        player.SkinIndex.push_back(0);
+    player.TeamID = SideOutsideEvents::IsLesson(*stage) ? SideOutsideEvents::LessonPlayerTeam(*stage) : 1;
+    const LobbySide::Hero chosen = outside ? lobby->Chosen() : LobbySide::Hero{};
+    if (outside) {
+        player.HeroID.push_back(chosen.heroID);
+        player.SkinIndex.push_back(chosen.skinIndex);
+    } else {
+        for (int hero : StageHeroes(*stage)) {
+            player.HeroID.push_back(hero);
+            player.SkinIndex.push_back(0);
+        }
     }
     run.match.players = {player};
     run.match.stageID = stageID;
@@ -192,20 +226,26 @@ BattleOutcome BattleSim::RunStage(int stageID, std::int32_t seed, const std::fun
     options.replaySetup.FightType = 1;
     options.replaySetup.StageID = stageID;
     options.replaySetup.RandSeed = seed;
-    options.replaySetup.AITeam = 2;
+    options.replaySetup.AITeam = player.TeamID == 1 ? 2 : 1;
     options.replaySetup.SelfIndex = 0;
-    ReplayPlayer recorded;
-    recorded.PlayerID = player.PlayerID;
-    recorded.PlayerName = player.PlayerName;
-    recorded.TeamID = player.TeamID;
-    for (std::size_t i = 0; i < player.HeroID.size(); ++i)
-        recorded.HeroID[i] = player.HeroID[i];
-    options.replaySetup.PlayerList = {recorded};
+    for (const MatchPlayerView& entry : run.match.players) {
+        ReplayPlayer recorded;
+        recorded.PlayerID = entry.PlayerID;
+        recorded.PlayerName = entry.PlayerName;
+        recorded.TeamID = entry.TeamID;
+        recorded.Rank = entry.Rank;
+        for (std::size_t i = 0; i < entry.HeroID.size() && i < recorded.HeroID.size(); ++i) {
+            recorded.HeroID[i] = entry.HeroID[i];
+            recorded.SkinIndex[i] = entry.SkinIndex[i];
+        }
+        options.replaySetup.PlayerList.push_back(recorded);
+    }
 
     BattleOutcome outcome;
     {
         SceneBattle scene(run.server, nullptr, options);
-        HumanStandIn standIn(scene, seed ^ StandInSeedSalt);
+        HumanStandIn standIn(scene, seed ^ StandInSeedSalt, outside ? &chosen : nullptr);
+        SideOutsideEvents::Place(*stage, player, BattleGlobal::Instance().MyPlayer(), scene.chessFactory());
         scene.StartBattle();
         outcome = Play(scene, [&] {
             standIn.Step();
@@ -291,6 +331,12 @@ BattleOutcome BattleSim::Watch(const ReplayBattleSetup& setup)
     options.tracePasses = true;
     {
         SceneBattle scene(run.server, nullptr, options);
+        const auto self = static_cast<std::size_t>(setup.SelfIndex);
+        if (self < run.match.players.size()) {
+            const MatchPlayerView& player = run.match.players[self];
+            SideOutsideEvents::Place(*stage, player, BattleGlobal::Instance().GetBattlePlayer(player.PlayerID, 0),
+                                     scene.chessFactory());
+        }
         scene.StartBattle();
         scene.Queue().ProcessBattleLog(false);
         outcome = Play(scene, [] {});

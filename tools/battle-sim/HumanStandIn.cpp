@@ -66,7 +66,10 @@ bool HumanStandIn::SetUpHeroes()
             continue;
         std::vector<int> skills;
         std::vector<int> weapons;
-        if (const MonsterGameData* row = GameData::Instance().GetMonsterData(hero->dataID())) {
+        if (pages_) {
+            skills = pages_->skills;
+            weapons = pages_->weapons;
+        } else if (const MonsterGameData* row = GameData::Instance().GetMonsterData(hero->dataID())) {
             skills.assign(row->SSkill.begin(), row->SSkill.end());
             weapons.assign(row->default_equip.begin(), row->default_equip.end());
         }

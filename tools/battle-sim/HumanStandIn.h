@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "battle-sim/LobbySide.h"
 #include "core/Random.h"
 
 namespace game {
@@ -22,6 +24,12 @@ namespace game::sim {
 class HumanStandIn {
 public:
     HumanStandIn(SceneBattle& scene, std::int32_t seed) : scene_(scene), random_(seed) {}
+    // Sets its heroes up with the pages of the lobby's hero, as the
+    // preparation screen would, rather than with their units' defaults.
+    HumanStandIn(SceneBattle& scene, std::int32_t seed, const LobbySide::Hero* pages)
+        : scene_(scene), random_(seed), pages_(pages ? std::optional<LobbySide::Hero>(*pages) : std::nullopt)
+    {
+    }
 
     // One look at the board per frame; at most one command is sent.
     void Step();
@@ -42,6 +50,7 @@ private:
     bool heroesSent_ = false;
     int tryTurn_ = -1;
     std::set<std::pair<int, int>> tried_;
+    std::optional<LobbySide::Hero> pages_;
 };
 
 } // namespace game::sim

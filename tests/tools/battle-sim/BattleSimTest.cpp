@@ -3,6 +3,8 @@
 
 #include "battle-sim/BattleSim.h"
 #include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/ChessFactory.h"
 #include "battle/FightPassPayloadWriter.h"
 #include "battle/PlayerStatePass.h"
 #include "battle/ReplayFile.h"
@@ -131,7 +133,9 @@ TEST_F(BattleSimTest, AReplayOfASideTheServerSwitchedPlaysBackAsRecorded)
 // units the opening places onto one another.
 TEST_F(BattleSimTest, EverySampleStageFightsToItsEndWithoutAnErrorLine)
 {
-    for (int stage : {2, 3, 61, 62, 63, 64, 65, 101, 102, 103, 104, 105, 106, 107, 108, 109}) {
+    for (int stage : {2,    3,    61,   62,   63,   64,   65,   101,  102,  103,   104,   105,   106,   107,   108,  109,
+                      1001, 1002, 2001, 2002, 2101, 2201, 3001, 4001, 4002, 4003,  4101,  15001, 16001, 17001, 17501,
+                      18001}) {
         testing_support::LogCapture log;
         const BattleOutcome live = BattleSim::RunStage(stage, 3);
         EXPECT_TRUE(live.finished) << "stage " << stage << ": " << live.error;
@@ -141,6 +145,51 @@ TEST_F(BattleSimTest, EverySampleStageFightsToItsEndWithoutAnErrorLine)
                                        << "\"";
         }
     }
+}
+
+// The training stage's events place nothing for the player: the battle is
+// played with the player's side as the lobby sets it up, its chosen hero
+// (Wren, hero 2, of a fresh client) on the cell the training set-up uses,
+// set up with the sample player's summon skills (9 and 15); the replay
+// places it alike. (Its weapon page goes with the set-up too, but the
+// sample heroes' units keep the store of their default equipment.) A stage
+// whose events place the player's heroes keeps heroes 1 and 2.
+TEST_F(BattleSimTest, AStageWithoutPlayerUnitsIsPlayedWithTheLobbysHeroAndItsPages)
+{
+    const std::vector<int> skills = {9, 15};
+    struct Seen {
+        std::vector<std::pair<int, game::MapVector>> heroes;
+        std::vector<int> skills;
+    };
+    auto look = [](Seen& seen) {
+        return [&seen](game::SceneBattle& scene) {
+            if (!seen.heroes.empty() || scene.CurState() < game::PhaseState::Start)
+                return;
+            for (const game::CharObject* unit : scene.chessFactory().CharList()) {
+                if (!unit->isHero() || unit->ownPlayerID() != game::BattleGlobal::Instance().MyPlayerID())
+                    continue;
+                seen.heroes.emplace_back(unit->heroID, unit->chessPosition);
+                seen.skills.insert(seen.skills.end(), unit->equipSkill.begin(), unit->equipSkill.end());
+            }
+        };
+    };
+    Seen training;
+    const BattleOutcome live = BattleSim::RunStage(2, 4, look(training));
+    ASSERT_TRUE(live.finished) << live.error;
+    EXPECT_EQ(live.sideUnits, 1);
+    ASSERT_EQ(training.heroes.size(), 1u);
+    EXPECT_EQ(training.heroes[0].first, 2);
+    EXPECT_EQ(training.heroes[0].second, (game::MapVector{3, 0}));
+    EXPECT_EQ(training.skills, skills);
+    const BattleOutcome replay = BattleSim::PlayReplay(live.replay);
+    ASSERT_TRUE(replay.finished) << replay.error;
+    EXPECT_EQ(replay.Lines(), live.Lines());
+
+    Seen meadow;
+    ASSERT_TRUE(BattleSim::RunStage(101, 4, look(meadow)).finished);
+    ASSERT_EQ(meadow.heroes.size(), 2u);
+    EXPECT_EQ(meadow.heroes[0].first, 1);
+    EXPECT_EQ(meadow.heroes[1].first, 2);
 }
 
 // A computer player that asks for what the board then refuses has decided

@@ -1,10 +1,10 @@
-// Every sample stage that places units for the player, seeds 1 to 25: each
-// battle recorded by battle-sim and its replay file checked by replay-check
-// plays back to the same lines; the same battle played in this process
-// records the same file, and its replay applies every sync and think pass
-// where the recording client applied it. A stage without such units is one
-// battle-sim names and refuses. One test per stage, so that ctest plays the
-// stages side by side.
+// Every sample stage, seeds 1 to 25: each battle recorded by battle-sim and
+// its replay file checked by replay-check plays back to the same lines; the
+// same battle played in this process records the same file, and its replay
+// applies every sync and think pass where the recording client applied it.
+// A stage whose events place none of the player's units is played with the
+// units the game places for it and the lobby's hero; none is refused. One
+// test per stage, so that ctest plays the stages side by side.
 
 #include "battle-sim/BattleSim.h"
 #include "support/TestSupport.h"
@@ -97,14 +97,7 @@ TEST_P(SampleStageSweep, EveryBattleReplaysToTheLinesItWasRecordedWith)
     for (int seed = FirstSeed; seed <= LastSeed; ++seed) {
         SCOPED_TRACE("stage " + std::to_string(stage) + " seed " + std::to_string(seed));
         const ToolsRun tools = ThroughTheTools(stage, seed);
-        if (tools.noUnits) {
-            ASSERT_EQ(seed, FirstSeed) << "a stage with units for one seed and none for another";
-            if (HasFailure())
-                return;
-            const BattleOutcome live = BattleSim::RunStage(stage, LastSeed);
-            EXPECT_EQ(live.sideUnits, 0) << "a stage with units for one seed and none for another";
-            GTEST_SKIP() << "stage " << stage << " places no units for the player";
-        }
+        ASSERT_FALSE(tools.noUnits) << "battle-sim refused the stage: no units for the player";
         // The same battle here, where the course of each pass is kept: it
         // must be the one battle-sim recorded.
         const BattleOutcome live = BattleSim::RunStage(stage, seed);

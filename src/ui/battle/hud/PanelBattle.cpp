@@ -2,6 +2,7 @@
 
 #include "ui/items/Hero2DHandler.h"
 #include "effects/MeshProgress.h"
+#include "ui/battle/hud/HistoryHandlers.h"
 #include "ui/battle/hud/HudScreenServices.h"
 #include "design/GameData.h"
 #include "engine/ui/UISprite.h"
@@ -17,8 +18,10 @@
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ray.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -95,34 +98,129 @@ std::string PanelBattle::CountDownNumSprite(int num)
     return "countDown" + std::to_string(num);
 }
 
+const engine::TemplateParts<PanelBattle>& PanelBattle::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    // The two heroes' panels are alike: the figure is what the screen needs.
+    static const auto heroPanel = engine::TemplateParts<aGroupHero>()
+                                      .Component("hero2DHandler", &aGroupHero::hero2DHandler)
+                                      .Component("lbHp", &aGroupHero::lbHp, optional)
+                                      .Component("lbPhyAtk", &aGroupHero::lbPhyAtk, optional)
+                                      .Component("lbMagAtk", &aGroupHero::lbMagAtk, optional)
+                                      .Component("txBloodBar", &aGroupHero::txBloodBar, optional)
+                                      .Component("lbKillCount", &aGroupHero::lbKillCount, optional)
+                                      .Component("lbMana", &aGroupHero::lbMana, optional)
+                                      .Component("lbShield", &aGroupHero::lbShield, optional)
+                                      .Component("lbSpeed", &aGroupHero::lbSpeed, optional)
+                                      .Components("spBuff", &aGroupHero::spBuff, optional)
+                                      .Objects("fxBuff", &aGroupHero::fxBuff, optional)
+                                      .Components("lbBuffCount", &aGroupHero::lbBuffCount, optional)
+                                      .Object("deadFx", &aGroupHero::deadFx, optional)
+                                      .Object("deadScar", &aGroupHero::deadScar, optional);
+    static const auto parts = engine::TemplateParts<PanelBattle>()
+                                  .Object("uiPanel", &PanelBattle::uiPanel, optional)
+                                  .Object("transAnchorTop", &PanelBattle::transAnchorTop)
+                                  .Object("transAnchorBtm", &PanelBattle::transAnchorBtm)
+                                  .Component("lbMenu", &PanelBattle::lbMenu)
+                                  .Object("btnView", &PanelBattle::btnView)
+                                  .Object("btnMenu", &PanelBattle::btnMenu)
+                                  .Object("tfMenuPage", &PanelBattle::tfMenuPage, optional)
+                                  .Object("btnMenuClose", &PanelBattle::btnMenuClose, optional)
+                                  .Objects("btnMenuOption", &PanelBattle::btnMenuOption, optional)
+                                  .Component("gridbtnMenuOption", &PanelBattle::gridbtnMenuOption, optional)
+                                  .Objects("colliderTower", &PanelBattle::colliderTower, optional)
+                                  .Object("noWalkableArea", &PanelBattle::noWalkableArea, optional)
+                                  .Object("turnEffect", &PanelBattle::turnEffect, optional)
+                                  .Object("turnText_CHT", &PanelBattle::turnText_CHT, optional)
+                                  .Object("turnText_EN", &PanelBattle::turnText_EN, optional)
+                                  .Object("suddenDeath", &PanelBattle::suddenDeath, optional)
+                                  .Object("suddenDeathModeFx", &PanelBattle::suddenDeathModeFx, optional)
+                                  .Object("CountDown", &PanelBattle::CountDown)
+                                  .Component("spCountDnNum", &PanelBattle::spCountDnNum)
+                                  .Object("timeUpExplosion", &PanelBattle::timeUpExplosion, optional)
+                                  .Component("progressL", &PanelBattle::progressL)
+                                  .Component("progressR", &PanelBattle::progressR)
+                                  .Component("progressAudio", &PanelBattle::progressAudio, optional)
+                                  .Component("progressExplosionAudio", &PanelBattle::progressExplosionAudio, optional)
+                                  .Component("lbRound", &PanelBattle::lbRound)
+                                  .Component("lbRoundTime", &PanelBattle::lbRoundTime)
+                                  .Components("btnHeroSkill", &PanelBattle::btnHeroSkill, engine::PartCount::Exactly(3))
+                                  .Object("skillSelect", &PanelBattle::skillSelect, optional)
+                                  .Object("summonSkillSelect", &PanelBattle::summonSkillSelect, optional)
+                                  .Components("btnSummonSkill", &PanelBattle::btnSummonSkill, optional)
+                                  .Components("lbBtnsummonSkillCD", &PanelBattle::lbBtnsummonSkillCD, optional)
+                                  .Object("MapAll", &PanelBattle::MapAll)
+                                  .Object("UIBtnTurn", &PanelBattle::UIBtnTurn)
+                                  .Component("seCameraAnime", &PanelBattle::seCameraAnime, optional)
+                                  .Component("seTurnStart", &PanelBattle::seTurnStart, optional)
+                                  .Component("seTurnEnd", &PanelBattle::seTurnEnd, optional)
+                                  .Component("seFinish", &PanelBattle::seFinish, optional)
+                                  .Object("EndTurnBlock", &PanelBattle::EndTurnBlock, optional)
+                                  .Component("EndTurnText", &PanelBattle::EndTurnText)
+                                  .Object("EndTurn_fx", &PanelBattle::EndTurn_fx, optional)
+                                  .Component("EndTurn_fx1", &PanelBattle::EndTurn_fx1, optional)
+                                  .Object("EndTurn_ableFx", &PanelBattle::EndTurn_ableFx, optional)
+                                  .Object("EndTurn_fx_oppo", &PanelBattle::EndTurn_fx_oppo, optional)
+                                  .Object("endTurnTitleFx", &PanelBattle::endTurnTitleFx, optional)
+                                  .Object("heroPrepareBlack", &PanelBattle::heroPrepareBlack, optional)
+                                  .Object("btnBuyWeapon", &PanelBattle::btnBuyWeapon, optional)
+                                  .Component("weaponCardSmall", &PanelBattle::weaponCardSmall, optional)
+                                  .Component("lbMoney", &PanelBattle::lbMoney, optional)
+                                  .Object("quickBuyTipFx", &PanelBattle::quickBuyTipFx, optional)
+                                  .Object("dynamicPanel", &PanelBattle::dynamicPanel, optional)
+                                  .Component("seQuickBuy", &PanelBattle::seQuickBuy, optional)
+                                  .Component("seQuickBuy2", &PanelBattle::seQuickBuy2, optional)
+                                  .Component("fxFlyCoinReached", &PanelBattle::fxFlyCoinReached, optional)
+                                  .Value("quickBuyFlyFx", &PanelBattle::quickBuyFlyFx)
+                                  .Value("fxFlyCoin", &PanelBattle::fxFlyCoin)
+                                  .Value("historySmallTemplate", &PanelBattle::historySmallTemplate)
+                                  .Object("historySmallParent", &PanelBattle::historySmallParent, optional)
+                                  .Component("historyBig", &PanelBattle::historyBig, optional)
+                                  .Group("playerHeroInfo", &PanelBattle::playerHeroInfo, heroPanel)
+                                  .Group("enemyHeroInfo", &PanelBattle::enemyHeroInfo, heroPanel)
+                                  .Value("playerManaIconDefault", &PanelBattle::playerManaIconDefault)
+                                  .Value("playerManaIconWillCost", &PanelBattle::playerManaIconWillCost)
+                                  .Components("playerManaIcon", &PanelBattle::playerManaIcon)
+                                  .Objects("playerManaWillCostFx", &PanelBattle::playerManaWillCostFx, optional)
+                                  .Objects("playerManaAddFx", &PanelBattle::playerManaAddFx, optional)
+                                  .Objects("playerManaCostFx", &PanelBattle::playerManaCostFx, optional)
+                                  .Object("fxAtkFire", &PanelBattle::fxAtkFire, optional)
+                                  .Object("psAtkStartFire", &PanelBattle::psAtkStartFire, optional)
+                                  .Object("psAtkDoneFire", &PanelBattle::psAtkDoneFire, optional)
+                                  .Object("TweenBuyWeapon", &PanelBattle::TweenBuyWeapon, optional)
+                                  .Object("remindBuyWeapon", &PanelBattle::remindBuyWeapon, optional)
+                                  .Component("lbSkillTip", &PanelBattle::lbSkillTip)
+                                  .Component("lbBigTip", &PanelBattle::lbBigTip)
+                                  .Object("resetLevelFx", &PanelBattle::resetLevelFx, optional)
+                                  .Component("btnOpenChatMsg", &PanelBattle::btnOpenChatMsg, optional)
+                                  .Object("tweenChat", &PanelBattle::tweenChat, optional)
+                                  .Object("ChatMsgRoot", &PanelBattle::ChatMsgRoot, optional)
+                                  .Components("lbChatMsg", &PanelBattle::lbChatMsg, optional)
+                                  .Object("PingMsgRoot", &PanelBattle::PingMsgRoot, optional)
+                                  .Components("lbPingMsg", &PanelBattle::lbPingMsg, optional)
+                                  .Object("btnSwithChatMsg", &PanelBattle::btnSwithChatMsg, optional)
+                                  .Object("btnSwithChatMsgLeft", &PanelBattle::btnSwithChatMsgLeft, optional)
+                                  .Object("btnCloseChatMsg", &PanelBattle::btnCloseChatMsg, optional)
+                                  .Object("btnPingMap", &PanelBattle::btnPingMap, optional)
+                                  .Object("lbPingHint", &PanelBattle::lbPingHint, optional)
+                                  .Object("fxOpenChatMsg", &PanelBattle::fxOpenChatMsg, optional)
+                                  .Object("fxCloseChatMsg", &PanelBattle::fxCloseChatMsg, optional)
+                                  .Components("spPings", &PanelBattle::spPings, optional)
+                                  .Object("spPing", &PanelBattle::spPing, optional)
+                                  .Object("spPingX", &PanelBattle::spPingX, optional)
+                                  .Groups("uiChatWithHero", &PanelBattle::uiChatWithHero,
+                                          engine::TemplateParts<UIChatWithHero>()
+                                              .Component("MsgBubble", &UIChatWithHero::MsgBubble, optional)
+                                              .Component("lbMsgBubbleText", &UIChatWithHero::lbMsgBubbleText, optional)
+                                              .Component("spMsgBubble", &UIChatWithHero::spMsgBubble, optional)
+                                              .Component("spEmote", &UIChatWithHero::spEmote, optional),
+                                          optional);
+    return parts;
+}
+
 std::vector<std::string> PanelBattle::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(transAnchorTop), "transAnchorTop");
-    need(static_cast<bool>(transAnchorBtm), "transAnchorBtm");
-    need(static_cast<bool>(lbMenu), "lbMenu");
-    need(static_cast<bool>(btnView), "btnView");
-    need(static_cast<bool>(btnMenu), "btnMenu");
-    need(static_cast<bool>(MapAll), "MapAll");
-    need(static_cast<bool>(UIBtnTurn), "UIBtnTurn");
-    need(static_cast<bool>(EndTurnText), "EndTurnText");
-    need(static_cast<bool>(lbRound), "lbRound");
-    need(static_cast<bool>(lbRoundTime), "lbRoundTime");
-    need(static_cast<bool>(progressL), "progressL");
-    need(static_cast<bool>(progressR), "progressR");
-    need(static_cast<bool>(CountDown), "CountDown");
-    need(static_cast<bool>(spCountDnNum), "spCountDnNum");
-    need(static_cast<bool>(lbSkillTip), "lbSkillTip");
-    need(static_cast<bool>(lbBigTip), "lbBigTip");
-    need(btnHeroSkill.size() == 3, "btnHeroSkill");
-    need(static_cast<bool>(playerHeroInfo.hero2DHandler), "playerHeroInfo");
-    need(static_cast<bool>(enemyHeroInfo.hero2DHandler), "enemyHeroInfo");
-    need(!playerManaIcon.empty(), "playerManaIcon");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelBattle::PlayResetLevelFx()

@@ -23,6 +23,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class AudioSource;
 class Camera;
 class GameObject;
@@ -248,6 +250,8 @@ public:
     // until the replay bar takes its place).
 
     void onPanelTutorial(const std::vector<int>& parm) override;
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelBattle>& Parts();
     std::vector<std::string> MissingParts() const override;
     // Whether the screen answers a tap on its buttons now: its menu and the
     // rest pass over taps until the battle has begun (during the intro

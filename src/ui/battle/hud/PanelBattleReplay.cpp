@@ -18,6 +18,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneServices.h"
 #include "panels/QxEventListener.h"
@@ -62,21 +63,26 @@ const char* PanelBattleReplay::SpeedSprite(int speedMode)
     }
 }
 
+const engine::TemplateParts<PanelBattleReplay>& PanelBattleReplay::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    // The pace and play buttons are switches; the slow pace is a button.
+    static const auto parts = engine::TemplateParts<PanelBattleReplay>()
+                                  .Object("uiPanel", &PanelBattleReplay::uiPanel, optional)
+                                  .Object("ReplayObject", &PanelBattleReplay::ReplayObject)
+                                  .Object("btnSwitch", &PanelBattleReplay::btnSwitch)
+                                  .ObjectWith<UISwitch>("btnSpeedUp", &PanelBattleReplay::btnSpeedUp)
+                                  .ObjectWith<UISwitch>("btnPause", &PanelBattleReplay::btnPause)
+                                  .ObjectWith<UISwitch>("btnPlay", &PanelBattleReplay::btnPlay)
+                                  .ObjectWith<engine::UIButton>("btnSlowPlay", &PanelBattleReplay::btnSlowPlay)
+                                  .Object("btnReplay", &PanelBattleReplay::btnReplay)
+                                  .Object("btnClose", &PanelBattleReplay::btnClose, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelBattleReplay::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(ReplayObject), "ReplayObject");
-    need(static_cast<bool>(btnSwitch), "btnSwitch");
-    need(SwitchOf(btnSpeedUp) != nullptr, "btnSpeedUp");
-    need(SwitchOf(btnPause) != nullptr, "btnPause");
-    need(SwitchOf(btnPlay) != nullptr, "btnPlay");
-    need(btnSlowPlay && btnSlowPlay->GetComponent<engine::UIButton>(), "btnSlowPlay");
-    need(static_cast<bool>(btnReplay), "btnReplay");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelBattleReplay::OnPanelAwake()

@@ -6,6 +6,8 @@
 #include "panels/PanelBase.h"
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 } // namespace engine
 
@@ -38,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> btnReplay;
     engine::Ref<engine::GameObject> btnClose;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelBattleReplay>& Parts();
     std::vector<std::string> MissingParts() const override;
     void onPanelTutorial(const std::vector<int>&) override {}
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/templates/TemplateParts.h"
 
 namespace game {
 
@@ -32,11 +33,17 @@ HPHandler* PanelBattlefield::RequestHP()
     return handler;
 }
 
+const engine::TemplateParts<PanelBattlefield>& PanelBattlefield::Parts()
+{
+    static const auto parts = engine::TemplateParts<PanelBattlefield>()
+                                  .Value("_hpInstance", &PanelBattlefield::_hpInstance)
+                                  .Object("_hpContainer", &PanelBattlefield::_hpContainer);
+    return parts;
+}
+
 std::vector<std::string> PanelBattlefield::MissingParts() const
 {
-    if (!_hpContainer)
-        return {"_hpContainer"};
-    return {};
+    return Parts().Missing(*this);
 }
 
 } // namespace game

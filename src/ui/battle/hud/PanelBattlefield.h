@@ -6,6 +6,8 @@
 #include <string>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 }
 
@@ -30,6 +32,8 @@ public:
     HPHandler* RequestHP();
     int BarsMade() const { return barsMade_; }
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelBattlefield>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

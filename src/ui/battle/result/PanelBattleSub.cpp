@@ -25,6 +25,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerHero.h"
 #include "player/platform/ManagerOrvoGame.h"
 #include "player/profile/FunctionStateManager.h"
@@ -135,31 +136,70 @@ void PanelBattleSub::ResetStatics()
     _battleSubPram.reset();
 }
 
+const engine::TemplateParts<PanelBattleSub>& PanelBattleSub::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelBattleSub>()
+            .Object("btnNext", &PanelBattleSub::btnNext)
+            .Object("WinPage", &PanelBattleSub::WinPage)
+            .Object("LosePage", &PanelBattleSub::LosePage)
+            .Object("RankPage", &PanelBattleSub::RankPage)
+            .Object("GamesetPage", &PanelBattleSub::GamesetPage)
+            .Object("UnlockPage", &PanelBattleSub::UnlockPage, optional)
+            .Component("panelWin", &PanelBattleSub::panelWin, optional)
+            .Component("panelLose", &PanelBattleSub::panelLose, optional)
+            .Component("panelRank", &PanelBattleSub::panelRank, optional)
+            .Object("panelWinScaleOut", &PanelBattleSub::panelWinScaleOut, optional)
+            .Objects("rankLevels", &PanelBattleSub::rankLevels, engine::PartCount::Exactly(30))
+            .Object("romeNumber", &PanelBattleSub::romeNumber, optional)
+            .Objects("tfStars", &PanelBattleSub::tfStars, engine::PartCount::Exactly(3))
+            .Object("root_symbol_default", &PanelBattleSub::root_symbol_default, optional)
+            .Object("root_symbol_old", &PanelBattleSub::root_symbol_old, optional)
+            .Object("root_symbol_downgrade", &PanelBattleSub::root_symbol_downgrade, optional)
+            .Object("root_symbol_upgrade", &PanelBattleSub::root_symbol_upgrade, optional)
+            .Objects("symbol_default", &PanelBattleSub::symbol_default, engine::PartCount::Exactly(6))
+            .Objects("symbol_old", &PanelBattleSub::symbol_old, engine::PartCount::Exactly(6))
+            .Objects("symbol_downgrade", &PanelBattleSub::symbol_downgrade, engine::PartCount::Exactly(6))
+            .Objects("symbol_upgrade", &PanelBattleSub::symbol_upgrade, engine::PartCount::Exactly(6))
+            .Components("BattlePlayer", &PanelBattleSub::BattlePlayer, engine::PartCount::Exactly(Rows))
+            .Object("objYouWin", &PanelBattleSub::objYouWin, optional)
+            .Object("objYouLose", &PanelBattleSub::objYouLose, optional)
+            .Object("btnLeave", &PanelBattleSub::btnLeave)
+            .Object("btnNextBattle", &PanelBattleSub::btnNextBattle)
+            .Object("btnReplay", &PanelBattleSub::btnReplay)
+            .Component("gridBtn", &PanelBattleSub::gridBtn, optional)
+            .Object("rewardObj", &PanelBattleSub::rewardObj, optional)
+            .Component("rewardGrid", &PanelBattleSub::rewardGrid, optional)
+            .Components("rewardItems", &PanelBattleSub::rewardItems)
+            .Component("spExpLine", &PanelBattleSub::spExpLine)
+            .Components("fxExpLine", &PanelBattleSub::fxExpLine, optional)
+            .Component("lbRankPoint", &PanelBattleSub::lbRankPoint)
+            .Component("lbExp", &PanelBattleSub::lbExp, optional)
+            .Component("lbExpAdd", &PanelBattleSub::lbExpAdd, optional)
+            .Object("fxLevelUp", &PanelBattleSub::fxLevelUp, optional)
+            .Component("blackbg", &PanelBattleSub::blackbg, optional)
+            .Component("blurbg", &PanelBattleSub::blurbg, optional)
+            .Object("blur", &PanelBattleSub::blur, optional)
+            .Object("expBarGroup", &PanelBattleSub::expBarGroup, optional)
+            .Objects("rewardFx", &PanelBattleSub::rewardFx, optional)
+            .Component("advStarGroup", &PanelBattleSub::advStarGroup, optional)
+            .Objects("advStars", &PanelBattleSub::advStars, optional)
+            .Components("se", &PanelBattleSub::se, optional)
+            .Component("seStarShow", &PanelBattleSub::seStarShow, optional)
+            .Component("seStarHide", &PanelBattleSub::seStarHide, optional)
+            .Component("ac_rankShow", &PanelBattleSub::ac_rankShow, optional)
+            .Component("ac_rankDowngrade", &PanelBattleSub::ac_rankDowngrade, optional)
+            .Components("ac_rankUpgrade", &PanelBattleSub::ac_rankUpgrade, optional)
+            .Component("lbUnconfirmed", &PanelBattleSub::lbUnconfirmed)
+            .Component("lbLoseTitle", &PanelBattleSub::lbLoseTitle, optional)
+            .Object("btnOrvoTimeline", &PanelBattleSub::btnOrvoTimeline, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelBattleSub::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(btnNext), "btnNext");
-    need(static_cast<bool>(WinPage), "WinPage");
-    need(static_cast<bool>(LosePage), "LosePage");
-    need(static_cast<bool>(RankPage), "RankPage");
-    need(static_cast<bool>(GamesetPage), "GamesetPage");
-    need(rankLevels.size() == 30, "rankLevels[30]");
-    need(tfStars.size() == 3, "tfStars[3]");
-    for (const auto* group : {&symbol_default, &symbol_old, &symbol_downgrade, &symbol_upgrade})
-        need(group->size() == 6, "symbols[6]");
-    need(BattlePlayer.size() == Rows, "BattlePlayer[4]");
-    need(static_cast<bool>(btnLeave), "btnLeave");
-    need(static_cast<bool>(btnNextBattle), "btnNextBattle");
-    need(static_cast<bool>(btnReplay), "btnReplay");
-    need(!rewardItems.empty(), "rewardItems");
-    need(static_cast<bool>(spExpLine), "spExpLine");
-    need(static_cast<bool>(lbRankPoint), "lbRankPoint");
-    need(static_cast<bool>(lbUnconfirmed), "lbUnconfirmed");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelBattleSub::OnSetActive(bool active, const std::any& value)

@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIGrid;
 class UILabel;
@@ -126,6 +128,8 @@ public:
     // template without it has no timeline posts.
     engine::Ref<engine::GameObject> btnOrvoTimeline;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelBattleSub>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     static eBattleSubMode BattleSubMode() { return _battleSubMode; }

@@ -15,6 +15,7 @@
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UIDragDropItem.h"
 #include "engine/ui/UILabel.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerWeapon.h"
 #include "scenes/MsgboxAck.h"
 #include "scenes/SceneServices.h"
@@ -80,25 +81,32 @@ int PanelBattleStore::ParameterOf(engine::GameObject& icon)
     return parameter ? *parameter : -1;
 }
 
+const engine::TemplateParts<PanelBattleStore>& PanelBattleStore::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelBattleStore>()
+            .Object("btnBack", &PanelBattleStore::btnBack)
+            .Object("BlockBuy", &PanelBattleStore::BlockBuy, optional)
+            .Component("lbCountDown", &PanelBattleStore::lbCountDown, optional)
+            .Component("lbMoney", &PanelBattleStore::lbMoney)
+            .Object("fxSelectWeapon", &PanelBattleStore::fxSelectWeapon)
+            .Value("handlerTemplate", &PanelBattleStore::handlerTemplate)
+            .Components("equipHandler", &PanelBattleStore::equipHandler, engine::PartCount::Exactly(EquipSlots))
+            .Component("equipContainer", &PanelBattleStore::equipContainer)
+            // A slot for each weapon the store sells, at the least.
+            .Objects("rootsWeaponNormalHandler", &PanelBattleStore::rootsWeaponNormalHandler,
+                     engine::PartCount::AtLeast(CharObject::StoreSlots))
+            .Component("weaponContainer", &PanelBattleStore::weaponContainer)
+            .Component("rentWeaponHandler", &PanelBattleStore::rentWeaponHandler)
+            .Object("fxFriendRentSmall", &PanelBattleStore::fxFriendRentSmall, optional)
+            .Component("WeaponPage", &PanelBattleStore::WeaponPage);
+    return parts;
+}
+
 std::vector<std::string> PanelBattleStore::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(btnBack), "btnBack");
-    need(static_cast<bool>(lbMoney), "lbMoney");
-    need(equipHandler.size() == EquipSlots &&
-             std::all_of(equipHandler.begin(), equipHandler.end(), [](const auto& icon) { return icon.Get() != nullptr; }),
-         "equipHandler");
-    need(rootsWeaponNormalHandler.size() >= CharObject::StoreSlots, "rootsWeaponNormalHandler");
-    need(static_cast<bool>(equipContainer), "equipContainer");
-    need(static_cast<bool>(weaponContainer), "weaponContainer");
-    need(static_cast<bool>(rentWeaponHandler), "rentWeaponHandler");
-    need(static_cast<bool>(WeaponPage), "WeaponPage");
-    need(static_cast<bool>(fxSelectWeapon), "fxSelectWeapon");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelBattleStore::OnPanelAwake()

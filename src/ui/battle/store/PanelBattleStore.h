@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIDragDropContainer;
 class UILabel;
@@ -54,6 +56,8 @@ public:
     engine::Ref<engine::GameObject> fxFriendRentSmall;
     engine::Ref<WeaponCardHandler> WeaponPage;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelBattleStore>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     void SetSelectEquip(int slot) override;

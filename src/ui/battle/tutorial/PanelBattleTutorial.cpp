@@ -13,6 +13,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/templates/TemplateParts.h"
 #include "scenes/VyrGlobal.h"
 #include "ui/battle/tutorial/TutorialStageEnd.h"
 #include "ui/items/WeaponCardHandler.h"
@@ -116,27 +117,82 @@ void PanelBattleTutorial::mssionNote::set(const std::string& text)
         label->SetText(text);
 }
 
+const engine::TemplateParts<PanelBattleTutorial>& PanelBattleTutorial::Parts()
+{
+    using Note = mssionNote;
+    static const auto parts = [] {
+        constexpr auto optional = engine::PartNeed::Optional;
+        auto list = engine::TemplateParts<PanelBattleTutorial>()
+                        .Objects("StepType", &PanelBattleTutorial::StepType, engine::PartCount::Exactly(5))
+                        .Objects("tutorialStepType001", &PanelBattleTutorial::tutorialStepType001, optional)
+                        .Objects("tutorialStepType002", &PanelBattleTutorial::tutorialStepType002, optional)
+                        .Objects("tutorialStepType003", &PanelBattleTutorial::tutorialStepType003, optional)
+                        .Objects("tutorialStepType004", &PanelBattleTutorial::tutorialStepType004, optional)
+                        .Objects("tutorialStep", &PanelBattleTutorial::tutorialStep, optional)
+                        .Object("StepFocus", &PanelBattleTutorial::StepFocus)
+                        .Object("FingerTeacher", &PanelBattleTutorial::FingerTeacher)
+                        .Object("TeachText", &PanelBattleTutorial::TeachText, optional)
+                        .Object("ShowFinger", &PanelBattleTutorial::ShowFinger)
+                        .Objects("ShowDot", &PanelBattleTutorial::ShowDot, optional)
+                        .Object("HealLandGrid", &PanelBattleTutorial::HealLandGrid, optional)
+                        .Object("EndTurnTeacher", &PanelBattleTutorial::EndTurnTeacher, optional)
+                        .Object("BlackBack", &PanelBattleTutorial::BlackBack)
+                        .Object("allcollider", &PanelBattleTutorial::allcollider)
+                        .Object("allBlock", &PanelBattleTutorial::allBlock)
+                        .Object("coTurn", &PanelBattleTutorial::coTurn)
+                        .Object("coStore", &PanelBattleTutorial::coStore)
+                        .Object("coSystem", &PanelBattleTutorial::coSystem, optional)
+                        .Object("coPlayerHero", &PanelBattleTutorial::coPlayerHero, optional)
+                        .Object("coEnemyHero", &PanelBattleTutorial::coEnemyHero, optional)
+                        .Object("coGroup", &PanelBattleTutorial::coGroup, optional)
+                        .Objects("coSKill", &PanelBattleTutorial::coSKill, engine::PartCount::Exactly(3))
+                        .Objects("coSummon", &PanelBattleTutorial::coSummon, engine::PartCount::Exactly(2))
+                        .Component("gridMission", &PanelBattleTutorial::gridMission, optional)
+                        .Object("fxMission", &PanelBattleTutorial::fxMission, optional)
+                        .Object("fxMissionDone", &PanelBattleTutorial::fxMissionDone, optional)
+                        .Object("MissionSword", &PanelBattleTutorial::MissionSword)
+                        .Object("MissionLine", &PanelBattleTutorial::MissionLine)
+                        .Object("StepWin", &PanelBattleTutorial::StepWin)
+                        .Object("sword", &PanelBattleTutorial::sword, optional)
+                        .Object("groupBtn", &PanelBattleTutorial::groupBtn, optional)
+                        .Object("btnRetry", &PanelBattleTutorial::btnRetry, optional)
+                        .Object("btnNext", &PanelBattleTutorial::btnNext, optional)
+                        .Object("btnShowItem", &PanelBattleTutorial::btnShowItem, optional)
+                        .Object("StepItem", &PanelBattleTutorial::StepItem, optional)
+                        .Object("Item", &PanelBattleTutorial::Item, optional)
+                        .Object("ItemBack", &PanelBattleTutorial::ItemBack, optional)
+                        .Component("ItemCard", &PanelBattleTutorial::ItemCard, optional)
+                        .Object("fxItemCard", &PanelBattleTutorial::fxItemCard, optional)
+                        .Object("BannerTop_anchor", &PanelBattleTutorial::BannerTop_anchor, optional)
+                        .Object("BannerBtm_anchor", &PanelBattleTutorial::BannerBtm_anchor, optional)
+                        // A note for each of the three missions; the code fills what a note has.
+                        .Groups("missionData", &PanelBattleTutorial::missionData,
+                                engine::TemplateParts<Note>()
+                                    .Object("Mission", &Note::Mission, optional)
+                                    .Object("lbOK00", &Note::lbOK00, optional)
+                                    .Object("lbOK01", &Note::lbOK01, optional)
+                                    .Component("lbMission", &Note::lbMission, optional),
+                                engine::PartCount::Exactly(3));
+        // Each lesson's voices, in Chinese and in English: "big5TutSoundLevel01",
+        // "enTutSoundLevel01" and on.
+        for (std::size_t level = 0; level < std::tuple_size_v<decltype(PanelBattleTutorial::big5TutSound)>; ++level) {
+            const std::string suffix = "Level0" + std::to_string(level + 1);
+            for (auto [key, voices] : {std::pair{"big5TutSound" + suffix, &PanelBattleTutorial::big5TutSound},
+                                       std::pair{"enTutSound" + suffix, &PanelBattleTutorial::enTutSound}}) {
+                list.Custom(key, [key = key, voices = voices, level](
+                                     PanelBattleTutorial& panel, const nlohmann::json& p, engine::TemplateContext& x) {
+                    engine::TemplateValues::ComponentRefs(p, key.c_str(), x, (panel.*voices)[level]);
+                });
+            }
+        }
+        return list;
+    }();
+    return parts;
+}
+
 std::vector<std::string> PanelBattleTutorial::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(StepType.size() == 5, "StepType");
-    need(static_cast<bool>(StepFocus), "StepFocus");
-    need(static_cast<bool>(FingerTeacher), "FingerTeacher");
-    need(static_cast<bool>(ShowFinger), "ShowFinger");
-    need(static_cast<bool>(allcollider), "allcollider");
-    need(static_cast<bool>(allBlock), "allBlock");
-    need(static_cast<bool>(BlackBack), "BlackBack");
-    need(static_cast<bool>(coTurn) && static_cast<bool>(coStore), "covers");
-    need(coSKill.size() == 3, "coSKill");
-    need(coSummon.size() == 2, "coSummon");
-    need(missionData.size() == 3, "missionData");
-    need(static_cast<bool>(MissionSword) && static_cast<bool>(MissionLine), "MissionSword");
-    need(static_cast<bool>(StepWin), "StepWin");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelBattleTutorial::OnPanelStart()

@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIGrid;
 class UILabel;
@@ -153,6 +155,8 @@ public:
     bool goTutStage(int stage);
 
     void OnClear(engine::GameObject& touched);
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelBattleTutorial>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // Seconds of the overlay's timers: a tween of the pointing hand's scale
