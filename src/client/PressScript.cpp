@@ -116,6 +116,12 @@ bool PressScript::TakesTouches(const engine::GameObject& object) {
     return !collider;
 }
 
+bool PressScript::ColliderOn(const engine::GameObject& object) {
+    for (const engine::UIWidget* widget : object.GetComponents<engine::UIWidget>())
+        if (widget->HasCollider() && widget->Enabled()) return true;
+    return false;
+}
+
 std::vector<engine::GameObject*> PressScript::Named(PanelBase& panel, const Press& press) {
     std::vector<engine::GameObject*> level{&panel.GetGameObject()};
     for (const std::string& name : press.path) {
@@ -140,7 +146,9 @@ engine::GameObject* PressScript::Showing(const Press& press) {
     for (engine::GameObject* object : Named(*panel, press)) {
         if (!object->ActiveInHierarchy()) continue;
         const engine::UILabel* label = object->GetComponent<engine::UILabel>();
-        if (label && engine::TextMarkup::Strip(label->Text()) == *press.expected) return object;
+        if (!label) continue;
+        const std::string shown = engine::TextMarkup::Strip(label->Text());
+        if (*press.expected == AnyText ? !shown.empty() : shown == *press.expected) return object;
     }
     return nullptr;
 }
@@ -151,6 +159,20 @@ bool PressScript::AtRest(PanelBase& panel) {
     restFrames_ = lastPose_ && *lastPose_ == pose ? restFrames_ + 1 : 0;
     lastPose_ = pose;
     return restFrames_ >= RestFrames;
+}
+
+bool PressScript::DrawnAtRest(const engine::GameObject& object) {
+    const std::optional<glm::vec2> centre = engine::UITap::DrawnCentre(object);
+    if (!centre) {
+        // Nothing drawn: the tap says so and waits (StartTap).
+        lastDrawn_.reset();
+        drawnRestFrames_ = 0;
+        return true;
+    }
+    const Pose pose{glm::vec3(*centre, 0.0f), object.GetTransform().LossyScale()};
+    drawnRestFrames_ = lastDrawn_ && *lastDrawn_ == pose ? drawnRestFrames_ + 1 : 0;
+    lastDrawn_ = pose;
+    return drawnRestFrames_ >= RestFrames;
 }
 
 bool PressScript::StartTap(const Press& press, engine::GameObject& object) {
@@ -208,9 +230,11 @@ void PressScript::Step() {
     engine::GameObject* object = press.expected ? Showing(press) : Target(press);
     if (!object) return;
     if (press.tap) {
-        if (!LayerTakesTouches(*object) || !StartTap(press, *object)) return;
+        if (!ColliderOn(*object) || !LayerTakesTouches(*object) || !DrawnAtRest(*object) || !StartTap(press, *object))
+            return;
         ++next_;
         lastPose_.reset();
+        lastDrawn_.reset();
         return;
     }
     ++next_;

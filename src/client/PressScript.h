@@ -37,8 +37,11 @@ class PanelBase;
 // and a click, as a finger on it would, wherever on screen it is. One
 // press per frame at most, so the screen answers each before the next.
 //
-// A tap (--tap PANEL/OBJECT) waits for the same, and for a camera that hands
-// touches to the object's layer; then it puts a finger down at the object's
+// A tap (--tap PANEL/OBJECT) waits for the same, for a camera that hands
+// touches to the object's layer and for the object itself to stand still
+// where it is drawn (its drawn centre and its scale unchanged for RestFrames
+// looks: a button that is still growing in is not tapped, as a finger would
+// not yet find it) with its collider on; then it puts a finger down at the object's
 // drawn centre through the engine's input, as a finger on the screen does,
 // and lifts it the frame after: whatever is drawn on top there takes the
 // touch. When the touch went down on another object than the one named, or
@@ -56,12 +59,17 @@ public:
         // instead of a press.
         std::optional<std::string> typed;
         // A looking step (--expect): no press; the step is taken once the
-        // object is shown with a label that reads this text (markup aside).
+        // object is shown with a label that reads this text (markup aside),
+        // or with any text at all for AnyText.
         std::optional<std::string> expected;
         // A tap (--tap): a touch at the object's drawn centre instead of
         // events sent to the object.
         bool tap = false;
     };
+
+    // The text of a looking step that any text a label shows meets (the
+    // turn clock, which shows its seconds only in a hero phase).
+    static constexpr std::string_view AnyText = "*";
 
     // The finger a tap puts down (a mouse is finger -1, --touches use 0).
     static constexpr int TapFingerId = 7;
@@ -90,6 +98,10 @@ private:
     // The objects the press's path names below its panel.
     static std::vector<engine::GameObject*> Named(PanelBase& panel, const Press& press);
     static bool TakesTouches(const engine::GameObject& object);
+    // Whether a widget of the object has its collider on: a finger reaches
+    // only such an object (a group fading in keeps its buttons' colliders off
+    // until it is shown, and a tap waits for them).
+    static bool ColliderOn(const engine::GameObject& object);
 
     // The pose of the awaited panel's root when last looked at.
     struct Pose {
@@ -99,6 +111,9 @@ private:
     };
     // Whether the panel's root has stood still for RestFrames looks.
     bool AtRest(PanelBase& panel);
+    // Whether the object of a tap has stood still where it is drawn for
+    // RestFrames looks.
+    bool DrawnAtRest(const engine::GameObject& object);
     // Puts the finger down for the tap of `press` on `object`; false while
     // nothing of the object is drawn.
     bool StartTap(const Press& press, engine::GameObject& object);
@@ -118,6 +133,8 @@ private:
     std::size_t next_ = 0;
     std::optional<Pose> lastPose_;
     int restFrames_ = 0;
+    std::optional<Pose> lastDrawn_;
+    int drawnRestFrames_ = 0;
     std::optional<Tapping> tapping_;
     // The step whose object was found undrawn (reported once).
     std::size_t undrawnReported_ = SIZE_MAX;

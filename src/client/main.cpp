@@ -52,7 +52,8 @@
 // when the touch reached another object or nothing.
 // --type PANEL/OBJECT TEXT replaces the text of that input in the same
 // order, once it can be pressed. --expect PANEL/OBJECT TEXT waits in the
-// same order until that label shows TEXT; a step never taken is reported.
+// same order until that label shows TEXT (TEXT "*": any text at all); a
+// step never taken is reported.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
@@ -173,7 +174,8 @@ void PrintUsage(std::FILE* to) {
                "  --type PANEL/OBJECT TEXT set the input OBJECT of panel PANEL to TEXT, in order\n"
                "                           with the --press steps (may repeat)\n"
                "  --expect PANEL/OBJECT TEXT wait, in order with the --press steps, until the\n"
-               "                           label OBJECT of panel PANEL shows TEXT (may repeat)\n"
+               "                           label OBJECT of panel PANEL shows TEXT (\"*\": any text;\n"
+               "                           may repeat)\n"
                "  --voice-echo IN.wav OUT.wav  talk IN.wav to --server and save the echo\n"
 #endif
                "  KEY=VALUE,...            a desktop game hall's launch arguments (ID, Key, PROCPARA)\n"

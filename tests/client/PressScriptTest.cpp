@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -217,6 +219,34 @@ TEST_F(TypeScriptTest, ALookingStepWaitsInTurnForTheLabelToShowItsTextAndPresses
     EXPECT_EQ(clicks, 1);
 }
 
+// "*" waits for a label that shows any text: an empty or a hidden one does not.
+TEST_F(TypeScriptTest, ALookingStepForAnyTextWaitsForALabelThatShowsSomething)
+{
+    auto* panel = MakePanel("Panel_clock", {12});
+    panel->SetActive(true);
+    engine::GameObject* clock = engine::GameObject::Create("clock", &panel->GetGameObject().GetTransform());
+    auto* label = clock->AddComponent<engine::UILabel>();
+    std::string error;
+    auto looking = *PressScript::Parse("Panel_clock/clock", error);
+    looking.expected = std::string(PressScript::AnyText);
+    PressScript script({looking});
+    auto play = [&] {
+        for (int frame = 0; frame < 12 && !script.Done(); ++frame) {
+            script.Step();
+            Run(1);
+        }
+    };
+    play();
+    EXPECT_EQ(script.Pressed(), 0u) << "an empty label";
+    label->SetText("59");
+    clock->SetActive(false);
+    play();
+    EXPECT_EQ(script.Pressed(), 0u) << "a hidden label";
+    clock->SetActive(true);
+    play();
+    EXPECT_TRUE(script.Done());
+}
+
 TEST_F(TypeScriptTest, AListenedButtonWithItsColliderSwitchedOffWaitsUntilItIsOn)
 {
     auto* panel = MakePanel("Panel_fading", {11});
@@ -347,6 +377,33 @@ TEST_F(TapScriptTest, ATapWaitsWhileTheSceneTakesNoTouchesAndWhileNothingOfTheOb
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(clicks, 1) << "the finger lands on the part that shows";
     EXPECT_EQ(Lines(engine::LogType::Log, "--tap: Panel_waiting/go").size(), 1u);
+}
+
+// A button that grows in (a group of the lobby's match room shown anew) is
+// tapped only once it stands still at its size, where a finger finds it, and
+// its collider is on (a group keeps its buttons' colliders off until it is
+// shown).
+TEST_F(TapScriptTest, ATapWaitsForItsButtonToStandStillWhereItIsDrawnWithItsColliderOn)
+{
+    auto* panel = MakePanel("Panel_growing", {10});
+    panel->SetActive(true);
+    int clicks = 0;
+    engine::GameObject* button = Listened("start", &panel->GetGameObject(), 0.0f, clicks);
+    auto* sprite = button->GetComponent<engine::UISprite>();
+    PressScript script({Tap("Panel_growing/start")});
+    for (int frame = 0; frame < 50 && !script.Done(); ++frame) {
+        // Growing for ten frames, then still with its collider off for ten.
+        button->GetTransform().SetLocalScale(glm::vec3(std::min(1.0f, 0.1f * static_cast<float>(frame + 1))));
+        sprite->SetCollider(frame >= 20);
+        if (frame < 20) {
+            EXPECT_EQ(script.Pressed(), 0u) << "frame " << frame << (frame < 10 ? ": still growing" : ": collider off");
+        }
+        script.Step();
+        Run(1);
+    }
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Lines(engine::LogType::Warning, "--tap").empty()) << "the touch reached the button";
 }
 
 } // namespace

@@ -1116,6 +1116,14 @@ void DevServerLogic::OnBattleResult(int session, const DevRequest& request)
 {
     const std::vector<std::uint8_t> fields =
         results_.Answer(sessions_[session].playerId, request.command, request.body);
+    if (request.command == DevBattleResults::PvPBattleEndRequest && request.body.size() >= 8) {
+        auto body = ReaderOf(request.body);
+        const std::int32_t stage = body.ReadOr<std::int32_t>();
+        const std::int32_t winType = body.ReadOr<std::int32_t>();
+        Note("player " + std::to_string(sessions_[session].playerId) + " reports its match on stage " +
+             std::to_string(stage) + ": " +
+             (winType == DevBattleResults::Win ? "won" : winType == DevBattleResults::Lose ? "lost" : "drawn"));
+    }
     RecordEventMatch(session, request, fields);
     // A won stage's rewards arrive before its result, as a server grants them.
     const std::optional<std::int32_t> stage = results_.TakeWonStage();
@@ -1497,8 +1505,13 @@ void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
          std::to_string(waiting.size()) + " of " + std::to_string(players) + ")");
     if (static_cast<int>(waiting.size()) < players)
         return;
-    const std::vector<Search> paired(waiting.begin(), waiting.begin() + players);
+    std::vector<Search> paired(waiting.begin(), waiting.begin() + players);
     waiting.erase(waiting.begin(), waiting.begin() + players);
+    // Seated by player id, whoever searched first: the same accounts always
+    // take the same sides.
+    std::sort(paired.begin(), paired.end(), [this](const Search& a, const Search& b) {
+        return sessions_[a.session].playerId < sessions_[b.session].playerId;
+    });
     auto battle = std::make_shared<Battle>();
     battle->stageId = DevMatch::DuelStage;
     battle->fightType = fightType;

@@ -353,10 +353,11 @@ private:
     // progress; a bought stage (product 26) opens for the player.
     void OnSpecialReward(int session, const DevRequest& request);
     void OpenBoughtStage(int session, std::span<const std::uint8_t> body);
-    // Request 57: a search, answered with the PvP stage; once as many
+    // Request 57: a search, answered with the duel stage; once as many
     // searches of its fight type wait as the type has players, they are put
     // in one battle (73 key 1, 74, 73 key 2 with map state 5), whose passes
-    // are relayed as a stage entry's are.
+    // are relayed as a stage entry's are. The lower half of the player ids
+    // stands on team 1, the upper half on team 2.
     void OnMatchSearch(int session, const DevRequest& request);
     // Request 56: the player leaves its search or room (75 follows, to
     // every member of a room).

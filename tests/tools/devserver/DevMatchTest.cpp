@@ -127,13 +127,15 @@ TEST_F(DevMatchTest, TwoFreeDuelSearchesMakeOneBattleThatBothHearAndRelay)
     EXPECT_EQ(other.messages.size(), 1u);
 }
 
-// Four ranked 2v2 searches make one match of two sides, two players each.
-TEST_F(DevMatchTest, FourTeamSearchesMakeOneMatchOfTwoSides)
+// Four ranked 2v2 searches make one match of two sides, two players each,
+// seated by player id whatever the order of the searches.
+TEST_F(DevMatchTest, FourTeamSearchesMakeOneMatchOfTwoSidesSeatedByPlayerId)
 {
     std::vector<WireClient*> four;
     for (int i = 0; i < 4; ++i)
         four.push_back(&Open());
-    for (std::uint8_t i = 0; i < 4; ++i)
+    ASSERT_LT(logic.PlayerId(four[0]->session), logic.PlayerId(four[3]->session));
+    for (int i = 3; i >= 0; --i)
         ASSERT_TRUE(Send(*four[i], Search(5, std::uint8_t(i + 1))));
     std::vector<Seat> expected;
     for (std::uint8_t i = 0; i < 4; ++i)

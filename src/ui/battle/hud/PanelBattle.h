@@ -408,6 +408,10 @@ private:
     void UpdateManaRow(const CharObject& unit);
     void UpdateQuickBuy(const CharObject& unit);
     void UpdateSummonAndHeroSkills(const CharObject& unit);
+    // Once a battle, when the own hero phase first begins (the slow update):
+    // one log line of what the HUD and the board show then (the hero, its HP
+    // and skills, every unit of the other sides), for the runs that check it.
+    void ReportFirstOwnTurn(const CharObject& unit);
     void OnClickBuff(aGroupHero& panel, engine::GameObject& button);
     void BindHeroPanel(aGroupHero& panel, bool own);
     void UseSkill(engine::GameObject& button, bool summon);
@@ -424,6 +428,7 @@ private:
     int coinFlightsRunning_ = 0;
     CharObject* _curPlayer = nullptr;
     CharObject* _curEnemy = nullptr;
+    bool firstOwnTurnReported_ = false;
     double _skillTipTime = 0.0;
     int _bigTipTween = 0;
     BoardInputFilter boardInput_;

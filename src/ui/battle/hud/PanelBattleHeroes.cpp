@@ -335,6 +335,38 @@ void PanelBattle::UpdateMyHero()
     UpdateBuffIcons(playerHeroInfo, unit);
 }
 
+void PanelBattle::ReportFirstOwnTurn(const CharObject& unit)
+{
+    firstOwnTurnReported_ = true;
+    auto described = [](const CharObject& one) {
+        const MonsterGameData* row = GameData::Instance().GetMonsterData(one.dataID());
+        // A player's hero by its hero id, any other unit by its unit row.
+        const std::string kind =
+            one.isHero() && one.heroID > 0 ? fmt::format("hero {0} (unit {1})", one.heroID, one.dataID())
+                                           : fmt::format("unit {0}", one.dataID());
+        return fmt::format("{0} \"{1}\" of player {2} at {3},{4} HP {5}/{6}", kind,
+                           row ? row->name.str() : std::string(), one.ownPlayerID(), one.chessPosition.x,
+                           one.chessPosition.y, one.hpBase(), one.maxHp());
+    };
+    std::string skills;
+    for (int k = 0; k < 3; ++k) {
+        const SkillSlotBase* slot = unit.GetHeroSkill(k);
+        skills += fmt::format("{0}{1}", skills.empty() ? "" : " ", slot ? slot->skillID() : 0);
+    }
+    const engine::UILabel* hp = playerHeroInfo.lbHp.Get();
+    std::string others;
+    const int team = unit.ownTeamID();
+    if (SceneBattle* scene = SceneBattle::Instance()) {
+        for (const CharObject* other : scene->chessFactory().CharList()) {
+            if (other && !other->isDead() && other->ownTeamID() != team)
+                others += (others.empty() ? "" : "; ") + described(*other);
+        }
+    }
+    Log::Info("the first own turn: the HUD shows {0}, HP {1} on its panel, skills {2}; the other side: {3}",
+              described(unit), hp ? hp->Text() : std::string("(no label)"), skills,
+              others.empty() ? std::string("nobody") : others);
+}
+
 void PanelBattle::UpdateManaRow(const CharObject& unit)
 {
     int cost = 0;

@@ -1,0 +1,112 @@
+// The PvP rooms end to end, one route a test: free and ranked, 1v1 and 2v2.
+// The fixture accounts duel1 to duel4 tap their way from the signed-in
+// lobby (Battle, the room's entry, its start, "Yes" to the weapon page that
+// is not full) into one search each; the development server pairs them, the
+// lower player ids on team 1, and both sides start their heroes. Each
+// player's first own turn shows its chosen hero on the board with its HP and
+// skills and the other side's heroes; team 1 ends its turn, team 2 ends its
+// own, and team 1's players surrender as their second turn begins. Everyone
+// reads the result, goes on to the game-set page and back to the lobby.
+
+#ifdef TACTICS_DEVELOPMENT
+
+#include "RouteClients.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using end_to_end::Expect;
+using end_to_end::FirstOwnTurnOf;
+using end_to_end::RouteStep;
+using end_to_end::Steps;
+using end_to_end::Tap;
+
+struct Room {
+    const char* name;
+    int fightType;
+    // The lobby home's entry of the room and the room's start button.
+    const char* entry;
+    const char* start;
+    int players;
+};
+
+const Room Rooms[] = {
+    {"Free1v1", 3, "btnFree1v1Select", "btnFreeStart", 2},
+    {"Ranked1v1", 2, "btnLadder1v1Select", "btRankStart", 2},
+    {"Free2v2", 6, "btnFree2v2Select", "btnFreeStart", 4},
+    {"Ranked2v2", 5, "btnLadder2v2Select", "btnFreeStart", 4},
+};
+
+void PrintTo(const Room& room, std::ostream* out) { *out << room.name; }
+
+// The fixture accounts, in player id order: 10061 to 10064.
+const char* const Accounts[] = {"duel1", "duel2", "duel3", "duel4"};
+constexpr std::uint32_t FirstPlayer = 10061;
+
+class PvpRoomsEndToEnd : public end_to_end::RouteTest, public ::testing::WithParamInterface<Room> {};
+
+TEST_P(PvpRoomsEndToEnd, EveryPlayerTapsIntoTheMatchPlaysItsFirstTurnAndComesBackToTheLobby) {
+    const Room& room = GetParam();
+    const std::vector<RouteStep> search = {Tap("Panel_lobby/btnHeroPvp"), Tap(std::string("Panel_lobby/") + room.entry),
+                                           Tap(std::string("Panel_lobby_Match/") + room.start),
+                                           Tap("Panel_Msgbox/yesno/yes")};
+    // The first own turn, ended once its clock runs: the end-turn button
+    // ends a turn only from then on.
+    const std::vector<RouteStep> turn = {Tap("Panel_hero_prepare/Btn_start"),
+                                         Expect("Panel_battle_main/turnEffect", "Your turn"),
+                                         Expect("Panel_battle_main/lbRoundTime", "*"),
+                                         Tap("Panel_battle_main/UIBtnTurn")};
+    // Given in team 2's turn, the surrender goes out as team 1's next turn begins.
+    const std::vector<RouteStep> surrender = {Tap("Panel_battle_main/btnMenu"), Tap("Panel_battle_main/option0"),
+                                              Tap("Panel_Msgbox/yesno/yes")};
+    const std::vector<RouteStep> result = {Tap("Panel_battle_sub/btnNext"), Tap("Panel_battle_sub/btnLeave")};
+    const int half = room.players / 2;
+    for (int i = 0; i < room.players; ++i)
+        Start(Accounts[i], Accounts[i], i < half ? Steps({search, turn, surrender, result}) : Steps({search, turn, result}));
+
+    const std::string match = "battle dev-pvp-[0-9]+ of fight type " + std::to_string(room.fightType) +
+                              " starts for " + std::to_string(room.players) + " players on stage 12001";
+    ASSERT_TRUE(ServerLogged(match));
+    for (int i = 0; i < room.players; ++i) {
+        SCOPED_TRACE(Accounts[i]);
+        ExpectEveryStepTaken(Accounts[i]);
+        if (HasFatalFailure()) return;
+        const std::string log = Log(Accounts[i]);
+        const auto first = FirstOwnTurnOf(log);
+        ASSERT_TRUE(first) << log;
+        const std::uint32_t player = FirstPlayer + static_cast<std::uint32_t>(i);
+        EXPECT_EQ(first->player, player);
+        EXPECT_EQ(std::optional<int>(first->hero), ServerHeroOf(player)) << "the hero the player chose";
+        EXPECT_GT(first->hp, 0);
+        EXPECT_EQ(first->hudHp, std::to_string(first->hp) + "/" + std::to_string(first->maxHp));
+        EXPECT_NE(first->skills, std::vector<int>(3, 0)) << "the hero's skills";
+        // The other side's heroes, one a player, and its two towers.
+        EXPECT_EQ(std::count_if(first->others.begin(), first->others.end(),
+                                [](const std::string& unit) { return unit.starts_with("hero "); }),
+                  half)
+            << log;
+        EXPECT_EQ(std::count(first->others.begin(), first->others.end(), "unit 2101"), 2) << log;
+        // The result's pages, then the lobby again.
+        EXPECT_TRUE(Logged(Accounts[i], "--tap: Panel_battle_sub/btnLeave\n[\\s\\S]*the lobby shows \"home\""));
+        // Each player reported the match: team 1 lost.
+        EXPECT_TRUE(ServerLogged("player " + std::to_string(player) + " reports its match on stage 12001: " +
+                                 (i < half ? "lost" : "won")));
+    }
+    EXPECT_EQ(end_to_end::LinesWith(server.Log(), "request 351 ").size(), static_cast<std::size_t>(room.players))
+        << server.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, PvpRoomsEndToEnd, ::testing::ValuesIn(Rooms),
+                         [](const ::testing::TestParamInfo<Room>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+#endif // TACTICS_DEVELOPMENT
