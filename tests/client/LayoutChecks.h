@@ -181,16 +181,26 @@ inline bool PathMatches(const std::string& pattern, const std::string& path)
     return pattern == path;
 }
 
-// The panel's touchables but its backdrops: a backdrop that takes the
-// touches around a box (or a board under its controls) covers most of the
-// screen by design; it is meant to lie under everything else and past the
-// edges.
+// The panel's touchables the player meets, but its backdrops: a backdrop
+// that takes the touches around a box (or a board under its controls)
+// covers most of the screen by design; it is meant to lie under everything
+// else and past the edges. A control wholly past the screen's edges (a
+// menu entry slid away until its mode comes back) is out of sight and out
+// of reach: one that keeps an edge on the screen is not.
 inline std::vector<Touchable> Controls(const engine::GameObject& panel, glm::vec2 screen, LayoutRect view)
 {
+    // A backdrop covers the screen the layout is authored for: the view, or
+    // on a screen wider or taller than that shape (a 3:4 tablet shows 960
+    // units across) the authored part of it.
+    float width = view.Width(), height = view.Height();
+    if (const engine::UIRoot* root = engine::UIRoot::Find(panel.GetTransform())) {
+        width = std::min(width, float(root->ManualWidth()) * root->PixelScale());
+        height = std::min(height, float(root->ManualHeight()) * root->PixelScale());
+    }
     std::vector<Touchable> touchables = Touchables(panel, screen);
-    std::erase_if(touchables, [&view](const Touchable& t) {
+    std::erase_if(touchables, [&view, width, height](const Touchable& t) {
         const LayoutRect meet = t.rect.Meet(view);
-        return !meet.Empty() && meet.Width() * meet.Height() >= 0.8f * view.Width() * view.Height();
+        return meet.Empty() || meet.Width() * meet.Height() >= 0.8f * width * height;
     });
     return touchables;
 }

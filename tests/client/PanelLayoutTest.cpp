@@ -20,6 +20,7 @@
 #include "design/GameDataInternal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/system/MemoryCredentialStore.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/UIRoot.h"
 #include "panels/PanelBase.h"
 #include "panels/PanelManager.h"
+#include "panels/WidgetNeighbours.h"
 #include "player/PlayerDataLifecycle.h"
 #include "player/profile/PlayerGlobal.h"
 #include "support/DesignSource.h"
@@ -41,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -79,45 +83,6 @@ const std::vector<LayoutExcuse>& Excuses()
                                                           "in)"},
     };
     return excuses;
-}
-
-// Faults this check finds that are not mended yet, each with the rule it
-// breaks and the shapes it breaks it at. Not excuses: each entry goes when
-// its screen is fitted, and nothing is added here to make the check pass.
-const std::vector<LayoutExcuse>& StillOpen()
-{
-    static const std::vector<LayoutExcuse> open = {
-        {"Panel_battle_info", "page", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_battle_info", "page/close", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_battle_store", "offers/slot09/StoreWeaponIcon", "overlap at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_battle_store", "offers/slot10/StoreWeaponIcon", "overlap at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_config", "pages/account/heroSkinNext", "overlap at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_hero_status", "page_topAnchor/btnGoBack", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_hero_status", "thisPanel/BtnSkinBefore", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_hero_status", "thisPanel/skill0", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_hero_status", "thisPanel/skill4", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_lobby_Daily", "column/row0", "off the screen at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_lobby_Daily", "column/row1", "off the screen at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_lobby_Event", "column/row0", "off the screen at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_lobby_Match", "AILevelGroup/level0", "off the screen at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_lobby_Match", "AILevelGroup/level1", "off the screen at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_lobby_Match", "AILevelGroup/level2", "off the screen at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_shop", "content/menu/btnMenu0", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_shop", "content/CardpackPage/scvPackList/svi01", "overlap at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_show_weapon", "MainPage/btnDiamon", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_show_weapon", "btnBack", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_show_weapon", "MainPage/goRefresh/btnFuncRefine0", "overlap at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_skill", "thisPanel/btnBack", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_skill", "thisPanel/BtnOpenPopSearch", "off the screen at 720 x 1280, 9:19.5"},
-        {"Panel_weapon", "FirstPart/pvCard/cardsGrid/holder2/card2", "overlap at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_weapon", "FirstPart/pvCard/cardsGrid/holder5/card5", "overlap at 720 x 1280, 9:19.5, 3:4"},
-        {"Panel_lobby", "menuRoot/btnMenuPvp", "off the screen at 9:19.5, 3:4"},
-        {"Panel_Playerinfo", "FirstPart/topAnchor/btnBack", "off the screen at 3:4"},
-        {"Panel_Playerinfo", "FirstPart/topAnchor/btnInfoPage", "off the screen at 3:4"},
-        {"Panel_Playerinfo", "FirstPart/topAnchor/btnOpenRankResult", "off the screen at 3:4"},
-        {"Panel_battle_main", "MapAll", "overlap at 3:4"},
-    };
-    return open;
 }
 
 // The design data, the preferences and the sample player, once for the
@@ -175,6 +140,10 @@ public:
         root->GetComponent<engine::UIRoot>()->SetScreenSize(size);
         root->AddComponent<testing_support::PanelStage>()->SetUICamera(root);
         engine.Frame(FrameSeconds);
+        // The lobby frame's anchors, which the screens under the frame hang
+        // their top and bottom rows from, as the frame sets them for this
+        // shape when it opens (else they keep the shape checked before).
+        game::PanelFrame::SetupAnchors(*root);
     }
     ~ScreenOfShape()
     {
@@ -241,8 +210,12 @@ TEST_P(PanelLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndTakingATap
                 shown->GetGameObject().SetActive(true);
         }
         screen.Run(SettleFrames);
-        const auto found = testing_support::Unexcused(screen.Check(panel->GetGameObject(), &tapped), name, Excuses());
-        for (const LayoutFinding& finding : testing_support::Unexcused(found, name, StillOpen()))
+        // TACTICS_LAYOUT_PICTURES=FOLDER keeps each screen as drawn, to look at.
+        if (const char* folder = std::getenv("TACTICS_LAYOUT_PICTURES"))
+            screen.device->ReadPixels().SavePng(std::filesystem::path(folder) /
+                                                (name + "-" + std::string(shape.name) + ".png"));
+        for (const LayoutFinding& finding :
+             testing_support::Unexcused(screen.Check(panel->GetGameObject(), &tapped), name, Excuses()))
             ADD_FAILURE() << name << ": " << finding;
         ++checked;
     }
@@ -261,6 +234,7 @@ struct FixtureCase {
     const char* what;
     std::string children;  // the JSON children of the fixture panel
     std::vector<std::string> expected;  // "rule: path", in order
+    Shape shape = {"Design", 720, 1280};
 };
 
 std::string Button(const char* name, int x, int y, int width, int height, const char* extra = "")
@@ -291,6 +265,9 @@ std::vector<FixtureCase> FixtureCases()
         {"a button past the right edge", "[" + Button("btnNext", 330, 0, 120, 80) + "]", {"off the screen: btnNext"}},
         {"a button past the bottom edge", "[" + Button("btnBack", 0, -620, 200, 80) + "]", {"off the screen: btnBack"}},
         {"a hidden button past the edge", "[" + Button("btnNext", 330, 0, 120, 80, R"(, "active": false)") + "]", {}},
+        {"a button slid wholly past the left edge", "[" + Button("btnMenu", -500, 0, 170, 110) + "]", {}},
+        {"a button slid nearly past the left edge", "[" + Button("btnMenu", -430, 0, 170, 110) + "]",
+         {"off the screen: btnMenu"}},
         {"a text that shrinks to its box", "[" + Label("lbName", "A rather long hero name", 120, "ShrinkContent", false) + "]",
          {}},
         {"a text that wraps in its box", "[" + Label("lbName", "A rather long hero name", 160, "ResizeHeight", true) + "]",
@@ -309,6 +286,10 @@ std::vector<FixtureCase> FixtureCases()
         {"a button above the backdrop", "[" + Backdrop(-5) + ", " + Button("btnOk", 0, 0, 200, 80) + "]", {}},
         {"a button under a backdrop drawn above it", "[" + Backdrop(5) + ", " + Button("btnOk", 0, 0, 200, 80) + "]",
          {"tap reaches another: btnOk"}},
+        // A tablet shows 960 units across: the backdrop covers the 720 the
+        // layout is authored for.
+        {"a button above the backdrop on a 3:4 tablet", "[" + Backdrop(-5) + ", " + Button("btnOk", 0, 0, 200, 80) + "]",
+         {}, {"Tablet", 960, 1280}},
     };
 }
 
@@ -316,7 +297,7 @@ TEST(PanelLayoutRulesTest, EachRuleCatchesTheFixtureThatBreaksItAndNoOther)
 {
     for (const FixtureCase& c : FixtureCases()) {
         SCOPED_TRACE(c.what);
-        ScreenOfShape screen({"Design", 720, 1280});
+        ScreenOfShape screen(c.shape);
         const std::string json =
             R"({"name": "Panel_fixture", "components": [{"type": "UIPanel", "depth": 10}], "children": )" +
             c.children + "}";

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UILabel.h"
@@ -451,29 +452,38 @@ Task PanelLoading::LoadEnd() {
     if (auto* panel = GetGameObject().GetComponent<engine::UIPanel>()) panel->SetAlpha(1.0f);
 }
 
+const engine::TemplateParts<PanelLoading>& PanelLoading::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    // The versus intro has a slot for each of a 2v2's four players.
+    constexpr auto players = engine::PartCount::Exactly(4);
+    static const auto parts = engine::TemplateParts<PanelLoading>()
+        .Component("uiBackground", &PanelLoading::uiBackground)
+        .Object("Loading_Lobby", &PanelLoading::Loading_Lobby)
+        .Object("Loading_Match", &PanelLoading::Loading_Match)
+        .Component("lbLoadingTip", &PanelLoading::lbLoadingTip)
+        .Object("loadingBorder", &PanelLoading::loadingBorder)
+        .Components("loadingFill", &PanelLoading::loadingFill)
+        .Object("loadingFillPoint", &PanelLoading::loadingFillPoint)
+        .Component("lbLoadingTip_Match", &PanelLoading::lbLoadingTip_Match)
+        .Object("page_topAnchor", &PanelLoading::page_topAnchor)
+        .Object("Vs", &PanelLoading::Vs)
+        .Component("Fire", &PanelLoading::Fire)
+        .Component("Fire_CN", &PanelLoading::Fire_CN)
+        .Object("FireFx", &PanelLoading::FireFx)
+        .Component("AniRolling", &PanelLoading::AniRolling)
+        .Components("playerName", &PanelLoading::playerName, players)
+        .Components("gpWyVip", &PanelLoading::gpWyVip, optional)
+        .Components("HeroHandler", &PanelLoading::HeroHandler, players)
+        .Components("loadingPercent", &PanelLoading::loadingPercent, players)
+        .Component("audioHeroSlide", &PanelLoading::audioHeroSlide, optional)
+        .Components("fxRenderers", &PanelLoading::fxRenderers, optional)
+        .Components("fxParticles", &PanelLoading::fxParticles, optional)
+        .Value("versusWaitSeconds", &PanelLoading::versusWaitSeconds);
+    return parts;
+}
+
 std::vector<std::string> PanelLoading::MissingParts() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.push_back(name);
-    };
-    need(bool(uiBackground), "uiBackground");
-    need(bool(Loading_Lobby), "Loading_Lobby");
-    need(bool(Loading_Match), "Loading_Match");
-    need(bool(lbLoadingTip), "lbLoadingTip");
-    need(bool(loadingBorder), "loadingBorder");
-    need(!loadingFill.empty(), "loadingFill");
-    need(bool(loadingFillPoint), "loadingFillPoint");
-    need(bool(lbLoadingTip_Match), "lbLoadingTip_Match");
-    need(bool(page_topAnchor), "page_topAnchor");
-    need(bool(Vs), "Vs");
-    need(bool(Fire), "Fire");
-    need(bool(Fire_CN), "Fire_CN");
-    need(bool(FireFx), "FireFx");
-    need(bool(AniRolling), "AniRolling");
-    need(playerName.size() == 4, "playerName (4)");
-    need(HeroHandler.size() == 4, "HeroHandler (4)");
-    need(loadingPercent.size() == 4, "loadingPercent (4)");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class AudioSource;
 class GameObject;
 class ParticleSystem;
@@ -113,6 +115,8 @@ public:
     // battle's switch for ever).
     float versusWaitSeconds = 60.0f;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLoading>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -22,6 +22,7 @@
 #include "engine/system/DataFolder.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/TweenComponent.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
@@ -138,8 +139,8 @@ void PanelLogin::SetTexts() {
         engine::UILabel* label = found ? found->GetGameObject().GetComponent<engine::UILabel>() : nullptr;
         if (label) label->SetText(GetUIString(text));
     }
-    if (engine::UIInput* field = ipGID.Get()) field->defaultText = GetUIString(18);
-    if (engine::UIInput* field = ipGIDPwd.Get()) field->defaultText = GetUIString(19);
+    if (engine::UIInput* field = ipGID.Get()) field->defaultText = GetUIString(GameIDString);
+    if (engine::UIInput* field = ipGIDPwd.Get()) field->defaultText = GetUIString(PasswordString);
 }
 
 void PanelLogin::InitEventListener() {
@@ -215,7 +216,7 @@ void PanelLogin::InitEventListener() {
         };
     }
     if (engine::UIInput* field = lbAccount.Get()) {
-        field->defaultText = GetUIString(7);
+        field->defaultText = GetUIString(TypeAccountString);
         field->onSubmit.Add([this](const std::string&) {
             if (!svDevServerlist.empty()) cbClickDevServerBtn(svDevServerlist.front().Get());
         });
@@ -295,15 +296,17 @@ Task PanelLogin::coBtnLogin(engine::GameObject* button) {
         co_yield RoutinePtr(coOrvoGameLogin(1));
     } else if (button == btnOrvoGuest.Get()) {
         Log::Info("click login - orvo guest");
-        auto choice = SceneServices::Global().RequestMsgbox_Custom(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 38),
-                                                                   GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 40),
-                                                                   GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 41));
+        auto choice = SceneServices::Global().RequestMsgbox_Custom(
+            GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, PlatformSignInQuestion),
+            GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, SignInString),
+            GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, NotNowString));
         co_yield choice;
         if (choice->ack == MsgboxAck::Yes) {
             co_yield RoutinePtr(coOrvoGameLogin(1));
             co_return;
         }
-        auto asGuest = SceneServices::Global().RequestMsgbox_YesNo(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 39), false);
+        auto asGuest = SceneServices::Global().RequestMsgbox_YesNo(
+            GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, PlatformGuestQuestion), false);
         co_yield asGuest;
         if (asGuest->ack == MsgboxAck::Yes) co_yield RoutinePtr(coOrvoGameLogin(0));
     } else if (button == btnGid.Get()) {
@@ -382,11 +385,11 @@ bool PanelLogin::OnClickGIDLogin() {
     const std::string gid = Typed(ipGID);
     const std::string password = Typed(ipGIDPwd);
     if (gid.empty()) {
-        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(10), std::string());
+        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(TypeGameIDString), std::string());
         return false;
     }
     if (password.empty()) {
-        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(11), std::string());
+        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(TypePasswordString), std::string());
         return false;
     }
     Log::Info("click login - GID");
@@ -437,7 +440,7 @@ void PanelLogin::OnClickTakeGIDPhoto() {
     const std::string gid = ClientPrefs::PlayerGID();
     if (gid.empty() || !std::all_of(gid.begin(), gid.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         Log::Warn("the guest's game id is no number: no photo");
-        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(14), std::string());
+        SceneServices::Global().RequestMsgbox_Confirm(GetUIString(PhotoNotSavedString), std::string());
         return;
     }
     const std::string name = "vyr_" + gid + ".png";
@@ -461,7 +464,8 @@ Task PanelLogin::TakePhoto(std::filesystem::path path, std::string name) {
     }
     // The photo shows the guest's password: no copy stays in the game's folder.
     std::filesystem::remove(path, error);
-    SceneServices::Global().RequestMsgbox_Confirm(GetUIString(saved ? 13 : 14), std::string());
+    SceneServices::Global().RequestMsgbox_Confirm(GetUIString(saved ? PhotoSavedString : PhotoNotSavedString),
+                                                  std::string());
 }
 
 void PanelLogin::OnBtnAccount() {
@@ -501,7 +505,7 @@ bool PanelLogin::cbClickDevServerBtn(ServerListHandler* row) {
 void PanelLogin::OnClearData() {
     Log::Info("click clear data");
     QXPlugin::Instance()->ClearData();
-    SceneServices::Global().RequestMsgbox_Confirm(GetUIString(12), std::string());
+    SceneServices::Global().RequestMsgbox_Confirm(GetUIString(DataClearedString), std::string());
 }
 
 void PanelLogin::ShowDev() {
@@ -721,7 +725,7 @@ void PanelLogin::UpdateLanguageMode() {
 Task PanelLogin::coLanguage(Language mode) {
     if (!VyrGlobal::isCanUseLanguage(mode)) co_return;
     auto box = SceneServices::Global().RequestMsgbox_YesNo(
-        GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, 41), false);
+        GameData::GetUIString(PanelUiDefine::PANEL_CONFIG, ChangeLanguageQuestion), false);
     co_yield box;
     if (box->ack != MsgboxAck::Yes) co_return;
     UpdateLanguageMode();
@@ -743,56 +747,77 @@ void PanelLogin::goTutLevel(int index) {
     StageManager::Instance().RequestTutorialStage(FirstTutorialStage + index);
 }
 
+const engine::TemplateParts<PanelLogin>& PanelLogin::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelLogin>()
+        .Object("btnStart", &PanelLogin::btnStart)
+        .Component("lbVersion", &PanelLogin::lbVersion)
+        .Component("lbPlayerGID", &PanelLogin::lbPlayerGID)
+        .Object("tfLogin", &PanelLogin::tfLogin)
+        .Object("tfDevSelectServer", &PanelLogin::tfDevSelectServer)
+        .Object("tfGIDLogin", &PanelLogin::tfGIDLogin)
+        .Object("tfGIDAccount", &PanelLogin::tfGIDAccount)
+        .Object("showGusetAccount", &PanelLogin::showGusetAccount)
+        .Object("btnGuest", &PanelLogin::btnGuest)
+        .Object("btnFacebook", &PanelLogin::btnFacebook, optional)
+        .Object("btnGid", &PanelLogin::btnGid)
+        .Object("btnWyGame", &PanelLogin::btnWyGame, optional)
+        .Object("btnOrvoGame", &PanelLogin::btnOrvoGame)
+        .Object("btnOrvoGuest", &PanelLogin::btnOrvoGuest, optional)
+        .Object("btnGameStart", &PanelLogin::btnGameStart)
+        .Object("btnAccount", &PanelLogin::btnAccount)
+        .Object("btnFight", &PanelLogin::btnFight)
+        .Object("btnClearData", &PanelLogin::btnClearData, optional)
+        .Object("btnLeaveServer", &PanelLogin::btnLeaveServer)
+        .Component("lbAccount", &PanelLogin::lbAccount)
+        .Components("svDevServerlist", &PanelLogin::svDevServerlist)
+        .Component("ipGID", &PanelLogin::ipGID)
+        .Component("ipGIDPwd", &PanelLogin::ipGIDPwd)
+        .Object("btnGIDEnter", &PanelLogin::btnGIDEnter)
+        .Object("btnCloseGID", &PanelLogin::btnCloseGID)
+        .Component("lbGuestAccount", &PanelLogin::lbGuestAccount)
+        .Component("lbGuestPwd", &PanelLogin::lbGuestPwd)
+        .Object("btnGuestEnter", &PanelLogin::btnGuestEnter)
+        .Object("btnGuestTakePhoto", &PanelLogin::btnGuestTakePhoto)
+        .Object("btnSetTest", &PanelLogin::btnSetTest)
+        .Object("btnTestEvent", &PanelLogin::btnTestEvent)
+        .Object("btnReplay", &PanelLogin::btnReplay)
+        .Object("tfSelectServer", &PanelLogin::tfSelectServer)
+        .Components("svLoginServerlist", &PanelLogin::svLoginServerlist, optional)
+        .Component("lbCurSelectServer", &PanelLogin::lbCurSelectServer)
+        .Object("btnSelectLoginServer", &PanelLogin::btnSelectLoginServer)
+        .Object("btnLeaveSelectServer", &PanelLogin::btnLeaveSelectServer)
+        .Object("tfTutorial", &PanelLogin::tfTutorial)
+        .Object("btnTutorial", &PanelLogin::btnTutorial)
+        .Object("btnBackTut", &PanelLogin::btnBackTut)
+        .Objects("btnLevel", &PanelLogin::btnLevel)
+        .Object("gpLanguage", &PanelLogin::gpLanguage)
+        .Object("btnLanguage", &PanelLogin::btnLanguage)
+        .Object("btnLeaveLangs", &PanelLogin::btnLeaveLangs)
+        .Objects("btnLangs", &PanelLogin::btnLangs, engine::PartCount::AtLeast(LanguageModes))
+        .Object("btnIntroAnim", &PanelLogin::btnIntroAnim)
+        .Object("btnIntroAnimClose", &PanelLogin::btnIntroAnimClose)
+        .Object("introAnimBlocker", &PanelLogin::introAnimBlocker)
+        .Component("bgTweener", &PanelLogin::bgTweener)
+        .Value("cursorTexture", &PanelLogin::cursorTexture)
+        .Custom("hotSpot",
+                [](PanelLogin& panel, const nlohmann::json& p, engine::TemplateContext& x) {
+                    if (const auto spot = engine::TemplateValues::Vec2(p, "hotSpot", x))
+                        panel.hotSpot = glm::ivec2(static_cast<int>(spot->x), static_cast<int>(spot->y));
+                })
+        .Custom("cursorMode",
+                [](PanelLogin& panel, const nlohmann::json& p, engine::TemplateContext& x) {
+                    if (const auto mode = engine::TemplateValues::String(p, "cursorMode", x)) {
+                        if (*mode == "ForceSoftware") panel.cursorMode = engine::Cursor::Mode::ForceSoftware;
+                        else if (*mode != "Auto") x.Error("\"cursorMode\" is Auto or ForceSoftware");
+                    }
+                })
+        .Value("DISABLE_INTRO_ANIM", &PanelLogin::DISABLE_INTRO_ANIM);
+    return parts;
+}
+
 std::vector<std::string> PanelLogin::MissingParts() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](const auto& part, const char* name) {
-        if (!part) missing.emplace_back(name);
-    };
-    need(btnStart, "btnStart");
-    need(lbVersion, "lbVersion");
-    need(lbPlayerGID, "lbPlayerGID");
-    need(tfLogin, "tfLogin");
-    need(tfDevSelectServer, "tfDevSelectServer");
-    need(tfGIDLogin, "tfGIDLogin");
-    need(tfGIDAccount, "tfGIDAccount");
-    need(showGusetAccount, "showGusetAccount");
-    need(btnGuest, "btnGuest");
-    need(btnGid, "btnGid");
-    need(btnOrvoGame, "btnOrvoGame");
-    need(btnGameStart, "btnGameStart");
-    need(btnAccount, "btnAccount");
-    need(btnFight, "btnFight");
-    need(btnLeaveServer, "btnLeaveServer");
-    need(lbAccount, "lbAccount");
-    need(!svDevServerlist.empty() && static_cast<bool>(svDevServerlist.front()), "svDevServerlist");
-    need(ipGID, "ipGID");
-    need(ipGIDPwd, "ipGIDPwd");
-    need(btnGIDEnter, "btnGIDEnter");
-    need(btnCloseGID, "btnCloseGID");
-    need(lbGuestAccount, "lbGuestAccount");
-    need(lbGuestPwd, "lbGuestPwd");
-    need(btnGuestEnter, "btnGuestEnter");
-    need(btnGuestTakePhoto, "btnGuestTakePhoto");
-    need(btnSetTest, "btnSetTest");
-    need(btnTestEvent, "btnTestEvent");
-    need(btnReplay, "btnReplay");
-    need(tfSelectServer, "tfSelectServer");
-    need(lbCurSelectServer, "lbCurSelectServer");
-    need(btnSelectLoginServer, "btnSelectLoginServer");
-    need(btnLeaveSelectServer, "btnLeaveSelectServer");
-    need(tfTutorial, "tfTutorial");
-    need(btnTutorial, "btnTutorial");
-    need(btnBackTut, "btnBackTut");
-    need(!btnLevel.empty(), "btnLevel");
-    need(gpLanguage, "gpLanguage");
-    need(btnLanguage, "btnLanguage");
-    need(btnLeaveLangs, "btnLeaveLangs");
-    need(btnLangs.size() >= LanguageModes, "btnLangs");
-    need(btnIntroAnim, "btnIntroAnim");
-    need(btnIntroAnimClose, "btnIntroAnimClose");
-    need(introAnimBlocker, "introAnimBlocker");
-    need(bgTweener, "bgTweener");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

@@ -21,6 +21,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class TweenComponent;
 class UIInput;
 class UILabel;
@@ -139,6 +141,22 @@ public:
     static constexpr float IntroShowScreenSeconds = 37.0f;
     static constexpr float IntroCloseSeconds = 38.0f;
     static constexpr int LoginMusic = 50;
+    // The hints, warnings and answers it shows (the login section).
+    static constexpr int TypeAccountString = 7;
+    static constexpr int TypeGameIDString = 10;
+    static constexpr int TypePasswordString = 11;
+    static constexpr int DataClearedString = 12;
+    static constexpr int PhotoSavedString = 13;
+    static constexpr int PhotoNotSavedString = 14;
+    static constexpr int GameIDString = 18;
+    static constexpr int PasswordString = 19;
+    // The questions of a platform sign-in (the message box's section) and
+    // of a language change (the settings' section).
+    static constexpr int PlatformSignInQuestion = 38;
+    static constexpr int PlatformGuestQuestion = 39;
+    static constexpr int SignInString = 40;
+    static constexpr int NotNowString = 41;
+    static constexpr int ChangeLanguageQuestion = 41;
     static constexpr int FirstTutorialStage = 61;
     // The photo of a new guest account: how long the screenshot may take to
     // appear, and how often it is looked for.
@@ -230,6 +248,8 @@ public:
     void RequireShowGIDAccount(const std::string& account, const std::string& password) override;
     void MarkLoginPanelDirty() override { MarkUIDirty(); }
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLogin>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "core/QxWaitForSeconds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -224,20 +225,27 @@ void PanelNewbieTutor::onPanelWaitTutorial(const std::vector<int>& parm) {
         tutorial->OnSetComplete();
 }
 
+const engine::TemplateParts<PanelNewbieTutor>& PanelNewbieTutor::Parts() {
+    using Level = aGroupLevel;
+    static const auto parts = engine::TemplateParts<PanelNewbieTutor>()
+        .Object("levelPage", &PanelNewbieTutor::levelPage)
+        .Objects("btnLvevl", &PanelNewbieTutor::btnLvevl, engine::PartCount::Exactly(3))
+        .Component("spBack", &PanelNewbieTutor::spBack)
+        .Component("tutorialPage", &PanelNewbieTutor::tutorialPage)
+        .Object("title", &PanelNewbieTutor::title)
+        .Object("btnBackTut", &PanelNewbieTutor::btnBackTut)
+        .Groups("gpTutorialLevel", &PanelNewbieTutor::gpTutorialLevel,
+                engine::TemplateParts<Level>()
+                    .Object("btnLevel", &Level::btnLevel)
+                    .Component("spTutorClear", &Level::spTutorClear)
+                    .Component("rhRewardItem", &Level::rhRewardItem))
+        .Component("tutorBtn", &PanelNewbieTutor::tutorBtn)
+        .Object("transHitFx", &PanelNewbieTutor::transHitFx);
+    return parts;
+}
+
 std::vector<std::string> PanelNewbieTutor::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!levelPage) missing.push_back("levelPage");
-    if (btnLvevl.size() != 3) missing.push_back("btnLvevl (3)");
-    if (!spBack) missing.push_back("spBack");
-    if (!tutorialPage) missing.push_back("tutorialPage");
-    if (!title) missing.push_back("title");
-    if (!btnBackTut) missing.push_back("btnBackTut");
-    if (gpTutorialLevel.empty()) missing.push_back("gpTutorialLevel");
-    for (const aGroupLevel& entry : gpTutorialLevel)
-        if (!entry.btnLevel || !entry.spTutorClear || !entry.rhRewardItem) missing.push_back("gpTutorialLevel entry");
-    if (!tutorBtn) missing.push_back("tutorBtn");
-    if (!transHitFx) missing.push_back("transHitFx");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 } // namespace game

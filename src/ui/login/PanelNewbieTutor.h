@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UISprite;
 class UIWidget;
@@ -77,6 +79,8 @@ public:
 
     void onPanelTutorial(const std::vector<int>& parm) override;
     void onPanelWaitTutorial(const std::vector<int>& parm) override;
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelNewbieTutor>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/TemplateReferences.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIInput.h"
@@ -33,174 +33,61 @@ namespace game {
 
 namespace {
 
-using json = nlohmann::json;
-namespace values = engine::TemplateValues;
+// The rows have no MissingParts: their lists read what a template gives, each
+// part optional.
 
-// The fields are named as in the templates.
-#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, row.field)
-#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, row.field)
-#define TACTICS_OBJECTS(field) values::ObjectRefs(p, #field, x, row.field)
-#define TACTICS_COMPONENTS(field) values::ComponentRefs(p, #field, x, row.field)
-
-void ReadGuildHandler(GuildHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<GuildHandler> GuildHandlerParts()
 {
-    TACTICS_COMPONENT(Rank);
-    TACTICS_COMPONENT(lbRankChange);
-    TACTICS_COMPONENT(spRankChange);
-    TACTICS_COMPONENT(gridRank);
-    TACTICS_COMPONENT(spHero);
-    TACTICS_COMPONENT(lbGuildName);
-    TACTICS_COMPONENT(lbPower);
-    TACTICS_COMPONENT(lbMember);
-    TACTICS_OBJECT(btnAdd);
-    TACTICS_OBJECT(tf);
-    TACTICS_OBJECTS(tf1v1Rank);
-    TACTICS_OBJECT(block);
+    return engine::TemplateParts<GuildHandler>(engine::PartNeed::Optional)
+        .Component("Rank", &GuildHandler::Rank)
+        .Component("lbRankChange", &GuildHandler::lbRankChange)
+        .Component("spRankChange", &GuildHandler::spRankChange)
+        .Component("gridRank", &GuildHandler::gridRank)
+        .Component("spHero", &GuildHandler::spHero)
+        .Component("lbGuildName", &GuildHandler::lbGuildName)
+        .Component("lbPower", &GuildHandler::lbPower)
+        .Component("lbMember", &GuildHandler::lbMember)
+        .Object("btnAdd", &GuildHandler::btnAdd)
+        .Object("tf", &GuildHandler::tf)
+        .Objects("tf1v1Rank", &GuildHandler::tf1v1Rank)
+        .Object("block", &GuildHandler::block);
 }
 
-void ReadGuildMemberHandler(GuildMemberHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<GuildMemberHandler> GuildMemberHandlerParts()
 {
-    TACTICS_COMPONENT(playerIcon);
-    TACTICS_COMPONENT(lbPlayerStatus);
-    TACTICS_COMPONENT(lbMasterCount);
-    TACTICS_OBJECTS(tfRank);
-    TACTICS_COMPONENT(Rank);
-    TACTICS_COMPONENT(gpWyVip);
-    TACTICS_COMPONENT(lbPoint1);
-    TACTICS_COMPONENT(lbPoint2);
-    TACTICS_COMPONENT(lbJob);
-    TACTICS_OBJECT(btnAdd);
-    TACTICS_OBJECT(btnAgree);
-    TACTICS_OBJECT(btnDelete);
-    TACTICS_OBJECT(btnInvitePVP);
+    return engine::TemplateParts<GuildMemberHandler>(engine::PartNeed::Optional)
+        .Component("playerIcon", &GuildMemberHandler::playerIcon)
+        .Component("lbPlayerStatus", &GuildMemberHandler::lbPlayerStatus)
+        .Component("lbMasterCount", &GuildMemberHandler::lbMasterCount)
+        .Objects("tfRank", &GuildMemberHandler::tfRank)
+        .Component("Rank", &GuildMemberHandler::Rank)
+        .Component("gpWyVip", &GuildMemberHandler::gpWyVip)
+        .Component("lbPoint1", &GuildMemberHandler::lbPoint1)
+        .Component("lbPoint2", &GuildMemberHandler::lbPoint2)
+        .Component("lbJob", &GuildMemberHandler::lbJob)
+        .Object("btnAdd", &GuildMemberHandler::btnAdd)
+        .Object("btnAgree", &GuildMemberHandler::btnAgree)
+        .Object("btnDelete", &GuildMemberHandler::btnDelete)
+        .Object("btnInvitePVP", &GuildMemberHandler::btnInvitePVP);
 }
 
-void ReadPanelGuild(PanelGuild& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<GuildChatHandler> GuildChatHandlerParts()
 {
-    TACTICS_OBJECT(btnMember);
-    TACTICS_OBJECT(btnGuild);
-    TACTICS_OBJECT(btnMemberSprite);
-    TACTICS_OBJECT(btnGuildSprite);
-    TACTICS_COMPONENT(lbJoinCount);
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(btnHome);
-    TACTICS_OBJECT(btnMagnifier);
-    TACTICS_OBJECT(fxMagnifier);
-    TACTICS_OBJECT(btnFirstTutorial);
-    TACTICS_OBJECT(PageChat);
-    TACTICS_OBJECT(PageConfig);
-    TACTICS_OBJECT(PageCreate);
-    TACTICS_OBJECT(PageList);
-    TACTICS_OBJECT(PageStatus);
-    TACTICS_OBJECT(PageSearch);
-    TACTICS_COMPONENT(svGuild);
-    TACTICS_COMPONENT(lbNoMsgTip);
-    TACTICS_COMPONENT(InputName_Search);
-    TACTICS_OBJECT(InputNameBlock_Search);
-    TACTICS_COMPONENT(InputNumDown_Search);
-    TACTICS_COMPONENT(InputNumUp_Search);
-    TACTICS_COMPONENT(InputPower_Search);
-    TACTICS_COMPONENTS(Group_btnAdd_Search);
-    TACTICS_COMPONENTS(Group_btnRank_Search);
-    TACTICS_OBJECT(btnSearch);
-    TACTICS_OBJECT(btnSearchBack);
-    TACTICS_COMPONENT(lbGuildMsg);
-    TACTICS_COMPONENT(lbOnlineList);
-    TACTICS_COMPONENT(svMember);
-    TACTICS_OBJECT(btnGuildSetting);
-    TACTICS_OBJECT(btnGuildRetire);
-    TACTICS_COMPONENT(gridBtn);
-    TACTICS_COMPONENT(lbMemberName);
-    TACTICS_COMPONENT(lbMemberGrade);
-    TACTICS_COMPONENT(spMemberHero);
-    TACTICS_COMPONENT(lbLevel1v1);
-    TACTICS_COMPONENT(RankNum1v1);
-    TACTICS_COMPONENT(lbWin1v1);
-    TACTICS_COMPONENT(lbHero1v1);
-    TACTICS_COMPONENT(lbMinMinion1v1);
-    TACTICS_COMPONENT(lbRank1v1SeasonHigh);
-    TACTICS_COMPONENT(lbRank1v1LifeHigh);
-    TACTICS_OBJECTS(tf1v1Rank);
-    TACTICS_OBJECTS(tf1v1Stars);
-    TACTICS_OBJECT(btnGradeUp);
-    TACTICS_OBJECT(btnGradeDown);
-    TACTICS_OBJECT(btnRemove);
-    TACTICS_COMPONENTS(HeroHandler);
-    TACTICS_COMPONENTS(HeroWins);
-    TACTICS_COMPONENT(InputName);
-    TACTICS_COMPONENT(InputMsg);
-    TACTICS_OBJECT(goNameInput);
-    TACTICS_OBJECT(InputNameBlock);
-    TACTICS_OBJECT(InputMsgBlock);
-    TACTICS_COMPONENT(lbNameTip);
-    TACTICS_COMPONENT(lbMsgTip);
-    TACTICS_COMPONENTS(Group_btnAdd);
-    TACTICS_COMPONENTS(Group_btnRank);
-    TACTICS_COMPONENT(spGuildPicConfig);
-    TACTICS_OBJECT(GuildPicBack);
-    TACTICS_OBJECT(heroSkinPrev);
-    TACTICS_OBJECT(heroSkinNext);
-    TACTICS_OBJECT(btnDiamonBuild);
-    TACTICS_OBJECT(btnMoneyBuild);
-    TACTICS_OBJECT(btnSetting);
-    TACTICS_COMPONENT(lbDiamonPrice);
-    TACTICS_COMPONENT(lbMoneyPrice);
-    TACTICS_COMPONENT(lbGuildName);
-    TACTICS_COMPONENT(lbGuildPowerChat);
-    TACTICS_COMPONENT(GuildRankChat);
-    TACTICS_COMPONENT(spGuildPicChat);
-    TACTICS_COMPONENT(InputChat);
-    TACTICS_COMPONENT(vhiChat);
-    TACTICS_COMPONENT(chatTemplate);
-    TACTICS_COMPONENT(_scPanel);
-    TACTICS_COMPONENT(_inputRoot);
-    TACTICS_OBJECT(btnSend);
-    TACTICS_OBJECT(btnEnergy);
-    TACTICS_OBJECT(btnGuildLegend);
-    TACTICS_COMPONENT(lbTime);
+    return engine::TemplateParts<GuildChatHandler>(engine::PartNeed::Optional)
+        .Component("iconHandler", &GuildChatHandler::iconHandler)
+        .Component("charHandler", &GuildChatHandler::charHandler)
+        .Component("inviteHandler", &GuildChatHandler::inviteHandler)
+        .Component("RPos", &GuildChatHandler::RPos)
+        .Component("LPos", &GuildChatHandler::LPos);
 }
 
-void ReadGuildChatHandler(GuildChatHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<InviteHandler> InviteHandlerParts()
 {
-    TACTICS_COMPONENT(iconHandler);
-    TACTICS_COMPONENT(charHandler);
-    TACTICS_COMPONENT(inviteHandler);
-    TACTICS_COMPONENT(RPos);
-    TACTICS_COMPONENT(LPos);
+    return engine::TemplateParts<InviteHandler>(engine::PartNeed::Optional)
+        .Component("lbTime", &InviteHandler::lbTime)
+        .Component("lbName", &InviteHandler::lbName)
+        .Object("btnInvite", &InviteHandler::btnInvite);
 }
-
-void ReadInviteHandler(InviteHandler& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_COMPONENT(lbTime);
-    TACTICS_COMPONENT(lbName);
-    TACTICS_OBJECT(btnInvite);
-}
-
-void ReadPanelGuildLegend(PanelGuild_Legend& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_COMPONENTS(btnWeaponHuntLevel);
-    TACTICS_COMPONENT(WeaponHuntTitle);
-    TACTICS_COMPONENT(HeroIcon);
-    TACTICS_COMPONENT(rewardItem);
-    TACTICS_COMPONENT(btnReward);
-    TACTICS_COMPONENT(lbPlayerEnergy);
-    TACTICS_COMPONENT(uiEnergyWater);
-    TACTICS_COMPONENT(infoPage);
-    TACTICS_OBJECT(PopFriendPage);
-    TACTICS_COMPONENT(InviteFriendsv);
-    TACTICS_COMPONENT(lbNoFriend);
-    TACTICS_OBJECT(btnBattleStart);
-    TACTICS_OBJECT(btnWeaponHuntInfo);
-    TACTICS_OBJECT(btnSelectFriendWeaponHunt);
-    TACTICS_OBJECT(btnFriendBack);
-    TACTICS_OBJECT(btnExit);
-    TACTICS_OBJECT(btnPopEnergy);
-}
-
-#undef TACTICS_OBJECT
-#undef TACTICS_COMPONENT
-#undef TACTICS_OBJECTS
-#undef TACTICS_COMPONENTS
 
 } // namespace
 
@@ -208,12 +95,12 @@ void RegisterGuildComponents(engine::ComponentRegistry& registry)
 {
     if (registry.Has("GuildHandler"))
         return;
-    registry.Register<GuildHandler>("GuildHandler", ReadGuildHandler);
-    registry.Register<GuildMemberHandler>("GuildMemberHandler", ReadGuildMemberHandler);
-    registry.Register<PanelGuild>("PanelGuild", ReadPanelGuild);
-    registry.Register<GuildChatHandler>("GuildChatHandler", ReadGuildChatHandler);
-    registry.Register<InviteHandler>("InviteHandler", ReadInviteHandler);
-    registry.Register<PanelGuild_Legend>("PanelGuild_Legend", ReadPanelGuildLegend);
+    registry.Register<GuildHandler>("GuildHandler", GuildHandlerParts().Reader());
+    registry.Register<GuildMemberHandler>("GuildMemberHandler", GuildMemberHandlerParts().Reader());
+    registry.Register<PanelGuild>("PanelGuild", PanelGuild::Parts().Reader());
+    registry.Register<GuildChatHandler>("GuildChatHandler", GuildChatHandlerParts().Reader());
+    registry.Register<InviteHandler>("InviteHandler", InviteHandlerParts().Reader());
+    registry.Register<PanelGuild_Legend>("PanelGuild_Legend", PanelGuild_Legend::Parts().Reader());
 }
 
 } // namespace game

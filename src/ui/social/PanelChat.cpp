@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/TextMarkup.h"
@@ -62,22 +63,29 @@ bool SamePlayer(const std::shared_ptr<SinglePlayer>& a, const std::shared_ptr<Si
 
 } // namespace
 
+const engine::TemplateParts<PanelChat>& PanelChat::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelChat>()
+        .Object("_charWindowRoot", &PanelChat::_charWindowRoot)
+        .Component("_chatNoti", &PanelChat::_chatNoti)
+        .Component("_chatInstance", &PanelChat::_chatInstance)
+        .Component("_lbInputContent", &PanelChat::_lbInputContent)
+        .Component("_spFriendHero", &PanelChat::_spFriendHero, optional)
+        .Component("_lbFriendName", &PanelChat::_lbFriendName, optional)
+        .Component("gpWyVip", &PanelChat::gpWyVip, optional)
+        .Object("_btnBack", &PanelChat::_btnBack)
+        .Object("_btnSubmit", &PanelChat::_btnSubmit)
+        .Object("_btnFriendInfo", &PanelChat::_btnFriendInfo, optional)
+        .Component("_scrollView", &PanelChat::_scrollView)
+        .Component("_scPanel", &PanelChat::_scPanel, optional)
+        .Component("_inputRoot", &PanelChat::_inputRoot);
+    return parts;
+}
+
 std::vector<std::string> PanelChat::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(_charWindowRoot), "_charWindowRoot");
-    need(static_cast<bool>(_chatNoti), "_chatNoti");
-    need(static_cast<bool>(_chatInstance), "_chatInstance");
-    need(static_cast<bool>(_lbInputContent), "_lbInputContent");
-    need(static_cast<bool>(_btnBack), "_btnBack");
-    need(static_cast<bool>(_btnSubmit), "_btnSubmit");
-    need(static_cast<bool>(_scrollView), "_scrollView");
-    need(static_cast<bool>(_inputRoot), "_inputRoot");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 ChatHandler* PanelChat::Row(int index) const

@@ -8,6 +8,8 @@
 #include <memory>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Transform;
 class UIInput;
@@ -66,6 +68,8 @@ public:
     ChatHandler* Row(int index) const;
     float DefaultHeightScale() const { return defaultHeightScale_; }
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelChat>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

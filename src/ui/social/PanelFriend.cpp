@@ -7,6 +7,7 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "net/CallBackSimpleCommand1.h"
@@ -66,22 +67,55 @@ void SetText(engine::UILabel* label, const std::string& text)
 
 } // namespace
 
+const engine::TemplateParts<PanelFriend>& PanelFriend::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelFriend>()
+        .Object("thisPanel", &PanelFriend::thisPanel, optional)
+        .Component("lbNoMsgTip", &PanelFriend::lbNoMsgTip)
+        .Object("btnBack", &PanelFriend::btnBack)
+        .Object("page_topAnchor", &PanelFriend::page_topAnchor, optional)
+        .Object("PopTalkMessage", &PanelFriend::PopTalkMessage, optional)
+        .Objects("btnClosePop", &PanelFriend::btnClosePop, optional)
+        .Object("btnOfficial", &PanelFriend::btnOfficial, optional)
+        .Component("svFriendList", &PanelFriend::svFriendList)
+        .Component("playerHandler", &PanelFriend::playerHandler, optional)
+        .Component("lbFriendCount", &PanelFriend::lbFriendCount)
+        .Object("scrollMover", &PanelFriend::scrollMover, optional)
+        .Object("btnFriend", &PanelFriend::btnFriend, optional)
+        .Object("btnGuild", &PanelFriend::btnGuild, optional)
+        .Object("social", &PanelFriend::social, optional)
+        .Object("social_big5", &PanelFriend::social_big5, optional)
+        .Object("social_cn", &PanelFriend::social_cn, optional)
+        .Object("btnOrvo", &PanelFriend::btnOrvo, optional)
+        .Object("page_Friend", &PanelFriend::page_Friend, optional)
+        .Object("page_Orvo", &PanelFriend::page_Orvo, optional)
+        .Component("lbPlayerName", &PanelFriend::lbPlayerName, optional)
+        .Component("lbMasterCount", &PanelFriend::lbMasterCount, optional)
+        .Component("lbRank", &PanelFriend::lbRank, optional)
+        .Component("lbWin", &PanelFriend::lbWin, optional)
+        .Component("lbHero", &PanelFriend::lbHero, optional)
+        .Component("lbMinion", &PanelFriend::lbMinion, optional)
+        .Component("lbRankNum", &PanelFriend::lbRankNum, optional)
+        .Component("lbSeason", &PanelFriend::lbSeason, optional)
+        .Component("lbLife", &PanelFriend::lbLife, optional)
+        .Objects("tf1v1Rank", &PanelFriend::tf1v1Rank, optional)
+        .Objects("tf1v1Stars", &PanelFriend::tf1v1Stars, optional)
+        .Component("HeroBig", &PanelFriend::HeroBig, optional)
+        .Object("btnSort", &PanelFriend::btnSort)
+        .Object("BtnGroup", &PanelFriend::BtnGroup, optional)
+        .Object("btnAddFriend", &PanelFriend::btnAddFriend)
+        .Object("btnDeleteFriend", &PanelFriend::btnDeleteFriend)
+        .Object("btnCancel", &PanelFriend::btnCancel)
+        .Object("btnRefresh", &PanelFriend::btnRefresh, optional)
+        .Component("seFriendPK", &PanelFriend::seFriendPK, optional)
+        .Component("seFriendDel", &PanelFriend::seFriendDel, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelFriend::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(svFriendList), "svFriendList");
-    need(static_cast<bool>(lbNoMsgTip), "lbNoMsgTip");
-    need(static_cast<bool>(btnBack), "btnBack");
-    need(static_cast<bool>(btnAddFriend), "btnAddFriend");
-    need(static_cast<bool>(btnDeleteFriend), "btnDeleteFriend");
-    need(static_cast<bool>(btnCancel), "btnCancel");
-    need(static_cast<bool>(btnSort), "btnSort");
-    need(static_cast<bool>(lbFriendCount), "lbFriendCount");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelFriend::OnPanelAwake()
@@ -182,7 +216,7 @@ void PanelFriend::OnPanelDirty()
             });
         shown_.insert(shown_.end(), list.begin(), list.end());
         if (engine::GameObject* sort = btnSort.Get())
-            SetButtonText(sort, GetUIString(_FriendMode == eFriendMode::Rank ? 38 : 39));
+            SetButtonText(sort, GetUIString(_FriendMode == eFriendMode::Rank ? ByRankString : InOrderString));
     }
     if (QxScrollView* list = svFriendList.Get()) {
         list->Reposition([](engine::Transform&, int) {});
@@ -202,15 +236,15 @@ void PanelFriend::OnPanelDirty()
     if (!platform) {
         if (engine::GameObject* add = btnAddFriend.Get()) {
             add->SetActive(true);
-            SetButtonText(add, GetUIString(6));
+            SetButtonText(add, GetUIString(AddFriendString));
         }
         if (engine::GameObject* del = btnDeleteFriend.Get()) {
             del->SetActive(!isOnFriendDeleteMode);
-            SetButtonText(del, GetUIString(9), engine::Color::White());
+            SetButtonText(del, GetUIString(DeleteString), engine::Color::White());
         }
         if (engine::GameObject* cancel = btnCancel.Get()) {
             cancel->SetActive(isOnFriendDeleteMode);
-            SetButtonText(cancel, GetUIString(28), CancelColour);
+            SetButtonText(cancel, GetUIString(CancelString), CancelColour);
         }
         ShowObject(btnRefresh.Get(), false);
     }
@@ -223,7 +257,7 @@ void PanelFriend::OnPanelDirty()
     if (QxScrollView* list = svFriendList.Get())
         list->ResetPosition();
     ShowSummary();
-    SetText(lbFriendCount.Get(), GetUIString(4, std::to_string(friends.FriendList.size()),
+    SetText(lbFriendCount.Get(), GetUIString(FriendCountString, std::to_string(friends.FriendList.size()),
                                              std::to_string(friends.MaxFriendNum)));
 }
 
@@ -292,7 +326,7 @@ void PanelFriend::FillRow(FriendHandler& row, int index, int requests)
                 BindRoutine(function, id, &PanelFriend::onViewBattle);
         }
         if (PanelLobby_Match::MatchTimer.IsTimeUp() && PanelLobby_Legend::MatchTimer.IsTimeUp())
-            row.SetInviteState(4, GetUIString(26));
+            row.SetInviteState(4, GetUIString(InviteToMatchString));
         else
             row.SetInviteState(-1, "");
     } else if (record->nRelationType == SinglePlayerBase::FRIEND_RELATION_TYPE_FANS) {
@@ -367,7 +401,8 @@ void PanelFriend::GoGuild()
 
 Task PanelFriend::GoOfficial()
 {
-    const ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(32), true);
+    const ISceneGlobal::MsgboxPtr box =
+        SceneServices::Global().RequestMsgbox_YesNo(GetUIString(BuySlotsQuestion), true);
     co_yield box;
     if (!box || box->ack != MsgboxAck::Yes)
         co_return;
@@ -434,7 +469,7 @@ Task PanelFriend::OnDeleteFriend(std::uint32_t playerID)
         co_return;
     }
     const ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_YesNo(
-        GetUIString(27, engine::TextMarkup::Escape(friendRecord->szName)), false);
+        GetUIString(RemoveFriendQuestion, engine::TextMarkup::Escape(friendRecord->szName)), false);
     co_yield box;
     if (!box || box->ack != MsgboxAck::Yes)
         co_return;

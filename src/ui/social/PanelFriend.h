@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 } // namespace engine
@@ -35,6 +37,16 @@ public:
     // The friends and guild functions.
     static constexpr int FriendFunction = 15;
     static constexpr int GuildFunction = 39;
+    // The captions and questions it shows (the friends' section).
+    static constexpr int FriendCountString = 4;
+    static constexpr int AddFriendString = 6;
+    static constexpr int DeleteString = 9;
+    static constexpr int InviteToMatchString = 26;
+    static constexpr int RemoveFriendQuestion = 27;
+    static constexpr int CancelString = 28;
+    static constexpr int BuySlotsQuestion = 32;
+    static constexpr int ByRankString = 38;
+    static constexpr int InOrderString = 39;
 
     engine::Ref<engine::GameObject> thisPanel;
     engine::Ref<engine::UILabel> lbNoMsgTip;
@@ -86,6 +98,8 @@ public:
     // The recommendation refresh a template may bind: 30 s apart.
     void RequestReCommend();
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelFriend>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -53,20 +54,28 @@ std::vector<std::string> Words(const std::string& text)
 
 } // namespace
 
+const engine::TemplateParts<PanelFriendAdd>& PanelFriendAdd::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelFriendAdd>()
+        .Object("btnBack", &PanelFriendAdd::btnBack)
+        .Object("btnRefresh", &PanelFriendAdd::btnRefresh)
+        .Object("btnOrvo", &PanelFriendAdd::btnOrvo, optional)
+        .Object("btnOfficial", &PanelFriendAdd::btnOfficial, optional)
+        .Component("lbTitle", &PanelFriendAdd::lbTitle, optional)
+        .Component("lbNoMsgTip", &PanelFriendAdd::lbNoMsgTip)
+        .Component("svFriendList", &PanelFriendAdd::svFriendList)
+        .Component("gridBtn", &PanelFriendAdd::gridBtn, optional)
+        .Component("_inputLbTitle", &PanelFriendAdd::_inputLbTitle, optional)
+        .Component("_inputLbContent", &PanelFriendAdd::_inputLbContent, optional)
+        .Component("_inputPageInpbox", &PanelFriendAdd::_inputPageInpbox)
+        .Object("_inputPageBtnCheck", &PanelFriendAdd::_inputPageBtnCheck);
+    return parts;
+}
+
 std::vector<std::string> PanelFriendAdd::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(btnBack), "btnBack");
-    need(static_cast<bool>(btnRefresh), "btnRefresh");
-    need(static_cast<bool>(svFriendList), "svFriendList");
-    need(static_cast<bool>(lbNoMsgTip), "lbNoMsgTip");
-    need(static_cast<bool>(_inputPageInpbox), "_inputPageInpbox");
-    need(static_cast<bool>(_inputPageBtnCheck), "_inputPageBtnCheck");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelFriendAdd::OnPanelAwake()
@@ -102,7 +111,7 @@ void PanelFriendAdd::OnPanelStart()
 {
     if (engine::GameObject* platform = btnOrvo.Get()) {
         platform->SetActive(true);
-        SetButtonText(platform, GetUIString(42));
+        SetButtonText(platform, GetUIString(PlatformFriendsString));
     }
     if (engine::UIGrid* grid = gridBtn.Get())
         grid->Reposition();
@@ -117,7 +126,7 @@ void PanelFriendAdd::ShowRefreshCaption()
     if (!refresh)
         return;
     if (ReCommendCD.IsTimeUp())
-        SetButtonText(refresh, GetUIString(8), engine::Color::White());
+        SetButtonText(refresh, GetUIString(RefreshString), engine::Color::White());
     else
         SetButtonText(refresh, std::to_string(static_cast<int>(ReCommendCD.GetLifeSeconds())), CountdownColour);
 }
@@ -131,11 +140,13 @@ void PanelFriendAdd::OnPanelDirty()
     ShowObject(btnOfficial.Get(), !official);
     ShowObject(_inputPageBtnCheck.Get(), official);
     if (lbTitle)
-        lbTitle->SetText(official ? GetUIString(3) : GameData::GetUIString(PanelUiDefine::PANEL_LOBBY_CENTER, 22));
+        lbTitle->SetText(official ? GetUIString(FindFriendsString)
+                                  : GameData::GetUIString(PanelUiDefine::PANEL_LOBBY_CENTER, PlatformTitleString));
     if (_inputLbTitle)
-        _inputLbTitle->SetText(GetUIString(official ? 6 : 41));
+        _inputLbTitle->SetText(GetUIString(official ? AddFriendString : SearchPlatformString));
     if (_inputLbContent)
-        _inputLbContent->SetText(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, official ? 29 : 46));
+        _inputLbContent->SetText(
+            GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, official ? PlayerNameHint : FriendNameHint));
     if (official) {
         if (friends.FriendListDirty) {
             recommended_ = friends.ReCommendList;
@@ -234,7 +245,7 @@ Task PanelFriendAdd::OnInviteSocialFriend(std::string szProviderKey)
         co_return;
     const std::string name = PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Name() : std::string();
     co_yield ManagerOrvoGame::Instance().coInviteOrvoFriend(
-        szProviderKey, GameData::GetUIString(PanelUiDefine::THIRD_PARTY_ORVO_MESSAGE, 1, name));
+        szProviderKey, GameData::GetUIString(PanelUiDefine::THIRD_PARTY_ORVO_MESSAGE, PlatformInviteString, name));
 }
 
 Task PanelFriendAdd::OnModeCmd()

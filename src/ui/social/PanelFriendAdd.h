@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIGrid;
 class UIInput;
@@ -35,6 +37,18 @@ public:
     static constexpr float RecommendSeconds = 30.0f;
     // How long the platform page waits for the invite list before it gives up.
     static constexpr float InviteListWaitSeconds = 30.0f;
+    // The captions it shows (the friends' section), the platform page's
+    // title (the lobby's), the search hints (the message box's) and the
+    // platform's invitation.
+    static constexpr int FindFriendsString = 3;
+    static constexpr int AddFriendString = 6;
+    static constexpr int RefreshString = 8;
+    static constexpr int SearchPlatformString = 41;
+    static constexpr int PlatformFriendsString = 42;
+    static constexpr int PlatformTitleString = 22;
+    static constexpr int PlayerNameHint = 29;
+    static constexpr int FriendNameHint = 46;
+    static constexpr int PlatformInviteString = 1;
 
     // The platform service answered the invite-list request (its platform
     // code sets it); one flag with the scenes' own.
@@ -66,6 +80,8 @@ public:
     Task OnInviteSocialFriend(std::string szProviderKey);
     Task coFriendListUpdate();
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelFriendAdd>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

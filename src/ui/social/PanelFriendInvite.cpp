@@ -3,6 +3,7 @@
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -16,18 +17,22 @@ namespace {
 constexpr int FightTypeIcon = 21;
 } // namespace
 
+const engine::TemplateParts<PanelFriendInvite>& PanelFriendInvite::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelFriendInvite>()
+        .Objects("_InvitePageIcon", &PanelFriendInvite::_InvitePageIcon, optional)
+        .Component("_InvitePageTitle", &PanelFriendInvite::_InvitePageTitle)
+        .Component("_InvitePageMsg", &PanelFriendInvite::_InvitePageMsg)
+        .Object("_InvitePageBtnYes", &PanelFriendInvite::_InvitePageBtnYes)
+        .Object("_InvitePageBtnNo", &PanelFriendInvite::_InvitePageBtnNo)
+        .Component("seYesNO", &PanelFriendInvite::seYesNO, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelFriendInvite::MissingParts() const
 {
-    std::vector<std::string> missing;
-    if (!_InvitePageTitle)
-        missing.emplace_back("_InvitePageTitle");
-    if (!_InvitePageMsg)
-        missing.emplace_back("_InvitePageMsg");
-    if (!_InvitePageBtnYes)
-        missing.emplace_back("_InvitePageBtnYes");
-    if (!_InvitePageBtnNo)
-        missing.emplace_back("_InvitePageBtnNo");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelFriendInvite::OnPanelAwake()
@@ -35,11 +40,11 @@ void PanelFriendInvite::OnPanelAwake()
     SetUIStringType(PanelUiDefine::PANEL_MSGBOX);
     if (engine::GameObject* yes = _InvitePageBtnYes.Get()) {
         UIEvent(*yes)->onClick = [this](engine::GameObject&) { btnYes(); };
-        SetButtonText(yes, GetUIString(8));
+        SetButtonText(yes, GetUIString(AcceptString));
     }
     if (engine::GameObject* no = _InvitePageBtnNo.Get()) {
         UIEvent(*no)->onClick = [this](engine::GameObject&) { btnNo(); };
-        SetButtonText(no, GetUIString(9));
+        SetButtonText(no, GetUIString(DeclineString));
     }
 }
 
@@ -62,7 +67,7 @@ void PanelFriendInvite::setInvitePage(int type, const std::string& name)
 {
     // One pass over the text: braces in the name stay as typed.
     if (engine::UILabel* message = _InvitePageMsg.Get())
-        message->SetText(GameData::GetUIString(PanelUiDefine::COMMON, 11, engine::TextMarkup::Escape(name)));
+        message->SetText(GameData::GetUIString(PanelUiDefine::COMMON, InviteString, engine::TextMarkup::Escape(name)));
     if (engine::UILabel* title = _InvitePageTitle.Get())
         title->SetText(GameData::GetUIString(PanelUiDefine::FIGHT_MODE, type));
     for (std::size_t i = 0; i < _InvitePageIcon.size(); ++i) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 } // namespace engine
@@ -24,6 +26,11 @@ class QXUIPlaysound;
 class PanelFriendInvite final : public PanelBase {
 public:
     static constexpr const char* TemplateName = "Panel_friend_invite";
+    // Its answers (the message box's section) and its message (the common
+    // section's, with the inviter's name).
+    static constexpr int AcceptString = 8;
+    static constexpr int DeclineString = 9;
+    static constexpr int InviteString = 11;
 
     // The request shown; null when none.
     static inline std::shared_ptr<QXTarnMsgbox> NowInviteInfo;
@@ -39,6 +46,8 @@ public:
     void btnNo();
     void Close();
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelFriendInvite>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

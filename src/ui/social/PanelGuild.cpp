@@ -9,11 +9,15 @@
 #include "engine/render/Color.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/FlashAsyncRequest.h"
+#include "panels/UIVariableHeightItemList.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/profile/PlayerGlobal.h"
@@ -24,12 +28,15 @@
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
 #include "scenes/SceneServices.h"
+#include "ui/items/HeroHandler.h"
 #include "ui/lobby/scene/HeroScrollControler.h"
 #include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/QxEventListener.h"
 #include "panels/QxScrollView.h"
 #include "panels/UISwitch.h"
 #include "panels/WidgetNeighbours.h"
+#include "ui/social/GuildChatHandler.h"
+#include "ui/social/RankNum.h"
 
 #include <fmt/format.h>
 
@@ -94,32 +101,97 @@ void SetButtonLook(engine::UIButton& button, const std::string& normal, const st
 
 } // namespace
 
+const engine::TemplateParts<PanelGuild>& PanelGuild::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelGuild>()
+        .Object("btnMember", &PanelGuild::btnMember)
+        .Object("btnGuild", &PanelGuild::btnGuild)
+        .Object("btnMemberSprite", &PanelGuild::btnMemberSprite, optional)
+        .Object("btnGuildSprite", &PanelGuild::btnGuildSprite, optional)
+        .Component("lbJoinCount", &PanelGuild::lbJoinCount, optional)
+        .Object("btnBack", &PanelGuild::btnBack)
+        .Object("btnHome", &PanelGuild::btnHome)
+        .Object("btnMagnifier", &PanelGuild::btnMagnifier, optional)
+        .Object("fxMagnifier", &PanelGuild::fxMagnifier, optional)
+        .Object("btnFirstTutorial", &PanelGuild::btnFirstTutorial, optional)
+        .Object("PageChat", &PanelGuild::PageChat, optional)
+        .Object("PageConfig", &PanelGuild::PageConfig, optional)
+        .Object("PageCreate", &PanelGuild::PageCreate)
+        .Object("PageList", &PanelGuild::PageList, optional)
+        .Object("PageStatus", &PanelGuild::PageStatus, optional)
+        .Object("PageSearch", &PanelGuild::PageSearch)
+        .Component("svGuild", &PanelGuild::svGuild)
+        .Component("lbNoMsgTip", &PanelGuild::lbNoMsgTip)
+        .Component("InputName_Search", &PanelGuild::InputName_Search, optional)
+        .Object("InputNameBlock_Search", &PanelGuild::InputNameBlock_Search, optional)
+        .Component("InputNumDown_Search", &PanelGuild::InputNumDown_Search, optional)
+        .Component("InputNumUp_Search", &PanelGuild::InputNumUp_Search, optional)
+        .Component("InputPower_Search", &PanelGuild::InputPower_Search, optional)
+        .Components("Group_btnAdd_Search", &PanelGuild::Group_btnAdd_Search, optional)
+        .Components("Group_btnRank_Search", &PanelGuild::Group_btnRank_Search, optional)
+        .Object("btnSearch", &PanelGuild::btnSearch)
+        .Object("btnSearchBack", &PanelGuild::btnSearchBack, optional)
+        .Component("lbGuildMsg", &PanelGuild::lbGuildMsg, optional)
+        .Component("lbOnlineList", &PanelGuild::lbOnlineList, optional)
+        .Component("svMember", &PanelGuild::svMember)
+        .Object("btnGuildSetting", &PanelGuild::btnGuildSetting, optional)
+        .Object("btnGuildRetire", &PanelGuild::btnGuildRetire)
+        .Component("gridBtn", &PanelGuild::gridBtn, optional)
+        .Component("lbMemberName", &PanelGuild::lbMemberName, optional)
+        .Component("lbMemberGrade", &PanelGuild::lbMemberGrade, optional)
+        .Component("spMemberHero", &PanelGuild::spMemberHero, optional)
+        .Component("lbLevel1v1", &PanelGuild::lbLevel1v1, optional)
+        .Component("RankNum1v1", &PanelGuild::RankNum1v1, optional)
+        .Component("lbWin1v1", &PanelGuild::lbWin1v1, optional)
+        .Component("lbHero1v1", &PanelGuild::lbHero1v1, optional)
+        .Component("lbMinMinion1v1", &PanelGuild::lbMinMinion1v1, optional)
+        .Component("lbRank1v1SeasonHigh", &PanelGuild::lbRank1v1SeasonHigh, optional)
+        .Component("lbRank1v1LifeHigh", &PanelGuild::lbRank1v1LifeHigh, optional)
+        .Objects("tf1v1Rank", &PanelGuild::tf1v1Rank, optional)
+        .Objects("tf1v1Stars", &PanelGuild::tf1v1Stars, optional)
+        .Object("btnGradeUp", &PanelGuild::btnGradeUp, optional)
+        .Object("btnGradeDown", &PanelGuild::btnGradeDown, optional)
+        .Object("btnRemove", &PanelGuild::btnRemove, optional)
+        .Components("HeroHandler", &PanelGuild::HeroHandler, optional)
+        .Components("HeroWins", &PanelGuild::HeroWins, optional)
+        .Component("InputName", &PanelGuild::InputName)
+        .Component("InputMsg", &PanelGuild::InputMsg)
+        .Object("goNameInput", &PanelGuild::goNameInput, optional)
+        .Object("InputNameBlock", &PanelGuild::InputNameBlock, optional)
+        .Object("InputMsgBlock", &PanelGuild::InputMsgBlock, optional)
+        .Component("lbNameTip", &PanelGuild::lbNameTip, optional)
+        .Component("lbMsgTip", &PanelGuild::lbMsgTip, optional)
+        .Components("Group_btnAdd", &PanelGuild::Group_btnAdd, engine::PartCount::Exactly(3))
+        .Components("Group_btnRank", &PanelGuild::Group_btnRank)
+        .Component("spGuildPicConfig", &PanelGuild::spGuildPicConfig, optional)
+        .Object("GuildPicBack", &PanelGuild::GuildPicBack, optional)
+        .Object("heroSkinPrev", &PanelGuild::heroSkinPrev, optional)
+        .Object("heroSkinNext", &PanelGuild::heroSkinNext, optional)
+        .Object("btnDiamonBuild", &PanelGuild::btnDiamonBuild, optional)
+        .Object("btnMoneyBuild", &PanelGuild::btnMoneyBuild)
+        .Object("btnSetting", &PanelGuild::btnSetting)
+        .Component("lbDiamonPrice", &PanelGuild::lbDiamonPrice, optional)
+        .Component("lbMoneyPrice", &PanelGuild::lbMoneyPrice, optional)
+        .Component("lbGuildName", &PanelGuild::lbGuildName)
+        .Component("lbGuildPowerChat", &PanelGuild::lbGuildPowerChat, optional)
+        .Component("GuildRankChat", &PanelGuild::GuildRankChat, optional)
+        .Component("spGuildPicChat", &PanelGuild::spGuildPicChat, optional)
+        .Component("InputChat", &PanelGuild::InputChat, optional)
+        .Component("vhiChat", &PanelGuild::vhiChat, optional)
+        .Component("chatTemplate", &PanelGuild::chatTemplate, optional)
+        .Component("_scPanel", &PanelGuild::_scPanel, optional)
+        .Component("_inputRoot", &PanelGuild::_inputRoot, optional)
+        .Object("btnSend", &PanelGuild::btnSend, optional)
+        .Object("btnEnergy", &PanelGuild::btnEnergy, optional)
+        .Object("btnGuildLegend", &PanelGuild::btnGuildLegend, optional)
+        .Component("lbTime", &PanelGuild::lbTime, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelGuild::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(btnMember), "btnMember");
-    need(static_cast<bool>(btnGuild), "btnGuild");
-    need(static_cast<bool>(btnBack), "btnBack");
-    need(static_cast<bool>(btnHome), "btnHome");
-    need(static_cast<bool>(PageCreate), "PageCreate");
-    need(static_cast<bool>(PageSearch), "PageSearch");
-    need(static_cast<bool>(svGuild), "svGuild");
-    need(static_cast<bool>(lbNoMsgTip), "lbNoMsgTip");
-    need(static_cast<bool>(btnSearch), "btnSearch");
-    need(static_cast<bool>(svMember), "svMember");
-    need(static_cast<bool>(btnGuildRetire), "btnGuildRetire");
-    need(static_cast<bool>(InputName), "InputName");
-    need(static_cast<bool>(InputMsg), "InputMsg");
-    need(Group_btnAdd.size() == 3, "Group_btnAdd");
-    need(!Group_btnRank.empty(), "Group_btnRank");
-    need(static_cast<bool>(btnMoneyBuild), "btnMoneyBuild");
-    need(static_cast<bool>(btnSetting), "btnSetting");
-    need(static_cast<bool>(lbGuildName), "lbGuildName");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelGuild::OnPanelAwake()

@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIGrid;
 class Transform;
@@ -186,6 +188,8 @@ public:
     Task coCreateGuild(std::uint32_t config, int costType);
     Task coConfigGuild(std::uint32_t config);
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelGuild>& Parts();
     std::vector<std::string> MissingParts() const override;
     void onPanelTutorial(const std::vector<int>& parm) override;
 

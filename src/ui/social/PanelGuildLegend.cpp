@@ -11,6 +11,7 @@
 #include "design/PanelUiDefine.h"
 #include "design/SkinDataPacket.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "net/FlashAsyncRequest.h"
@@ -78,19 +79,33 @@ std::string InviteText(int fightType, int stageID)
 
 } // namespace
 
+const engine::TemplateParts<PanelGuild_Legend>& PanelGuild_Legend::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelGuild_Legend>()
+        .Components("btnWeaponHuntLevel", &PanelGuild_Legend::btnWeaponHuntLevel)
+        .Component("WeaponHuntTitle", &PanelGuild_Legend::WeaponHuntTitle, optional)
+        .Component("HeroIcon", &PanelGuild_Legend::HeroIcon, optional)
+        .Component("rewardItem", &PanelGuild_Legend::rewardItem, optional)
+        .Component("btnReward", &PanelGuild_Legend::btnReward, optional)
+        .Component("lbPlayerEnergy", &PanelGuild_Legend::lbPlayerEnergy, optional)
+        .Component("uiEnergyWater", &PanelGuild_Legend::uiEnergyWater, optional)
+        .Component("infoPage", &PanelGuild_Legend::infoPage, optional)
+        .Object("PopFriendPage", &PanelGuild_Legend::PopFriendPage)
+        .Component("InviteFriendsv", &PanelGuild_Legend::InviteFriendsv)
+        .Component("lbNoFriend", &PanelGuild_Legend::lbNoFriend, optional)
+        .Object("btnBattleStart", &PanelGuild_Legend::btnBattleStart)
+        .Object("btnWeaponHuntInfo", &PanelGuild_Legend::btnWeaponHuntInfo, optional)
+        .Object("btnSelectFriendWeaponHunt", &PanelGuild_Legend::btnSelectFriendWeaponHunt, optional)
+        .Object("btnFriendBack", &PanelGuild_Legend::btnFriendBack, optional)
+        .Object("btnExit", &PanelGuild_Legend::btnExit)
+        .Object("btnPopEnergy", &PanelGuild_Legend::btnPopEnergy, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelGuild_Legend::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(!btnWeaponHuntLevel.empty(), "btnWeaponHuntLevel");
-    need(static_cast<bool>(btnBattleStart), "btnBattleStart");
-    need(static_cast<bool>(btnExit), "btnExit");
-    need(static_cast<bool>(PopFriendPage), "PopFriendPage");
-    need(static_cast<bool>(InviteFriendsv), "InviteFriendsv");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelGuild_Legend::OnPanelAwake()

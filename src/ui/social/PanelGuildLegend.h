@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -78,6 +80,8 @@ public:
     void OnInfoPage();
     void UpdateEnergy();
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelGuild_Legend>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIScrollBar.h"
 #include "net/CallBackSimpleCommand1.h"
 #include "net/NetManager.h"
@@ -42,18 +43,19 @@ void MarkFrameDirty()
 
 } // namespace
 
+const engine::TemplateParts<PanelMail>& PanelMail::Parts()
+{
+    static const auto parts = engine::TemplateParts<PanelMail>()
+        .Object("btnBack", &PanelMail::btnBack)
+        .Object("btnALLReceive", &PanelMail::btnALLReceive)
+        .Object("noMsgTip", &PanelMail::noMsgTip)
+        .Component("MailScrollView", &PanelMail::MailScrollView);
+    return parts;
+}
+
 std::vector<std::string> PanelMail::MissingParts() const
 {
-    std::vector<std::string> missing;
-    if (!btnBack)
-        missing.emplace_back("btnBack");
-    if (!btnALLReceive)
-        missing.emplace_back("btnALLReceive");
-    if (!MailScrollView)
-        missing.emplace_back("MailScrollView");
-    if (!noMsgTip)
-        missing.emplace_back("noMsgTip");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelMail::OnPanelAwake()

@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 } // namespace engine
 
@@ -40,6 +42,8 @@ public:
     Task OnReciveAll();
     void OnBack();
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelMail>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -126,34 +127,71 @@ std::uint32_t OwnID() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instanc
 
 std::string PanelPlayerInfoScreen::RankName(int grade, int level) { return SocialRows::RankName(grade, level); }
 
+const engine::TemplateParts<PanelPlayerInfoScreen>& PanelPlayerInfoScreen::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelPlayerInfoScreen>()
+        .Object("btn01", &PanelPlayerInfoScreen::btn01)
+        .Object("btn02", &PanelPlayerInfoScreen::btn02, optional)
+        .Object("btn03", &PanelPlayerInfoScreen::btn03)
+        .Object("btn04", &PanelPlayerInfoScreen::btn04)
+        .Object("btn05", &PanelPlayerInfoScreen::btn05)
+        .Object("Spriteback", &PanelPlayerInfoScreen::Spriteback, optional)
+        .Object("selectIndicator", &PanelPlayerInfoScreen::selectIndicator)
+        .Component("psIndicator", &PanelPlayerInfoScreen::psIndicator, optional)
+        .Components("uiIndicator", &PanelPlayerInfoScreen::uiIndicator, optional)
+        .Object("PageInfo", &PanelPlayerInfoScreen::PageInfo)
+        .Object("PageWPCT", &PanelPlayerInfoScreen::PageWPCT)
+        .Object("PageREPLAY", &PanelPlayerInfoScreen::PageREPLAY)
+        .Object("PageTop", &PanelPlayerInfoScreen::PageTop, optional)
+        .Object("FirstPart", &PanelPlayerInfoScreen::FirstPart, optional)
+        .Object("SecondPart", &PanelPlayerInfoScreen::SecondPart, optional)
+        .Object("topAnchor", &PanelPlayerInfoScreen::topAnchor, optional)
+        .Object("page_topAnchor", &PanelPlayerInfoScreen::page_topAnchor, optional)
+        .Object("btnBack", &PanelPlayerInfoScreen::btnBack)
+        .Object("btnInfoPage", &PanelPlayerInfoScreen::btnInfoPage)
+        .Object("btnOpenRankResult", &PanelPlayerInfoScreen::btnOpenRankResult, optional)
+        .Object("btnChangeHero", &PanelPlayerInfoScreen::btnChangeHero, optional)
+        .Component("infoPage", &PanelPlayerInfoScreen::infoPage)
+        .Component("Hero", &PanelPlayerInfoScreen::Hero, optional)
+        .Components("FreeModeHero", &PanelPlayerInfoScreen::FreeModeHero, optional)
+        .Object("gpWyVip", &PanelPlayerInfoScreen::gpWyVip, optional)
+        .Object("Group_friendInfo", &PanelPlayerInfoScreen::Group_friendInfo, optional)
+        .Object("Group_btnRank", &PanelPlayerInfoScreen::Group_btnRank, optional)
+        .Object("RankInfo", &PanelPlayerInfoScreen::RankInfo, optional)
+        .Component("svRankList", &PanelPlayerInfoScreen::svRankList)
+        .Component("vhiReplaylist", &PanelPlayerInfoScreen::vhiReplaylist)
+        .Component("lbNoReplayTip", &PanelPlayerInfoScreen::lbNoReplayTip, optional)
+        .Object("replayExpandableHandlerTemplate", &PanelPlayerInfoScreen::replayExpandableHandlerTemplate)
+        .Component("Label_Title", &PanelPlayerInfoScreen::Label_Title)
+        .Component("Label_CountDay", &PanelPlayerInfoScreen::Label_CountDay)
+        .Component("Label_Back01", &PanelPlayerInfoScreen::Label_Back01, optional)
+        .Component("Label_Back02", &PanelPlayerInfoScreen::Label_Back02, optional)
+        .Component("Label_Back03", &PanelPlayerInfoScreen::Label_Back03, optional)
+        .Component("txtPlayerName", &PanelPlayerInfoScreen::txtPlayerName)
+        .Component("lbMasterCount", &PanelPlayerInfoScreen::lbMasterCount, optional)
+        .Component("spRank1v1", &PanelPlayerInfoScreen::spRank1v1, optional)
+        .Component("Label_1v1Level", &PanelPlayerInfoScreen::Label_1v1Level)
+        .Component("Label_1v1Score", &PanelPlayerInfoScreen::Label_1v1Score, optional)
+        .Component("Label_1v1RankNum", &PanelPlayerInfoScreen::Label_1v1RankNum, optional)
+        .Objects("tf1v1Rank", &PanelPlayerInfoScreen::tf1v1Rank, engine::PartCount::Exactly(GradeCount))
+        .Objects("tf1v1Stars", &PanelPlayerInfoScreen::tf1v1Stars, engine::PartCount::Exactly(3))
+        .Component("Label_Num01", &PanelPlayerInfoScreen::Label_Num01, optional)
+        .Component("Label_Num02", &PanelPlayerInfoScreen::Label_Num02, optional)
+        .Component("Label_Num03", &PanelPlayerInfoScreen::Label_Num03, optional)
+        .Component("Label_Num04", &PanelPlayerInfoScreen::Label_Num04, optional)
+        .Component("Label_Num05", &PanelPlayerInfoScreen::Label_Num05, optional)
+        .Components("HeroHandler", &PanelPlayerInfoScreen::HeroHandlers)
+        .Components("HeroWins", &PanelPlayerInfoScreen::HeroWins, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelPlayerInfoScreen::MissingParts() const
 {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(btn01), "btn01");
-    need(static_cast<bool>(btn03), "btn03");
-    need(static_cast<bool>(btn04), "btn04");
-    need(static_cast<bool>(btn05), "btn05");
-    need(static_cast<bool>(selectIndicator), "selectIndicator");
-    need(static_cast<bool>(PageInfo), "PageInfo");
-    need(static_cast<bool>(PageWPCT), "PageWPCT");
-    need(static_cast<bool>(PageREPLAY), "PageREPLAY");
-    need(static_cast<bool>(btnBack), "btnBack");
-    need(static_cast<bool>(btnInfoPage), "btnInfoPage");
-    need(static_cast<bool>(infoPage), "infoPage");
-    need(static_cast<bool>(svRankList), "svRankList");
-    need(static_cast<bool>(vhiReplaylist), "vhiReplaylist");
-    need(static_cast<bool>(replayExpandableHandlerTemplate), "replayExpandableHandlerTemplate");
-    need(static_cast<bool>(Label_Title), "Label_Title");
-    need(static_cast<bool>(Label_CountDay), "Label_CountDay");
-    need(static_cast<bool>(txtPlayerName), "txtPlayerName");
-    need(static_cast<bool>(Label_1v1Level), "Label_1v1Level");
-    need(tf1v1Rank.size() == GradeCount, "tf1v1Rank");
-    need(tf1v1Stars.size() == 3, "tf1v1Stars");
-    need(!HeroHandlers.empty() && HeroHandlers.size() == HeroWins.size(), "HeroHandler");
+    std::vector<std::string> missing = Parts().Missing(*this);
+    // Each portrait shows its wins beside it.
+    if (HeroWins.size() != HeroHandlers.size())
+        missing.emplace_back("HeroWins");
     return missing;
 }
 
@@ -179,12 +217,12 @@ void PanelPlayerInfoScreen::OnPanelAwake()
     bind(btn05, [this] { GoClientReplay(); });
     if (engine::GameObject* change = btnChangeHero.Get())
         if (engine::UILabel* caption = change->GetComponentInChildren<engine::UILabel>(true)) {
-            caption->SetText(GetUIString(6));
+            caption->SetText(GetUIString(ChangeHeroText));
             caption->SetColor(White);
         }
-    SetText(Label_Back01, GetUIString(14));
-    SetText(Label_Back02, GetUIString(4));
-    SetText(Label_Back03, GetUIString(5));
+    SetText(Label_Back01, GetUIString(RankedWinsText));
+    SetText(Label_Back02, GetUIString(HeroesDefeatedText));
+    SetText(Label_Back03, GetUIString(MinionsDefeatedText));
     // The pool is built once; each pooled row is bound once and reads the
     // record it shows at the time of the tap.
     if (QxScrollView* list = svRankList.Get())
@@ -718,11 +756,12 @@ void PanelPlayerInfoScreen::OnClickInfoPage()
     InfoPageHandler* view = infoPage.Get();
     if (!view)
         return;
-    std::vector<InfoPageHandler::Info> pages{{GetUIString(23), GetUIString(25)}, {GetUIString(24), GetUIString(26)}};
+    std::vector<InfoPageHandler::Info> pages{{GetUIString(HelpRankingTitle), GetUIString(HelpRankingText)},
+                                             {GetUIString(HelpProfileTitle), GetUIString(HelpProfileText)}};
     if (_Entrance == eEntrance::Home)
-        pages.emplace_back(GetUIString(27), std::string());
+        pages.emplace_back(GetUIString(HelpTutorialTitle), std::string());
     const std::vector<InfoPageHandler::Tutorial> tutorials{
-        {2, FirstVisitTutorial, GetUIString(28), GetUIString(29), {0.0f, 38.0f}, 1.0f}};
+        {2, FirstVisitTutorial, GetUIString(TutorialTitle), GetUIString(TutorialText), {0.0f, 38.0f}, 1.0f}};
     view->Show();
     view->SetInfo(std::string(), std::move(pages), nullptr, &tutorials);
 }

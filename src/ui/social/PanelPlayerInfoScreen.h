@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class ParticleSystem;
 class UILabel;
@@ -57,6 +59,18 @@ public:
     // The empty replay pages' tips: the player's own replays, the masters'.
     static constexpr int NoOwnReplayText = 39;
     static constexpr int NoMasterReplayText = 40;
+    // The profile's captions, and its help pages with their tutorial.
+    static constexpr int HeroesDefeatedText = 4;
+    static constexpr int MinionsDefeatedText = 5;
+    static constexpr int ChangeHeroText = 6;
+    static constexpr int RankedWinsText = 14;
+    static constexpr int HelpRankingTitle = 23;
+    static constexpr int HelpProfileTitle = 24;
+    static constexpr int HelpRankingText = 25;
+    static constexpr int HelpProfileText = 26;
+    static constexpr int HelpTutorialTitle = 27;
+    static constexpr int TutorialTitle = 28;
+    static constexpr int TutorialText = 29;
     // The season reward's mail-reward row: the best grade of the season plus this.
     static constexpr int SeasonRewardRowOffset = 100;
     // The hero shown when the player has no enabled hero.
@@ -123,6 +137,8 @@ public:
     const std::vector<SingleReplay>& ShownReplays() const { return replays_; }
 
     void onPanelTutorial(const std::vector<int>& parm) override;
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelPlayerInfoScreen>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -9,6 +9,7 @@
 #include "design/GameDef.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UILabel.h"
 #include "net/CallBackSimpleCommand3.h"
 #include "net/FlashAsyncRequest.h"
@@ -90,22 +91,36 @@ void WarnCollectAnswer(int code)
 
 PanelPvpEvent::PanelPvpEvent() : _challengeInfo(std::make_shared<SingleChallenge>(0, 0)) {}
 
+const engine::TemplateParts<PanelPvpEvent>& PanelPvpEvent::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelPvpEvent>()
+        .Object("btnBack", &PanelPvpEvent::btnBack)
+        .Object("topAnchor", &PanelPvpEvent::topAnchor, optional)
+        .Component("PvpEventTitle", &PanelPvpEvent::PvpEventTitle, optional)
+        .Component("lbCountdownTime", &PanelPvpEvent::lbCountdownTime, optional)
+        .Component("lbEndTime", &PanelPvpEvent::lbEndTime, optional)
+        .Object("pageStageList", &PanelPvpEvent::pageStageList)
+        .Object("btnPvpEventStart", &PanelPvpEvent::btnPvpEventStart)
+        .Object("groupBuy", &PanelPvpEvent::groupBuy)
+        .Object("btnBuyStageEnergy", &PanelPvpEvent::btnBuyStageEnergy, optional)
+        .Object("btnBuyStageDaimond", &PanelPvpEvent::btnBuyStageDaimond, optional)
+        .Object("btnJoinFree", &PanelPvpEvent::btnJoinFree)
+        .Component("InfoPage", &PanelPvpEvent::InfoPage, optional)
+        .Object("btnPvpEventInfo", &PanelPvpEvent::btnPvpEventInfo, optional)
+        .Component("lbTitle", &PanelPvpEvent::lbTitle, optional)
+        .Component("lbInfoText", &PanelPvpEvent::lbInfoText, optional)
+        .Objects("loseObj", &PanelPvpEvent::loseObj, optional)
+        .Component("heroHandler", &PanelPvpEvent::heroHandler, optional)
+        .Component("scrollviewMission", &PanelPvpEvent::scrollviewMission)
+        .Object("btnEnterStage", &PanelPvpEvent::btnEnterStage)
+        .Object("btnCollectAllReward", &PanelPvpEvent::btnCollectAllReward);
+    return parts;
+}
+
 std::vector<std::string> PanelPvpEvent::MissingParts() const
 {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(btnBack), "btnBack");
-    need(static_cast<bool>(pageStageList), "pageStageList");
-    need(static_cast<bool>(btnPvpEventStart), "btnPvpEventStart");
-    need(static_cast<bool>(groupBuy), "groupBuy");
-    need(static_cast<bool>(btnJoinFree), "btnJoinFree");
-    need(static_cast<bool>(scrollviewMission), "scrollviewMission");
-    need(static_cast<bool>(btnEnterStage), "btnEnterStage");
-    need(static_cast<bool>(btnCollectAllReward), "btnCollectAllReward");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 // Wiring.

@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 } // namespace engine
@@ -67,6 +69,8 @@ public:
 
     PanelPvpEvent();
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelPvpEvent>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // The event shown: the first record of its group.

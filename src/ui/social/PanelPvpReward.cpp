@@ -8,6 +8,7 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -78,22 +79,35 @@ std::string PanelPvpReward::TimeText(int seconds)
     return shown;
 }
 
+const engine::TemplateParts<PanelPvpReward>& PanelPvpReward::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    // A slot for each chest the player can hold.
+    constexpr auto chests = engine::PartCount::Exactly(ManagerChest::MAX_CHEST_NUM);
+    static const auto parts = engine::TemplateParts<PanelPvpReward>()
+        .Components("chestHandler", &PanelPvpReward::chestHandler, chests)
+        .Components("dropChest", &PanelPvpReward::dropChest, chests)
+        .Component("dropRoot", &PanelPvpReward::dropRoot)
+        .Components("chestBlock", &PanelPvpReward::chestBlock)
+        .Component("lbTitle", &PanelPvpReward::lbTitle)
+        .Component("lbUnlock", &PanelPvpReward::lbUnlock, optional)
+        .Object("btnBack", &PanelPvpReward::btnBack)
+        .Object("BtnPopInfo", &PanelPvpReward::BtnPopInfo, optional)
+        .Object("BtnClosePop", &PanelPvpReward::BtnClosePop, optional)
+        .Object("InfoPage", &PanelPvpReward::InfoPage, optional)
+        .Object("TutorialPage", &PanelPvpReward::TutorialPage, optional)
+        .Object("TutorialtextPage", &PanelPvpReward::TutorialtextPage, optional)
+        .Component("TutorialtextScroll", &PanelPvpReward::TutorialtextScroll, optional)
+        .Objects("TutorialText", &PanelPvpReward::TutorialText, optional)
+        .Objects("btnTUT", &PanelPvpReward::btnTUT, optional)
+        .Component("seChestDrag", &PanelPvpReward::seChestDrag, optional)
+        .Component("seChestDrop", &PanelPvpReward::seChestDrop, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelPvpReward::MissingParts() const
 {
-    std::vector<std::string> missing;
-    if (chestHandler.size() != ManagerChest::MAX_CHEST_NUM)
-        missing.emplace_back("chestHandler");
-    if (dropChest.size() != ManagerChest::MAX_CHEST_NUM)
-        missing.emplace_back("dropChest");
-    if (!dropRoot)
-        missing.emplace_back("dropRoot");
-    if (chestBlock.empty())
-        missing.emplace_back("chestBlock");
-    if (!btnBack)
-        missing.emplace_back("btnBack");
-    if (!lbTitle)
-        missing.emplace_back("lbTitle");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelPvpReward::OnPanelAwake() { SetUIStringType(PanelUiDefine::PANEL_PVP_REWARD); }

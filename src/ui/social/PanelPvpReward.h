@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIDragDropContainer;
 class UILabel;
@@ -79,6 +81,8 @@ public:
 
     void onPanelTutorial(const std::vector<int>& steps) override;
     void onPanelWaitTutorial(const std::vector<int>& steps) override;
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelPvpReward>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -3,28 +3,28 @@
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UILabel.h"
 #include "panels/UIEventCollector.h"
 #include "ui/social/SocialRows.h"
 
 namespace game {
 
+const engine::TemplateParts<PanelRankResult>& PanelRankResult::Parts()
+{
+    static const auto parts = engine::TemplateParts<PanelRankResult>()
+        .Component("lbTitle", &PanelRankResult::lbTitle)
+        .Component("lbContent", &PanelRankResult::lbContent)
+        .Object("RankGrade", &PanelRankResult::RankGrade)
+        .Object("TreasureBox", &PanelRankResult::TreasureBox)
+        .Object("btnClose", &PanelRankResult::btnClose)
+        .Objects("goGrade", &PanelRankResult::goGrade, engine::PartCount::Exactly(GradeCount));
+    return parts;
+}
+
 std::vector<std::string> PanelRankResult::MissingParts() const
 {
-    std::vector<std::string> missing;
-    if (!lbTitle)
-        missing.emplace_back("lbTitle");
-    if (!lbContent)
-        missing.emplace_back("lbContent");
-    if (!RankGrade)
-        missing.emplace_back("RankGrade");
-    if (!TreasureBox)
-        missing.emplace_back("TreasureBox");
-    if (!btnClose)
-        missing.emplace_back("btnClose");
-    if (goGrade.size() != GradeCount)
-        missing.emplace_back("goGrade");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelRankResult::OnPanelAwake() { SetUIStringType(PanelUiDefine::PANEL_RANK_RESULT); }

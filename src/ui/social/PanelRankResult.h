@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 } // namespace engine
@@ -38,6 +40,8 @@ public:
     // unless it is 1.
     static std::string RewardText(int rewardType, int rewardId, int rewardCount);
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelRankResult>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "design/GameData.h"
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/NetSenderGlobal.h"
@@ -50,22 +51,21 @@ int FilterWarning(int type)
 
 } // namespace
 
+const engine::TemplateParts<PanelRename>& PanelRename::Parts()
+{
+    static const auto parts = engine::TemplateParts<PanelRename>()
+        .Component("_reNamePagelbName", &PanelRename::_reNamePagelbName)
+        .Component("_reNamePagelbTip", &PanelRename::_reNamePagelbTip)
+        .Component("_reNamePageContent", &PanelRename::_reNamePageContent)
+        .Object("_reNamePageBtnCheck", &PanelRename::_reNamePageBtnCheck)
+        .Object("_reNamePageBtnAuto", &PanelRename::_reNamePageBtnAuto)
+        .Object("_reNameBtnBack", &PanelRename::_reNameBtnBack);
+    return parts;
+}
+
 std::vector<std::string> PanelRename::MissingParts() const
 {
-    std::vector<std::string> missing;
-    if (!_reNamePagelbName)
-        missing.emplace_back("_reNamePagelbName");
-    if (!_reNamePagelbTip)
-        missing.emplace_back("_reNamePagelbTip");
-    if (!_reNamePageContent)
-        missing.emplace_back("_reNamePageContent");
-    if (!_reNamePageBtnCheck)
-        missing.emplace_back("_reNamePageBtnCheck");
-    if (!_reNamePageBtnAuto)
-        missing.emplace_back("_reNamePageBtnAuto");
-    if (!_reNameBtnBack)
-        missing.emplace_back("_reNameBtnBack");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelRename::OnPanelAwake()

@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIInput;
 class UILabel;
@@ -58,6 +60,8 @@ public:
     // A name has gone out and its answer has not come yet.
     bool IsWaitingForAnswer() const { return waitingForAnswer_; }
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelRename>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

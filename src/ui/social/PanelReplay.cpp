@@ -3,11 +3,13 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "battle/ManagerReplay.h"
 #include "net/NetManager.h"
 #include "net/NetSenderGlobal.h"
+#include "panels/QxScrollView.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
@@ -27,12 +29,22 @@ SceneBase* CurrentScene() { return SceneController::IsTouched() ? SceneControlle
 
 } // namespace
 
+const engine::TemplateParts<PanelReplay>& PanelReplay::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelReplay>()
+        .Object("topAnchor", &PanelReplay::topAnchor, optional)
+        .Object("page_topAnchor", &PanelReplay::page_topAnchor, optional)
+        .Component("svReplaylist", &PanelReplay::svReplaylist, optional)
+        .Object("btnPlayOrg", &PanelReplay::btnPlayOrg, optional)
+        .Objects("btnPlay", &PanelReplay::btnPlay, optional)
+        .Object("btnBack", &PanelReplay::btnBack);
+    return parts;
+}
+
 std::vector<std::string> PanelReplay::MissingParts() const
 {
-    std::vector<std::string> missing;
-    if (!btnBack)
-        missing.emplace_back("btnBack");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelReplay::OnPanelAwake()

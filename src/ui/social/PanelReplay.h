@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 }
 
@@ -48,6 +50,8 @@ public:
     void OnBack();
     void onPanelTutorial(const std::vector<int>& parm) override;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelReplay>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

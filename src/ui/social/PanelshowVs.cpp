@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "net/CallBackSimpleCommand1.h"
@@ -54,20 +55,20 @@ void ShowSideCamera(bool show)
 
 } // namespace
 
+const engine::TemplateParts<PanelshowVs>& PanelshowVs::Parts()
+{
+    static const auto parts = engine::TemplateParts<PanelshowVs>()
+        .Object("btnBack", &PanelshowVs::btnBack)
+        .Object("page_topAnchor", &PanelshowVs::page_topAnchor)
+        .Object("AniRolling", &PanelshowVs::AniRolling)
+        .Component("MatchTime", &PanelshowVs::MatchTime)
+        .Component("audioHeroSlide", &PanelshowVs::audioHeroSlide);
+    return parts;
+}
+
 std::vector<std::string> PanelshowVs::MissingParts() const
 {
-    std::vector<std::string> missing;
-    if (!btnBack)
-        missing.emplace_back("btnBack");
-    if (!page_topAnchor)
-        missing.emplace_back("page_topAnchor");
-    if (!MatchTime)
-        missing.emplace_back("MatchTime");
-    if (!AniRolling)
-        missing.emplace_back("AniRolling");
-    if (!audioHeroSlide)
-        missing.emplace_back("audioHeroSlide");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelshowVs::OnPanelAwake()

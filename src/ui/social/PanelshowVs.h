@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class AudioSource;
 class GameObject;
 class UILabel;
@@ -45,6 +47,8 @@ public:
     // The match was given up while waiting and the switch home was asked for.
     bool HomeRequested() const { return homeRequested_; }
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelshowVs>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

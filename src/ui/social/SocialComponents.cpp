@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
@@ -64,413 +65,199 @@ namespace game {
 namespace {
 
 using json = nlohmann::json;
-namespace values = engine::TemplateValues;
 
-// The fields are named as in the templates.
-#define TACTICS_OBJECT(field) values::ObjectRef(p, #field, x, row.field)
-#define TACTICS_COMPONENT(field) values::ComponentRef(p, #field, x, row.field)
-#define TACTICS_OBJECTS(field) values::ObjectRefs(p, #field, x, row.field)
-#define TACTICS_COMPONENTS(field) values::ComponentRefs(p, #field, x, row.field)
+// The rows have no MissingParts: their lists read what a template gives, each
+// part optional.
 
-void ReadRankNum(RankNum& row, const json& p, engine::TemplateContext& x) { TACTICS_COMPONENTS(spRank); }
-
-void ReadRankHandler(RankHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<RankNum> RankNumParts()
 {
-    TACTICS_OBJECT(btnSelf);
-    TACTICS_COMPONENT(playerIcon);
-    TACTICS_COMPONENT(lbRank);
-    TACTICS_OBJECTS(tf1v1Rank);
-    TACTICS_COMPONENT(Rank);
-    TACTICS_COMPONENT(lbGuild);
-    TACTICS_COMPONENT(lbMasterCount);
-    TACTICS_COMPONENT(lbRankChange);
-    TACTICS_COMPONENT(spArrow);
-    TACTICS_COMPONENT(gpWyVip);
+    return engine::TemplateParts<RankNum>(engine::PartNeed::Optional)
+        .Components("spRank", &RankNum::spRank);
 }
 
-void ReadFriendHandler(FriendHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<RankHandler> RankHandlerParts()
 {
-    TACTICS_OBJECT(btnSelf);
-    TACTICS_COMPONENT(PlayerName);
-    TACTICS_COMPONENT(GuildName);
-    TACTICS_OBJECTS(tfRank);
-    TACTICS_COMPONENT(PlayerMsg);
-    TACTICS_COMPONENT(playerIcon);
-    TACTICS_COMPONENT(rentWeapon);
-    TACTICS_OBJECT(btnFunction);
-    TACTICS_COMPONENT(spFunction);
-    TACTICS_COMPONENT(lbFunction);
-    TACTICS_OBJECT(btnAgree);
-    TACTICS_OBJECT(btnDelete);
-    TACTICS_OBJECT(btnInvite);
-    TACTICS_COMPONENT(gridBtn);
-    TACTICS_COMPONENT(lbFunctionHint);
-    TACTICS_COMPONENT(backGround);
-    TACTICS_COMPONENT(spSelect);
-    TACTICS_COMPONENT(Rank);
-    TACTICS_OBJECT(gpOrvoInfo);
-    TACTICS_COMPONENT(lbOrvoFriendName);
-    TACTICS_COMPONENT(lbOrvoInviteReward);
-    TACTICS_COMPONENT(lbMasterCount);
-    TACTICS_COMPONENT(gpWyVip);
+    return engine::TemplateParts<RankHandler>(engine::PartNeed::Optional)
+        .Object("btnSelf", &RankHandler::btnSelf)
+        .Component("playerIcon", &RankHandler::playerIcon)
+        .Component("lbRank", &RankHandler::lbRank)
+        .Objects("tf1v1Rank", &RankHandler::tf1v1Rank)
+        .Component("Rank", &RankHandler::Rank)
+        .Component("lbGuild", &RankHandler::lbGuild)
+        .Component("lbMasterCount", &RankHandler::lbMasterCount)
+        .Component("lbRankChange", &RankHandler::lbRankChange)
+        .Component("spArrow", &RankHandler::spArrow)
+        .Component("gpWyVip", &RankHandler::gpWyVip);
 }
 
-void ReadChatHandler(ChatHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<FriendHandler> FriendHandlerParts()
 {
-    TACTICS_COMPONENT(iconHandler);
-    TACTICS_COMPONENT(lbContent);
-    TACTICS_COMPONENT(lbContentSys);
-    TACTICS_COMPONENT(lbTimeL);
-    TACTICS_COMPONENT(lbTimeR);
-    TACTICS_COMPONENT(spBackgroundL);
-    TACTICS_COMPONENT(spBackgroundR);
-    TACTICS_COMPONENT(spBackgroundSys);
-    TACTICS_COMPONENT(LPos);
-    TACTICS_COMPONENT(RPos);
+    return engine::TemplateParts<FriendHandler>(engine::PartNeed::Optional)
+        .Object("btnSelf", &FriendHandler::btnSelf)
+        .Component("PlayerName", &FriendHandler::PlayerName)
+        .Component("GuildName", &FriendHandler::GuildName)
+        .Objects("tfRank", &FriendHandler::tfRank)
+        .Component("PlayerMsg", &FriendHandler::PlayerMsg)
+        .Component("playerIcon", &FriendHandler::playerIcon)
+        .Component("rentWeapon", &FriendHandler::rentWeapon)
+        .Object("btnFunction", &FriendHandler::btnFunction)
+        .Component("spFunction", &FriendHandler::spFunction)
+        .Component("lbFunction", &FriendHandler::lbFunction)
+        .Object("btnAgree", &FriendHandler::btnAgree)
+        .Object("btnDelete", &FriendHandler::btnDelete)
+        .Object("btnInvite", &FriendHandler::btnInvite)
+        .Component("gridBtn", &FriendHandler::gridBtn)
+        .Component("lbFunctionHint", &FriendHandler::lbFunctionHint)
+        .Component("backGround", &FriendHandler::backGround)
+        .Component("spSelect", &FriendHandler::spSelect)
+        .Component("Rank", &FriendHandler::Rank)
+        .Object("gpOrvoInfo", &FriendHandler::gpOrvoInfo)
+        .Component("lbOrvoFriendName", &FriendHandler::lbOrvoFriendName)
+        .Component("lbOrvoInviteReward", &FriendHandler::lbOrvoInviteReward)
+        .Component("lbMasterCount", &FriendHandler::lbMasterCount)
+        .Component("gpWyVip", &FriendHandler::gpWyVip);
 }
 
-void ReadChatNotiHandler(ChatNotiHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<ChatHandler> ChatHandlerParts()
 {
-    TACTICS_COMPONENT(_lbContent);
-    TACTICS_COMPONENT(_lbName);
-    TACTICS_COMPONENT(_spBackground);
+    return engine::TemplateParts<ChatHandler>(engine::PartNeed::Optional)
+        .Component("iconHandler", &ChatHandler::iconHandler)
+        .Component("lbContent", &ChatHandler::lbContent)
+        .Component("lbContentSys", &ChatHandler::lbContentSys)
+        .Component("lbTimeL", &ChatHandler::lbTimeL)
+        .Component("lbTimeR", &ChatHandler::lbTimeR)
+        .Component("spBackgroundL", &ChatHandler::spBackgroundL)
+        .Component("spBackgroundR", &ChatHandler::spBackgroundR)
+        .Component("spBackgroundSys", &ChatHandler::spBackgroundSys)
+        .Component("LPos", &ChatHandler::LPos)
+        .Component("RPos", &ChatHandler::RPos);
 }
 
-void ReadPanelChat(PanelChat& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<ChatNotiHandler> ChatNotiHandlerParts()
 {
-    TACTICS_OBJECT(_charWindowRoot);
-    TACTICS_COMPONENT(_chatNoti);
-    TACTICS_COMPONENT(_chatInstance);
-    TACTICS_COMPONENT(_lbInputContent);
-    TACTICS_COMPONENT(_spFriendHero);
-    TACTICS_COMPONENT(_lbFriendName);
-    TACTICS_COMPONENT(gpWyVip);
-    TACTICS_OBJECT(_btnBack);
-    TACTICS_OBJECT(_btnSubmit);
-    TACTICS_OBJECT(_btnFriendInfo);
-    TACTICS_COMPONENT(_scrollView);
-    TACTICS_COMPONENT(_scPanel);
-    TACTICS_COMPONENT(_inputRoot);
+    return engine::TemplateParts<ChatNotiHandler>(engine::PartNeed::Optional)
+        .Component("_lbContent", &ChatNotiHandler::_lbContent)
+        .Component("_lbName", &ChatNotiHandler::_lbName)
+        .Component("_spBackground", &ChatNotiHandler::_spBackground);
 }
 
-void ReadPanelFriend(PanelFriend& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<ChestHandler> ChestHandlerParts()
 {
-    TACTICS_OBJECT(thisPanel);
-    TACTICS_COMPONENT(lbNoMsgTip);
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(page_topAnchor);
-    TACTICS_OBJECT(PopTalkMessage);
-    TACTICS_OBJECTS(btnClosePop);
-    TACTICS_OBJECT(btnOfficial);
-    TACTICS_COMPONENT(svFriendList);
-    TACTICS_COMPONENT(playerHandler);
-    TACTICS_COMPONENT(lbFriendCount);
-    TACTICS_OBJECT(scrollMover);
-    TACTICS_OBJECT(btnFriend);
-    TACTICS_OBJECT(btnGuild);
-    TACTICS_OBJECT(social);
-    TACTICS_OBJECT(social_big5);
-    TACTICS_OBJECT(social_cn);
-    TACTICS_OBJECT(btnOrvo);
-    TACTICS_OBJECT(page_Friend);
-    TACTICS_OBJECT(page_Orvo);
-    TACTICS_COMPONENT(lbPlayerName);
-    TACTICS_COMPONENT(lbMasterCount);
-    TACTICS_COMPONENT(lbRank);
-    TACTICS_COMPONENT(lbWin);
-    TACTICS_COMPONENT(lbHero);
-    TACTICS_COMPONENT(lbMinion);
-    TACTICS_COMPONENT(lbRankNum);
-    TACTICS_COMPONENT(lbSeason);
-    TACTICS_COMPONENT(lbLife);
-    TACTICS_OBJECTS(tf1v1Rank);
-    TACTICS_OBJECTS(tf1v1Stars);
-    TACTICS_COMPONENT(HeroBig);
-    TACTICS_OBJECT(btnSort);
-    TACTICS_OBJECT(BtnGroup);
-    TACTICS_OBJECT(btnAddFriend);
-    TACTICS_OBJECT(btnDeleteFriend);
-    TACTICS_OBJECT(btnCancel);
-    TACTICS_OBJECT(btnRefresh);
-    TACTICS_COMPONENT(seFriendPK);
-    TACTICS_COMPONENT(seFriendDel);
+    return engine::TemplateParts<ChestHandler>(engine::PartNeed::Optional)
+        .Component("spTreasureBox", &ChestHandler::spTreasureBox)
+        .Component("lbLock", &ChestHandler::lbLock)
+        .Component("lbTime", &ChestHandler::lbTime)
+        .Object("spTime", &ChestHandler::spTime)
+        .Component("lbPrice", &ChestHandler::lbPrice)
+        .Component("lbName", &ChestHandler::lbName)
+        .Object("canOpenFxSource", &ChestHandler::canOpenFxSource)
+        .Object("fxCountDown", &ChestHandler::fxCountDown)
+        .Component("tweenCountDown", &ChestHandler::tweenCountDown);
 }
 
-void ReadPanelFriendAdd(PanelFriendAdd& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<ChestBlockHandler> ChestBlockHandlerParts()
 {
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(btnRefresh);
-    TACTICS_OBJECT(btnOrvo);
-    TACTICS_OBJECT(btnOfficial);
-    TACTICS_COMPONENT(lbTitle);
-    TACTICS_COMPONENT(lbNoMsgTip);
-    TACTICS_COMPONENT(svFriendList);
-    TACTICS_COMPONENT(gridBtn);
-    TACTICS_COMPONENT(_inputLbTitle);
-    TACTICS_COMPONENT(_inputLbContent);
-    TACTICS_COMPONENT(_inputPageInpbox);
-    TACTICS_OBJECT(_inputPageBtnCheck);
+    return engine::TemplateParts<ChestBlockHandler>(engine::PartNeed::Optional)
+        .Component("TreasureBox", &ChestBlockHandler::TreasureBox)
+        .Object("blockOpen", &ChestBlockHandler::blockOpen)
+        .Object("blockLock", &ChestBlockHandler::blockLock)
+        .Object("fxUnlock", &ChestBlockHandler::fxUnlock)
+        .Component("lbTitle", &ChestBlockHandler::lbTitle)
+        .Component("spTitle", &ChestBlockHandler::spTitle)
+        .Component("lbOpen", &ChestBlockHandler::lbOpen)
+        .Component("lbLock", &ChestBlockHandler::lbLock);
 }
 
-void ReadPanelFriendInvite(PanelFriendInvite& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<ChallengeHandler> ChallengeHandlerParts()
 {
-    TACTICS_OBJECTS(_InvitePageIcon);
-    TACTICS_COMPONENT(_InvitePageTitle);
-    TACTICS_COMPONENT(_InvitePageMsg);
-    TACTICS_OBJECT(_InvitePageBtnYes);
-    TACTICS_OBJECT(_InvitePageBtnNo);
-    TACTICS_COMPONENT(seYesNO);
+    return engine::TemplateParts<ChallengeHandler>(engine::PartNeed::Optional)
+        .Component("lbTitle", &ChallengeHandler::lbTitle)
+        .Component("rhRewardItem", &ChallengeHandler::rhRewardItem)
+        .Object("indicator", &ChallengeHandler::indicator)
+        .Object("clear", &ChallengeHandler::clear)
+        .Object("btnSpecialReward", &ChallengeHandler::btnSpecialReward)
+        .Component("spSpReward_disable", &ChallengeHandler::spSpReward_disable)
+        .Component("spSpReward_able", &ChallengeHandler::spSpReward_able)
+        .Component("spSpReward_opened", &ChallengeHandler::spSpReward_opened)
+        .Component("seBoxUnLock", &ChallengeHandler::seBoxUnLock);
 }
 
-void ReadPanelReplay(PanelReplay& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<MailHandler> MailHandlerParts()
 {
-    TACTICS_OBJECT(topAnchor);
-    TACTICS_OBJECT(page_topAnchor);
-    TACTICS_COMPONENT(svReplaylist);
-    TACTICS_OBJECT(btnPlayOrg);
-    TACTICS_OBJECTS(btnPlay);
-    TACTICS_OBJECT(btnBack);
+    return engine::TemplateParts<MailHandler>(engine::PartNeed::Optional)
+        .Component("txtDate", &MailHandler::txtDate)
+        .Component("txtContext0", &MailHandler::txtContext0)
+        .Component("txtDeadTime", &MailHandler::txtDeadTime)
+        .Component("rewardItem", &MailHandler::rewardItem);
 }
 
-void ReadPanelMail(PanelMail& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<NewsHandler> NewsHandlerParts()
 {
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(btnALLReceive);
-    TACTICS_OBJECT(noMsgTip);
-    TACTICS_COMPONENT(MailScrollView);
+    return engine::TemplateParts<NewsHandler>(engine::PartNeed::Optional)
+        .Object("btnNews", &NewsHandler::btnNews)
+        .Object("pageNews", &NewsHandler::pageNews)
+        .Object("btnBack", &NewsHandler::btnBack);
 }
 
-void ReadChestHandler(ChestHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<ReplayHandler> ReplayHandlerParts()
 {
-    TACTICS_COMPONENT(spTreasureBox);
-    TACTICS_COMPONENT(lbLock);
-    TACTICS_COMPONENT(lbTime);
-    TACTICS_OBJECT(spTime);
-    TACTICS_COMPONENT(lbPrice);
-    TACTICS_COMPONENT(lbName);
-    TACTICS_OBJECT(canOpenFxSource);
-    TACTICS_OBJECT(fxCountDown);
-    TACTICS_COMPONENT(tweenCountDown);
+    return engine::TemplateParts<ReplayHandler>(engine::PartNeed::Optional)
+        .Object("btnPlay", &ReplayHandler::btnPlay)
+        .Component("lb1pName", &ReplayHandler::lb1pName)
+        .Component("lb1pRank", &ReplayHandler::lb1pRank)
+        .Component("lb2pName", &ReplayHandler::lb2pName)
+        .Component("lb2pRank", &ReplayHandler::lb2pRank)
+        .Component("lbRound", &ReplayHandler::lbRound)
+        .Component("hd1pHero", &ReplayHandler::hd1pHero)
+        .Component("hd2pHero", &ReplayHandler::hd2pHero);
 }
 
-void ReadChestBlockHandler(ChestBlockHandler& row, const json& p, engine::TemplateContext& x)
+engine::TemplateParts<ReplayExpandableHandler> ReplayExpandableHandlerParts()
 {
-    TACTICS_COMPONENT(TreasureBox);
-    TACTICS_OBJECT(blockOpen);
-    TACTICS_OBJECT(blockLock);
-    TACTICS_OBJECT(fxUnlock);
-    TACTICS_COMPONENT(lbTitle);
-    TACTICS_COMPONENT(spTitle);
-    TACTICS_COMPONENT(lbOpen);
-    TACTICS_COMPONENT(lbLock);
+    return engine::TemplateParts<ReplayExpandableHandler>(engine::PartNeed::Optional)
+        .Component("group1v1", &ReplayExpandableHandler::group1v1)
+        .Component("group2v1", &ReplayExpandableHandler::group2v1)
+        .Component("group2v2", &ReplayExpandableHandler::group2v2);
 }
 
-void ReadPanelPvpReward(PanelPvpReward& row, const json& p, engine::TemplateContext& x)
+// The share buttons' two places beside the replay button, as two [x, y].
+void ReadSharePlaces(ReplayExpandableGroupHandler& row, const json& p, engine::TemplateContext& x)
 {
-    TACTICS_COMPONENTS(chestHandler);
-    TACTICS_COMPONENTS(dropChest);
-    TACTICS_COMPONENT(dropRoot);
-    TACTICS_COMPONENTS(chestBlock);
-    TACTICS_COMPONENT(lbTitle);
-    TACTICS_COMPONENT(lbUnlock);
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(BtnPopInfo);
-    TACTICS_OBJECT(BtnClosePop);
-    TACTICS_OBJECT(InfoPage);
-    TACTICS_OBJECT(TutorialPage);
-    TACTICS_OBJECT(TutorialtextPage);
-    TACTICS_COMPONENT(TutorialtextScroll);
-    TACTICS_OBJECTS(TutorialText);
-    TACTICS_OBJECTS(btnTUT);
-    TACTICS_COMPONENT(seChestDrag);
-    TACTICS_COMPONENT(seChestDrop);
-}
-
-void ReadChallengeHandler(ChallengeHandler& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_COMPONENT(lbTitle);
-    TACTICS_COMPONENT(rhRewardItem);
-    TACTICS_OBJECT(indicator);
-    TACTICS_OBJECT(clear);
-    TACTICS_OBJECT(btnSpecialReward);
-    TACTICS_COMPONENT(spSpReward_disable);
-    TACTICS_COMPONENT(spSpReward_able);
-    TACTICS_COMPONENT(spSpReward_opened);
-    TACTICS_COMPONENT(seBoxUnLock);
-}
-
-void ReadPanelPvpEvent(PanelPvpEvent& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(topAnchor);
-    TACTICS_COMPONENT(PvpEventTitle);
-    TACTICS_COMPONENT(lbCountdownTime);
-    TACTICS_COMPONENT(lbEndTime);
-    TACTICS_OBJECT(pageStageList);
-    TACTICS_OBJECT(btnPvpEventStart);
-    TACTICS_OBJECT(groupBuy);
-    TACTICS_OBJECT(btnBuyStageEnergy);
-    TACTICS_OBJECT(btnBuyStageDaimond);
-    TACTICS_OBJECT(btnJoinFree);
-    TACTICS_COMPONENT(InfoPage);
-    TACTICS_OBJECT(btnPvpEventInfo);
-    TACTICS_COMPONENT(lbTitle);
-    TACTICS_COMPONENT(lbInfoText);
-    TACTICS_OBJECTS(loseObj);
-    TACTICS_COMPONENT(heroHandler);
-    TACTICS_COMPONENT(scrollviewMission);
-    TACTICS_OBJECT(btnEnterStage);
-    TACTICS_OBJECT(btnCollectAllReward);
-}
-
-void ReadPanelPlayerInfo(PanelPlayerInfoScreen& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_OBJECT(btn01);
-    TACTICS_OBJECT(btn02);
-    TACTICS_OBJECT(btn03);
-    TACTICS_OBJECT(btn04);
-    TACTICS_OBJECT(btn05);
-    TACTICS_OBJECT(Spriteback);
-    TACTICS_OBJECT(selectIndicator);
-    TACTICS_COMPONENT(psIndicator);
-    TACTICS_COMPONENTS(uiIndicator);
-    TACTICS_OBJECT(PageInfo);
-    TACTICS_OBJECT(PageWPCT);
-    TACTICS_OBJECT(PageREPLAY);
-    TACTICS_OBJECT(PageTop);
-    TACTICS_OBJECT(FirstPart);
-    TACTICS_OBJECT(SecondPart);
-    TACTICS_OBJECT(topAnchor);
-    TACTICS_OBJECT(page_topAnchor);
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(btnInfoPage);
-    TACTICS_OBJECT(btnOpenRankResult);
-    TACTICS_OBJECT(btnChangeHero);
-    TACTICS_COMPONENT(infoPage);
-    TACTICS_COMPONENT(Hero);
-    TACTICS_COMPONENTS(FreeModeHero);
-    TACTICS_OBJECT(gpWyVip);
-    TACTICS_OBJECT(Group_friendInfo);
-    TACTICS_OBJECT(Group_btnRank);
-    TACTICS_OBJECT(RankInfo);
-    TACTICS_COMPONENT(svRankList);
-    TACTICS_COMPONENT(vhiReplaylist);
-    TACTICS_COMPONENT(lbNoReplayTip);
-    TACTICS_OBJECT(replayExpandableHandlerTemplate);
-    TACTICS_COMPONENT(Label_Title);
-    TACTICS_COMPONENT(Label_CountDay);
-    TACTICS_COMPONENT(Label_Back01);
-    TACTICS_COMPONENT(Label_Back02);
-    TACTICS_COMPONENT(Label_Back03);
-    TACTICS_COMPONENT(txtPlayerName);
-    TACTICS_COMPONENT(lbMasterCount);
-    TACTICS_COMPONENT(spRank1v1);
-    TACTICS_COMPONENT(Label_1v1Level);
-    TACTICS_COMPONENT(Label_1v1Score);
-    TACTICS_COMPONENT(Label_1v1RankNum);
-    TACTICS_OBJECTS(tf1v1Rank);
-    TACTICS_OBJECTS(tf1v1Stars);
-    TACTICS_COMPONENT(Label_Num01);
-    TACTICS_COMPONENT(Label_Num02);
-    TACTICS_COMPONENT(Label_Num03);
-    TACTICS_COMPONENT(Label_Num04);
-    TACTICS_COMPONENT(Label_Num05);
-    // The template names the portraits as the screen's code does.
-    values::ComponentRefs(p, "HeroHandler", x, row.HeroHandlers);
-    TACTICS_COMPONENTS(HeroWins);
-}
-
-void ReadPanelRankResult(PanelRankResult& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_COMPONENT(lbTitle);
-    TACTICS_COMPONENT(lbContent);
-    TACTICS_OBJECT(RankGrade);
-    TACTICS_OBJECT(TreasureBox);
-    TACTICS_OBJECT(btnClose);
-    TACTICS_OBJECTS(goGrade);
-}
-
-void ReadPanelRename(PanelRename& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_COMPONENT(_reNamePagelbName);
-    TACTICS_COMPONENT(_reNamePagelbTip);
-    TACTICS_COMPONENT(_reNamePageContent);
-    TACTICS_OBJECT(_reNamePageBtnCheck);
-    TACTICS_OBJECT(_reNamePageBtnAuto);
-    TACTICS_OBJECT(_reNameBtnBack);
-}
-
-void ReadPanelshowVs(PanelshowVs& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(page_topAnchor);
-    TACTICS_OBJECT(AniRolling);
-    TACTICS_COMPONENT(MatchTime);
-    TACTICS_COMPONENT(audioHeroSlide);
-}
-
-void ReadMailHandler(MailHandler& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_COMPONENT(txtDate);
-    TACTICS_COMPONENT(txtContext0);
-    TACTICS_COMPONENT(txtDeadTime);
-    TACTICS_COMPONENT(rewardItem);
-}
-
-void ReadNewsHandler(NewsHandler& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_OBJECT(btnNews);
-    TACTICS_OBJECT(pageNews);
-    TACTICS_OBJECT(btnBack);
-}
-
-void ReadReplayHandler(ReplayHandler& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_OBJECT(btnPlay);
-    TACTICS_COMPONENT(lb1pName);
-    TACTICS_COMPONENT(lb1pRank);
-    TACTICS_COMPONENT(lb2pName);
-    TACTICS_COMPONENT(lb2pRank);
-    TACTICS_COMPONENT(lbRound);
-    TACTICS_COMPONENT(hd1pHero);
-    TACTICS_COMPONENT(hd2pHero);
-}
-
-void ReadReplayExpandableHandler(ReplayExpandableHandler& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_COMPONENT(group1v1);
-    TACTICS_COMPONENT(group2v1);
-    TACTICS_COMPONENT(group2v2);
-}
-
-void ReadReplayGroup(ReplayExpandableGroupHandler& row, const json& p, engine::TemplateContext& x)
-{
-    TACTICS_COMPONENT(lbRound);
-    TACTICS_COMPONENT(lbViewTimes);
-    TACTICS_OBJECT(btnReplay);
-    TACTICS_OBJECT(btnShare);
-    TACTICS_COMPONENT(outline);
-    if (auto at = values::Vec2(p, "posBtnReplay", x))
-        row.posBtnReplay = *at;
-    if (auto found = p.find("posBtnReplayShare"); found != p.end() && found->is_array() && found->size() == 2)
-        for (std::size_t i = 0; i < 2; ++i)
-            if ((*found)[i].is_array() && (*found)[i].size() == 2)
-                row.posBtnReplayShare[i] = {(*found)[i][0].get<float>(), (*found)[i][1].get<float>()};
-    const auto slots = p.find("players");
-    if (slots == p.end() || !slots->is_array())
+    const auto found = p.find("posBtnReplayShare");
+    if (found == p.end())
         return;
-    row.players.resize(slots->size());
-    for (std::size_t i = 0; i < slots->size(); ++i) {
-        const json& slot = (*slots)[i];
-        ReplayExpandableGroupHandler::APlayerUI& ui = row.players[i];
-        values::ComponentRef(slot, "handler", x, ui.handler);
-        values::ComponentRef(slot, "spRank", x, ui.spRank);
-        values::ComponentRef(slot, "lbName", x, ui.lbName);
-        values::ComponentRef(slot, "NamePos", x, ui.NamePos);
-        values::ComponentRef(slot, "lbGuildName", x, ui.lbGuildName);
-        values::ComponentRef(slot, "lbMasterCount", x, ui.lbMasterCount);
-        values::ObjectRef(slot, "gpWyVip", x, ui.gpWyVip);
+    const auto place = [](const json& at) {
+        return at.is_array() && at.size() == 2 && at[0].is_number() && at[1].is_number();
+    };
+    if (!found->is_array() || found->size() != 2 || !place((*found)[0]) || !place((*found)[1])) {
+        x.Error("\"posBtnReplayShare\" must be two places [x, y]");
+        return;
     }
+    for (std::size_t i = 0; i < 2; ++i)
+        row.posBtnReplayShare[i] = {(*found)[i][0].get<float>(), (*found)[i][1].get<float>()};
+}
+
+engine::TemplateParts<ReplayExpandableGroupHandler> ReplayExpandableGroupHandlerParts()
+{
+    using Group = ReplayExpandableGroupHandler;
+    using Player = Group::APlayerUI;
+    return engine::TemplateParts<Group>(engine::PartNeed::Optional)
+        .Component("lbRound", &Group::lbRound)
+        .Component("lbViewTimes", &Group::lbViewTimes)
+        .Object("btnReplay", &Group::btnReplay)
+        .Object("btnShare", &Group::btnShare)
+        .Component("outline", &Group::outline)
+        .Value("posBtnReplay", &Group::posBtnReplay)
+        .Custom("posBtnReplayShare", ReadSharePlaces)
+        .Groups("players", &Group::players,
+                engine::TemplateParts<Player>(engine::PartNeed::Optional)
+                    .Component("handler", &Player::handler)
+                    .Component("spRank", &Player::spRank)
+                    .Component("lbName", &Player::lbName)
+                    .Component("NamePos", &Player::NamePos)
+                    .Component("lbGuildName", &Player::lbGuildName)
+                    .Component("lbMasterCount", &Player::lbMasterCount)
+                    .Object("gpWyVip", &Player::gpWyVip));
 }
 
 } // namespace
@@ -490,36 +277,32 @@ void RegisterSocialComponents(engine::ComponentRegistry& registry)
     // The hero cards and the weapon icons the rows carry.
     RegisterBattleResultComponents(registry);
     RegisterItemComponents(registry);
-    registry.Register<RankNum>("RankNum", ReadRankNum);
-    registry.Register<RankHandler>("RankHandler", ReadRankHandler);
-    registry.Register<FriendHandler>("FriendHandler", ReadFriendHandler);
-    registry.Register<ChatHandler>("ChatHandler", ReadChatHandler);
-    registry.Register<ChatNotiHandler>("ChatNotiHandler", ReadChatNotiHandler);
-    registry.Register<PanelChat>("PanelChat", ReadPanelChat);
-    registry.Register<PanelFriend>("PanelFriend", ReadPanelFriend);
-    registry.Register<PanelFriendAdd>("PanelFriendAdd", ReadPanelFriendAdd);
-    registry.Register<PanelFriendInvite>("PanelFriendInvite", ReadPanelFriendInvite);
-    registry.Register<PanelReplay>("PanelReplay", ReadPanelReplay);
-    registry.Register<ReplayHandler>("ReplayHandler", ReadReplayHandler);
-    registry.Register<PanelMail>("PanelMail", ReadPanelMail);
-    registry.Register<MailHandler>("MailHandler", ReadMailHandler);
-    registry.Register<PanelRename>("PanelRename", ReadPanelRename);
-    registry.Register<PanelRankResult>("PanelRankResult", ReadPanelRankResult);
-    registry.Register<PanelPlayerInfoScreen>("PanelPlayerInfo", ReadPanelPlayerInfo);
-    registry.Register<ChestHandler>("ChestHandler", ReadChestHandler);
-    registry.Register<ChestBlockHandler>("ChestBlockHandler", ReadChestBlockHandler);
-    registry.Register<PanelPvpReward>("PanelPvpReward", ReadPanelPvpReward);
-    registry.Register<ChallengeHandler>("ChallengeHandler", ReadChallengeHandler);
-    registry.Register<PanelPvpEvent>("PanelPvpEvent", ReadPanelPvpEvent);
-    registry.Register<PanelshowVs>("PanelshowVs", ReadPanelshowVs);
-    registry.Register<NewsHandler>("NewsHandler", ReadNewsHandler);
-    registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReadReplayExpandableHandler);
-    registry.Register<ReplayExpandableGroupHandler>("ReplayExpandableGroupHandler", ReadReplayGroup);
+    registry.Register<RankNum>("RankNum", RankNumParts().Reader());
+    registry.Register<RankHandler>("RankHandler", RankHandlerParts().Reader());
+    registry.Register<FriendHandler>("FriendHandler", FriendHandlerParts().Reader());
+    registry.Register<ChatHandler>("ChatHandler", ChatHandlerParts().Reader());
+    registry.Register<ChatNotiHandler>("ChatNotiHandler", ChatNotiHandlerParts().Reader());
+    registry.Register<PanelChat>("PanelChat", PanelChat::Parts().Reader());
+    registry.Register<PanelFriend>("PanelFriend", PanelFriend::Parts().Reader());
+    registry.Register<PanelFriendAdd>("PanelFriendAdd", PanelFriendAdd::Parts().Reader());
+    registry.Register<PanelFriendInvite>("PanelFriendInvite", PanelFriendInvite::Parts().Reader());
+    registry.Register<PanelReplay>("PanelReplay", PanelReplay::Parts().Reader());
+    registry.Register<ReplayHandler>("ReplayHandler", ReplayHandlerParts().Reader());
+    registry.Register<PanelMail>("PanelMail", PanelMail::Parts().Reader());
+    registry.Register<MailHandler>("MailHandler", MailHandlerParts().Reader());
+    registry.Register<PanelRename>("PanelRename", PanelRename::Parts().Reader());
+    registry.Register<PanelRankResult>("PanelRankResult", PanelRankResult::Parts().Reader());
+    registry.Register<PanelPlayerInfoScreen>("PanelPlayerInfo", PanelPlayerInfoScreen::Parts().Reader());
+    registry.Register<ChestHandler>("ChestHandler", ChestHandlerParts().Reader());
+    registry.Register<ChestBlockHandler>("ChestBlockHandler", ChestBlockHandlerParts().Reader());
+    registry.Register<PanelPvpReward>("PanelPvpReward", PanelPvpReward::Parts().Reader());
+    registry.Register<ChallengeHandler>("ChallengeHandler", ChallengeHandlerParts().Reader());
+    registry.Register<PanelPvpEvent>("PanelPvpEvent", PanelPvpEvent::Parts().Reader());
+    registry.Register<PanelshowVs>("PanelshowVs", PanelshowVs::Parts().Reader());
+    registry.Register<NewsHandler>("NewsHandler", NewsHandlerParts().Reader());
+    registry.Register<ReplayExpandableHandler>("ReplayExpandableHandler", ReplayExpandableHandlerParts().Reader());
+    registry.Register<ReplayExpandableGroupHandler>("ReplayExpandableGroupHandler",
+                                                   ReplayExpandableGroupHandlerParts().Reader());
 }
-
-#undef TACTICS_OBJECT
-#undef TACTICS_COMPONENT
-#undef TACTICS_OBJECTS
-#undef TACTICS_COMPONENTS
 
 } // namespace game

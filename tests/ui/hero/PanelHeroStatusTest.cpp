@@ -241,7 +241,7 @@ TEST_F(PanelHeroStatusTest, ASkillClickOpensThePopupWithThePassiveAsEquipAndAnAc
 }
 
 TEST_F(PanelHeroStatusTest, TheScreenAtItsDesignSizeMatchesItsReference) {
-    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);

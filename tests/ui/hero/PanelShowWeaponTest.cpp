@@ -530,7 +530,7 @@ TEST_F(PanelShowWeaponTest, TutorialStepsJoinItsRuneCloseAndRefine) {
 
 TEST_F(PanelShowWeaponTest, AUniqueWeaponsWorkingPageAtItsDesignSizeMatchesItsReference) {
     ManagerWeapon::Instance().GetItem(Dawnbreaker1)->Count(1);
-    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);

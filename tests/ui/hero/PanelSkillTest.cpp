@@ -116,7 +116,7 @@ TEST_F(PanelSkillTest, ATapOnASkillOpensThePopup) {
 }
 
 TEST_F(PanelSkillTest, TheScreenAtItsDesignSizeMatchesItsReference) {
-    auto device = engine::RenderDevice::Create({.logicalWidth = 768, .logicalHeight = 1024, .headless = true});
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
     ASSERT_TRUE(device);
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);

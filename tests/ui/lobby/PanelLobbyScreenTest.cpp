@@ -22,6 +22,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "battle/ManagerReplay.h"
@@ -178,6 +179,26 @@ TEST_F(PanelLobbyScreenTest, TheMatchMenuMovesItsButtonInAndBlocksThenAPveModeKe
     Run(1);
     EXPECT_EQ(page->RecentMenuBtnType(), PanelLobby::MenuButtonType::PVP);
     EXPECT_FALSE(page->coBlockBtn->ActiveSelf()) << "Match to a PvE mode keeps the type: no block";
+}
+
+TEST_F(PanelLobbyScreenTest, OnAScreenWiderThanTheLayoutTheHiddenModeButtonsWaitPastItsLeftEdge) {
+    engine::UIRoot* root = engine::UIRoot::Find(page->GetTransform());
+    ASSERT_NE(root, nullptr);
+    const glm::vec2 before = root->ScreenSize();
+    // A 3:4 tablet: 1280 high, so 960 units across where the menu is laid out in 720.
+    root->SetScreenSize({960.0f, 1280.0f});
+    RedrawIn(LobbyType::Match);
+    ASSERT_TRUE(RunUntil([this] { return !page->coBlockBtn->ActiveSelf(); }, 60));
+    Run(30);
+    for (auto* button : {&page->btnMenuStage, &page->btnMenuEvent, &page->btnMenuPvpEvent}) {
+        SCOPED_TRACE((*button)->Name());
+        float right = -1e9f;
+        for (const glm::vec3& corner : (*button)->GetComponent<engine::UISprite>()->WorldCorners())
+            right = std::max(right, engine::UIRoot::WorldToScreen(corner, root->ScreenSize()).x);
+        EXPECT_LT(right, 0.0f) << "no edge of a hidden button stays on the screen";
+        EXPECT_LT(At(*button).x, PanelLobbyScreen::MENU_BUTTON_HIDE_POSE_X);
+    }
+    root->SetScreenSize(before);
 }
 
 TEST_F(PanelLobbyScreenTest, ANewMenuTypeBlocksTheModeButtonsForHalfASecondWhileItsEntriesComeInTurn) {

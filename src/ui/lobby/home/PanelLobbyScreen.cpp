@@ -18,8 +18,10 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/FlashAsyncResponse.h"
 #include "net/NetManager.h"
@@ -86,6 +88,20 @@ void SetAt(engine::GameObject* object, float x, float y) {
     if (!object) return;
     engine::TweenManager::Default().KillTarget(&object->GetTransform());
     object->GetTransform().SetLocalPosition({x, y, 0.0f});
+}
+
+// Where a mode button waits off the screen: the hide pose, or further left
+// where the screen is wider than the 720 units the menu is laid out in (a
+// 3:4 tablet shows 960), so that no edge of it stays in sight.
+float HideX(const engine::GameObject* button) {
+    constexpr float hide = PanelLobbyScreen::MENU_BUTTON_HIDE_POSE_X;
+    if (!button) return hide;
+    const engine::Transform* parent = button->GetTransform().Parent();
+    const engine::UIRoot* root = engine::UIRoot::Find(button->GetTransform());
+    const auto* widget = button->GetComponent<engine::UIWidget>();
+    if (!parent || !root || !widget) return hide;
+    const float edge = parent->InverseTransformPoint({-root->ScreenSize().x / 2.0f, 0.0f, 0.0f}).x;
+    return std::min(hide, edge - float(widget->Width()) / 2.0f - 10.0f);
 }
 
 void ScaleMenuY(engine::GameObject* menu, float y, float seconds, int ease) {
@@ -374,7 +390,7 @@ void PanelLobbyScreen::OnPanelDisable() {
     Show(btnFriend, false);
     for (const auto& button : {btnMenuPvp, btnMenuStage, btnMenuEvent, btnMenuPvpEvent}) {
         if (engine::GameObject* found = button.Get())
-            SetAt(found, MENU_BUTTON_HIDE_POSE_X, found->GetTransform().LocalPosition().y);
+            SetAt(found, HideX(found), found->GetTransform().LocalPosition().y);
     }
     if (AnimateList* groups = HeroButtonAnim.Get()) groups->HideAllImmediate(true);
     if (HeroScroll* carousel = HeroScroller.Get()) carousel->ResetExtraOpacity();
@@ -682,7 +698,7 @@ Task PanelLobbyScreen::coMenu(LobbyType mode) {
     engine::GameObject* stage = btnMenuStage.Get();
     engine::GameObject* event = btnMenuEvent.Get();
     engine::GameObject* pvpEvent = btnMenuPvpEvent.Get();
-    const float hide = MENU_BUTTON_HIDE_POSE_X;
+    const float hide = HideX(pvp);
     const float show = MENU_BUTTON_SHOW_POSE_X;
     float wait = 0.5f;
     auto closeAll = [this] {
