@@ -235,11 +235,12 @@ void PanelLottery::ShowGauge(int charge, bool fullAtOnce) {
 
 void PanelLottery::SetButton() {
     const ManagerLottery& lottery = ManagerLottery::Instance();
-    if (engine::UILabel* tip = lbPercentTip.Get()) tip->SetText(Text(6));
+    if (engine::UILabel* tip = lbPercentTip.Get()) tip->SetText(Text(FillTheGaugeString));
     ShowGauge(lottery.PickCharged, false);
-    SetButtonText(btnReset.Get(), Text(3, Price(ResetPriceType)));
-    SetButtonText(btnEnergy.Get(), lottery.Free != 0 ? Text(8) : Text(4, Price(EnergyPriceType)));
-    SetButtonText(btnGold.Get(), Text(5, Price(DiamondPriceType)));
+    SetButtonText(btnReset.Get(), Text(NewBoardString, Price(ResetPriceType)));
+    SetButtonText(btnEnergy.Get(),
+                  lottery.Free != 0 ? Text(FreeDrawString) : Text(DrawForEnergyString, Price(EnergyPriceType)));
+    SetButtonText(btnGold.Get(), Text(DrawForGemsString, Price(DiamondPriceType)));
 }
 
 void PanelLottery::resetChioce() {
