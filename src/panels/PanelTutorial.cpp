@@ -91,7 +91,11 @@ Task PanelTutorial::coPlay(int TutorialID) {
     const TutorialDataPacket* table = TutorialDataPacket::Instance();
     const DesignRowGroup<TutorialGameData>* rows = table ? table->GetTutorial(TutorialID) : nullptr;
     if (!rows || rows->empty()) {
-        Log::Error("TutData is null! {0}", TutorialID);
+        // The starter opened the screen for this lesson: with nothing to
+        // play it closes again, unless another lesson plays on it, rather
+        // than stand empty over the game.
+        Log::Warn("the lesson {0} is not in the design data: skipped", TutorialID);
+        if (playing_ == 0) PanelManager::Instance()->SetPanelActive(PanelName, false);
         co_return;
     }
     // One group at a time: a second one waits for the first to close the

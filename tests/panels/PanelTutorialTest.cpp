@@ -136,16 +136,28 @@ TEST_F(PanelTutorialTest, AGroupOfOtherStepTypesOnlyClosesTheScreenOnItsNextTick
     EXPECT_FALSE(Playing());
 }
 
-TEST_F(PanelTutorialTest, AMissingGroupIsLoggedAndLeavesTheScreenAsTheStarterLeftIt) {
+// A lesson the design data lacks once left its screen open with nothing on
+// it: an empty box over the game, and the game waiting on a lesson that
+// never ran. It is skipped with a warning, and the screen closes; a lesson
+// that plays meanwhile keeps it.
+TEST_F(PanelTutorialTest, AMissingGroupIsLoggedAndSkippedAndLeavesNoScreenOpen)
+{
     Rows({{5, Wait, 0, "", {100}}});
     testing_support::LogCapture log;
     Play(6);
     EXPECT_FALSE(Playing());
-    EXPECT_TRUE(Logged(log, engine::LogType::Error, "TutData is null! 6"));
+    EXPECT_TRUE(Logged(log, engine::LogType::Warning, "the lesson 6 is not in the design data: skipped"));
+    EXPECT_TRUE(log.Lines(engine::LogType::Error).empty());
     Frame(3);
-    EXPECT_TRUE(PanelTutorial::isTutorial()) << "open, with nothing playing";
+    EXPECT_FALSE(PanelTutorial::isTutorial()) << "no empty screen";
     game::PanelSceneServices services(root);
-    EXPECT_TRUE(services.IsTutorialRunning());
+    EXPECT_FALSE(services.IsTutorialRunning());
+
+    Play(5);
+    starter + tutorial->coPlayTutorial(6);
+    Frame();
+    EXPECT_TRUE(PanelTutorial::isTutorial()) << "lesson 5 still plays on it";
+    EXPECT_TRUE(Playing());
 }
 
 TEST_F(PanelTutorialTest, AWaitStepWaitsItsSecondsAndTheBattlePlaysThroughTheLoadedPanel) {

@@ -73,10 +73,12 @@ TEST_F(ReceiverLoginBurstTest, TheSamplePlayerArrivesThroughTheHandlers)
     EXPECT_TRUE(gacha->bIsOpen);
     EXPECT_EQ(gacha->nPriceType2, 7);
     EXPECT_EQ(gacha->nPrice2, 1200) << "the gacha offers come with the burst";
-    // One open mission on each of the daily, expert and achievement boards.
+    // Open missions: one on the daily board, two on the expert board (the
+    // daily trial that leads to the daily page, the ladder), one on the
+    // achievement board.
     const ManagerActivity& activities = ManagerActivity::Instance();
     EXPECT_EQ(activities.GetCount(4, false), 1);
-    EXPECT_EQ(activities.GetCount(2, false), 1);
+    EXPECT_EQ(activities.GetCount(2, false), 2);
     EXPECT_EQ(activities.GetCount(6, false), 1);
     const auto daily = activities.GetItem(101);
     ASSERT_NE(daily, nullptr);
