@@ -60,9 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.receiver->OnSvrNetEvent(message.prt(), message);
     // The lobby frame reads the energy and the next point's time each tenth
     // of a second.
+    // While the refill still counts down, the energy lies between none and
+    // the cap; once it has ended, energy above the cap is kept.
     game::PlayerGlobal& player = *game::PlayerGlobal::Instance();
-    const bool counting = !player.FullEnergyTime.IsEnd();
     const std::int32_t energy = player.Energy();
+    const bool counting = !player.FullEnergyTime.IsEnd();
     if (energy < 0 || (counting && player.EnergyUpdateTime() > 0 && energy > player.MaxEnergy())) __builtin_trap();
     const game::PlayerGlobal::MinAndSec next = player.GetAddEnergyTime();
     if (next.min < 0 || next.min >= 60 || next.sec < 0 || next.sec >= 60) __builtin_trap();
