@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/templates/TemplateContext.h"
 #include "engine/templates/TemplateReferences.h"
 #include "engine/templates/TemplateValues.h"
@@ -85,6 +86,21 @@ public:
             if (!object || !object->GetComponent<T>()) missing.push_back(name);
         };
         return *this;
+    }
+
+    // "@path" to an object, of which the member keeps the transform.
+    TemplateParts& TransformOf(std::string key, Ref<Transform> Owner::*member, std::optional<PartNeed> need = {})
+    {
+        return Add(
+            key, need,
+            [key, member](Owner& owner, const nlohmann::json& p, TemplateContext& x) {
+                TemplateValues::Reference(p, key.c_str(), x, [&owner, member](GameObject& object) {
+                    owner.*member = &object.GetTransform();
+                });
+            },
+            [member](const Owner& owner, const std::string& name, std::vector<std::string>& missing) {
+                if (!(owner.*member)) missing.push_back(name);
+            });
     }
 
     // A list of any length; a required one needs as many entries as `count`

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerSkill.h"
 #include "scenes/SceneBase.h"
@@ -48,17 +49,30 @@ const PanelSkillInfo::Layout& PanelSkillInfo::LayoutOf(SkillShowMode mode) {
     }
 }
 
+const engine::TemplateParts<PanelSkillInfo>& PanelSkillInfo::Parts()
+{
+    static const auto parts = engine::TemplateParts<PanelSkillInfo>()
+                                  .Object("root", &PanelSkillInfo::root)
+                                  .Objects("btnClose", &PanelSkillInfo::btnClose)
+                                  .Component("spSkillIcon", &PanelSkillInfo::spSkillIcon)
+                                  .Component("lbSkillName", &PanelSkillInfo::lbSkillName)
+                                  .Component("lbSkillContent", &PanelSkillInfo::lbSkillContent)
+                                  .Component("lbCloseHint", &PanelSkillInfo::lbCloseHint)
+                                  .Component("lbDiamondCost", &PanelSkillInfo::lbDiamondCost)
+                                  .Object("btnBuy", &PanelSkillInfo::btnBuy)
+                                  .Component("lbSkillState", &PanelSkillInfo::lbSkillState)
+                                  .Component("lbMoneyCost", &PanelSkillInfo::lbMoneyCost)
+                                  .Object("btnMoneyBuy", &PanelSkillInfo::btnMoneyBuy)
+                                  .Object("btnShowSkill", &PanelSkillInfo::btnShowSkill)
+                                  .Component("spSkillRange", &PanelSkillInfo::spSkillRange)
+                                  .Object("manualPage", &PanelSkillInfo::manualPage)
+                                  .Component("blackBg", &PanelSkillInfo::blackBg)
+                                  .Component("blackBgDark", &PanelSkillInfo::blackBgDark);
+    return parts;
+}
+
 std::vector<std::string> PanelSkillInfo::MissingParts() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(root && !btnClose.empty(), "root/btnClose");
-    need(spSkillIcon && lbSkillName && lbSkillContent && lbCloseHint && lbSkillState, "the skill's icon and texts");
-    need(btnBuy && lbDiamondCost && btnMoneyBuy && lbMoneyCost, "the buy buttons");
-    need(btnShowSkill && spSkillRange && manualPage, "btnShowSkill/spSkillRange/manualPage");
-    need(blackBg && blackBgDark, "blackBg/blackBgDark");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelSkillInfo::OnPanelAwake() { SetUIStringType(PanelUiDefine::PANEL_MSGBOX); }

@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -61,6 +63,8 @@ public:
     // The parameter of the current opening (kept while hidden).
     const std::optional<ShowSkillParam>& CurrentParam() const { return _curParam; }
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelSkillInfo>& Parts();
     std::vector<std::string> MissingParts() const override;
     void onPanelTutorial(const std::vector<int>& parm) override;
 

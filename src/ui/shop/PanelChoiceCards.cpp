@@ -9,6 +9,7 @@
 #include "engine/tween/TweenComponent.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/templates/TemplateParts.h"
 #include "net/FlashAsyncRequest.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerRune.h"
@@ -29,12 +30,21 @@
 
 namespace game {
 
+const engine::TemplateParts<PanelChoiceCards>& PanelChoiceCards::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelChoiceCards>()
+            .Component("lbText", &PanelChoiceCards::lbText, optional)
+            .Components("tweeners", &PanelChoiceCards::tweeners, optional)
+            .Components("rewardItems", &PanelChoiceCards::rewardItems, engine::PartCount::Exactly(MaxCount))
+            .Component("gridItems", &PanelChoiceCards::gridItems)
+            .Object("btnChoice", &PanelChoiceCards::btnChoice);
+    return parts;
+}
+
 std::vector<std::string> PanelChoiceCards::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!btnChoice) missing.push_back("btnChoice");
-    if (rewardItems.size() != std::size_t(MaxCount)) missing.push_back("rewardItems (9 cards)");
-    if (!gridItems) missing.push_back("gridItems");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 int PanelChoiceCards::GetOwnItemCount(int type, int id) {

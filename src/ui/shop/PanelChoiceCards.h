@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class TweenComponent;
 class UIGrid;
@@ -45,6 +47,8 @@ public:
     static int GetOwnItemCount(int type, int id);
     void OnClickCard(int index);
     Task OnChoice();
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelChoiceCards>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/NetManager.h"
 #include "player/commerce/ManagerDailyBonus.h"
@@ -72,15 +73,45 @@ void FillDay(DailyBonusHandler& day, const DailyBonusData& row, const DailyBouns
 
 } // namespace
 
+const engine::TemplateParts<PanelDailyBonus>& PanelDailyBonus::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelDailyBonus>()
+            .Object("btnBack", &PanelDailyBonus::btnBack)
+            .Object("btnTake", &PanelDailyBonus::btnTake)
+            .Object("btnLast", &PanelDailyBonus::btnLast, optional)
+            .Object("btnNext", &PanelDailyBonus::btnNext, optional)
+            .Object("GroupNewMember", &PanelDailyBonus::GroupNewMember)
+            .Component("scvNewMemberList", &PanelDailyBonus::scvNewMemberList)
+            .Object("Groupdaily", &PanelDailyBonus::Groupdaily)
+            .Components("btnDailyBonus", &PanelDailyBonus::btnDailyBonus, engine::PartCount::Exactly(PageDays))
+            .Component("spTitleBg", &PanelDailyBonus::spTitleBg, optional)
+            .Component("lbTitle", &PanelDailyBonus::lbTitle, optional)
+            .Component("lbInfo", &PanelDailyBonus::lbInfo, optional)
+            .Object("BannerTop_anchor", &PanelDailyBonus::BannerTop_anchor, optional)
+            .Component("spVipIcon", &PanelDailyBonus::spVipIcon, optional)
+            .Object("BtnVip", &PanelDailyBonus::BtnVip, optional)
+            .Object("BtnVipClose", &PanelDailyBonus::BtnVipClose, optional)
+            .Object("PageVip", &PanelDailyBonus::PageVip, optional)
+            .Component("lbVipDay", &PanelDailyBonus::lbVipDay, optional)
+            .Object("fxVipLvUp", &PanelDailyBonus::fxVipLvUp, optional)
+            .Component("spVipLvUpIconBefore", &PanelDailyBonus::spVipLvUpIconBefore, optional)
+            .Component("spVipLvUpIconAfter", &PanelDailyBonus::spVipLvUpIconAfter, optional)
+            // The two VIP panels, each an object of its parts.
+            .Groups("gpVipInfo", &PanelDailyBonus::gpVipInfo,
+                    engine::TemplateParts<aGroupVIPInfo>(optional)
+                        .Object("gpSelf", &aGroupVIPInfo::gpSelf)
+                        .Component("lbVIPTitle", &aGroupVIPInfo::lbVIPTitle)
+                        .Component("lbVIPName", &aGroupVIPInfo::lbVIPName)
+                        .Component("spVIPIcon", &aGroupVIPInfo::spVIPIcon)
+                        .Components("lbVIPComment", &aGroupVIPInfo::lbVIPComment),
+                    optional);
+    return parts;
+}
+
 std::vector<std::string> PanelDailyBonus::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!btnTake) missing.push_back("btnTake");
-    if (!btnBack) missing.push_back("btnBack");
-    if (!Groupdaily) missing.push_back("Groupdaily");
-    if (!GroupNewMember) missing.push_back("GroupNewMember");
-    if (!scvNewMemberList) missing.push_back("scvNewMemberList");
-    if (btnDailyBonus.size() != std::size_t(PageDays)) missing.push_back("btnDailyBonus (15 days)");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 int PanelDailyBonus::PageOffset(const DailyBouns& state) {

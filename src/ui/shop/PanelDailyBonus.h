@@ -6,11 +6,14 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -67,7 +70,7 @@ public:
     engine::Ref<engine::GameObject> BtnVipClose;
     engine::Ref<engine::GameObject> PageVip;
     engine::Ref<engine::UILabel> lbVipDay;
-    aGroupVIPInfo gpVipInfo[2];
+    std::array<aGroupVIPInfo, 2> gpVipInfo{};
     engine::Ref<engine::GameObject> fxVipLvUp;
     engine::Ref<engine::UISprite> spVipLvUpIconBefore;
     engine::Ref<engine::UISprite> spVipLvUpIconAfter;
@@ -77,6 +80,8 @@ public:
     void OnBack();
     // The first row of the page that holds the group's day reached.
     static int PageOffset(const DailyBouns& state);
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelDailyBonus>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

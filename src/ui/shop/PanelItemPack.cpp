@@ -13,6 +13,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/PlayerGlobal.h"
@@ -25,6 +26,7 @@
 #include "ui/lobby/scene/SceneLobby.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"
+#include "panels/UIEnergyWater.h"
 #include "panels/WidgetNeighbours.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/shop/ItemPackBoxHandler.h"
@@ -64,18 +66,56 @@ PanelItemPack::BuyType PanelItemPack::BuyTypeOf(const ManagerGashapon::Packs& pa
     return packs.front().front().nType == ManagerGashapon::RewardTypeRune ? BuyType::Rune : BuyType::Weapon;
 }
 
+const engine::TemplateParts<PanelItemPack>& PanelItemPack::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelItemPack>()
+            .Object("btnBack", &PanelItemPack::btnBack, optional)
+            .Object("_cardGroupObj", &PanelItemPack::_cardGroupObj)
+            .Object("_transCrafingIcon", &PanelItemPack::_transCrafingIcon)
+            .Component("_lbCrafingNum", &PanelItemPack::_lbCrafingNum)
+            .Object("_btnPackBox", &PanelItemPack::_btnPackBox)
+            .Component("_lbPackNum", &PanelItemPack::_lbPackNum, optional)
+            .Components("m_cards", &PanelItemPack::m_cards)
+            .Components("m_uniqueCards", &PanelItemPack::m_uniqueCards, engine::PartCount::AtLeast(0))
+            .Component("_lbText", &PanelItemPack::_lbText)
+            .Component("_lbDecomp", &PanelItemPack::_lbDecomp)
+            .Object("_lbLimitWarn", &PanelItemPack::_lbLimitWarn, optional)
+            .Component("_grid_btn", &PanelItemPack::_grid_btn, optional)
+            .Component("_grid_card", &PanelItemPack::_grid_card, optional)
+            .Component("_lbResult", &PanelItemPack::_lbResult, optional)
+            .Components("_uiResultWaters", &PanelItemPack::_uiResultWaters, optional)
+            .Object("_uniqueCardObj", &PanelItemPack::_uniqueCardObj, optional)
+            .Object("btnOrvoTimeline", &PanelItemPack::btnOrvoTimeline, optional)
+            .Value("openAllCards", &PanelItemPack::openAllCards)
+            .Value("ipbox_weapon", &PanelItemPack::ipbox_weapon)
+            .Value("ipbox_rune", &PanelItemPack::ipbox_rune)
+            .Value("wpcrdOpAllFx_mobile", &PanelItemPack::wpcrdOpAllFx_mobile)
+            .Value("runeOpAllFx_mobile", &PanelItemPack::runeOpAllFx_mobile)
+            .Value("decompFx", &PanelItemPack::decompFx)
+            .Value("decompFxRune", &PanelItemPack::decompFxRune)
+            .Value("decompAllFx", &PanelItemPack::decompAllFx)
+            .Value("decompAllFxRune", &PanelItemPack::decompAllFxRune)
+            .Value("cardRarityFx", &PanelItemPack::cardRarityFx)
+            .Value("cardRarityFx_rune", &PanelItemPack::cardRarityFx_rune)
+            .Value("cardRarityOpenFx", &PanelItemPack::cardRarityOpenFx)
+            .Value("cardRarityOpenFx_rune", &PanelItemPack::cardRarityOpenFx_rune)
+            .Value("audioPackClick", &PanelItemPack::audioPackClick)
+            .Value("audioPackOpen", &PanelItemPack::audioPackOpen)
+            .Value("audioPackRefine", &PanelItemPack::audioPackRefine)
+            .Value("audioPackTen", &PanelItemPack::audioPackTen)
+            .Value("audioPackTenRefine", &PanelItemPack::audioPackTenRefine)
+            .Value("audioAfterOpenPack", &PanelItemPack::audioAfterOpenPack)
+            .Value("cardFlyingEase", &PanelItemPack::cardFlyingEase)
+            .Value("cardFlyingInTime", &PanelItemPack::cardFlyingInTime)
+            .Value("cardFlyingInOffset", &PanelItemPack::cardFlyingInOffset)
+            .Value("cardFlyingInDuration", &PanelItemPack::cardFlyingInDuration);
+    return parts;
+}
+
 std::vector<std::string> PanelItemPack::MissingParts() const {
-    std::vector<std::string> missing;
-    if (m_cards.empty()) missing.push_back("m_cards");
-    for (const auto& card : m_cards)
-        if (!card) missing.push_back("m_cards entry");
-    for (const auto& card : m_uniqueCards)
-        if (!card) missing.push_back("m_uniqueCards entry");
-    if (!_cardGroupObj) missing.push_back("_cardGroupObj");
-    if (!_btnPackBox) missing.push_back("_btnPackBox");
-    if (!_lbText || !_lbDecomp) missing.push_back("buttons");
-    if (!_lbCrafingNum || !_transCrafingIcon) missing.push_back("crafting counter");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 const ManagerGashapon::Pack* PanelItemPack::CurrentPack() const {

@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Transform;
 class UIGrid;
@@ -181,6 +183,8 @@ public:
 
     void onPanelTutorial(const std::vector<int>& parm) override {}
     void onPanelWaitTutorial(const std::vector<int>& parm) override;
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelItemPack>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

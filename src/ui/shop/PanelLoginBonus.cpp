@@ -14,6 +14,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/templates/TemplateParts.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/NetManager.h"
 #include "player/equip/ManagerRune.h"
@@ -113,14 +114,26 @@ std::string PanelLoginBonus::Text(int number, const std::string& a, const std::s
 
 int PanelLoginBonus::MaxNum() const { return std::min(MaxPicks, int(rewardItems.size())); }
 
+const engine::TemplateParts<PanelLoginBonus>& PanelLoginBonus::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelLoginBonus>()
+            .Object("btnBack", &PanelLoginBonus::btnBack)
+            .Components("rewardItems", &PanelLoginBonus::rewardItems, engine::PartCount::AtLeast(MaxPicks))
+            .Object("BtnRetry", &PanelLoginBonus::BtnRetry)
+            .Component("txtDayTimes", &PanelLoginBonus::txtDayTimes)
+            .Component("grid_btn", &PanelLoginBonus::grid_btn, optional)
+            .Component("txtClick", &PanelLoginBonus::txtClick)
+            .Component("txtTip", &PanelLoginBonus::txtTip)
+            .Component("txtRewardInfo0", &PanelLoginBonus::txtRewardInfo0)
+            .Component("txtRewardInfo1", &PanelLoginBonus::txtRewardInfo1)
+            .Component("txtRetryDiamond", &PanelLoginBonus::txtRetryDiamond, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelLoginBonus::MissingParts() const {
-    std::vector<std::string> missing;
-    if (rewardItems.size() < std::size_t(MaxPicks)) missing.push_back("rewardItems (6 cards)");
-    for (const auto& card : rewardItems)
-        if (!card) missing.push_back("rewardItems entry");
-    if (!BtnRetry || !btnBack) missing.push_back("buttons");
-    if (!txtClick || !txtTip || !txtDayTimes || !txtRewardInfo0 || !txtRewardInfo1) missing.push_back("labels");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelLoginBonus::OnPanelAwake() {

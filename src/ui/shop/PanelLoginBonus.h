@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Transform;
 class UIGrid;
@@ -105,6 +107,8 @@ public:
 
     void onPanelTutorial(const std::vector<int>& parm) override;
     void onPanelWaitTutorial(const std::vector<int>& parm) override;
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLoginBonus>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/NetManager.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
@@ -112,16 +113,32 @@ SingleReward PanelLottery::ReadReward(FlashAsyncResponse& reply) {
     return reward;
 }
 
+const engine::TemplateParts<PanelLottery>& PanelLottery::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelLottery>()
+            .Object("spriteChoice", &PanelLottery::spriteChoice)
+            .Object("labelResetTip", &PanelLottery::labelResetTip, optional)
+            .Object("btnBack", &PanelLottery::btnBack)
+            .Object("btnReset", &PanelLottery::btnReset)
+            .Object("btnEnergy", &PanelLottery::btnEnergy)
+            .Object("btnGold", &PanelLottery::btnGold)
+            .Component("lbPercentTip", &PanelLottery::lbPercentTip, optional)
+            .Component("Percent", &PanelLottery::Percent)
+            .Component("PercentForeground", &PanelLottery::PercentForeground)
+            .Components("LotteryCard", &PanelLottery::LotteryCard, engine::PartCount::Exactly(CardCount))
+            .Component("LotteryCardCur", &PanelLottery::LotteryCardCur)
+            .Object("percentFullFx", &PanelLottery::percentFullFx, optional)
+            .Object("percentFullFxPlay", &PanelLottery::percentFullFxPlay, optional)
+            .Components("percentFullFxPlayTweener", &PanelLottery::percentFullFxPlayTweener, optional)
+            .Components("percentFullFxPlayParticle", &PanelLottery::percentFullFxPlayParticle, optional)
+            .Component("seLotterySound", &PanelLottery::seLotterySound, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelLottery::MissingParts() const {
-    std::vector<std::string> missing;
-    if (LotteryCard.size() != std::size_t(CardCount)) missing.push_back("LotteryCard (12 cards)");
-    for (const auto& card : LotteryCard)
-        if (!card) missing.push_back("LotteryCard entry");
-    if (!LotteryCardCur) missing.push_back("LotteryCardCur");
-    if (!spriteChoice) missing.push_back("spriteChoice");
-    if (!btnEnergy || !btnGold || !btnReset || !btnBack) missing.push_back("buttons");
-    if (!Percent || !PercentForeground) missing.push_back("gauge");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 float PanelLottery::StepWait(int slot, int turn) {

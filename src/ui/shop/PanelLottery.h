@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class ParticleSystem;
 class TweenComponent;
@@ -116,6 +118,8 @@ public:
 
     void onPanelTutorial(const std::vector<int>& parm) override;
     void onPanelWaitTutorial(const std::vector<int>& parm) override;
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLottery>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

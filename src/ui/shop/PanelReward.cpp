@@ -13,6 +13,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/FunctionStateManager.h"
@@ -65,16 +66,38 @@ void Rewind(const engine::Ref<engine::TweenComponent>& tween) {
 
 } // namespace
 
+const engine::TemplateParts<PanelReward>& PanelReward::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelReward>()
+            .Object("blackback", &PanelReward::blackback)
+            .Components("rewardItems", &PanelReward::rewardItems)
+            .Component("GridItem", &PanelReward::GridItem)
+            .Component("youGotLb", &PanelReward::youGotLb)
+            .Component("youGotLbTween", &PanelReward::youGotLbTween, optional)
+            .Object("modeLotteryGroup", &PanelReward::modeLotteryGroup, optional)
+            .Component("modeLotteryItem", &PanelReward::modeLotteryItem)
+            .Component("modeLotteryCardContent", &PanelReward::modeLotteryCardContent, optional)
+            .Component("modeLotteryCardContentTween", &PanelReward::modeLotteryCardContentTween, optional)
+            .Object("modeUnlockSkinGroup", &PanelReward::modeUnlockSkinGroup, optional)
+            .Object("modeUnlockSkinLockSprite", &PanelReward::modeUnlockSkinLockSprite, optional)
+            .Object("modeUnlockSkinLockFx", &PanelReward::modeUnlockSkinLockFx, optional)
+            .Object("modeUnlockSkinFx", &PanelReward::modeUnlockSkinFx, optional)
+            .Component("modeUnlockSkinItem", &PanelReward::modeUnlockSkinItem)
+            .Component("destoryLb", &PanelReward::destoryLb, optional)
+            .Component("destoryLbTween", &PanelReward::destoryLbTween, optional)
+            .Object("destroyFx", &PanelReward::destroyFx, optional)
+            .Object("vipGroup", &PanelReward::vipGroup)
+            .Component("spVipBefore", &PanelReward::spVipBefore, optional)
+            .Component("spVipAfter", &PanelReward::spVipAfter, optional)
+            .Component("lbVipTitle", &PanelReward::lbVipTitle, optional)
+            .Component("seUnLock", &PanelReward::seUnLock, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelReward::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!blackback) missing.push_back("blackback");
-    if (rewardItems.empty()) missing.push_back("rewardItems");
-    if (!GridItem) missing.push_back("GridItem");
-    if (!youGotLb) missing.push_back("youGotLb");
-    if (!modeLotteryItem) missing.push_back("modeLotteryItem");
-    if (!modeUnlockSkinItem) missing.push_back("modeUnlockSkinItem");
-    if (!vipGroup) missing.push_back("vipGroup");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 bool PanelReward::InLobby() {

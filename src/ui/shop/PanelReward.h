@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class TweenComponent;
 class UIGrid;
@@ -83,6 +85,8 @@ public:
     void ChangeSkin();
     // The VIP level when the pending list holds exactly one reward, of type 28; else -1.
     int GetVIPReward() const;
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelReward>& Parts();
     std::vector<std::string> MissingParts() const override;
     void onPanelTutorial(const std::vector<int>& parm) override;
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerHero.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneNameDefine.h"
@@ -76,18 +77,43 @@ int Page(PanelShop::eShopMode mode) { return static_cast<int>(mode); }
 
 } // namespace
 
+const engine::TemplateParts<PanelShop>& PanelShop::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelShop>()
+                                  .Object("btnBack", &PanelShop::btnBack, optional)
+                                  .Object("btnPopWindow", &PanelShop::btnPopWindow, optional)
+                                  .Object("btnClosePopWindow", &PanelShop::btnClosePopWindow, optional)
+                                  .Object("PopWindow", &PanelShop::PopWindow, optional)
+                                  .Component("inputSearch", &PanelShop::inputSearch, optional)
+                                  .Components("lbSearch", &PanelShop::lbSearch, optional)
+                                  .Components("spSearchBtn", &PanelShop::spSearchBtn, optional)
+                                  .Object("btnGoldbuy", &PanelShop::btnGoldbuy)
+                                  .Object("btnDiamondbuy", &PanelShop::btnDiamondbuy)
+                                  .Object("btnForFree", &PanelShop::btnForFree)
+                                  .Component("lbItemInfo", &PanelShop::lbItemInfo)
+                                  .Component("bgItemInfo", &PanelShop::bgItemInfo, optional)
+                                  .Component("scvPackList", &PanelShop::scvPackList)
+                                  .Component("scvSkillList", &PanelShop::scvSkillList)
+                                  .Component("scvHeroList", &PanelShop::scvHeroList)
+                                  .Component("scvSkinList", &PanelShop::scvSkinList)
+                                  .Component("scvHotList", &PanelShop::scvHotList)
+                                  .Components("btnMenu", &PanelShop::btnMenu)
+                                  .Object("Spriteback", &PanelShop::Spriteback, optional)
+                                  .Object("selectIndicator", &PanelShop::selectIndicator, optional)
+                                  .Component("psIndicator", &PanelShop::psIndicator, optional)
+                                  .Components("uiIndicator", &PanelShop::uiIndicator, optional)
+                                  .Object("CardpackPage", &PanelShop::CardpackPage)
+                                  .Object("SkillPage", &PanelShop::SkillPage, optional)
+                                  .Object("HeroPage", &PanelShop::HeroPage, optional)
+                                  .Object("SkinPage", &PanelShop::SkinPage, optional)
+                                  .Object("PopularPage", &PanelShop::PopularPage, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelShop::MissingParts() const
 {
-    std::vector<std::string> missing;
-    const std::pair<const char*, bool> parts[] = {
-        {"btnGoldbuy", bool(btnGoldbuy)},     {"btnDiamondbuy", bool(btnDiamondbuy)}, {"btnForFree", bool(btnForFree)},
-        {"lbItemInfo", bool(lbItemInfo)},     {"scvPackList", bool(scvPackList)},     {"scvSkillList", bool(scvSkillList)},
-        {"scvHeroList", bool(scvHeroList)},   {"scvSkinList", bool(scvSkinList)},     {"scvHotList", bool(scvHotList)},
-        {"CardpackPage", bool(CardpackPage)}, {"btnMenu", !btnMenu.empty()},
-    };
-    for (const auto& [name, present] : parts)
-        if (!present) missing.push_back(name);
-    return missing;
+    return Parts().Missing(*this);
 }
 
 PanelShop::eShopMode PanelShop::CurrentPage()

@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class ParticleSystem;
 class UIInput;
@@ -103,6 +105,8 @@ public:
     engine::Ref<engine::GameObject> SkinPage;
     engine::Ref<engine::GameObject> PopularPage;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelShop>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // The page now shown (Cardpack before any was set).

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
+#include "engine/templates/TemplateParts.h"
 #include "net/NetSenderGlobal.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/commerce/PayStorePurchase.h"
@@ -69,17 +70,24 @@ std::string PriceText(int payItemID)
 
 } // namespace
 
+const engine::TemplateParts<PanelShopCash>& PanelShopCash::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelShopCash>()
+                                  .Object("btnBack", &PanelShopCash::btnBack, optional)
+                                  .Object("lobbyTransform", &PanelShopCash::lobbyTransform)
+                                  .Object("BattleTransform", &PanelShopCash::BattleTransform)
+                                  .Object("ShopObject", &PanelShopCash::ShopObject)
+                                  .Component("_lbPrice", &PanelShopCash::_lbPrice)
+                                  .Object("_btnBuy", &PanelShopCash::_btnBuy)
+                                  .Component("lbItemInfo", &PanelShopCash::lbItemInfo, optional)
+                                  .Component("svcItemList", &PanelShopCash::svcItemList);
+    return parts;
+}
+
 std::vector<std::string> PanelShopCash::MissingParts() const
 {
-    std::vector<std::string> missing;
-    const std::pair<const char*, bool> parts[] = {
-        {"lobbyTransform", bool(lobbyTransform)}, {"BattleTransform", bool(BattleTransform)},
-        {"ShopObject", bool(ShopObject)},         {"_lbPrice", bool(_lbPrice)},
-        {"_btnBuy", bool(_btnBuy)},               {"svcItemList", bool(svcItemList)},
-    };
-    for (const auto& [name, present] : parts)
-        if (!present) missing.push_back(name);
-    return missing;
+    return Parts().Missing(*this);
 }
 
 RoutinePtr PanelShopCash::ShowBattleShop() { return coShowBattleShop(); }

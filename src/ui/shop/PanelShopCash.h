@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 } // namespace engine
@@ -59,6 +61,8 @@ public:
     static inline bool developmentPurchase = false;
 #endif
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelShopCash>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // Opens the popup in battle mode and waits until it ends; the result

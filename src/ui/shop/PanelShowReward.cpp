@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/templates/TemplateParts.h"
 #include "panels/QxEventListener.h"
 #include "ui/shop/RewardItemHandler.h"
 
@@ -20,14 +21,24 @@ constexpr int MissionInfoString = 6;
 
 } // namespace
 
+const engine::TemplateParts<PanelShowReward>& PanelShowReward::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelShowReward>()
+                                  .Components("reward9S1", &PanelShowReward::reward9S1)
+                                  .Component("rewardItem", &PanelShowReward::rewardItem)
+                                  .Object("btnClose", &PanelShowReward::btnClose, optional)
+                                  .Object("btnBack", &PanelShowReward::btnBack, optional)
+                                  .Object("grp9S1", &PanelShowReward::grp9S1)
+                                  .Object("grpDefault", &PanelShowReward::grpDefault)
+                                  .Component("gridItem", &PanelShowReward::gridItem)
+                                  .Component("lb9S1Info", &PanelShowReward::lb9S1Info, optional)
+                                  .Component("lbRewardTitle", &PanelShowReward::lbRewardTitle, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelShowReward::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!rewardItem) missing.push_back("rewardItem");
-    if (!grp9S1) missing.push_back("grp9S1");
-    if (!grpDefault) missing.push_back("grpDefault");
-    if (!gridItem) missing.push_back("gridItem");
-    if (reward9S1.empty()) missing.push_back("reward9S1");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelShowReward::OnPanelAwake() {}

@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIGrid;
 class UILabel;
@@ -40,6 +42,8 @@ public:
 
     eShowRewardMode ShowMode() const { return _showMode; }
     const std::optional<ShowRewardParam>& CurrentParam() const { return _curParam; }
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelShowReward>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

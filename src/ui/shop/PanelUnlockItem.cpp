@@ -2,12 +2,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/templates/TemplateParts.h"
+#include "engine/ui/UILabel.h"
 
 namespace game {
 
+const engine::TemplateParts<PanelUnlockItem>& PanelUnlockItem::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelUnlockItem>()
+                                  .Object("btnNext", &PanelUnlockItem::btnNext)
+                                  .Objects("unlockFuncHandler", &PanelUnlockItem::unlockFuncHandler, optional)
+                                  .Component("lbUnlockFuncName", &PanelUnlockItem::lbUnlockFuncName, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelUnlockItem::MissingParts() const {
-    if (!btnNext) return {"btnNext"};
-    return {};
+    return Parts().Missing(*this);
 }
 
 void PanelUnlockItem::OnPanelAwake() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 } // namespace engine
@@ -23,6 +25,8 @@ public:
     engine::Ref<engine::UILabel> lbUnlockFuncName;
 
     void OnNext() {}
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelUnlockItem>& Parts();
     std::vector<std::string> MissingParts() const override;
 
 protected:

@@ -206,6 +206,7 @@ public:
     std::vector<Ref<GameObject>> hooks;
     std::vector<Note> notes;
     Ref<GameObject> bell;
+    Ref<engine::Transform> anchor;
     std::string noteTemplate = "note";
     int columns = 3;
     float fade = 0.5f;
@@ -228,6 +229,7 @@ public:
                             .Object("self", &Note::self, PartNeed::Required)
                             .Component("pin", &Note::pin))
                 .ObjectWith<Bulb>("bell", &Noticeboard::bell)
+                .TransformOf("anchor", &Noticeboard::anchor)
                 .Value("noteTemplate", &Noticeboard::noteTemplate)
                 .Value("columns", &Noticeboard::columns)
                 .Value("fade", &Noticeboard::fade)
@@ -252,7 +254,7 @@ nlohmann::json WholeBoard()
         "boardBack": "@back", "title": "@title",
         "corners": ["@c0", "@c1", "@c2", "@c3"], "lights": ["@lamp"], "hooks": ["@c0", "@c1"],
         "notes": [ { "self": "@n0", "pin": "@lamp" }, { "self": "@n1" } ],
-        "bell": "@lamp",
+        "bell": "@lamp", "anchor": "@title",
         "noteTemplate": "ui/note", "columns": 5, "fade": 1.5, "lit": true, "ink": "#FF0000",
         "sounds": ["open", "close"], "stamps": [7, 8] } ],
       "children": [
@@ -288,6 +290,7 @@ TEST_F(NoticeboardTest, AWholeTemplateFillsTheBaseClassesPartsTheListsGroupsAndV
     EXPECT_EQ(board.notes[1].self->Name(), "n1");
     EXPECT_EQ(board.notes[0].pin->GetGameObject().Name(), "lamp");
     EXPECT_EQ(board.bell->Name(), "lamp");
+    EXPECT_EQ(&board.anchor->GetGameObject(), board.title.Get()) << "the transform of the object the key leads to";
     EXPECT_EQ(board.noteTemplate, "ui/note");
     EXPECT_EQ(board.columns, 5);
     EXPECT_FLOAT_EQ(board.fade, 1.5f);
@@ -309,6 +312,7 @@ TEST_F(NoticeboardTest, EachKeyLeftOutIsMissingWhenItsPartIsRequiredAndAValueKee
         {"hooks", {"hooks", "a hook for each note"}},
         {"notes", {"notes"}},
         {"bell", {"bell"}},
+        {"anchor", {"anchor"}},
         {"noteTemplate", {}},
         {"columns", {}},
         {"fade", {}},

@@ -5,8 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/templates/TemplateContext.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/TemplateReferences.h"
-#include "engine/templates/TemplateValues.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -18,6 +17,7 @@
 #include "ui/hero/cards/PanelEquipWeapon.h"
 #include "ui/hero/cards/PanelRune.h"
 #include "ui/hero/cards/PanelWeapon.h"
+#include "player/equip/SingleEquipWeapon.h"
 #include "ui/items/WeaponSmallHandler.h"
 
 #include <nlohmann/json.hpp>
@@ -27,140 +27,154 @@ namespace game {
 namespace {
 
 using json = nlohmann::json;
-using engine::TemplateContext;
-namespace V = engine::TemplateValues;
+constexpr auto optional = engine::PartNeed::Optional;
 
-// The fields are named as in the templates.
-#define TACTICS_OBJECT(field) V::ObjectRef(p, #field, x, panel.field)
-#define TACTICS_OBJECTS(field) V::ObjectRefs(p, #field, x, panel.field)
-#define TACTICS_COMPONENT(field) V::ComponentRef(p, #field, x, panel.field)
-#define TACTICS_COMPONENTS(field) V::ComponentRefs(p, #field, x, panel.field)
-
-// What every card screen's template gives; `names` are the screen's own
-// names of the fields the four templates name apart.
-struct SharedNames {
+// The keys of the parts that the four card screens' templates name apart.
+struct SharedKeys {
     const char* searchInput;
     const char* magnifier;
     const char* popupEffect;
     const char* pageView;
     const char* modeLabel;
     const char* pageTitle;
+    const char* craftSound;
+    const char* craftRecoverSound;
+    // The inventories need their item filters; the page editors do without.
+    engine::PartNeed filters;
 };
 
-void ReadShared(PanelCardScreen& panel, const json& p, TemplateContext& x, const SharedNames& names) {
-    TACTICS_OBJECT(FirstPart);
-    TACTICS_OBJECT(SecondPart);
-    TACTICS_OBJECT(BtnGroup);
-    TACTICS_OBJECT(paperRoot);
-    TACTICS_COMPONENT(itemFilterCompact);
-    TACTICS_COMPONENT(itemFilterFull);
-    V::ComponentRef(p, names.searchInput, x, panel.searchInput);
-    V::ObjectRef(p, names.magnifier, x, panel.btnPopSearch);
-    V::ObjectRef(p, names.popupEffect, x, panel.fxPopSearch);
-    TACTICS_OBJECT(fxFilteredHiddenTip);
-    TACTICS_OBJECT(btnBack);
-    TACTICS_OBJECT(btnNextPage);
-    TACTICS_OBJECT(btnBackPage);
-    V::ComponentRef(p, names.pageView, x, panel.pageView);
-    TACTICS_OBJECT(cardsGrid);
-    TACTICS_OBJECT(cardsFlyoutParent);
-    TACTICS_OBJECT(originPaper);
-    TACTICS_COMPONENT(paperBurn);
-    TACTICS_COMPONENTS(particleBurn);
-    TACTICS_OBJECT(particleBurnTrans);
-    TACTICS_OBJECT(paperCorner);
-    TACTICS_OBJECT(paperCornerBack);
-    TACTICS_COMPONENT(craftModeBack);
-    V::ComponentRef(p, names.modeLabel, x, panel.lbCraft);
-    V::ComponentRef(p, names.pageTitle, x, panel.pageTitle);
-    TACTICS_COMPONENTS(glowSprites);
-    if (auto v = V::ColorValue(p, "glowColorNormal", x)) panel.glowColorNormal = *v;
-    if (auto v = V::ColorValue(p, "glowColorCompose", x)) panel.glowColorCompose = *v;
-    TACTICS_OBJECT(craftOffBtnFx);
-    TACTICS_OBJECT(craftOnBtnFx);
-    TACTICS_OBJECT(btnCraft);
-    TACTICS_OBJECT(equipsGroup);
-    TACTICS_OBJECT(returnGroup);
-    TACTICS_OBJECT(runeSlotRoot);
+// What every card screen's template gives.
+engine::TemplateParts<PanelCardScreen> SharedParts(const SharedKeys& keys)
+{
+    using Screen = PanelCardScreen;
+    return engine::TemplateParts<Screen>(optional)
+        .Object("FirstPart", &Screen::FirstPart)
+        .Object("SecondPart", &Screen::SecondPart)
+        .Object("BtnGroup", &Screen::BtnGroup)
+        .Object("paperRoot", &Screen::paperRoot)
+        .Component("itemFilterCompact", &Screen::itemFilterCompact, keys.filters)
+        .Component("itemFilterFull", &Screen::itemFilterFull, keys.filters)
+        .Component(keys.searchInput, &Screen::searchInput)
+        .Object(keys.magnifier, &Screen::btnPopSearch)
+        .Object(keys.popupEffect, &Screen::fxPopSearch)
+        .Object("fxFilteredHiddenTip", &Screen::fxFilteredHiddenTip)
+        .Object("btnBack", &Screen::btnBack)
+        .Object("btnNextPage", &Screen::btnNextPage)
+        .Object("btnBackPage", &Screen::btnBackPage)
+        .Component(keys.pageView, &Screen::pageView, engine::PartNeed::Required)
+        .Object("cardsGrid", &Screen::cardsGrid)
+        .Object("cardsFlyoutParent", &Screen::cardsFlyoutParent)
+        .Object("originPaper", &Screen::originPaper)
+        .Component("paperBurn", &Screen::paperBurn)
+        .Components("particleBurn", &Screen::particleBurn)
+        .Object("particleBurnTrans", &Screen::particleBurnTrans)
+        .Object("paperCorner", &Screen::paperCorner)
+        .Object("paperCornerBack", &Screen::paperCornerBack)
+        .Component("craftModeBack", &Screen::craftModeBack)
+        .Component(keys.modeLabel, &Screen::lbCraft)
+        .Component(keys.pageTitle, &Screen::pageTitle)
+        .Components("glowSprites", &Screen::glowSprites)
+        .Value("glowColorNormal", &Screen::glowColorNormal)
+        .Value("glowColorCompose", &Screen::glowColorCompose)
+        .Object("craftOffBtnFx", &Screen::craftOffBtnFx)
+        .Object("craftOnBtnFx", &Screen::craftOnBtnFx)
+        .Object("btnCraft", &Screen::btnCraft)
+        .Object("equipsGroup", &Screen::equipsGroup)
+        .Object("returnGroup", &Screen::returnGroup)
+        .Object("runeSlotRoot", &Screen::runeSlotRoot)
+        .Component(keys.craftSound, &Screen::seCraft)
+        .Component(keys.craftRecoverSound, &Screen::seCraftRecover)
+        .Component("seFlipPage", &Screen::seFlipPage)
+        .Component("seFlipPageCraft", &Screen::seFlipPageCraft);
 }
 
-// The weapon inventory's and the weapon equip screen's own fields alike.
+// The weapon inventory's and the weapon equip screen's parts alike; `cards`
+// is how many card slots the screen needs.
 template <class Panel>
-void ReadWeaponScreen(Panel& panel, const json& p, TemplateContext& x) {
-    ReadShared(panel, p, x, {"btnSearchInput", "btnShowPopSearch", "fxShowPopSearch", "pvCard", "lbCraft",
-                             "txtWeaponPageName"});
-    V::ComponentRef(p, "seWeaponCraft", x, panel.seCraft);
-    V::ComponentRef(p, "seWeaponCraftRecover", x, panel.seCraftRecover);
-    TACTICS_COMPONENT(seFlipPage);
-    TACTICS_COMPONENT(seFlipPageCraft);
-    TACTICS_OBJECT(topAnchor);
-    TACTICS_OBJECTS(rootsBtnCard);
-    TACTICS_COMPONENT(txtRefineStone);
-    TACTICS_COMPONENT(txtChip);
-    TACTICS_COMPONENT(btnRent);
-    TACTICS_OBJECT(dropRent);
-    TACTICS_COMPONENT(seWeaponRent);
+engine::TemplateParts<Panel> WeaponScreenParts(engine::PartNeed filters, engine::PartCount cards)
+{
+    return engine::TemplateParts<Panel>(optional)
+        .Include(SharedParts({"btnSearchInput", "btnShowPopSearch", "fxShowPopSearch", "pvCard", "lbCraft",
+                              "txtWeaponPageName", "seWeaponCraft", "seWeaponCraftRecover", filters}))
+        .Object("topAnchor", &Panel::topAnchor)
+        .Objects("rootsBtnCard", &Panel::rootsBtnCard, cards, engine::PartNeed::Required)
+        .Component("txtRefineStone", &Panel::txtRefineStone)
+        .Component("txtChip", &Panel::txtChip)
+        .Component("btnRent", &Panel::btnRent)
+        .Object("dropRent", &Panel::dropRent)
+        .Component("seWeaponRent", &Panel::seWeaponRent);
 }
 
-void ReadWeapon(PanelWeapon& panel, const json& p, TemplateContext& x) {
-    ReadWeaponScreen(panel, p, x);
-    TACTICS_OBJECT(btnOnHero);
-}
-
-// The rune inventory's and the rune equip screen's own fields alike.
+// The rune inventory's and the rune equip screen's parts alike; the two
+// templates name their page title apart.
 template <class Panel>
-void ReadRuneScreen(Panel& panel, const json& p, TemplateContext& x, const char* title) {
-    ReadShared(panel, p, x, {"searchInput", "btnPopSearch", "fxPopSearch", "pvRunePage", "txtCraft", title});
-    V::ComponentRef(p, "seRuneCraft", x, panel.seCraft);
-    V::ComponentRef(p, "seRuneCraftRecover", x, panel.seCraftRecover);
-    TACTICS_COMPONENT(seFlipPage);
-    TACTICS_COMPONENT(seFlipPageCraft);
-    TACTICS_OBJECT(topAnchor);
-    TACTICS_COMPONENT(labelCraftingNum);
-    if (auto found = p.find("runeFlowRnd"); found != p.end() && found->is_array())
-        for (const json& description : *found) panel.runeFlowRnd.push_back(x.SharedMaterial(description));
+engine::TemplateParts<Panel> RuneScreenParts(engine::PartNeed filters, const char* title)
+{
+    return engine::TemplateParts<Panel>(optional)
+        .Include(SharedParts({"searchInput", "btnPopSearch", "fxPopSearch", "pvRunePage", "txtCraft", title,
+                              "seRuneCraft", "seRuneCraftRecover", filters}))
+        .Object("topAnchor", &Panel::topAnchor)
+        .Component("labelCraftingNum", &Panel::labelCraftingNum)
+        // The materials the runes' flows are drawn with, one of them at random.
+        .Custom("runeFlowRnd", [](Panel& panel, const json& p, engine::TemplateContext& x) {
+            if (auto found = p.find("runeFlowRnd"); found != p.end() && found->is_array())
+                for (const json& description : *found) panel.runeFlowRnd.push_back(x.SharedMaterial(description));
+        });
 }
-
-void ReadRune(PanelRune& panel, const json& p, TemplateContext& x) {
-    ReadRuneScreen(panel, p, x, "txtRunePageName");
-    TACTICS_OBJECT(btnEquipRune);
-    TACTICS_OBJECT(fxTitle_default);
-    TACTICS_OBJECT(fxTitle_craft);
-    TACTICS_OBJECTS(rootsRune);
-}
-
-void ReadEquipWeapon(PanelEquipWeapon& panel, const json& p, TemplateContext& x) {
-    ReadWeaponScreen(panel, p, x);
-    TACTICS_OBJECT(btnGoBack);
-    TACTICS_OBJECTS(rootsBtnEquip);
-    TACTICS_OBJECT(dropEquip);
-}
-
-void ReadEquipRune(PanelEquipRune& panel, const json& p, TemplateContext& x) {
-    ReadRuneScreen(panel, p, x, "titleLabel");
-    TACTICS_OBJECT(btnTitle);
-    TACTICS_OBJECT(dropRoot);
-    TACTICS_OBJECTS(btnPopWindow);
-    TACTICS_OBJECTS(rootsEquipRune);
-    TACTICS_COMPONENT(RestPoint);
-    TACTICS_COMPONENT(lbUniqueText);
-    TACTICS_COMPONENTS(Label_Rune_Type);
-    TACTICS_COMPONENTS(Label_Rune_Num);
-    TACTICS_COMPONENTS(Sprite_Rune_Type);
-}
-
-#undef TACTICS_OBJECT
-#undef TACTICS_OBJECTS
-#undef TACTICS_COMPONENT
-#undef TACTICS_COMPONENTS
 
 } // namespace
 
+const engine::TemplateParts<PanelWeapon>& PanelWeapon::Parts()
+{
+    static const auto parts = WeaponScreenParts<PanelWeapon>(engine::PartNeed::Required, engine::PartCount::AtLeast(1))
+                                  .Object("btnOnHero", &PanelWeapon::btnOnHero);
+    return parts;
+}
+
+const engine::TemplateParts<PanelRune>& PanelRune::Parts()
+{
+    static const auto parts = RuneScreenParts<PanelRune>(engine::PartNeed::Required, "txtRunePageName")
+                                  .Object("btnEquipRune", &PanelRune::btnEquipRune)
+                                  .Object("fxTitle_default", &PanelRune::fxTitle_default)
+                                  .Object("fxTitle_craft", &PanelRune::fxTitle_craft)
+                                  .Objects("rootsRune", &PanelRune::rootsRune,
+                                           engine::PartCount::Exactly(MAX_RUNE_ITEM), engine::PartNeed::Required);
+    return parts;
+}
+
+const engine::TemplateParts<PanelEquipWeapon>& PanelEquipWeapon::Parts()
+{
+    static const auto parts =
+        WeaponScreenParts<PanelEquipWeapon>(optional, engine::PartCount::Exactly(CardsPerPage))
+            .Object("btnGoBack", &PanelEquipWeapon::btnGoBack)
+            .Objects("rootsBtnEquip", &PanelEquipWeapon::rootsBtnEquip,
+                     engine::PartCount::Exactly(SingleEquipWeapon::MAX_SLOT), engine::PartNeed::Required)
+            .Object("dropEquip", &PanelEquipWeapon::dropEquip, engine::PartNeed::Required);
+    return parts;
+}
+
+const engine::TemplateParts<PanelEquipRune>& PanelEquipRune::Parts()
+{
+    static const auto parts = RuneScreenParts<PanelEquipRune>(optional, "titleLabel")
+                                  .Object("btnTitle", &PanelEquipRune::btnTitle)
+                                  .Object("dropRoot", &PanelEquipRune::dropRoot, engine::PartNeed::Required)
+                                  .Objects("btnPopWindow", &PanelEquipRune::btnPopWindow,
+                                           engine::PartCount::Exactly(MAX_RUNE_ITEM), engine::PartNeed::Required)
+                                  .Objects("rootsEquipRune", &PanelEquipRune::rootsEquipRune,
+                                           engine::PartCount::Exactly(SlotCount), engine::PartNeed::Required)
+                                  .Component("RestPoint", &PanelEquipRune::RestPoint)
+                                  .Component("lbUniqueText", &PanelEquipRune::lbUniqueText)
+                                  .Components("Label_Rune_Type", &PanelEquipRune::Label_Rune_Type)
+                                  .Components("Label_Rune_Num", &PanelEquipRune::Label_Rune_Num)
+                                  .Components("Sprite_Rune_Type", &PanelEquipRune::Sprite_Rune_Type);
+    return parts;
+}
+
 void RegisterCardScreenComponents(engine::ComponentRegistry& registry) {
-    registry.Register<PanelWeapon>("PanelWeapon", ReadWeapon);
-    registry.Register<PanelRune>("PanelRune", ReadRune);
-    registry.Register<PanelEquipWeapon>("PanelEquipWeapon", ReadEquipWeapon);
-    registry.Register<PanelEquipRune>("PanelEquipRune", ReadEquipRune);
+    registry.Register<PanelWeapon>("PanelWeapon", PanelWeapon::Parts().Reader());
+    registry.Register<PanelRune>("PanelRune", PanelRune::Parts().Reader());
+    registry.Register<PanelEquipWeapon>("PanelEquipWeapon", PanelEquipWeapon::Parts().Reader());
+    registry.Register<PanelEquipRune>("PanelEquipRune", PanelEquipRune::Parts().Reader());
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerRune.h"
 #include "player/equip/SingleEquipRune.h"
@@ -45,12 +46,7 @@ constexpr int NameCharacters = 4;
 } // namespace
 
 std::vector<std::string> PanelEquipRune::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!pageView) missing.emplace_back("pvRunePage");
-    if (btnPopWindow.size() != MAX_RUNE_ITEM) missing.emplace_back("btnPopWindow");
-    if (rootsEquipRune.size() != SlotCount) missing.emplace_back("rootsEquipRune");
-    if (!dropRoot) missing.emplace_back("dropRoot");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 SingleHero* PanelEquipRune::Hero() const { return _heroID > 0 ? ManagerHero::Instance().GetItem(_heroID) : nullptr; }

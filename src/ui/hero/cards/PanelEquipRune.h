@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Material;
 class UILabel;
@@ -55,6 +57,9 @@ public:
 
     PanelEquipRune() : PanelCardScreen(Kind::RuneEditor) {}
 
+    // The parts of its template (CardScreenComponents.cpp, with the parts the
+    // card screens share): the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelEquipRune>& Parts();
     std::vector<std::string> MissingParts() const override;
     void onPanelTutorial(const std::vector<int>& parm) override;
     void onPanelWaitTutorial(const std::vector<int>& parm) override;

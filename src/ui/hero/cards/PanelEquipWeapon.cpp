@@ -9,6 +9,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/equip/SingleEquipWeapon.h"
@@ -68,12 +69,7 @@ WeaponCardView* CardOf(engine::GameObject& dragged) {
 } // namespace
 
 std::vector<std::string> PanelEquipWeapon::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!pageView) missing.emplace_back("pvCard");
-    if (rootsBtnCard.size() != CardsPerPage) missing.emplace_back("rootsBtnCard");
-    if (rootsBtnEquip.size() != SingleEquipWeapon::MAX_SLOT) missing.emplace_back("rootsBtnEquip");
-    if (!dropEquip) missing.emplace_back("dropEquip");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 SingleHero* PanelEquipWeapon::Hero() const { return _heroID > 0 ? ManagerHero::Instance().GetItem(_heroID) : nullptr; }

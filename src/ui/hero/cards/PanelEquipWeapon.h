@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 } // namespace engine
@@ -50,6 +52,9 @@ public:
 
     PanelEquipWeapon() : PanelCardScreen(Kind::WeaponEditor) {}
 
+    // The parts of its template (CardScreenComponents.cpp, with the parts the
+    // card screens share): the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelEquipWeapon>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // The hero and page of the last parameter; none when it named no

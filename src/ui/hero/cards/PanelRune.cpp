@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerRune.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
@@ -43,12 +44,7 @@ void SetActiveParticleRenderer(const engine::Ref<engine::GameObject>& effect, bo
 } // namespace
 
 std::vector<std::string> PanelRune::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!pageView) missing.emplace_back("pvRunePage");
-    if (rootsRune.size() != MAX_RUNE_ITEM) missing.emplace_back("rootsRune");
-    if (!itemFilterCompact) missing.emplace_back("itemFilterCompact");
-    if (!itemFilterFull) missing.emplace_back("itemFilterFull");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 const std::vector<engine::Ref<RuneListHandler>>& PanelRune::Items() {

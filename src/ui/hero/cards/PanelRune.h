@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Material;
 class UILabel;
@@ -41,6 +43,9 @@ public:
 
     PanelRune() : PanelCardScreen(Kind::RuneInventory) {}
 
+    // The parts of its template (CardScreenComponents.cpp, with the parts the
+    // card screens share): the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelRune>& Parts();
     std::vector<std::string> MissingParts() const override;
     void onPanelTutorial(const std::vector<int>& parm) override;
 

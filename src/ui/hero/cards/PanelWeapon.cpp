@@ -10,6 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/PlayerGlobal.h"
@@ -45,12 +46,7 @@ void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
 } // namespace
 
 std::vector<std::string> PanelWeapon::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!pageView) missing.emplace_back("pvCard");
-    if (rootsBtnCard.empty()) missing.emplace_back("rootsBtnCard");
-    if (!itemFilterCompact) missing.emplace_back("itemFilterCompact");
-    if (!itemFilterFull) missing.emplace_back("itemFilterFull");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 const std::vector<engine::Ref<WeaponCardHandler>>& PanelWeapon::Cards() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 } // namespace engine
@@ -38,6 +40,9 @@ public:
 
     PanelWeapon() : PanelCardScreen(Kind::WeaponInventory) {}
 
+    // The parts of its template (CardScreenComponents.cpp, with the parts the
+    // card screens share): the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelWeapon>& Parts();
     std::vector<std::string> MissingParts() const override;
     void onPanelTutorial(const std::vector<int>& parm) override;
 

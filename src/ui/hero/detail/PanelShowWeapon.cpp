@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/templates/TemplateParts.h"
 #include "net/FlashAsyncRequest.h"
 #include "net/NetManager.h"
 #include "player/commerce/ManagerPayStore.h"
@@ -19,6 +20,7 @@
 #include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
+#include "panels/ListRowBases.h"
 #include "panels/PanelManager.h"
 #include "panels/QxEventListener.h"
 #include "panels/UIEffectTriggers.h"
@@ -102,19 +104,78 @@ void PanelShowWeapon::aFuncButton::SetEffectState(bool enable) {
 
 // The screen.
 
+const engine::TemplateParts<PanelShowWeapon>& PanelShowWeapon::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    // The four function buttons are alike: the screen needs each button itself.
+    static const auto funcButton = engine::TemplateParts<aFuncButton>(optional)
+                                       .Object("gameObject", &aFuncButton::gameObject, engine::PartNeed::Required)
+                                       .Component("lbName", &aFuncButton::lbName)
+                                       .Component("lbCount", &aFuncButton::lbCount)
+                                       .Component("spIcon", &aFuncButton::spIcon)
+                                       .Component("spLock", &aFuncButton::spLock)
+                                       .Object("effect", &aFuncButton::effect)
+                                       .Object("actionBlocker", &aFuncButton::actionBlocker)
+                                       .Value("lbNameColor", &aFuncButton::lbNameColor)
+                                       .Value("lbCountColor", &aFuncButton::lbCountColor);
+    static const auto parts = engine::TemplateParts<PanelShowWeapon>()
+                                  .Component("RunePage", &PanelShowWeapon::RunePage)
+                                  .Component("WeaponPage", &PanelShowWeapon::WeaponPage)
+                                  .Object("goRefresh", &PanelShowWeapon::goRefresh)
+                                  .Object("btnClose", &PanelShowWeapon::btnClose)
+                                  .Object("btnCloseDrag", &PanelShowWeapon::btnCloseDrag, optional)
+                                  .Object("btnBack", &PanelShowWeapon::btnBack)
+                                  .Object("MainPage", &PanelShowWeapon::MainPage)
+                                  .Group("btnFuncJoin", &PanelShowWeapon::btnFuncJoin, funcButton)
+                                  .Group("btnFuncBreak", &PanelShowWeapon::btnFuncBreak, funcButton)
+                                  .Group("btnFuncRefine0", &PanelShowWeapon::btnFuncRefine0, funcButton)
+                                  .Group("btnFuncRefine1", &PanelShowWeapon::btnFuncRefine1, funcButton)
+                                  .Component("txtChip", &PanelShowWeapon::txtChip)
+                                  .Component("txtRefineStone", &PanelShowWeapon::txtRefineStone)
+                                  .Component("txtDiamon", &PanelShowWeapon::txtDiamon)
+                                  .Object("BtnPopInfo", &PanelShowWeapon::BtnPopInfo, optional)
+                                  .Object("effectBlocker", &PanelShowWeapon::effectBlocker, optional)
+                                  .Object("itemMakeDefault", &PanelShowWeapon::itemMakeDefault, optional)
+                                  .Object("fxJoinWp", &PanelShowWeapon::fxJoinWp)
+                                  .Object("fxJoinWp_itemMaker", &PanelShowWeapon::fxJoinWp_itemMaker, optional)
+                                  .Object("fxJoinRn", &PanelShowWeapon::fxJoinRn)
+                                  .Object("fxJoinRn_itemMaker", &PanelShowWeapon::fxJoinRn_itemMaker, optional)
+                                  .Object("fxBreakWp", &PanelShowWeapon::fxBreakWp)
+                                  .Object("fxBreakRn", &PanelShowWeapon::fxBreakRn)
+                                  .Object("fxRefine0", &PanelShowWeapon::fxRefine0)
+                                  .Object("fxRefine1", &PanelShowWeapon::fxRefine1)
+                                  .Object("fxRevertJoinWp", &PanelShowWeapon::fxRevertJoinWp)
+                                  .Object("fxRevertJoinRn", &PanelShowWeapon::fxRevertJoinRn)
+                                  .Object("fxRevertBreakWp", &PanelShowWeapon::fxRevertBreakWp)
+                                  .Object("fxRevertBreakRn", &PanelShowWeapon::fxRevertBreakRn)
+                                  .Object("fxDustBtnJoin", &PanelShowWeapon::fxDustBtnJoin, optional)
+                                  .Object("fxDustBtnBreak", &PanelShowWeapon::fxDustBtnBreak, optional)
+                                  .Object("fxDustBtnRefine0", &PanelShowWeapon::fxDustBtnRefine0, optional)
+                                  .Object("fxDustBtnRefine1", &PanelShowWeapon::fxDustBtnRefine1, optional)
+                                  .Component("seWeaponCraft", &PanelShowWeapon::seWeaponCraft, optional)
+                                  .Component("seWeaponCraftRecover", &PanelShowWeapon::seWeaponCraftRecover, optional)
+                                  .Component("seRuneCraft", &PanelShowWeapon::seRuneCraft, optional)
+                                  .Component("seRuneCraftRecover", &PanelShowWeapon::seRuneCraftRecover, optional)
+                                  .Component("seCrafting", &PanelShowWeapon::seCrafting, optional)
+                                  .Component("seCardBreak", &PanelShowWeapon::seCardBreak, optional)
+                                  .Component("seCardBreakRecover", &PanelShowWeapon::seCardBreakRecover, optional)
+                                  .Component("seRefine", &PanelShowWeapon::seRefine, optional)
+                                  .Objects("wpCountRibbons", &PanelShowWeapon::wpCountRibbons, optional)
+                                  .Components("wpCountLbs", &PanelShowWeapon::wpCountLbs, optional)
+                                  .Components("wpAttrLbs", &PanelShowWeapon::wpAttrLbs, optional)
+                                  .Component("rnCountLb", &PanelShowWeapon::rnCountLb, optional)
+                                  .Object("BtnClosePop", &PanelShowWeapon::BtnClosePop, optional)
+                                  .Object("InfoPage", &PanelShowWeapon::InfoPage, optional)
+                                  .Object("TutorialPage", &PanelShowWeapon::TutorialPage, optional)
+                                  .Object("TutorialtextPage", &PanelShowWeapon::TutorialtextPage, optional)
+                                  .Components("btnTUT", &PanelShowWeapon::btnTUT, optional)
+                                  .Objects("TutorialText", &PanelShowWeapon::TutorialText, optional)
+                                  .Object("btnDiamon", &PanelShowWeapon::btnDiamon, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelShowWeapon::MissingParts() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(RunePage && WeaponPage, "RunePage/WeaponPage");
-    need(goRefresh && btnClose && btnBack && MainPage, "goRefresh/btnClose/btnBack/MainPage");
-    need(btnFuncJoin.gameObject && btnFuncBreak.gameObject && btnFuncRefine0.gameObject && btnFuncRefine1.gameObject,
-         "the four function buttons");
-    need(txtChip && txtRefineStone && txtDiamon, "txtChip/txtRefineStone/txtDiamon");
-    need(fxJoinWp && fxJoinRn && fxBreakWp && fxBreakRn && fxRefine0 && fxRefine1, "the effect objects");
-    need(fxRevertJoinWp && fxRevertJoinRn && fxRevertBreakWp && fxRevertBreakRn, "the revert effects");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 std::vector<PanelShowWeapon::aFuncButton*> PanelShowWeapon::Buttons() {

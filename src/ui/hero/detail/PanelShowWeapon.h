@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Tween;
 class UILabel;
@@ -135,6 +137,8 @@ public:
     float GetBackgroundAlpha() const;
     void SetBackgroundAlpha(float val);
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelShowWeapon>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     void UpdateTopInfo();

@@ -7,11 +7,14 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/commerce/ManagerPayStore.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/ManagerMatch.h"
@@ -41,45 +44,131 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 } // namespace
 
+const engine::TemplateParts<PanelHeroEquip>& PanelHeroEquip::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelHeroEquip>()
+            .Object("FirstPart", &PanelHeroEquip::FirstPart)
+            .Object("topAnchor", &PanelHeroEquip::topAnchor, optional)
+            .Object("page_topAnchor", &PanelHeroEquip::page_topAnchor, optional)
+            .Object("btmAnchor", &PanelHeroEquip::btmAnchor, optional)
+            .Component("BigHero", &PanelHeroEquip::BigHero)
+            .Component("BigHeroSkin", &PanelHeroEquip::BigHeroSkin)
+            .Object("BtnSkinNext", &PanelHeroEquip::BtnSkinNext)
+            .Object("BtnSkinBefore", &PanelHeroEquip::BtnSkinBefore)
+            .Object("btnShowSkin", &PanelHeroEquip::btnShowSkin, optional)
+            .Component("lbHpText", &PanelHeroEquip::lbHpText)
+            .Component("lbShieldText", &PanelHeroEquip::lbShieldText)
+            .Component("spHpBar", &PanelHeroEquip::spHpBar)
+            .Component("spShieldBar", &PanelHeroEquip::spShieldBar)
+            .Components("Label_Hero_Num", &PanelHeroEquip::Label_Hero_Num, engine::PartCount::Exactly(HeroStatLabels))
+            .Components("skillHandler", &PanelHeroEquip::skillHandler)
+            .Component("BuyingHero", &PanelHeroEquip::BuyingHero)
+            .Components("skillHandlerInfoPgae", &PanelHeroEquip::skillHandlerInfoPgae, optional)
+            .Check("skillHandlerInfoPgae (as many as skillHandler)",
+                   [](const PanelHeroEquip& screen) {
+                       return screen.skillHandlerInfoPgae.size() == screen.skillHandler.size();
+                   })
+            .Object("BtnSkinNextInfoPgae", &PanelHeroEquip::BtnSkinNextInfoPgae, optional)
+            .Object("BtnSkinBeforeInfoPgae", &PanelHeroEquip::BtnSkinBeforeInfoPgae, optional)
+            .Component("lbHeroNameInfoPgae", &PanelHeroEquip::lbHeroNameInfoPgae, optional)
+            .Component("storyHero", &PanelHeroEquip::storyHero)
+            .Component("Label_HeroType", &PanelHeroEquip::Label_HeroType)
+            .Component("Label_Health", &PanelHeroEquip::Label_Health)
+            .Component("Label_OperationType", &PanelHeroEquip::Label_OperationType)
+            .Component("Label_Story", &PanelHeroEquip::Label_Story, optional)
+            .Components("Label_Hero_Ability", &PanelHeroEquip::Label_Hero_Ability,
+                        engine::PartCount::Exactly(HeroStatLabels))
+            .Component("Scroll_Story", &PanelHeroEquip::Scroll_Story)
+            .Object("BtnPopInfo", &PanelHeroEquip::BtnPopInfo)
+            .Object("BtnClosePop", &PanelHeroEquip::BtnClosePop)
+            .Object("InfoPage", &PanelHeroEquip::InfoPage)
+            .Component("Infobackground", &PanelHeroEquip::Infobackground, optional)
+            .Object("TutorialPage", &PanelHeroEquip::TutorialPage)
+            .Components("btnTUT", &PanelHeroEquip::btnTUT, optional)
+            .Object("AbilityPage", &PanelHeroEquip::AbilityPage)
+            .Object("btnAbility", &PanelHeroEquip::btnAbility, optional)
+            .Object("BuffPage", &PanelHeroEquip::BuffPage)
+            .Object("btnBuff", &PanelHeroEquip::btnBuff, optional)
+            .Object("btnBackInfoPgae", &PanelHeroEquip::btnBackInfoPgae, optional)
+            .Object("modelRoot", &PanelHeroEquip::modelRoot)
+            .Object("btnModelBackGround", &PanelHeroEquip::btnModelBackGround)
+            .Object("fxModelClose", &PanelHeroEquip::fxModelClose, optional)
+            .Component("fxTopCam", &PanelHeroEquip::fxTopCam, optional)
+            .Object("SecondPart", &PanelHeroEquip::SecondPart)
+            .Object("gpPageEquip", &PanelHeroEquip::gpPageEquip)
+            .Object("gpPageStory", &PanelHeroEquip::gpPageStory)
+            .Component("lbHeroName", &PanelHeroEquip::lbHeroName, optional)
+            .Component("Label_Diamond", &PanelHeroEquip::Label_Diamond, optional)
+            .Component("Label_Gold", &PanelHeroEquip::Label_Gold, optional)
+            .Object("btnHeroStory", &PanelHeroEquip::btnHeroStory, optional)
+            .Object("btnGoShop", &PanelHeroEquip::btnGoShop, optional)
+            .Object("btnBack", &PanelHeroEquip::btnBack)
+            .Objects("btnPageCmd", &PanelHeroEquip::btnPageCmd, engine::PartCount::Exactly(3))
+            .Objects("EquipPage", &PanelHeroEquip::EquipPage, engine::PartCount::Exactly(3))
+            .Object("pageMover", &PanelHeroEquip::pageMover)
+            .Object("selectIndicator", &PanelHeroEquip::selectIndicator)
+            .Component("BuyingInfo", &PanelHeroEquip::BuyingInfo)
+            .Object("Group_wear", &PanelHeroEquip::Group_wear)
+            .Object("btnAutoWear", &PanelHeroEquip::btnAutoWear)
+            .Object("btnGoWear", &PanelHeroEquip::btnGoWear)
+            .Object("PopAutoEquip", &PanelHeroEquip::PopAutoEquip)
+            .Object("btnAutoEquipReturn", &PanelHeroEquip::btnAutoEquipReturn, optional)
+            .Component("gridAutoEquip", &PanelHeroEquip::gridAutoEquip, optional)
+            .Objects("btnEquipCase", &PanelHeroEquip::btnEquipCase, optional)
+            .Components("spEquipCase", &PanelHeroEquip::spEquipCase, optional)
+            .Object("fxAutoEquipWeapon", &PanelHeroEquip::fxAutoEquipWeapon)
+            .Object("fxAutoEquipRune", &PanelHeroEquip::fxAutoEquipRune)
+            .Object("btnOnWeaponTemplate", &PanelHeroEquip::btnOnWeaponTemplate)
+            .Objects("rootsBtnOnWeapon", &PanelHeroEquip::rootsBtnOnWeapon)
+            .Object("WeaponPageSlotLight", &PanelHeroEquip::WeaponPageSlotLight)
+            .Object("RunePageSlotLight", &PanelHeroEquip::RunePageSlotLight)
+            .Objects("spEditPageWeapon", &PanelHeroEquip::spEditPageWeapon)
+            .Objects("spEditPageWeaponLock", &PanelHeroEquip::spEditPageWeaponLock, optional)
+            .Check("spEditPageWeaponLock (one for each of spEditPageWeapon)",
+                   [](const PanelHeroEquip& screen) {
+                       return screen.spEditPageWeaponLock.size() == screen.spEditPageWeapon.size();
+                   })
+            .Object("dragEquip_weapon", &PanelHeroEquip::dragEquip_weapon)
+            .Object("dragTab_weapon", &PanelHeroEquip::dragTab_weapon, optional)
+            .Object("btnPickRuneTemplate", &PanelHeroEquip::btnPickRuneTemplate)
+            .Objects("rootsBtnPickRune", &PanelHeroEquip::rootsBtnPickRune, engine::PartCount::Exactly(RuneSlots))
+            .Component("LabelRuneInfo", &PanelHeroEquip::LabelRuneInfo)
+            .Component("RestPoint", &PanelHeroEquip::RestPoint)
+            .Components("Label_Rune_Num", &PanelHeroEquip::Label_Rune_Num,
+                        engine::PartCount::Exactly(RuneAbilityLabels))
+            .Object("lockedRunePageBG", &PanelHeroEquip::lockedRunePageBG)
+            .Objects("btnEditPageRune", &PanelHeroEquip::btnEditPageRune)
+            .Objects("spEditPageRuneLock", &PanelHeroEquip::spEditPageRuneLock, optional)
+            .Check("spEditPageRuneLock (one for each of btnEditPageRune)",
+                   [](const PanelHeroEquip& screen) {
+                       return screen.spEditPageRuneLock.size() == screen.btnEditPageRune.size();
+                   })
+            .Object("dragEquip_rune", &PanelHeroEquip::dragEquip_rune)
+            .Object("dragTab_rune", &PanelHeroEquip::dragTab_rune, optional)
+            .Objects("spEditPageWeaponSelect", &PanelHeroEquip::spEditPageWeaponSelect, optional)
+            .Objects("spEditPageRuneSelect", &PanelHeroEquip::spEditPageRuneSelect, optional)
+            .Components("btnSkill", &PanelHeroEquip::btnSkill)
+            .Component("pvSkillPage", &PanelHeroEquip::pvSkillPage)
+            .Object("BtnNext", &PanelHeroEquip::BtnNext)
+            .Object("BtnBefore", &PanelHeroEquip::BtnBefore)
+            .Object("skillSlotLight", &PanelHeroEquip::skillSlotLight)
+            .Components("btnSummonSkill", &PanelHeroEquip::btnSummonSkill, engine::PartCount::Exactly(2))
+            .Objects("dropSummonSkill", &PanelHeroEquip::dropSummonSkill, engine::PartCount::Exactly(2))
+            .Component("dragTabNum_weapon", &PanelHeroEquip::dragTabNum_weapon, optional)
+            .Component("dragTabNum_rune", &PanelHeroEquip::dragTabNum_rune, optional)
+            .Object("funcArea", &PanelHeroEquip::funcArea, optional)
+            .Object("funcAreaBG", &PanelHeroEquip::funcAreaBG, optional)
+            .Object("funcArea_remove", &PanelHeroEquip::funcArea_remove, optional)
+            .Object("fxUnlockTab", &PanelHeroEquip::fxUnlockTab, optional)
+            .Object("fxUnlockWeaponSlot", &PanelHeroEquip::fxUnlockWeaponSlot, optional)
+            .Objects("fxUnlockTabEdges", &PanelHeroEquip::fxUnlockTabEdges, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelHeroEquip::MissingParts() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(FirstPart && SecondPart, "FirstPart/SecondPart");
-    need(gpPageEquip && gpPageStory, "gpPageEquip/gpPageStory");
-    need(btnPageCmd.size() == 3 && EquipPage.size() == 3, "btnPageCmd/EquipPage (3 each)");
-    need(pageMover && selectIndicator, "pageMover/selectIndicator");
-    need(static_cast<bool>(BuyingInfo), "BuyingInfo");
-    need(Group_wear && btnAutoWear && btnGoWear && PopAutoEquip, "the wear group");
-    need(fxAutoEquipWeapon && fxAutoEquipRune, "fxAutoEquipWeapon/fxAutoEquipRune");
-    need(btnOnWeaponTemplate && !rootsBtnOnWeapon.empty(), "btnOnWeaponTemplate/rootsBtnOnWeapon");
-    need(static_cast<bool>(WeaponPageSlotLight), "WeaponPageSlotLight");
-    need(!spEditPageWeapon.empty() && spEditPageWeapon.size() == spEditPageWeaponLock.size(),
-         "spEditPageWeapon/spEditPageWeaponLock");
-    need(static_cast<bool>(dragEquip_weapon), "dragEquip_weapon");
-    need(static_cast<bool>(btnBack), "btnBack");
-    need(btnPickRuneTemplate && rootsBtnPickRune.size() == RuneSlots, "btnPickRuneTemplate/rootsBtnPickRune (13)");
-    need(Label_Rune_Num.size() == RuneAbilityLabels, "Label_Rune_Num (12)");
-    need(RestPoint && LabelRuneInfo && lockedRunePageBG && RunePageSlotLight,
-         "RestPoint/LabelRuneInfo/lockedRunePageBG/RunePageSlotLight");
-    need(!btnEditPageRune.empty() && btnEditPageRune.size() == spEditPageRuneLock.size(),
-         "btnEditPageRune/spEditPageRuneLock");
-    need(static_cast<bool>(dragEquip_rune), "dragEquip_rune");
-    need(!btnSkill.empty() && pvSkillPage && BtnNext && BtnBefore && skillSlotLight, "the skill list");
-    need(btnSummonSkill.size() == 2 && dropSummonSkill.size() == 2, "btnSummonSkill/dropSummonSkill (2 each)");
-    need(BigHero && BigHeroSkin && BtnSkinNext && BtnSkinBefore, "BigHero/BigHeroSkin/BtnSkinNext/BtnSkinBefore");
-    need(lbHpText && lbShieldText && spHpBar && spShieldBar, "lbHpText/lbShieldText/spHpBar/spShieldBar");
-    need(Label_Hero_Num.size() == HeroStatLabels, "Label_Hero_Num (12)");
-    need(!skillHandler.empty(), "skillHandler");
-    need(static_cast<bool>(BuyingHero), "BuyingHero");
-    need(skillHandlerInfoPgae.size() == skillHandler.size(), "skillHandlerInfoPgae (as many as skillHandler)");
-    need(storyHero && Label_HeroType && Label_Health && Label_OperationType && Scroll_Story,
-         "storyHero/Label_HeroType/Label_Health/Label_OperationType/Scroll_Story");
-    need(Label_Hero_Ability.size() == HeroStatLabels, "Label_Hero_Ability (12)");
-    need(BtnPopInfo && BtnClosePop && InfoPage && TutorialPage && AbilityPage && BuffPage, "the info pop-up");
-    need(modelRoot && btnModelBackGround, "modelRoot/btnModelBackGround");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 SceneBase* PanelHeroEquip::Scene() const {

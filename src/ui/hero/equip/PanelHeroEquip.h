@@ -19,6 +19,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class Camera;
 struct Color;
 class GameObject;
@@ -201,6 +203,8 @@ public:
     PanelHeroEquip();
     ~PanelHeroEquip() override;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelHeroEquip>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     void onPanelTutorial(const std::vector<int>& parm) override;

@@ -14,6 +14,10 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIDragDropContainer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerHero.h"
 #include "player/equip/ManagerSkill.h"
 #include "player/profile/FunctionStateManager.h"
@@ -28,6 +32,12 @@
 #include "panels/UIEffectTriggers.h"
 #include "panels/UISwitch.h"
 #include "ui/items/ShowSkillParam.h"
+#include "ui/items/HeroBigHandler.h"
+#include "ui/items/Hero2DHandler.h"
+#include "panels/UIPageView.h"
+#include "ui/items/RuneListHandler.h"
+#include "ui/items/SkillListHandler.h"
+#include "ui/items/WeaponSmallHandler.h"
 #include "voice/VoiceChatEvent.h"
 
 #include <fmt/format.h>
@@ -91,20 +101,71 @@ PanelHeroPrepare::~PanelHeroPrepare()
         HeroPrepareScreen::SetInstance(nullptr);
 }
 
+const engine::TemplateParts<PanelHeroPrepare>& PanelHeroPrepare::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto tabs = engine::TemplateParts<TabButton>(optional)
+                                 .Object("gameObject", &TabButton::gameObject)
+                                 .Component("lbName", &TabButton::lbName)
+                                 .Component("spLock", &TabButton::spLock);
+    // The pages show what their templates have; the screen needs its page
+    // buttons, its four pages and the start.
+    static const auto parts =
+        engine::TemplateParts<PanelHeroPrepare>(optional)
+            .Component("btnTalk", &PanelHeroPrepare::btnTalk)
+            .Component("btnListen", &PanelHeroPrepare::btnListen)
+            .Object("thisPanel", &PanelHeroPrepare::thisPanel, engine::PartNeed::Required)
+            .Objects("btnPageCmd", &PanelHeroPrepare::btnPageCmd, engine::PartCount::Exactly(4),
+                     engine::PartNeed::Required)
+            .Object("Btn_start", &PanelHeroPrepare::Btn_start, engine::PartNeed::Required)
+            .Object("WaitOtherPlayer", &PanelHeroPrepare::WaitOtherPlayer, engine::PartNeed::Required)
+            .Component("sePanel", &PanelHeroPrepare::sePanel)
+            .Object("selectIndicator", &PanelHeroPrepare::selectIndicator, engine::PartNeed::Required)
+            .Object("pageMover", &PanelHeroPrepare::pageMover, engine::PartNeed::Required)
+            .Objects("pages", &PanelHeroPrepare::pages, engine::PartCount::Exactly(4), engine::PartNeed::Required)
+            .Object("BtnClosePop", &PanelHeroPrepare::BtnClosePop)
+            .Object("BtnPopInfo", &PanelHeroPrepare::BtnPopInfo)
+            .Object("InfoPage", &PanelHeroPrepare::InfoPage)
+            .Components("btnTUT", &PanelHeroPrepare::btnTUT)
+            .Component("gridBtn", &PanelHeroPrepare::gridBtn)
+            .Component("btnPickBorrowWeaponTemplate", &PanelHeroPrepare::btnPickBorrowWeaponTemplate)
+            .Objects("rootsBtnBorrowWeapon", &PanelHeroPrepare::rootsBtnBorrowWeapon)
+            .Component("btnCurrentBorrowWeapon", &PanelHeroPrepare::btnCurrentBorrowWeapon)
+            .Group("pageWeapon", &PanelHeroPrepare::pageWeapon,
+                   engine::TemplateParts<PageWeapon>(optional)
+                       .Groups("tabButtons", &PageWeapon::tabButtons, tabs)
+                       .Component("btnItemTemplate", &PageWeapon::btnItemTemplate)
+                       .Objects("rootsBtnItem", &PageWeapon::rootsBtnItem))
+            .Group("pageRune", &PanelHeroPrepare::pageRune,
+                   engine::TemplateParts<PageRune>(optional)
+                       .Groups("tabButtons", &PageRune::tabButtons, tabs)
+                       .Component("handlersTemplate", &PageRune::handlersTemplate)
+                       .Objects("rootsHandlers", &PageRune::rootsHandlers)
+                       .Components("Label_Hero_Num", &PageRune::Label_Hero_Num)
+                       .Components("Label_Rune_Num", &PageRune::Label_Rune_Num)
+                       .Component("lbRestPoint", &PageRune::lbRestPoint))
+            .Group("pageSummon", &PanelHeroPrepare::pageSummon,
+                   engine::TemplateParts<PageSummon>(optional)
+                       .Object("btnNext", &PageSummon::btnNext)
+                       .Object("btnBefore", &PageSummon::btnBefore)
+                       .Component("pvSkillPage", &PageSummon::pvSkillPage)
+                       .Components("dropSummonSkill", &PageSummon::dropSummonSkill)
+                       .Objects("dummySkillItem", &PageSummon::dummySkillItem)
+                       .Components("Grid_button", &PageSummon::Grid_button))
+            .Components("skillHandler", &PanelHeroPrepare::skillHandler)
+            // The two opponents' cards.
+            .Groups("_enemyPlayer", &PanelHeroPrepare::_enemyPlayer,
+                    engine::TemplateParts<EnemyPlayer>(optional)
+                        .Component("handler", &EnemyPlayer::handler)
+                        .Component("handlerModel2D", &EnemyPlayer::handlerModel2D)
+                        .Component("lbPlayerName", &EnemyPlayer::lbPlayerName))
+            .Component("_friendPlayer", &PanelHeroPrepare::_friendPlayer);
+    return parts;
+}
+
 std::vector<std::string> PanelHeroPrepare::MissingParts() const
 {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool present, const char* name) {
-        if (!present)
-            missing.emplace_back(name);
-    };
-    need(static_cast<bool>(thisPanel), "thisPanel");
-    need(btnPageCmd.size() == 4, "btnPageCmd (4)");
-    need(pages.size() == 4, "pages (4)");
-    need(static_cast<bool>(Btn_start), "Btn_start");
-    need(static_cast<bool>(WaitOtherPlayer), "WaitOtherPlayer");
-    need(selectIndicator && pageMover, "selectIndicator/pageMover");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 PanelBattle* PanelHeroPrepare::Hud() { return PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName); }

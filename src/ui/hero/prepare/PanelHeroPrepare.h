@@ -11,11 +11,14 @@
 #include "voice/VoiceChatScreens.h"
 
 #include <any>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIDragDropContainer;
 class UIGrid;
@@ -142,7 +145,7 @@ public:
     PageRune pageRune;
     PageSummon pageSummon;
     std::vector<engine::Ref<SkillListHandler>> skillHandler;
-    std::vector<EnemyPlayer> _enemyPlayer = std::vector<EnemyPlayer>(2);
+    std::array<EnemyPlayer, 2> _enemyPlayer{};
     engine::Ref<Hero2DHandler> _friendPlayer;
     engine::Ref<WeaponSmallHandler> btnPickBorrowWeaponTemplate;
     std::vector<engine::Ref<engine::GameObject>> rootsBtnBorrowWeapon;
@@ -165,6 +168,8 @@ public:
     std::vector<engine::Ref<WeaponSmallHandler>> _borrowButtons;
     bool _borrowButtonsMade = false;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelHeroPrepare>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // The battle's set-up.

@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/templates/TemplateParts.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/social/ManagerReward.h"
@@ -63,12 +64,36 @@ int ParameterOf(const engine::GameObject& control) {
 
 } // namespace
 
+const engine::TemplateParts<PanelHeroStatus>& PanelHeroStatus::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts =
+        engine::TemplateParts<PanelHeroStatus>()
+            .Object("btnGoBack", &PanelHeroStatus::btnGoBack)
+            .Object("thisPanel", &PanelHeroStatus::thisPanel, optional)
+            .Object("BtnGroup", &PanelHeroStatus::BtnGroup, optional)
+            .Object("page_topAnchor", &PanelHeroStatus::page_topAnchor, optional)
+            .Component("pageStory", &PanelHeroStatus::pageStory, optional)
+            .Component("heroBigHandler", &PanelHeroStatus::heroBigHandler)
+            .Object("BtnSkinNext", &PanelHeroStatus::BtnSkinNext, optional)
+            .Object("BtnSkinBefore", &PanelHeroStatus::BtnSkinBefore, optional)
+            .Component("pvSkinPage", &PanelHeroStatus::pvSkinPage)
+            .Component("labelHeroType", &PanelHeroStatus::labelHeroType, optional)
+            .Component("labelHealth", &PanelHeroStatus::labelHealth, optional)
+            .Component("labelAbilityPower", &PanelHeroStatus::labelAbilityPower, optional)
+            .Component("labelAttackPower", &PanelHeroStatus::labelAttackPower, optional)
+            .Component("labelOperationDifficulty", &PanelHeroStatus::labelOperationDifficulty, optional)
+            .Component("labelStory", &PanelHeroStatus::labelStory, optional)
+            .Components("skillHandler", &PanelHeroStatus::skillHandler, optional)
+            .Component("Label_Diamond", &PanelHeroStatus::Label_Diamond, optional)
+            .Component("Label_Gold", &PanelHeroStatus::Label_Gold, optional)
+            .Object("btnDiamondBuy", &PanelHeroStatus::btnDiamondBuy, optional)
+            .Object("btnGoldBuy", &PanelHeroStatus::btnGoldBuy, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelHeroStatus::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!heroBigHandler) missing.emplace_back("heroBigHandler");
-    if (!pvSkinPage) missing.emplace_back("pvSkinPage");
-    if (!btnGoBack) missing.emplace_back("btnGoBack");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 SceneBase* PanelHeroStatus::Scene() {

@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 class UIScrollView;
@@ -61,6 +63,8 @@ public:
     std::vector<std::shared_ptr<SingleSkin>> _curSkinList;
     std::int32_t _skinPage = 0;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelHeroStatus>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // The controls' handlers, bound once.

@@ -9,6 +9,8 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/templates/TemplateParts.h"
+#include "engine/ui/UISprite.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "panels/PanelManager.h"
@@ -42,11 +44,35 @@ std::vector<std::string> Words(const std::string& text) {
 
 } // namespace
 
+const engine::TemplateParts<PanelSkill>& PanelSkill::Parts()
+{
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelSkill>()
+                                  .Object("thisPanel", &PanelSkill::thisPanel, optional)
+                                  .Object("BtnGroup", &PanelSkill::BtnGroup, optional)
+                                  .Object("btnBack", &PanelSkill::btnBack, optional)
+                                  .Component("pvSkillPage", &PanelSkill::pvSkillPage)
+                                  .Components("skillHandler", &PanelSkill::skillHandler)
+                                  .Components("btnSearch", &PanelSkill::btnSearch, optional)
+                                  .Object("PopSearch", &PanelSkill::PopSearch, optional)
+                                  .Object("BtnClosePopSearch", &PanelSkill::BtnClosePopSearch, optional)
+                                  .Object("BtnOpenPopSearch", &PanelSkill::BtnOpenPopSearch, optional)
+                                  .Component("btnSearchInput", &PanelSkill::btnSearchInput, optional)
+                                  .Object("BtnBuy", &PanelSkill::BtnBuy, optional)
+                                  .Component("TxtSkillDiamond", &PanelSkill::TxtSkillDiamond, optional)
+                                  .Object("SkillInfo", &PanelSkill::SkillInfo, optional)
+                                  .Object("BtnCloseSkillInfo", &PanelSkill::BtnCloseSkillInfo, optional)
+                                  .Component("TxtSkillName", &PanelSkill::TxtSkillName, optional)
+                                  .Component("TxtSkillInfo", &PanelSkill::TxtSkillInfo, optional)
+                                  .Component("InfoIcon", &PanelSkill::InfoIcon, optional)
+                                  .Component("TxtPageNumber", &PanelSkill::TxtPageNumber, optional)
+                                  .Object("BtnNext", &PanelSkill::BtnNext, optional)
+                                  .Object("BtnBefore", &PanelSkill::BtnBefore, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelSkill::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!pvSkillPage) missing.emplace_back("pvSkillPage");
-    if (skillHandler.empty()) missing.emplace_back("skillHandler");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelSkill::OnPanelStart() {

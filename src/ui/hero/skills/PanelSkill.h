@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIButton;
 class UIInput;
@@ -47,6 +49,8 @@ public:
     engine::Ref<engine::GameObject> BtnNext, BtnBefore;
     engine::AnimationCurve curvePanelIn = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelSkill>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     eSkillSearchFlag SearchMask() const { return _searchMask; }
