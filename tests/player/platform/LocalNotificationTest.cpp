@@ -18,6 +18,10 @@
 
 #include "player/platform/QXNotificationUIMgr.h"
 #include "support/DebugGuiDriver.h"
+#include "support/ReferenceImage.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/core/GameObject.h"
 #include "support/LogCapture.h"
 
@@ -405,6 +409,29 @@ TEST_F(LocalNotificationTest, TheTestScreenSchedulesCancelsAndSwitchesThroughThe
     engine::Object::Destroy(object);
     Frame();
     EXPECT_EQ(engine::DebugGui::Shared().ClientCount(), 0u);
+}
+
+// The test screen at the design size: its areas are narrower than some of
+// their texts, which are set smaller to show whole.
+TEST_F(LocalNotificationTest, TheTestScreenAtTheDesignSizeShowsEveryTextWholeAndMatchesItsReference)
+{
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    engine::DebugGui::Shared().Attach(renderer);
+    engine::GameObject* object = engine::GameObject::Create("notification test");
+    object->AddComponent<QXNotificationUIMgr>();
+    Frame();
+    renderer.RenderFrame();
+    ASSERT_FALSE(engine::DebugGui::Shared().Widgets().empty());
+    for (const auto& widget : engine::DebugGui::Shared().Widgets()) {
+        const int size = engine::DebugGui::FittedFontSize(widget.text, widget.rect.width);
+        EXPECT_LE(engine::DebugGui::TextWidth(widget.text, size), widget.rect.width - 8.0f) << widget.text;
+    }
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "debug_gui_notifications_test");
+    engine::DebugGui::Shared().Detach();
+    engine::Object::Destroy(object);
+    Frame();
 }
 #endif
 
