@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -11,7 +12,7 @@
 namespace engine {
 namespace {
 
-// A prepared statement, finalised when it goes out of scope.
+// A prepared statement, finalised with the store.
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql)
@@ -26,21 +27,70 @@ public:
 
     bool Valid() const { return statement_ != nullptr; }
     sqlite3_stmt* Get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// One use of a kept statement: reset and unbound when the use ends, so that
+// the next use starts afresh and no read stays open between calls.
+class Use {
+public:
+    explicit Use(sqlite3_stmt* statement) : statement_(statement) {}
+    ~Use()
+    {
+        if (statement_) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+    bool Valid() const { return statement_ != nullptr; }
+    sqlite3_stmt* Get() const { return statement_; }
     void BindText(int index, std::string_view text)
     {
         sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
 
 private:
-    sqlite3_stmt* statement_ = nullptr;
+    sqlite3_stmt* statement_;
 };
 
 } // namespace
 
 struct PreferencesStore::Impl {
     sqlite3* db = nullptr;
+    // Settings are read every frame (effects ask for the performance mode at
+    // every play): each statement is prepared once, at its first use, and
+    // kept for the store's life.
+    enum Kind { ReadValue, ReadType, WriteValue, DeleteValue, Kinds };
+    mutable std::unique_ptr<Statement> statements[Kinds];
 
-    ~Impl() { sqlite3_close(db); }
+    ~Impl()
+    {
+        for (std::unique_ptr<Statement>& statement : statements) {
+            statement.reset();
+        }
+        sqlite3_close(db);
+    }
+
+    Use Kept(Kind kind) const
+    {
+        static constexpr const char* sql[Kinds] = {
+            "SELECT type, value FROM prefs WHERE key = ?1",
+            "SELECT type FROM prefs WHERE key = ?1",
+            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+            "DELETE FROM prefs WHERE key = ?1",
+        };
+        std::unique_ptr<Statement>& statement = statements[kind];
+        if (!statement || !statement->Valid()) {
+            statement = std::make_unique<Statement>(db, sql[kind]);
+        }
+        return Use(statement->Valid() ? statement->Get() : nullptr);
+    }
 
     bool Execute(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -53,8 +103,7 @@ struct PreferencesStore::Impl {
     template <class Bind>
     bool Write(std::string_view key, ValueType type, Bind bindValue)
     {
-        Statement statement(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+        Use statement = Kept(WriteValue);
         if (!statement.Valid()) {
             LogFailure("writing", key);
             return false;
@@ -73,7 +122,7 @@ struct PreferencesStore::Impl {
     template <class Reader>
     bool Read(std::string_view key, ValueType type, Reader read) const
     {
-        Statement statement(db, "SELECT type, value FROM prefs WHERE key = ?1");
+        Use statement = Kept(ReadValue);
         if (!statement.Valid()) {
             return false;
         }
@@ -190,7 +239,7 @@ bool PreferencesStore::HasKey(std::string_view key) const { return TypeOf(key).h
 
 std::optional<PreferencesStore::ValueType> PreferencesStore::TypeOf(std::string_view key) const
 {
-    Statement statement(impl_->db, "SELECT type FROM prefs WHERE key = ?1");
+    Use statement = impl_->Kept(Impl::ReadType);
     if (!statement.Valid()) {
         return std::nullopt;
     }
@@ -251,7 +300,7 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value)
 
 bool PreferencesStore::DeleteKey(std::string_view key)
 {
-    Statement statement(impl_->db, "DELETE FROM prefs WHERE key = ?1");
+    Use statement = impl_->Kept(Impl::DeleteValue);
     if (!statement.Valid()) {
         impl_->LogFailure("deleting", key);
         return false;

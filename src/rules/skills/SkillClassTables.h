@@ -13,13 +13,30 @@ namespace game {
 // once, when the registry is first used; kept as explicit calls because
 // self-registering objects in a static library are dropped by the linker.
 
+// Whether a class's use range gives the cells of the plain one: it does not
+// override it, or the class that last did says so by naming itself as
+// PlainUseCellsIn (a member pointer names the class that last overrode it, so
+// a class that overrides it again is not taken at its base's word).
+template <class T>
+constexpr bool KeepsPlainUseCells()
+{
+    if constexpr (std::is_same_v<decltype(&T::V_CalcSkillUseRange), decltype(&SkillAction::V_CalcSkillUseRange)>) {
+        return true;
+    } else if constexpr (requires { typename T::PlainUseCellsIn; }) {
+        using Declared = std::vector<MapNode> (T::PlainUseCellsIn::*)(MapVector, bool) const;
+        return std::is_same_v<decltype(&T::V_CalcSkillUseRange), Declared>;
+    } else {
+        return false;
+    }
+}
+
 // The registry's entry for a class: its maker, and whether it keeps the
-// plain ranges (a member pointer names the class that last overrode it).
+// plain ranges' cells.
 template <class T>
 SkillLogicRegistry::Entry ClassEntry()
 {
     constexpr bool baseRanges =
-        std::is_same_v<decltype(&T::V_CalcSkillUseRange), decltype(&SkillAction::V_CalcSkillUseRange)> &&
+        KeepsPlainUseCells<T>() &&
         std::is_same_v<decltype(&T::V_CalcSkillFireRange), decltype(&SkillAction::V_CalcSkillFireRange)>;
     return {[](CharObject* owner) -> std::shared_ptr<SkillAction> { return std::make_shared<T>(owner); }, baseRanges};
 }

@@ -17,8 +17,8 @@ public:
     using Creator = std::function<std::shared_ptr<SkillAction>(CharObject* owner)>;
     struct Entry {
         Creator create;
-        // The class works out its use and fire ranges as the plain skill
-        // action does (it overrides neither).
+        // The class's use and fire ranges give the cells the plain skill
+        // action's give (it overrides neither, or re-marks the plain cells).
         bool baseRanges = false;
     };
 

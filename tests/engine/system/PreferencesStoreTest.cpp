@@ -60,6 +60,26 @@ TEST(PreferencesStore, AbsentKeysAndKeysOfAnotherTypeGiveTheFallback)
     EXPECT_TRUE(store->Save());
 }
 
+TEST(PreferencesStore, ReadsLeaveNothingOpenThatHoldsBackAnotherWriterOrASave)
+{
+    // Statements are kept between calls; a read that left its statement
+    // stepped would pin an old snapshot of the file.
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    auto reader = PreferencesStore::Open(file);
+    auto writer = PreferencesStore::Open(file);
+    ASSERT_TRUE(reader && writer);
+    for (int value = 1; value <= 3; ++value) {
+        ASSERT_TRUE(writer->SetInt("count", value));
+        EXPECT_EQ(reader->GetInt("count"), value);
+        EXPECT_EQ(reader->TypeOf("count"), PreferencesStore::ValueType::Int);
+        EXPECT_TRUE(reader->Save());
+    }
+    ASSERT_TRUE(writer->DeleteKey("count"));
+    EXPECT_FALSE(reader->HasKey("count"));
+    EXPECT_EQ(reader->GetInt("count", -1), -1);
+}
+
 TEST(PreferencesStore, AFileThatIsNoStoreIsRefusedWithAReason)
 {
     TempDir dir;

@@ -10,7 +10,9 @@
 #include "rules/board/BattleEventManager.h"
 #include "rules/board/BattleGlobal.h"
 #include "rules/board/LogCapture.h"
+#include "rules/skills/SkillClassTables.h"
 #include "rules/skills/SkillLogicRegistry.h"
+#include "rules/skills/Skill_0310.h"
 #include "design/GameData.h"
 
 namespace game {
@@ -106,7 +108,14 @@ TEST_F(SkillHitCells, AClassWithRangesOfItsOwnIsAskedAgainEveryTime)
     EXPECT_GT(twoSteps.size(), oneStep.size());
 }
 
-TEST(SkillClasses, KeepThePlainRangesUnlessTheyOrAClassTheyDeriveFromOverrideOne)
+// Overrides the use range of a class that re-marks the plain cells.
+class PicksItsOwnCells : public Skill_0310 {
+public:
+    using Skill_0310::Skill_0310;
+    std::vector<MapNode> V_CalcSkillUseRange(MapVector chessPos, bool) const override { return {{chessPos, 0}}; }
+};
+
+TEST(SkillClasses, KeepThePlainRangesCellsUnlessTheyOrAClassTheyDeriveFromPickOthers)
 {
     const struct {
         int logic;
@@ -114,16 +123,21 @@ TEST(SkillClasses, KeepThePlainRangesUnlessTheyOrAClassTheyDeriveFromOverrideOne
     } cases[] = {
         {0, true},       // the plain action
         {16, true},      // its own action sequence only
-        {310, false},    // its own use range
-        {311, false},    // derives from 310
+        {310, true},     // re-marks the plain use range's cells
+        {311, true},     // derives from 310
+        {1911, true},    // re-marks them
         {2031, false},   // its own fire range
         {2032, false},   // derives from 2031
-        {611, false},    // both
+        {611, false},    // both its own
+        {736, false},    // adds the cell it picked before
+        {1331, false},   // none while its bombs are out
         {-123, false},   // no class
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SkillLogicRegistry::KeepsBaseRanges(c.logic), c.keeps) << c.logic;
     }
+    EXPECT_FALSE(KeepsPlainUseCells<PicksItsOwnCells>()) << "not at its base's word";
+    EXPECT_TRUE(KeepsPlainUseCells<Skill_0310>());
 }
 
 } // namespace
