@@ -81,8 +81,8 @@ struct PreferencesStore::Impl {
         static constexpr const char* sql[Kinds] = {
             "SELECT type, value FROM prefs WHERE key = ?1",
             "SELECT type FROM prefs WHERE key = ?1",
-            "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+            ("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
             "DELETE FROM prefs WHERE key = ?1",
         };
         std::unique_ptr<Statement>& statement = statements[kind];
