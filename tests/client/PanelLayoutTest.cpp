@@ -81,7 +81,7 @@ const std::vector<LayoutExcuse>& Excuses()
 // Screens whose reference picture at the design size is the one this sweep
 // draws, with the sample player's data: no test of their own pictures them
 // (the others' pictures come from their own tests, with the data each shows).
-const std::set<std::string>& PicturedHere()
+[[maybe_unused]] const std::set<std::string>& PicturedHere()
 {
     static const std::set<std::string> pictured = {
         "Panel_battle_info", "Panel_battle_store", "Panel_friend_Add", "Panel_friend_invite",
@@ -219,8 +219,12 @@ TEST_P(PanelLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndTakingATap
         if (const char* folder = std::getenv("TACTICS_LAYOUT_PICTURES"))
             screen.device->ReadPixels().SavePng(std::filesystem::path(folder) /
                                                 (name + "-" + std::string(shape.name) + ".png"));
+#ifdef TACTICS_DEVELOPMENT
+        // The pictures show the screens with the sample player, which only a
+        // development build applies.
         if (shape.width == 720 && shape.height == 1280 && PicturedHere().count(name))
             testing_support::ExpectMatchesReference(screen.device->ReadPixels(), "screens/" + name);
+#endif
         for (const LayoutFinding& finding :
              testing_support::Unexcused(screen.Check(panel->GetGameObject(), &tapped), name, Excuses()))
             ADD_FAILURE() << name << ": " << finding;
