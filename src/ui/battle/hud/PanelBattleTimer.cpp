@@ -226,7 +226,7 @@ void PanelBattle::UpdateTurnEffect()
         return;
     const int phase = static_cast<int>(scene->CurState());
     if (!firstOwnTurnReported_ && global.IsMyTurn() && scene->CurState() == PhaseState::Hero &&
-        !scene->isNotMainPlayer() && scene->CurrentPlayer() && scene->CurrentPlayer()->isHero())
+        scene->CurrentPlayer() && scene->CurrentPlayer()->isHero())
         ReportFirstOwnTurn(*scene->CurrentPlayer());
     Show(noWalkableArea, global.IsMyTurn() && (scene->CurState() == PhaseState::HeroReborn ||
                                                scene->CurState() == PhaseState::Hero));
