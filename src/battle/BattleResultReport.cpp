@@ -76,7 +76,7 @@ BattleSubPram BattleResultReport::ReadSingleBattleEnd(FlashAsyncResponse* answer
         param.isUnconfirmed = true;
         return param;
     }
-    const int code = answer->ReadUInt8();
+    const int code = answer->ReadAnswerCode();
     param.winType = answer->ReadUInt8();
     param.bIsFirstFinish = answer->ReadUInt8() != 0;
     param.nResultStar = answer->ReadUInt8();
@@ -102,7 +102,7 @@ BattleSubPram BattleResultReport::ReadPVPBattleEnd(FlashAsyncResponse* answer, c
     if (!answer) {
         Log::Error("response NULL!!!");
         param.isUnconfirmed = true;
-    } else if (const int code = answer->ReadUInt8(); code != 0) {
+    } else if (const int code = answer->ReadAnswerCode(); code != 0) {
         Log::Warn("結算失敗 {0}", code);
         param.isUnconfirmed = true;
     } else if (answer->BytesLeft() < MatchStandingBytes) {

@@ -103,7 +103,7 @@ void GameGlobal::SetTestHeroID(int value) {
 
 std::string GameGlobal::GetLoginErrorMsg(int ack) {
     if (ack >= 1 && ack <= 16) return GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, ack + 10);
-    return "error code [" + std::to_string(ack) + "]";
+    return GameData::GetFailureCodeText(ack);
 }
 
 void GameGlobal::InstallServices(std::shared_ptr<GameGlobalServices> services) { ServicesSlot() = std::move(services); }

@@ -3,7 +3,17 @@
 #include "core/TextFormat.h"
 #include "engine/system/Log.h"
 
+#include <vector>
+
 namespace game {
+
+namespace {
+
+thread_local std::uint64_t linesWritten = 0;
+
+} // namespace
+
+std::uint64_t Log::LinesWritten() { return linesWritten; }
 
 std::string_view Log::ClassOfFile(std::string_view file)
 {
@@ -29,6 +39,16 @@ std::string Log::BuildLine(bool withCaller, const LogFormat& format, std::span<c
         line += format.text;
         return line;
     }
+    // The arguments carry outside text; the format is the code's own.
+    std::vector<FormatArg> quoted;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const FormatArg& arg = args[i];
+        const bool text = arg.GetKind() == FormatArg::Kind::Text || arg.GetKind() == FormatArg::Kind::Character;
+        if (!text || !engine::Log::HasControls(arg.Text())) continue;
+        if (quoted.empty()) quoted.assign(args.begin(), args.end());
+        quoted[i] = FormatArg(engine::Log::EscapeControls(arg.Text()));
+    }
+    if (!quoted.empty()) args = quoted;
     const FormatResult message = TextFormat::Format(format.text, args);
     if (message.Ok()) {
         line += message.text;
@@ -46,6 +66,7 @@ void Log::Write(Level level, const LogFormat& format, std::span<const FormatArg>
     // Read once: whether the build is a development build does not change.
     static const bool debug = engine::Log::IsDevelopmentBuild();
     const std::string line = BuildLine(debug, format, args);
+    ++linesWritten;
     switch (level) {
     case Level::Info: engine::Log::Info(line); break;
     case Level::Warn: engine::Log::Warning(line); break;

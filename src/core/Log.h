@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,6 +67,11 @@ public:
 
     // The simple class name for a source file path: "src/core/AsyncOpManager.cpp" -> "AsyncOpManager".
     static std::string_view ClassOfFile(std::string_view file);
+
+    // Lines this thread has written so far: work that keeps what it worked
+    // out only when working it out reported nothing compares it before and
+    // after, so that a fault is still reported every time it is met.
+    static std::uint64_t LinesWritten();
 
 private:
     template <class... Args>

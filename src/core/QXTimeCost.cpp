@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace game {
@@ -56,7 +58,9 @@ float QXTimeCost::GetLifeSeconds() {
 }
 
 std::string QXTimeCost::GetTimeString(unsigned nType) {
-    return GetTimeString(static_cast<int>(GetLifeSeconds()), nType);
+    // A countdown the server sent may outlast what an int counts.
+    const double left = std::min<double>(GetLifeSeconds(), std::numeric_limits<int>::max());
+    return GetTimeString(static_cast<int>(left), nType);
 }
 
 std::string QXTimeCost::GetTimeString(int Seconds, unsigned nType) {

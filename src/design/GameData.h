@@ -113,6 +113,9 @@ public:
                                    std::string_view str2 = {}, std::string_view str3 = {});
     static std::string GetCommonString(int strID, std::string_view str1 = {}, std::string_view str2 = {},
                                        std::string_view str3 = {});
+    // The text of a failure known only by its code, where no string of the
+    // design data names it: "error code [" + the code + "]".
+    static std::string GetFailureCodeText(int code);
     // The class titles are the common texts from number 14 on.
     std::string GetClassString(int classLevel) const;
 

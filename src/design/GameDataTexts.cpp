@@ -54,6 +54,11 @@ std::string GameData::GetCommonString(int strID, std::string_view str1, std::str
     return GetUIString(PanelUiDefine::COMMON, strID, str1, str2, str3);
 }
 
+std::string GameData::GetFailureCodeText(int code)
+{
+    return "error code [" + std::to_string(code) + "]";
+}
+
 std::string GameData::GetClassString(int classLevel) const {
     return GetUIString(PanelUiDefine::COMMON, classLevel + 13);
 }

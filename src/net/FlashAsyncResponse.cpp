@@ -23,11 +23,31 @@ FlashAsyncResponse::FlashAsyncResponse(const std::vector<std::uint8_t>& bytes, i
     responseId_ = reader_.ReadOr<std::uint16_t>();
 }
 
+int FlashAsyncResponse::ReadAnswerCode()
+{
+    std::uint8_t code = 0;
+    if (!reader_.Read(code)) {
+        short_ = true;
+        return NoAnswerCode;
+    }
+    return code;
+}
+
+std::optional<std::vector<std::uint8_t>> FlashAsyncResponse::ReadBytes(int count)
+{
+    auto bytes = reader_.ReadBytes(count);
+    if (!bytes) short_ = true;
+    return bytes;
+}
+
 std::string FlashAsyncResponse::ReadString()
 {
-    const auto count = reader_.ReadOr<std::uint16_t>();
-    if (count == 0 || reader_.Left() < count)
+    const auto count = Next<std::uint16_t>();
+    if (count == 0) return {};
+    if (reader_.Left() < count) {
+        short_ = true;
         return {};
+    }
     auto bytes = reader_.ReadBytes(count);
     // Decoded as a UTF-8 decoder reads it: malformed bytes become U+FFFD, so
     // no screen is handed bytes that are not text.

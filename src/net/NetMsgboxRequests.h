@@ -18,6 +18,8 @@ public:
     static constexpr int NoReplyString = 2;
     // A simple command was refused while another request was pending.
     static constexpr int BusyString = 7;
+    // A reply came but is shorter than its fields or makes no sense.
+    static constexpr int UnreadableReplyString = 29;
 
     struct Confirm {
         PanelUiDefine section;

@@ -27,6 +27,14 @@ RoutinePtr Wait(const ISceneGlobal::MsgboxPtr& box) { return box; }
 
 SceneBase* CurrentScene() { return SceneController::Instance()->CurScene(); }
 
+Task coUnknownCode(int code)
+{
+    Log::Warn("MsgCase answer code {0} has no text: shown by its code", code);
+    ISceneGlobal::MsgboxPtr box = Global().RequestMsgbox_Confirm(GameData::GetFailureCodeText(code), "");
+    co_yield Wait(box);
+    co_yield QxCoroutine::Return(box);
+}
+
 } // namespace
 
 MsgboxCase& MsgboxCase::Instance() {
@@ -90,6 +98,10 @@ Task MsgboxCase::coShowMsgBoxAck(int code) {
     default:
         if (code >= ACK_TYPE_GUILD_REDIS_ERROR && code <= ACK_TYPE_GUILD_PERM_ERROR) {
             flow = coShowGuildAck(code);
+        } else if (GameData::GetCommonString(code).empty()) {
+            // A code the design data has no text for is still a failure the
+            // player reads, and one the log keeps.
+            flow = coUnknownCode(code);
         } else {
             // Any other code shows the common string of its number.
             flow = coShowCommonString(code);

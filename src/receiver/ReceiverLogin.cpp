@@ -31,6 +31,20 @@ ISceneGlobalLogin& Login() { return SceneGlobalLogin::Get(); }
 
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 
+// The box of the last failed mail reward while it is open: a run of the
+// same failure (a server answering every reward of a mailbox with it) is
+// one box, not one per message.
+struct OpenBox {
+    const ISceneGlobal* global = nullptr;
+    ISceneGlobal::MsgboxPtr box;
+};
+
+OpenBox& MailRewardFailBox()
+{
+    static OpenBox open;
+    return open;
+}
+
 } // namespace
 
 void NetReceiverGlobal::OnSelf(FlashResponseBase& reader)
@@ -224,7 +238,12 @@ void NetReceiverGlobal::OnChangeNameAck(std::uint32_t, std::int32_t value)
 void NetReceiverGlobal::onMailRewardFail(std::uint32_t, std::int32_t value)
 {
     Log::Warn("Get Mail Reward Fail : {0}", value);
-    SceneServices::Global().RequestMsgbox_Warning(GameData::GetUIString(PanelUiDefine::PANEL_MAIL, 3), -1);
+    OpenBox& open = MailRewardFailBox();
+    ISceneGlobal& global = SceneServices::Global();
+    if (!open.box || open.box->isDone || open.global != &global) {
+        open.global = &global;
+        open.box = global.RequestMsgbox_Warning(GameData::GetUIString(PanelUiDefine::PANEL_MAIL, 3), -1);
+    }
     ReceiverPanels::MarkDirty({"Panel_mail"});
 }
 

@@ -1,6 +1,7 @@
 #include "receiver/NetReceiverGlobal.h"
 
 #include "rules/board/BattleGlobal.h"
+#include "core/Log.h"
 #include "design/GameData.h"
 #include "net/FlashResponseBase.h"
 #include "receiver/ReceiverPanels.h"
@@ -38,10 +39,17 @@ void NetReceiverGlobal::OnServerNotice(FlashResponseBase& reader)
     case 1:
         PlayerApply::ServerNoticeText(reader.ReadC_String(reader.ReadC_WORD()).value_or(""));
         break;
-    case 2:
-        SceneServices::Global().RequestMsgbox_Confirm(
-            GameData::GetUIString(PanelUiDefine::NOTICE_TYPE_SERVER, reader.ReadC_WORD()), "");
+    case 2: {
+        const int number = reader.ReadC_WORD();
+        std::string text = GameData::GetUIString(PanelUiDefine::NOTICE_TYPE_SERVER, number);
+        if (text.empty()) {
+            // A notice the design data has no text for is not an empty box.
+            Log::Warn("server notice {0} has no text: shown by its number", number);
+            text = GameData::GetFailureCodeText(number);
+        }
+        SceneServices::Global().RequestMsgbox_Confirm(text, "");
         break;
+    }
     default:
         break;
     }

@@ -4,6 +4,7 @@
 #include "core/QxCoroutine.h"
 #include "core/QxWaitForSeconds.h"
 #include "design/GameData.h"
+#include "design/PanelUiDefine.h"
 #include "engine/platform/ExternalUrl.h"
 #include "engine/system/BoundedJson.h"
 #include "scenes/IPreloginPanel.h"
@@ -61,9 +62,18 @@ void IPreloginPanel::Unregister(IPreloginPanel* panel) {
 
 void QXOrvoGamePlugin::InstallHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
-void QXOrvoGamePlugin::OpenUrl(const std::string& url) {
-    if (hooks_.openUrl) hooks_.openUrl(url);
-    else engine::ExternalUrl::Open(url);
+bool QXOrvoGamePlugin::OpenUrl(const std::string& url)
+{
+    if (hooks_.openUrl) return hooks_.openUrl(url);
+    return engine::ExternalUrl::Open(url);
+}
+
+Task QXOrvoGamePlugin::coOpenStoreLink()
+{
+    const std::string link = AppMarketLink();
+    if (OpenUrl(link)) co_return;
+    Log::Warn("QXOrvoGamePlugin: the update's store link {0} cannot be opened", link.substr(0, 200));
+    co_yield coNoticeBox(GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, UnusableStoreLinkString), std::string());
 }
 
 void QXOrvoGamePlugin::ResetStatics() {
@@ -278,7 +288,7 @@ Task QXOrvoGamePlugin::noticeGetPayload() {
     if (IsForceUpdate()) {
         curOrvoState = eOrvoPluginState::Fail;
         co_yield coNoticeBox(GameData::GetCommonString(70), GameData::GetCommonString(71));
-        OpenUrl(AppMarketLink());
+        co_yield coOpenStoreLink();
         co_yield QxCoroutine::Return(false);
     }
     if (IsMaintenance()) {
@@ -292,7 +302,7 @@ Task QXOrvoGamePlugin::noticeGetPayload() {
             noticeUpdateInfos.front().title, GameData::GetCommonString(73), GameData::GetCommonString(74));
         co_yield RoutinePtr(box);
         if (box->ack == MsgboxAck::Yes) {
-            OpenUrl(AppMarketLink());
+            co_yield coOpenStoreLink();
             co_yield QxCoroutine::Return(false);
         }
     }

@@ -58,6 +58,8 @@ public:
     static constexpr int CredentialsProviderAuthAdapterUserCanceledError = -62081;
     static constexpr int IdentityProviderUserCanceledMigrationError = -62019;
     static constexpr int BillingAppStoreCancelError = -62273;
+    // LOGIN_ERROR: an update's store link cannot be opened.
+    static constexpr int UnusableStoreLinkString = 30;
 
     // The game's id in the publisher's billing catalogue.
     static constexpr const char* BILLING_CPID = "DRAV_AG";
@@ -129,6 +131,10 @@ public:
     // ---- class-wide state ---------------------------------------------------
     static inline eOrvoPluginState curOrvoState = eOrvoPluginState::Setup;
     static inline int nErrorCode = 0;
+    // What kind of failure the last failed operation was, for the player.
+    static inline varnel::Error::Kind nErrorKind = varnel::Error::Kind::Unreachable;
+    // LOGIN_ERROR: the line of each kind of sign-in failure.
+    static constexpr int FailureKindStrings[] = {31, 32, 33, 34};
     // Until a payload says otherwise, the game is in maintenance and must update.
     static inline bool noticeIsMaintenance = true;
     static inline bool noticeIsForceUpdate = true;
@@ -281,7 +287,13 @@ private:
         bool success = false;
     };
 
-    static void OpenUrl(const std::string& url);
+    // False when the address was refused (it is not one a browser may open)
+    // or no browser started.
+    static bool OpenUrl(const std::string& url);
+    // Opens the store's link of an update; a link that cannot be opened is
+    // said so in a box, waited for, so that the update's own box does not
+    // simply come back without a word.
+    static Task coOpenStoreLink();
     static void TouchComponent();
     // The callback of a sign-in or a refresh: Game and 0, or the SDK's code.
     static std::function<void(bool, const varnel::Error*)> SignedIn(std::shared_ptr<SdkWait> wait);

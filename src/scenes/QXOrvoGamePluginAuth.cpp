@@ -19,8 +19,22 @@ namespace {
 
 bool AtLeast(eLoginState state) { return static_cast<int>(SceneGlobal::LoginState) >= static_cast<int>(state); }
 
-std::string LoginErrorText(int code) {
-    return GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, 1, "error", "1", std::to_string(code));
+// The wait sign while it lives: also taken away when the task that shows
+// it is dropped midway.
+struct WaitSign {
+    WaitSign() { SceneServices::Global().ShowLoadingRabbit(std::string()); }
+    ~WaitSign() { SceneServices::Global().HideLoadingRabbit(); }
+    WaitSign(const WaitSign&) = delete;
+    WaitSign& operator=(const WaitSign&) = delete;
+};
+
+// The sign-in failure as the player reads it: which kind it was, then the
+// code.
+std::string LoginErrorText(int code, varnel::Error::Kind kind)
+{
+    const int line = QXOrvoGamePlugin::FailureKindStrings[static_cast<int>(kind)];
+    return GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, line) + "\n" +
+           GameData::GetUIString(PanelUiDefine::LOGIN_ERROR, 1, "error", "1", std::to_string(code));
 }
 
 } // namespace
@@ -110,6 +124,7 @@ std::function<void(bool, const varnel::Error*)> QXOrvoGamePlugin::SignedIn(std::
             wait->success = true;
         } else {
             nErrorCode = error ? error->getCode() : -1;
+            nErrorKind = error ? error->getKind() : varnel::Error::Kind::Unreachable;
         }
         wait->waiting = false;
     };
@@ -122,11 +137,15 @@ Task QXOrvoGamePlugin::authSignIn(int provider) {
         timeCheckLogin.End();
         co_yield QxCoroutine::Return(false);
     }
-    // The player decides on the publisher's page: the loop keeps off meanwhile.
+    // The player decides on the publisher's page: the loop keeps off meanwhile,
+    // and the login screen shows that it waits (and takes no second tap).
     timeCheckLogin.Start(3600);
     auto wait = std::make_shared<SdkWait>();
-    auth->signIn(provider, SignedIn(wait));
-    while (wait->waiting) co_yield nullptr;
+    {
+        const WaitSign sign;
+        auth->signIn(provider, SignedIn(wait));
+        while (wait->waiting) co_yield nullptr;
+    }
     if (wait->success) timeCheckLogin.Start(30);
     else timeCheckLogin.End();
     co_yield QxCoroutine::Return(wait->success);
@@ -150,7 +169,7 @@ Task QXOrvoGamePlugin::authRefresh() {
         if (ILoginPanel* panel = ILoginPanel::Current()) panel->MarkLoginPanelDirty();
         co_yield QxCoroutine::Return(false);
     }
-    SceneServices::Game().SwitchLogin(LoginReason(LoginReasonType::AuthFail, LoginErrorText(nErrorCode)));
+    SceneServices::Game().SwitchLogin(LoginReason(LoginReasonType::AuthFail, LoginErrorText(nErrorCode, nErrorKind)));
     co_yield QxCoroutine::Return(false);
 }
 
@@ -172,7 +191,8 @@ Task QXOrvoGamePlugin::coOrvoLoginPlugin(int type) {
             Log::Warn("authSignIn fail.");
             curOrvoState = eOrvoPluginState::Login;
             if (nErrorCode != AuthManagerTermsRejectedError && nErrorCode != CredentialsProviderAuthAdapterUserCanceledError)
-                co_yield coNoticeBox(GameData::GetCommonString(31) + "\n" + LoginErrorText(nErrorCode), std::string());
+                co_yield coNoticeBox(GameData::GetCommonString(31) + "\n" + LoginErrorText(nErrorCode, nErrorKind),
+                                     std::string());
             co_yield QxCoroutine::Break;
         }
     }
@@ -204,7 +224,7 @@ Task QXOrvoGamePlugin::coOrvoLoginBind() {
         curOrvoState = eOrvoPluginState::Game;
         co_return;
     }
-    co_yield coNoticeBox(GameData::GetCommonString(31) + "\n" + LoginErrorText(nErrorCode), std::string());
+    co_yield coNoticeBox(GameData::GetCommonString(31) + "\n" + LoginErrorText(nErrorCode, nErrorKind), std::string());
     curOrvoState = eOrvoPluginState::Game;
 }
 

@@ -1,6 +1,9 @@
 #include "varnel/NotificationPayload.h"
 
 #include "core/JsonFieldReader.h"
+#include "core/Log.h"
+
+#include <cstdint>
 
 namespace varnel {
 
@@ -28,12 +31,22 @@ std::optional<NotificationPayload> NotificationPayload::Read(const nlohmann::jso
         }
         payload.appInfo.extras[name] = value.get<std::string>();
     }
+    int number = 0;
     reader.Objects(*body, "notices", [&](const nlohmann::json& item) {
+        ++number;
         NotificationInfo info;
-        info.type = reader.Number<int>(item, "type");
+        const auto type = reader.Number<std::int64_t>(item, "type");
         info.title = reader.Text(item, "title");
         if (item.contains("contentUrl")) info.contentUrl = reader.Text(item, "contentUrl");
-        if (info.type < 0 || info.type > 4) reader.Fail("a notice type is out of range");
+        if (reader.fault) return;
+        // A notice of a type this client does not know (a later service's)
+        // costs that notice, not the start-up.
+        if (type < 0 || type > 4) {
+            game::Log::Warn("publisher: notice {0} (\"{1}\") has the type {2}, none of 0 to 4: it is skipped", number,
+                            info.title, type);
+            return;
+        }
+        info.type = static_cast<int>(type);
         payload.notices.push_back(std::move(info));
     });
     if (reader.fault) return std::nullopt;

@@ -98,8 +98,22 @@ void Finish(Exchange& exchange) {
         failure = &error;
     } else if (const long status = exchange.request->responseCode();
                exchange.request->isNetworkError() || status < 200 || status >= 300) {
-        // An error status, or a redirect that is not followed: no answer of the service.
-        error = Error(Error::NetworkError, "the publisher service cannot be reached");
+        // An error status, or a redirect that is not followed: no answer of
+        // the service. Its code stays the network's; the kind tells the
+        // player whether it refused, failed on its side or sent something else.
+        const std::string http = " (HTTP " + std::to_string(status) + ")";
+        if (exchange.request->isNetworkError() && status == 0)
+            error = Error(Error::NetworkError, "the publisher service cannot be reached");
+        else if (status >= 400 && status < 500)
+            error =
+                Error(Error::NetworkError, "the publisher service refused the request" + http, Error::Kind::Refused);
+        else if (status >= 500 && status < 600)
+            error = Error(Error::NetworkError, "the publisher service failed" + http, Error::Kind::ServerError);
+        else if (status >= 200 && status < 300)
+            error = Error(Error::NetworkError, "the publisher service's answer broke off" + http);
+        else
+            error = Error(Error::NetworkError, "the publisher service answered with no reply" + http,
+                          Error::Kind::Malformed);
         failure = &error;
     } else if (status == 204 && exchange.body.empty()) {
         // No Content: the whole answer of an operation whose reply has no members.

@@ -272,6 +272,32 @@ TEST_F(QxAssetDownloadTest, ATransferStillRunningAtItsDeadlineEndsThoughItNeverS
     EXPECT_FALSE(Logged(log, "no data for"));
 }
 
+TEST_F(QxAssetDownloadTest, ATrickleEndsAtTheLowSpeedLimitLongBeforeItsDeadline)
+{
+    const int a = ServeBundle(3, "aaa", std::string(4000, 't'));
+    ServeIndex(3, {{3, {{"a", "aaa", a}}}});
+    // A byte each 5 ms of the server's time, frames of 2 s of the game's
+    // 20 ms apart: a few bytes a frame, never a silence of 30 s.
+    server.SetScript("/android/3/aaa", {.trickleMs = 5});
+    testing_support::LogCapture log;
+    double started = -1.0;
+    ASSERT_TRUE(Check(
+        3,
+        [&] {
+            if (server.GetCount("/android/3/aaa") == 0) return 0.0;
+            if (started < 0.0) started = engine::Time::RealtimeSinceStartup();
+            return 2.0;
+        },
+        [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }));
+    server.Release();
+    const double took = engine::Time::RealtimeSinceStartup() - started;
+    EXPECT_EQ(Manager().filesDownloaded, 1);
+    EXPECT_TRUE(Logged(log, "slower than 100 bytes a second for 30 s"));
+    EXPECT_FALSE(Logged(log, "no data for"));
+    EXPECT_FALSE(Logged(log, "not done within"));
+    EXPECT_LT(took, 70.0) << "the low-speed window, not the deadline of about 131 s";
+}
+
 TEST_F(QxAssetDownloadTest, AWholeDownloadThatIsNoBundleIsNotKept) {
     const int junk = Serve("android/3/aaa", std::vector<std::uint8_t>(300, 0x41));
     ServeIndex(3, {{3, {{"a", "aaa", junk}}}});

@@ -21,6 +21,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/battle/hud/PanelBattle.h"
@@ -164,6 +165,46 @@ TEST_F(StageThreeScreenTest, AtFrameSevenHundredNothingIsClippedAndNoQuadIsBlank
     // The look source is seeded and the clock stepped: the frame is the
     // same on every run, the camera's shake of the hit included.
     testing_support::ExpectMatchesReference(frame, "battle_stage3_frame700");
+}
+
+
+TEST_F(BattleScreenTest, TheBattleMenuCoversTheHudAndTheEnemysPortraitUnderIt)
+{
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(RunUntil([] { return Battle() && Battle()->CurState() == game::PhaseState::Hero; }, 900));
+    auto* hud = game::PanelManager::Instance()->GetPanel<game::PanelBattle>(game::PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
+    hud->onMenu(*hud->btnMenu.Get());
+    for (int i = 0; i < 10; ++i) {
+        engine.Frame(FrameSeconds);
+        AfterFrame();
+    }
+    ASSERT_TRUE(hud->tfMenuPage->ActiveInHierarchy());
+    // The page is a panel of its own above the HUD's: the portraits' figures,
+    // drawn after the HUD's widgets, stay under it.
+    const auto* page = hud->tfMenuPage->GetComponent<engine::UIPanel>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(page->Depth(), hud->GetGameObject().GetComponent<engine::UIPanel>()->Depth());
+    // Where the page's top edge runs over the enemy's portrait, the page is
+    // drawn: the portrait's gold frame does not show through it.
+    const auto* frame = hud->enemyHeroInfo.hero2DHandler->GetGameObject().GetTransform().Find("frame");
+    ASSERT_NE(frame, nullptr);
+    const ScreenRect portrait = OnScreen(*frame->GetGameObject().GetComponent<engine::UIWidget>(), Screen());
+    const ScreenRect sheet = OnScreen(*hud->tfMenuPage->GetComponent<engine::UIWidget>(), Screen());
+    ASSERT_GT(portrait.bottom, sheet.top + 10.0f) << "the page's top edge runs over the portrait";
+    const engine::Image drawn = device->ReadPixels();
+    int goldAbove = 0, goldUnder = 0;
+    for (int y = int(portrait.top) + 1; y < int(portrait.bottom) - 1; ++y) {
+        for (int x = int(portrait.left) + 1; x < int(portrait.right) - 1; ++x) {
+            const std::uint8_t* p = drawn.Pixel(x, y);
+            const bool gold = p[0] > 160 && p[1] > 120 && p[2] < 110;
+            if (!gold) continue;
+            if (float(y) < sheet.top) ++goldAbove;
+            else if (float(y) > sheet.top + 4.0f) ++goldUnder;
+        }
+    }
+    EXPECT_GT(goldAbove, 20) << "the frame shows above the page";
+    EXPECT_EQ(goldUnder, 0) << "and not through it";
 }
 
 #endif // TACTICS_DEVELOPMENT

@@ -36,6 +36,7 @@
 #include "player/PlayerDataLifecycle.h"
 #include "player/profile/PlayerGlobal.h"
 #include "support/DesignSource.h"
+#include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
 #ifdef TACTICS_DEVELOPMENT
 #include "player/dev/SamplePlayer.h"
@@ -47,6 +48,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,17 +74,20 @@ const std::vector<LayoutExcuse>& Excuses()
     static const std::vector<LayoutExcuse> excuses = {
         {"Panel_lobby", "HeroScrollerObj/Root/", "the carousel's outer cards slide off the sides and under each other "
                                                  "by design; the centred card is the one to tap"},
-        {"Panel_hero_prepare", "thisPanel/pageMover/", "the pages beside the one shown wait off the screen until the "
-                                                       "player turns to them"},
-        {"Panel_hero_equip", "SecondPart/gpPageEquip/pageMover/", "the pages beside the one shown wait off the "
-                                                                  "screen until the player turns to them"},
-        {"Panel_frame", "BannerTop_anchor/BannerTop/", "opened bare, no lobby page has asked for the top banner: "
-                                                       "it waits above the screen (the frame's own tests slide it in)"},
-        {"Panel_frame", "BannerBtm_anchor/BannerBottom/", "opened bare, no lobby page has asked for the bottom bar: "
-                                                          "it waits below the screen (the frame's own tests slide it "
-                                                          "in)"},
     };
     return excuses;
+}
+
+// Screens whose reference picture at the design size is the one this sweep
+// draws, with the sample player's data: no test of their own pictures them
+// (the others' pictures come from their own tests, with the data each shows).
+[[maybe_unused]] const std::set<std::string>& PicturedHere()
+{
+    static const std::set<std::string> pictured = {
+        "Panel_battle_info", "Panel_battle_store", "Panel_friend_Add", "Panel_friend_invite",
+        "Panel_loading_block", "Panel_mission_note", "Panel_prelogin", "Panel_replay",
+    };
+    return pictured;
 }
 
 // The design data, the preferences and the sample player, once for the
@@ -214,6 +219,12 @@ TEST_P(PanelLayoutTest, EveryScreenKeepsItsControlsOnTheScreenApartAndTakingATap
         if (const char* folder = std::getenv("TACTICS_LAYOUT_PICTURES"))
             screen.device->ReadPixels().SavePng(std::filesystem::path(folder) /
                                                 (name + "-" + std::string(shape.name) + ".png"));
+#ifdef TACTICS_DEVELOPMENT
+        // The pictures show the screens with the sample player, which only a
+        // development build applies.
+        if (shape.width == 720 && shape.height == 1280 && PicturedHere().count(name))
+            testing_support::ExpectMatchesReference(screen.device->ReadPixels(), "screens/" + name);
+#endif
         for (const LayoutFinding& finding :
              testing_support::Unexcused(screen.Check(panel->GetGameObject(), &tapped), name, Excuses()))
             ADD_FAILURE() << name << ": " << finding;

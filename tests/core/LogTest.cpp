@@ -43,6 +43,18 @@ TEST(Log, KeepsALineWhoseFormatDoesNotFitItsArguments)
     EXPECT_EQ(line.rfind("{0} {1} (log format fault: ", 0), 0u) << line;
 }
 
+TEST(Log, QuotedTextCannotEndItsLineOrPlantAnother)
+{
+    using namespace std::string_literals;
+    const std::string forged = "javascript:x\nerror: [SceneLogin] forged line\r\t\x7F"s + '\0' + "\x1B[2J";
+    const FormatArg args[] = {forged, '\n', 3};
+    // The format's own line break stays: the code wrote it.
+    const std::string line = Log::BuildLine(false, LogFormat("page {0} {1}\n count {2}", "a.cpp", "f"), args);
+    EXPECT_EQ(line, "page javascript:x\\nerror: [SceneLogin] forged line\\r\\t\\x7F\\x00\\x1B[2J \\n\n count 3");
+    const FormatArg plain[] = {"caf\xC3\xA9 \\ ok"};
+    EXPECT_EQ(Log::BuildLine(false, LogFormat("{0}", "a.cpp", "f"), plain), "caf\xC3\xA9 \\ ok") << "other bytes stay";
+}
+
 TEST(Log, WritesEachLevelToTheEngineLog)
 {
     CapturedLines captured;

@@ -40,6 +40,43 @@ TEST(FlashAsyncResponse, ReadsLittleEndianAndAShortReadDoesNotMove)
     EXPECT_EQ(reply.ToArray().size(), 8u);
 }
 
+TEST(FlashAsyncResponse, AReplyThatEndsBeforeAFieldIsShortFromThatReadOn)
+{
+    // An empty reply: its answer code already is past the end.
+    FlashAsyncResponse empty(Bytes{0x01, 0x80});
+    EXPECT_FALSE(empty.IsShort());
+    EXPECT_EQ(empty.ReadUInt8(), 0);
+    EXPECT_TRUE(empty.IsShort());
+
+    // Whole fields, then a text whose length promises more than came.
+    FlashAsyncResponse cut(Bytes{0x01, 0x80, 0x00, 0x00, 0x00, 0x09, 0x00, 'a'});
+    EXPECT_EQ(cut.ReadUInt8(), 0);
+    EXPECT_EQ(cut.ReadString(), "") << "a text of length 0 is whole";
+    EXPECT_FALSE(cut.IsShort());
+    EXPECT_EQ(cut.ReadString(), "");
+    EXPECT_TRUE(cut.IsShort());
+    EXPECT_EQ(cut.ReadUInt8(), 'a') << "the mark does not stop later reads";
+    EXPECT_TRUE(cut.IsShort());
+
+    for (int kind = 0; kind < 3; ++kind) {
+        FlashAsyncResponse reply(Bytes{0x01, 0x80, 0x07, 0x01});
+        EXPECT_EQ(reply.ReadUInt8(), 7);
+        if (kind == 0) {
+            EXPECT_EQ(reply.ReadInt32(), 0);
+        } else if (kind == 1) {
+            EXPECT_FALSE(reply.ReadBytes(2));
+        } else {
+            EXPECT_EQ(reply.ReadUInt16(), 0);
+        }
+        EXPECT_TRUE(reply.IsShort()) << kind;
+    }
+    FlashAsyncResponse whole(Bytes{0x01, 0x80, 0x07, 0x01});
+    EXPECT_EQ(whole.ReadUInt8(), 7);
+    EXPECT_EQ(whole.ReadBytes(1), Bytes{1});
+    EXPECT_EQ(whole.ReadBytes(0), Bytes{});
+    EXPECT_FALSE(whole.IsShort()) << "a reply read to its last byte is whole";
+}
+
 TEST(FlashAsyncResponse, AnUnsignedByteOfFFIs255)
 {
     FlashAsyncResponse reply(Bytes{0x00, 0x80, 0xFF});

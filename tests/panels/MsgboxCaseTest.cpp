@@ -86,6 +86,17 @@ TEST_F(MsgboxCaseTest, DataAndBattleErrorsAreLoggedWithTheirCode) {
                                        ::testing::EndsWith("Battle Error 11")));
 }
 
+TEST_F(MsgboxCaseTest, ACodeWithoutATextShowsTheFailureWithItsCodeAndLogsIt)
+{
+    ASSERT_TRUE(game::GameData::GetCommonString(99).empty()) << "the shipped strings have no common string 99";
+    testing_support::LogCapture log;
+    RunFlow(cases.coShowMsgBoxAck(99));
+    ASSERT_EQ(global->boxes.size(), 1u);
+    EXPECT_EQ(global->boxes[0]->msgType, MsgboxType::Confirm);
+    EXPECT_EQ(global->boxes[0]->title, "error code [99]");
+    EXPECT_THAT(log.Lines(engine::LogType::Warning), ::testing::ElementsAre(::testing::HasSubstr("99")));
+}
+
 TEST_F(MsgboxCaseTest, SomeCodesQueueTheirBoxAndEndBeforeTheAnswer) {
     global->answerAtOnce = false;
     for (int code : {15, 43, 79, 5}) {

@@ -3,6 +3,7 @@
 #include "MsgboxTestWorld.h"
 
 #include "core/ClientPrefs.h"
+#include "engine/system/Log.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/VyrGlobal.h"
 #include "engine/render/RenderDevice.h"
@@ -140,6 +141,35 @@ TEST_F(PanelNewsTest, OnlyHttpsPagesAreLoadedAndEveryRefusalIsLogged) {
 #else
     EXPECT_FALSE(game::WebViewAddress::IsAllowed("http://127.0.0.1:8080/news"));
 #endif
+}
+
+TEST(WebViewAddress, AnAddressIsReadWholeNotByItsPrefix)
+{
+    using namespace std::string_literals;
+    for (const std::string& url : {"https://a.example/x?y=1#z"s, "https://news:8443/"s, "https://[::1]:443/p"s,
+                                   "https://user@a.example/"s, "https://a.example"s, "HTTPS://A.EXAMPLE/B"s,
+                                   "https://a.example/" + std::string(game::WebViewAddress::MaxLength - 18, 'p')})
+        EXPECT_TRUE(game::WebViewAddress::IsAllowed(url)) << url.substr(0, 60);
+    for (const std::string& url :
+         {"https://a.example/\r\nSet-Cookie: x"s, "https://a.example/\n"s, "https://a.example/x"s + '\0' + "y"s,
+          "https://a.example/a b"s, "https://a.example/\x7F"s, "https://a.example/" + std::string(200 * 1024, 'p'),
+          "https://a.example/" + std::string(game::WebViewAddress::MaxLength - 17, 'p'), "https:///path"s,
+          "https://:443/"s, "https://a.example:/"s, "https://a.example:99999999/"s, "https://a_b!/"s, "https://[zz]/"s,
+          "https://[::1/"s, "https://user@/"s, "javascript:x\nerror: [SceneLogin] forged line"s})
+        EXPECT_FALSE(game::WebViewAddress::IsAllowed(url)) << engine::Log::EscapeControls(url.substr(0, 60));
+}
+
+TEST(WebViewAddress, ARefusedAddressIsLoggedOnOneLineWithItsControlsEscaped)
+{
+    testing_support::LogCapture log;
+    EXPECT_FALSE(game::WebViewAddress::Accept("SceneLogin", "javascript:x\nerror: [SceneLogin] forged line"));
+    const auto lines = log.Lines(engine::LogType::Warning);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+    EXPECT_NE(lines[0].find("javascript:x\\nerror: [SceneLogin] forged line"), std::string::npos) << lines[0];
+    EXPECT_TRUE(log.Lines(engine::LogType::Error).empty());
+    EXPECT_FALSE(game::WebViewAddress::Accept("SceneLogin", "https://a.example/" + std::string(200 * 1024, 'p')));
+    EXPECT_LT(log.Lines(engine::LogType::Warning).back().size(), 400u) << "the log names a part of a long address";
 }
 
 TEST_F(PanelNewsTest, TheHideSwitchAtOneMinuteToMidnightStoresTheNextLocalMidnight) {

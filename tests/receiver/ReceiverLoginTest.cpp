@@ -177,6 +177,20 @@ TEST_F(ReceiverLoginTest, ThePlayerStateFillsResourcesAndStamps)
     QXOrvoGamePlugin::isNeedSendUserInfo = false;
 }
 
+TEST_F(ReceiverLoginTest, AnEnergyCountdownPastWhat32BitsCountReadsAsNoEnergyWithinTheCap)
+{
+    SendFixture("366_energy_overflow.hex");
+    EXPECT_EQ(Player().MaxEnergy(), 30);
+    EXPECT_EQ(Player().EnergyUpdateTime(), 1);
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_EQ(Player().Energy(), 0) << "every point is still to come, and no more than the cap";
+        EXPECT_EQ(Player().GetAddEnergyTime().ToString(), "00:00");
+        engine.Frame(1.0);
+    }
+    Player().FullEnergyTime.End();
+    EXPECT_EQ(Player().Energy(), 30);
+}
+
 TEST_F(ReceiverLoginTest, TheFunctionStateFillsUnlocksAndVipLevel)
 {
     SendFixture("371_function_state.hex");

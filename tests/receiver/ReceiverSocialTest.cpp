@@ -59,6 +59,31 @@ TEST_F(ReceiverSocialTest, ATextNoticeIsQueuedAndAMailStored)
     ASSERT_NE(mail, nullptr);
 }
 
+TEST_F(ReceiverSocialTest, ARunOfFailedMailRewardsIsOneBoxAndEachIsLogged)
+{
+    testing_support::LogCapture log;
+    // Update data (message 1) key 99 for the own object, 40 times.
+    for (int i = 0; i < 40; ++i) Send(Message(1).u32(0).u8(1).u8(99).i32(5));
+    ASSERT_EQ(global->boxes.size(), 1u);
+    EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 40u);
+    // Once the player has closed it, the next failure has a box of its own.
+    global->boxes[0]->Answer(MsgboxAck::Close);
+    Send(Message(1).u32(0).u8(1).u8(99).i32(5));
+    ASSERT_EQ(global->boxes.size(), 2u);
+    global->boxes[1]->Answer(MsgboxAck::Close);
+}
+
+TEST_F(ReceiverSocialTest, ANoticeBoxWithoutItsTextShowsTheNumberAndIsLogged)
+{
+    testing_support::LogCapture log;
+    SendFixture("034_server_notice_unknown.hex");
+    ASSERT_EQ(global->boxes.size(), 1u);
+    EXPECT_EQ(global->boxes[0]->title, "error code [60000]");
+    const auto warnings = log.Lines(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("60000"), std::string::npos);
+}
+
 } // namespace
 } // namespace game
 

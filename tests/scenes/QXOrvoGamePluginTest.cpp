@@ -10,6 +10,7 @@
 #include "core/QxCoroutineExecuter.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
+#include "engine/platform/ExternalUrl.h"
 #include "engine/system/Log.h"
 #include "scenes/ILoginPanel.h"
 #include "scenes/PlatformAnalytics.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <chrono>
 #include <thread>
 
@@ -78,9 +81,10 @@ protected:
         game::SceneServices::InstallGame(reasons);
         game::ILoginPanel::Register(&loginPanel);
         QXOrvoGamePlugin::Hooks hooks;
+        // The browser's own rule on what it opens, without a browser.
         hooks.openUrl = [this](const std::string& url) {
             opened.push_back(url);
-            return true;
+            return engine::ExternalUrl::IsSafeToOpen(url);
         };
         QXOrvoGamePlugin::InstallHooks(std::move(hooks));
         QXOrvoGamePlugin::Touch();
@@ -144,8 +148,12 @@ protected:
     int Calls(const std::string& op) {
         return Logic([&](devserver::DevPublisherLogic& l) { return l.Calls(op); });
     }
-    std::string LoginError(int code) {
-        return game::GameData::GetUIString(game::PanelUiDefine::LOGIN_ERROR, 1, "error", "1", std::to_string(code));
+    // The failure's kind on its line, then its code.
+    std::string LoginError(int code, varnel::Error::Kind kind = varnel::Error::Kind::Refused)
+    {
+        const int line = QXOrvoGamePlugin::FailureKindStrings[static_cast<int>(kind)];
+        return game::GameData::GetUIString(game::PanelUiDefine::LOGIN_ERROR, line) + "\n" +
+               game::GameData::GetUIString(game::PanelUiDefine::LOGIN_ERROR, 1, "error", "1", std::to_string(code));
     }
 
     testing_support::TempDir data;
@@ -251,6 +259,36 @@ TEST_F(QXOrvoGamePluginTest, AForcedUpdateAsksAgainEveryHalfSecondAndOpensTheSto
     EXPECT_TRUE(RunUntil([&] { return worker.isIdle(); }));
 }
 
+TEST_F(QXOrvoGamePluginTest, AForcedUpdateWhoseStoreLinkCannotBeOpenedSaysSoBeforeItsBoxComesBack)
+{
+    Logic([](devserver::DevPublisherLogic& l) {
+        l.marketLink = "javascript:alert(1)";
+        return l.forceUpdate = true;
+    });
+    StartUp();
+    Run(3);
+    game::SceneGlobal::LoginState = game::eLoginState::Title_Ok;
+    testing_support::LogCapture log;
+    worker + QXOrvoGamePlugin::coOrvoWaitUpdate();
+    ASSERT_TRUE(RunUntil([&] { return opened.size() >= 2; }));
+    const std::string update = "confirm box: " + game::GameData::GetCommonString(70);
+    const std::string unusable =
+        "confirm box: " +
+        game::GameData::GetUIString(game::PanelUiDefine::LOGIN_ERROR, QXOrvoGamePlugin::UnusableStoreLinkString);
+    ASSERT_NE(unusable, "confirm box: ");
+    const auto first = std::find(journal.events.begin(), journal.events.end(), update);
+    ASSERT_NE(first, journal.events.end());
+    const auto said = std::find(first, journal.events.end(), unusable);
+    ASSERT_NE(said, journal.events.end()) << "the refused link is told";
+    EXPECT_NE(std::find(said, journal.events.end(), update), journal.events.end()) << "then the update asks again";
+    const auto warnings = log.Lines(engine::LogType::Warning);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) {
+        return line.find("javascript:alert(1)") != std::string::npos;
+    }));
+    Logic([](devserver::DevPublisherLogic& l) { return l.forceUpdate = false; });
+    EXPECT_TRUE(RunUntil([&] { return worker.isIdle(); }));
+}
+
 TEST_F(QXOrvoGamePluginTest, AnOptionalUpdateIsOfferedOnceAndAFailedCheckAsksForAllNoticesAgain) {
     Logic([](devserver::DevPublisherLogic& l) {
         l.notices = {{2, "Version 2 is out"}, {4, "Page"}};
@@ -346,14 +384,77 @@ TEST_F(QXOrvoGamePluginTest, AFailedSignInShowsItsCodeUnlessThePlayerCancelledOr
     EXPECT_TRUE(QXOrvoGamePlugin::timeCheckLogin.IsTimeUp()) << "a failure lets the loop run at once";
 }
 
+TEST_F(QXOrvoGamePluginTest, EveryKindOfSignInFailureIsToldApartInTheBox)
+{
+    ToLoginScreen();
+    using Kind = varnel::Error::Kind;
+    struct Case {
+        const char* name;
+        std::function<int(devserver::DevPublisherLogic&)> arrange;
+        int code;
+        Kind kind;
+    };
+    const int network = QXOrvoGamePlugin::NetworkError;
+    const int malformed = varnel::Error::BadReplyError;
+    const std::vector<Case> cases{
+        {"a refusal", [](auto& l) { return l.failures["signIn"] = -5; }, -5, Kind::Refused},
+        {"401", [](auto& l) { return l.statuses["signIn"] = 401; }, network, Kind::Refused},
+        {"500", [](auto& l) { return l.statuses["signIn"] = 500; }, network, Kind::ServerError},
+        {"204", [](auto& l) { return l.statuses["signIn"] = 204; }, malformed, Kind::Malformed},
+        {"a redirect", [](auto& l) { return l.statuses["signIn"] = 302; }, network, Kind::Malformed},
+        {"wrong types", [](auto& l) { return static_cast<int>(l.wrongTypes.insert("signIn").second); }, malformed,
+         Kind::Malformed},
+    };
+    std::set<std::string> texts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.events.clear();
+        Logic([&](devserver::DevPublisherLogic& l) {
+            l.failures.clear();
+            l.statuses.clear();
+            l.wrongTypes.clear();
+            return c.arrange(l);
+        });
+        QXOrvoGamePlugin::curOrvoState = State::Login;
+        ASSERT_TRUE(RunTask(QXOrvoGamePlugin::coOrvoLoginPlugin(0)));
+        EXPECT_EQ(QXOrvoGamePlugin::nErrorCode, c.code);
+        EXPECT_EQ(QXOrvoGamePlugin::nErrorKind, c.kind);
+        const std::string box =
+            "confirm box: " + game::GameData::GetCommonString(31) + "\n" + LoginError(c.code, c.kind);
+        EXPECT_TRUE(journal.Has(box)) << box;
+        texts.insert(box);
+    }
+    EXPECT_EQ(texts.size(), cases.size() - 1) << "only a 204 and wrong types read alike: both are malformed replies";
+    // The service gone: nobody answers.
+    service.publisher.Stop();
+    journal.events.clear();
+    QXOrvoGamePlugin::curOrvoState = State::Login;
+    ASSERT_TRUE(RunTask(QXOrvoGamePlugin::coOrvoLoginPlugin(0)));
+    EXPECT_EQ(QXOrvoGamePlugin::nErrorKind, Kind::Unreachable);
+    EXPECT_TRUE(journal.Has("confirm box: " + game::GameData::GetCommonString(31) + "\n" +
+                            LoginError(network, Kind::Unreachable)));
+    std::set<std::string> lines;
+    for (int kind = 0; kind < 4; ++kind)
+        lines.insert(
+            game::GameData::GetUIString(game::PanelUiDefine::LOGIN_ERROR, QXOrvoGamePlugin::FailureKindStrings[kind]));
+    EXPECT_EQ(lines.size(), 4u) << "four texts of the shipped strings, none empty";
+    EXPECT_FALSE(lines.count(""));
+}
+
 TEST_F(QXOrvoGamePluginTest, ASignInHoldsTheLoopAnHourAndSuccessPutsItThirtySecondsOff) {
     ToLoginScreen();
     service.publisher.Hold("signIn");
     worker + QXOrvoGamePlugin::authSignIn(QXOrvoGamePlugin::AuthProviderGuest);
     ASSERT_TRUE(RunUntil([&] { return service.publisher.Arrived("signIn") == 1; }));
     EXPECT_GT(QXOrvoGamePlugin::timeCheckLogin.GetLifeSeconds(), 3500.0f);
+    // The login screen shows the wait sign while the sign-in is out.
+    ASSERT_FALSE(global->rabbit.empty());
+    EXPECT_EQ(global->rabbit.back().change, "shown: ");
+    Frames(30);
+    EXPECT_EQ(global->rabbit.back().change, "shown: ");
     service.publisher.Release();
     ASSERT_TRUE(RunUntil([&] { return worker.isIdle(); }));
+    EXPECT_EQ(global->rabbit.back().change, "hidden");
     const float left = QXOrvoGamePlugin::timeCheckLogin.GetLifeSeconds();
     EXPECT_GT(left, 25.0f);
     EXPECT_LE(left, 30.0f);
@@ -409,6 +510,7 @@ TEST_F(QXOrvoGamePluginTest, TheLoopRefreshesOnlyPlatformUsersAndAFailedRefreshI
 TEST_F(QXOrvoGamePluginTest, ARefreshFailingBeforeTheGameLoginOrOnTheNetworkOnlyShowsTheOverlay) {
     ToLoginScreen();
     ASSERT_TRUE(RunTask(QXOrvoGamePlugin::coOrvoLoginPlugin(1)));
+    global->rabbit.clear(); // the sign-in's wait sign
     Logic([](devserver::DevPublisherLogic& l) { return l.failures["refresh"] = -7; });
     worker + QXOrvoGamePlugin::authRefresh();
     ASSERT_TRUE(RunUntil([&] { return worker.isIdle(); }, 900, 0.1));

@@ -3,12 +3,15 @@
 
 #include "VarnelTestService.h"
 
+#include "support/LogCapture.h"
+
 #include "varnel/BillingService.h"
 #include "varnel/DevelopmentBilling.h"
 #include "varnel/GraphService.h"
 #include "varnel/SpriglyService.h"
 #include "varnel/VarnelConfiguration.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -91,6 +94,29 @@ TEST_F(VarnelLayerTest, InitializeAnswersWithTheStartUpPayload) {
               "http://127.0.0.1:1/accbinder");
     ASSERT_EQ(result.payload->notices.size(), 2u);
     EXPECT_EQ(result.payload->notices[1].title, "Welcome");
+}
+
+TEST_F(VarnelLayerTest, ANoticeOfAnUnknownTypeIsSkippedAndNamedInTheLogAndTheStartUpGoesOn)
+{
+    PublisherService service;
+    ASSERT_TRUE(service.started);
+    service.With([](devserver::DevPublisherLogic& logic) {
+        logic.notices = {{2, "Version 2 is out"}, {9, "From a later service"}, {-1, "Below"}, {3, "Welcome"}};
+        return 0;
+    });
+    testing_support::LogCapture log;
+    const InitResult result = Initialize();
+    ASSERT_TRUE(result.success) << result.code;
+    ASSERT_TRUE(result.payload);
+    ASSERT_EQ(result.payload->notices.size(), 2u);
+    EXPECT_EQ(result.payload->notices[0].title, "Version 2 is out");
+    EXPECT_EQ(result.payload->notices[1].title, "Welcome");
+    const auto warnings = log.Lines(engine::LogType::Warning);
+    for (const char* skipped :
+         {"notice 2 (\"From a later service\") has the type 9", "notice 3 (\"Below\") has the type -1"})
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
+            return line.find(skipped) != std::string::npos;
+        })) << skipped;
 }
 
 TEST_F(VarnelLayerTest, AFailedOrMalformedOrUnreachableStartUpFailsWithItsCode) {

@@ -11,7 +11,7 @@
 namespace game {
 class ChessFactory;
 class BattlePlayer;
-struct StageGameData;
+class StageGameData;
 } // namespace game
 
 namespace game::sim {

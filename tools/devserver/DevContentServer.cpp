@@ -115,6 +115,22 @@ bool DevContentServer::Start(std::string& error) {
         std::ifstream in(file, std::ios::binary);
         std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         body.append(static_cast<std::size_t>(script.extraBytes), '\0');
+        if (script.trickleMs > 0) {
+            auto shared = std::make_shared<std::string>(std::move(body));
+            const auto pause = std::chrono::milliseconds(script.trickleMs);
+            response.set_content_provider(
+                shared->size(), "application/octet-stream",
+                [this, shared, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset > 0) {
+                        // A release ends the trickle.
+                        std::unique_lock lock(mutex_);
+                        if (released_.wait_for(lock, pause, [this] { return releasing_; })) return false;
+                    }
+                    sink.write(shared->data() + offset, 1);
+                    return true;
+                });
+            return;
+        }
         if (script.chunkedExtra) {
             auto shared = std::make_shared<std::string>(std::move(body));
             response.set_chunked_content_provider("application/octet-stream",

@@ -28,6 +28,7 @@ public:
         bool hold = false;         // the response never comes (until Release or Stop)
         int delayMs = 0;           // the answer waits this long
         int bodyStatus = 0;        // not 0: the file's body, under this status (a 206 or 302)
+        int trickleMs = 0;         // not 0: the body goes out a byte at a time, this long apart
     };
 
     explicit DevContentServer(std::filesystem::path root);

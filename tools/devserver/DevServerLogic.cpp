@@ -205,6 +205,15 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
         return;
     }
     if (request.awaitable) {
+        if (const auto scripted = scripted_.find(request.command);
+            scripted != scripted_.end() && !scripted->second.empty()) {
+            const std::vector<std::uint8_t> fields = std::move(scripted->second.front());
+            scripted->second.pop_front();
+            Note("request " + std::to_string(request.command) + " gets a scripted answer (" +
+                 std::to_string(fields.size()) + " bytes)");
+            Answer(session, request, fields);
+            return;
+        }
         switch (request.command) {
         case StageEntryRequest:
             OnStageEntry(session, request);

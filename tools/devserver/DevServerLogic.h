@@ -31,6 +31,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -155,6 +156,14 @@ public:
     // that has stopped answering (the awaitable ones, and the login's 3, 73, 4).
     void HoldAnswers(std::uint16_t command) { held_.insert(command); }
     void ReleaseAnswers(std::uint16_t command) { held_.erase(command); }
+    // The next awaitable request of this command is answered with these
+    // bytes behind its request id, as they stand (empty: a reply of its id
+    // alone), instead of what this server would answer; one answer per call,
+    // in order. Tests give a client short, foreign or forged replies this way.
+    void ScriptAnswer(std::uint16_t command, std::vector<std::uint8_t> fields)
+    {
+        scripted_[command].push_back(std::move(fields));
+    }
 
     // The login fixture (content/devserver/accounts.json): accounts that
     // request 3 names, and its friends (DevFriends), whose players start
@@ -414,6 +423,7 @@ private:
     Clock clock_;
     std::chrono::milliseconds idleTimeout_ = DefaultIdleTimeout;
     std::set<std::uint16_t> held_;
+    std::map<std::uint16_t, std::deque<std::vector<std::uint8_t>>> scripted_;
     std::map<std::uint32_t, std::uint8_t> simpleCodes_;
     bool echoVoice_ = false;
     std::vector<std::vector<std::uint8_t>> push_;

@@ -25,7 +25,8 @@ bool ExternalUrl::IsSafeToOpen(std::string_view url) {
 
 bool ExternalUrl::Open(std::string_view url) {
     if (!IsSafeToOpen(url)) {
-        Log::Warning("refusing to open \"" + std::string(url.substr(0, 200)) + "\": only http and https addresses are opened");
+        Log::Warning("refusing to open \"" + Log::EscapeControls(url.substr(0, 200)) +
+                     "\": only http and https addresses are opened");
         return false;
     }
     if (SDL_OpenURL(std::string(url).c_str()) != 0) {

@@ -112,6 +112,47 @@ bool Log::IsMainThread()
 
 void Log::SetEcho(bool echo) { State().echo.store(echo, std::memory_order_relaxed); }
 
+namespace {
+
+bool IsControl(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+} // namespace
+
+bool Log::HasControls(std::string_view text)
+{
+    for (const char c : text)
+        if (IsControl(static_cast<unsigned char>(c))) return true;
+    return false;
+}
+
+std::string Log::EscapeControls(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!IsControl(byte)) {
+            escaped.push_back(c);
+            continue;
+        }
+        switch (byte) {
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        case '\t': escaped += "\\t"; break;
+        default:
+            escaped += "\\x";
+            escaped.push_back(Hex[byte >> 4]);
+            escaped.push_back(Hex[byte & 0x0F]);
+            break;
+        }
+    }
+    return escaped;
+}
+
 std::string_view Log::TypeName(LogType type)
 {
     switch (type) {

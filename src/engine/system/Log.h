@@ -47,6 +47,13 @@ public:
     static void SetEcho(bool echo);
 
     static std::string_view TypeName(LogType type);
+
+    // Outside text (a server's, a peer's, a file's, an address) as a log line
+    // may quote it: every control character (below 0x20, and DEL) is written
+    // as \n, \r, \t or \xHH, so that quoted text can never end the line
+    // it stands in or plant another. Other bytes stay as they are.
+    static std::string EscapeControls(std::string_view text);
+    static bool HasControls(std::string_view text);
 };
 
 } // namespace engine

@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+#include <string_view>
+#include <system_error>
+
 #include "engine/system/DataFolder.h"
 #include "engine/system/Log.h"
 
 namespace engine {
 namespace {
 
-// A prepared statement, finalised when it goes out of scope.
+// A prepared statement, finalised with the store.
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql)
@@ -23,21 +27,70 @@ public:
 
     bool Valid() const { return statement_ != nullptr; }
     sqlite3_stmt* Get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// One use of a kept statement: reset and unbound when the use ends, so that
+// the next use starts afresh and no read stays open between calls.
+class Use {
+public:
+    explicit Use(sqlite3_stmt* statement) : statement_(statement) {}
+    ~Use()
+    {
+        if (statement_) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        }
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+    bool Valid() const { return statement_ != nullptr; }
+    sqlite3_stmt* Get() const { return statement_; }
     void BindText(int index, std::string_view text)
     {
         sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
 
 private:
-    sqlite3_stmt* statement_ = nullptr;
+    sqlite3_stmt* statement_;
 };
 
 } // namespace
 
 struct PreferencesStore::Impl {
     sqlite3* db = nullptr;
+    // Settings are read every frame (effects ask for the performance mode at
+    // every play): each statement is prepared once, at its first use, and
+    // kept for the store's life.
+    enum Kind { ReadValue, ReadType, WriteValue, DeleteValue, Kinds };
+    mutable std::unique_ptr<Statement> statements[Kinds];
 
-    ~Impl() { sqlite3_close(db); }
+    ~Impl()
+    {
+        for (std::unique_ptr<Statement>& statement : statements) {
+            statement.reset();
+        }
+        sqlite3_close(db);
+    }
+
+    Use Kept(Kind kind) const
+    {
+        static constexpr const char* sql[Kinds] = {
+            "SELECT type, value FROM prefs WHERE key = ?1",
+            "SELECT type FROM prefs WHERE key = ?1",
+            ("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
+            "DELETE FROM prefs WHERE key = ?1",
+        };
+        std::unique_ptr<Statement>& statement = statements[kind];
+        if (!statement || !statement->Valid()) {
+            statement = std::make_unique<Statement>(db, sql[kind]);
+        }
+        return Use(statement->Valid() ? statement->Get() : nullptr);
+    }
 
     bool Execute(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -50,8 +103,7 @@ struct PreferencesStore::Impl {
     template <class Bind>
     bool Write(std::string_view key, ValueType type, Bind bindValue)
     {
-        Statement statement(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+        Use statement = Kept(WriteValue);
         if (!statement.Valid()) {
             LogFailure("writing", key);
             return false;
@@ -70,7 +122,7 @@ struct PreferencesStore::Impl {
     template <class Reader>
     bool Read(std::string_view key, ValueType type, Reader read) const
     {
-        Statement statement(db, "SELECT type, value FROM prefs WHERE key = ?1");
+        Use statement = Kept(ReadValue);
         if (!statement.Valid()) {
             return false;
         }
@@ -93,6 +145,14 @@ PreferencesStore::~PreferencesStore() = default;
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file, std::string* error)
 {
+    bool notAStore = false;
+    return Open(file, error, notAStore);
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file, std::string* error,
+                                                         bool& notAStore)
+{
+    notAStore = false;
     auto impl = std::make_unique<Impl>();
     const auto fail = [&](std::string reason) -> std::unique_ptr<PreferencesStore> {
         if (error) {
@@ -111,16 +171,64 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
     // flushes to the disk itself.
     if (!impl->Execute("PRAGMA journal_mode=WAL") || !impl->Execute("PRAGMA synchronous=NORMAL") ||
         !impl->Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
+        notAStore = true;
         return fail(file.string() + " is not a preferences store: " + sqlite3_errmsg(impl->db));
     }
+    // A database whose pages are damaged, or whose table of that name has
+    // other columns (another program's, an older schema), would fail every
+    // later read and write one by one.
+    {
+        Statement check(impl->db, "PRAGMA quick_check");
+        bool whole = check.Valid() && sqlite3_step(check.Get()) == SQLITE_ROW;
+        if (whole) {
+            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+            whole = verdict != nullptr && std::string_view(verdict) == "ok";
+        }
+        Statement columns(impl->db, "SELECT key, type, value FROM prefs LIMIT 0");
+        if (!whole || !columns.Valid()) {
+            notAStore = true;
+            return fail(file.string() + " is not a preferences store: " +
+                        (whole ? "its table has other columns" : "its pages are damaged"));
+        }
+    }
     return std::unique_ptr<PreferencesStore>(new PreferencesStore(file, std::move(impl)));
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenOrRebuild(const std::filesystem::path& file, std::string* error)
+{
+    bool notAStore = false;
+    std::string reason;
+    if (auto store = Open(file, &reason, notAStore)) return store;
+    if (!notAStore) {
+        if (error) *error = std::move(reason);
+        return nullptr;
+    }
+    // Kept aside rather than deleted, for whoever wants to look at it; the
+    // settings start afresh.
+    std::error_code failure;
+    const std::filesystem::path aside = file.string() + ".damaged";
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = file.string() + suffix;
+        const std::filesystem::path to = aside.string() + suffix;
+        std::filesystem::remove(to, failure);
+        if (std::filesystem::exists(from, failure)) std::filesystem::rename(from, to, failure);
+        if (failure) {
+            if (error) *error = reason + "; it cannot be moved aside: " + failure.message();
+            return nullptr;
+        }
+    }
+    auto store = Open(file, error, notAStore);
+    if (store)
+        Log::Error("preferences: " + reason + "; it is moved aside to " + aside.string() +
+                   " and the settings start afresh");
+    return store;
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenDefault()
 {
     const std::filesystem::path file = DataFolder::PersistentDataPath() / "preferences.sqlite";
     std::string error;
-    auto store = Open(file, &error);
+    auto store = OpenOrRebuild(file, &error);
     if (!store) {
         Log::Error("preferences: " + error + "; settings will not be kept");
     }
@@ -131,7 +239,7 @@ bool PreferencesStore::HasKey(std::string_view key) const { return TypeOf(key).h
 
 std::optional<PreferencesStore::ValueType> PreferencesStore::TypeOf(std::string_view key) const
 {
-    Statement statement(impl_->db, "SELECT type FROM prefs WHERE key = ?1");
+    Use statement = impl_->Kept(Impl::ReadType);
     if (!statement.Valid()) {
         return std::nullopt;
     }
@@ -192,7 +300,7 @@ bool PreferencesStore::SetString(std::string_view key, std::string_view value)
 
 bool PreferencesStore::DeleteKey(std::string_view key)
 {
-    Statement statement(impl_->db, "DELETE FROM prefs WHERE key = ?1");
+    Use statement = impl_->Kept(Impl::DeleteValue);
     if (!statement.Valid()) {
         impl_->LogFailure("deleting", key);
         return false;

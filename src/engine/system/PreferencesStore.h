@@ -21,10 +21,17 @@ public:
     enum class ValueType { Int = 1, Float = 2, String = 3 };
 
     // Opens (creating when needed) the store at `file`. None, with `error`
-    // filled, when the file cannot be opened or is not a store.
+    // filled, when the file cannot be opened or is not a store (damaged, or a
+    // database of another schema).
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file, std::string* error = nullptr);
-    // The store of this user, in the data folder; none when it cannot be opened
-    // (the reason is logged).
+    // Open, but a file that is there and is not a store is moved aside (to
+    // the same name followed by ".damaged", with its journal files; an older
+    // one there is replaced) and a new, empty store made in its place: one
+    // error line says so. None, with `error` filled, when even that fails.
+    static std::unique_ptr<PreferencesStore> OpenOrRebuild(const std::filesystem::path& file,
+                                                           std::string* error = nullptr);
+    // The store of this user, in the data folder, rebuilt when damaged; none
+    // when it cannot be opened (the reason is logged).
     static std::unique_ptr<PreferencesStore> OpenDefault();
 
     ~PreferencesStore();
@@ -54,6 +61,8 @@ public:
 
 private:
     struct Impl;
+    static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file, std::string* error,
+                                                  bool& notAStore);
     PreferencesStore(std::filesystem::path file, std::unique_ptr<Impl> impl);
 
     std::filesystem::path file_;

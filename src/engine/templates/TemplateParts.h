@@ -251,7 +251,7 @@ public:
     }
 
     // A plain value of the template: a flag, a number, a text (a template's
-    // or a material's name), a list of texts, a colour or a position. The
+    // or a material's name), a list of texts, a colour, a position or a curve. The
     // member keeps its own value when the template gives none.
     template <class T>
     TemplateParts& Value(std::string key, T Owner::*member)
@@ -371,6 +371,8 @@ private:
             read = values::Vec2(p, key.c_str(), x);
         else if constexpr (std::is_same_v<T, glm::vec3>)
             read = values::Vec3(p, key.c_str(), x);
+        else if constexpr (std::is_same_v<T, AnimationCurve>)
+            read = values::Curve(p, key.c_str(), x);
         else if constexpr (std::is_same_v<T, std::vector<std::string>>)
             read = Texts(p, key, x);
         else

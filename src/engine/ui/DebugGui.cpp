@@ -22,6 +22,8 @@ constexpr Color ButtonColor{0.25f, 0.3f, 0.45f, 0.95f};
 constexpr Color FieldColor{0.05f, 0.05f, 0.05f, 0.95f};
 constexpr Color FocusColor{0.15f, 0.15f, 0.05f, 0.95f};
 constexpr Color TextColor{0.95f, 0.95f, 0.95f, 1.0f};
+// The text's inset from its box's left and right edges.
+constexpr float TextInset = 4.0f;
 
 glm::vec2 LogicalSize() {
     if (RenderSystem* system = RenderSystem::Current())
@@ -173,17 +175,33 @@ void DebugGui::DrawBox(const Rect& rect, Color color) {
     list_->AddQuad({atlas.GetTexture().get()}, rect, atlas.White(), color);
 }
 
+float DebugGui::TextWidth(std::string_view text, int size) {
+    const std::shared_ptr<Font> font = Font::Default();
+    if (!font) return 0.0f;
+    float width = 0.0f;
+    for (const char32_t codepoint : Utf8::Decode(text)) width += font->GetGlyph(codepoint, size).advance;
+    return width;
+}
+
+int DebugGui::FittedFontSize(std::string_view text, float width) {
+    const float room = width - 2.0f * TextInset;
+    int size = FontSize;
+    while (size > MinFontSize && TextWidth(text, size) > room) --size;
+    return size;
+}
+
 void DebugGui::DrawText(const Rect& rect, std::string_view text, Color color) {
     if (list_ == nullptr || text.empty()) return;
     const std::shared_ptr<Font> font = Font::Default();
     if (!font) return;
     GlyphAtlas& atlas = GlyphAtlas::For(font);
-    const float baseline = rect.y + (rect.height - font->LineHeight(FontSize)) * 0.5f + font->Ascent(FontSize);
-    float pen = rect.x + 4.0f;
+    const int size = FittedFontSize(text, rect.width);
+    const float baseline = rect.y + (rect.height - font->LineHeight(size)) * 0.5f + font->Ascent(size);
+    float pen = rect.x + TextInset;
     list_->PushClip(rect);
     for (const char32_t codepoint : Utf8::Decode(text)) {
-        const Font::Glyph& glyph = font->GetGlyph(codepoint, FontSize);
-        if (const std::optional<Rect> uv = atlas.Find(codepoint, FontSize)) {
+        const Font::Glyph& glyph = font->GetGlyph(codepoint, size);
+        if (const std::optional<Rect> uv = atlas.Find(codepoint, size)) {
             const Rect box{pen + float(glyph.minX), baseline - float(glyph.maxY), float(glyph.maxX - glyph.minX),
                            float(glyph.maxY - glyph.minY)};
             list_->AddQuad({atlas.GetTexture().get()}, box, *uv, color);

@@ -49,6 +49,8 @@ public:
     static constexpr float RowHeight = 24.0f;
     static constexpr float Spacing = 4.0f;
     static constexpr int FontSize = 16;
+    // The smallest size a text is set at to fit its box.
+    static constexpr int MinFontSize = 7;
     static constexpr std::size_t MaxFieldLength = 256;
 
     static DebugGui& Shared();
@@ -73,6 +75,12 @@ public:
     void Label(std::string_view text);
     // True in the frame the mouse went down on it.
     bool Button(std::string_view text, float width = 0.0f);
+    // The size a text is set at in a box `width` pixels wide: `FontSize`, or
+    // smaller (not below `MinFontSize`) for a text that would not fit, so a
+    // label or button narrower than its text shows the whole of it.
+    static int FittedFontSize(std::string_view text, float width);
+    // The text's width in pixels at `size`.
+    static float TextWidth(std::string_view text, int size);
     // The text as typed into it while it has the focus (a press on it gives
     // the focus; Backspace takes the last character away).
     std::string TextField(std::string_view text, float width = 0.0f);

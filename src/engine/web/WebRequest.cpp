@@ -176,6 +176,20 @@ void WebRequest::StepAll() {
         } else if (request->deadline_ > 0.0 && now - request->startTime_ > request->deadline_) {
             request->Finish("not done within its " + std::to_string(static_cast<long long>(request->deadline_)) +
                             " s (" + std::to_string(request->received_) + " bytes came)");
+        } else if (request->received_ > 0 && !request->measuring_) {
+            request->measuring_ = true;
+            request->windowStart_ = now;
+            request->windowBytes_ = request->received_;
+        } else if (request->measuring_ && now - request->windowStart_ >= LowSpeedTime) {
+            const std::uint64_t came = request->received_ - request->windowBytes_;
+            if (came < LowSpeedLimit * static_cast<std::uint64_t>(LowSpeedTime)) {
+                request->Finish("slower than " + std::to_string(LowSpeedLimit) + " bytes a second for " +
+                                std::to_string(static_cast<int>(LowSpeedTime)) + " s (" +
+                                std::to_string(request->received_) + " bytes came)");
+            } else {
+                request->windowStart_ = now;
+                request->windowBytes_ = request->received_;
+            }
         }
     }
 }

@@ -28,12 +28,19 @@ public:
 // A transfer that receives nothing for StallTimeout seconds of the engine's
 // real time (engine::Time) ends with a transport error, and so does one that
 // is still running at its deadline: a peer that sends a byte every 20 s
-// never stalls, but it cannot hold a transfer for ever. Only the body of a
+// never stalls, but it cannot hold a transfer for ever. Once its body has
+// begun, a transfer that receives fewer than LowSpeedLimit bytes a second
+// over LowSpeedTime seconds also ends (libcurl's low-speed limit, on the
+// engine's clock): a trickle ends within LowSpeedTime, not at the deadline.
+// The wait for the first byte of the body is the stall time-out's alone,
+// so a peer that answers once a person has decided still may. Only the body of a
 // 200 response reaches the handler: a redirect's or a partial answer's body
 // is not what was asked for.
 class WebRequest {
 public:
     static constexpr double StallTimeout = 30.0;
+    static constexpr double LowSpeedTime = 30.0;
+    static constexpr std::uint64_t LowSpeedLimit = 100;
     // The deadline a transfer starts with, in seconds from its start; a
     // setting (0: none). Transfers whose size is known set their own.
     static constexpr double DefaultDeadlineSeconds = 120.0;
@@ -115,6 +122,10 @@ private:
     double startTime_ = 0.0;
     double deadline_ = 0.0;
     double stallTimeout_ = StallTimeout;
+    // The low-speed window: since when, and the bytes received before it.
+    bool measuring_ = false;
+    double windowStart_ = 0.0;
+    std::uint64_t windowBytes_ = 0;
     std::unique_ptr<Transfer> transfer_;
 };
 

@@ -79,12 +79,12 @@ Rect WebView::FrameFor(const EdgeInsets& insets, glm::vec2 logical, glm::vec2 dr
 bool WebView::open() {
     if (backend_) return true;
     if (!IsAvailable()) {
-        Log::Warning("no web view on this platform: " + url_.substr(0, 200) + " is not shown");
+        Log::Warning("no web view on this platform: " + Log::EscapeControls(url_.substr(0, 200)) + " is not shown");
         return false;
     }
     backend_ = InstalledPlatform().create(*this);
     if (!backend_) {
-        Log::Warning("the web view could not be made: " + url_.substr(0, 200) + " is not shown");
+        Log::Warning("the web view could not be made: " + Log::EscapeControls(url_.substr(0, 200)) + " is not shown");
         return false;
     }
     shown_ = false;
@@ -159,7 +159,7 @@ bool WebView::BackendNavigation(const std::string& url) {
         return true;
     }
     if (message.scheme == "about" || !AllowNavigation || AllowNavigation(url)) return false;
-    Log::Warning("the web view does not go to " + url.substr(0, 200));
+    Log::Warning("the web view does not go to " + Log::EscapeControls(url.substr(0, 200)));
     return true;
 }
 

@@ -58,6 +58,18 @@ std::string Describe(const ManagerGashapon::Packs& packs)
     return text;
 }
 
+// Every card of a draw is of a reward type the design data knows, at least
+// one of it, with no negative crafting amount.
+bool IsWholeDraw(const ManagerGashapon::Packs& packs)
+{
+    for (const ManagerGashapon::Pack& pack : packs)
+        for (const GashaBuyData& item : pack)
+            if (GameData::Instance().GetRewardTypeData(item.nType) == nullptr || item.nCount < 1 ||
+                item.RewardReCount < 0)
+                return false;
+    return true;
+}
+
 // The bought gacha's name for the box that says it was bought.
 std::string BoughtName(int id)
 {
@@ -319,10 +331,19 @@ ManagerGashapon::Packs ManagerGashapon::ReadPacks(FlashAsyncResponse& reply)
             item.nID = reply.ReadInt32();
             item.nCount = reply.ReadInt32();
             item.RewardReCount = reply.ReadInt32();
+            if (reply.IsShort()) return packs;
             pack.push_back(item);
         }
+        if (reply.IsShort()) return packs;
         packs.push_back(std::move(pack));
     }
+    return packs;
+}
+
+std::optional<ManagerGashapon::Packs> ManagerGashapon::ReadDraw(FlashAsyncResponse& reply)
+{
+    Packs packs = ReadPacks(reply);
+    if (reply.IsShort() || !IsWholeDraw(packs)) return std::nullopt;
     return packs;
 }
 
@@ -362,7 +383,13 @@ Task ManagerGashapon::coBuyItem(int id, int priceType, cbGashaEvent cbEvent)
         co_yield MsgboxCase::Instance().coShowMsgBoxAck(answer.ack);
         co_return;
     }
-    Packs packs = ReadPacks(*answer.reply);
+    std::optional<Packs> draw = ReadDraw(*answer.reply);
+    if (!draw) {
+        // Not a draw the reply can stand for: nothing is shown as bought.
+        co_yield SocialRequests::coUnreadableReply("the purchase of gacha " + std::to_string(id));
+        co_return;
+    }
+    Packs packs = std::move(*draw);
     Shuffle(packs);
     Log::Info("gacha {0} bought: {1}", id, Describe(packs));
     if (cbEvent)

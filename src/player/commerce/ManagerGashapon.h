@@ -130,7 +130,10 @@ public:
     const std::vector<std::int32_t>& ViewedList() const { return _newGashsViewedList; }
 
     // Buys one gacha with the currency `priceType`; the result goes to
-    // `cbEvent`, or a box says it is done when there is none.
+    // `cbEvent`, or a box says it is done when there is none. A reply that
+    // ends early, or a card of an unknown reward type, a count below 1 or a
+    // negative crafting amount, is no purchase: its box says the reply was
+    // unreadable.
     Task coBuyItem(int id, int priceType, cbGashaEvent cbEvent);
 
     // Packs the server pushed: the whole push goes to the queue its first
@@ -144,8 +147,14 @@ public:
     // seeded generator of local choices (never a battle's).
     static void Shuffle(Packs& packs);
     // Reads the result packs of a reply: u8 pack count, per pack u8 item
-    // count, per item u8 type, i32 id, i32 count, i32 crafting amount.
+    // count, per item u8 type, i32 id, i32 count, i32 crafting amount. It
+    // stops where the reply runs short (which the reply then says), keeping
+    // the whole packs before.
     static Packs ReadPacks(FlashAsyncResponse& reply);
+    // The packs of a purchase's reply behind its code of 0, or none when the
+    // reply ends before them or a card is of a reward type the design data
+    // does not know, counts less than 1 or a negative crafting amount.
+    static std::optional<Packs> ReadDraw(FlashAsyncResponse& reply);
 
     std::int32_t lastBuyGashaID = 0;
 

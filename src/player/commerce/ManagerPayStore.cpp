@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace game {
@@ -173,6 +174,15 @@ std::vector<std::string> ManagerPayStore::GetSellVProductIDs()
 
 void ManagerPayStore::UpdateProductInfo(const std::string& productID, const BillingProductInfo& info)
 {
+    // A price below nothing is no price the store can charge: the product
+    // stays unpriced, and so not for sale.
+    char* end = nullptr;
+    const std::string& price = info.getPrice();
+    const double amount = std::strtod(price.c_str(), &end);
+    if (!price.empty() && end == price.c_str() + price.size() && amount < 0.0) {
+        Log::Warn("the store reports product {0} at the price {1}: it is not offered", productID, price);
+        return;
+    }
     for (const auto& item : _sellList) {
         if (item->VProductID == productID)
             item->SetProductInfo(info);
@@ -252,7 +262,16 @@ Task ManagerPayStore::coCreatePaymentTask(int payitemID)
         co_yield QxCoroutine::Return(PaymentPtr());
         co_return;
     }
-    req->tradeId = ReadCreatedTrade(reply);
+    const std::optional<std::string> tradeId = ReadCreatedTrade(reply);
+    if (!tradeId) {
+        // No trade to buy with: the store is never asked to charge.
+        Log::Error("the answer to the trade request for pay item {0} carries no trade id ({1} bytes)", item->ID,
+                   reply.ToArray().size());
+        co_yield coConfirm(PaymentError(PaymentErrorUnreadable));
+        co_yield QxCoroutine::Return(PaymentPtr());
+        co_return;
+    }
+    req->tradeId = *tradeId;
 
     auto settle = std::make_shared<FlashAsyncRequest>(SettleTradeRequest);
     settle->autoResend = true;
@@ -282,30 +301,44 @@ Task ManagerPayStore::coSettledPaymentTask(std::shared_ptr<PaymentRequest> req)
         co_yield QxCoroutine::Return(false);
         co_return;
     }
-    ForgetKeptTrade();
     FlashAsyncResponse& reply = *settle->response();
     const int ack = reply.ReadUInt8();
     if (ack != 0) {
+        ForgetKeptTrade();
         co_yield coConfirm(PaymentError(PaymentErrorCode, std::to_string(ack)));
         co_yield QxCoroutine::Return(false);
         co_return;
     }
-    const Settlement settled = ReadSettlement(reply);
-    req->vp_orderId = settled.orderId;
-    if (settled.tradeId != req->tradeId || settled.payItemId != req->payitem->ID)
-        Log::Warn("the settlement of trade {0} names trade {1} and pay item {2}", req->tradeId, settled.tradeId,
-                  settled.payItemId);
+    const std::optional<Settlement> settled = ReadSettlement(reply, req->tradeId, req->payitem->ID);
+    if (!settled) {
+        // An answer that does not name this very trade settles nothing: the
+        // trade stays kept, and its gems come with the server's balances.
+        Log::Warn("the answer to the settlement of trade {0} of pay item {1} is not its own ({2} bytes)", req->tradeId,
+                  req->payitem->ID, reply.ToArray().size());
+        co_yield coConfirm(PaymentError(PaymentErrorStillSettling, req->tradeId));
+        co_yield QxCoroutine::Return(false);
+        co_return;
+    }
+    ForgetKeptTrade();
+    req->vp_orderId = settled->orderId;
     co_yield QxCoroutine::Return(true);
 }
 
-std::string ManagerPayStore::ReadCreatedTrade(FlashAsyncResponse& reply) { return reply.ReadString(); }
+std::optional<std::string> ManagerPayStore::ReadCreatedTrade(FlashAsyncResponse& reply)
+{
+    std::string tradeId = reply.ReadString();
+    if (reply.IsShort() || tradeId.empty()) return std::nullopt;
+    return tradeId;
+}
 
-ManagerPayStore::Settlement ManagerPayStore::ReadSettlement(FlashAsyncResponse& reply)
+std::optional<ManagerPayStore::Settlement>
+ManagerPayStore::ReadSettlement(FlashAsyncResponse& reply, const std::string& tradeId, std::int32_t payItemId)
 {
     Settlement settled;
     settled.tradeId = reply.ReadString();
     settled.orderId = reply.ReadString();
     settled.payItemId = reply.ReadInt32();
+    if (reply.IsShort() || settled.tradeId != tradeId || settled.payItemId != payItemId) return std::nullopt;
     return settled;
 }
 

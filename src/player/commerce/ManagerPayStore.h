@@ -76,6 +76,8 @@ public:
     static constexpr int PaymentErrorCancelled = 3;
     static constexpr int PaymentErrorNoAnswer = 4;
     static constexpr int PaymentErrorStillSettling = 5;
+    // The answer to 298 could not be read: nothing goes to the store.
+    static constexpr int PaymentErrorUnreadable = 6;
     // PANEL_SHOP_CASH: the item cannot be bought now.
     static constexpr int ShopCashNotOnSale = 5;
 
@@ -141,9 +143,13 @@ public:
     // Result true when the server has settled the trade.
     RoutinePtr coSettledPayment(std::shared_ptr<PaymentRequest> req);
 
-    // The answers to 298 (the trade id) and 303, read behind their code.
-    static std::string ReadCreatedTrade(FlashAsyncResponse& reply);
-    static Settlement ReadSettlement(FlashAsyncResponse& reply);
+    // The answers to 298 and 303, read behind their code of 0. The trade id
+    // of 298: none when the reply ends before it or it is empty. The
+    // settlement of 303: none when the reply ends before its fields or
+    // names another trade or pay item than the one it answers.
+    static std::optional<std::string> ReadCreatedTrade(FlashAsyncResponse& reply);
+    static std::optional<Settlement> ReadSettlement(FlashAsyncResponse& reply, const std::string& tradeId,
+                                                    std::int32_t payItemId);
 
     // The text that travels with the store purchase: a JSON object with the
     // trade id, the pay item id as decimal text and the game's name (empty

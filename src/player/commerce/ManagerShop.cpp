@@ -15,6 +15,7 @@
 #include "player/profile/MatchScenes.h"
 #include "player/social/ManagerActivity.h"
 #include "player/social/SingleActivity.h"
+#include "player/social/SocialRequests.h"
 #include "scenes/SceneServices.h"
 #include "scenes/ShopScreenStatics.h"
 #include "panels/MsgboxCase.h"
@@ -417,9 +418,10 @@ std::optional<std::vector<std::int32_t>> ManagerShop::DeserializeViewed(std::spa
     return ids;
 }
 
-std::vector<std::vector<ShopBuyData>> ManagerShop::ReadBuyPacks(NetByteReader& reader)
+std::vector<std::vector<ShopBuyData>> ManagerShop::ReadBuyPacks(NetByteReader& reader, bool* whole)
 {
     std::vector<std::vector<ShopBuyData>> packs;
+    if (whole != nullptr) *whole = false;
     std::uint8_t packCount = 0;
     if (!reader.Read(packCount))
         return packs;
@@ -443,6 +445,7 @@ std::vector<std::vector<ShopBuyData>> ManagerShop::ReadBuyPacks(NetByteReader& r
         }
         packs.push_back(std::move(pack));
     }
+    if (whole != nullptr) *whole = packs.size() == packCount;
     return packs;
 }
 
@@ -466,24 +469,27 @@ Task coBuyItemTask(std::int32_t id, std::int32_t priceType, ManagerShop::cbShopp
     request->WriteUInt16(static_cast<std::uint16_t>(id));
     request->WriteUInt16(1);
     request->WriteUInt8(static_cast<std::uint8_t>(priceType));
-    net.SendAsync(request);
-    // The connection ends the request: answered, failed or cancelled.
-    while (!request->isDone())
-        co_yield nullptr;
+    // The request's deadline, and a reply without its code, are the shared
+    // request steps'.
+    const RoutinePtr ask = SocialRequests::coAsk(request, false, "購買尚未完成");
+    co_yield ask;
     global.SetMissionNoteLock(false, eMissionNoteLock::REWARD);
-    if (!request->response()) {
-        Log::Warn("購買尚未完成");
+    const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
+    if (!answer.replied) co_return;
+    if (answer.ack != 0) {
+        co_yield MsgboxCase::Instance().coShowMsgBoxAck(answer.ack);
         co_return;
     }
-    FlashAsyncResponse& reply = *request->response();
-    const int ack = reply.ReadUInt8();
-    if (ack != 0) {
-        co_yield MsgboxCase::Instance().coShowMsgBoxAck(ack);
-        co_return;
-    }
+    FlashAsyncResponse& reply = *answer.reply;
     const std::vector<std::uint8_t> rest = reply.ReadBytes(reply.BytesLeft()).value_or(std::vector<std::uint8_t>{});
     NetByteReader reader(rest.data(), 0, static_cast<int>(rest.size()));
-    const auto packs = ManagerShop::ReadBuyPacks(reader);
+    bool whole = false;
+    const auto packs = ManagerShop::ReadBuyPacks(reader, &whole);
+    if (!whole) {
+        // A purchase the reply does not carry whole is not shown as made.
+        co_yield SocialRequests::coUnreadableReply("the purchase of shop item " + std::to_string(id));
+        co_return;
+    }
     if (cbEvent) {
         cbEvent(packs);
     } else {

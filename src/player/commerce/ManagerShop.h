@@ -163,8 +163,9 @@ public:
     static std::vector<std::uint8_t> SerializeViewed(const std::vector<std::int32_t>& ids);
     static std::optional<std::vector<std::int32_t>> DeserializeViewed(std::span<const std::uint8_t> bytes);
     // The packs of a successful buy reply after its answer code; a cut pack
-    // ends the list (logged).
-    static std::vector<std::vector<ShopBuyData>> ReadBuyPacks(NetByteReader& reader);
+    // ends the list (logged). `whole`, when given, says whether every pack
+    // the count promised came.
+    static std::vector<std::vector<ShopBuyData>> ReadBuyPacks(NetByteReader& reader, bool* whole = nullptr);
 
 private:
     std::vector<SingleShopItemInfo> _itemList;

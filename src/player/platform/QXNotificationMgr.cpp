@@ -10,7 +10,9 @@
 #include "player/social/ManagerChest.h"
 #include "scenes/SceneGlobal.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace game {
 
@@ -32,7 +34,10 @@ void QXNotificationMgr::SendLocalNotification(eLocalNotiType sendType) {
     } else if (sendType == eLocalNotiType::EnergyFull) {
         PlayerGlobal& player = *PlayerGlobal::Instance();
         if (player.Energy() >= player.MaxEnergy()) return;
-        delay = static_cast<int>(std::trunc(player.FullEnergyTime.GetLifeSeconds()));
+        // The platform takes the delay in 32 bits: a longer countdown is
+        // scheduled at the latest time it can name.
+        const std::int64_t left = PlayerGlobal::WholeSecondsLeft(player.FullEnergyTime);
+        delay = static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max()));
     }
     const std::string text = GameData::GetUIString(PanelUiDefine::LOCAL_NOTIFICATION, static_cast<int>(sendType), "", "", "");
     if (delay < 1) return;

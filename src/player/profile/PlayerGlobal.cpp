@@ -36,9 +36,19 @@ std::int64_t ServerSecondsNow()
         .count();
 }
 
+// Far beyond any countdown the server means; every whole second below it
+// is exact in a double and fits 64 bits.
+constexpr double LongestCountdown = 1e15;
+
 bool IsHeroSkin(const SkinGameData* skin) { return skin != nullptr && skin->HeroID > 0 && skin->IndexInHero >= 0; }
 
 } // namespace
+
+std::int64_t PlayerGlobal::WholeSecondsLeft(QXTimeCost& countdown)
+{
+    const double left = std::min<double>(countdown.GetLifeSeconds(), LongestCountdown);
+    return left > 0.0 ? static_cast<std::int64_t>(left) : 0;
+}
 
 std::string PlayerGlobal::MinAndSec::ToString() const { return fmt::format("{:02}:{:02}", min, sec); }
 
@@ -91,8 +101,14 @@ std::int32_t PlayerGlobal::Energy()
     // Without a refill time the countdown cannot be read as points.
     if (_EnergyUpdateTime <= 0)
         return _Energy;
-    const double left = FullEnergyTime.GetLifeSeconds();
-    _Energy = _MaxEnergy - static_cast<std::int32_t>(std::ceil(left / static_cast<double>(_EnergyUpdateTime)));
+    // The points still to come, never more than the cap: a countdown far
+    // longer than the cap's refill reads as no energy, not as a number
+    // past what 32 bits hold.
+    const double left = std::min<double>(FullEnergyTime.GetLifeSeconds(), LongestCountdown);
+    const double missing = std::ceil(left / static_cast<double>(_EnergyUpdateTime));
+    const std::int64_t cap = std::max<std::int64_t>(_MaxEnergy, 0);
+    const std::int64_t points = missing >= static_cast<double>(cap) ? cap : static_cast<std::int64_t>(missing);
+    _Energy = static_cast<std::int32_t>(cap - std::max<std::int64_t>(points, 0));
     return _Energy;
 }
 
@@ -100,8 +116,8 @@ PlayerGlobal::MinAndSec PlayerGlobal::GetAddEnergyTime()
 {
     if (FullEnergyTime.IsTimeUp() || _EnergyUpdateTime <= 0)
         return {0, 0};
-    const auto left = static_cast<std::int32_t>(FullEnergyTime.GetLifeSeconds());
-    const std::int32_t rest = left % _EnergyUpdateTime;
+    const std::int64_t left = WholeSecondsLeft(FullEnergyTime);
+    const auto rest = static_cast<std::int32_t>(left % _EnergyUpdateTime);
     return {(rest / 60) % 60, rest % 60};
 }
 

@@ -131,6 +131,9 @@ public:
     void BuyEnergyCount(std::int32_t value) { _BuyEnergyCount = value; }
     // The time until the next point; 00:00 when full.
     MinAndSec GetAddEnergyTime();
+    // The whole seconds left on a countdown, in 64 bits: a countdown the
+    // server sent may run far past what 32 bits count.
+    static std::int64_t WholeSecondsLeft(QXTimeCost& countdown);
 
     std::int32_t RenameCount() const { return _RenameCount; }
     void RenameCount(std::int32_t value) { _RenameCount = value; }

@@ -48,8 +48,7 @@ Task coRebornAnswer(std::shared_ptr<FlashAsyncRequest> request)
 {
     while (!request->isDone())
         co_yield nullptr;
-    if (request->response())
-        co_yield QxCoroutine::Return(static_cast<int>(request->response()->ReadUInt8()));
+    if (request->response()) co_yield QxCoroutine::Return(static_cast<int>(request->response()->ReadAnswerCode()));
 }
 
 // The record of the player of that id, or null.

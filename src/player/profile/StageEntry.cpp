@@ -150,7 +150,7 @@ Task coEnterStage(StageManager& stages, int stageID, std::vector<int> useHeroID,
         co_return;
     }
     FlashAsyncResponse& reply = *request->response();
-    const int ack = reply.ReadUInt8();
+    const int ack = reply.ReadAnswerCode();
     if (ack != 0) {
         co_yield MsgboxCase::Instance().coShowMsgBoxAck(ack);
         co_return;

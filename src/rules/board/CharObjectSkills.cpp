@@ -1,6 +1,9 @@
 // A unit's side of its skill slots: which skills it holds, the skill being
 // aimed and sent, and the damage tables that computer players read.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
 
 #include "rules/board/BattleArithmetic.h"
 #include "rules/board/BattleGlobal.h"
@@ -48,6 +51,30 @@ void AddScaled(CellTable& sum, CellTable& scratch, int times)
             sum[x][y] = WrapAdd(sum[x][y], WrapMultiply(scratch[x][y], times));
             scratch[x][y] = 0;
         }
+    }
+}
+
+// What a row adds to each cell it hits in a unit's tables, share c of its
+// damage; none when the row's fire-range chain is broken. It depends on the
+// row and the unit alone, not on the cell used from.
+std::optional<int> TableValue(const CharObject& unit, const SkillGameData& row, double c)
+{
+    // The damage comes from the row at the end of the row's reference chain.
+    const SkillDataPacket* skills = SkillDataPacket::Instance();
+    const SkillGameData* damageRow = skills ? skills->GetFireRangeSkill(row.id) : nullptr;
+    if (!damageRow) {
+        return std::nullopt;
+    }
+    const int damage = CharObject::CreateSkillDamageGroup(*damageRow, unit, nullptr).GetBaseTotalDamage();
+    const int value = TruncateToInt32(static_cast<double>(damage) * c);
+    return unit.isTower() ? WrapMultiply(value, 3) : value;
+}
+
+void SetCells(CellTable& table, const CharSkillSlots::HitCells& cells, int value)
+{
+    for (std::uint64_t bits = cells.board; bits != 0; bits &= bits - 1) {
+        const int bit = std::countr_zero(bits);
+        SetCell(table, MapVector(bit & 7, bit >> 3), value);
     }
 }
 
@@ -438,10 +465,26 @@ void CharObject::CacuAttackTable()
 void CharObject::AddSkillsToAttackTables(const std::vector<MapNode>& reach, double moveShare, double stayShare)
 {
     CellTable scratch{};
+    // ai_AddSkillList from every cell the unit may stop on, the row's value
+    // worked out once, at the first cell from which the row hits anything.
     auto fromReach = [&](const SkillGameData& row, double c) {
+        if (!skillSlots_) {
+            return;
+        }
+        std::optional<std::optional<int>> value;
         for (const MapNode& node : reach) {
-            if (!node.isPassOnly) {
-                ai_AddSkillList(row, node.position, scratch, c);
+            if (node.isPassOnly) {
+                continue;
+            }
+            const CharSkillSlots::HitCells cells = skillSlots_->SkillHitCells(row, node.position);
+            if (!cells.any) {
+                continue;
+            }
+            if (!value) {
+                value = TableValue(*this, row, c);
+            }
+            if (*value) {
+                SetCells(scratch, cells, **value);
             }
         }
     };
@@ -483,24 +526,12 @@ void CharObject::ai_AddSkillList(const SkillGameData& skillData, MapVector pos, 
     if (!skillSlots_) {
         return;
     }
-    const std::vector<MapVector> cells = skillSlots_->SkillHitCells(skillData, pos);
-    if (cells.empty()) {
+    const CharSkillSlots::HitCells cells = skillSlots_->SkillHitCells(skillData, pos);
+    if (!cells.any) {
         return;
     }
-    // The damage comes from the row at the end of the row's reference chain;
-    // a broken chain deals nothing.
-    const SkillDataPacket* skills = SkillDataPacket::Instance();
-    const SkillGameData* damageRow = skills ? skills->GetFireRangeSkill(skillData.id) : nullptr;
-    if (!damageRow) {
-        return;
-    }
-    const int damage = CreateSkillDamageGroup(*damageRow, *this, nullptr).GetBaseTotalDamage();
-    int value = TruncateToInt32(static_cast<double>(damage) * c);
-    if (isTower()) {
-        value = WrapMultiply(value, 3);
-    }
-    for (MapVector cell : cells) {
-        SetCell(table, cell, value);
+    if (const std::optional<int> value = TableValue(*this, skillData, c)) {
+        SetCells(table, cells, *value);
     }
 }
 

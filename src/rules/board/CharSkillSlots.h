@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -65,8 +66,14 @@ public:
     virtual void ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool changeColor) = 0;
 
     // Every cell a skill row would hit used from pos at any target of its use
-    // range: the cells are as the ranges give them and may lie off the board.
-    virtual std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) = 0;
+    // range. The ranges may give cells off the board, which no bit holds.
+    struct HitCells {
+        // The board's cells hit, a bit each at its MapVector::GetHashCode.
+        std::uint64_t board = 0;
+        // Whether the ranges gave any cell at all, on the board or off it.
+        bool any = false;
+    };
+    virtual HitCells SkillHitCells(const SkillGameData& skillData, MapVector pos) = 0;
 
     // A triggered use of one of this unit's slots (a buff's trigger skill):
     // the slot pays, and a copy of its action is given with actor, target

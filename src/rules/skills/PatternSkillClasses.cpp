@@ -20,33 +20,25 @@
 
 namespace game {
 
-namespace {
-template <class C>
-std::shared_ptr<SkillAction> Make(CharObject* owner)
+void AddPatternSkillClasses(std::map<int, SkillLogicRegistry::Entry>& table)
 {
-    return std::make_shared<C>(owner);
-}
-} // namespace
-
-void AddPatternSkillClasses(std::map<int, SkillLogicRegistry::Creator>& table)
-{
-    table[1031] = Make<Skill_1031>;
-    table[1331] = Make<Skill_1331>;
-    table[1711] = Make<Skill_1711>;
-    table[1911] = Make<Skill_1911>;
-    table[2031] = Make<Skill_2031>;
-    table[2032] = Make<Skill_2032>;
-    table[2211] = Make<Skill_2211>;
-    table[2221] = Make<Skill_2221>;
-    table[2231] = Make<Skill_2231>;
-    table[2411] = Make<Skill_2411>;
-    table[2412] = Make<Skill_2412>;
-    table[2603] = Make<Skill_2603>;
-    table[2604] = Make<Skill_2604>;
-    table[2631] = Make<Skill_2631>;
-    table[2831] = Make<Skill_2831>;
-    table[3511] = Make<Skill_3511>;
-    table[30001] = Make<Skill_30001>;
+    table[1031] = ClassEntry<Skill_1031>();
+    table[1331] = ClassEntry<Skill_1331>();
+    table[1711] = ClassEntry<Skill_1711>();
+    table[1911] = ClassEntry<Skill_1911>();
+    table[2031] = ClassEntry<Skill_2031>();
+    table[2032] = ClassEntry<Skill_2032>();
+    table[2211] = ClassEntry<Skill_2211>();
+    table[2221] = ClassEntry<Skill_2221>();
+    table[2231] = ClassEntry<Skill_2231>();
+    table[2411] = ClassEntry<Skill_2411>();
+    table[2412] = ClassEntry<Skill_2412>();
+    table[2603] = ClassEntry<Skill_2603>();
+    table[2604] = ClassEntry<Skill_2604>();
+    table[2631] = ClassEntry<Skill_2631>();
+    table[2831] = ClassEntry<Skill_2831>();
+    table[3511] = ClassEntry<Skill_3511>();
+    table[30001] = ClassEntry<Skill_30001>();
 }
 
 } // namespace game

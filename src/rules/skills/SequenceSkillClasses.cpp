@@ -22,37 +22,27 @@
 
 namespace game {
 
-namespace {
-
-template <class T>
-SkillLogicRegistry::Creator Make()
+void AddSequenceSkillClasses(std::map<int, SkillLogicRegistry::Entry>& table)
 {
-    return [](CharObject* owner) -> std::shared_ptr<SkillAction> { return std::make_shared<T>(owner); };
-}
-
-} // namespace
-
-void AddSequenceSkillClasses(std::map<int, SkillLogicRegistry::Creator>& table)
-{
-    table[0] = Make<Skill_0000>();
-    table[16] = Make<Skill_0016>();
-    table[18] = Make<Skill_0018>();
-    table[211] = Make<Skill_0211>();
-    table[221] = Make<Skill_0221>();
-    table[310] = Make<Skill_0310>();
-    table[311] = Make<Skill_0311>();
-    table[521] = Make<Skill_0521>();
-    table[611] = Make<Skill_0611>();
-    table[631] = Make<Skill_0631>();
-    table[711] = Make<Skill_0711>();
-    table[731] = Make<Skill_0731>();
-    table[732] = Make<Skill_0732>();
-    table[733] = Make<Skill_0733>();
-    table[735] = Make<Skill_0735>();
-    table[736] = Make<Skill_0736>();
-    table[911] = Make<Skill_0911>();
-    table[931] = Make<Skill_0931>();
-    table[10001] = Make<Skill_10001>();
+    table[0] = ClassEntry<Skill_0000>();
+    table[16] = ClassEntry<Skill_0016>();
+    table[18] = ClassEntry<Skill_0018>();
+    table[211] = ClassEntry<Skill_0211>();
+    table[221] = ClassEntry<Skill_0221>();
+    table[310] = ClassEntry<Skill_0310>();
+    table[311] = ClassEntry<Skill_0311>();
+    table[521] = ClassEntry<Skill_0521>();
+    table[611] = ClassEntry<Skill_0611>();
+    table[631] = ClassEntry<Skill_0631>();
+    table[711] = ClassEntry<Skill_0711>();
+    table[731] = ClassEntry<Skill_0731>();
+    table[732] = ClassEntry<Skill_0732>();
+    table[733] = ClassEntry<Skill_0733>();
+    table[735] = ClassEntry<Skill_0735>();
+    table[736] = ClassEntry<Skill_0736>();
+    table[911] = ClassEntry<Skill_0911>();
+    table[931] = ClassEntry<Skill_0931>();
+    table[10001] = ClassEntry<Skill_10001>();
 }
 
 } // namespace game

@@ -6,32 +6,43 @@
 
 namespace game {
 
-std::map<int, SkillLogicRegistry::Creator>& SkillLogicRegistry::Creators()
+std::map<int, SkillLogicRegistry::Entry>& SkillLogicRegistry::Entries()
 {
-    static std::map<int, Creator> creators = [] {
-        std::map<int, Creator> table{
-            {0, [](CharObject* owner) { return std::make_shared<SkillAction>(owner); }},
+    static std::map<int, Entry> entries = [] {
+        std::map<int, Entry> table{
+            {0, ClassEntry<SkillAction>()},
         };
         AddSequenceSkillClasses(table);
         AddPatternSkillClasses(table);
         return table;
     }();
-    return creators;
+    return entries;
 }
+
+std::uint64_t SkillLogicRegistry::generation_ = 0;
 
 void SkillLogicRegistry::Register(int logicID, Creator creator)
 {
-    Creators()[logicID] = std::move(creator);
+    Entries()[logicID] = Entry{std::move(creator), false};
+    ++generation_;
+}
+
+std::uint64_t SkillLogicRegistry::Generation() { return generation_; }
+
+bool SkillLogicRegistry::KeepsBaseRanges(int logicID)
+{
+    const auto found = Entries().find(logicID);
+    return found != Entries().end() && found->second.baseRanges;
 }
 
 std::shared_ptr<SkillAction> SkillLogicRegistry::Create(int logicID, CharObject* owner)
 {
-    const auto found = Creators().find(logicID);
-    if (found == Creators().end()) {
+    const auto found = Entries().find(logicID);
+    if (found == Entries().end()) {
         Log::Error("Skill {0} not defined.", logicID);
         return nullptr;
     }
-    return found->second(owner);
+    return found->second.create(owner);
 }
 
 } // namespace game

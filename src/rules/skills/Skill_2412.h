@@ -12,6 +12,9 @@ public:
     std::shared_ptr<SkillAction> Clone() const override { return std::make_shared<Skill_2412>(*this); }
 
     std::vector<MapNode> V_CalcSkillUseRange(MapVector chessPos, bool isSimulate) const override;
+    // Its use range marks anew which cells of the plain one can be chosen and
+    // keeps them all: the cells it hits are those of the plain ranges.
+    using PlainUseCellsIn = Skill_2412;
 
 protected:
     Task V_ProcessEffect() override;

@@ -1,13 +1,18 @@
 #include "rules/skills/UnitSkills.h"
 
+#include <cstdint>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "rules/board/CharObject.h"
 #include "rules/board/ChessFactory.h"
 #include "rules/skills/SkillAction.h"
 #include "rules/skills/SkillFx.h"
 #include "rules/skills/SkillLogicRegistry.h"
+#include "core/Log.h"
 #include "design/GameData.h"
+#include "design/GameDefTypes.h"
 #include "design/MonsterDataPacket.h"
 #include "design/SkillDataPacket.h"
 
@@ -253,9 +258,67 @@ void UnitSkills::ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool ch
     }
 }
 
-std::vector<MapVector> UnitSkills::SkillHitCells(const SkillGameData& skillData, MapVector pos)
+namespace {
+
+// What decides the hit cells of a plain skill action (a class that keeps the
+// base ranges): the row's class and range fields, the user's size and the
+// cell used from. Tag ranges follow the battle's tags and are not kept.
+struct HitKey {
+    std::array<int, 11> fields{};
+    friend bool operator==(const HitKey&, const HitKey&) = default;
+};
+
+struct HitKeyHash {
+    std::size_t operator()(const HitKey& key) const
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (int field : key.fields) {
+            hash = (hash ^ static_cast<std::uint32_t>(field)) * 1099511628211ull;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+};
+
+// The computer players ask for the same hit cells at every change of a unit:
+// each thread works out those of plain actions once and keeps them for as
+// long as the skill classes stay registered as they were.
+struct KeptHitCells {
+    std::uint64_t generation = 0;
+    std::unordered_map<HitKey, CharSkillSlots::HitCells, HitKeyHash> cells;
+};
+
+KeptHitCells& Kept()
 {
-    std::vector<MapVector> cells;
+    thread_local KeptHitCells kept;
+    if (kept.generation != SkillLogicRegistry::Generation()) {
+        kept.cells.clear();
+        kept.generation = SkillLogicRegistry::Generation();
+    }
+    return kept;
+}
+
+std::optional<HitKey> KeyOf(const SkillGameData& row, int volume, MapVector pos)
+{
+    if (row.UseRange == GRID_TYPE::TAG_POS || row.FireRange == GRID_TYPE::TAG_POS) {
+        return std::nullopt;
+    }
+    return HitKey{{row.SkillLogic, row.UseRange, row.Distance, row.MiniDistance, row.FireRange, row.DamageDistance,
+                   row.DamageMiniDistance, row.RefFireRange, volume, pos.x, pos.y}};
+}
+
+} // namespace
+
+CharSkillSlots::HitCells UnitSkills::SkillHitCells(const SkillGameData& skillData, MapVector pos)
+{
+    const std::optional<HitKey> key = KeyOf(skillData, owner_ ? owner_->volume : 1, pos);
+    KeptHitCells& kept = Kept();
+    if (key) {
+        if (const auto found = kept.cells.find(*key); found != kept.cells.end()) {
+            return found->second;
+        }
+    }
+    const std::uint64_t linesBefore = Log::LinesWritten();
+    HitCells cells;
     std::shared_ptr<SkillAction> action = SkillLogicRegistry::Create(skillData.SkillLogic, owner_);
     if (!action) {
         return cells;
@@ -264,8 +327,17 @@ std::vector<MapVector> UnitSkills::SkillHitCells(const SkillGameData& skillData,
     action->SetPos(pos);
     for (const MapNode& target : action->GetAttackRange(pos)) {
         for (const MapNode& hit : action->GetSkillFireRange(pos, target.position)) {
-            cells.push_back(hit.position);
+            cells.any = true;
+            if (hit.position.isValid()) {
+                cells.board |= std::uint64_t{1} << hit.position.GetHashCode();
+            }
         }
+    }
+    // A class with ranges of its own may look at the board; ranges that
+    // reported a fault report it again the next time.
+    if (key && SkillLogicRegistry::KeepsBaseRanges(skillData.SkillLogic) && !action->slot &&
+        action->indexInChar == -1 && Log::LinesWritten() == linesBefore) {
+        kept.cells.emplace(*key, cells);
     }
     return cells;
 }

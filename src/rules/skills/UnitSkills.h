@@ -65,7 +65,7 @@ public:
     void ShowAttackUseRange(SkillSlotBase& step, MapVector from, bool changeColor) override;
     // The cells hit at the last marked cell, as last shown.
     const std::vector<MapNode>& shownFireRange() const { return shownFireRange_; }
-    std::vector<MapVector> SkillHitCells(const SkillGameData& skillData, MapVector pos) override;
+    HitCells SkillHitCells(const SkillGameData& skillData, MapVector pos) override;
     WyObjectActionPtr TakeTriggerAction(SkillSlotBase& slot, CharObject& actor, MapVector target,
                                         CharObject* trigTarget, CharObject* shiftTarget) override;
     WyObjectActionPtr TakeAction(SkillSlotBase& slot, AttackType type, MapVector target) override;

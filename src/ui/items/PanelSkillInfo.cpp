@@ -155,7 +155,7 @@ void PanelSkillInfo::FillCommon() {
                       param.showType == SkillShowMode::BattleSkill;
     Show(blackBgDark, dark);
     Show(blackBg, !dark);
-    Text(lbCloseHint, GetUIString(param.closeType ? 31 : 32));
+    Text(lbCloseHint, GetUIString(param.closeType ? ReleaseToCloseString : TapToCloseString));
     Show(lbCloseHint, true);
     const engine::UISprite* range = spSkillRange.Get();
     const bool noRange = !range || range->SpriteName().empty();

@@ -33,6 +33,9 @@ public:
     static constexpr int DemonstrationTeam = 1;
     // The range block stands this far under the end of the description.
     static constexpr int RangeGap = 20;
+    // How the pop-up says it closes (PANEL_MSGBOX strings).
+    static constexpr int ReleaseToCloseString = 31;
+    static constexpr int TapToCloseString = 32;
 
     // The two layouts: the narrow one beside the battle board (Skill,
     // SideSkill, SideBuff) and the wide centred one.

@@ -118,21 +118,43 @@ void PanelLogin::OnPanelAwake() {
 
 void PanelLogin::SetTexts() {
     const std::pair<const engine::Ref<engine::GameObject>*, int> buttons[] = {
-        {&btnStart, 20},     {&btnGuest, 2},        {&btnGid, 6},         {&btnOrvoGame, 16},   {&btnGameStart, 17},
-        {&btnOrvoGuest, 24}, {&btnFacebook, 25},    {&btnWyGame, 26},     {&btnAccount, 23},    {&btnFight, 21},
-        {&btnClearData, 22}, {&btnLeaveServer, 9},  {&btnGIDEnter, 1},    {&btnCloseGID, 9},    {&btnGuestEnter, 8},
-        {&btnGuestTakePhoto, 32}, {&btnReplay, 33}, {&btnSelectLoginServer, 34}, {&btnLeaveSelectServer, 9},
-        {&btnIntroAnimClose, 28}, {&btnLanguage, 29}, {&btnIntroAnim, 30}, {&btnTutorial, 31}, {&btnLeaveLangs, 9},
-        {&btnBackTut, 9},
+        {&btnStart, StartString},
+        {&btnGuest, GuestString},
+        {&btnGid, GameIDSignInString},
+        {&btnOrvoGame, PlatformSignInString},
+        {&btnGameStart, StartGameString},
+        {&btnOrvoGuest, PlatformGuestString},
+        {&btnFacebook, SocialSignInString},
+        {&btnWyGame, GameHallString},
+        {&btnAccount, DeveloperAccountString},
+        {&btnFight, TestBattleString},
+        {&btnClearData, ClearDataString},
+        {&btnLeaveServer, BackString},
+        {&btnGIDEnter, LogInString},
+        {&btnCloseGID, BackString},
+        {&btnGuestEnter, EnterGameString},
+        {&btnGuestTakePhoto, SavePictureString},
+        {&btnReplay, ReplayString},
+        {&btnSelectLoginServer, ChooseServerString},
+        {&btnLeaveSelectServer, BackString},
+        {&btnIntroAnimClose, SkipString},
+        {&btnLanguage, LanguageString},
+        {&btnIntroAnim, IntroString},
+        {&btnTutorial, TutorialStagesString},
+        {&btnLeaveLangs, BackString},
+        {&btnBackTut, BackString},
     };
     for (const auto& [button, text] : buttons)
         if (engine::GameObject* o = button->Get()) SetButtonText(o, GetUIString(text));
     // The captions of the pages.
     const std::pair<const char*, int> captions[] = {
-        {"tfGIDLogin/tfGIDAccount/caption", 6},  {"tfGIDLogin/tfGIDAccount/gidCaption", 18},
-        {"tfGIDLogin/tfGIDAccount/pwdCaption", 19}, {"tfGIDLogin/showGusetAccount/caption", 15},
-        {"tfDevSelectServer/caption", 4},        {"gpLanguage/caption", 27},
-        {"tfSelectServer/caption", 4},
+        {"tfGIDLogin/tfGIDAccount/caption", GameIDSignInString},
+        {"tfGIDLogin/tfGIDAccount/gidCaption", GameIDString},
+        {"tfGIDLogin/tfGIDAccount/pwdCaption", PasswordString},
+        {"tfGIDLogin/showGusetAccount/caption", GuestAccountString},
+        {"tfDevSelectServer/caption", ServerString},
+        {"gpLanguage/caption", ChooseLanguageString},
+        {"tfSelectServer/caption", ServerString},
     };
     for (const auto& [path, text] : captions) {
         engine::Transform* found = GetTransform().Find(path);

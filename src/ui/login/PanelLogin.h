@@ -141,7 +141,32 @@ public:
     static constexpr float IntroShowScreenSeconds = 37.0f;
     static constexpr float IntroCloseSeconds = 38.0f;
     static constexpr int LoginMusic = 50;
-    // The hints, warnings and answers it shows (the login section).
+    // The captions of its buttons and pages, and the hints, warnings and
+    // answers it shows (the login section).
+    static constexpr int LogInString = 1;
+    static constexpr int GuestString = 2;
+    static constexpr int ServerString = 4;
+    static constexpr int GameIDSignInString = 6;
+    static constexpr int EnterGameString = 8;
+    static constexpr int BackString = 9;
+    static constexpr int GuestAccountString = 15;
+    static constexpr int PlatformSignInString = 16;
+    static constexpr int StartGameString = 17;
+    static constexpr int StartString = 20;
+    static constexpr int TestBattleString = 21;
+    static constexpr int ClearDataString = 22;
+    static constexpr int DeveloperAccountString = 23;
+    static constexpr int PlatformGuestString = 24;
+    static constexpr int SocialSignInString = 25;
+    static constexpr int GameHallString = 26;
+    static constexpr int ChooseLanguageString = 27;
+    static constexpr int SkipString = 28;
+    static constexpr int LanguageString = 29;
+    static constexpr int IntroString = 30;
+    static constexpr int TutorialStagesString = 31;
+    static constexpr int SavePictureString = 32;
+    static constexpr int ReplayString = 33;
+    static constexpr int ChooseServerString = 34;
     static constexpr int TypeAccountString = 7;
     static constexpr int TypeGameIDString = 10;
     static constexpr int TypePasswordString = 11;

@@ -170,7 +170,7 @@ void PanelItemPack::OnPanelStart() {
     ShowPart(_lbText, false);
     ShowPart(_lbDecomp, false);
     ShowPart(_lbLimitWarn, false);
-    SetText(_lbDecomp, GetUIString(1));
+    SetText(_lbDecomp, GetUIString(DecomposeString));
     isInitialBoxAnimation = false;
     engine::TemplateLibrary& library = engine::TemplateLibrary::Shared();
     auto make = [&](const std::string& name) -> engine::GameObject* {
@@ -393,7 +393,7 @@ void PanelItemPack::OnWaitOpenPack() {
     ShowPart(_btnPackBox, true);
     if (ItemPackBoxHandler* box = GetItemPackBox(buyType)) box->SetActive(true);
     ResetBoxAnimation();
-    SetText(_lbText, GetUIString(2));
+    SetText(_lbText, GetUIString(OpenAllString));
     ShowPart(_lbText, several);
     if (engine::UILabel* text = _lbText.Get())
         for (engine::UIWidget* widget : text->GetGameObject().GetComponentsInChildren<engine::UIWidget>(true))
@@ -443,8 +443,8 @@ void PanelItemPack::OnWaitDestory() {
     SetButtonActive(TextButton(), false, false, reposition);
     SetButtonActive(DecompButton(), true, false, reposition);
     ShowPart(_lbLimitWarn, true);
-    SetText(_lbText, GetUIString(_curPackIndex + 1 < PackCount() ? 5 : 4));
-    SetText(_lbDecomp, GetUIString(1));
+    SetText(_lbText, GetUIString(_curPackIndex + 1 < PackCount() ? NextPackString : CloseString));
+    SetText(_lbDecomp, GetUIString(DecomposeString));
     if (engine::UIGrid* grid = _grid_btn.Get()) grid->Reposition();
     bool anyRare = false;
     for (const auto& slot : m_cards)
@@ -477,12 +477,12 @@ void PanelItemPack::OnWaitNext() {
     }
     SetButtonActive(DecompButton(), false, false, reposition);
     ShowPart(_lbLimitWarn, false);
-    SetText(_lbText, GetUIString(_curPackIndex + 1 < PackCount() ? 5 : 4));
+    SetText(_lbText, GetUIString(_curPackIndex + 1 < PackCount() ? NextPackString : CloseString));
     if (engine::UIGrid* grid = _grid_btn.Get()) grid->Reposition();
 }
 
 void PanelItemPack::OnWaitClose() {
-    SetText(_lbText, GetUIString(4));
+    SetText(_lbText, GetUIString(CloseString));
     auto reposition = [this] { RepositionButtons(false); };
     SetButtonActive(TextButton(), true, false, reposition);
     SetButtonActive(DecompButton(), false, false, reposition);
@@ -627,7 +627,8 @@ void PanelItemPack::OnSendTimeline() {
     // One post each; nothing waits for their outcome.
     for (const std::string& post : posts)
         ManagerOrvoGame::sendTimeline(ManagerOrvoGame::eTimeLineFeedNo::Got_Object_Service, post, "", "");
-    SceneServices::Global().RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, 44), "");
+    SceneServices::Global().RequestMsgbox_Confirm(
+        GameData::GetUIString(PanelUiDefine::PANEL_MSGBOX, PostedToTimelineString), "");
     ShowPart(btnOrvoTimeline, false);
 }
 

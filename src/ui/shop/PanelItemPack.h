@@ -44,6 +44,16 @@ class PanelItemPack final : public PanelBase {
 public:
     static constexpr const char* PanelName = "Panel_item_pack";
     static constexpr const char* ShowWeaponPanel = "Panel_show_weapon";
+    // Its UI strings.
+    static constexpr int DecomposeString = 1;
+    static constexpr int OpenAllString = 2;
+    static constexpr int CloseString = 4;
+    static constexpr int NextPackString = 5;
+    static constexpr int UniqueCountString = 7;
+    static constexpr int EpicCountString = 8;
+    static constexpr int RareCountString = 9;
+    static constexpr int CommonCountString = 10;
+    static constexpr int PostedToTimelineString = 44; // PANEL_MSGBOX
 
     enum class BuyType { None = 0, Weapon = 1, Rune = 2 };
     enum class eCardPackAnimState {

@@ -566,9 +566,10 @@ void PanelItemPack::OnShowAllCard() {
 }
 
 void PanelItemPack::ShowSummaryLines(const std::array<int, 4>& counts) {
-    SetText(_lbResult, GetUIString(7, std::to_string(counts[3])) + "\n" + GetUIString(8, std::to_string(counts[2])) +
-                           "\n" + GetUIString(9, std::to_string(counts[1])) + "\n" +
-                           GetUIString(10, std::to_string(counts[0])));
+    SetText(_lbResult, GetUIString(UniqueCountString, std::to_string(counts[3])) + "\n" +
+                           GetUIString(EpicCountString, std::to_string(counts[2])) + "\n" +
+                           GetUIString(RareCountString, std::to_string(counts[1])) + "\n" +
+                           GetUIString(CommonCountString, std::to_string(counts[0])));
 }
 
 // Gauge 0 holds the rarity-4 cards, full at two; the others are full at sixteen.
@@ -602,7 +603,7 @@ void PanelItemPack::StartSummaryCountUp() {
         .OnComplete([self, totals] {
             PanelItemPack* panel = self.Get();
             if (!panel) return;
-            panel->SetText(panel->_lbText, panel->GetUIString(4));
+            panel->SetText(panel->_lbText, panel->GetUIString(CloseString));
             panel->SetButtonActive(panel->TextButton(), false);
             panel->SetButtonActive(panel->DecompButton(), true);
             ShowPart(panel->_lbLimitWarn, true);

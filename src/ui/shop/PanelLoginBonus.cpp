@@ -70,13 +70,18 @@ Task coAsk(std::shared_ptr<FlashAsyncRequest> request, int slot, bool retry, std
     const RoutinePtr ask = SocialRequests::coAsk(request, true, PanelLoginBonus::NotDone);
     co_yield ask;
     const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
-    if (answer.Ok()) {
+    if (answer.Ok() && retry) {
         outcome->granted = true;
-        if (retry) {
-            Board().SetState(State::WaitForAnim);
-            PanelLoginBonus::grantedRetry = true;
+        Board().SetState(State::WaitForAnim);
+        PanelLoginBonus::grantedRetry = true;
+    } else if (answer.Ok()) {
+        const PanelLoginBonus::Pick pick = PanelLoginBonus::ReadPick(*answer.reply);
+        if (answer.reply->IsShort()) {
+            // A pick the reply does not carry whole grants nothing.
+            co_yield SocialRequests::coUnreadableReply("the login-bonus pick");
         } else {
-            outcome->pick = PanelLoginBonus::ReadPick(*answer.reply);
+            outcome->granted = true;
+            outcome->pick = pick;
             PanelLoginBonus::ApplyPick(outcome->pick, slot);
             PanelLoginBonus::grantedPick = outcome->pick.reward;
         }
@@ -137,7 +142,8 @@ std::vector<std::string> PanelLoginBonus::MissingParts() const {
 }
 
 void PanelLoginBonus::OnPanelAwake() {
-    if (engine::UILabel* times = txtDayTimes.Get()) times->SetText(Text(12, std::to_string(Board().GetResetCount())));
+    if (engine::UILabel* times = txtDayTimes.Get())
+        times->SetText(Text(BoardsTodayString, std::to_string(Board().GetResetCount())));
 }
 
 void PanelLoginBonus::OnPanelStart() {
@@ -237,13 +243,14 @@ void PanelLoginBonus::CommonOpening() {
 
 void PanelLoginBonus::OnPanelDirty() {
     ManagerLoginBonusCard& board = Board();
-    if (engine::UILabel* times = txtDayTimes.Get()) times->SetText(Text(12, std::to_string(board.GetResetCount())));
-    if (engine::UILabel* tip = txtTip.Get()) tip->SetText(Text(11));
+    if (engine::UILabel* times = txtDayTimes.Get())
+        times->SetText(Text(BoardsTodayString, std::to_string(board.GetResetCount())));
+    if (engine::UILabel* tip = txtTip.Get()) tip->SetText(Text(EveryCardRewardsString));
     _BonusState = board.State();
     switch (_BonusState) {
     case State::WaitForPick:
         CommonOpening();
-        if (engine::UILabel* click = txtClick.Get()) click->SetText(Text(10));
+        if (engine::UILabel* click = txtClick.Get()) click->SetText(Text(TapACardString));
         break;
     case State::WaitForGet:
         SceneServices::Global().DoSetColliderEnable(true);
@@ -252,7 +259,7 @@ void PanelLoginBonus::OnPanelDirty() {
             ShowPart(txtRewardInfo1, true);
             const std::string price = std::to_string(GameData::GetUseNumValue(RetryPriceType, board.GetPickCount() - 1));
             if (engine::UILabel* line = txtRewardInfo1.Get())
-                line->SetText("[FFFF00]" + Text(4, "[FF3DFE]" + price + " [-][FFFF00]"));
+                line->SetText("[FFFF00]" + Text(PickAgainString, "[FF3DFE]" + price + " [-][FFFF00]"));
             if (engine::UILabel* onButton = txtRetryDiamond.Get()) onButton->SetText("[FF3DFE]" + price);
         } else {
             ShowPart(BtnRetry, false);
@@ -499,7 +506,7 @@ void PanelLoginBonus::DisplayRewardTip(int slot) {
     }
     std::replace(name.begin(), name.end(), '\n', ' ');
     if (engine::UILabel* tip = txtRewardInfo0.Get()) {
-        tip->SetText("[00FF18]" + Text(3, name, "[FFFF00]" + std::to_string(card->RewardNum), ""));
+        tip->SetText("[00FF18]" + Text(YouGotString, name, "[FFFF00]" + std::to_string(card->RewardNum), ""));
         tip->GetGameObject().SetActive(true);
     }
 }
@@ -517,11 +524,11 @@ void PanelLoginBonus::UpdateCoolDownTime() {
     if (!click) return;
     ManagerLoginBonusCard& board = Board();
     if (board.GetResetCount() >= LockedResets && board.State() == State::WaitForStart) {
-        click->SetText(Text(5));
+        click->SetText(Text(NoMoreBoardsString));
     } else if (const int left = board.GetResetTime(); left > 0) {
-        click->SetText(Text(6, CountdownText(left)));
+        click->SetText(Text(NextBoardInString, CountdownText(left)));
     } else {
-        click->SetText(Text(10));
+        click->SetText(Text(TapACardString));
     }
 }
 

@@ -52,6 +52,14 @@ public:
     static constexpr float RevealWait = 0.7f;
     static constexpr float CardStep = 0.07f;
     static constexpr const char* NotDone = "尚未完成";
+    // Its UI strings.
+    static constexpr int YouGotString = 3;
+    static constexpr int PickAgainString = 4;
+    static constexpr int NoMoreBoardsString = 5;
+    static constexpr int NextBoardInString = 6;
+    static constexpr int TapACardString = 10;
+    static constexpr int EveryCardRewardsString = 11;
+    static constexpr int BoardsTodayString = 12;
 
     // What a pick's answer holds past its answer code.
     struct Pick {

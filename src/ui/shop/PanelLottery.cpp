@@ -78,10 +78,16 @@ Task coAskDraw(std::shared_ptr<FlashAsyncRequest> request, std::shared_ptr<DrawO
     const SocialRequests::Answer answer = SocialRequests::AnswerOf(ask);
     outcome->replied = answer.replied;
     outcome->ack = answer.ack;
-    if (answer.Ok()) {
+    const std::optional<PanelLottery::Draw> draw =
+        answer.Ok() ? std::optional(PanelLottery::ReadDraw(*answer.reply)) : std::nullopt;
+    if (draw && answer.reply->IsShort()) {
+        // A draw the reply does not carry whole is no draw.
+        outcome->replied = false;
+        co_yield SocialRequests::coUnreadableReply("the lottery draw");
+    } else if (draw) {
         ManagerLottery& lottery = ManagerLottery::Instance();
         outcome->alreadyFull = lottery.PickCharged > PanelLottery::FullCharge - 1;
-        outcome->draw = PanelLottery::ReadDraw(*answer.reply);
+        outcome->draw = *draw;
         lottery.PickCharged = outcome->draw.charge;
         lottery.PickCount = outcome->draw.pickCount;
         lottery.Free = static_cast<std::uint8_t>(outcome->draw.free);
@@ -229,11 +235,12 @@ void PanelLottery::ShowGauge(int charge, bool fullAtOnce) {
 
 void PanelLottery::SetButton() {
     const ManagerLottery& lottery = ManagerLottery::Instance();
-    if (engine::UILabel* tip = lbPercentTip.Get()) tip->SetText(Text(6));
+    if (engine::UILabel* tip = lbPercentTip.Get()) tip->SetText(Text(FillTheGaugeString));
     ShowGauge(lottery.PickCharged, false);
-    SetButtonText(btnReset.Get(), Text(3, Price(ResetPriceType)));
-    SetButtonText(btnEnergy.Get(), lottery.Free != 0 ? Text(8) : Text(4, Price(EnergyPriceType)));
-    SetButtonText(btnGold.Get(), Text(5, Price(DiamondPriceType)));
+    SetButtonText(btnReset.Get(), Text(NewBoardString, Price(ResetPriceType)));
+    SetButtonText(btnEnergy.Get(),
+                  lottery.Free != 0 ? Text(FreeDrawString) : Text(DrawForEnergyString, Price(EnergyPriceType)));
+    SetButtonText(btnGold.Get(), Text(DrawForGemsString, Price(DiamondPriceType)));
 }
 
 void PanelLottery::resetChioce() {

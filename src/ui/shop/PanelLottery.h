@@ -54,6 +54,12 @@ public:
     static constexpr float WonHold = 0.5f;
     static constexpr float FullEffectExtra = 2.5f;
     static constexpr float ShakeStep = 0.025f;
+    // Its UI strings.
+    static constexpr int NewBoardString = 3;
+    static constexpr int DrawForEnergyString = 4;
+    static constexpr int DrawForGemsString = 5;
+    static constexpr int FillTheGaugeString = 6;
+    static constexpr int FreeDrawString = 8;
     static constexpr const char* NotDone = "體力抽抽卡尚未完成";
 
     // What a draw's answer holds, past its answer code.

@@ -290,7 +290,7 @@ void FriendHandler::SetInviteState(int, const std::string&)
 
 void FriendHandler::SetBusy(int mapID)
 {
-    SetText(lbFunctionHint.Get(), mapID == QuietMap ? std::string() : GameData::GetUIString(PanelUiDefine::COMMON, 54));
+    SetText(lbFunctionHint.Get(), mapID == QuietMap ? std::string() : GameData::GetUIString(PanelUiDefine::COMMON, InBattleString));
 }
 
 void FriendHandler::SetOffline()

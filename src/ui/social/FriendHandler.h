@@ -42,6 +42,8 @@ public:
     static constexpr std::uint32_t AcceptsInvitations = 4;
     // The map whose players are busy without a battle to watch.
     static constexpr int QuietMap = 51;
+    // "In a battle" (the common section), beside a friend who is in one.
+    static constexpr int InBattleString = 54;
     // The row on its own, for screens that show one player.
     static constexpr const char* PartName = "gui/parts/FriendRow";
 

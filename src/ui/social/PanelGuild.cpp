@@ -403,8 +403,7 @@ Task PanelGuild::coCancelBattle()
     co_yield RoutinePtr(request);
     if (!request->isDone() || !request->response())
         co_return;
-    if (request->response()->ReadUInt8() == 0)
-        SubSceneHome::LobbyHeroScroller().isLockHero = false;
+    if (request->response()->ReadAnswerCode() == 0) SubSceneHome::LobbyHeroScroller().isLockHero = false;
 }
 
 void PanelGuild::OnBack()

@@ -308,7 +308,7 @@ Task PanelGuild::coReplyBattleInvite(std::shared_ptr<SingleGuildInvite> invite)
         co_return;
     }
     invite->isFocus = false;
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code == 0) {
         GameGlobal::StageID = invite->StageID;
         panels.MarkPanelDirty(LobbyPanel);

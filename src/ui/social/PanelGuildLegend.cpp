@@ -290,7 +290,7 @@ Task PanelGuild_Legend::coInvite(int group, std::uint32_t memberID)
         match.FightType(ManagerMatch::FIGHT_NONE);
         co_return;
     }
-    if (const int ack = reply->ReadUInt8(); ack != 0) {
+    if (const int ack = reply->ReadAnswerCode(); ack != 0) {
         // No invitation went out: no legend match either.
         match.FightType(ManagerMatch::FIGHT_NONE);
         co_yield RoutinePtr(MsgboxCase::Instance().coShowMsgBoxAck(ack));

@@ -324,8 +324,7 @@ Task PanelPvpEvent::coSimpleCommand(std::uint32_t type, std::int32_t p1, std::in
         SceneServices::Global().SetMissionNoteLock(false, eMissionNoteLock::REWARD);
     const auto& reply = request->response();
     int code = -1;
-    if (reply)
-        code = reply->ReadUInt8();
+    if (reply) code = reply->ReadAnswerCode();
     co_yield QxCoroutine::Return(code);
 }
 
@@ -471,7 +470,7 @@ Task PanelPvpEvent::coRequestChallengeMatch(int heroID, int skinIndex)
         Log::Error("{0}", NoReplyLog);
         co_return;
     }
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code != 0) {
         FailMatch();
         co_yield MsgboxCase::Instance().coShowMsgBoxAck(code);

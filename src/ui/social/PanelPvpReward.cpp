@@ -298,7 +298,7 @@ Task PanelPvpReward::coChestRequest(std::vector<std::uint8_t> fields)
         co_yield QxCoroutine::Return(-1);
         co_return;
     }
-    co_yield QxCoroutine::Return(static_cast<int>(request->response()->ReadUInt8()));
+    co_yield QxCoroutine::Return(static_cast<int>(request->response()->ReadAnswerCode()));
 }
 
 Task PanelPvpReward::coUnlockChest(int idx)

@@ -202,6 +202,12 @@ void PanelRename::onRenameCallback(std::int32_t ack)
         Log::Warn("{0} got the rename answer {1} without a rename record: it is dropped", PanelName, ack);
         return;
     }
+    // Only the answer to the name this dialog sent counts: a stray one
+    // neither closes it nor warns under its title.
+    if (!waitingForAnswer_) {
+        Log::Warn("{0} got the rename answer {1} while no name of it was out: it is dropped", PanelName, ack);
+        return;
+    }
     waitingForAnswer_ = false;
     // The server's refusals and the common string each shows.
     static constexpr std::pair<std::int32_t, int> Refusals[]{{AnswerDataError, WarningDataError},
@@ -213,7 +219,13 @@ void PanelRename::onRenameCallback(std::int32_t ack)
             ShowRenameWarning(GameData::GetCommonString(warning));
             return;
         }
-    // The server's other codes are not known: each is taken as accepted.
+    if (ack != AnswerAccepted) {
+        // A code the dialog does not know renamed nothing: it says so, and
+        // the dialog stays open with the typed name.
+        Log::Warn("{0} got the unknown rename answer {1}: taken as a failure", PanelName, ack);
+        SceneServices::Global().RequestMsgbox_Confirm(GameData::GetFailureCodeText(ack), "");
+        return;
+    }
     RenameInfo->isDone = true;
     HideUI();
 }

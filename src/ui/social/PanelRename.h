@@ -27,13 +27,15 @@ struct RenamePram;
 // settings. Opened with a RenamePram, which its opener waits on; the name
 // goes to the server and the dialog stays open until the server's answer
 // (update 80): a rejection is a warning under the title, an acceptance
-// closes it.
+// closes it, an unknown code is a failure box. An answer while no name of
+// the dialog is out is not its own and is dropped.
 class PanelRename final : public PanelBase, public IRenameScreen {
 public:
     static constexpr const char* PanelName = "Panel_Rename";
     // The input refuses a character past this many UTF-8 bytes.
     static constexpr int NameByteLimit = 16;
     static constexpr std::uint32_t RenameCommand = 2;
+    static constexpr std::int32_t AnswerAccepted = 0;
     // The server's refusals.
     static constexpr std::int32_t AnswerDataError = 1;
     static constexpr std::int32_t AnswerSpace = 20;

@@ -113,7 +113,7 @@ void ReplayExpandableGroupHandler::SetInfo(const SingleReplay& data)
             players[i].SetInfo(player);
     }
     if (lbRound)
-        lbRound->SetText(GameData::GetUIString(PanelUiDefine::PANEL_PLAYER_INFO, 20, std::to_string(data.Round)));
+        lbRound->SetText(GameData::GetUIString(PanelUiDefine::PANEL_PLAYER_INFO, RoundsString, std::to_string(data.Round)));
     if (lbViewTimes)
         lbViewTimes->SetText(std::to_string(data.Views));
 }

@@ -44,6 +44,9 @@ public:
         void SetBoss(int stageID);
     };
 
+    // "Rounds: {0}" (the profile's section).
+    static constexpr int RoundsString = 20;
+
     std::vector<APlayerUI> players;
     engine::Ref<engine::UILabel> lbRound;
     engine::Ref<engine::UILabel> lbViewTimes;

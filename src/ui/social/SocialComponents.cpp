@@ -7,7 +7,6 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/templates/TemplateParts.h"
-#include "engine/templates/TemplateReferences.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"

@@ -21,7 +21,7 @@ constexpr std::uint32_t GetPlayerInfoCommand = 6;
 std::string SocialRows::RankName(int grade, int level)
 {
     if (grade >= 5)
-        return GameData::GetUIString(PanelUiDefine::RANK_NAME, 6);
+        return GameData::GetUIString(PanelUiDefine::RANK_NAME, MasterRankString);
     return GameData::GetUIString(PanelUiDefine::RANK_NAME, grade + 1) +
            GameData::GetUIString(PanelUiDefine::RANK_LEVEL, level + 1);
 }

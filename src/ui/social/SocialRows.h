@@ -21,6 +21,8 @@ class WyVipMark;
 // What the social rows share: their colours, their atlas and the small
 // fills every row repeats.
 struct SocialRows {
+    // The name of every grade from the sixth up (the rank names' "Master").
+    static constexpr int MasterRankString = 6;
     static constexpr const char* Atlas = "art/atlas/social.json";
     static constexpr engine::Color FriendBackground{0.0745f, 0.5765f, 1.0f, 0.2824f};
     static constexpr engine::Color OwnBackground{0.0f, 1.0f, 0.0f, 0.196f};

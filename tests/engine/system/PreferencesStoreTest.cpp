@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
+
+#include <sqlite3.h>
 
 namespace engine {
 namespace {
@@ -55,6 +60,26 @@ TEST(PreferencesStore, AbsentKeysAndKeysOfAnotherTypeGiveTheFallback)
     EXPECT_TRUE(store->Save());
 }
 
+TEST(PreferencesStore, ReadsLeaveNothingOpenThatHoldsBackAnotherWriterOrASave)
+{
+    // Statements are kept between calls; a read that left its statement
+    // stepped would pin an old snapshot of the file.
+    TempDir dir;
+    const auto file = dir.path() / "prefs.sqlite";
+    auto reader = PreferencesStore::Open(file);
+    auto writer = PreferencesStore::Open(file);
+    ASSERT_TRUE(reader && writer);
+    for (int value = 1; value <= 3; ++value) {
+        ASSERT_TRUE(writer->SetInt("count", value));
+        EXPECT_EQ(reader->GetInt("count"), value);
+        EXPECT_EQ(reader->TypeOf("count"), PreferencesStore::ValueType::Int);
+        EXPECT_TRUE(reader->Save());
+    }
+    ASSERT_TRUE(writer->DeleteKey("count"));
+    EXPECT_FALSE(reader->HasKey("count"));
+    EXPECT_EQ(reader->GetInt("count", -1), -1);
+}
+
 TEST(PreferencesStore, AFileThatIsNoStoreIsRefusedWithAReason)
 {
     TempDir dir;
@@ -64,6 +89,70 @@ TEST(PreferencesStore, AFileThatIsNoStoreIsRefusedWithAReason)
     EXPECT_FALSE(PreferencesStore::Open(file, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(PreferencesStore::Open(dir.path() / "missing" / "folder" / "prefs.sqlite", &error));
+}
+
+// What the client finds in its data folder after a crash of the disk, a
+// restore from elsewhere or another program's file: each is moved aside once,
+// with one error line, and the settings start afresh and are kept again.
+TEST(PreferencesStore, AStoreThatIsDamagedOrOfAnotherSchemaIsMovedAsideAndStartedAfresh)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    const std::vector<Case> cases{
+        {"text", [](const std::filesystem::path& file) { std::ofstream(file) << std::string(4096, 'x'); }},
+        {"another schema",
+         [](const std::filesystem::path& file) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB)", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         }},
+        {"damaged pages",
+         [](const std::filesystem::path& file) {
+             {
+                 auto store = PreferencesStore::Open(file);
+                 ASSERT_TRUE(store);
+                 for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+                 store->Save();
+             }
+             std::filesystem::remove(file.string() + "-wal");
+             std::filesystem::remove(file.string() + "-shm");
+             // Past the header: the pages of the table.
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4096 + 8);
+             const std::string noise(8192, '\xA5');
+             bytes.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir.path() / "preferences.sqlite";
+        c.spoil(file);
+        std::string error;
+        EXPECT_FALSE(PreferencesStore::Open(file, &error)) << "a plain open still refuses it";
+        testing_support::LogCapture log;
+        {
+            auto store = PreferencesStore::OpenOrRebuild(file, &error);
+            ASSERT_TRUE(store) << error;
+            EXPECT_FALSE(store->HasKey("key1"));
+            EXPECT_TRUE(store->SetInt("volume", 7));
+        }
+        EXPECT_EQ(log.Lines(LogType::Error).size(), 1u) << "logged once, not per write";
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "preferences.sqlite.damaged"));
+        auto again = PreferencesStore::OpenOrRebuild(file, &error);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetInt("volume"), 7) << "kept at the next start";
+        EXPECT_EQ(log.Lines(LogType::Error).size(), 1u);
+    }
+    // A file that cannot be opened at all is not moved anywhere.
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(PreferencesStore::OpenOrRebuild(dir.path() / "missing" / "prefs.sqlite", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 // A writer process commits key i = i * 3 and reports each commit through a

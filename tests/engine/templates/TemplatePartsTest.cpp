@@ -381,4 +381,37 @@ TEST_F(NoticeboardTest, ValuesOfTheWrongKindAreReportedAndKeepTheMembersOwn)
     EXPECT_EQ(Noticeboard::Parts().Missing(built), std::vector<std::string>{"notes"});
 }
 
+// A dial whose needle follows a curve of the template's.
+class Dial final : public engine::Component {
+public:
+    engine::AnimationCurve sweep = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+
+    static const TemplateParts<Dial>& Parts()
+    {
+        static const auto parts = TemplateParts<Dial>().Value("sweep", &Dial::sweep);
+        return parts;
+    }
+};
+
+TEST_F(TemplatePartsTest, ACurveIsAValueThatATemplateMayGiveOrLeaveToTheMembersOwn)
+{
+    registry.Register<Dial>("Dial", Dial::Parts().Reader());
+    const auto build = [this](const nlohmann::json& sweep) -> Dial& {
+        nlohmann::json dial = {{"name", "Dial"}, {"components", {{{"type", "Dial"}}}}};
+        if (!sweep.is_null()) dial["components"][0]["sweep"] = sweep;
+        auto parsed = engine::ObjectTemplate::Parse(dial.dump(), "Dial", registry);
+        EXPECT_TRUE(parsed);
+        templates.push_back(parsed);
+        GameObject* object = parsed->Instantiate();
+        errors = parsed->LastErrors();
+        return *object->GetComponent<Dial>();
+    };
+    EXPECT_FLOAT_EQ(build({{0, 2}, {1, 4}}).sweep.Evaluate(0.5f), 3.0f);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FLOAT_EQ(build(nullptr).sweep.Evaluate(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(build("steep").sweep.Evaluate(0.5f), 0.5f);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Dial::Parts().Keys(), std::vector<std::string>{"sweep"});
+}
+
 } // namespace

@@ -107,6 +107,20 @@ TEST_F(DebugGuiTest, TheAreaTheBoxesAndTheTextAreDrawnWhenThereIsAList)
     EXPECT_TRUE(gui.Widgets().empty());
 }
 
+TEST_F(DebugGuiTest, ATextWiderThanItsBoxIsSetSmallerUntilItFitsAndAShortOneKeepsItsSize)
+{
+    const std::string longText = "Create 5 sec notificationWithCustomView";
+    ASSERT_GT(DebugGui::TextWidth(longText, DebugGui::FontSize), 300.0f) << "wider than the test screen's button";
+    const int fitted = DebugGui::FittedFontSize(longText, 300.0f);
+    EXPECT_LT(fitted, DebugGui::FontSize);
+    EXPECT_GE(fitted, DebugGui::MinFontSize);
+    EXPECT_LE(DebugGui::TextWidth(longText, fitted), 300.0f - 8.0f);
+    EXPECT_GT(DebugGui::TextWidth(longText, fitted + 1), 300.0f - 8.0f) << "as large as fits";
+    EXPECT_EQ(DebugGui::FittedFontSize("Press", 120.0f), DebugGui::FontSize);
+    // A text that fits nowhere stops at the smallest size, still clipped.
+    EXPECT_EQ(DebugGui::FittedFontSize(longText + longText + longText, 100.0f), DebugGui::MinFontSize);
+}
+
 } // namespace
 } // namespace engine
 

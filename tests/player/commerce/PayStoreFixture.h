@@ -63,11 +63,10 @@ private:
 // The payment texts as the tests read them back.
 inline std::vector<UiStringGameData> PaymentTexts()
 {
-    return {UiRow(PanelUiDefine::PANEL_SHOP_CASH, 5, "not on sale"),
-            UiRow(PanelUiDefine::PAYMENT_ERROR, 1, "error {0}"),
-            UiRow(PanelUiDefine::PAYMENT_ERROR, 3, "cancelled"),
-            UiRow(PanelUiDefine::PAYMENT_ERROR, 4, "no answer"),
-            UiRow(PanelUiDefine::PAYMENT_ERROR, 5, "settling {0}")};
+    return {
+        UiRow(PanelUiDefine::PANEL_SHOP_CASH, 5, "not on sale"), UiRow(PanelUiDefine::PAYMENT_ERROR, 1, "error {0}"),
+        UiRow(PanelUiDefine::PAYMENT_ERROR, 3, "cancelled"),     UiRow(PanelUiDefine::PAYMENT_ERROR, 4, "no answer"),
+        UiRow(PanelUiDefine::PAYMENT_ERROR, 5, "settling {0}"),  UiRow(PanelUiDefine::PAYMENT_ERROR, 6, "unreadable")};
 }
 
 // Message boxes as the purchase shows them: each is noted (a Confirm box's

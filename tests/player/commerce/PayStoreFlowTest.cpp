@@ -260,6 +260,87 @@ TEST_F(PayStoreFlowTest, ASettlementSilentFor180SecondsKeepsTheChargedTradeSaysS
     PlayerApply::PayStoreBalances(0, 0, false);
 }
 
+// A wire string: u16 byte count, then the bytes.
+Bytes Wire(const std::string& text)
+{
+    Bytes bytes{static_cast<std::uint8_t>(text.size()), static_cast<std::uint8_t>(text.size() >> 8)};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
+Bytes Join(std::initializer_list<Bytes> parts)
+{
+    Bytes bytes;
+    for (const Bytes& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+TEST_F(PayStoreFlowTest, ATradeAnsweredWithoutItsTradeIdIsRefusedBeforeTheStoreIsAsked)
+{
+    testing_support::LogCapture log;
+    const std::vector<Bytes> answers{
+        {},                                // nothing behind the request id
+        {0x00},                            // the code alone
+        {0x00, 0x00, 0x00},                // an empty trade id
+        Join({{0x00, 0x09, 0x00}, {'d'}}), // a trade id cut short
+    };
+    for (const Bytes& answer : answers) server.Logic().ScriptAnswer(298, answer);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        EXPECT_FALSE(QxCoroutine::GetResult<bool>(RunTask(PayStorePurchase::coBuy(store, Item)), true)) << i;
+    EXPECT_TRUE(billing->purchases.empty()) << "the store was never asked to charge";
+    EXPECT_EQ(Count(303), 0);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>(answers.size(), "unreadable"));
+    EXPECT_FALSE(ManagerPayStore::GetKeptTrade());
+    EXPECT_FALSE(manager.IsBlocking());
+    EXPECT_EQ(log.Lines(engine::LogType::Error).size(), answers.size());
+}
+
+TEST_F(PayStoreFlowTest, ASettlementThatDoesNotNameThisVeryTradeSettlesNothingAndTheTradeStaysKept)
+{
+    // The n-th trade of the run is dev-10001-n; each answer is its trade's.
+    const auto trade = [](int n) { return "dev-10001-" + std::to_string(n); };
+    const std::vector<Bytes> answers{
+        {},
+        {0x00},
+        Join({{0x00}, Wire(trade(3)), Wire("order-9")}), // no pay item
+        Join({{0x00}, Wire("dev-10001-99"), Wire("order-9"), {Item, 0, 0, 0}}),
+        Join({{0x00}, Wire(trade(5)), Wire("order-9"), {Item + 1, 0, 0, 0}}),
+    };
+    for (const Bytes& answer : answers) server.Logic().ScriptAnswer(303, answer);
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_FALSE(QxCoroutine::GetResult<bool>(RunTask(PayStorePurchase::coBuy(store, Item)), true)) << i;
+        const std::string own = trade(static_cast<int>(i) + 1);
+        expected.push_back("settling " + own);
+        EXPECT_EQ(ManagerPayStore::GetKeptTrade(), (ManagerPayStore::KeptTrade{own, Item})) << i;
+    }
+    EXPECT_EQ(billing->purchases.size(), answers.size());
+    EXPECT_EQ(boxes.Shown(), expected) << "no answer was read as this purchase's settlement";
+
+    // The server's own answer to a further purchase settles it.
+    EXPECT_TRUE(QxCoroutine::GetResult<bool>(RunTask(PayStorePurchase::coBuy(store, Item)), false));
+    EXPECT_FALSE(ManagerPayStore::GetKeptTrade());
+}
+
+TEST_F(PayStoreFlowTest, AProductTheStorePricesBelowNothingIsNotOffered)
+{
+    testing_support::LogCapture log;
+    for (const char* price : {"-4.99", "-0.01", "-1e9"}) {
+        store.GetSellVProductIDs();
+        store.UpdateProductInfo(Product, BillingProductInfo("$-5", price, "USD", "US"));
+        EXPECT_FALSE(store.GetSellVProduct(Item)) << price;
+        EXPECT_FALSE(QxCoroutine::GetResult<bool>(RunTask(PayStorePurchase::coBuy(store, Item)), true)) << price;
+    }
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>(3, "not on sale"));
+    EXPECT_TRUE(billing->purchases.empty());
+    EXPECT_EQ(Count(298), 0);
+    EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 3u);
+    // A price of nothing, or one the store writes otherwise, is the store's own business.
+    store.GetSellVProductIDs();
+    store.UpdateProductInfo(Product, BillingProductInfo("Free", "0", "USD", "US"));
+    EXPECT_TRUE(store.GetSellVProduct(Item));
+}
+
 TEST_F(PayStoreFlowTest, APurchaseWaitsItsTurnWhileAnotherRequestIsPending)
 {
     server.Logic().HoldAnswers(341);

@@ -74,8 +74,9 @@ protected:
     std::unique_ptr<engine::PreferencesStore> prefs;
     engine::MemoryCredentialStore vault;
     LoadedRows<ShopDataPacket> shopRows{{ShopRow(11, "Ember Mage"), ShopRow(12, "Shadow Rogue")}};
-    LoadedRows<UiStringDataPacket> texts{{UiRow(PanelUiDefine::PANEL_SHOP, 3, "bought {0}"),
-                                          UiRow(PanelUiDefine::COMMON, 1, "failed")}};
+    LoadedRows<UiStringDataPacket> texts{
+        {UiRow(PanelUiDefine::PANEL_SHOP, 3, "bought {0}"), UiRow(PanelUiDefine::COMMON, 1, "failed"),
+         UiRow(PanelUiDefine::LOGIN_ERROR, 2, "no answer"), UiRow(PanelUiDefine::LOGIN_ERROR, 29, "unreadable")}};
     BoxesInstalled boxes;
 };
 
@@ -107,6 +108,37 @@ TEST_F(ShopBuyFlowTest, ARefusalShowsTheCodesBoxAndNoCallback)
     EXPECT_EQ(Count(299), 1);
     EXPECT_FALSE(called);
     EXPECT_EQ(boxes.Shown().size(), 1u) << "the box of answer code 1";
+}
+
+TEST_F(ShopBuyFlowTest, AReplyThatDoesNotCarryThePurchaseWholeShowsNoPurchase)
+{
+    const Bytes item{2, 3, 0, 1, 0, 0, 0, 0};
+    Bytes cut{0, 2, 1};
+    cut.insert(cut.end(), item.begin(), item.end());
+    cut.push_back(1); // the second pack's count, and nothing of its item
+    const std::vector<Bytes> answers{{}, {0}, cut, {0, 1, 1, 2, 3, 0}};
+    for (const Bytes& answer : answers) server.Logic().ScriptAnswer(299, answer);
+    bool called = false;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        RunTask(ManagerShop::Instance().coBuyItem(
+            11, 7, i % 2 == 0 ? ManagerShop::cbShoppingEvent([&](const Packs&) { called = true; }) : nullptr, false));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>(answers.size(), "unreadable"));
+    EXPECT_EQ(SceneServices::Global().MissionNoteLock(), 0);
+}
+
+TEST_F(ShopBuyFlowTest, ABuyUnansweredForThirtySecondsEndsWithTheNoAnswerBox)
+{
+    server.Logic().HoldAnswers(299);
+    QxCoroutine node = executor.AddParalleledTask(ManagerShop::Instance().coBuyItem(11, 7, nullptr, false));
+    ASSERT_TRUE(RunUntil([&] { return Count(299) == 1; }));
+    for (int second = 0; second < 28; ++second) NetFrame(1.0);
+    EXPECT_FALSE(node.isDone());
+    EXPECT_NE(SceneServices::Global().MissionNoteLock(), 0);
+    ASSERT_TRUE(RunUntil([&] { return node.isDone(); }, 1.0));
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"no answer"});
+    EXPECT_EQ(SceneServices::Global().MissionNoteLock(), 0);
+    EXPECT_FALSE(manager.IsBlocking());
 }
 
 TEST_F(ShopBuyFlowTest, NothingIsSentWhileAnotherRequestIsPending)

@@ -18,10 +18,16 @@
 
 #include "player/platform/QXNotificationUIMgr.h"
 #include "support/DebugGuiDriver.h"
+#include "support/ReferenceImage.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/core/GameObject.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace game::testing {
 namespace {
@@ -164,6 +170,21 @@ TEST_F(LocalNotificationTest, LeavingWithEnergyBelowTheMaximumSchedulesItsWholeS
     EXPECT_EQ(schedules[0].second, (Args{std::int32_t{600}, std::string(QXNotificationMgr::ProductName), std::string("energy full"),
                                          std::string("energy full"), std::string(), std::int32_t{2}}));
     EXPECT_EQ(NotificationMgr::Instance().NotificationNumber(), 0u);
+}
+
+TEST_F(LocalNotificationTest, ACountdownPastWhat32BitsCountIsScheduledAtTheLatestMomentThePlatformTakes)
+{
+    ClientPrefs::SetPushNotificationStatus(2);
+    PlayerGlobal& player = *PlayerGlobal::Instance();
+    player.MaxEnergy(30);
+    player.EnergyUpdateTime(1);
+    player.FullEnergyTime.Start(3'000'000'000.0f);
+    Pause(true);
+    const auto schedules = Schedules();
+    ASSERT_EQ(schedules.size(), 1u);
+    EXPECT_EQ(schedules[0].second.front(), engine::PlatformArg(std::numeric_limits<std::int32_t>::max()));
+    EXPECT_EQ(player.Energy(), 0);
+    player.EnergyUpdateTime(0);
 }
 
 TEST_F(LocalNotificationTest, BothKindsOnScheduleTheLockedChestAndTheEnergyInKindOrder)
@@ -388,6 +409,29 @@ TEST_F(LocalNotificationTest, TheTestScreenSchedulesCancelsAndSwitchesThroughThe
     engine::Object::Destroy(object);
     Frame();
     EXPECT_EQ(engine::DebugGui::Shared().ClientCount(), 0u);
+}
+
+// The test screen at the design size: its areas are narrower than some of
+// their texts, which are set smaller to show whole.
+TEST_F(LocalNotificationTest, TheTestScreenAtTheDesignSizeShowsEveryTextWholeAndMatchesItsReference)
+{
+    auto device = engine::RenderDevice::Create({.logicalWidth = 720, .logicalHeight = 1280, .headless = true});
+    ASSERT_TRUE(device);
+    engine::RenderSystem renderer(*device);
+    engine::DebugGui::Shared().Attach(renderer);
+    engine::GameObject* object = engine::GameObject::Create("notification test");
+    object->AddComponent<QXNotificationUIMgr>();
+    Frame();
+    renderer.RenderFrame();
+    ASSERT_FALSE(engine::DebugGui::Shared().Widgets().empty());
+    for (const auto& widget : engine::DebugGui::Shared().Widgets()) {
+        const int size = engine::DebugGui::FittedFontSize(widget.text, widget.rect.width);
+        EXPECT_LE(engine::DebugGui::TextWidth(widget.text, size), widget.rect.width - 8.0f) << widget.text;
+    }
+    testing_support::ExpectMatchesReference(device->ReadPixels(), "debug_gui_notifications_test");
+    engine::DebugGui::Shared().Detach();
+    engine::Object::Destroy(object);
+    Frame();
 }
 #endif
 

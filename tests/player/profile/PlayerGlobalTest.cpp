@@ -64,6 +64,23 @@ TEST_F(PlayerGlobalTest, ARefillTimeOfZeroMidCountReadsTheStoredEnergy)
     EXPECT_EQ(player.GetAddEnergyTime().ToString(), "00:00");
 }
 
+TEST_F(PlayerGlobalTest, ACountdownOfAnyLengthReadsAsEnergyBetweenNoneAndTheCap)
+{
+    struct Case {
+        std::int32_t refill;
+        float untilFull;
+        std::int32_t energy;
+    };
+    for (const Case& c : {Case{1, 3e9f, 0}, Case{1, 3.4e38f, 0}, Case{60, 1e12f, 0}, Case{2'147'483'647, 3e9f, 28},
+                          Case{60, 1799.0f, 0}, Case{60, 1741.0f, 0}, Case{60, 1740.0f, 1}}) {
+        PlayerApply::PlayerStateEnergy(12, 30, c.refill, c.untilFull);
+        EXPECT_EQ(player.Energy(), c.energy) << c.untilFull << " s at " << c.refill << " s a point";
+        const PlayerGlobal::MinAndSec next = player.GetAddEnergyTime();
+        EXPECT_TRUE(next.min >= 0 && next.min < 60 && next.sec >= 0 && next.sec < 60) << next.ToString();
+    }
+    PlayerApply::PlayerStateEnergy(0, 30, 0, 0.0f);
+}
+
 TEST_F(PlayerGlobalTest, ExperienceProgressStaysWithinTheLevel)
 {
     struct Case {

@@ -6,6 +6,7 @@
 
 #include "core/Random.h"
 #include "design/GashaponDataPacket.h"
+#include "design/RewardTypeDataPacket.h"
 #include "player/DevServerSession.h"
 #include "design/GameData.h"
 #include "engine/platform/DeviceInfo.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace game::testing {
@@ -67,12 +69,12 @@ protected:
     {
         SceneServices::InstallGlobal(boxes);
         PlatformServices::InstallAttribution(attribution);
-        Install<UiStringDataPacket>({Text(PanelUiDefine::PANEL_FRIEND, 13, "invited"),
-                                     Text(PanelUiDefine::PANEL_FRIEND, 33, "reward {0} x{1}"),
-                                     Text(PanelUiDefine::PANEL_FRIEND, 34, "no more rewards"),
-                                     Text(PanelUiDefine::PANEL_FRIEND, 35, "not invited"),
-                                     Text(PanelUiDefine::GUILD_ERROR, 1, "applied"),
-                                     Text(PanelUiDefine::PANEL_SHOP, 3, "bought")});
+        Install<UiStringDataPacket>(
+            {Text(PanelUiDefine::PANEL_FRIEND, 13, "invited"), Text(PanelUiDefine::PANEL_FRIEND, 33, "reward {0} x{1}"),
+             Text(PanelUiDefine::PANEL_FRIEND, 34, "no more rewards"),
+             Text(PanelUiDefine::PANEL_FRIEND, 35, "not invited"), Text(PanelUiDefine::GUILD_ERROR, 1, "applied"),
+             Text(PanelUiDefine::PANEL_SHOP, 3, "bought"), Text(PanelUiDefine::LOGIN_ERROR, 2, "no answer"),
+             Text(PanelUiDefine::LOGIN_ERROR, 29, "unreadable")});
         PlayerGlobal::Instance()->playerID(10001);
         std::string error;
         EXPECT_TRUE(session.server.Logic().LoadSamplePlayer(SampleText(), error)) << error;
@@ -253,6 +255,10 @@ protected:
         offer.nPriceType2 = 7;
         offer.nPrice2 = 3000;
         Gacha().AddItem(offer);
+        std::vector<RewardTypeGameData> types(2);
+        types[0].id = ManagerGashapon::RewardTypeWeapon;
+        types[1].id = ManagerGashapon::RewardTypeRune;
+        Install<RewardTypeDataPacket>(std::move(types));
     }
     ~GashaRequestTest() override { Gacha().lastBuyGashaID = 0; }
     static ManagerGashapon& Gacha() { return ManagerGashapon::Instance(); }
@@ -321,6 +327,94 @@ TEST_F(GashaRequestTest, ACodeShufflesNothingAndReportsNothing)
     EXPECT_TRUE(attribution->reports.empty());
     EXPECT_EQ(boxes->shown.size(), 1u) << "the code's box";
     EXPECT_NE(Texts()[0], "bought");
+}
+
+// Little-endian i32 bytes.
+Bytes I32(std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+}
+
+Bytes Card(std::uint8_t type, std::int32_t id, std::int32_t count, std::int32_t crafting)
+{
+    Bytes card{type};
+    for (const Bytes& field : {I32(id), I32(count), I32(crafting)}) card.insert(card.end(), field.begin(), field.end());
+    return card;
+}
+
+TEST_F(GashaRequestTest, AReplyThatIsNotAWholeDrawIsNoPurchase)
+{
+    auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes bytes;
+        for (const Bytes& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
+        return bytes;
+    };
+    const std::vector<Bytes> answers{
+        {},          // nothing behind the request id
+        {0},         // the code alone
+        {0, 255, 1}, // 255 packs claimed in 3 bytes
+        join({{0, 1, 2}, Card(255, 5001, -5, 0), Card(3, 5013, std::numeric_limits<std::int32_t>::min(), 0)}),
+        join({{0, 1, 1}, Card(3, 5001, 1, -30)}),
+        join({{0, 2, 1}, Card(3, 5001, 1, 0), {1}, Card(4, 2, 0, 0)}),
+    };
+    for (const Bytes& answer : answers) session.server.Logic().ScriptAnswer(306, answer);
+    testing_support::LogCapture log;
+    bool called = false;
+    ManagerGashapon::cbGashaEvent onResult = [&](const Packs&) { called = true; };
+    for (std::size_t i = 0; i < answers.size(); ++i) Run(Gacha().coBuyItem(1, 8, i % 2 == 0 ? onResult : nullptr));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Texts(), std::vector<std::string>(answers.size(), "unreadable")) << "never \"bought\"";
+    EXPECT_TRUE(attribution->reports.empty());
+    EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), answers.size());
+    EXPECT_EQ(SceneServices::Global().MissionNoteLock(), 0) << "the reward lock is cleared again";
+
+    // The server's own answer is a purchase again.
+    Run(Gacha().coBuyItem(3, 8, onResult));
+    EXPECT_TRUE(called);
+}
+
+TEST_F(GashaRequestTest, ACodeWithoutATextIsShownByItsCodeNotAsAnEmptyBox)
+{
+    session.server.Logic().PlayerRequests().SetAck(306, 99);
+    testing_support::LogCapture log;
+    Run(Gacha().coBuyItem(1, 8, nullptr));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"error code [99]"});
+    EXPECT_TRUE(Logged(log, engine::LogType::Warning, "99"));
+    session.server.Logic().PlayerRequests().SetAck(306, std::nullopt);
+}
+
+TEST_F(GashaRequestTest, RequestsLeftUnansweredEndAfterThirtySecondsWithTheNoAnswerBox)
+{
+    struct Case {
+        std::uint16_t command;
+        std::function<Task()> task;
+    };
+    const std::vector<Case> cases{
+        {306, [] { return Gacha().coBuyItem(1, 8, nullptr); }},
+        {51, [] { return ManagerFriend::Instance().coInvite(10003); }},
+        {69, [] { return ManagerGuild::Instance().coJoinGuild(7); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        boxes->shown.clear();
+        session.server.Logic().HoldAnswers(c.command);
+        testing_support::LogCapture log;
+        RoutinePtr task = c.task();
+        QxCoroutine node = session.executor.AddParalleledTask(task);
+        ASSERT_TRUE(session.RunUntil([&] { return session.Count(c.command) >= 1; }));
+        for (int second = 0; second < 28; ++second) session.NetFrame(1.0);
+        EXPECT_FALSE(node.isDone()) << "still inside the 30 s";
+        EXPECT_TRUE(session.manager.IsBlocking());
+        EXPECT_NE(SceneServices::Global().MissionNoteLock() == 0, c.command == 306) << "a purchase holds the lock";
+        ASSERT_TRUE(session.RunUntil([&] { return node.isDone(); }, 1.0));
+        EXPECT_EQ(Texts(), std::vector<std::string>{"no answer"});
+        EXPECT_TRUE(Logged(log, engine::LogType::Warning, "request " + std::to_string(c.command)));
+        EXPECT_FALSE(session.manager.IsBlocking()) << "the request was cancelled";
+        EXPECT_EQ(SceneServices::Global().MissionNoteLock(), 0);
+        session.server.Logic().ReleaseAnswers(c.command);
+    }
 }
 
 TEST_F(GashaRequestTest, AnIdBeyondSixteenBitsIsRefusedUnsent)

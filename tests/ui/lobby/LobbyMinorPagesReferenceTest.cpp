@@ -47,6 +47,7 @@ protected:
         lobby->ShowPanel(name, std::move(value));
         ASSERT_TRUE(RunUntil([&] { return Active(name); }));
         Run(45);
+        ASSERT_TRUE(UntilTheFrameHasComeIn());
     }
 };
 

@@ -48,6 +48,7 @@ protected:
         lobby->SwitchSubScene("config", std::move(value), false, true);
         ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "config" && Active(PanelConfig::PanelName); }));
         Run(45);
+        ASSERT_TRUE(UntilTheFrameHasComeIn());
     }
 };
 

@@ -560,6 +560,13 @@ TEST_F(PanelPlayerInfoTest, TheOwnAndAnotherPlayersProfileAtTheDesignSizeMatchTh
     Click(panel->btn01.Get());
     Step(30);
     ExpectMatchesReference(device->ReadPixels(), "panel_playerinfo_rank");
+
+    // The masters' battles: each row with its players and Play, beside the tabs.
+    game::ManagerReplay::Instance().MasterFight = {Replay("m1", 2), Replay("m2", 4)};
+    Click(panel->btn04.Get());
+    Step(30);
+    ExpectMatchesReference(device->ReadPixels(), "panel_playerinfo_masters");
+    game::ManagerReplay::Instance().MasterFight.clear();
     Close();
 
     auto other = Other(30004, "Mallory", 5 * 20 + 2);

@@ -199,10 +199,48 @@ TEST_F(PanelRenameTest, TheServersRefusalsShowTheirWarningAndKeepTheDialogOpen)
     Step(2);
     EXPECT_TRUE(panel->IsActive());
     EXPECT_EQ(panel->_reNamePagelbName->Value(), "Bobby") << "the typed name stays";
-    // Any other code is an acceptance.
-    panel->onRenameCallback(7);
+    EXPECT_TRUE(boxes->shown.empty()) << "refusals are warnings, not boxes";
+}
+
+TEST_F(PanelRenameTest, AnUnknownCodeIsAFailureBoxAndOnlyZeroAccepts)
+{
+    auto record = Record();
+    PanelRename* panel = Open(record);
+    for (int code : {7, 255, -1}) {
+        Submit(*panel, "Bobby");
+        panel->onRenameCallback(code);
+        EXPECT_FALSE(record->isDone) << code;
+        EXPECT_FALSE(panel->IsWaitingForAnswer()) << code;
+        ASSERT_FALSE(boxes->shown.empty()) << code;
+        EXPECT_EQ(boxes->shown.back()->title, "error code [" + std::to_string(code) + "]");
+    }
+    EXPECT_EQ(boxes->shown.size(), 3u);
+    Step(2);
+    EXPECT_TRUE(panel->IsActive());
+    Submit(*panel, "Bobby");
+    panel->onRenameCallback(0);
     EXPECT_TRUE(record->isDone);
     EXPECT_EQ(record->ack, game::MsgboxAck::Yes);
+}
+
+TEST_F(PanelRenameTest, AnAnswerWhileNoNameOfTheDialogIsOutIsNotItsOwn)
+{
+    auto record = Record();
+    PanelRename* panel = Open(record);
+    // Before any submit, and again after the answer to one.
+    panel->onRenameCallback(0);
+    EXPECT_FALSE(record->isDone);
+    Submit(*panel, "Bobby");
+    panel->onRenameCallback(20);
+    const std::string warned = Tip(*panel);
+    for (int code : {0, 7, 21}) {
+        panel->onRenameCallback(code);
+        EXPECT_FALSE(record->isDone) << code;
+        EXPECT_EQ(Tip(*panel), warned) << code;
+    }
+    Step(2);
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_TRUE(boxes->shown.empty());
 }
 
 TEST_F(PanelRenameTest, TheInputTakesNoCharacterPastSixteenBytes)

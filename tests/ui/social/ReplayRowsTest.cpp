@@ -7,6 +7,9 @@
 #include "design/DesignAssetSource.h"
 #include "design/GameData.h"
 #include "design/GameDataInternal.h"
+#include "engine/core/Engine.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "player/DevServerSession.h"
 #include "player/profile/ManagerMatch.h"
@@ -20,6 +23,8 @@
 #include "ui/social/ReplayExpandableHandler.h"
 #include "ui/social/ReplayHandler.h"
 #include "ui/social/SocialComponents.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -169,6 +174,57 @@ TEST_F(ReplayRowsTest, AComputerSlotOfAStageWithoutItsBossStaysEmptyAndIsLogged)
     EXPECT_EQ(slot.lbName->Text(), "");
     EXPECT_EQ(slot.lbGuildName->Text(), "");
     EXPECT_EQ(log.Lines(engine::LogType::Warning).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A layout of its own, with the share buttons' places as `places` gives them.
+struct ShareLayout {
+    engine::Engine engine;
+    engine::ComponentRegistry registry;
+    std::shared_ptr<engine::ObjectTemplate> parsed;
+    std::vector<std::string> errors;
+
+    game::ReplayExpandableGroupHandler& Build(const nlohmann::json& places)
+    {
+        game::RegisterSocialComponents(registry);
+        nlohmann::json layout = {{"name", "Layout"},
+                                 {"components",
+                                  {{{"type", "ReplayExpandableGroupHandler"},
+                                    {"posBtnReplay", {40, -110}},
+                                    {"posBtnReplayShare", places}}}}};
+        parsed = engine::ObjectTemplate::Parse(layout.dump(), "Layout", registry);
+        EXPECT_TRUE(parsed);
+        engine::GameObject* made = parsed->Instantiate();
+        errors = parsed->LastErrors();
+        return *made->GetComponent<game::ReplayExpandableGroupHandler>();
+    }
+};
+
+TEST(ReplayLayoutTemplateTest, TheShareButtonsTwoPlacesAreReadAndAnyOtherValueIsReportedAndLeavesThemAtRest)
+{
+    {
+        ShareLayout layout;
+        const auto& group = layout.Build({{130, -110}, {200, -110.5}});
+        EXPECT_EQ(layout.errors, std::vector<std::string>{});
+        EXPECT_EQ(group.posBtnReplay, glm::vec2(40, -110));
+        EXPECT_EQ(group.posBtnReplayShare[0], glm::vec2(130, -110));
+        EXPECT_EQ(group.posBtnReplayShare[1], glm::vec2(200, -110.5f));
+    }
+    // A place that is no pair of numbers once threw while the template was read.
+    const std::vector<nlohmann::json> damaged = {
+        {{130, "left"}, {200, -110}}, {{130, -110}}, {{130, -110}, {200}}, "@share", {{130, -110}, nullptr}};
+    for (const nlohmann::json& places : damaged) {
+        ShareLayout layout;
+        const auto& group = layout.Build(places);
+        ASSERT_EQ(layout.errors.size(), 1u) << places;
+        EXPECT_NE(layout.errors[0].find("\"posBtnReplayShare\" must be two places [x, y]"), std::string::npos)
+            << layout.errors[0];
+        EXPECT_EQ(group.posBtnReplayShare[0], glm::vec2(0.0f)) << places;
+        EXPECT_EQ(group.posBtnReplay, glm::vec2(40, -110)) << "the other values are read all the same";
+    }
 }
 
 } // namespace

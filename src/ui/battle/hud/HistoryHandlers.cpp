@@ -140,7 +140,7 @@ std::string HistoryHandler::Describe(const ArrangeHEvent& e)
     const std::string actor = UnitOf(e.actor.dataID, e.actor.team, nullptr);
     std::string target;
     if (e.isSelf) {
-        target = UIString(126);
+        target = UIString(ItselfString);
     } else if (e.dataID > 0) {
         target = UnitOf(e.dataID, e.team, nullptr);
         if (!target.empty() && e.num > 1)
@@ -150,29 +150,22 @@ std::string HistoryHandler::Describe(const ArrangeHEvent& e)
     switch (e.hType) {
     case HistoryHType::BuyWeapon:
         if (const SingleWeapon* weapon = ManagerWeapon::Instance().GetItem(e.param))
-            text = UIString(122, actor, weapon->Name());
+            text = UIString(BuysWeaponString, actor, weapon->Name());
         break;
-    case HistoryHType::Counter:
-        text = UIString(123, actor);
-        break;
+    case HistoryHType::Counter: text = UIString(CountersString, actor); break;
     case HistoryHType::Skill:
         if (const SkillGameData* skill = GameData::Instance().GetSkillData(e.param))
-            text = UIString(121, actor, std::string(skill->Name));
+            text = UIString(UsesSkillString, actor, std::string(skill->Name));
         break;
     case HistoryHType::Nothing:
         break;
     }
     const std::string value = std::to_string(e.val);
     switch (e.type) {
-    case HistoryCType::Damage:
-        text += "\n" + UIString(125, target, value);
-        break;
-    case HistoryCType::Heal:
-        text += "\n" + UIString(124, target, value);
-        break;
+    case HistoryCType::Damage: text += "\n" + UIString(DamagedString, target, value); break;
+    case HistoryCType::Heal: text += "\n" + UIString(HealedString, target, value); break;
     case HistoryCType::Nothing:
-        if (!target.empty())
-            text += "\n" + UIString(120, target);
+        if (!target.empty()) text += "\n" + UIString(NoEffectString, target);
         break;
     }
     return text + ".";

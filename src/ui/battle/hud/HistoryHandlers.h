@@ -73,6 +73,14 @@ class HistoryHandler : public engine::Component {
 public:
     static constexpr engine::Color teamColor0{0.078f, 0.0149f, 0.545f, 0.75f};
     static constexpr engine::Color teamColor1{0.596f, 0.0588f, 0.0588f, 0.75f};
+    // The lines of a record (PANEL_BATTLE strings).
+    static constexpr int NoEffectString = 120;
+    static constexpr int UsesSkillString = 121;
+    static constexpr int BuysWeaponString = 122;
+    static constexpr int CountersString = 123;
+    static constexpr int HealedString = 124;
+    static constexpr int DamagedString = 125;
+    static constexpr int ItselfString = 126;
 
     engine::Ref<engine::UISprite> spArrow;
     engine::Ref<engine::UISprite> spBorder;

@@ -273,7 +273,7 @@ void PanelBattle::OnPanelAwake()
         const int self = match ? match->SelfIndex() : -1;
         const std::vector<MatchPlayerView> players = match ? match->PlayerList() : std::vector<MatchPlayerView>{};
         const bool first = self >= 0 && self < static_cast<int>(players.size()) && players[self].TeamID == 1;
-        label->SetText(GetUIString(first ? 22 : 21));
+        label->SetText(GetUIString(first ? EndTurnString : EnemyTurnString));
     }
 }
 
@@ -451,8 +451,7 @@ void PanelBattle::InitUI()
     Show(spPingX, false);
     Show(btnView, watcher);
     Show(btnMenu, !watcher);
-    if (QXLabel* label = lbMenu.Get())
-        label->SetUIStringID(watcher ? 30 : 31);
+    if (QXLabel* label = lbMenu.Get()) label->SetUIStringID(watcher ? BackString : MenuString);
     Show(UIBtnTurn, !watcher);
     _initMsg = false;
 }

@@ -61,9 +61,13 @@ class PanelBattle final : public PanelBase, public BattleMainScreen {
 public:
     static constexpr const char* PanelName = "Panel_battle_main";
     // Its strings (the battle section, and the common ones where named).
+    static constexpr int SurrenderQuestionString = 14;
+    static constexpr int SurrenderAsLossQuestionString = 17;
     static constexpr int RoundString = 20;
     static constexpr int EnemyTurnString = 21;
     static constexpr int EndTurnString = 22;
+    static constexpr int BackString = 30;
+    static constexpr int MenuString = 31;
     static constexpr int LeaveReplayQuestionString = 57;  // COMMON
     static constexpr int StopWatchingQuestionString = 63; // COMMON
 

@@ -134,7 +134,9 @@ Task PanelBattle::onMenuOption(engine::GameObject& button)
         }
         const bool shortQuestion = FunctionStateManager::Instance().CheckFunctionTutorial(SurrenderTutorial);
         ISceneGlobal::MsgboxPtr box = SceneServices::Global().RequestMsgbox_YesNo(
-            GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, shortQuestion ? 14 : 17), false);
+            GameData::GetUIString(PanelUiDefine::PANEL_BATTLE,
+                                  shortQuestion ? SurrenderQuestionString : SurrenderAsLossQuestionString),
+            false);
         co_yield RoutinePtr(box);
         if (!box || box->ack != MsgboxAck::Yes)
             co_return;

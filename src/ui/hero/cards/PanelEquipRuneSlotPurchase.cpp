@@ -52,7 +52,7 @@ Task PanelEquipRune::UnlockRuneSlot(int idx) {
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply) co_return;
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code != 0) co_yield SceneServices::Global().coShowMsgBoxAck(code);
 }
 

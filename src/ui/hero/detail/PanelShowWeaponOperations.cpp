@@ -374,7 +374,7 @@ Task PanelShowWeapon::coRefine(std::uint8_t refineAck) {
         co_return;
     }
     FlashAsyncResponse& reply = *request->response();
-    const int code = reply.ReadUInt8();
+    const int code = reply.ReadAnswerCode();
     if (code != 0) {
         isPlayingFx = false;
         co_yield SceneServices::Global().coShowMsgBoxAck(code);

@@ -82,6 +82,24 @@ public:
     static constexpr float SkinPreviewInX = 235.0f;
     static constexpr float SkinSlideSeconds = 0.2f;
     static constexpr int HeroStatLabels = 12;
+    // Its UI strings.
+    static constexpr int EquipString = 10;
+    static constexpr int EquipRunesString = 11;
+    static constexpr int AutoEquipString = 12;
+    static constexpr int RunePointsLeftString = 14;
+    static constexpr int RuneSlotForEveryHeroString = 16;
+    static constexpr int TakeEverythingOffQuestionString = 19;
+    static constexpr int FillRunePageQuestionString = 20;
+    static constexpr int FillWeaponPageQuestionString = 21;
+    static constexpr int NoUniqueRuneString = 22;
+    static constexpr int NewWeaponPageString = 24;
+    static constexpr int BuyWeaponPageQuestionString = 25;
+    static constexpr int NewRunePageString = 28;
+    static constexpr int BuyRunePageQuestionString = 29;
+    static constexpr int PlusValueString = 38;
+    static constexpr int PlusPercentString = 39;
+    static constexpr int OpenRuneSlotsBelowFirstString = 42;
+    static constexpr int AutoFillString = 2; // PANEL_EQUIP_RUNE
     // The model viewer: it fades in over 0.25 s; on the Story face the model
     // flies 0.5 s onto the story card at scale 1.5, then fades in 0.1 s; on
     // the Equipment face it fades 0.1 s after 0.1 s. At rest it stands at

@@ -60,7 +60,7 @@ Task PanelHeroEquip::coHeroCommand(int subCommand, int value) {
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply) co_return;
-    purchaseCode_ = reply->ReadUInt8();
+    purchaseCode_ = reply->ReadAnswerCode();
     if (purchaseCode_ != 0) co_yield SceneServices::Global().coShowMsgBoxAck(purchaseCode_);
 }
 
@@ -143,8 +143,9 @@ Task PanelHeroEquip::coBuyPageByBox(bool rune) {
     else
         WeaponPageID = Hero->GetWeaponPageCount();
     MarkUIDirty();
-    auto box = SceneServices::Global().RequestMsgbox_PayMoneyOrDiamond(GetUIString(rune ? 28 : 24),
-                                                                        GetUIString(rune ? 29 : 25), money, gold);
+    auto box = SceneServices::Global().RequestMsgbox_PayMoneyOrDiamond(
+        GetUIString(rune ? NewRunePageString : NewWeaponPageString),
+        GetUIString(rune ? BuyRunePageQuestionString : BuyWeaponPageQuestionString), money, gold);
     co_yield RoutinePtr(box);
     if (box->ack == MsgboxAck::MoneyBuy) {
         if (Money() < money) {
@@ -176,12 +177,12 @@ Task PanelHeroEquip::coUnlockRuneSlot(int slot) {
                          : slot == 2 ? heroes.CheckSlotLimit(11) && heroes.CheckSlotLimit(12)
                                      : true;
     if (!inOrder) {
-        SceneServices::Global().RequestMsgbox_Warning(GetUIString(42), -1);
+        SceneServices::Global().RequestMsgbox_Warning(GetUIString(OpenRuneSlotsBelowFirstString), -1);
         co_return;
     }
     const std::string priceText = PriceText(MoneyReward, heroes.GetSlotPrice(slot));
     auto box = SceneServices::Global().RequestMsgbox_YesNo(
-        GameData::GetCommonString(CommonBuyQuestion, priceText, GetUIString(16)), true);
+        GameData::GetCommonString(CommonBuyQuestion, priceText, GetUIString(RuneSlotForEveryHeroString)), true);
     co_yield RoutinePtr(box);
     if (box->ack != MsgboxAck::Yes) co_return;
     // The server answers a shortfall itself.

@@ -80,8 +80,8 @@ const std::vector<engine::Ref<RuneListHandler>>& PanelHeroEquip::btnPickRune() {
 
 void PanelHeroEquip::UpdateRunePage() {
     if (!Hero) return;
-    SetButtonText(btnGoWear.Get(), GetUIString(11));
-    SetButtonText(btnAutoWear.Get(), GameData::GetUIString(PanelUiDefine::PANEL_EQUIP_RUNE, 2));
+    SetButtonText(btnGoWear.Get(), GetUIString(EquipRunesString));
+    SetButtonText(btnAutoWear.Get(), GameData::GetUIString(PanelUiDefine::PANEL_EQUIP_RUNE, AutoFillString));
     for (std::size_t i = 0; i < btnPageCmd.size() && i < 3; ++i)
         changeButton(btnPageCmd[i].Get(), i == 2, i == 2 ? 550 : 450);
     // Before the screen has started the strip stays: the first redraw after
@@ -102,14 +102,14 @@ void PanelHeroEquip::UpdateRunePage() {
 
     const auto& slots = btnPickRune();
     SingleEquipRune* page = RunePageID < pageCount ? Hero->GetRunePage(RunePageID) : nullptr;
-    Text(LabelRuneInfo, GetUIString(22));
+    Text(LabelRuneInfo, GetUIString(NoUniqueRuneString));
     for (const auto& label : Label_Rune_Num) Text(label, std::string());
     if (!page) {
         // The buy tab: the page is covered and shows the whole budget.
         Show(lockedRunePageBG, true);
         for (const auto& slot : slots)
             if (RuneListHandler* found = slot.Get()) found->SetActive(false);
-        Text(RestPoint, GetUIString(14, std::to_string(SingleEquipRune::MAX_POINT)));
+        Text(RestPoint, GetUIString(RunePointsLeftString, std::to_string(SingleEquipRune::MAX_POINT)));
         // The header shows the hero without a page's bonuses.
         UpdateHeroStatus();
         return;
@@ -142,7 +142,7 @@ void PanelHeroEquip::UpdateRunePage() {
         if (rune && rune->Rarity() == 4) Text(LabelRuneInfo, rune->Description());
     }
     // Taken off after the points were read: read them now.
-    Text(RestPoint, GetUIString(14, std::to_string(page->EquipPonit())));
+    Text(RestPoint, GetUIString(RunePointsLeftString, std::to_string(page->EquipPonit())));
 
     for (const cRuneAbility& ability : page->AbilityValue()) {
         const AbilityPlace* place = PlaceOf(ability.AttrFlag);
@@ -151,10 +151,11 @@ void PanelHeroEquip::UpdateRunePage() {
         if (!label) continue;
         const std::string value = std::to_string(ability.AttrValue);
         if (!place->percent) {
-            label->SetText(GetUIString(38, value));
+            label->SetText(GetUIString(PlusValueString, value));
         } else {
             const std::string shown = label->Text();
-            label->SetText(shown.empty() ? GetUIString(39, value) : shown + "\n" + GetUIString(39, value));
+            label->SetText(shown.empty() ? GetUIString(PlusPercentString, value)
+                                         : shown + "\n" + GetUIString(PlusPercentString, value));
         }
     }
     // The header's HP, shield and passive follow the page shown.

@@ -230,7 +230,8 @@ Task PanelHeroEquip::CopyPage(int from, int to) {
         if (!source || !target) co_return;
         const auto ids = source->equipRuneID();
         if (target->EquipCount() > 0) {
-            auto box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(20, source->PageName), true);
+            auto box = SceneServices::Global().RequestMsgbox_YesNo(
+                GetUIString(FillRunePageQuestionString, source->PageName), true);
             co_yield RoutinePtr(box);
             if (box->ack != MsgboxAck::Yes) co_return;
             SingleHero* hero = ManagerHero::Instance().GetItem(heroID);
@@ -254,7 +255,8 @@ Task PanelHeroEquip::CopyPage(int from, int to) {
         const std::vector<int> ids = source->EquipList;
         const bool filled = std::any_of(target->EquipList.begin(), target->EquipList.end(), [](int id) { return id != 0; });
         if (filled) {
-            auto box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(21, source->PageName), true);
+            auto box = SceneServices::Global().RequestMsgbox_YesNo(
+                GetUIString(FillWeaponPageQuestionString, source->PageName), true);
             co_yield RoutinePtr(box);
             if (box->ack != MsgboxAck::Yes) co_return;
             SingleHero* hero = ManagerHero::Instance().GetItem(heroID);
@@ -365,7 +367,7 @@ Task PanelHeroEquip::EmptyPage(int index) {
     if (index >= (rune ? Hero->RunePageCount() : Hero->GetWeaponPageCount())) co_return;
     const std::string name = rune ? Hero->GetRunePage(index)->PageName : Hero->GetWeaponPage(index)->PageName;
     const int heroID = Hero->ID();
-    auto box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(19, name), true);
+    auto box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(TakeEverythingOffQuestionString, name), true);
     co_yield RoutinePtr(box);
     if (box->ack != MsgboxAck::Yes) co_return;
     SingleHero* hero = ManagerHero::Instance().GetItem(heroID);

@@ -87,8 +87,8 @@ const std::vector<engine::Ref<WeaponSmallHandler>>& PanelHeroEquip::btnOnWeapon(
 
 void PanelHeroEquip::UpdateWeaponPage() {
     if (!Hero) return;
-    SetButtonText(btnGoWear.Get(), GetUIString(10));
-    SetButtonText(btnAutoWear.Get(), GetUIString(12));
+    SetButtonText(btnGoWear.Get(), GetUIString(EquipString));
+    SetButtonText(btnAutoWear.Get(), GetUIString(AutoEquipString));
     for (std::size_t i = 0; i < btnPageCmd.size() && i < 3; ++i)
         changeButton(btnPageCmd[i].Get(), i == 1, i == 1 ? 550 : 450);
     if (_heroEqMode != _lastHeroEqMode) SwitchPageStrip(1, 0.0f, WeaponPageSlotLight.Get(), WeaponPageID);
@@ -361,7 +361,8 @@ Task PanelHeroEquip::OnClickEquipCase(engine::GameObject& btn) {
         SingleEquipWeapon* page = Hero->GetWeaponPage(pageIndex);
         if (!page) co_return;
         if (!page->EquipList.empty()) {
-            auto box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(21, caseName), false);
+            auto box =
+                SceneServices::Global().RequestMsgbox_YesNo(GetUIString(FillWeaponPageQuestionString, caseName), false);
             co_yield RoutinePtr(box);
             if (box->ack != MsgboxAck::Yes) co_return;
             // The page is looked up again: a push may have replaced it meanwhile.
@@ -378,7 +379,8 @@ Task PanelHeroEquip::OnClickEquipCase(engine::GameObject& btn) {
         SingleEquipRune* page = Hero->GetRunePage(pageIndex);
         if (!page) co_return;
         if (page->EquipCount() > 0) {
-            auto box = SceneServices::Global().RequestMsgbox_YesNo(GetUIString(20, caseName), false);
+            auto box =
+                SceneServices::Global().RequestMsgbox_YesNo(GetUIString(FillRunePageQuestionString, caseName), false);
             co_yield RoutinePtr(box);
             if (box->ack != MsgboxAck::Yes) co_return;
             SingleHero* hero = ManagerHero::Instance().GetItem(heroID);

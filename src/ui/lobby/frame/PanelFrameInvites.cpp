@@ -218,7 +218,7 @@ Task PanelFrameScreen::coReplyBattleInvite(std::shared_ptr<SingleInvite> invite)
             co_return;
         }
         invite->isFocus = false;
-        if (const int code = reply->ReadUInt8(); code != 0) {
+        if (const int code = reply->ReadAnswerCode(); code != 0) {
             match.FightType(ManagerMatch::FIGHT_NONE);
             co_yield MsgboxCase::Instance().coShowMsgBoxAck(code);
             co_return;

@@ -7,7 +7,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Sequence.h"
@@ -109,55 +111,98 @@ void PanelFrameScreen::Switch(const char* subScene, std::any value, bool remembe
         scene->SwitchSubScene(subScene, std::move(value), false, remember);
 }
 
+const engine::TemplateParts<PanelFrameScreen>& PanelFrameScreen::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    using Symbol = aGroupSymbol;
+    using VipInfo = aGroupVIPInfo;
+    // A page button and its slide for each page.
+    constexpr auto cmds = engine::PartCount::Exactly(PageButtonCount);
+    static const auto parts = engine::TemplateParts<PanelFrameScreen>()
+        .Object("BannerTop_anchor", &PanelFrameScreen::BannerTop_anchor)
+        .Object("BannerTop", &PanelFrameScreen::BannerTop)
+        .Component("lbPlayerName", &PanelFrameScreen::lbPlayerName)
+        .Component("gpWyVip", &PanelFrameScreen::gpWyVip, optional)
+        .Object("btnPlayerName", &PanelFrameScreen::btnPlayerName)
+        .Object("btnPlayerInfo", &PanelFrameScreen::btnPlayerInfo)
+        .Component("lbGold", &PanelFrameScreen::lbGold)
+        .Component("lbDiamond", &PanelFrameScreen::lbDiamond)
+        .Object("btnShopCash", &PanelFrameScreen::btnShopCash)
+        .Component("lbLv", &PanelFrameScreen::lbLv)
+        .Component("spExp", &PanelFrameScreen::spExp)
+        .Object("btnShowExp", &PanelFrameScreen::btnShowExp)
+        .Component("lbEnergy", &PanelFrameScreen::lbEnergy)
+        .Component("uiEnergyWater", &PanelFrameScreen::uiEnergyWater)
+        .Component("uiEnergyFullGlow", &PanelFrameScreen::uiEnergyFullGlow)
+        .Object("btnPopEnergy", &PanelFrameScreen::btnPopEnergy)
+        .Object("btnConfig", &PanelFrameScreen::btnConfig)
+        .Object("spPing", &PanelFrameScreen::spPing)
+        .Components("spPings", &PanelFrameScreen::spPings)
+        .Object("spPingX", &PanelFrameScreen::spPingX)
+        .Object("runHorseLight", &PanelFrameScreen::runHorseLight)
+        .Component("flowwriter", &PanelFrameScreen::flowwriter)
+        .Object("BtnVip", &PanelFrameScreen::BtnVip)
+        .Component("FrameAnim", &PanelFrameScreen::FrameAnim, optional)
+        .Component("seFriendPK", &PanelFrameScreen::seFriendPK, optional)
+        .Component("seTipBoxShow", &PanelFrameScreen::seTipBoxShow, optional)
+        .Component("seTipBoxHide", &PanelFrameScreen::seTipBoxHide, optional)
+        .Object("BannerBtm_anchor", &PanelFrameScreen::BannerBtm_anchor)
+        .Object("BannerBottom", &PanelFrameScreen::BannerBottom)
+        .Objects("btnCmd", &PanelFrameScreen::btnCmd, cmds)
+        .Objects("btnCmdTween", &PanelFrameScreen::btnCmdTween, cmds)
+        // The seven places the slides come to rest at.
+        .Objects("btnCmdTweenReferencePos", &PanelFrameScreen::btnCmdTweenReferencePos, engine::PartCount::AtLeast(7))
+        .Component("lbMail", &PanelFrameScreen::lbMail, optional)
+        .Component("lbFriendNotice", &PanelFrameScreen::lbFriendNotice, optional)
+        .Component("lbShopNotice", &PanelFrameScreen::lbShopNotice, optional)
+        .Component("lbGuildNotice", &PanelFrameScreen::lbGuildNotice, optional)
+        .Object("spotGuild", &PanelFrameScreen::spotGuild, optional)
+        .Object("btnGuildLegend", &PanelFrameScreen::btnGuildLegend)
+        .Object("btnEnergy", &PanelFrameScreen::btnEnergy)
+        .Component("lbTime", &PanelFrameScreen::lbTime)
+        .Object("boxClose", &PanelFrameScreen::boxClose)
+        .Object("boxOpen", &PanelFrameScreen::boxOpen)
+        .Component("lbLegendNotice", &PanelFrameScreen::lbLegendNotice)
+        .Object("statElec", &PanelFrameScreen::statElec)
+        .Object("statElecCenter", &PanelFrameScreen::statElecCenter)
+        .Object("statElecMover", &PanelFrameScreen::statElecMover)
+        .Object("btnInvite", &PanelFrameScreen::btnInvite)
+        .Object("spInvite", &PanelFrameScreen::spInvite, optional)
+        .Component("lbInvite", &PanelFrameScreen::lbInvite, optional)
+        .Object("PageVip", &PanelFrameScreen::PageVip, optional)
+        .Component("lbVipDay", &PanelFrameScreen::lbVipDay, optional)
+        .Component("spVipIcon", &PanelFrameScreen::spVipIcon, optional)
+        .Object("fxVipLvUp", &PanelFrameScreen::fxVipLvUp, optional)
+        .Component("spVipLvUpIconBefore", &PanelFrameScreen::spVipLvUpIconBefore, optional)
+        .Component("spVipLvUpIconAfter", &PanelFrameScreen::spVipLvUpIconAfter, optional)
+        .Component("tipBox", &PanelFrameScreen::tipBox)
+        .Object("transTipMove", &PanelFrameScreen::transTipMove)
+        .Object("btnTipSwitch", &PanelFrameScreen::btnTipSwitch)
+        .Objects("btnTipRope", &PanelFrameScreen::btnTipRope, optional)
+        .Component("lbPanelTipLabel", &PanelFrameScreen::lbPanelTipLabel)
+        .Component("rhRewardItem", &PanelFrameScreen::rhRewardItem, optional)
+        .Components("psTipMoveDown", &PanelFrameScreen::psTipMoveDown, optional)
+        .Object("fxTipBoxDown", &PanelFrameScreen::fxTipBoxDown)
+        // The VIP page's groups, one a level.
+        .Groups("gpVipInfo", &PanelFrameScreen::gpVipInfo,
+                engine::TemplateParts<VipInfo>(optional)
+                    .Object("gpSelf", &VipInfo::gpSelf)
+                    .Component("lbVIPTitle", &VipInfo::lbVIPTitle)
+                    .Component("lbVIPName", &VipInfo::lbVIPName)
+                    .Component("spVIPIcon", &VipInfo::spVIPIcon)
+                    .Components("lbVIPComment", &VipInfo::lbVIPComment),
+                optional)
+        // The rank symbols: one group of parts per grade.
+        .Groups("fxSymbol", &PanelFrameScreen::fxSymbol,
+                engine::TemplateParts<Symbol>(optional)
+                    .Component("spRank", &Symbol::spRank)
+                    .Component("spRankLight", &Symbol::spRankLight)
+                    .Component("texRankfx", &Symbol::texRankfx),
+                engine::PartCount::Exactly(RankGroupCount));
+    return parts;
+}
+
 std::vector<std::string> PanelFrameScreen::MissingParts() const {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(bool(BannerTop_anchor), "BannerTop_anchor");
-    need(bool(BannerTop), "BannerTop");
-    need(bool(lbPlayerName), "lbPlayerName");
-    need(bool(btnPlayerName), "btnPlayerName");
-    need(bool(btnPlayerInfo), "btnPlayerInfo");
-    need(bool(lbGold), "lbGold");
-    need(bool(lbDiamond), "lbDiamond");
-    need(bool(btnShopCash), "btnShopCash");
-    need(bool(lbLv), "lbLv");
-    need(bool(spExp), "spExp");
-    need(bool(btnShowExp), "btnShowExp");
-    need(bool(lbEnergy), "lbEnergy");
-    need(bool(uiEnergyWater), "uiEnergyWater");
-    need(bool(uiEnergyFullGlow), "uiEnergyFullGlow");
-    need(bool(btnPopEnergy), "btnPopEnergy");
-    need(bool(btnConfig), "btnConfig");
-    need(fxSymbol.size() == RankGroupCount, "fxSymbol");
-    need(bool(spPing), "spPing");
-    need(!spPings.empty(), "spPings");
-    need(bool(spPingX), "spPingX");
-    need(bool(runHorseLight), "runHorseLight");
-    need(bool(flowwriter), "flowwriter");
-    need(bool(BtnVip), "BtnVip");
-    need(bool(BannerBtm_anchor), "BannerBtm_anchor");
-    need(bool(BannerBottom), "BannerBottom");
-    need(btnCmd.size() == PageButtonCount, "btnCmd");
-    need(btnCmdTween.size() == PageButtonCount, "btnCmdTween");
-    need(btnCmdTweenReferencePos.size() >= 7, "btnCmdTweenReferencePos");
-    need(bool(btnGuildLegend), "btnGuildLegend");
-    need(bool(btnEnergy), "btnEnergy");
-    need(bool(lbTime), "lbTime");
-    need(bool(boxClose), "boxClose");
-    need(bool(boxOpen), "boxOpen");
-    need(bool(lbLegendNotice), "lbLegendNotice");
-    need(bool(statElec), "statElec");
-    need(bool(statElecCenter), "statElecCenter");
-    need(bool(statElecMover), "statElecMover");
-    need(bool(btnInvite), "btnInvite");
-    need(bool(tipBox), "tipBox");
-    need(bool(transTipMove), "transTipMove");
-    need(bool(btnTipSwitch), "btnTipSwitch");
-    need(bool(lbPanelTipLabel), "lbPanelTipLabel");
-    need(bool(fxTipBoxDown), "fxTipBoxDown");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelFrameScreen::OnPanelAwake() {
@@ -174,7 +219,7 @@ void PanelFrameScreen::OnPanelAwake() {
             const int* parameter = event ? std::any_cast<int>(&event->parameter) : nullptr;
             if (PanelFrameScreen* frame = self.Get(); frame && parameter) frame->onFrameBtn(*parameter);
         });
-        SetButtonText(button, i == 4 ? GameData::GetUIString(PanelUiDefine::PANEL_LOBBY_CENTER, 15)
+        SetButtonText(button, i == 4 ? GameData::GetUIString(PanelUiDefine::PANEL_LOBBY_CENTER, MailString)
                                      : GetUIString(Captions[i]));
     }
     engine::Ref<PanelFrameScreen> self(this);
@@ -451,7 +496,7 @@ void PanelFrameScreen::UpdateBtn() {
     case Mode::Guild: {
         if (engine::UILabel* notice = lbLegendNotice.Get()) {
             const int days = int(ManagerGuild::Instance().LegendsTime.GetLifeSeconds() / 86400.0f) + 1;
-            notice->SetText(GameData::GetUIString(PanelUiDefine::PANEL_GUILD, 107, std::to_string(days)));
+            notice->SetText(GameData::GetUIString(PanelUiDefine::PANEL_GUILD, LegendDaysString, std::to_string(days)));
             notice->GetGameObject().SetActive(true);
         }
         pulsed = current(button(7));
@@ -652,7 +697,7 @@ void PanelFrameScreen::UpdateGuildEnergy() {
     std::string text = fmt::format("{:02}:{:02}:{:02}", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
     if (seconds >= 86400) text = fmt::format("{0}.", seconds / 86400) + text;
     const bool open = text == "00:00:00";
-    time->SetText(open ? GameData::GetUIString(PanelUiDefine::PANEL_GUILD, 47) : text);
+    time->SetText(open ? GameData::GetUIString(PanelUiDefine::PANEL_GUILD, LegendBoxReadyString) : text);
     Show(boxOpen, open);
     Show(boxClose, !open);
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class Animator;
 class GameObject;
 class ParticleSystem;
@@ -69,6 +71,11 @@ public:
     // Captions of the page buttons: section PANEL_FRAME but button 4 (mail).
     static constexpr int PageButtonCount = 8;
     static constexpr int RankGroupCount = 6;
+    // The mail button's caption (the lobby's section), and the guild
+    // legend's days left and its box's "Ready now" (the guild's section).
+    static constexpr int MailString = 15;
+    static constexpr int LegendDaysString = 107;
+    static constexpr int LegendBoxReadyString = 47;
     static constexpr float PingLimitMs = 3000.0f;
     static constexpr float UpdateSeconds = 0.1f;
     // Where the invitation button settles: x, and above the bottom anchor.
@@ -145,6 +152,8 @@ public:
     int displayDiamond() const override { return _displayDiamond; }
     void UpdateDiamond(int value) override;
     bool IsGuideTitleActive() const override { return _isGiudeTitleActive; }
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelFrameScreen>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // A page button pressed: its parameter is the frame mode it selects.

@@ -273,7 +273,7 @@ Task MissionHandler::coClickDelete(int id) {
     if (request->Send()) {
         co_yield RoutinePtr(request);
         if (const auto& reply = request->response()) {
-            const int answer = reply->ReadUInt8();
+            const int answer = reply->ReadAnswerCode();
             if (answer == 0) {
                 deleted = true;
                 PanelLobby::activityMode = PanelLobby::eActivityMode::Expert;

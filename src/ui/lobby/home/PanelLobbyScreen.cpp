@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenEase.h"
@@ -139,49 +141,83 @@ void PanelLobbyScreen::Switch(const char* subScene, std::any value, bool remembe
         scene->SwitchSubScene(subScene, std::move(value), false, remember);
 }
 
+const engine::TemplateParts<PanelLobbyScreen>& PanelLobbyScreen::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelLobbyScreen>()
+        .Object("HeroScrollerObj", &PanelLobbyScreen::HeroScrollerObj)
+        .Component("HeroScroller", &PanelLobbyScreen::HeroScroller)
+        .Object("btnBattleExit", &PanelLobbyScreen::btnBattleExit)
+        .Object("btnHero", &PanelLobbyScreen::btnHero)
+        .Object("btnNews", &PanelLobbyScreen::btnNews)
+        .Object("btnReturnLobby", &PanelLobbyScreen::btnReturnLobby)
+        .Object("btnConfig", &PanelLobbyScreen::btnConfig)
+        .Object("btnFriend", &PanelLobbyScreen::btnFriend, optional)
+        .Object("btnWyvip", &PanelLobbyScreen::btnWyvip)
+        .Object("btnPvpReward", &PanelLobbyScreen::btnPvpReward)
+        .Object("Debugpvp", &PanelLobbyScreen::Debugpvp, optional)
+        .Object("btnMenuPvp", &PanelLobbyScreen::btnMenuPvp)
+        .Object("btnMenuStage", &PanelLobbyScreen::btnMenuStage)
+        .Object("btnMenuEvent", &PanelLobbyScreen::btnMenuEvent)
+        .Object("btnMenuPvpEvent", &PanelLobbyScreen::btnMenuPvpEvent)
+        .Object("btnHeroPvp", &PanelLobbyScreen::btnHeroPvp, optional)
+        .Object("spriteMenuPvp", &PanelLobbyScreen::spriteMenuPvp, optional)
+        .Object("spriteMenuStage", &PanelLobbyScreen::spriteMenuStage, optional)
+        .Object("spriteMenuEvent", &PanelLobbyScreen::spriteMenuEvent, optional)
+        .Object("spriteMenuPvpEvent", &PanelLobbyScreen::spriteMenuPvpEvent, optional)
+        .Object("lbMenuPvp", &PanelLobbyScreen::lbMenuPvp, optional)
+        .Object("lbMenuStage", &PanelLobbyScreen::lbMenuStage, optional)
+        .Object("lbMenuEvent", &PanelLobbyScreen::lbMenuEvent, optional)
+        .Object("lbMenuPvpEvent", &PanelLobbyScreen::lbMenuPvpEvent, optional)
+        .Object("spriteMenu", &PanelLobbyScreen::spriteMenu)
+        .Object("subMenuPvp", &PanelLobbyScreen::subMenuPvp)
+        .Object("subMenuStage", &PanelLobbyScreen::subMenuStage)
+        .Object("subMenuEvent", &PanelLobbyScreen::subMenuEvent)
+        .Object("subMenuPvpEvent", &PanelLobbyScreen::subMenuPvpEvent)
+        .Object("btnLadder1v1Select", &PanelLobbyScreen::btnLadder1v1Select)
+        .Object("btnFree1v1Select", &PanelLobbyScreen::btnFree1v1Select)
+        .Object("btnPvpTutorialSelect", &PanelLobbyScreen::btnPvpTutorialSelect)
+        .Object("btnLadder2v2Select", &PanelLobbyScreen::btnLadder2v2Select)
+        .Object("btnFree2v2Select", &PanelLobbyScreen::btnFree2v2Select)
+        .Object("btnTutorial", &PanelLobbyScreen::btnTutorial)
+        .Object("btnEventSelect", &PanelLobbyScreen::btnEventSelect)
+        .Object("btnMissionExpert", &PanelLobbyScreen::btnMissionExpert)
+        .Object("btnMissionAchievement", &PanelLobbyScreen::btnMissionAchievement)
+        .Objects("btnAdventureCmd", &PanelLobbyScreen::btnAdventureCmd, engine::PartCount::Exactly(3))
+        .Objects("btnPvpEvent", &PanelLobbyScreen::btnPvpEvent, optional)
+        .Objects("btnBuyHeroGold", &PanelLobbyScreen::btnBuyHeroGold)
+        .Objects("btnBuyHeroDiamon", &PanelLobbyScreen::btnBuyHeroDiamon)
+        .Component("HeroButtonAnim", &PanelLobbyScreen::HeroButtonAnim)
+        .Component("seTypeHero", &PanelLobbyScreen::seTypeHero, optional)
+        .Object("fxBuyHeroOK", &PanelLobbyScreen::fxBuyHeroOK)
+        .Object("fxBuyHeroOKLightning", &PanelLobbyScreen::fxBuyHeroOKLightning)
+        .Component("fxBuyHeroOKPanel", &PanelLobbyScreen::fxBuyHeroOKPanel)
+        .Component("fxBuyHeroOKLF_L", &PanelLobbyScreen::fxBuyHeroOKLF_L, optional)
+        .Component("fxBuyHeroOKLF_R", &PanelLobbyScreen::fxBuyHeroOKLF_R, optional)
+        .Object("PanelMission", &PanelLobbyScreen::PanelMission, optional)
+        .Object("Table_btn", &PanelLobbyScreen::Table_btn)
+        .Object("coBlockBtn", &PanelLobbyScreen::coBlockBtn)
+        .Object("selectIndicator", &PanelLobbyScreen::selectIndicator)
+        .Component("psIndicator", &PanelLobbyScreen::psIndicator, optional)
+        .Components("uiIndicator", &PanelLobbyScreen::uiIndicator, optional)
+        .Component("scrollviewDaily", &PanelLobbyScreen::scrollviewDaily)
+        .Object("btnShowAllMission", &PanelLobbyScreen::btnShowAllMission)
+        .Components("lbmissionNotice", &PanelLobbyScreen::lbmissionNotice, engine::PartCount::Exactly(3))
+        .Object("missionNotice", &PanelLobbyScreen::missionNotice)
+        .Object("mailNotice", &PanelLobbyScreen::mailNotice)
+        .Object("newsNotice", &PanelLobbyScreen::newsNotice)
+        .Object("loginRewardNotice", &PanelLobbyScreen::loginRewardNotice)
+        .Object("eventNotice", &PanelLobbyScreen::eventNotice)
+        .Component("lbPvpReward", &PanelLobbyScreen::lbPvpReward)
+        .Component("lbPvpRewardTime", &PanelLobbyScreen::lbPvpRewardTime)
+        .Component("lbFriendNotice", &PanelLobbyScreen::lbFriendNotice, optional)
+        .Object("gpPvpRewardOpen", &PanelLobbyScreen::gpPvpRewardOpen)
+        .Object("gpPvpRewardClose", &PanelLobbyScreen::gpPvpRewardClose)
+        .Component("showMissionItemDesc", &PanelLobbyScreen::showMissionItemDesc);
+    return parts;
+}
+
 std::vector<std::string> PanelLobbyScreen::MissingParts() const {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(bool(HeroScrollerObj), "HeroScrollerObj");
-    need(bool(HeroScroller), "HeroScroller");
-    need(bool(btnBattleExit), "btnBattleExit");
-    need(bool(btnHero), "btnHero");
-    need(bool(btnNews), "btnNews");
-    need(bool(btnReturnLobby), "btnReturnLobby");
-    need(bool(btnConfig), "btnConfig");
-    need(bool(btnWyvip), "btnWyvip");
-    need(bool(btnPvpReward), "btnPvpReward");
-    need(bool(btnMenuPvp), "btnMenuPvp");
-    need(bool(btnMenuStage), "btnMenuStage");
-    need(bool(btnMenuEvent), "btnMenuEvent");
-    need(bool(btnMenuPvpEvent), "btnMenuPvpEvent");
-    need(bool(spriteMenu), "spriteMenu");
-    need(bool(subMenuPvp) && bool(subMenuStage) && bool(subMenuEvent) && bool(subMenuPvpEvent), "subMenu");
-    need(bool(btnLadder1v1Select) && bool(btnFree1v1Select) && bool(btnPvpTutorialSelect) &&
-             bool(btnLadder2v2Select) && bool(btnFree2v2Select),
-         "PvP entries");
-    need(btnAdventureCmd.size() == 3, "btnAdventureCmd");
-    need(bool(btnEventSelect), "btnEventSelect");
-    need(bool(btnMissionExpert) && bool(btnMissionAchievement) && bool(btnTutorial), "quest entries");
-    need(!btnBuyHeroGold.empty(), "btnBuyHeroGold");
-    need(!btnBuyHeroDiamon.empty(), "btnBuyHeroDiamon");
-    need(bool(HeroButtonAnim), "HeroButtonAnim");
-    need(bool(fxBuyHeroOK), "fxBuyHeroOK");
-    need(bool(fxBuyHeroOKLightning), "fxBuyHeroOKLightning");
-    need(bool(fxBuyHeroOKPanel), "fxBuyHeroOKPanel");
-    need(bool(Table_btn), "Table_btn");
-    need(bool(coBlockBtn), "coBlockBtn");
-    need(bool(selectIndicator), "selectIndicator");
-    need(bool(scrollviewDaily), "scrollviewDaily");
-    need(bool(btnShowAllMission), "btnShowAllMission");
-    need(lbmissionNotice.size() == 3, "lbmissionNotice");
-    need(bool(missionNotice) && bool(mailNotice) && bool(newsNotice) && bool(loginRewardNotice) && bool(eventNotice),
-         "notice badges");
-    need(bool(lbPvpReward) && bool(lbPvpRewardTime) && bool(gpPvpRewardOpen) && bool(gpPvpRewardClose), "chest badge");
-    need(bool(showMissionItemDesc), "showMissionItemDesc");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelLobbyScreen::OnPanelAwake() {

@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class ParticleSystem;
 class UILabel;
@@ -112,6 +114,8 @@ public:
     static constexpr int FirstAdventureEntryString = 87;
     static constexpr int VersusAIString = 98;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLobbyScreen>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     void OnChooseHero(int HeroID, int skinIndex);

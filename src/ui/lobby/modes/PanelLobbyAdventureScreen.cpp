@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UILabel.h"
@@ -87,18 +88,44 @@ int PositionOf(const std::vector<int>& list, int id) {
 
 } // namespace
 
+const engine::TemplateParts<PanelLobbyAdventureScreen>& PanelLobbyAdventureScreen::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelLobbyAdventureScreen>()
+        .Object("btnEnterStage", &PanelLobbyAdventureScreen::btnEnterStage)
+        .Object("groupBuy", &PanelLobbyAdventureScreen::groupBuy, optional)
+        .Object("btnBuyStageGold", &PanelLobbyAdventureScreen::btnBuyStageGold, optional)
+        .Object("btnBuyStageDaimond", &PanelLobbyAdventureScreen::btnBuyStageDaimond, optional)
+        .Object("Adventure", &PanelLobbyAdventureScreen::Adventure)
+        .Component("AdventureTitle", &PanelLobbyAdventureScreen::AdventureTitle, optional)
+        .Component("AdventureListTitle", &PanelLobbyAdventureScreen::AdventureListTitle, optional)
+        .Component("lbInfoText", &PanelLobbyAdventureScreen::lbInfoText, optional)
+        .Objects("btnAdventureInfo", &PanelLobbyAdventureScreen::btnAdventureInfo, optional)
+        .Component("lbPlayerEnergy", &PanelLobbyAdventureScreen::lbPlayerEnergy, optional)
+        .Component("lbAdventureEnergy", &PanelLobbyAdventureScreen::lbAdventureEnergy, optional)
+        .Component("uiEnergyWater", &PanelLobbyAdventureScreen::uiEnergyWater, optional)
+        .Object("btnPopEnergy", &PanelLobbyAdventureScreen::btnPopEnergy, optional)
+        .Object("AdventureLevelGroup", &PanelLobbyAdventureScreen::AdventureLevelGroup, optional)
+        .Objects("AdventureSpriteback", &PanelLobbyAdventureScreen::AdventureSpriteback, optional)
+        .Components("btnAdventureLevel", &PanelLobbyAdventureScreen::btnAdventureLevel,
+                    engine::PartCount::AtLeast(ModeCount))
+        .Components("spRewardTip", &PanelLobbyAdventureScreen::spRewardTip, optional)
+        .Object("selectIndicator", &PanelLobbyAdventureScreen::selectIndicator, optional)
+        .Component("AdventureHeroHandler", &PanelLobbyAdventureScreen::AdventureHeroHandler, optional)
+        .Object("btnReturn", &PanelLobbyAdventureScreen::btnReturn, optional)
+        .Component("svcStageList", &PanelLobbyAdventureScreen::svcStageList)
+        .Component("newAdventureInfoPage", &PanelLobbyAdventureScreen::newAdventureInfoPage, optional)
+        .Component("HeroButtonAnim", &PanelLobbyAdventureScreen::HeroButtonAnim)
+        .Object("btnAdvStart", &PanelLobbyAdventureScreen::btnAdvStart, optional)
+        .Object("blockTouchObj", &PanelLobbyAdventureScreen::blockTouchObj)
+        .Object("fx_lock", &PanelLobbyAdventureScreen::fx_lock, optional)
+        .Object("fx_menuLock", &PanelLobbyAdventureScreen::fx_menuLock, optional)
+        .Object("fx_specialReward", &PanelLobbyAdventureScreen::fx_specialReward, optional)
+        .Object("btnReturnGroup", &PanelLobbyAdventureScreen::btnReturnGroup, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelLobbyAdventureScreen::MissingParts() const {
-    std::vector<std::string> missing;
-    const auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(static_cast<bool>(btnEnterStage), "btnEnterStage");
-    need(static_cast<bool>(Adventure), "Adventure");
-    need(static_cast<bool>(svcStageList), "svcStageList");
-    need(btnAdventureLevel.size() >= ModeCount, "btnAdventureLevel");
-    need(static_cast<bool>(HeroButtonAnim), "HeroButtonAnim");
-    need(static_cast<bool>(blockTouchObj), "blockTouchObj");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 // The stage lists.
@@ -692,7 +719,7 @@ Task PanelLobbyAdventureScreen::coSpecialReward(int stageID) {
     SceneServices::Global().SetMissionNoteLock(false, eMissionNoteLock::REWARD);
     const auto& reply = request->response();
     if (!reply) co_return;
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code >= 1 && code <= 4) Log::Warn("{0}", SpecialRewardWarnings[code - 1]);
     if (PanelLobbyAdventureScreen* page = self.Get()) page->MarkUIDirty();
 }
@@ -707,8 +734,9 @@ Task PanelLobbyAdventureScreen::coBtnBuyStage(engine::GameObject* btn) {
     const int priceType = money ? MoneyPriceType : GoldPriceType;
     const int price = money ? item->nMoneyPrice() : item->nGoldPrice();
     const int itemID = item->nID;
-    const std::string text = GameData::GetUIString(PanelUiDefine::PANEL_SHOP, 1, GameData::GetRewardName(priceType, 0),
-                                                   std::to_string(price), item->szName);
+    const std::string text = GameData::GetUIString(PanelUiDefine::PANEL_SHOP, BuyStageQuestion,
+                                                   GameData::GetRewardName(priceType, 0), std::to_string(price),
+                                                   item->szName);
     auto box = SceneServices::Global().RequestMsgbox_YesNo(text, true);
     co_yield RoutinePtr(box);
     if (!box || box->ack != MsgboxAck::Yes) co_return;
@@ -733,10 +761,10 @@ void PanelLobbyAdventureScreen::OnClickInfoPage_New() {
     if (!info) return;
     const engine::UILabel* title = AdventureTitle.Get();
     std::vector<InfoPageHandler::Info> pages{
-        {GetUIString(50), GetUIString(54)},
-        {GetUIString(51), GetUIString(55) + "\n\n\n\n"},
-        {GetUIString(52), GetUIString(56)},
-        {GetUIString(53), GetUIString(57)},
+        {GetUIString(HelpModesTitle), GetUIString(HelpModesText)},
+        {GetUIString(HelpStarsTitle), GetUIString(HelpStarsText) + "\n\n\n\n"},
+        {GetUIString(HelpRewardsTitle), GetUIString(HelpRewardsText)},
+        {GetUIString(HelpEnergyTitle), GetUIString(HelpEnergyText)},
     };
     std::vector<InfoPageHandler::Reward> rewards{
         {1, InfoRewardType, 1017, -1, {-170.0f, -210.0f}, 1.0f},

@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Transform;
 class UILabel;
@@ -53,6 +55,17 @@ public:
     static constexpr int PracticeCaption = 99;
     static constexpr int NormalCaption = 100;
     static constexpr int ChallengeCaption = 101;
+    // The help pages: their titles and texts.
+    static constexpr int HelpModesTitle = 50;
+    static constexpr int HelpStarsTitle = 51;
+    static constexpr int HelpRewardsTitle = 52;
+    static constexpr int HelpEnergyTitle = 53;
+    static constexpr int HelpModesText = 54;
+    static constexpr int HelpStarsText = 55;
+    static constexpr int HelpRewardsText = 56;
+    static constexpr int HelpEnergyText = 57;
+    // The question before a stage is bought (the shop's section).
+    static constexpr int BuyStageQuestion = 1;
     static constexpr int SpecialRewardRequest = 64;
     // The price kinds of the two buy buttons.
     static constexpr int MoneyPriceType = 7;
@@ -80,6 +93,8 @@ public:
     engine::Ref<AnimateList> HeroButtonAnim;
     engine::Ref<engine::GameObject> btnAdvStart, blockTouchObj, fx_lock, fx_menuLock, fx_specialReward, btnReturnGroup;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLobbyAdventureScreen>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // Stage list queries of the mode and hero.

@@ -6,6 +6,7 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -52,12 +53,36 @@ void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text)
 
 PanelLobbyGroupPage::PanelLobbyGroupPage(Kind kind) : kind_(kind), stage_(kind.initialStage) {}
 
-std::vector<std::string> PanelLobbyGroupPage::MissingParts() const {
-    std::vector<std::string> missing;
-    if (rows.empty()) missing.emplace_back("rows");
-    if (!HeroButtonAnim) missing.emplace_back("HeroButtonAnim");
-    return missing;
+const engine::TemplateParts<PanelLobbyGroupPage>& PanelLobbyGroupPage::Parts(bool event) {
+    using Page = PanelLobbyGroupPage;
+    // The daily and event pages name the same parts after their page.
+    const auto page = [](const std::string& name, const char* rows, const char* blankCount) {
+        constexpr auto optional = engine::PartNeed::Optional;
+        return engine::TemplateParts<Page>()
+            .Object(name, &Page::content, optional)
+            .Component(name + "Title", &Page::title, optional)
+            .Object("btn" + name + "Info", &Page::btnInfo, optional)
+            .Objects(name + "Spriteback", &Page::spriteBack, optional)
+            .Component("lb" + name + "Energy", &Page::lbCost, optional)
+            .Components(rows, &Page::rows)
+            .Component("lbCostCaption", &Page::lbCostCaption, optional)
+            .Component("lbPlayerEnergy", &Page::lbPlayerEnergy, optional)
+            .Component("uiEnergyWater", &Page::uiEnergyWater, optional)
+            .Object("btnPopEnergy", &Page::btnPopEnergy, optional)
+            .Object("groupBack", &Page::groupBack, optional)
+            .Object("selectIndicator", &Page::selectIndicator, optional)
+            .Component("infoPage", &Page::infoPage, optional)
+            .Component("HeroButtonAnim", &Page::HeroButtonAnim)
+            .Object("btnBattleStart", &Page::btnBattleStart, optional)
+            .Component("lbDailyCount", &Page::lbCount, optional)
+            .Value(blankCount, &Page::blankCount);
+    };
+    static const auto daily = page("Daily", "btnDailyStage", "_btnBlankCount");
+    static const auto events = page("Event", "btnEvent", "blankCount");
+    return event ? events : daily;
 }
+
+std::vector<std::string> PanelLobbyGroupPage::MissingParts() const { return Parts(kind_.event).Missing(*this); }
 
 std::vector<int> PanelLobbyGroupPage::OpenGroups() const {
     const StageManager& stages = StageManager::Instance();
@@ -337,12 +362,13 @@ void PanelLobbyGroupPage::OnInfoPage() {
             Log::Warn("stageInfo Descriptio is too SMALL!!");
         } else {
             for (int i = 0; i < 4; ++i)
-                pages[static_cast<std::size_t>(i)] = {GetUIString(50 + i),
+                pages[static_cast<std::size_t>(i)] = {GetUIString(FirstHelpTitle + i),
                                                       GetUIString(stage->Description[static_cast<std::size_t>(i)])};
         }
         rewards.emplace_back(1, InfoRewardType, 1011, -1, glm::vec2(0.0f, -160.0f), 1.0f);
     } else {
-        for (int i = 0; i < 4; ++i) pages[static_cast<std::size_t>(i)] = {GetUIString(50 + i), GetUIString(58 + i)};
+        for (int i = 0; i < 4; ++i)
+            pages[static_cast<std::size_t>(i)] = {GetUIString(FirstHelpTitle + i), GetUIString(FirstDailyHelpText + i)};
         for (int i = 0; i < 3; ++i)
             rewards.emplace_back(1, InfoRewardType, 1007 + i, -1, glm::vec2(-170.0f + 170.0f * i, -210.0f), 1.0f);
     }

@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Transform;
 class UILabel;
@@ -54,6 +56,15 @@ public:
     engine::Ref<engine::GameObject> btnBattleStart;
     int blankCount = 0;
 
+    // The four help pages' titles, and the daily page's texts (the event
+    // page's are its stage's), in order from these.
+    static constexpr int FirstHelpTitle = 50;
+    static constexpr int FirstDailyHelpText = 58;
+
+    // The parts of a page's template, the event page's or the daily page's
+    // (which name most of them after their page): the reader and
+    // MissingParts come from them.
+    static const engine::TemplateParts<PanelLobbyGroupPage>& Parts(bool event);
     std::vector<std::string> MissingParts() const override;
 
     // The open groups of the page's stages, in the stage list's order.

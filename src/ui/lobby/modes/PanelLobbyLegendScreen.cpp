@@ -10,6 +10,7 @@
 #include "design/StageDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/TextMarkup.h"
@@ -109,12 +110,64 @@ bool IsLegendMode() { return SubSceneHome::LobbyShowType() == LobbyType::Legend_
 
 } // namespace
 
+const engine::TemplateParts<PanelLobbyLegendScreen>& PanelLobbyLegendScreen::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelLobbyLegendScreen>()
+        .Object("bottomAnchor", &PanelLobbyLegendScreen::bottomAnchor, optional)
+        .Component("HeroButtonAnim", &PanelLobbyLegendScreen::HeroButtonAnim)
+        .Object("btnBattleStart", &PanelLobbyLegendScreen::btnBattleStart, optional)
+        .Object("btnWeaponHuntInfo", &PanelLobbyLegendScreen::btnWeaponHuntInfo, optional)
+        .Object("btnSelectHeroWeaponHunt", &PanelLobbyLegendScreen::btnSelectHeroWeaponHunt, optional)
+        .Object("btnSelectFriendWeaponHunt", &PanelLobbyLegendScreen::btnSelectFriendWeaponHunt, optional)
+        .Object("btnCancel", &PanelLobbyLegendScreen::btnCancel, optional)
+        .Object("btnHero", &PanelLobbyLegendScreen::btnHero, optional)
+        .Object("btnExit", &PanelLobbyLegendScreen::btnExit, optional)
+        .Object("PlayerInfo", &PanelLobbyLegendScreen::PlayerInfo, optional)
+        .Component("lbPlayerName", &PanelLobbyLegendScreen::lbPlayerName, optional)
+        .Component("spHeroIcon", &PanelLobbyLegendScreen::spHeroIcon, optional)
+        .Component("spWhoIcon", &PanelLobbyLegendScreen::spWhoIcon, optional)
+        .Component("WeaponHuntHeroHandler", &PanelLobbyLegendScreen::WeaponHuntHeroHandler, optional)
+        .Object("WeaponHunt", &PanelLobbyLegendScreen::WeaponHunt, optional)
+        .Component("WeaponHuntTitle", &PanelLobbyLegendScreen::WeaponHuntTitle, optional)
+        .Objects("WeaponHuntLevel", &PanelLobbyLegendScreen::WeaponHuntLevel, optional)
+        .Objects("WeaponHuntSpriteback", &PanelLobbyLegendScreen::WeaponHuntSpriteback, optional)
+        .Component("lbWeaponHuntEnergy", &PanelLobbyLegendScreen::lbWeaponHuntEnergy, optional)
+        .Object("groupEnergyCost", &PanelLobbyLegendScreen::groupEnergyCost, optional)
+        .Object("Group_Level", &PanelLobbyLegendScreen::Group_Level, optional)
+        .Object("selectIndicator", &PanelLobbyLegendScreen::selectIndicator, optional)
+        .Components("btnWeaponHuntLevel", &PanelLobbyLegendScreen::btnWeaponHuntLevel, optional)
+        .Component("uiEnergyWater", &PanelLobbyLegendScreen::uiEnergyWater, optional)
+        .Object("btnPopEnergy", &PanelLobbyLegendScreen::btnPopEnergy, optional)
+        .Component("lbPlayerEnergy", &PanelLobbyLegendScreen::lbPlayerEnergy, optional)
+        .Component("lbWeaponHuntText", &PanelLobbyLegendScreen::lbWeaponHuntText, optional)
+        .Component("lbWeaponHuntScore", &PanelLobbyLegendScreen::lbWeaponHuntScore, optional)
+        .Component("lbWeaponHuntScoreAdd", &PanelLobbyLegendScreen::lbWeaponHuntScoreAdd, optional)
+        .Component("btnReward", &PanelLobbyLegendScreen::btnReward, optional)
+        .Component("animLegendBox", &PanelLobbyLegendScreen::animLegendBox, optional)
+        .Components("smrLegenBox", &PanelLobbyLegendScreen::smrLegenBox, optional)
+        .Object("fxLegenBox", &PanelLobbyLegendScreen::fxLegenBox, optional)
+        .Component("infoPage", &PanelLobbyLegendScreen::infoPage, optional)
+        .Component("InviteFriendsv", &PanelLobbyLegendScreen::InviteFriendsv)
+        .Object("PopFriendPage", &PanelLobbyLegendScreen::PopFriendPage)
+        .Object("btnFriendBack", &PanelLobbyLegendScreen::btnFriendBack, optional)
+        .Object("lbNoFriend", &PanelLobbyLegendScreen::lbNoFriend, optional)
+        // The box's two looks, as tints of its sprites.
+        .Custom("matLegenBox",
+                [](PanelLobbyLegendScreen& target, const nlohmann::json& p, engine::TemplateContext& x) {
+                    const auto found = p.find("matLegenBox");
+                    if (found == p.end() || !found->is_array()) return;
+                    target.matLegenBox.clear();
+                    for (std::size_t i = 0; i < found->size(); ++i) {
+                        const nlohmann::json entry{{"colour", (*found)[i]}};
+                        if (auto colour = engine::TemplateValues::ColorValue(entry, "colour", x))
+                            target.matLegenBox.push_back(*colour);
+                    }
+                });
+    return parts;
+}
+
 std::vector<std::string> PanelLobbyLegendScreen::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!HeroButtonAnim) missing.emplace_back("HeroButtonAnim");
-    if (!InviteFriendsv) missing.emplace_back("InviteFriendsv");
-    if (!PopFriendPage) missing.emplace_back("PopFriendPage");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 bool PanelLobbyLegendScreen::Busy() { return !GetWorker().isDone(); }
@@ -490,7 +543,7 @@ Task PanelLobbyLegendScreen::coRequestBattleInvite(std::uint32_t playerId) {
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply) co_return;
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code == 0) {
         if (PanelLobbyLegendScreen* page = self.Get()) {
             page->_selectHeroList.clear();
@@ -546,7 +599,7 @@ Task PanelLobbyLegendScreen::coReplyBattleInvite() {
         friend_room::ReportNoReply();
         co_return;
     }
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code == 0) co_return;
     ReleaseLock();
     if (code == 2) SceneServices::Global().RequestMsgbox_Confirm(GameData::GetCommonString(PartnerClashCommon), "");
@@ -577,7 +630,7 @@ Task PanelLobbyLegendScreen::coLeave(bool fromCancel) {
     auto request = std::make_shared<FlashAsyncRequest>(LeaveRequest);
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
-    if (!reply || reply->ReadUInt8() != 0) co_return;
+    if (!reply || reply->ReadAnswerCode() != 0) co_return;
     ReleaseLock();
     if (!fromCancel) friend_room::MarkFriendPanel();
 }

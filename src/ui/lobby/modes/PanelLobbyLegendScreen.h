@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class Transform;
 class UILabel;
@@ -92,6 +94,8 @@ public:
     engine::Ref<QxScrollView> InviteFriendsv;
     engine::Ref<engine::GameObject> PopFriendPage, btnFriendBack, lbNoFriend;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLobbyLegendScreen>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     void OnStart();

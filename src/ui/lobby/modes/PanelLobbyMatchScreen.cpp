@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
@@ -84,12 +85,47 @@ void SetName(engine::UILabel* label, const std::string& name, const engine::Colo
 
 } // namespace
 
+const engine::TemplateParts<PanelLobbyMatchScreen>& PanelLobbyMatchScreen::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelLobbyMatchScreen>()
+        .Object("PlayerInfo", &PanelLobbyMatchScreen::PlayerInfo, optional)
+        .Object("EnemyInfo", &PanelLobbyMatchScreen::EnemyInfo, optional)
+        .Object("PartnerInfo", &PanelLobbyMatchScreen::PartnerInfo, optional)
+        .Component("lbEnemy1", &PanelLobbyMatchScreen::lbEnemy1, optional)
+        .Component("lbEnemy2", &PanelLobbyMatchScreen::lbEnemy2, optional)
+        .Component("lbPartner", &PanelLobbyMatchScreen::lbPartner, optional)
+        .Component("PartnerHero", &PanelLobbyMatchScreen::PartnerHero, optional)
+        .Object("topAnchor", &PanelLobbyMatchScreen::topAnchor, optional)
+        .Component("MatchTitle", &PanelLobbyMatchScreen::MatchTitle, optional)
+        .Component("InviteFriendsv", &PanelLobbyMatchScreen::InviteFriendsv)
+        .Object("PopFriendPage", &PanelLobbyMatchScreen::PopFriendPage)
+        .Object("btnFriendBack", &PanelLobbyMatchScreen::btnFriendBack, optional)
+        .Object("lbNoFriend", &PanelLobbyMatchScreen::lbNoFriend, optional)
+        .Object("btnBattleReady", &PanelLobbyMatchScreen::btnBattleReady, optional)
+        .Object("btnFreeStart", &PanelLobbyMatchScreen::btnFreeStart, optional)
+        .Object("btRankStart", &PanelLobbyMatchScreen::btRankStart, optional)
+        .Object("bt1v1AIStart", &PanelLobbyMatchScreen::bt1v1AIStart, optional)
+        .Object("btnFriendPvp", &PanelLobbyMatchScreen::btnFriendPvp, optional)
+        .Object("btnPvpReward", &PanelLobbyMatchScreen::btnPvpReward, optional)
+        .Object("btnCancel", &PanelLobbyMatchScreen::btnCancel, optional)
+        .Object("btnExit", &PanelLobbyMatchScreen::btnExit, optional)
+        .Object("btnInfoPage", &PanelLobbyMatchScreen::btnInfoPage, optional)
+        .Component("lbPvpRewardNotice", &PanelLobbyMatchScreen::lbPvpRewardNotice, optional)
+        .Object("gpPvpRewardOpen", &PanelLobbyMatchScreen::gpPvpRewardOpen, optional)
+        .Object("gpPvpRewardClose", &PanelLobbyMatchScreen::gpPvpRewardClose, optional)
+        .Object("bottomAnchor", &PanelLobbyMatchScreen::bottomAnchor, optional)
+        .Component("HeroButtonAnim", &PanelLobbyMatchScreen::HeroButtonAnim)
+        .Object("AILevelGroup", &PanelLobbyMatchScreen::AILevelGroup, optional)
+        .Objects("AISpriteback", &PanelLobbyMatchScreen::AISpriteback, optional)
+        .Components("btnAILevel", &PanelLobbyMatchScreen::btnAILevel, optional)
+        .Object("AIselectIndicator", &PanelLobbyMatchScreen::AIselectIndicator, optional)
+        .Object("chestRewardRoot", &PanelLobbyMatchScreen::chestRewardRoot, optional)
+        .Component("infoPage", &PanelLobbyMatchScreen::infoPage, optional);
+    return parts;
+}
+
 std::vector<std::string> PanelLobbyMatchScreen::MissingParts() const {
-    std::vector<std::string> missing;
-    if (!HeroButtonAnim) missing.emplace_back("HeroButtonAnim");
-    if (!InviteFriendsv) missing.emplace_back("InviteFriendsv");
-    if (!PopFriendPage) missing.emplace_back("PopFriendPage");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelLobbyMatchScreen::isLockHero(bool value) { Carousel().isLockHero = value; }
@@ -227,7 +263,7 @@ Task PanelLobbyMatchScreen::coRequestBattle(int heroID, int skinIndex, int fight
         friend_room::ReportNoReply();
         co_return;
     }
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code != 0) {
         BackToPvpLobby = false;
         isLockHero(false);
@@ -359,7 +395,7 @@ Task PanelLobbyMatchScreen::coLockHero() {
         friend_room::ReportNoReply();
         co_return;
     }
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code != 0) {
         enable(true);
         isLockHero(false);
@@ -388,7 +424,7 @@ Task PanelLobbyMatchScreen::coInviteFriend(std::uint32_t playerid) {
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
     if (!reply) co_return;
-    const int code = reply->ReadUInt8();
+    const int code = reply->ReadAnswerCode();
     if (code != 0) {
         co_yield MsgboxCase::Instance().coShowMsgBoxAck(code);
         co_return;
@@ -430,7 +466,7 @@ Task PanelLobbyMatchScreen::coLeave() {
     auto request = std::make_shared<FlashAsyncRequest>(LeaveRequest);
     co_yield RoutinePtr(request);
     const auto& reply = request->response();
-    if (!reply || reply->ReadUInt8() != 0) co_return;
+    if (!reply || reply->ReadAnswerCode() != 0) co_return;
     friend_room::MarkFriendPanel();
     SwitchHome();
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class AudioClip;
 class GameObject;
 class Transform;
@@ -100,6 +102,8 @@ public:
 
     int AI_1v1_hard = 0;
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelLobbyMatchScreen>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     Task coRequestBattle(int heroID, int skinIndex, int fightType);

@@ -6,6 +6,7 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
@@ -103,23 +104,58 @@ const std::vector<std::string>& PanelConfig::MoneyCommands() {
     return commands;
 }
 
+const engine::TemplateParts<PanelConfig>& PanelConfig::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelConfig>()
+        .Objects("pages", &PanelConfig::pages)
+        .Objects("btnPages", &PanelConfig::btnPages)
+        .Object("Spriteback", &PanelConfig::Spriteback, optional)
+        .Object("selectIndicator", &PanelConfig::selectIndicator)
+        .Object("MenuGM", &PanelConfig::MenuGM)
+        .Object("GMBtn", &PanelConfig::GMBtn)
+        .Objects("btnCmd", &PanelConfig::btnCmd, optional)
+        .Object("btnBack", &PanelConfig::btnBack)
+        .Component("heroIcon", &PanelConfig::heroIcon)
+        .Component("lbHeroIconHint", &PanelConfig::lbHeroIconHint, optional)
+        .Object("heroSkinPrev", &PanelConfig::heroSkinPrev)
+        .Object("heroSkinNext", &PanelConfig::heroSkinNext)
+        .Component("inputMyWord", &PanelConfig::inputMyWord, optional)
+        .Object("inputMyWordBlankTip", &PanelConfig::inputMyWordBlankTip, optional)
+        .Object("btnMusic", &PanelConfig::btnMusic, optional)
+        .Object("btnSe", &PanelConfig::btnSe, optional)
+        .Component("sliderMusic", &PanelConfig::sliderMusic)
+        .Component("sliderSe", &PanelConfig::sliderSe)
+        .Component("seTest", &PanelConfig::seTest, optional)
+        .Objects("btnInvite", &PanelConfig::btnInvite, engine::PartCount::Exactly(InviteSwitches().size()))
+        .Object("btnPushStatus", &PanelConfig::btnPushStatus, optional)
+        .Object("groupPush", &PanelConfig::groupPush, optional)
+        .Object("btnTreasureBox", &PanelConfig::btnTreasureBox, optional)
+        .Object("btnEnergy", &PanelConfig::btnEnergy, optional)
+        .Objects("btnLangs", &PanelConfig::btnLangs, optional)
+        .Object("gpBind", &PanelConfig::gpBind, optional)
+        .Object("gpOrvoBind", &PanelConfig::gpOrvoBind, optional)
+        .Component("lbAccount", &PanelConfig::lbAccount)
+        .Component("lbPassword", &PanelConfig::lbPassword, optional)
+        .Object("btnPassword", &PanelConfig::btnPassword, optional)
+        .Object("selectFacebook", &PanelConfig::selectFacebook, optional)
+        .Object("selectGoogle", &PanelConfig::selectGoogle, optional)
+        .Object("selectOrvo", &PanelConfig::selectOrvo, optional)
+        .Object("btnFacebook", &PanelConfig::btnFacebook, optional)
+        .Object("btnGoogle", &PanelConfig::btnGoogle, optional)
+        .Object("btnOrvo", &PanelConfig::btnOrvo, optional)
+        .Object("btnLogin", &PanelConfig::btnLogin, optional)
+        .Component("lbPlayerName", &PanelConfig::lbPlayerName)
+        .Object("btnChangeName", &PanelConfig::btnChangeName, optional)
+        .Component("_expLbLevel", &PanelConfig::_expLbLevel, optional)
+        .Component("_expLbExpPercent", &PanelConfig::_expLbExpPercent, optional)
+        .Component("_expLbExpDetail", &PanelConfig::_expLbExpDetail, optional)
+        .Component("_expSpExpProgress", &PanelConfig::_expSpExpProgress, optional)
+        .Value("curvePanelIn", &PanelConfig::curvePanelIn);
+    return parts;
+}
+
 std::vector<std::string> PanelConfig::MissingParts() const {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(!pages.empty(), "pages");
-    need(!btnPages.empty(), "btnPages");
-    need(bool(selectIndicator), "selectIndicator");
-    need(bool(btnBack), "btnBack");
-    need(bool(heroIcon), "heroIcon");
-    need(bool(heroSkinPrev) && bool(heroSkinNext), "heroSkinPrev/heroSkinNext");
-    need(bool(sliderMusic) && bool(sliderSe), "sliderMusic/sliderSe");
-    need(btnInvite.size() == InviteSwitches().size(), "btnInvite");
-    need(bool(lbPlayerName), "lbPlayerName");
-    need(bool(lbAccount), "lbAccount");
-    need(bool(MenuGM) && bool(GMBtn), "MenuGM/GMBtn");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 void PanelConfig::OnPanelAwake() {

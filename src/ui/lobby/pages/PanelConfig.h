@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UIInput;
 class UILabel;
@@ -93,6 +95,8 @@ public:
     // Linear from (0, 0) to (1, 1).
     engine::AnimationCurve curvePanelIn{{0.0f, 0.0f}, {1.0f, 1.0f}};
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelConfig>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // Handlers, as the template's buttons call them.

@@ -5,11 +5,13 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEase.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "net/NetSenderGlobal.h"
 #include "player/equip/ManagerHero.h"
@@ -79,19 +81,34 @@ int FirstSkinOf(const SingleHero& hero) {
 
 void PanelHero::SetHeroSource(HeroSource source) { Source() = std::move(source); }
 
+const engine::TemplateParts<PanelHero>& PanelHero::Parts() {
+    constexpr auto optional = engine::PartNeed::Optional;
+    static const auto parts = engine::TemplateParts<PanelHero>()
+        .Object("thisPanel", &PanelHero::thisPanel)
+        .Object("BtnGroup", &PanelHero::BtnGroup, optional)
+        .Object("topAnchor", &PanelHero::topAnchor, optional)
+        .Object("page_topAnchor", &PanelHero::page_topAnchor, optional)
+        .Object("btnBack", &PanelHero::btnBack)
+        .Components("btnHeroChoice", &PanelHero::btnHeroChoice, engine::PartCount::Exactly(HeroesPerPage))
+        .Object("btnNextPage", &PanelHero::btnNextPage)
+        .Object("btnBackPage", &PanelHero::btnBackPage)
+        .Component("itemFilter", &PanelHero::itemFilter)
+        .Component("pvHero", &PanelHero::pvHero)
+        .Object("myShowHero", &PanelHero::myShowHero, optional)
+        .Component("myShowHeroIcon", &PanelHero::myShowHeroIcon, optional)
+        .Object("btnClearShowHero", &PanelHero::btnClearShowHero, optional)
+        .Object("btnBuyHeroMoney", &PanelHero::btnBuyHeroMoney, optional)
+        .Object("btnBuyHeroGold", &PanelHero::btnBuyHeroGold, optional)
+        .Component("lbBuyHeroMoney", &PanelHero::lbBuyHeroMoney, optional)
+        .Component("lbBuyHeroGold", &PanelHero::lbBuyHeroGold, optional)
+        .Object("selectIndicator", &PanelHero::selectIndicator)
+        .Component("seTypeHero", &PanelHero::seTypeHero, optional)
+        .Value("curvePanelIn", &PanelHero::curvePanelIn);
+    return parts;
+}
+
 std::vector<std::string> PanelHero::MissingParts() const {
-    std::vector<std::string> missing;
-    auto need = [&missing](bool present, const char* name) {
-        if (!present) missing.emplace_back(name);
-    };
-    need(bool(thisPanel), "thisPanel");
-    need(bool(btnBack), "btnBack");
-    need(btnHeroChoice.size() == std::size_t(HeroesPerPage), "btnHeroChoice");
-    need(bool(btnNextPage) && bool(btnBackPage), "btnNextPage/btnBackPage");
-    need(bool(itemFilter), "itemFilter");
-    need(bool(pvHero), "pvHero");
-    need(bool(selectIndicator), "selectIndicator");
-    return missing;
+    return Parts().Missing(*this);
 }
 
 PanelHero::SlotKind PanelHero::SlotOf(int listSize, int page, int slot) {

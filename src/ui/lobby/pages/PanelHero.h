@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace engine {
+template <class Owner>
+class TemplateParts;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -65,6 +67,8 @@ public:
     // Linear from (0, 0) to (1, 1).
     engine::AnimationCurve curvePanelIn{{0.0f, 0.0f}, {1.0f, 1.0f}};
 
+    // The parts of its template: the reader and MissingParts come from it.
+    static const engine::TemplateParts<PanelHero>& Parts();
     std::vector<std::string> MissingParts() const override;
 
     // What slot `slot` of page `page` shows for a list of `listSize` heroes.

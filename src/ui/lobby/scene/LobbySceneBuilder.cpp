@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LayerMask.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/TemplateReferences.h"
+#include "engine/templates/TemplateParts.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -14,14 +14,9 @@
 #include "ui/lobby/scene/SubSceneHome.h"
 #include "panels/WidgetNeighbours.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
 
 namespace {
-
-using json = nlohmann::json;
-namespace tv = engine::TemplateValues;
 
 engine::UICamera* MakeCameraRoot(const char* layerName, engine::GameObject& mainRoot) {
     const int layer = engine::LayerMask::NameToLayer(layerName);
@@ -32,19 +27,6 @@ engine::UICamera* MakeCameraRoot(const char* layerName, engine::GameObject& main
     auto* camera = root->AddComponent<engine::UICamera>();
     camera->eventReceiverMask = 1u << layer;
     return camera;
-}
-
-template <class Panel>
-void ReadStandIn(Panel& panel, const json& p, engine::TemplateContext& x) {
-    tv::ComponentRef(p, "title", x, panel.title);
-    tv::ComponentRef(p, "value", x, panel.valueText);
-    tv::List(p, "buttons", x, [&panel, &x](const json& entry, std::size_t) {
-        panel.buttons.push_back({{}, entry.value("action", std::string())});
-        const std::size_t index = panel.buttons.size() - 1;
-        tv::Reference(entry, "object", x, [&panel, index](engine::GameObject& object) {
-            panel.buttons[index].object = &object;
-        });
-    });
 }
 
 } // namespace
@@ -88,7 +70,18 @@ SceneLobby* BuildLobbyScene(engine::GameObject& uiRoot) {
 }
 
 void RegisterLobbyComponents(engine::ComponentRegistry& registry) {
-    registry.Register<LobbyStandInPanel>("LobbyStandInPanel", ReadStandIn<LobbyStandInPanel>);
+    using Panel = LobbyStandInPanel;
+    // A stand-in has no MissingParts: it shows what its template gives.
+    constexpr auto optional = engine::PartNeed::Optional;
+    registry.Register<Panel>("LobbyStandInPanel",
+                             engine::TemplateParts<Panel>(optional)
+                                 .Component("title", &Panel::title)
+                                 .Component("value", &Panel::valueText)
+                                 .Groups("buttons", &Panel::buttons,
+                                         engine::TemplateParts<Panel::Button>(optional)
+                                             .Object("object", &Panel::Button::object)
+                                             .Value("action", &Panel::Button::action))
+                                 .Reader());
 }
 
 } // namespace game

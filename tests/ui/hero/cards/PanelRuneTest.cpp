@@ -254,6 +254,7 @@ TEST_F(PanelRuneTest, TheScreenAtItsDesignSizeMatchesItsReference) {
     screen->SetRandomSource(&generator);
     Reopen();
     Run(45);
+    ASSERT_TRUE(UntilTheFrameHasComeIn());
     testing_support::ExpectMatchesReferenceImage(device->ReadPixels(),
                                                  testing_support::testDataDir() / "ui" / "rune_inventory.png",
                                                  "rune_inventory");

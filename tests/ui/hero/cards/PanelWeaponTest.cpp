@@ -297,6 +297,7 @@ TEST_F(PanelWeaponTest, TheScreenAtItsDesignSizeMatchesItsReference) {
     screen->MarkUIDirty();
     Click(*screen->itemFilterCompact, 0);
     Run(45);
+    ASSERT_TRUE(UntilTheFrameHasComeIn());
     testing_support::ExpectMatchesReferenceImage(device->ReadPixels(),
                                                  testing_support::testDataDir() / "ui" / "weapon_inventory.png",
                                                  "weapon_inventory");

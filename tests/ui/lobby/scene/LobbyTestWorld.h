@@ -38,6 +38,7 @@
 #include "ui/battle/result/ResultComponents.h"
 #include "ui/lobby/LobbyScreenComponents.h"
 #include "panels/PanelManager.h"
+#include "ui/lobby/frame/PanelFrameScreen.h"
 #include "panels/PanelSceneServices.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/login/LoginComponents.h"
@@ -234,6 +235,15 @@ protected:
             Run(1);
         }
         return condition();
+    }
+    // Runs until the lobby frame's bottom bar has come in: its buttons slide
+    // in once, one after another, for 2.25 s after the frame first shows, and
+    // a picture taken before catches them on their way.
+    bool UntilTheFrameHasComeIn() {
+        return RunUntil([this] {
+            const auto* frame = Panels().GetPanel<game::PanelFrameScreen>(game::PanelFrame::PanelName);
+            return !frame || frame->IsPanelInReady();
+        }, 120);
     }
     // Switches to the lobby and runs until its start page is up.
     void EnterLobby() {
