@@ -1,5 +1,6 @@
 // Every way into a battle of one client, one route a test, played as a
-// player taps it: dev1 (or the two-hero account pair) signs in at the development server and taps its way
+// player taps it: dev1 (or the two-hero account pair, or the guild member
+// hunt1) signs in at the development server and taps its way
 // from the lobby home by the lobby's own buttons to the stage's preparation
 // screen. Its first own turn shows the lobby's hero (Wren) on the board with
 // its HP and skills and the other side's units; the player ends that turn
@@ -91,6 +92,15 @@ const Route Routes[] = {
     {"VersusComputerEasy", VersusComputer(0), 17001, 16, 7},
     {"VersusComputerNormal", VersusComputer(1), 17501, 16, 8},
     {"VersusComputerHard", VersusComputer(2), 18001, 16, 10},
+    // The weapon hunt alone, from the guild's legend screen (Mira of the
+    // Falcons): the first legend group's first stage.
+    {"WeaponHuntAlone",
+     {Tap("Panel_frame/btnCmd7"), Tap("Panel_guild/btnGuildLegend"), Tap("Panel_guild_Legend/btnHuntAlone"), EnterAnyway},
+     2001,
+     10,
+     0,
+     "hunt1",
+     10065},
     // A carousel of two heroes stands still too: each tap waits for it.
     {"TwoHeroesVersusComputer", VersusComputer(0), 17001, 16, 7, "pair", 10023},
 };
