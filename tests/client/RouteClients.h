@@ -66,7 +66,9 @@ inline std::vector<RouteStep> Steps(std::initializer_list<std::vector<RouteStep>
 
 // What a client's log says of its first own turn (the battle HUD's line).
 struct FirstOwnTurn {
+    // The hero, 0 for a unit without a hero record (a lesson's hero).
     int hero = 0;
+    int unit = 0;
     std::uint32_t player = 0;
     int hp = 0;
     int maxHp = 0;
@@ -79,19 +81,21 @@ struct FirstOwnTurn {
 
 inline std::optional<FirstOwnTurn> FirstOwnTurnOf(const std::string& log) {
     std::smatch found;
-    const std::regex line("the first own turn: the HUD shows hero ([0-9]+) \\(unit [0-9]+\\) \"[^\"]*\" of player "
+    const std::regex line("the first own turn: the HUD shows (?:hero ([0-9]+) \\(unit ([0-9]+)\\)|unit ([0-9]+)) "
+                          "\"[^\"]*\" of player "
                           "([0-9]+) at [0-9-]+,[0-9-]+ HP ([0-9]+)/([0-9]+), HP (\\S+) on its panel, skills ([0-9 ]+); "
                           "the other side: ([^\n]*)");
     if (!std::regex_search(log, found, line)) return std::nullopt;
     FirstOwnTurn turn;
-    turn.hero = std::stoi(found[1]);
-    turn.player = static_cast<std::uint32_t>(std::stoul(found[2]));
-    turn.hp = std::stoi(found[3]);
-    turn.maxHp = std::stoi(found[4]);
-    turn.hudHp = found[5];
-    std::istringstream skills(found[6]);
+    turn.hero = found[1].matched ? std::stoi(found[1]) : 0;
+    turn.unit = std::stoi(found[1].matched ? found[2] : found[3]);
+    turn.player = static_cast<std::uint32_t>(std::stoul(found[4]));
+    turn.hp = std::stoi(found[5]);
+    turn.maxHp = std::stoi(found[6]);
+    turn.hudHp = found[7];
+    std::istringstream skills(found[8]);
     for (int skill = 0; skills >> skill;) turn.skills.push_back(skill);
-    const std::string others = found[7];
+    const std::string others = found[9];
     const std::regex unit("(hero|unit) ([0-9]+)(?: \\(unit [0-9]+\\))? \"[^\"]*\" of player [0-9]+ at [0-9-]+,[0-9-]+ "
                           "HP ([0-9]+)/[0-9]+");
     for (auto at = others.cbegin(); std::regex_search(at, others.cend(), found, unit); at = found.suffix().first)

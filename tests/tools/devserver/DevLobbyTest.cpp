@@ -201,6 +201,9 @@ TEST_F(DevLobbyTest, RequestThreeTwentySixIsLoggedWithItsSubTypeAndValue) {
     // The other simple commands name their sub-type alone.
     ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0, 0, 0, 0x02, 0, 0, 0, 0xAC, 0, 0, 0}));
     EXPECT_TRUE(Logged("request 327 sub-type 19 (13 bytes)"));
+    // A screen tutorial marked done (a lesson won) says which.
+    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0, 0, 0, 0x03, 0, 0, 0, 0x05, 0, 0, 0}));
+    EXPECT_TRUE(Logged("request 327 sub-type 19 screen tutorial 5 (13 bytes)"));
 }
 
 TEST(DevLobbyFixture, TheDailyBonusTheSeasonResultAndTheChoiceBecomeTheirMessages) {
