@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -131,63 +132,64 @@ TEST(PlayRunTest, TheTestBattleAndBattleLogRunsPlayWithoutSigningIn)
 #endif
 
 #ifdef TACTICS_DEVELOPMENT
+// One headless run of the built game as a player presses through it: what
+// the server must log on the way, in order, and the client's line at its end.
+struct PressedRun {
+    const char* name;
+    const char* account;
+    const char* presses;
+    std::vector<const char*> serverLines;
+    const char* clientLine;
+};
+
+void PrintTo(const PressedRun& run, std::ostream* out) { *out << run.name; }
+
+class PressedPlayRun : public ::testing::TestWithParam<PressedRun> {};
+
+// Each run is a test of its own: a run is a whole client and server, and
+// the runs go side by side.
+TEST_P(PressedPlayRun, ReachesTheServerAndTheClientShowsWhatCame)
+{
+    const PressedRun& run = GetParam();
+    ExpectPressedRun(run.account, run.presses, run.serverLines, run.clientLine);
+}
+
+std::string PressedRunName(const ::testing::TestParamInfo<PressedRun>& info) { return info.param.name; }
+
 // The card games end to end: the bonus account's daily bonus page opens by
 // itself and its claim is granted; the sample player's lottery draws from
 // the frame's energy button.
-TEST(PlayRunTest, TheDailyBonusClaimAndTheLotteryDrawReachTheServerAndAreGranted)
-{
-    struct Run {
-        const char* account;
-        const char* presses;
-        std::vector<const char*> serverLines;
-        const char* clientLine;
-    };
-    const Run runs[] = {
-        {"lobby-bonus", "--press PANEL_daily_bonus/btnTake",
-         {"request 347 (4 bytes)", "daily bonus of group 1 day 4 claimed", "sends message 91 (", "sends message 372 ("},
-         "Panel_reward: a page of 2 rewards turns over"},
-        {"dev1", "--press Panel_frame/btnPopEnergy --press Panel_lottery/btnEnergy",
-         {"request 349 (2 bytes)", "lottery draw of kind 1 won slot"},
-         "Panel_reward: the lottery card shows reward type"},
-    };
-    for (const Run& run : runs) {
-        SCOPED_TRACE(run.account);
-        ExpectPressedRun(run.account, run.presses, run.serverLines, run.clientLine);
-    }
-}
-#endif
+const PressedRun CardGames[] = {
+    {"DailyBonus", "lobby-bonus", "--press PANEL_daily_bonus/btnTake",
+     {"request 347 (4 bytes)", "daily bonus of group 1 day 4 claimed", "sends message 91 (", "sends message 372 ("},
+     "Panel_reward: a page of 2 rewards turns over"},
+    {"LotteryDraw", "dev1", "--press Panel_frame/btnPopEnergy --press Panel_lottery/btnEnergy",
+     {"request 349 (2 bytes)", "lottery draw of kind 1 won slot"},
+     "Panel_reward: the lottery card shows reward type"},
+};
+INSTANTIATE_TEST_SUITE_P(CardGames, PressedPlayRun, ::testing::ValuesIn(CardGames), PressedRunName);
 
-#ifdef TACTICS_DEVELOPMENT
 // The shop as a player uses it: the frame's shop button, the crate's gold
 // price and "Yes" buy the crate (306) and the pack opening shows its box;
 // the premium shop's first pack, "No" to binding and "Yes" create the trade,
 // buy it and settle it (298, 303) with the box that names the gold; once
 // the box is closed the frame's banner shows the new balance (450 + 60);
 // the Skins page's skin bought with gold (299) reaches the reveal's question.
-TEST(PlayRunTest, AGoldPurchaseOpensThePackBoxAndAPremiumPurchaseIsSettled)
-{
-    struct Run {
-        const char* presses;
-        std::vector<const char*> serverLines;
-        const char* clientLine;
-    };
-    const Run runs[] = {
-        {"--press Panel_frame/btnCmd5 --press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
-         {"request 306 (5 bytes)"}, "Panel_item_pack: 1 pack(s) of weapons to open"},
-        {"--press Panel_frame/btnShopCash --press Panel_shop_cash/_btnBuy --press Panel_Msgbox/yesno/no "
-         "--press Panel_Msgbox/yesno/yes --press Panel_Msgbox/confirm/yes --expect Panel_frame/lbDiamond 510",
-         {"request 298 (43 bytes)", "request 303 (13 bytes)", "settled", "60 gold credited"},
-         "--expect Panel_frame/lbDiamond 510: shown"},
-        {"--press Panel_frame/btnCmd5 --press Panel_shop/btnMenu3 --expect Panel_shop/SkinPage/name \"Maren (Pearl)\" "
-         "--press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
-         {"request 299 (5 bytes)", "shop item 17 bought with price type 8 for 150; skin 52 is bought"},
-         "Wear the new skin now?"},
-    };
-    for (const Run& run : runs) {
-        SCOPED_TRACE(run.presses);
-        ExpectPressedRun("dev1", run.presses, run.serverLines, run.clientLine);
-    }
-}
+const PressedRun ShopPurchases[] = {
+    {"GoldCrate", "dev1", "--press Panel_frame/btnCmd5 --press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
+     {"request 306 (5 bytes)"}, "Panel_item_pack: 1 pack(s) of weapons to open"},
+    {"PremiumPack", "dev1",
+     "--press Panel_frame/btnShopCash --press Panel_shop_cash/_btnBuy --press Panel_Msgbox/yesno/no "
+     "--press Panel_Msgbox/yesno/yes --press Panel_Msgbox/confirm/yes --expect Panel_frame/lbDiamond 510",
+     {"request 298 (43 bytes)", "request 303 (13 bytes)", "settled", "60 gold credited"},
+     "--expect Panel_frame/lbDiamond 510: shown"},
+    {"GoldSkin", "dev1",
+     "--press Panel_frame/btnCmd5 --press Panel_shop/btnMenu3 --expect Panel_shop/SkinPage/name \"Maren (Pearl)\" "
+     "--press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
+     {"request 299 (5 bytes)", "shop item 17 bought with price type 8 for 150; skin 52 is bought"},
+     "Wear the new skin now?"},
+};
+INSTANTIATE_TEST_SUITE_P(ShopPurchases, PressedPlayRun, ::testing::ValuesIn(ShopPurchases), PressedRunName);
 #endif
 
 #ifdef TACTICS_DEVELOPMENT

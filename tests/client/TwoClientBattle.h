@@ -41,8 +41,10 @@
 namespace game::two_client_battle {
 
 constexpr int Stage = 105;
-// How long a client waits for the events of its steps, from its start.
-constexpr std::chrono::seconds ClientSeconds{80};
+// How long a client waits for the events of its steps, from its start. A
+// run takes about 70 s on a quiet machine; the limit only ends a client
+// whose event never comes, so it leaves room for a loaded or sanitized run.
+constexpr std::chrono::seconds ClientSeconds{200};
 constexpr int Players = 2;
 
 inline std::uint32_t PlayerOf(int index) { return 10001u + static_cast<std::uint32_t>(index); }
