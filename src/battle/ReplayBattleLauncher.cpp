@@ -110,6 +110,21 @@ bool ReplayBattleLauncher::StartLog(bool loaded, int team, const ReplayBattleSet
     return Start(setup);
 }
 
+namespace {
+
+ReplayBattleLauncher::ComputerPlayers& ComputerPlayerSource()
+{
+    static ReplayBattleLauncher::ComputerPlayers source;
+    return source;
+}
+
+} // namespace
+
+void ReplayBattleLauncher::InstallComputerPlayers(ComputerPlayers source)
+{
+    ComputerPlayerSource() = std::move(source);
+}
+
 bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
 {
     const StageGameData* stage = SceneBattleHost::StageOf(setup.StageID);
@@ -128,7 +143,10 @@ bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
     replay.ReplayMode = true;
     const std::string& name = replay.ReplayHeader.ReplayID;
     match_.reset();
-    match_ = std::make_unique<ReplayMatch>(setup, name.empty() ? std::string("replay") : name);
+    std::vector<MatchPlayerView> computers;
+    if (setup.AITeam != 0 && ComputerPlayerSource())
+        computers = ComputerPlayerSource()(setup.FightType, setup.StageID, setup.AITeam);
+    match_ = std::make_unique<ReplayMatch>(setup, name.empty() ? std::string("replay") : name, std::move(computers));
     BattleGlobal::Instance().EnterBattle(match_->PlayerList(), setup.SelfIndex, stage);
     SceneBattleHost::Launch launch;
     launch.sender = silent_.get();

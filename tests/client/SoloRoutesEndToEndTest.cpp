@@ -180,13 +180,17 @@ protected:
 const RouteStep ReplayEnded = Expect("Panel_Msgbox/yesno/title", "The replay has ended. Watch it again?");
 const RouteStep WatchNoMore = Tap("Panel_Msgbox/yesno/no");
 
-// Practice, surrendered; the game-set page's Replay plays the battle this
-// client fought and recorded: its watched first turn is the fought one, the
+// A solo route, surrendered; the game-set page's Replay plays the battle
+// this client fought and recorded: its watched first turn is the fought one
+// (against the computer, with the computer's hero rebuilt as it was), the
 // replay plays to the battle's end, and No leaves for the lobby.
-TEST_F(ReplayRoutesEndToEnd, TheResultsReplayPlaysTheBattleJustFoughtToItsEndAndNoLeavesForTheLobby)
+class OwnReplayEndToEnd : public ReplayRoutesEndToEnd, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(OwnReplayEndToEnd, TheResultsReplayPlaysTheBattleJustFoughtToItsEndAndNoLeavesForTheLobby)
 {
-    Start("player", "dev1",
-          Steps({AdventureMode(0, false), ToTheGameSet, {Tap("Panel_battle_sub/btnReplay"), ReplayEnded, WatchNoMore}}));
+    const Route& route = GetParam();
+    Start("player", route.account,
+          Steps({route.way, ToTheGameSet, {Tap("Panel_battle_sub/btnReplay"), ReplayEnded, WatchNoMore}}));
     ExpectEveryStepTaken("player");
     if (HasFatalFailure()) return;
     ASSERT_TRUE(LobbyAfter("player", WatchNoMore));
@@ -202,9 +206,19 @@ TEST_F(ReplayRoutesEndToEnd, TheResultsReplayPlaysTheBattleJustFoughtToItsEndAnd
     ASSERT_TRUE(first) << log;
     EXPECT_EQ(first->hero, LobbysHero);
     EXPECT_FALSE(first->others.empty()) << log;
+    if (route.computerHero != 0) {
+        EXPECT_NE(std::find(first->others.begin(), first->others.end(), "hero " + std::to_string(route.computerHero)),
+                  first->others.end())
+            << "the computer's hero\n"
+            << log;
+    }
     EXPECT_TRUE(LinesWith(log, "damaged battle log").empty()) << log;
     EXPECT_TRUE(LinesWith(log, "cannot be").empty()) << log;
 }
+
+// Practice has no computer player; Versus AI has one, with its hero.
+INSTANTIATE_TEST_SUITE_P(Routes, OwnReplayEndToEnd, ::testing::Values(Routes[0], Routes[5]),
+                         [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
 
 // The profile's masters list: a row's Play downloads that battle's log from
 // the development server and plays it; the watched side's first turn shows
