@@ -6,6 +6,13 @@
 
 #include "client/TutorialAutoStart.h"
 
+#include "client/PressScript.h"
+#include "panels/QxEventListener.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/SkillSlotBase.h"
+#include "ui/battle/hud/PanelBattle.h"
+#include "ui/items/SkillListHandler.h"
+
 #include "BootedClientTest.h"
 #include "battle/SceneBattle.h"
 #include "battle/TutorialState.h"
@@ -78,6 +85,44 @@ TEST_F(TutorialAutoStartTest, LessonSixtyOneWithTapsReachesTheWalkingBubble)
     ASSERT_TRUE(RunUntil([bubble] { return bubble->ActiveSelf() && bubble->GetTransform().LocalScale().x > 0.99f; }, 60))
         << "step 44's bubble pops up";
     EXPECT_FALSE(Overlay()->tutorialStepType001[0]->GetTransform().LocalScale().x > 0.01f) << "step 43's bubble closed";
+}
+
+// The lesson's enemy turn is scripted and nothing else redraws the battle
+// screen when the hero phase comes back: the own hero's skill buttons must
+// take taps again there (a lesson's skill step waits for one).
+TEST_F(TutorialAutoStartTest, AfterTheScriptedEnemyTurnTheHerosSkillButtonsTakeTapsAgain)
+{
+    std::string error;
+    auto step = [&](const std::string& text, bool tap) {
+        PressScript::Press press = *PressScript::Parse(text, error);
+        press.tap = tap;
+        if (!tap) press.expected = std::string(PressScript::AnyText);
+        press.text = (tap ? "--tap " : "--expect ") + text;
+        return press;
+    };
+    const std::string overlay = "Panel_battle_tutorial_L1/";
+    PressScript script({step(overlay + "allcollider", true), step(overlay + "allcollider", true),
+                        step(overlay + "bubble03", false), step("board/2,2", true), step(overlay + "bubble04", false),
+                        step("board/2,4", true), step(overlay + "bubble05", false),
+                        step("Panel_battle_main/UIBtnTurn", true)});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            script.Step();
+            return script.Done();
+        },
+        6000))
+        << "waiting for " << (script.Waiting().empty() ? std::string() : script.Waiting().front());
+    ASSERT_TRUE(RunUntil([] { return IsOpen(TutorialStep::T1HealLand01); }, 3000)) << "the hero phase of sub-turn 3";
+    ASSERT_TRUE(RunUntil([] { return Overlay()->tutorialStepType001[6]->ActiveInHierarchy(); }, 300));
+    const auto* hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+    ASSERT_NE(hud, nullptr);
+    const CharObject* hero = SceneBattle::Instance()->CurrentPlayer();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->GetHeroSkill(0), nullptr);
+    ASSERT_TRUE(hero->GetHeroSkill(0)->CanUseSkill()) << "the hero can use its first skill now";
+    const auto* events = hud->btnHeroSkill[0]->GetGameObject().GetComponent<QxEventListener>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(events->Enabled()) << "its button takes taps";
 }
 
 } // namespace

@@ -434,6 +434,11 @@ private:
     CharObject* _curPlayer = nullptr;
     CharObject* _curEnemy = nullptr;
     bool firstOwnTurnReported_ = false;
+    // Whether the own hero's row (its skill buttons, its attack mark) was
+    // last drawn in a hero phase; none while no own hero is drawn. The row
+    // is drawn again when the phase changes, even where nothing else marks
+    // the screen dirty (a lesson's scripted turns).
+    std::optional<bool> drawnInHeroPhase_;
     double _skillTipTime = 0.0;
     int _bigTipTween = 0;
     BoardInputFilter boardInput_;

@@ -297,10 +297,13 @@ void PanelBattle::UpdateMyHero()
     _curPlayer = scene ? scene->CurrentPlayer() : nullptr;
     if (engine::UILabel* mana = playerHeroInfo.lbMana.Get())
         mana->GetGameObject().SetActive(!PrepareScreenUp());
-    if (!_curPlayer)
+    if (!_curPlayer) {
+        drawnInHeroPhase_.reset();
         return;
+    }
     const CharObject& unit = *_curPlayer;
     const bool heroPhase = scene && scene->CurState() == PhaseState::Hero;
+    drawnInHeroPhase_ = heroPhase;
 
     // Attack-ready marks.
     const bool ready = unit.CanActionAttack(false) && heroPhase;

@@ -220,6 +220,8 @@ void PanelBattle::UpdateTurnEffect()
             MarkUIDirty();
         }
     }
+    if (drawnInHeroPhase_ && *drawnInHeroPhase_ != (scene->CurState() == PhaseState::Hero))
+        MarkUIDirty();
     if (turnEffect && turnEffect->ActiveSelf() && engine::Time::GameTime() >= turnBannerUntil_)
         Show(turnEffect, false);
     if (engine::Time::GameTime() < turnEffectUntil_)
