@@ -14,7 +14,12 @@ endif()
 if(TACTICS_SANITIZE)
   target_compile_options(tactics_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(tactics_options INTERFACE -fsanitize=address,undefined)
+  # The sanitizers' data (a descriptor per global, a source location per
+  # check) is most of a sanitized binary: in a position-independent one the
+  # loader relocates all of it at start, which makes some 400 MB of the test
+  # executables private memory in every process. Linked at a fixed address
+  # it stays clean file pages, read only where a check fires.
+  target_link_options(tactics_options INTERFACE -fsanitize=address,undefined -no-pie)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # clang 14 cannot emit the function-type check's prologue for a coroutine
     # that is a free or static function once coverage instrumentation is on

@@ -56,9 +56,11 @@ bool ReplayBattleLauncher::SwitchReplay()
         return false;
     }
     // A hero challenge's stored battle is kept in the built-in log layout
-    // and watched from the challenger's side, team 1.
+    // and watched from the challenger's side, team 1. The battle this client
+    // has just fought and recorded (the result's Replay) is the replay file
+    // it wrote, whatever the match.
     const MatchServices* match = MatchServices::Instance();
-    if (match && match->isHeroChallengeMode())
+    if (match && match->isHeroChallengeMode() && replay.RecordedBy() == 0)
         return PlayReplayDataAsLog(HeroChallengeLogTeam);
     // A built-in log watched again is read back as the log it was.
     if (!battleLogData_.empty() && replay.ReplayData == battleLogData_)

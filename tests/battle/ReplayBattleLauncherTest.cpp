@@ -132,6 +132,31 @@ TEST_F(ReplayBattleLauncherTest, ABattleLogOutsideAHeroChallengeIsReadAsTheRepla
     EXPECT_THAT(log.Lines(engine::LogType::Error), ::testing::Contains(HasSubstr("the replay is not played")));
 }
 
+// The result's Replay after a practice or a hero challenge once read the
+// replay file the client had just written as a battle log: "damaged battle
+// log", and the button did nothing. The client's own recording is played as
+// the replay file it is, from the side it was fought on.
+TEST_F(ReplayBattleLauncherTest, AHeroChallengeThisClientJustRecordedPlaysAsItsReplayFile)
+{
+    const std::vector<std::uint8_t> file = ReplayFileOf(ShippedLog());
+    for (int fightType : {FightTypes::FIGHT_HERO_CHALLENGE, FightTypes::FIGHT_PRACTICE}) {
+        SCOPED_TRACE(fightType);
+        TestServerMatch match;
+        match.fightType = fightType;
+        replay.ReplayData = file;
+        replay.SetOwnRecording(1);
+        testing_support::LogCapture log;
+
+        ASSERT_TRUE(ReplayBattleLauncher::Instance().SwitchReplay());
+        EXPECT_TRUE(replay.ReplayMode);
+        EXPECT_FALSE(replay.ReplayLog.empty());
+        ASSERT_NE(ReplayBattleLauncher::Instance().Match(), nullptr);
+        EXPECT_EQ(ReplayBattleLauncher::Instance().Match()->StageID(), 3);
+        EXPECT_TRUE(log.Lines(engine::LogType::Error).empty());
+        replay.ClearReplayData();
+    }
+}
+
 TEST_F(ReplayBattleLauncherTest, AHeroChallengeWithoutReplayDataPlaysNothing)
 {
     server.fightType = FightTypes::FIGHT_HERO_CHALLENGE;
