@@ -26,10 +26,9 @@ std::shared_ptr<Texture> ArtLibrary::GetTexture(std::string_view path) {
     const auto data = store_.Load(path);
     if (!data) {
         Log::Error("texture " + std::string(path) + ": " + data.Error());
-    } else if (auto image = Image::DecodePng(data.Bytes())) {
-        texture = Texture::FromImage(std::move(*image), std::string(path));
     } else {
-        Log::Error("texture " + std::string(path) + " is not a readable PNG");
+        // Decoded when first drawn: a screen draws few of the pictures kept.
+        texture = Texture::FromPng(data.Bytes(), std::string(path));
     }
     textures_.emplace(std::string(path), texture);
     return texture;

@@ -248,7 +248,7 @@ SDL_Texture* RenderDevice::handleFor(const Texture& constTexture, int variant) {
         upload.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.width_,
                                           texture.height_);
     } else {
-        if (texture.image_.Empty()) return nullptr;
+        if (texture.Pixels().Empty()) return nullptr;
         const Image pixels = variant == kPlainVariant ? Image() : makeVariant(texture.image_, variant);
         const Image& source = variant == kPlainVariant ? texture.image_ : pixels;
         upload.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.Width(),

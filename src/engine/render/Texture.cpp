@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/RenderDevice.h"
+#include "engine/system/Log.h"
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <mutex>
 #include <set>
 
@@ -60,6 +62,53 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name, Filte
     return texture;
 }
 
+namespace {
+
+// The width and height in a PNG's header chunk, or none.
+std::optional<std::pair<int, int>> PngSize(const std::vector<std::uint8_t>& png) {
+    static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                                 'I',  'H', 'D', 'R'};
+    if (png.size() < 24 || !std::equal(std::begin(signature), std::end(signature), png.begin())) return std::nullopt;
+    const auto number = [&png](std::size_t at) {
+        return (std::uint32_t(png[at]) << 24) | (std::uint32_t(png[at + 1]) << 16) | (std::uint32_t(png[at + 2]) << 8) |
+               std::uint32_t(png[at + 3]);
+    };
+    // The format's own limit is 2^31 - 1; no picture of the game comes near 2^15.
+    constexpr std::uint32_t Largest = 1u << 15;
+    const std::uint32_t width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > Largest || height > Largest) return std::nullopt;
+    return std::make_pair(int(width), int(height));
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::FromPng(std::vector<std::uint8_t> png, std::string name, Filter filter) {
+    const auto size = PngSize(png);
+    if (!size) {
+        Log::Error("texture " + name + " is not a readable PNG");
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->name_ = std::move(name);
+    texture->width_ = size->first;
+    texture->height_ = size->second;
+    texture->filter_ = filter;
+    texture->png_ = std::move(png);
+    return texture;
+}
+
+void Texture::decode() const {
+    auto& self = const_cast<Texture&>(*this);
+    std::vector<std::uint8_t> png = std::move(self.png_);
+    self.png_.clear();
+    std::optional<Image> image = Image::DecodePng(png);
+    if (!image || image->Width() != width_ || image->Height() != height_) {
+        Log::Error("texture " + name_ + " is not a readable PNG; it draws nothing");
+        return;
+    }
+    self.SetImage(std::move(*image));
+}
+
 std::shared_ptr<Texture> Texture::RenderTarget(int width, int height, std::string name) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->name_ = std::move(name);
@@ -80,6 +129,7 @@ void Texture::SetPixels(Image image) {
     if (renderTarget_) return;
     // Drawing still recorded with the old pixels is painted with them.
     if (device_) device_->textureChanging(*this);
+    png_.clear();
     width_ = image.Width();
     height_ = image.Height();
     SetImage(std::move(image));
@@ -99,6 +149,7 @@ void Texture::AddPixels(const Image& piece, int x, int y) {
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + piece.Width(), width_), bottom = std::min(y + piece.Height(), height_);
     if (left >= right || top >= bottom) return;
+    if (!png_.empty()) decode();
     image_.Blit(piece, x, y);
     ++version_;
     if (added_.size() >= MaxAddedPieces) {

@@ -19,11 +19,21 @@ class RenderDevice;
 // and is uploaded lazily by the device that first draws it, so resources can
 // be loaded (and tested) without a window. A render texture has no pixels in
 // memory: a camera or a post-process draws into it on the device.
+//
+// A texture made from PNG bytes keeps the bytes and decodes them when its
+// pixels are first needed (drawn, or read): libraries keep every picture they
+// loaded, of which a screen draws a part, and a headless frame that is never
+// read draws none.
 class Texture {
 public:
     enum class Filter { Nearest, Linear };
 
     static std::shared_ptr<Texture> FromImage(Image image, std::string name, Filter filter = Filter::Linear);
+    // None (after a log line) when the bytes are no PNG with a readable
+    // header. A body that does not decode is logged when first needed; the
+    // texture then has no pixels and draws nothing.
+    static std::shared_ptr<Texture> FromPng(std::vector<std::uint8_t> png, std::string name,
+                                            Filter filter = Filter::Linear);
     static std::shared_ptr<Texture> RenderTarget(int width, int height, std::string name);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -35,8 +45,14 @@ public:
     Filter GetFilter() const { return filter_; }
     bool IsRenderTarget() const { return renderTarget_; }
 
-    // The pixels in memory (empty for a render texture).
-    const Image& Pixels() const { return image_; }
+    // The pixels in memory (empty for a render texture), decoded first when
+    // they are still PNG bytes.
+    const Image& Pixels() const {
+        if (!png_.empty()) decode();
+        return image_;
+    }
+    // Whether the pixels are still PNG bytes, not yet needed.
+    bool IsDecoded() const { return png_.empty(); }
     // Replaces the pixels; the next draw uploads them again.
     void SetPixels(Image image);
     // Blends `piece` into the pixels at (x, y), where no drawing so far has
@@ -73,6 +89,7 @@ private:
         std::uint64_t bytes = 0;
     };
     void SetImage(Image image);
+    void decode() const;
     // The rectangles that AddPixels changed after a device's copy of version
     // `since` (none when the pixels were replaced whole since then).
     struct Area {
@@ -89,6 +106,7 @@ private:
     Filter filter_ = Filter::Linear;
     bool renderTarget_ = false;
     Image image_;
+    mutable std::vector<std::uint8_t> png_;  // not decoded yet
     std::uint64_t version_ = 1;
     std::uint64_t replaced_ = 1;  // the version whose pixels were set whole
     std::vector<Added> added_;    // AddPixels' rectangles since then

@@ -3,10 +3,12 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 
+#include "support/LogCapture.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -194,6 +196,62 @@ TEST(RenderDeviceTest, TheBytesOfTexturesInMemoryAndOnTheDeviceAreCounted) {
     texture.reset();
     EXPECT_EQ(device->UploadedBytes(), 0u);
     EXPECT_EQ(Texture::PixelBytes(), before);
+}
+
+std::vector<std::uint8_t> PngBytes(const Image& image) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "picture.png";
+    EXPECT_TRUE(image.SavePng(file));
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A picture kept as PNG bytes takes memory for its pixels only once drawn;
+// bytes that are no PNG give none, and a body that does not decode draws
+// nothing, with one error, when it is first needed.
+TEST(RenderDeviceTest, APictureFromPngBytesIsDecodedWhenItIsFirstDrawn) {
+    auto device = headless(8, 8);
+    ASSERT_TRUE(device);
+    const std::vector<std::uint8_t> png = PngBytes(Image(4, 2, Color::Red()));
+    ASSERT_GT(png.size(), 33u);
+    const std::uint64_t before = Texture::PixelBytes();
+    auto texture = Texture::FromPng(png, "red");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_FALSE(texture->IsDecoded());
+    EXPECT_EQ(Texture::PixelBytes(), before);
+    DrawList list;
+    list.AddQuad({texture.get()}, {0, 0, 8, 8}, {0, 0, 1, 1}, Color::White());
+    device->Clear(Color::Black());
+    device->Draw(list);
+    EXPECT_FALSE(texture->IsDecoded()) << "recorded drawing decodes nothing";
+    expectPixel(device->ReadPixels(), 4, 4, Color::Red());
+    EXPECT_TRUE(texture->IsDecoded());
+    EXPECT_EQ(Texture::PixelBytes(), before + 4 * 2 * 4);
+
+    testing_support::LogCapture log;
+    std::vector<std::uint8_t> notPng = png;
+    notPng[1] = 'X';
+    EXPECT_FALSE(Texture::FromPng(notPng, "not a png"));
+    std::vector<std::uint8_t> noHeight = png;
+    std::fill(noHeight.begin() + 20, noHeight.begin() + 24, std::uint8_t(0));
+    EXPECT_FALSE(Texture::FromPng(noHeight, "no height"));
+    EXPECT_FALSE(Texture::FromPng(std::vector<std::uint8_t>(png.begin(), png.begin() + 20), "cut in its header"));
+    EXPECT_EQ(log.Lines(engine::LogType::Error).size(), 3u);
+
+    auto cut = Texture::FromPng(std::vector<std::uint8_t>(png.begin(), png.begin() + 33), "cut after its header");
+    ASSERT_TRUE(cut);
+    DrawList broken;
+    broken.AddQuad({cut.get()}, {0, 0, 8, 8}, {0, 0, 1, 1}, Color::White());
+    device->Clear(Color::Black());
+    device->Draw(broken);
+    device->Draw(broken);
+    expectPixel(device->ReadPixels(), 4, 4, Color::Black());
+    EXPECT_TRUE(cut->Pixels().Empty());
+    const auto errors = log.Lines(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 5u) << "the reader's line and the texture's, once for the two draws";
+    EXPECT_NE(errors.back().find("cut after its header"), std::string::npos) << errors.back();
 }
 
 TEST(RenderDeviceTest, TrianglesWithIndicesOutsideTheirVerticesAreDropped) {
