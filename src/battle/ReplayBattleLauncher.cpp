@@ -56,9 +56,11 @@ bool ReplayBattleLauncher::SwitchReplay()
         return false;
     }
     // A hero challenge's stored battle is kept in the built-in log layout
-    // and watched from the challenger's side, team 1.
+    // and watched from the challenger's side, team 1. The battle this client
+    // has just fought and recorded (the result's Replay) is the replay file
+    // it wrote, whatever the match.
     const MatchServices* match = MatchServices::Instance();
-    if (match && match->isHeroChallengeMode())
+    if (match && match->isHeroChallengeMode() && replay.RecordedBy() == 0)
         return PlayReplayDataAsLog(HeroChallengeLogTeam);
     // A built-in log watched again is read back as the log it was.
     if (!battleLogData_.empty() && replay.ReplayData == battleLogData_)
@@ -108,6 +110,21 @@ bool ReplayBattleLauncher::StartLog(bool loaded, int team, const ReplayBattleSet
     return Start(setup);
 }
 
+namespace {
+
+ReplayBattleLauncher::ComputerPlayers& ComputerPlayerSource()
+{
+    static ReplayBattleLauncher::ComputerPlayers source;
+    return source;
+}
+
+} // namespace
+
+void ReplayBattleLauncher::InstallComputerPlayers(ComputerPlayers source)
+{
+    ComputerPlayerSource() = std::move(source);
+}
+
 bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
 {
     const StageGameData* stage = SceneBattleHost::StageOf(setup.StageID);
@@ -126,7 +143,10 @@ bool ReplayBattleLauncher::Start(const ReplayBattleSetup& setup)
     replay.ReplayMode = true;
     const std::string& name = replay.ReplayHeader.ReplayID;
     match_.reset();
-    match_ = std::make_unique<ReplayMatch>(setup, name.empty() ? std::string("replay") : name);
+    std::vector<MatchPlayerView> computers;
+    if (setup.AITeam != 0 && ComputerPlayerSource())
+        computers = ComputerPlayerSource()(setup.FightType, setup.StageID, setup.AITeam);
+    match_ = std::make_unique<ReplayMatch>(setup, name.empty() ? std::string("replay") : name, std::move(computers));
     BattleGlobal::Instance().EnterBattle(match_->PlayerList(), setup.SelfIndex, stage);
     SceneBattleHost::Launch launch;
     launch.sender = silent_.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@ class BattleExitServices;
 class FightPassSender;
 class ReplayMatch;
 struct ReplayBattleSetup;
+struct MatchPlayerView;
 
 // Starts a recorded battle in the battle scene: the replay data (the battle
 // just written, or one downloaded from the server) or a built-in battle log.
@@ -36,6 +38,13 @@ public:
 #endif
 
     const ReplayMatch* Match() const { return match_.get(); }
+
+    // The stage's computer players of a team (fight type, stage, team), as
+    // the stage entry makes them. A recording keeps only its computer team:
+    // a replay rebuilds them with this, so that the computer's hero is the
+    // one fought. None installed: a replay has no computer players.
+    using ComputerPlayers = std::function<std::vector<MatchPlayerView>(int, int, int)>;
+    static void InstallComputerPlayers(ComputerPlayers source);
 
 private:
     ReplayBattleLauncher();

@@ -3,14 +3,18 @@
 #include "battle/FightTypes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 
-ReplayMatch::ReplayMatch(const ReplayBattleSetup& setup, std::string battleName)
+ReplayMatch::ReplayMatch(const ReplayBattleSetup& setup, std::string battleName,
+                         std::vector<MatchPlayerView> computers)
     : players_(PlayersOf(setup)), selfIndex_(setup.SelfIndex),
       heroChallenge_(FightTypes::isHeroChallengeMode(setup.FightType)), stageID_(setup.StageID),
       battleName_(std::move(battleName))
 {
+    players_.insert(players_.end(), std::make_move_iterator(computers.begin()),
+                    std::make_move_iterator(computers.end()));
     // Two human sides are a battle between players, whatever watches it.
     multiPlayer_ = std::count_if(players_.begin(), players_.end(), [](const MatchPlayerView& player) {
                        return player.PlayerID != 0 && player.TeamID != 0;

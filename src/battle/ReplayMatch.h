@@ -12,7 +12,8 @@ namespace game {
 // the replay's set-up. Registered while it lives.
 class ReplayMatch final : public MatchServices {
 public:
-    ReplayMatch(const ReplayBattleSetup& setup, std::string battleName);
+    // `computers`: the stage's computer players, after the recorded ones.
+    ReplayMatch(const ReplayBattleSetup& setup, std::string battleName, std::vector<MatchPlayerView> computers = {});
     ~ReplayMatch() override;
     ReplayMatch(const ReplayMatch&) = delete;
     ReplayMatch& operator=(const ReplayMatch&) = delete;

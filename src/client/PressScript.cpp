@@ -4,7 +4,11 @@
 
 #ifdef TACTICS_DEVELOPMENT
 
+#include "battle/SceneBattle.h"
 #include "client/ShowPanelAutoStart.h"
+#include "rules/board/BattleGlobal.h"
+#include "rules/board/CharObject.h"
+#include "rules/board/Map.h"
 #include "core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,8 +21,11 @@
 #include "engine/ui/UITap.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 
 #include <fmt/format.h>
+
+#include <charconv>
 #include "ui/battle/hud/PanelBattle.h"
 #include "ui/battle/result/PanelBattleSub.h"
 #include "panels/PanelManager.h"
@@ -51,11 +58,53 @@ std::string LogName(const engine::GameObject& object) {
     return engine::UITap::Path(object, [](const engine::GameObject& at) { return at.GetComponent<PanelBase>() != nullptr; });
 }
 
+// Whether the object is one of the battle screen's touch areas over the
+// board (the whole board, the towers' areas), which hand touches to the board.
+bool IsBoardArea(const PanelBattle& hud, const engine::GameObject& object) {
+    if (hud.MapAll.Get() == &object) return true;
+    for (const engine::Ref<engine::GameObject>& tower : hud.colliderTower)
+        if (tower.Get() == &object) return true;
+    return false;
+}
+
+// Whether the battle takes the player's touches on the board now: its input
+// is open and the hero it shows is the player's own, alive, with nothing of
+// its last action still playing.
+bool HeroMayAct(const SceneBattle& battle) {
+    const CharObject* hero = battle.CurrentPlayer();
+    return battle.IsInputOpen() && hero && hero->isMyPlayerControl() && !hero->isDead() && hero->IsActionDone();
+}
+
+// "X,Y" of a board cell, each a number without a sign.
+std::optional<MapVector> ParseCell(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    MapVector cell;
+    const std::string_view x = text.substr(0, comma), y = text.substr(comma + 1);
+    const auto readX = std::from_chars(x.data(), x.data() + x.size(), cell.x);
+    const auto readY = std::from_chars(y.data(), y.data() + y.size(), cell.y);
+    if (x.empty() || y.empty() || readX.ec != std::errc() || readX.ptr != x.data() + x.size() ||
+        readY.ec != std::errc() || readY.ptr != y.data() + y.size() || x.front() == '-' || y.front() == '-' ||
+        !cell.isValid())
+        return std::nullopt;
+    return cell;
+}
+
 } // namespace
 
 std::optional<PressScript::Press> PressScript::Parse(std::string_view text, std::string& error) {
     Press press;
     press.text = std::string(text);
+    if (text.starts_with(std::string(BoardName) + "/")) {
+        press.cell = ParseCell(text.substr(BoardName.size() + 1));
+        if (!press.cell) {
+            error = fmt::format("expected board/X,Y with a cell of the {0} by {1} board (X 0 to {2}, Y 0 to {3})",
+                                MapVector::MAP_WIDTH, MapVector::MAP_HEIGHT, MapVector::MAP_WIDTH - 1,
+                                MapVector::MAP_HEIGHT - 1);
+            return std::nullopt;
+        }
+        return press;
+    }
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
@@ -146,7 +195,12 @@ engine::GameObject* PressScript::Showing(const Press& press) {
     for (engine::GameObject* object : Named(*panel, press)) {
         if (!object->ActiveInHierarchy()) continue;
         const engine::UILabel* label = object->GetComponent<engine::UILabel>();
-        if (!label) continue;
+        // A picture without words (a lesson's bubble, a pointing hand)
+        // shows something once any of it is drawn on the screen.
+        if (!label) {
+            if (*press.expected == AnyText && engine::UITap::DrawnCentre(*object)) return object;
+            continue;
+        }
         const std::string shown = engine::TextMarkup::Strip(label->Text());
         if (*press.expected == AnyText ? !shown.empty() : shown == *press.expected) return object;
     }
@@ -169,10 +223,51 @@ bool PressScript::DrawnAtRest(const engine::GameObject& object) {
         drawnRestFrames_ = 0;
         return true;
     }
-    const Pose pose{glm::vec3(*centre, 0.0f), object.GetTransform().LossyScale()};
-    drawnRestFrames_ = lastDrawn_ && *lastDrawn_ == pose ? drawnRestFrames_ + 1 : 0;
+    return StoodStill(Pose{glm::vec3(*centre, 0.0f), object.GetTransform().LossyScale()});
+}
+
+bool PressScript::StoodStill(std::optional<Pose> pose) {
+    drawnRestFrames_ = pose && lastDrawn_ && *lastDrawn_ == *pose ? drawnRestFrames_ + 1 : 0;
     lastDrawn_ = pose;
-    return drawnRestFrames_ >= RestFrames;
+    return pose && drawnRestFrames_ >= RestFrames;
+}
+
+std::optional<glm::vec2> PressScript::CellOnScreen(MapVector cell) {
+    const SceneBattle* battle = SceneBattle::Instance();
+    const engine::Camera* camera = battle ? battle->FrontCamera() : nullptr;
+    if (!camera) return std::nullopt;
+    const glm::vec3 point = camera->WorldToScreenPoint(Map::MapToWorldPoint(cell, 1));
+    if (!(point.z > 0.0f) || !camera->PixelRect().Contains(point.x, point.y)) return std::nullopt;
+    return glm::vec2(point.x, point.y);
+}
+
+bool PressScript::StepBoardTap(const Press& press) {
+    auto* hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+    if (!hud || !hud->IsActive()) {
+        lastPose_.reset();
+        return false;
+    }
+    engine::GameObject* board = hud->MapAll.Get();
+    const SceneBattle* battle = SceneBattle::Instance();
+    // The battle screen at rest and answering, the board's area shown to a
+    // camera that takes touches, the own hero free to act.
+    if (!AtRest(*hud) || (still_ && !still_()) || !PanelIdle(*hud) || !board || !board->ActiveInHierarchy() ||
+        !LayerTakesTouches(*board) || !battle || !HeroMayAct(*battle)) {
+        StoodStill(std::nullopt);
+        return false;
+    }
+    const std::optional<glm::vec2> point = CellOnScreen(*press.cell);
+    if (!point) {
+        if (undrawnReported_ != next_) Log::Warn("{0}: waits: the cell is not on the screen", press.text);
+        undrawnReported_ = next_;
+        StoodStill(std::nullopt);
+        return false;
+    }
+    if (!StoodStill(Pose{glm::vec3(*point, 0.0f), glm::vec3(1.0f)})) return false;
+    std::string named = press.text.starts_with("--tap ") ? press.text.substr(6) : press.text;
+    tapping_ = Tapping{"--tap: " + named, engine::Ref<engine::GameObject>(board), *point, false, *press.cell};
+    engine::Input::Current().Push(engine::InputEvent::TouchDown(TapFingerId, engine::UITap::ToInput(*point)));
+    return true;
 }
 
 bool PressScript::StartTap(const Press& press, engine::GameObject& object) {
@@ -184,7 +279,7 @@ bool PressScript::StartTap(const Press& press, engine::GameObject& object) {
     }
     // Logged as the presses are: "--tap: PANEL/OBJECT".
     std::string named = press.text.starts_with("--tap ") ? press.text.substr(6) : press.text;
-    tapping_ = Tapping{"--tap: " + named, engine::Ref<engine::GameObject>(&object), *centre};
+    tapping_ = Tapping{"--tap: " + named, engine::Ref<engine::GameObject>(&object), *centre, false, std::nullopt};
     engine::Input::Current().Push(engine::InputEvent::TouchDown(TapFingerId, engine::UITap::ToInput(*centre)));
     return true;
 }
@@ -199,7 +294,9 @@ void PressScript::StepTap() {
     engine::GameObject* reached = engine::UITap::PressedBy(TapFingerId);
     engine::GameObject* target = tap.target.Get();
     const std::string at = fmt::format("{0:.0f},{1:.0f}", tap.at.x, tap.at.y);
-    if (reached && reached == target)
+    if (tap.cell) {
+        StepBoardTapReport(tap, reached, at);
+    } else if (reached && reached == target)
         Log::Info("{0}", tap.text);
     else if (reached)
         Log::Warn("{0}: the touch at {1} reached {2}, not {3}", tap.text, at, LogName(*reached),
@@ -211,6 +308,30 @@ void PressScript::StepTap() {
     tap.lifted = true;
 }
 
+void PressScript::StepBoardTapReport(const Tapping& tap, engine::GameObject* reached, const std::string& at) {
+    const auto* hud = PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName);
+    const SceneBattle* battle = SceneBattle::Instance();
+    const engine::Camera* camera = battle ? battle->FrontCamera() : nullptr;
+    if (!reached) {
+        Log::Warn("{0}: the touch at {1} reached nothing, not the board", tap.text, at);
+        return;
+    }
+    if (!hud || !IsBoardArea(*hud, *reached)) {
+        Log::Warn("{0}: the touch at {1} reached {2}, not the board", tap.text, at, LogName(*reached));
+        return;
+    }
+    // The board takes the cell under the finger as the battle screen reads it.
+    const std::optional<MapVector> cell =
+        camera ? PanelBattle::CellAtScreenPoint(*camera, tap.at, BattleGlobal::Instance().IsUpsideDown())
+               : std::nullopt;
+    if (cell && *cell == *tap.cell)
+        Log::Info("{0}", tap.text);
+    else if (cell)
+        Log::Warn("{0}: the touch at {1} reached the board at cell {2},{3}", tap.text, at, cell->x, cell->y);
+    else
+        Log::Warn("{0}: the touch at {1} reached the board off its cells", tap.text, at);
+}
+
 void PressScript::Step() {
     if (tapping_) {
         StepTap();
@@ -218,6 +339,13 @@ void PressScript::Step() {
     }
     if (Done()) return;
     const Press& press = presses_[next_];
+    if (press.cell) {
+        if (!StepBoardTap(press)) return;
+        ++next_;
+        lastPose_.reset();
+        lastDrawn_.reset();
+        return;
+    }
     PanelBase* panel = PanelManager::Instance()->GetPanel(press.panel);
     if (!panel || !panel->IsActive()) {
         lastPose_.reset();

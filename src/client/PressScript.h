@@ -3,6 +3,7 @@
 #ifdef TACTICS_DEVELOPMENT
 
 #include "engine/core/Ref.h"
+#include "rules/board/MapVector.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -45,7 +46,16 @@ class PanelBase;
 // drawn centre through the engine's input, as a finger on the screen does,
 // and lifts it the frame after: whatever is drawn on top there takes the
 // touch. When the touch went down on another object than the one named, or
-// on nothing, one warning names both. Development builds only.
+// on nothing, one warning names both.
+//
+// A tap on the board (--tap board/X,Y) touches the drawn centre of cell X,Y
+// (0..5, 0..7) of the battle the battle screen shows, through the same input:
+// it waits for the battle screen as a tap on its buttons does, for the board
+// to stand still (the cell's point on the screen unchanged for RestFrames
+// looks: no camera move or shake) and for the battle to take the player's
+// touches on the board (the own hero may act now: nothing of its last action
+// still plays). A touch that went down on anything but the board's touch
+// areas is reported as a tap's is. Development builds only.
 class PressScript {
 public:
     static constexpr int RestFrames = 3;
@@ -60,21 +70,28 @@ public:
         std::optional<std::string> typed;
         // A looking step (--expect): no press; the step is taken once the
         // object is shown with a label that reads this text (markup aside),
-        // or with any text at all for AnyText.
+        // or with any text at all for AnyText; for AnyText an object without
+        // a label is taken once any of it is drawn on the screen.
         std::optional<std::string> expected;
         // A tap (--tap): a touch at the object's drawn centre instead of
         // events sent to the object.
         bool tap = false;
+        // A board tap (board/X,Y): the cell; panel and path stay empty.
+        std::optional<MapVector> cell;
     };
 
+    // The first name of a board tap's argument.
+    static constexpr std::string_view BoardName = "board";
+
     // The text of a looking step that any text a label shows meets (the
-    // turn clock, which shows its seconds only in a hero phase).
+    // turn clock, which shows its seconds only in a hero phase), and any
+    // picture without a label that is drawn (a lesson's bubble).
     static constexpr std::string_view AnyText = "*";
 
     // The finger a tap puts down (a mouse is finger -1, --touches use 0).
     static constexpr int TapFingerId = 7;
 
-    // One PANEL/OBJECT argument, or none with the fault in `error`.
+    // One PANEL/OBJECT or board/X,Y argument, or none with the fault in `error`.
     static std::optional<Press> Parse(std::string_view text, std::string& error);
 
     // `still` says whether the carousel stands still (none: always).
@@ -117,8 +134,17 @@ private:
     // Puts the finger down for the tap of `press` on `object`; false while
     // nothing of the object is drawn.
     bool StartTap(const Press& press, engine::GameObject& object);
+    // Looks at the board for a board tap and puts the finger down once the
+    // cell's point stands still and the battle takes the touch.
+    bool StepBoardTap(const Press& press);
+    // The screen point of the centre of a board cell as the battle camera
+    // draws it now; none without a battle, or when it lies off the screen.
+    static std::optional<glm::vec2> CellOnScreen(MapVector cell);
     // The frames of a tap after its down: reports what the touch reached and lifts the finger.
     void StepTap();
+    struct Tapping;
+    // What a board tap's touch reached, reported.
+    static void StepBoardTapReport(const Tapping& tap, engine::GameObject* reached, const std::string& at);
 
     // The tap whose finger is down or was just lifted.
     struct Tapping {
@@ -126,6 +152,9 @@ private:
         engine::Ref<engine::GameObject> target;
         glm::vec2 at{0.0f};
         bool lifted = false;
+        // A board tap's cell: the touch is the board's when it reaches one
+        // of the battle screen's board areas at this cell.
+        std::optional<MapVector> cell;
     };
 
     std::vector<Press> presses_;
@@ -135,6 +164,9 @@ private:
     int restFrames_ = 0;
     std::optional<Pose> lastDrawn_;
     int drawnRestFrames_ = 0;
+    // Whether the drawn centre (or the cell's point) has stood still for
+    // RestFrames looks, given its pose now.
+    bool StoodStill(std::optional<Pose> pose);
     std::optional<Tapping> tapping_;
     // The step whose object was found undrawn (reported once).
     std::size_t undrawnReported_ = SIZE_MAX;

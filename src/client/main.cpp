@@ -49,11 +49,14 @@
 // --tap PANEL/OBJECT waits in the same order for the same, then touches the
 // screen at the object's drawn centre through the engine's input, as a finger
 // does (whatever is drawn on top takes it), and logs a warning that names both
-// when the touch reached another object or nothing.
+// when the touch reached another object or nothing. --tap board/X,Y touches
+// the drawn centre of cell X,Y (0..5, 0..7) of the battle on the screen once
+// the board stands still and the player's hero may act.
 // --type PANEL/OBJECT TEXT replaces the text of that input in the same
 // order, once it can be pressed. --expect PANEL/OBJECT TEXT waits in the
-// same order until that label shows TEXT (TEXT "*": any text at all); a
-// step never taken is reported.
+// same order until that label shows TEXT (TEXT "*": any text at all, or,
+// for an object without a label, any of it drawn on the screen); a step
+// never taken is reported.
 // --voice-echo talks IN.wav to a development server run with --echo-voice
 // (given by --server, which it then uses alone) and saves what comes back as
 // OUT.wav.
@@ -171,11 +174,14 @@ void PrintUsage(std::FILE* to) {
                "  --press PANEL/OBJECT     press OBJECT of panel PANEL once it shows (may repeat)\n"
                "  --tap PANEL/OBJECT       touch the screen at OBJECT's drawn centre once it shows, in\n"
                "                           order with the --press steps (may repeat)\n"
+               "  --tap board/X,Y          touch the centre of board cell X,Y of the battle once the\n"
+               "                           board stands still and the own hero may act, in order\n"
+               "                           with the --press steps (may repeat)\n"
                "  --type PANEL/OBJECT TEXT set the input OBJECT of panel PANEL to TEXT, in order\n"
                "                           with the --press steps (may repeat)\n"
                "  --expect PANEL/OBJECT TEXT wait, in order with the --press steps, until the\n"
-               "                           label OBJECT of panel PANEL shows TEXT (\"*\": any text;\n"
-               "                           may repeat)\n"
+               "                           label OBJECT of panel PANEL shows TEXT (\"*\": any text,\n"
+               "                           or an OBJECT without a label drawn; may repeat)\n"
                "  --voice-echo IN.wav OUT.wav  talk IN.wav to --server and save the echo\n"
 #endif
                "  KEY=VALUE,...            a desktop game hall's launch arguments (ID, Key, PROCPARA)\n"
@@ -285,6 +291,9 @@ bool Parse(int argc, char** argv, Options& options) {
             if (arg == "--tap") {
                 press->tap = true;
                 press->text = "--tap " + press->text;
+            } else if (press->cell) {
+                std::fprintf(stderr, "client: --press %s: a board cell is touched by --tap\n", argv[i]);
+                return false;
             }
             options.presses.push_back(std::move(*press));
         } else if ((arg == "--type" || arg == "--expect") && i + 2 < argc) {
@@ -292,6 +301,11 @@ bool Parse(int argc, char** argv, Options& options) {
             auto step = game::PressScript::Parse(argv[++i], error);
             if (!step) {
                 std::fprintf(stderr, "client: %s %s: %s\n", std::string(arg).c_str(), argv[i], error.c_str());
+                return false;
+            }
+            if (step->cell) {
+                std::fprintf(stderr, "client: %s %s: a board cell has no label or input\n",
+                             std::string(arg).c_str(), argv[i]);
                 return false;
             }
             std::string text = argv[++i];

@@ -3,6 +3,7 @@
 #include "core/ClientPrefs.h"
 #include "core/SyncValueSystem.h"
 #include "design/GameData.h"
+#include "battle/ReplayBattleLauncher.h"
 #include "battle/ServerBattleLauncher.h"
 #include "player/commerce/ManagerGashapon.h"
 #include "player/commerce/ManagerPayStore.h"
@@ -17,6 +18,7 @@
 #include "player/platform/SpriglyProfile.h"
 #include "player/profile/FunctionStateManager.h"
 #include "player/profile/ManagerMatch.h"
+#include "player/profile/MatchPlayer.h"
 #include "player/profile/PlayerGlobal.h"
 #include "player/profile/PlayerPayRebornServices.h"
 #include "player/profile/StageManager.h"
@@ -86,6 +88,14 @@ void Install()
     // player's possessions; a battle's end reports through the platform.
     PlatformAnalytics::SetDefault(std::make_shared<SpriglyAnalytics>());
     ServerBattleLauncher::InstallAnalytics(std::make_shared<PlatformBattleAnalytics>());
+    // A replay against the computer rebuilds the stage's computer players.
+    ReplayBattleLauncher::InstallComputerPlayers([](int fightType, int stageID, int team) {
+        std::vector<MatchPlayerView> views;
+        if (const auto computers = StageManager::Instance().FillEnemyPlayer(fightType, stageID, team))
+            for (const auto& computer : *computers)
+                views.push_back(computer->View());
+        return views;
+    });
     QXOrvoGamePlugin::Hooks hooks;
     hooks.spriglySendProfile = &SpriglyProfile::spriglySendProfile;
     hooks.coUpdateSpriglyInfo = [] { return RoutinePtr(ManagerOrvoGame::coUpdateSpriglyInfo()); };
@@ -118,6 +128,7 @@ void Uninstall()
     ManagerWeapon::Instance().UninstallBattleCatalog();
     PlatformAnalytics::SetDefault(nullptr);
     ServerBattleLauncher::InstallAnalytics(nullptr);
+    ReplayBattleLauncher::InstallComputerPlayers(nullptr);
     QXOrvoGamePlugin::InstallHooks({});
     if (switchHook != 0)
         SceneSwitchHooks::Remove(switchHook);

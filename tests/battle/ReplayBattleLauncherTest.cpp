@@ -132,6 +132,75 @@ TEST_F(ReplayBattleLauncherTest, ABattleLogOutsideAHeroChallengeIsReadAsTheRepla
     EXPECT_THAT(log.Lines(engine::LogType::Error), ::testing::Contains(HasSubstr("the replay is not played")));
 }
 
+// The result's Replay after a practice or a hero challenge once read the
+// replay file the client had just written as a battle log: "damaged battle
+// log", and the button did nothing. The client's own recording is played as
+// the replay file it is, from the side it was fought on.
+TEST_F(ReplayBattleLauncherTest, AHeroChallengeThisClientJustRecordedPlaysAsItsReplayFile)
+{
+    const std::vector<std::uint8_t> file = ReplayFileOf(ShippedLog());
+    for (int fightType : {FightTypes::FIGHT_HERO_CHALLENGE, FightTypes::FIGHT_PRACTICE}) {
+        SCOPED_TRACE(fightType);
+        TestServerMatch match;
+        match.fightType = fightType;
+        replay.ReplayData = file;
+        replay.SetOwnRecording(1);
+        testing_support::LogCapture log;
+
+        ASSERT_TRUE(ReplayBattleLauncher::Instance().SwitchReplay());
+        EXPECT_TRUE(replay.ReplayMode);
+        EXPECT_FALSE(replay.ReplayLog.empty());
+        ASSERT_NE(ReplayBattleLauncher::Instance().Match(), nullptr);
+        EXPECT_EQ(ReplayBattleLauncher::Instance().Match()->StageID(), 3);
+        EXPECT_TRUE(log.Lines(engine::LogType::Error).empty());
+        replay.ClearReplayData();
+    }
+}
+
+// A replay file keeps only the computer team of a battle against the
+// computer: its replay once had no computer player, and the computer's hero
+// on the board came without its hero. The stage's computer players for that
+// team are rebuilt after the recorded ones; a battle without a computer team
+// asks for none.
+TEST_F(ReplayBattleLauncherTest, AReplayAgainstTheComputerRebuildsTheStagesComputerPlayersOfItsTeam)
+{
+    ReplayFile file;
+    std::string error;
+    ASSERT_TRUE(ReplayFile::ReadBattleLog(ShippedLog(), 1, file, error)) << error;
+    std::vector<std::vector<int>> asked;
+    ReplayBattleLauncher::InstallComputerPlayers([&asked](int fightType, int stageID, int team) {
+        asked.push_back({fightType, stageID, team});
+        MatchPlayerView computer;
+        computer.AIControlID = 1;
+        computer.HeroID = {7};
+        computer.SkinIndex = {0};
+        computer.TeamID = team;
+        return std::vector<MatchPlayerView>{computer};
+    });
+    for (const int team : {2, 0}) {
+        SCOPED_TRACE(team);
+        asked.clear();
+        file.Setup.AITeam = team;
+        replay.ReplayData = ReplayFile::Write(file.Setup, file.Frames);
+        ASSERT_TRUE(ReplayBattleLauncher::Instance().SwitchReplay());
+        ASSERT_NE(ReplayBattleLauncher::Instance().Match(), nullptr);
+        const std::vector<MatchPlayerView> players = ReplayBattleLauncher::Instance().Match()->PlayerList();
+        ASSERT_EQ(players.size(), file.Setup.PlayerList.size() + (team != 0 ? 1 : 0));
+        if (team == 0) {
+            EXPECT_TRUE(asked.empty());
+            continue;
+        }
+        EXPECT_EQ(asked, (std::vector<std::vector<int>>{{file.Setup.FightType, 3, 2}}));
+        EXPECT_EQ(players.back().PlayerID, 0u);
+        EXPECT_EQ(players.back().AIControlID, 1u);
+        EXPECT_EQ(players.back().HeroID, std::vector<int>{7});
+        EXPECT_EQ(players.back().TeamID, 2);
+        EXPECT_EQ(players.front().PlayerID, file.Setup.PlayerList.front().PlayerID) << "the recorded players first";
+    }
+    ReplayBattleLauncher::InstallComputerPlayers(nullptr);
+    replay.ClearReplayData();
+}
+
 TEST_F(ReplayBattleLauncherTest, AHeroChallengeWithoutReplayDataPlaysNothing)
 {
     server.fightType = FightTypes::FIGHT_HERO_CHALLENGE;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -269,6 +271,53 @@ std::optional<WindowLine> OpenedWindow(const std::vector<std::string>& lines)
             return WindowLine{std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
     }
     return std::nullopt;
+}
+
+// Two players side by side as the README has them: the first run starts the
+// development server; a second run with TACTICS_PLAY_JOIN=1, another account
+// and a data folder of its own signs in at that server instead of starting
+// one; both reach the lobby. Without a server to join the joining run says so.
+TEST(PlayRunTest, ASecondRunJoinsTheServerOfTheFirstAndBothReachTheLobby)
+{
+    testing_support::TempDir dir;
+    const fs::path second = dir.path() / "second";
+    fs::create_directories(second);
+    const std::string join = "TACTICS_PLAY_JOIN=1 TACTICS_PLAY_ACCOUNT=dev2 ";
+    // Alone, the joining run finds nothing to join.
+    const std::string lonely = join + RunBuilt(second, "--headless --frames 30");
+    EXPECT_NE(std::system(lonely.c_str()), 0);
+    EXPECT_GE(Find(Lines(second / "client.log"), "run-built: no development server to join"), 0)
+        << Joined(Lines(second / "client.log"));
+
+    // The first run, in the background, outlasts the second by four times its frames.
+    const fs::path done = dir.path() / "first.rc";
+    const std::string first = "(" + RunBuilt(dir.path(), "--headless --frames 3600") + "; echo $? >'" + done.string() +
+                              "') &";
+    ASSERT_EQ(std::system(first.c_str()), 0);
+    auto waitFor = [](const fs::path& file, const std::string& text) {
+        for (int i = 0; i < 2400; ++i) {
+            if (Find(Lines(file), text) >= 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor(dir.path() / "devserver.log", "listening on")) << Joined(Lines(dir.path() / "devserver.log"));
+    // The joining run's server log is the first one's: the same play folder.
+    const std::string joined = "TACTICS_PLAY_JOIN=1 TACTICS_PLAY_ACCOUNT=dev2 TACTICS_BUILD_DIR='" +
+                               fs::path(TACTICS_BIN_DIR).parent_path().string() + "' TACTICS_PLAY_DIR='" +
+                               dir.path().string() + "' TACTICS_DATA_DIR='" + (second / "data").string() +
+                               "' SDL_AUDIODRIVER=dummy '" +
+                               (fs::path(TACTICS_CONTENT_DIR).parent_path() / "scripts" / "run-built").string() +
+                               "' --headless --frames 900 >'" + (second / "client.log").string() + "' 2>&1";
+    EXPECT_EQ(std::system(joined.c_str()), 0) << joined << "\n" << Joined(Lines(second / "client.log"));
+    EXPECT_TRUE(waitFor(dir.path() / "client.log", "the lobby shows \"home\"")) << Joined(Lines(dir.path() / "client.log"));
+    EXPECT_GE(Find(Lines(second / "client.log"), "the lobby shows \"home\""), 0) << Joined(Lines(second / "client.log"));
+    const auto server = Lines(dir.path() / "devserver.log");
+    EXPECT_GE(Find(server, "logged in as player 10001"), 0) << Joined(server);
+    EXPECT_GE(Find(server, "logged in as player 10021"), 0) << Joined(server);
+    EXPECT_FALSE(fs::exists(second / "devserver.log")) << "no second server";
+    // The first run ends by itself, and its script takes its server along.
+    EXPECT_TRUE(waitFor(done, "0"));
 }
 
 // scripts/play in a real window on a virtual X server of each size: every

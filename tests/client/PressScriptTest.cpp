@@ -3,6 +3,8 @@
 
 #include "client/PressScript.h"
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIInput.h"
@@ -16,6 +18,7 @@
 
 #include "BootedClientTest.h"
 #include "battle/SceneBattle.h"
+#include "rules/board/CharObject.h"
 #include "client/TestBattleAutoStart.h"
 #include "scenes/SceneController.h"
 #include "ui/battle/hud/PanelBattle.h"
@@ -27,6 +30,7 @@
 #include <algorithm>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -58,12 +62,41 @@ TEST(PressScriptTest, AnArgumentIsAPanelAndAPathOfNames)
     }
 }
 
+TEST(PressScriptTest, ABoardArgumentIsACellOfTheBoard)
+{
+    std::string error;
+    const auto corner = PressScript::Parse("board/5,7", error);
+    ASSERT_TRUE(corner.has_value()) << error;
+    ASSERT_TRUE(corner->cell.has_value());
+    EXPECT_EQ(*corner->cell, MapVector(5, 7));
+    EXPECT_TRUE(corner->panel.empty());
+    EXPECT_EQ(corner->text, "board/5,7");
+    ASSERT_TRUE(PressScript::Parse("board/0,0", error).has_value()) << error;
+    EXPECT_FALSE(PressScript::Parse("Panel_lobby/btnMenuStage", error)->cell.has_value())
+        << "a panel's object is no cell";
+
+    const std::string fault = "expected board/X,Y with a cell of the 6 by 8 board (X 0 to 5, Y 0 to 7)";
+    for (const char* text : {"board/6,0", "board/0,8", "board/-1,0", "board/+1,0", "board/2", "board/2,", "board/,3",
+                             "board/2,3,4", "board/a,b", "board/2 ,3", "board/", "board/2,3/x"}) {
+        EXPECT_FALSE(PressScript::Parse(text, error).has_value()) << text;
+        EXPECT_EQ(error, fault) << text;
+    }
+}
+
 class PressScriptRunTest : public testing_support::BootedClientTest {
 protected:
     static PressScript::Press Make(const char* text)
     {
         std::string error;
         return *PressScript::Parse(text, error);
+    }
+    // A step as the command line gives it ("--tap").
+    static PressScript::Press Make(const char* flag, const char* text)
+    {
+        PressScript::Press press = Make(text);
+        press.tap = std::string_view(flag) == "--tap";
+        press.text = std::string(flag) + " " + text;
+        return press;
     }
 };
 
@@ -166,6 +199,88 @@ TEST_F(PressScriptBattleTest, TheBattleMenuIsPressedOnceTheBattleHasBegunAndOpen
     EXPECT_TRUE(hud->tfMenuPage->ActiveSelf()) << "the press opened the menu";
 }
 
+// A tap on the board goes down at the cell's drawn centre through the
+// engine's input, once the battle has begun and the hero may act, and the
+// battle screen hands the board the cell under it; a camera still moving
+// holds it back; a cover drawn over the board takes the touch instead, and
+// one warning says so.
+TEST_F(PressScriptBattleTest, ABoardTapTouchesTheCellWhereTheBoardIsDrawnOnceItStandsStill)
+{
+    auto hud = [] { return PanelManager::Instance()->GetPanel<PanelBattle>(PanelBattle::PanelName); };
+    // The hero the battle shows is the player's, its turn open, nothing of
+    // its last action playing.
+    auto HeroMayAct = [] {
+        const SceneBattle* battle = SceneBattle::Instance();
+        const CharObject* hero = battle ? battle->CurrentPlayer() : nullptr;
+        return battle && battle->IsInputOpen() && hero && hero->isMyPlayerControl() && hero->IsActionDone();
+    };
+    testing_support::LogCapture log;
+    std::vector<std::pair<MapVector, int>> codes;
+    bool heroMayActAtEveryCode = true;
+    auto tapping = [&](PressScript& script, int limit) {
+        return RunUntil(
+            [&] {
+                if (PanelBattle* screen = hud(); screen && !screen->onBoardCode) {
+                    screen->onBoardCode = [&](MapVector cell, int code) {
+                        codes.emplace_back(cell, code);
+                        heroMayActAtEveryCode = heroMayActAtEveryCode && HeroMayAct();
+                    };
+                }
+                script.Step();
+                return script.Done();
+            },
+            limit);
+    };
+    PressScript first({Make("--tap", "board/3,2")});
+    ASSERT_TRUE(tapping(first, 1800));
+    RunUntil([] { return false; }, 2);
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].first, MapVector(3, 2));
+    EXPECT_EQ(codes[0].second, BoardInputFilter::Touch);
+    EXPECT_TRUE(heroMayActAtEveryCode);
+    const std::vector<std::string> taken = log.Lines(engine::LogType::Log);
+    EXPECT_EQ(std::count_if(taken.begin(), taken.end(),
+                            [](const std::string& line) { return line.ends_with("--tap: board/3,2"); }),
+              1);
+
+    // The battle camera drifts: the cell's point moves under the finger.
+    SceneBattle* battle = SceneBattle::Instance();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(battle->FrontCamera(), nullptr);
+    engine::Transform& view = battle->FrontCamera()->GetTransform();
+    PressScript second({Make("--tap", "board/1,5")});
+    for (int frame = 0; frame < 12; ++frame) {
+        view.SetLocalPosition(view.LocalPosition() + glm::vec3(0.01f, 0.0f, 0.0f));
+        second.Step();
+        engine.Frame(FrameSeconds);
+    }
+    EXPECT_EQ(second.Pressed(), 0u) << "the board moves";
+    ASSERT_TRUE(tapping(second, 60));
+    RunUntil([] { return false; }, 2);
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[1].first, MapVector(1, 5)) << "the cell under the finger where the board stands now";
+
+    // A shade over the whole screen, in front of the board.
+    engine::GameObject* shade = engine::GameObject::Create("shade", &hud()->GetGameObject().GetTransform());
+    shade->SetLayer(hud()->GetGameObject().Layer());
+    auto* sprite = shade->AddComponent<engine::UISprite>();
+    sprite->SetDimensions(4000, 4000);
+    sprite->SetDepth(10000);
+    sprite->SetCollider(true);
+    PressScript third({Make("--tap", "board/3,2")});
+    ASSERT_TRUE(tapping(third, 60));
+    RunUntil([] { return false; }, 2);
+    EXPECT_EQ(codes.size(), 2u) << "the board took no touch";
+    const std::vector<std::string> warned = log.Lines(engine::LogType::Warning);
+    EXPECT_EQ(std::count_if(warned.begin(), warned.end(),
+                            [](const std::string& line) {
+                                return line.find("--tap: board/3,2: the touch at ") != std::string::npos &&
+                                       line.ends_with(" reached Panel_battle_main/shade, not the board");
+                            }),
+              1)
+        << "one line names what took it";
+}
+
 class TypeScriptTest : public panel_testing::PanelTestWorld {};
 
 TEST_F(TypeScriptTest, ATypingStepReplacesTheInputsTextInTurnAndAnObjectWithoutAnInputIsPassedOver)
@@ -245,6 +360,48 @@ TEST_F(TypeScriptTest, ALookingStepForAnyTextWaitsForALabelThatShowsSomething)
     clock->SetActive(true);
     play();
     EXPECT_TRUE(script.Done());
+}
+
+// A picture without words (a lesson's bubble whose text the design data
+// lacks, the pointing hand): "*" waits until any of it is drawn; a label
+// without text still waits, and another text than "*" never meets a picture.
+TEST_F(TypeScriptTest, ALookingStepForAnythingWaitsForAPictureWithoutALabelToBeDrawn)
+{
+    auto* panel = MakePanel("Panel_bubbles", {12});
+    panel->SetActive(true);
+    engine::GameObject* bubble = MakeButton("bubble", &panel->GetGameObject());
+    bubble->SetActive(false);
+    engine::GameObject* empty = engine::GameObject::Create("empty", &panel->GetGameObject().GetTransform());
+    empty->AddComponent<engine::UILabel>();
+    std::string error;
+    auto anything = [&](const char* text, const char* shown) {
+        auto looking = *PressScript::Parse(text, error);
+        looking.expected = std::string(shown);
+        return looking;
+    };
+    auto play = [&](PressScript& script) {
+        for (int frame = 0; frame < 12 && !script.Done(); ++frame) {
+            script.Step();
+            Run(1);
+        }
+    };
+    PressScript script({anything("Panel_bubbles/bubble", "*")});
+    play(script);
+    EXPECT_EQ(script.Pressed(), 0u) << "a hidden picture";
+    bubble->SetActive(true);
+    bubble->GetTransform().SetLocalPosition({0.0f, -5000.0f, 0.0f});
+    play(script);
+    EXPECT_EQ(script.Pressed(), 0u) << "a picture off the screen";
+    bubble->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    play(script);
+    EXPECT_TRUE(script.Done()) << "drawn";
+
+    PressScript words({anything("Panel_bubbles/bubble", "hi"), anything("Panel_bubbles/empty", "*")});
+    play(words);
+    EXPECT_EQ(words.Pressed(), 0u) << "a picture shows no words";
+    PressScript blank({anything("Panel_bubbles/empty", "*")});
+    play(blank);
+    EXPECT_EQ(blank.Pressed(), 0u) << "a label without text shows nothing";
 }
 
 TEST_F(TypeScriptTest, AListenedButtonWithItsColliderSwitchedOffWaitsUntilItIsOn)

@@ -1,4 +1,5 @@
-// The PvP rooms end to end, one route a test: free and ranked, 1v1 and 2v2.
+// The PvP rooms end to end, one route a test: free and ranked, 1v1 and 2v2;
+// and the PvP event.
 // The fixture accounts duel1 to duel4 tap their way from the signed-in
 // lobby (Battle, the room's entry, its start, "Yes" to the weapon page that
 // is not full) into one search each; the development server pairs them, the
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <ostream>
 #include <regex>
@@ -23,10 +25,11 @@
 
 namespace {
 
-using end_to_end::Expect;
-using end_to_end::FirstOwnTurnOf;
+using end_to_end::FirstTurn;
+using end_to_end::ResultToLobby;
 using end_to_end::RouteStep;
 using end_to_end::Steps;
+using end_to_end::Surrender;
 using end_to_end::Tap;
 
 struct Room {
@@ -58,19 +61,10 @@ TEST_P(PvpRoomsEndToEnd, EveryPlayerTapsIntoTheMatchPlaysItsFirstTurnAndComesBac
     const std::vector<RouteStep> search = {Tap("Panel_lobby/btnHeroPvp"), Tap(std::string("Panel_lobby/") + room.entry),
                                            Tap(std::string("Panel_lobby_Match/") + room.start),
                                            Tap("Panel_Msgbox/yesno/yes")};
-    // The first own turn, ended once its clock runs: the end-turn button
-    // ends a turn only from then on.
-    const std::vector<RouteStep> turn = {Tap("Panel_hero_prepare/Btn_start"),
-                                         Expect("Panel_battle_main/turnEffect", "Your turn"),
-                                         Expect("Panel_battle_main/lbRoundTime", "*"),
-                                         Tap("Panel_battle_main/UIBtnTurn")};
-    // Given in team 2's turn, the surrender goes out as team 1's next turn begins.
-    const std::vector<RouteStep> surrender = {Tap("Panel_battle_main/btnMenu"), Tap("Panel_battle_main/option0"),
-                                              Tap("Panel_Msgbox/yesno/yes")};
-    const std::vector<RouteStep> result = {Tap("Panel_battle_sub/btnNext"), Tap("Panel_battle_sub/btnLeave")};
     const int half = room.players / 2;
     for (int i = 0; i < room.players; ++i)
-        Start(Accounts[i], Accounts[i], i < half ? Steps({search, turn, surrender, result}) : Steps({search, turn, result}));
+        Start(Accounts[i], Accounts[i],
+              i < half ? Steps({search, FirstTurn(), Surrender(), ResultToLobby()}) : Steps({search, FirstTurn(), ResultToLobby()}));
 
     const std::string match = "battle dev-pvp-[0-9]+ of fight type " + std::to_string(room.fightType) +
                               " starts for " + std::to_string(room.players) + " players on stage 12001";
@@ -80,14 +74,9 @@ TEST_P(PvpRoomsEndToEnd, EveryPlayerTapsIntoTheMatchPlaysItsFirstTurnAndComesBac
         ExpectEveryStepTaken(Accounts[i]);
         if (HasFatalFailure()) return;
         const std::string log = Log(Accounts[i]);
-        const auto first = FirstOwnTurnOf(log);
-        ASSERT_TRUE(first) << log;
         const std::uint32_t player = FirstPlayer + static_cast<std::uint32_t>(i);
-        EXPECT_EQ(first->player, player);
-        EXPECT_EQ(std::optional<int>(first->hero), ServerHeroOf(player)) << "the hero the player chose";
-        EXPECT_GT(first->hp, 0);
-        EXPECT_EQ(first->hudHp, std::to_string(first->hp) + "/" + std::to_string(first->maxHp));
-        EXPECT_NE(first->skills, std::vector<int>(3, 0)) << "the hero's skills";
+        const auto first = ExpectFirstOwnTurn(Accounts[i], player);
+        ASSERT_TRUE(first);
         // The other side's heroes, one a player, and its two towers.
         EXPECT_EQ(std::count_if(first->others.begin(), first->others.end(),
                                 [](const std::string& unit) { return unit.starts_with("hero "); }),
@@ -106,6 +95,44 @@ TEST_P(PvpRoomsEndToEnd, EveryPlayerTapsIntoTheMatchPlaysItsFirstTurnAndComesBac
 
 INSTANTIATE_TEST_SUITE_P(Rooms, PvpRoomsEndToEnd, ::testing::ValuesIn(Rooms),
                          [](const ::testing::TestParamInfo<Room>& info) { return std::string(info.param.name); });
+
+// The PvP event (fight type 17), with the server's challenge events (the
+// design folder's challenge.csv): duel1 and duel2 tap Events -> Start, join
+// the first event for free ("Yes", then the purchase's confirmation) and
+// Enter; the server pairs the two event matches on the duel stage, and the
+// match is played as a room's, team 1 surrendering. Both come back to the
+// lobby, and the event counts duel2's win and duel1's loss.
+class PvpEventEndToEnd : public end_to_end::RouteTest {
+protected:
+    std::string ServerExtras() const override {
+        return "--items " + end_to_end::Quoted(std::filesystem::path(TACTICS_CONTENT_DIR) / "design" / "en");
+    }
+};
+
+TEST_F(PvpEventEndToEnd, TwoPlayersJoinTheEventPlayTheirMatchAndTheEventCountsItsWinAndLoss) {
+    const std::vector<RouteStep> join = {Tap("Panel_lobby/btnMenuPvpEvent"), Tap("Panel_pvp_event/btnPvpEventStart"),
+                                         Tap("Panel_pvp_event/btnJoinFree"),    Tap("Panel_Msgbox/yesno/yes"),
+                                         Tap("Panel_Msgbox/confirm/yes"),       Tap("Panel_pvp_event/btnEnterStage")};
+    Start("duel1", "duel1", Steps({join, FirstTurn(), Surrender(), ResultToLobby()}));
+    Start("duel2", "duel2", Steps({join, FirstTurn(), ResultToLobby()}));
+    ASSERT_TRUE(ServerLogged("battle dev-pvp-[0-9]+ of fight type 17 starts for 2 players on stage 12001"));
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = Accounts[i];
+        SCOPED_TRACE(name);
+        ExpectEveryStepTaken(name);
+        if (HasFatalFailure()) return;
+        const std::uint32_t player = FirstPlayer + static_cast<std::uint32_t>(i);
+        const auto first = ExpectFirstOwnTurn(name, player);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(std::count_if(first->others.begin(), first->others.end(),
+                                [](const std::string& unit) { return unit.starts_with("hero "); }),
+                  1)
+            << Log(name);
+        EXPECT_TRUE(Logged(name, "--tap: Panel_battle_sub/btnLeave\n[\\s\\S]*the lobby shows \"home\""));
+    }
+    EXPECT_TRUE(ServerLogged("event match lost: 0 wins, 1 losses"));
+    EXPECT_TRUE(ServerLogged("event match won: 1 wins, 0 losses"));
+}
 
 } // namespace
 

@@ -45,6 +45,19 @@ struct RouteStep {
 inline RouteStep Tap(const std::string& object) { return {"--tap", object, {}}; }
 inline RouteStep Expect(const std::string& object, const std::string& text) { return {"--expect", object, text}; }
 
+// The hero's preparation started and the first own turn ended once its
+// clock runs: the end-turn button ends a turn only from then on.
+inline std::vector<RouteStep> FirstTurn() {
+    return {Tap("Panel_hero_prepare/Btn_start"), Expect("Panel_battle_main/turnEffect", "Your turn"),
+            Expect("Panel_battle_main/lbRoundTime", "*"), Tap("Panel_battle_main/UIBtnTurn")};
+}
+// Given in another side's turn, a surrender goes out as the player's next turn begins.
+inline std::vector<RouteStep> Surrender() {
+    return {Tap("Panel_battle_main/btnMenu"), Tap("Panel_battle_main/option0"), Tap("Panel_Msgbox/yesno/yes")};
+}
+// The result, the game-set page and the lobby.
+inline std::vector<RouteStep> ResultToLobby() { return {Tap("Panel_battle_sub/btnNext"), Tap("Panel_battle_sub/btnLeave")}; }
+
 inline std::vector<RouteStep> Steps(std::initializer_list<std::vector<RouteStep>> parts) {
     std::vector<RouteStep> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -53,7 +66,9 @@ inline std::vector<RouteStep> Steps(std::initializer_list<std::vector<RouteStep>
 
 // What a client's log says of its first own turn (the battle HUD's line).
 struct FirstOwnTurn {
+    // The hero, 0 for a unit without a hero record (a lesson's hero).
     int hero = 0;
+    int unit = 0;
     std::uint32_t player = 0;
     int hp = 0;
     int maxHp = 0;
@@ -66,19 +81,21 @@ struct FirstOwnTurn {
 
 inline std::optional<FirstOwnTurn> FirstOwnTurnOf(const std::string& log) {
     std::smatch found;
-    const std::regex line("the first own turn: the HUD shows hero ([0-9]+) \\(unit [0-9]+\\) \"[^\"]*\" of player "
+    const std::regex line("the first own turn: the HUD shows (?:hero ([0-9]+) \\(unit ([0-9]+)\\)|unit ([0-9]+)) "
+                          "\"[^\"]*\" of player "
                           "([0-9]+) at [0-9-]+,[0-9-]+ HP ([0-9]+)/([0-9]+), HP (\\S+) on its panel, skills ([0-9 ]+); "
                           "the other side: ([^\n]*)");
     if (!std::regex_search(log, found, line)) return std::nullopt;
     FirstOwnTurn turn;
-    turn.hero = std::stoi(found[1]);
-    turn.player = static_cast<std::uint32_t>(std::stoul(found[2]));
-    turn.hp = std::stoi(found[3]);
-    turn.maxHp = std::stoi(found[4]);
-    turn.hudHp = found[5];
-    std::istringstream skills(found[6]);
+    turn.hero = found[1].matched ? std::stoi(found[1]) : 0;
+    turn.unit = std::stoi(found[1].matched ? found[2] : found[3]);
+    turn.player = static_cast<std::uint32_t>(std::stoul(found[4]));
+    turn.hp = std::stoi(found[5]);
+    turn.maxHp = std::stoi(found[6]);
+    turn.hudHp = found[7];
+    std::istringstream skills(found[8]);
     for (int skill = 0; skills >> skill;) turn.skills.push_back(skill);
-    const std::string others = found[7];
+    const std::string others = found[9];
     const std::regex unit("(hero|unit) ([0-9]+)(?: \\(unit [0-9]+\\))? \"[^\"]*\" of player [0-9]+ at [0-9-]+,[0-9-]+ "
                           "HP ([0-9]+)/[0-9]+");
     for (auto at = others.cbegin(); std::regex_search(at, others.cend(), found, unit); at = found.suffix().first)
@@ -93,8 +110,10 @@ protected:
     void SetUp() override {
         for (const char* tool : {"client", "devserver", "contentpack"})
             ASSERT_TRUE(fs::exists(Binary(tool))) << tool;
-        ASSERT_TRUE(server.StartShipped()) << server.Log();
+        ASSERT_TRUE(server.StartShipped(ServerExtras())) << server.Log();
     }
+    // More of the server's arguments for a route that needs them.
+    virtual std::string ServerExtras() const { return {}; }
     void TearDown() override {
         for (auto& [name, client] : clients_) client->End();
     }
@@ -144,13 +163,37 @@ protected:
         }
         EXPECT_TRUE(LinesWith(log, ": the touch at ").empty()) << name << ": every touch reached its object\n" << log;
     }
-    // The hero a player took into the match, as the server logged it.
+    // The hero a player took into the match, as the server logged it: the
+    // search's hero, else the last hero it locked in a room.
     std::optional<int> ServerHeroOf(std::uint32_t player) const {
         std::smatch found;
         const std::string text = server.Log();
-        if (!std::regex_search(text, found, std::regex(std::to_string(player) + " \\(team [0-9], hero ([0-9]+)\\)")))
-            return std::nullopt;
-        return std::stoi(found[1]);
+        if (std::regex_search(text, found, std::regex(std::to_string(player) + " \\(team [0-9], hero ([0-9]+)\\)")))
+            return std::stoi(found[1]);
+        std::optional<int> locked;
+        const std::regex login("session ([0-9]+) logged in as player " + std::to_string(player) + "\\b");
+        for (auto at = text.cbegin(); std::regex_search(at, text.cend(), found, login); at = found.suffix().first) {
+            std::smatch lock;
+            const std::string tail(found.suffix().first, text.cend());
+            if (std::regex_search(tail, lock, std::regex("session " + std::string(found[1]) + " locks hero ([0-9]+)")))
+                locked = std::stoi(lock[1]);
+        }
+        return locked;
+    }
+    // The first own turn of client `name`, player `player`: its line names
+    // the player's hero as the server has it, with HP (as the HUD panel shows
+    // it) and skills.
+    std::optional<FirstOwnTurn> ExpectFirstOwnTurn(const std::string& name, std::uint32_t player) const {
+        const std::string log = Log(name);
+        const auto first = FirstOwnTurnOf(log);
+        EXPECT_TRUE(first) << name << "\n" << log;
+        if (!first) return std::nullopt;
+        EXPECT_EQ(first->player, player) << name;
+        EXPECT_EQ(std::optional<int>(first->hero), ServerHeroOf(player)) << name << ": the hero the player chose";
+        EXPECT_GT(first->hp, 0) << name;
+        EXPECT_EQ(first->hudHp, std::to_string(first->hp) + "/" + std::to_string(first->maxHp)) << name;
+        EXPECT_NE(first->skills, std::vector<int>(3, 0)) << name << ": the hero's skills";
+        return first;
     }
 
     testing_support::TempDir dir;

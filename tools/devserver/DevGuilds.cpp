@@ -237,7 +237,7 @@ Bytes DevGuilds::DataOf(const Guild& guild, const OnlineOf& online) const
         AppendMember(out, member);
         out.Append(static_cast<std::uint8_t>(online && online(member.id) ? 1 : 0));
         out.Append(std::uint32_t{0});
-        out.Append(std::uint32_t{0});
+        out.Append(configOf_ ? configOf_(member.id) : std::uint32_t{0});
     }
     return out.Bytes();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -108,6 +109,9 @@ public:
     };
     // Who is online, for message 122's map server byte.
     using OnlineOf = std::function<bool(std::uint32_t player)>;
+    // A member's invitation switches (the settings' bits: 8 the weapon hunt
+    // with a friend), for message 122's configuration word.
+    using ConfigOf = std::function<std::uint32_t(std::uint32_t player)>;
     // Takes a price of a price type (7 money, 8 gold): 0, or the code of
     // the currency that falls short.
     using Pay = std::function<std::uint8_t(std::uint8_t priceType, std::int32_t price)>;
@@ -129,6 +133,8 @@ public:
     // Messages 123 and, for a member, 122; nothing for a guildless player
     // without a cooldown.
     std::vector<std::vector<std::uint8_t>> AtLogin(std::uint32_t player, const OnlineOf& online) const;
+    // Where the members' configuration words come from; without it they are 0.
+    void SetConfigOf(ConfigOf configOf) { configOf_ = std::move(configOf); }
     // Request 69.
     Outcome Request(const Asker& asker, std::span<const std::uint8_t> body, const OnlineOf& online, const Pay& pay);
 
@@ -172,6 +178,7 @@ private:
     std::vector<std::uint8_t> StateOf(std::uint32_t guildID, std::uint64_t cooldown = 0) const;
 
     std::vector<Guild> guilds_;
+    ConfigOf configOf_;
     std::map<std::uint32_t, std::uint64_t> cooldowns_; // player -> seconds
     std::uint64_t legendSeconds_ = 0;
     std::int32_t moneyPrice_ = 0, goldPrice_ = 0;

@@ -118,10 +118,17 @@ std::string DevLobby::SimpleCommandNote(std::uint16_t command, std::span<const s
     const std::size_t at = command <= 328 ? 1 : 0;
     if (body.size() < at + 4) return {};
     auto reader = ReaderOf(body.subspan(at));
-    std::string note = " sub-type " + std::to_string(reader.ReadOr<std::uint32_t>());
+    const std::uint32_t subType = reader.ReadOr<std::uint32_t>();
+    std::string note = " sub-type " + std::to_string(subType);
     // Request 326's one value tells the lobby's notices apart; the others'
-    // values stay out of the log.
+    // values stay out of the log, but for a screen tutorial (a lesson among
+    // them) marked done, which says which.
     if (command == 326 && body.size() >= at + 8) note += " value " + std::to_string(reader.ReadOr<std::int32_t>());
+    constexpr std::uint32_t TutorialCommand = 19;
+    constexpr std::int32_t ScreenTutorial = 3;
+    if (command == 327 && subType == TutorialCommand && body.size() >= at + 12 &&
+        reader.ReadOr<std::int32_t>() == ScreenTutorial)
+        note += " screen tutorial " + std::to_string(reader.ReadOr<std::int32_t>());
     return note;
 }
 

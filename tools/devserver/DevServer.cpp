@@ -166,6 +166,7 @@ public:
             if (error)
                 return;
             CloseOverdue();
+            logic.Tick();
             SweepEvery(period);
         });
     }
@@ -280,13 +281,14 @@ void DevServer::Poll()
         impl_->io.restart();
     impl_->io.poll();
     impl_->CloseOverdue();
+    impl_->logic.Tick();
 }
 
 void DevServer::Run()
 {
     asio::signal_set signals(impl_->io, SIGINT, SIGTERM);
     signals.async_wait([this](const asio::error_code&, int) { impl_->io.stop(); });
-    impl_->SweepEvery(std::clamp(impl_->options.idleTimeout / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(1000)));
+    impl_->SweepEvery(std::clamp(impl_->options.idleTimeout / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(250)));
     impl_->io.run();
 }
 

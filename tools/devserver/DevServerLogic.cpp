@@ -642,10 +642,11 @@ void DevServerLogic::KeepSupportWeapon(int session, std::int32_t weaponId)
     Note("session " + std::to_string(session) + " support weapon " + std::to_string(weaponId));
 }
 
-bool DevServerLogic::SampleStageOpen(std::int32_t stageId) const
+bool DevServerLogic::SampleStageOpen(int session, std::int32_t stageId) const
 {
-    const auto stages = samplePlayer_.find("stages");
-    if (!samplePlayer_.is_object() || stages == samplePlayer_.end() || !stages->is_object())
+    const nlohmann::json sample = SampleOf(session);
+    const auto stages = sample.find("stages");
+    if (!sample.is_object() || stages == sample.end() || !stages->is_object())
         return true;
     const auto open = stages->find("open");
     if (open == stages->end() || !open->is_array())
@@ -665,9 +666,9 @@ void DevServerLogic::OnStageEntry(int session, const DevRequest& request)
     const auto fightType = body.ReadOr<std::int32_t>();
     const auto bought = adventure_.find(sessions_[session].playerId);
     const bool boughtOpen = bought != adventure_.end() && bought->second.opened.count(stageId) != 0;
-    if (!IsMultiplayer(fightType) && !SampleStageOpen(stageId) && !boughtOpen) {
+    if (!IsMultiplayer(fightType) && !SampleStageOpen(session, stageId) && !boughtOpen) {
         Note("session " + std::to_string(session) + " asked for stage " + std::to_string(stageId) +
-             ", which the sample player has not opened; refused");
+             ", which its sample player has not opened; refused");
         NetByteWriter refusal(3);
         refusal.Append(request.requestId);
         refusal.Append(StageNotOpen);
@@ -730,7 +731,48 @@ void DevServerLogic::OnFightPass(int session, const DevRequest& request)
         Note("session " + std::to_string(session) + " sent a fight pass too large to relay (" +
              std::to_string(request.body.size()) + " bytes); refused");
         Warn(session, RelayTooLargeWarning);
+        return;
     }
+    // A sync (type 2) of step 1, the start of a team turn: its u16 turn
+    // follows the frame head.
+    constexpr std::uint16_t SwitchType = 2;
+    constexpr int StepsPerSubTurn = 8;
+    auto head = ReaderOf(request.body);
+    head.Skip(4);
+    if (battle->coop && head.ReadOr<std::uint16_t>() == SwitchType && request.body.size() >= FightPassHead + 2) {
+        const auto turn = head.ReadOr<std::uint16_t>();
+        if (turn % StepsPerSubTurn == 1)
+            battle->turnStarts[session] = turn;
+    }
+}
+
+void DevServerLogic::Tick()
+{
+    const std::vector<std::shared_ptr<Battle>> battles = battles_;
+    for (const auto& battle : battles)
+        if (battle->coop)
+            ThinkForComputers(*battle);
+}
+
+void DevServerLogic::ThinkForComputers(Battle& battle)
+{
+    constexpr int StepsPerSubTurn = 8;
+    std::optional<std::uint16_t> turn;
+    for (int member : battle.sessions) {
+        const auto synced = battle.turnStarts.find(member);
+        if (synced == battle.turnStarts.end() || (turn && *turn != synced->second))
+            return;
+        turn = synced->second;
+    }
+    // Team 1 plays the odd sub-turns, the computer's team 2 the even ones.
+    if (!turn || (*turn / StepsPerSubTurn) % 2 != 0 || Now() - battle.lastThink < ThinkPeriod)
+        return;
+    if (battle.thinkingTurn != *turn)
+        Note("battle " + battle.name + ": the computer's team turn " + std::to_string(*turn / StepsPerSubTurn) +
+             " hears think passes");
+    battle.thinkingTurn = *turn;
+    battle.lastThink = Now();
+    SendServerPass(battle, ThinkPassType, {});
 }
 
 void DevServerLogic::OnStrCommand(int session, const DevRequest& request)
@@ -1636,8 +1678,20 @@ bool DevServerLogic::LoadAccounts(std::string_view json, std::string& error)
     login_ = std::move(login);
     friends_ = std::move(friends);
     guilds_ = std::move(guilds);
+    guilds_.SetConfigOf([this](std::uint32_t player) { return InviteConfigOf(player); });
     guildChat_ = std::move(guildChat);
     return true;
+}
+
+std::uint32_t DevServerLogic::InviteConfigOf(std::uint32_t player) const
+{
+    if (const auto chosen = inviteBits_.find(player); chosen != inviteBits_.end())
+        return chosen->second;
+    const auto profile = samplePlayer_.is_object() ? samplePlayer_.find("profile") : samplePlayer_.end();
+    if (profile == samplePlayer_.end() || !profile->is_object())
+        return 0;
+    const auto bits = profile->find("inviteConfig");
+    return bits != profile->end() && bits->is_number_unsigned() ? bits->get<std::uint32_t>() : 0;
 }
 
 bool DevServerLogic::FixturePlayer(int session) const

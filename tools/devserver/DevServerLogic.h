@@ -138,6 +138,13 @@ public:
     // Sessions that held a partial frame, or sent no whole frame since they
     // opened, for the idle time-out or longer; their owner closes them.
     std::vector<int> Overdue() const;
+    // The server's own steps, as often as its owner polls (at most every
+    // second): the think passes of co-op battles (ThinkForComputers).
+    void Tick();
+    // How often a co-op battle's computer team hears a think pass in its
+    // hero phase.
+    static constexpr std::chrono::milliseconds ThinkPeriod{1000};
+    static constexpr std::uint16_t ThinkPassType = 3;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     void SetIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
 
@@ -252,6 +259,14 @@ private:
         std::string name;
         std::uint16_t serverSerial = 0;
         std::vector<int> sessions;
+        // A co-op battle: its players stand together on team 1 against the
+        // stage's computer team 2, whose hero phase ends on the server's
+        // think passes (ThinkForComputers).
+        bool coop = false;
+        // Each player's last sync at the start of a team turn (its turn number).
+        std::map<int, std::uint16_t> turnStarts;
+        std::chrono::milliseconds lastThink{0};
+        std::uint16_t thinkingTurn = 0;
     };
     // A friend room: the inviter first, then the invited friend once it
     // accepts; each member locks a hero, and with every seat locked the
@@ -289,8 +304,9 @@ private:
     void OnChoice(int session, const DevRequest& request);
     // Requests 348 and 349: the login-bonus pick and the lottery of the sample's boards.
     void OnCardGame(int session, const DevRequest& request);
-    // Whether the sample player (when one is loaded with stages) has the stage open.
-    bool SampleStageOpen(std::int32_t stageId) const;
+    // Whether the session's sample player (the sample as its account's lobby
+    // fixture patches it, when one is loaded with stages) has the stage open.
+    bool SampleStageOpen(int session, std::int32_t stageId) const;
     void OnFightPass(int session, const DevRequest& request);
     void OnStrCommand(int session, const DevRequest& request);
     void OnVoiceChat(int session, const DevRequest& request);
@@ -347,6 +363,8 @@ private:
     void SendChanges(const std::vector<DevFriends::Change>& changes);
     // Whether the session logged in as a player of the friend fixture.
     bool FixturePlayer(int session) const;
+    // The player's invitation switches: those it sent, else the sample's.
+    std::uint32_t InviteConfigOf(std::uint32_t player) const;
     void OnEnergyRefill(int session, const DevRequest& request);
     void OnShopBuy(int session, const DevRequest& request);
     // Request 64: a stage's special reward, answered from the sample's
@@ -404,6 +422,14 @@ private:
     bool OnHeroCommand(int session, const DevRequest& request);
     void OnItems(int session, const DevRequest& request);
     void SendServerPass(Battle& battle, std::uint16_t type, std::span<const std::uint8_t> payload);
+    // A co-op battle's computer team has no client to let it think: once
+    // every player has synced the start of a computer team turn (a sync turn
+    // of step 1 in an even sub-turn: team 2's), the battle hears a think pass
+    // (type 3, player id 0) every ThinkPeriod until a player syncs another
+    // team turn. Each client applies one in its hero phase, where it lets the
+    // computer's heroes act and, when none can, ends that phase; one that
+    // comes in another phase changes nothing.
+    void ThinkForComputers(Battle& battle);
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
     // False (and nobody served) when the payload cannot fit one frame.

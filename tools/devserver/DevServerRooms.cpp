@@ -26,6 +26,8 @@ constexpr std::size_t AcceptBody = 9;
 constexpr std::size_t LockBody = 3;
 // What the development server answers a room request it cannot serve.
 constexpr std::uint8_t NotServed = 1;
+// A lock of the hero a partner has locked.
+constexpr std::uint8_t PartnersHero = 2;
 
 } // namespace
 
@@ -63,10 +65,11 @@ void DevServerLogic::OnInviteFriend(int session, const DevRequest& request)
         return;
     }
     OpenRoom(session, fightType, stage, friendId);
+    // The stage follows the code for every invitation: the guild's legend
+    // screen reads it after a 49 too, the lobby's legend page only the code.
     NetByteWriter fields(5);
     fields.Append(std::uint8_t{0});
-    if (!legend)
-        fields.Append(stage);
+    fields.Append(stage);
     Answer(session, request, fields.Bytes());
     Note("session " + std::to_string(session) + " invites player " + std::to_string(friendId) + " to fight type " +
          std::to_string(fightType) + " on stage " + std::to_string(stage));
@@ -184,8 +187,24 @@ void DevServerLogic::OnLockHero(int session, const DevRequest& request)
         return;
     }
     auto body = ReaderOf(request.body);
-    seat->hero = body.ReadOr<std::uint16_t>();
-    seat->skin = body.ReadOr<std::uint8_t>();
+    const auto hero = body.ReadOr<std::uint16_t>();
+    const auto skin = body.ReadOr<std::uint8_t>();
+    // Partners (every room but a duel's seats its members on one side) take
+    // two heroes: a lock of the hero a partner has locked is refused with 2,
+    // the code the client explains.
+    const bool partners = room->fightType != DevMatch::FriendDuel;
+    if (lock && partners &&
+        std::any_of(room->members.begin(), room->members.end(), [&](const Room::Member& member) {
+            return member.session != session && member.locked && member.hero == hero;
+        })) {
+        Note("session " + std::to_string(session) + " locked hero " + std::to_string(hero) +
+             ", which its partner has locked; refused");
+        const std::uint8_t fields[] = {PartnersHero};
+        Answer(session, request, fields);
+        return;
+    }
+    seat->hero = hero;
+    seat->skin = skin;
     seat->locked = lock;
     const std::uint8_t fields[] = {0};
     Answer(session, request, fields);
@@ -201,6 +220,7 @@ void DevServerLogic::OnLockHero(int session, const DevRequest& request)
     auto battle = std::make_shared<Battle>();
     battle->stageId = room->stageId;
     battle->fightType = room->fightType;
+    battle->coop = room->fightType == DevGuildChat::LegendFight;
     battle->seed = static_cast<std::int32_t>(random_() & 0x7FFFFFFF);
     battle->name = "dev-room-" + std::to_string(++battlesOpened_);
     battles_.push_back(battle);

@@ -186,8 +186,10 @@ RenderDevice::~RenderDevice() {
 void RenderDevice::forget(Texture& texture) {
     // Recorded drawing that uses the texture is painted while it is still there.
     if (pendingUses(texture)) PaintPending();
-    for (auto& [variant, upload] : texture.uploads_)
+    for (auto& [variant, upload] : texture.uploads_) {
         if (upload.handle) SDL_DestroyTexture(upload.handle);
+        uploadedBytes_ -= upload.bytes;
+    }
     texture.uploads_.clear();
     texture.device_ = nullptr;
     uploaded_.erase(&texture);
@@ -224,10 +226,22 @@ SDL_Texture* RenderDevice::handleFor(const Texture& constTexture, int variant) {
     if (texture.renderTarget_) variant = kPlainVariant;  // no pixels in memory to make variants from
     auto& upload = texture.uploads_[variant];
     if (upload.handle && upload.version == texture.version_) return upload.handle;
+    // Pixels added to the plain picture (new glyphs) go up alone.
+    if (upload.handle && variant == kPlainVariant && !texture.renderTarget_) {
+        if (const auto area = texture.AddedSince(upload.version)) {
+            const SDL_Rect rect{area->x, area->y, area->width, area->height};
+            if (SDL_UpdateTexture(upload.handle, &rect, texture.image_.Pixel(area->x, area->y), texture.width_ * 4) == 0) {
+                upload.version = texture.version_;
+                return upload.handle;
+            }
+        }
+    }
     if (upload.handle) {
         SDL_DestroyTexture(upload.handle);
         upload.handle = nullptr;
     }
+    uploadedBytes_ -= upload.bytes;
+    upload.bytes = 0;
     texture.device_ = this;
     uploaded_.insert(&texture);
     if (texture.renderTarget_) {
@@ -248,6 +262,10 @@ SDL_Texture* RenderDevice::handleFor(const Texture& constTexture, int variant) {
     SDL_SetTextureScaleMode(upload.handle,
                             texture.filter_ == Texture::Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     upload.version = texture.version_;
+    int width = 0, height = 0;
+    SDL_QueryTexture(upload.handle, nullptr, nullptr, &width, &height);
+    upload.bytes = std::uint64_t(width) * std::uint64_t(height) * 4;
+    uploadedBytes_ += upload.bytes;
     return upload.handle;
 }
 

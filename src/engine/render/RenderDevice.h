@@ -105,6 +105,8 @@ public:
     // (tests and benchmarks tell painted frames from skipped ones by them).
     std::uint64_t PaintedOperations() const { return painted_; }
     std::size_t PendingOperations() const { return pendingCount_; }
+    // The bytes of the device-side copies of the textures it has drawn.
+    std::uint64_t UploadedBytes() const { return uploadedBytes_; }
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -156,6 +158,7 @@ private:
     std::size_t pendingCount_ = 0;
     std::size_t pendingVertices_ = 0;
     std::uint64_t painted_ = 0;
+    std::uint64_t uploadedBytes_ = 0;
     const Texture* sdlTarget_ = nullptr;  // where SDL draws now (recording leaves it)
     std::vector<const Texture*> hiddenScratch_;
     std::vector<char> keepScratch_;

@@ -2,7 +2,53 @@
 
 #include "engine/render/RenderDevice.h"
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <set>
+
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> pixelBytes{0};
+
+// Textures are made on loading threads too. Both outlive every texture,
+// those that static libraries free at exit included.
+std::mutex& LiveLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+std::set<const Texture*>& Live() {
+    static auto* live = new std::set<const Texture*>;
+    return *live;
+}
+
+} // namespace
+
+std::uint64_t Texture::PixelBytes() { return pixelBytes.load(std::memory_order_relaxed); }
+
+std::vector<Texture::Held> Texture::AllHeld() {
+    std::lock_guard guard(LiveLock());
+    std::vector<Held> held;
+    held.reserve(Live().size());
+    for (const Texture* texture : Live()) {
+        Held entry{texture->name_, texture->width_, texture->height_, texture->image_.Bytes().size(), 0};
+        for (const auto& [variant, upload] : texture->uploads_) entry.deviceBytes += upload.bytes;
+        held.push_back(std::move(entry));
+    }
+    return held;
+}
+
+Texture::Texture() {
+    std::lock_guard guard(LiveLock());
+    Live().insert(this);
+}
+
+void Texture::SetImage(Image image) {
+    pixelBytes.fetch_sub(image_.Bytes().size(), std::memory_order_relaxed);
+    image_ = std::move(image);
+    pixelBytes.fetch_add(image_.Bytes().size(), std::memory_order_relaxed);
+}
 
 std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name, Filter filter) {
     std::shared_ptr<Texture> texture(new Texture());
@@ -10,7 +56,7 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name, Filte
     texture->width_ = image.Width();
     texture->height_ = image.Height();
     texture->filter_ = filter;
-    texture->image_ = std::move(image);
+    texture->SetImage(std::move(image));
     return texture;
 }
 
@@ -25,6 +71,9 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height, std::strin
 
 Texture::~Texture() {
     if (device_) device_->forget(*this);
+    SetImage(Image());
+    std::lock_guard guard(LiveLock());
+    Live().erase(this);
 }
 
 void Texture::SetPixels(Image image) {
@@ -33,8 +82,45 @@ void Texture::SetPixels(Image image) {
     if (device_) device_->textureChanging(*this);
     width_ = image.Width();
     height_ = image.Height();
-    image_ = std::move(image);
+    SetImage(std::move(image));
+    replaced_ = ++version_;
+    added_.clear();
+}
+
+namespace {
+
+// Past this many pieces between two uploads the whole picture goes up again.
+constexpr std::size_t MaxAddedPieces = 256;
+
+} // namespace
+
+void Texture::AddPixels(const Image& piece, int x, int y) {
+    if (renderTarget_ || piece.Empty()) return;
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + piece.Width(), width_), bottom = std::min(y + piece.Height(), height_);
+    if (left >= right || top >= bottom) return;
+    image_.Blit(piece, x, y);
     ++version_;
+    if (added_.size() >= MaxAddedPieces) {
+        replaced_ = version_;
+        added_.clear();
+        return;
+    }
+    added_.push_back({version_, {left, top, right - left, bottom - top}});
+}
+
+std::optional<Texture::Area> Texture::AddedSince(std::uint64_t since) const {
+    if (since < replaced_ || since >= version_) return std::nullopt;
+    int left = width_, top = height_, right = 0, bottom = 0;
+    for (const Added& added : added_) {
+        if (added.version <= since) continue;
+        left = std::min(left, added.area.x);
+        top = std::min(top, added.area.y);
+        right = std::max(right, added.area.x + added.area.width);
+        bottom = std::max(bottom, added.area.y + added.area.height);
+    }
+    if (left >= right || top >= bottom) return std::nullopt;
+    return Area{left, top, right - left, bottom - top};
 }
 
 } // namespace engine

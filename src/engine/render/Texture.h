@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -37,10 +39,29 @@ public:
     const Image& Pixels() const { return image_; }
     // Replaces the pixels; the next draw uploads them again.
     void SetPixels(Image image);
+    // Blends `piece` into the pixels at (x, y), where no drawing so far has
+    // looked (the free space of a glyph atlas): drawing already recorded is
+    // painted with the new pixels, which it does not see, so nothing is
+    // painted early. The next draw uploads only the rectangle that changed.
+    void AddPixels(const Image& piece, int x, int y);
     std::uint64_t Version() const { return version_; }
 
+    // The bytes of pixels that all textures hold in memory now (a device's
+    // copies are its own: RenderDevice::UploadedBytes).
+    static std::uint64_t PixelBytes();
+    // Every texture alive now, for memory reports: its name and size, the
+    // bytes of its pixels in memory and of its copies on a device.
+    struct Held {
+        std::string name;
+        int width = 0;
+        int height = 0;
+        std::uint64_t pixelBytes = 0;
+        std::uint64_t deviceBytes = 0;
+    };
+    static std::vector<Held> AllHeld();
+
 private:
-    Texture() = default;
+    Texture();
     friend class RenderDevice;
 
     // Device-side copies: the plain picture and variants made from its pixels
@@ -49,6 +70,18 @@ private:
     struct Uploaded {
         SDL_Texture* handle = nullptr;
         std::uint64_t version = 0;
+        std::uint64_t bytes = 0;
+    };
+    void SetImage(Image image);
+    // The rectangles that AddPixels changed after a device's copy of version
+    // `since` (none when the pixels were replaced whole since then).
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<Area> AddedSince(std::uint64_t since) const;
+    struct Added {
+        std::uint64_t version = 0;
+        Area area;
     };
     std::string name_;
     int width_ = 0;
@@ -57,6 +90,8 @@ private:
     bool renderTarget_ = false;
     Image image_;
     std::uint64_t version_ = 1;
+    std::uint64_t replaced_ = 1;  // the version whose pixels were set whole
+    std::vector<Added> added_;    // AddPixels' rectangles since then
     mutable RenderDevice* device_ = nullptr;
     mutable std::map<int, Uploaded> uploads_;
 };

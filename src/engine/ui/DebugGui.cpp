@@ -103,8 +103,6 @@ void DebugGui::RunFrame(DrawList* list) {
     if (pressed_ && !focusTaken_) focusedField_ = -1;
     shown_ = std::move(building_);
     building_.clear();
-    // The glyphs added in this pass reach the texture before the list is drawn.
-    if (list_ != nullptr) GlyphAtlas::FlushAll();
     list_ = nullptr;
 }
 

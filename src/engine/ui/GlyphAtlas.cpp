@@ -20,15 +20,11 @@ GlyphAtlas& GlyphAtlas::For(const std::shared_ptr<Font>& font) {
     return *slot;
 }
 
-void GlyphAtlas::FlushAll() {
-    for (auto& [serial, atlas] : Atlases()) atlas->Flush();
-}
-
-GlyphAtlas::GlyphAtlas(std::shared_ptr<Font> font) : font_(std::move(font)), image_(Size, Size) {
+GlyphAtlas::GlyphAtlas(std::shared_ptr<Font> font) : font_(std::move(font)) {
+    Image image(Size, Size);
     // A white corner for lines drawn with the glyphs.
-    image_.FillRect(0, 0, 4, 4, Color::White());
-    texture_ = Texture::FromImage(image_, "glyphs", Texture::Filter::Linear);
-    dirty_ = false;
+    image.FillRect(0, 0, 4, 4, Color::White());
+    texture_ = Texture::FromImage(std::move(image), "glyphs", Texture::Filter::Linear);
 }
 
 GlyphAtlas::~GlyphAtlas() = default;
@@ -55,21 +51,14 @@ std::optional<Rect> GlyphAtlas::Find(char32_t codepoint, int size) {
             warnedFull_ = true;
             return std::nullopt;  // not remembered: a later atlas may have room
         }
-        image_.Blit(glyph, shelfX_, shelfY_);
+        texture_->AddPixels(glyph, shelfX_, shelfY_);
         entry = Rect{float(shelfX_) / Size, float(shelfY_) / Size, float(glyph.Width()) / Size,
                      float(glyph.Height()) / Size};
         shelfX_ += w;
         shelfHeight_ = std::max(shelfHeight_, h);
-        dirty_ = true;
     }
     entries_.emplace(key, entry);
     return entry;
-}
-
-void GlyphAtlas::Flush() {
-    if (!dirty_) return;
-    texture_->SetPixels(image_);
-    dirty_ = false;
 }
 
 } // namespace engine

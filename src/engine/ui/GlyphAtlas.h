@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Image.h"
 #include "engine/render/Rect.h"
 
 #include <cstdint>
@@ -14,17 +13,16 @@ class Font;
 class Texture;
 
 // Rendered glyphs of one font packed into one texture, so that all labels of
-// a font draw in one batch. Glyphs are added as labels need them; the
-// texture takes the new pixels at `Flush` (once per draw pass).
+// a font draw in one batch. Glyphs are added as labels need them, straight
+// into the texture's pixels: the atlas keeps no picture of its own (at 2048 x
+// 2048 each copy is 16 MB), and a new glyph goes where no drawing so far has
+// looked, so drawing already recorded need not be painted first.
 class GlyphAtlas {
 public:
     static constexpr int Size = 2048;
 
     // The atlas of a font, made on first use.
     static GlyphAtlas& For(const std::shared_ptr<Font>& font);
-    // Hands new pixels of every atlas to its texture.
-    static void FlushAll();
-
     explicit GlyphAtlas(std::shared_ptr<Font> font);
     ~GlyphAtlas();
 
@@ -34,17 +32,14 @@ public:
     // Texture coordinates of a small white area (strike-through lines).
     Rect White() const;
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
-    void Flush();
 
 private:
     std::shared_ptr<Font> font_;
-    Image image_;
     std::shared_ptr<Texture> texture_;
     std::unordered_map<std::uint64_t, std::optional<Rect>> entries_;
     int shelfX_ = 4;
     int shelfY_ = 0;
     int shelfHeight_ = 4;
-    bool dirty_ = true;
     bool warnedFull_ = false;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIMesh.h"
 #include "engine/ui/UIPanel.h"
@@ -298,8 +297,6 @@ void UIRoot::BuildDrawList(DrawList& list) {
         drawOrder_.insert(drawOrder_.end(), entry.widgets.begin(), entry.widgets.end());
     }
     if (viewport) list.PopClip();
-    // New glyphs of this pass reach their textures before the list is drawn.
-    GlyphAtlas::FlushAll();
 }
 
 void UIRoot::DrawAll(DrawList& list) {

@@ -38,6 +38,7 @@
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/lobby/modes/StageIconHandler.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "ui/social/GuildMemberHandler.h"
 #include "ui/social/SocialRows.h"
 
@@ -99,7 +100,8 @@ const engine::TemplateParts<PanelGuild_Legend>& PanelGuild_Legend::Parts()
         .Object("btnSelectFriendWeaponHunt", &PanelGuild_Legend::btnSelectFriendWeaponHunt, optional)
         .Object("btnFriendBack", &PanelGuild_Legend::btnFriendBack, optional)
         .Object("btnExit", &PanelGuild_Legend::btnExit)
-        .Object("btnPopEnergy", &PanelGuild_Legend::btnPopEnergy, optional);
+        .Object("btnPopEnergy", &PanelGuild_Legend::btnPopEnergy, optional)
+        .Object("btnHuntAlone", &PanelGuild_Legend::btnHuntAlone, optional);
     return parts;
 }
 
@@ -121,6 +123,8 @@ void PanelGuild_Legend::OnPanelAwake()
     bind(btnFriendBack, [this] { hidePopFriend(); });
     if (engine::GameObject* start = btnBattleStart.Get())
         UIEvent(*start)->runClick = [this](engine::GameObject&) { return RoutinePtr(coSendGuildInvite()); };
+    if (engine::GameObject* alone = btnHuntAlone.Get())
+        UIEvent(*alone)->runClick = [this](engine::GameObject&) { return RoutinePtr(coHuntAlone()); };
     if (engine::GameObject* energy = btnPopEnergy.Get())
         UIEvent(*energy)->runClick = [](engine::GameObject& button) {
             return RoutinePtr(MsgboxCase::Instance().showPopEnergy(&button));
@@ -162,6 +166,7 @@ void PanelGuild_Legend::OnPanelDirty()
             Show(level.Get(), false);
         Show(btnReward.Get(), false);
         Show(HeroIcon.Get(), false);
+        Show(btnHuntAlone.Get(), false);
         return;
     }
     // A stored choice past the open groups (or below them) falls back to the first.
@@ -179,6 +184,7 @@ void PanelGuild_Legend::OnPanelDirty()
     if (!selected)
         Log::Warn("legend group {0} has no stage", _selectLegendGroup);
     Show(btnBattleStart.Get(), selected != nullptr);
+    Show(btnHuntAlone.Get(), selected != nullptr);
 
     if (engine::UILabel* title = WeaponHuntTitle.Get())
         title->SetText(selected ? selected->Name : std::string());
@@ -236,6 +242,20 @@ void PanelGuild_Legend::OnBack()
 }
 
 Task PanelGuild_Legend::coSendGuildInvite() { co_yield RoutinePtr(coInvite(_selectLegendGroup, 0)); }
+
+Task PanelGuild_Legend::coHuntAlone()
+{
+    const SingleStage* stage = _selectLegendGroup != 0 ? FirstStage(_selectLegendGroup) : nullptr;
+    if (!stage) {
+        Log::Warn("LegendGroup = 0");
+        co_return;
+    }
+    HeroScrollControler& carousel = SubSceneHome::LobbyHeroScroller();
+    std::vector<int> heroes{carousel.GetCurHeroID()};
+    std::vector<int> skins{carousel.GetCurSkinIndex()};
+    co_yield SubSceneHome::coRequestBattle(stage->ID, ManagerMatch::FIGHT_WEAPON_HUNT, std::move(heroes),
+                                           std::move(skins));
+}
 
 Task PanelGuild_Legend::coSendMemberInvite(int group, std::uint32_t memberID)
 {

@@ -60,6 +60,8 @@ public:
     engine::Ref<engine::UILabel> lbNoFriend;
     engine::Ref<engine::GameObject> btnBattleStart, btnWeaponHuntInfo, btnSelectFriendWeaponHunt, btnFriendBack,
         btnExit, btnPopEnergy;
+    // The weapon hunt alone: the chosen group's first stage with the lobby's hero.
+    engine::Ref<engine::GameObject> btnHuntAlone;
 
     const std::vector<int>& OpenGroups() const { return _weaopnOpenGroupList; }
     int SelectedGroup() const { return _selectLegendGroup; }
@@ -70,6 +72,10 @@ public:
     void OnBack();
     void OnLevelCmd(int index);
     Task coSendGuildInvite();
+    // The weapon hunt alone (fight type 10): enters the chosen group's first
+    // stage with the hero the lobby's carousel shows, as every stage page
+    // enters its stage; no room, no invitation.
+    Task coHuntAlone();
     void showPopFriend();
     void hidePopFriend();
     void OnInvitePlayer(std::uint32_t memberID);

@@ -7,6 +7,7 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformExtension.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/templates/TemplateParts.h"
@@ -637,9 +638,14 @@ void PanelPlayerInfoScreen::FillReplays(int type)
         return;
     // The shared replay row is made from its part, one per replay: it is no
     // widget the list can copy.
+    // A row made after the panel was loaded is made on the default layer:
+    // joined to the list, it takes the list's layer, so that the UI camera
+    // hands its buttons their touches.
+    engine::Transform& rows = list->GetGameObject().GetTransform();
     while (list->items.size() < replays_.size()) {
-        engine::GameObject* made =
-            engine::TemplateLibrary::Shared().Instantiate(ReplayRowPart, &list->GetGameObject().GetTransform());
+        engine::GameObject* made = engine::TemplateLibrary::Shared().Instantiate(ReplayRowPart, &rows);
+        if (made)
+            engine::TransformExtension::AddChild(rows, made->GetTransform());
         ReplayExpandableHandler* item = made ? made->GetComponent<ReplayExpandableHandler>() : nullptr;
         if (!item) {
             Log::Error("PanelPlayerInfo: the replay row {0} could not be made", ReplayRowPart);

@@ -121,6 +121,81 @@ TEST(RenderDeviceTest, RenderTexturesReceiveDrawingAndCanBeDrawnThemselves) {
     EXPECT_FALSE(device->SetRenderTarget(plain.get())) << "only render textures take drawing";
 }
 
+// A glyph atlas's way: pieces added where nothing drawn so far looks. Drawing
+// recorded before waits for the read (nothing is painted early), the copy
+// already on the device takes the new pieces, and a run of more pieces than
+// the texture remembers goes up whole. Each case ends with every piece shown.
+TEST(RenderDeviceTest, PixelsAddedToATextureReachTheDrawnCopyWithoutPaintingEarly) {
+    struct Case {
+        const char* name;
+        RenderDevice::Painting painting;
+        int pieces;  // added between the two draws, one pixel column each
+    };
+    const Case cases[] = {
+        {"recorded, one piece", RenderDevice::Painting::WhenRead, 1},
+        {"painted at once, one piece", RenderDevice::Painting::EveryFrame, 1},
+        {"painted at once, ten pieces", RenderDevice::Painting::EveryFrame, 10},
+        {"painted at once, more pieces than remembered", RenderDevice::Painting::EveryFrame, 300},
+        {"recorded, more pieces than remembered", RenderDevice::Painting::WhenRead, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int columns = c.pieces + 1;
+        auto device = RenderDevice::Create({.logicalWidth = columns * 2, .logicalHeight = 8, .headless = true,
+                                            .painting = c.painting});
+        ASSERT_TRUE(device);
+        Image start(columns, 1);
+        start.SetPixel(0, 0, Color::Red());
+        auto texture = Texture::FromImage(start, "pieces", Texture::Filter::Nearest);
+        const std::uint64_t heldBefore = Texture::PixelBytes();
+        device->Clear(Color::Black());
+        const float texel = 1.0f / float(columns);
+        DrawList first;
+        first.AddQuad({texture.get()}, {0, 0, 2, 8}, {0, 0, texel, 1}, Color::White());
+        device->Draw(first);
+        const std::uint64_t paintedBefore = device->PaintedOperations();
+        const std::uint64_t uploadedBefore = device->UploadedBytes();
+        for (int piece = 1; piece <= c.pieces; ++piece) texture->AddPixels(Image(1, 1, Color(0, 0, 1)), piece, 0);
+        EXPECT_EQ(device->PaintedOperations(), paintedBefore) << "nothing is painted for the new pieces";
+        EXPECT_EQ(Texture::PixelBytes(), heldBefore) << "the pieces go into the texture's own pixels";
+        DrawList second;
+        second.AddQuad({texture.get()}, {2, 0, float(columns * 2 - 2), 8}, {texel, 0, 1.0f - texel, 1}, Color::White());
+        device->Draw(second);
+        const Image frame = device->ReadPixels();
+        expectPixel(frame, 0, 4, Color::Red());
+        for (int piece = 1; piece <= c.pieces; ++piece) {
+            expectPixel(frame, piece * 2, 4, Color(0, 0, 1));
+            if (HasFailure()) break;
+        }
+        if (c.painting == RenderDevice::Painting::EveryFrame) {
+            EXPECT_EQ(device->UploadedBytes(), uploadedBefore) << "the device's copy is updated, not made twice";
+        }
+        EXPECT_EQ(device->UploadedBytes(), std::uint64_t(columns) * 4);
+    }
+}
+
+TEST(RenderDeviceTest, TheBytesOfTexturesInMemoryAndOnTheDeviceAreCounted) {
+    auto device = headless();
+    ASSERT_TRUE(device);
+    const std::uint64_t before = Texture::PixelBytes();
+    auto texture = Texture::FromImage(Image(4, 2, Color::Red()), "counted");
+    EXPECT_EQ(Texture::PixelBytes(), before + 4 * 2 * 4);
+    texture->SetPixels(Image(8, 8, Color::Red()));
+    EXPECT_EQ(Texture::PixelBytes(), before + 8 * 8 * 4);
+    DrawList list;
+    list.AddQuad({texture.get()}, {0, 0, 16, 16}, {0, 0, 1, 1}, Color::White());
+    DrawState grey{texture.get()};
+    grey.desaturation = 1.0f;
+    list.AddQuad(grey, {16, 0, 16, 16}, {0, 0, 1, 1}, Color::White());
+    device->Draw(list);
+    EXPECT_EQ(device->UploadedBytes(), 0u) << "recorded drawing uploads nothing";
+    device->PaintPending();
+    EXPECT_EQ(device->UploadedBytes(), 2u * 8 * 8 * 4) << "the plain picture and its grey copy";
+    texture.reset();
+    EXPECT_EQ(device->UploadedBytes(), 0u);
+    EXPECT_EQ(Texture::PixelBytes(), before);
+}
+
 TEST(RenderDeviceTest, TrianglesWithIndicesOutsideTheirVerticesAreDropped) {
     DrawList list;
     const engine::Vertex vertices[3] = {};

@@ -101,6 +101,15 @@ TEST_F(DevGuildsTest, AMemberHearsItsGuildAndItsMembersAtLoginAndAGuildlessPlaye
     EXPECT_EQ(IdOf(messages[1]), DevGuilds::DataMessage);
     EXPECT_EQ(U32At(messages[1], 2), 3u) << "data and members";
 
+    // Each member record ends with the member's invitation switches, which
+    // the legend screen's invite list reads: Edda's, the last, are 8.
+    EXPECT_EQ(U32At(messages[1], messages[1].size() - 4), 0u) << "none given";
+    guilds.SetConfigOf([](std::uint32_t id) { return id == 10031 ? 8u : 63u; });
+    const auto told = guilds.AtLogin(Dev1, [](std::uint32_t id) { return id == Dev1; });
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].size(), messages[1].size());
+    EXPECT_EQ(U32At(told[1], told[1].size() - 4), 8u);
+
     EXPECT_TRUE(guilds.AtLogin(Dev3, {}).empty());
     const auto cooling = guilds.AtLogin(Guest2, {});
     ASSERT_EQ(cooling.size(), 1u);

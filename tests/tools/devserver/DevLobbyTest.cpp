@@ -201,6 +201,9 @@ TEST_F(DevLobbyTest, RequestThreeTwentySixIsLoggedWithItsSubTypeAndValue) {
     // The other simple commands name their sub-type alone.
     ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0, 0, 0, 0x02, 0, 0, 0, 0xAC, 0, 0, 0}));
     EXPECT_TRUE(Logged("request 327 sub-type 19 (13 bytes)"));
+    // A screen tutorial marked done (a lesson won) says which.
+    ASSERT_TRUE(Send(client, {0x47, 0x01, 0x00, 0x13, 0, 0, 0, 0x03, 0, 0, 0, 0x05, 0, 0, 0}));
+    EXPECT_TRUE(Logged("request 327 sub-type 19 screen tutorial 5 (13 bytes)"));
 }
 
 TEST(DevLobbyFixture, TheDailyBonusTheSeasonResultAndTheChoiceBecomeTheirMessages) {
@@ -288,6 +291,30 @@ TEST_F(DevLobbyTest, AnAccountsLobbyFixturePatchesItsBurstAndFollowsItWithItsMes
     ASSERT_TRUE(Send(clients[second], LoginOf("dev1")));
     EXPECT_EQ(clients[second].messages.size(), 16u);
     EXPECT_NE(clients[second].messages[1], season.messages[1]) << "dev1's unlocks are the sample's";
+}
+
+// A stage entry (341) is checked against the player's own sample: an
+// account's lobby fixture that opens a stage may enter it; another account
+// of the plain sample is refused it (code 14).
+TEST_F(DevLobbyTest, AStageThatAnAccountsFixtureOpensIsEnteredByThatAccountAlone) {
+    std::string error;
+    ASSERT_TRUE(logic.LoadAccounts(R"({"accounts": [
+        {"account": "dev1", "playerID": 10001, "name": "Ayla", "playerGID": "77", "flag": 0, "createTime": 1},
+        {"account": "hunter", "playerID": 10065, "name": "Mira", "playerGID": "80", "flag": 0, "createTime": 1,
+         "lobby": {"player": {"stages": {"open": [2, 2001]}}}}]})",
+                                   error))
+        << error;
+    ASSERT_TRUE(logic.LoadSamplePlayer(SampleText(), error)) << error;
+    // 341 | 0x8000, request id 0x8001, stage 2001 (0x07D1), fight type 10.
+    const Bytes entry{0x55, 0x81, 0x01, 0x80, 0xD1, 0x07, 0, 0, 0x0A, 0, 0, 0};
+    WireClient& hunter = SignedIn("hunter");
+    ASSERT_TRUE(Send(hunter, entry));
+    ASSERT_FALSE(hunter.messages.empty());
+    EXPECT_EQ(Bytes(hunter.messages.back().begin(), hunter.messages.back().begin() + 7),
+              (Bytes{0x01, 0x80, 0x00, 0xD1, 0x07, 0x00, 0x00}));
+    WireClient& other = SignedIn("dev1");
+    ASSERT_TRUE(Send(other, entry));
+    EXPECT_EQ(other.messages.back(), (Bytes{0x01, 0x80, DevServerLogic::StageNotOpen}));
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -220,7 +223,7 @@ TEST_F(DevMatchTest, AnInvitedFriendJoinsTheRoomAndTwoLocksStartItsBattle)
 
 // Request 74 in a friend room shows the member's settled hero to both,
 // unlocked; it starts nothing, and once locked the seat keeps its hero.
-TEST_F(DevMatchTest, AMembersChoiceShowsInTheRoomUnlockedAndALockedSeatRefusesAnother)
+TEST_F(DevMatchTest, AMembersChoiceShowsInTheRoomUnlockedAndALockedSeatOrAPartnersHeroRefusesAnother)
 {
     WireClient& a = Open();
     WireClient& b = Open();
@@ -247,11 +250,67 @@ TEST_F(DevMatchTest, AMembersChoiceShowsInTheRoomUnlockedAndALockedSeatRefusesAn
     EXPECT_EQ(Seats(a.messages[1]), (std::vector<Seat>{{aId, 3, true, 1}, {bId, 6, false, 1}}));
     ASSERT_TRUE(Send(a, Awaited(74, 4, {7, 0, 0})));
     EXPECT_EQ(a.messages.back(), (Bytes{0x04, 0x80, 1})) << "a locked seat keeps its hero";
+    // The friend's lock of the inviter's hero is refused with 2: partners
+    // take two heroes; its seat stays as it was.
+    b.messages.clear();
+    ASSERT_TRUE(Send(b, Awaited(59, 5, {3, 0, 0})));
+    EXPECT_EQ(b.messages, (std::vector<Bytes>{{0x05, 0x80, 2}}));
     // The friend's lock of another hero starts the battle.
     ASSERT_TRUE(Send(b, Awaited(59, 3, {5, 0, 0})));
     ASSERT_GE(b.messages.size(), 2u);
     EXPECT_EQ(Seats(b.messages[b.messages.size() - 2]), (std::vector<Seat>{{aId, 3, true, 1}, {bId, 5, true, 1}}));
     EXPECT_EQ(Bytes(b.messages.back().begin() + 10, b.messages.back().begin() + 16), (Bytes{2, 0, 0, 0, 0, 5}));
+}
+
+// A friend weapon hunt's battle: once both players have synced the start of
+// the computer team's turn (sub-turn 2, step 1: turn 17), both hear a think
+// pass (player id 0, server serial, type 3) every second of the server's
+// clock, until a player syncs the next team turn.
+TEST_F(DevMatchTest, ACoopBattleHearsThinkPassesInTheComputersTeamTurnOnly)
+{
+    std::chrono::milliseconds now{0};
+    logic.SetClock([&now] { return now; });
+    WireClient& a = Open();
+    WireClient& b = Open();
+    const std::uint32_t aId = logic.PlayerId(a.session);
+    const std::uint32_t bId = logic.PlayerId(b.session);
+    ASSERT_TRUE(Send(a, Awaited(49, 1, Join(Join({11}, Le32(2001)), Le32(bId)))));
+    ASSERT_TRUE(Send(b, Awaited(50, 1, Join({11, 0xD1, 0x07, 0, 0}, Le32(aId)))));
+    ASSERT_TRUE(Send(a, Awaited(59, 2, {2, 0, 0})));
+    ASSERT_TRUE(Send(b, Awaited(59, 2, {3, 0, 0})));
+    // A sync: request 13, serial, turn, type 2, then the u16 turn and flags.
+    auto sync = [](std::uint8_t serial, std::uint8_t turn) {
+        return Bytes{0x0D, 0x00, serial, 0x00, turn, 0x00, 0x02, 0x00, turn, 0x00, 0x05, 0x00};
+    };
+    const Bytes think{0x07, 0x00, 0, 0, 0, 0, 0x01, 0x00, 0x00, 0x00, 0x03, 0x00};
+    auto thinks = [&](const WireClient& client) { return std::count(client.messages.begin(), client.messages.end(), think); };
+    // Team 1's turn (sub-turn 1): no think pass.
+    ASSERT_TRUE(Send(a, sync(1, 9)));
+    ASSERT_TRUE(Send(b, sync(1, 9)));
+    now += std::chrono::seconds(2);
+    logic.Tick();
+    EXPECT_EQ(thinks(a), 0);
+    // The computer's turn, synced by one player only: none yet.
+    ASSERT_TRUE(Send(a, sync(2, 17)));
+    now += std::chrono::seconds(2);
+    logic.Tick();
+    EXPECT_EQ(thinks(a), 0);
+    ASSERT_TRUE(Send(b, sync(2, 17)));
+    logic.Tick();
+    EXPECT_EQ(thinks(a), 1);
+    EXPECT_EQ(thinks(b), 1);
+    logic.Tick();
+    EXPECT_EQ(thinks(a), 1) << "not before a second has passed";
+    now += DevServerLogic::ThinkPeriod;
+    logic.Tick();
+    ASSERT_EQ(thinks(b), 1) << "the next is numbered 2";
+    EXPECT_EQ(b.messages.back(), (Bytes{0x07, 0x00, 0, 0, 0, 0, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00}));
+    // Team 1's next turn: the passes stop.
+    ASSERT_TRUE(Send(a, sync(3, 25)));
+    const std::size_t heard = b.messages.size();
+    now += std::chrono::seconds(5);
+    logic.Tick();
+    EXPECT_EQ(b.messages.size(), heard + 0) << "team 1's turn again";
 }
 
 TEST_F(DevMatchTest, ALegendInvitationCarriesItsStageAndTheRoomClosesForBothOnALeave)
@@ -263,9 +322,9 @@ TEST_F(DevMatchTest, ALegendInvitationCarriesItsStageAndTheRoomClosesForBothOnAL
     // Nobody of that id is connected: refused, nothing sent.
     ASSERT_TRUE(Send(a, Awaited(49, 1, Join(Join({11}, Le32(2001)), Le32(bId + 100)))));
     EXPECT_EQ(a.messages.back(), (Bytes{0x01, 0x80, 1}));
-    // 49: u8 11, i32 stage, i32 friend; answered with the code alone.
+    // 49: u8 11, i32 stage, i32 friend; answered with the code and the stage.
     ASSERT_TRUE(Send(a, Awaited(49, 2, Join(Join({11}, Le32(2001)), Le32(bId)))));
-    EXPECT_EQ(a.messages.back(), (Bytes{0x02, 0x80, 0}));
+    EXPECT_EQ(a.messages.back(), (Bytes{0x02, 0x80, 0, 0xD1, 0x07, 0, 0}));
     ASSERT_EQ(b.messages.size(), 1u);
     EXPECT_EQ(Bytes(b.messages[0].begin(), b.messages[0].begin() + 7), (Bytes{72, 0, 11, 0xD1, 0x07, 0, 0}));
     // Accepting an invitation nobody sent is refused.

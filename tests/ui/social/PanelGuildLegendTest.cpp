@@ -34,6 +34,7 @@
 #include "panels/WidgetNeighbours.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/lobby/modes/StageIconHandler.h"
+#include "ui/lobby/scene/SubSceneHome.h"
 #include "ui/social/GuildMemberHandler.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,29 @@ TEST_F(PanelGuildLegendTest, WithoutAnOpenGroupNothingIsShownAndNoInvitationGoes
     EXPECT_TRUE(Logged(log, engine::LogType::Warning, "LegendGroup = 0"));
     RunOnPage(RoutinePtr(page->coSendMemberInvite(page->SelectedGroup(), 10002)));
     EXPECT_EQ(link.Count(71) + link.Count(49), 0);
+    EXPECT_FALSE(Shown(page->btnHuntAlone));
+    RunOnPage(RoutinePtr(page->coHuntAlone()));
+    EXPECT_EQ(link.Count(341), 0) << "no stage to hunt alone";
     EXPECT_EQ(ManagerMatch::Instance()->FightType(), 0);
+}
+
+// The weapon hunt alone: the chosen group's first stage entered as a stage
+// page enters its stage (request 341 with fight type 10), with the lobby's
+// hero; no invitation, no room.
+TEST_F(PanelGuildLegendTest, HuntingAloneEntersTheChosenGroupsFirstStageAsAWeaponHuntWithTheLobbysHero)
+{
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Shown(page->btnHuntAlone));
+    Tap(page->btnWeaponHuntLevel[1]->GetGameObject());
+    Frames(2);
+    Tap(*page->btnHuntAlone);
+    ASSERT_TRUE(Pump([this] { return link.Count(341) == 1; }, 120));
+    EXPECT_EQ(link.bodies[341], (Bytes{0x35, 0x08, 0, 0, 10, 0, 0, 0})) << "i32 stage 2101, i32 fight type 10";
+    ManagerMatch& match = *ManagerMatch::Instance();
+    ASSERT_TRUE(Pump([&match] { return match.Self() != nullptr; }, 120));
+    EXPECT_EQ(match.FightType(), ManagerMatch::FIGHT_WEAPON_HUNT);
+    EXPECT_EQ(match.Self()->HeroID[0], SubSceneHome::LobbyHeroScroller().GetCurHeroID());
+    EXPECT_EQ(link.Count(71) + link.Count(49), 0);
 }
 
 TEST_F(PanelGuildLegendTest, AStoredChoicePastTheOpenGroupsFallsBackToTheFirstAndAButtonChoosesAnother)

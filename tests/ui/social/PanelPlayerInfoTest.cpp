@@ -17,6 +17,7 @@
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventHandler.h"
+#include "engine/ui/UITap.h"
 #include "player/DevServerSession.h"
 #include "player/equip/ManagerHero.h"
 #include "player/profile/FunctionStateManager.h"
@@ -32,7 +33,12 @@
 #include "ui/shop/ShopComponents.h"
 #include "ui/social/PanelPlayerInfoScreen.h"
 #include "ui/social/RankHandler.h"
+#include "ui/social/ReplayExpandableGroupHandler.h"
 #include "ui/social/ReplayExpandableHandler.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -495,6 +501,41 @@ TEST_F(PanelPlayerInfoTest, AnEmptyReplayPageShowsItsTipAndAFilledOneHidesIt)
     Step(2);
     EXPECT_EQ(panel->ShownReplays().size(), 1u);
     EXPECT_FALSE(panel->lbNoReplayTip->GetGameObject().ActiveSelf());
+}
+
+// The masters' rows are made as the page fills, after the panel was loaded
+// on the UI layer: they once stayed on the default layer, where no camera
+// hands out touches, and a finger on a row's Play reached nothing.
+TEST_F(PanelPlayerInfoTest, AFingerOnAMastersRowsPlayAsksForThatBattlesLog)
+{
+    game::ManagerReplay::Instance().MasterFight = {Replay("m1", 2), Replay("m2", 2)};
+    PanelPlayerInfoScreen* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    panel->GoReplay();
+    Step(12);
+    ASSERT_TRUE(panel->vhiReplaylist);
+    std::vector<engine::GameObject*> plays;
+    for (const auto& item : panel->vhiReplaylist->items) {
+        const auto* row = dynamic_cast<const game::ReplayExpandableHandler*>(item.Get());
+        if (row && row->IsActive() && row->Current())
+            plays.push_back(row->Current()->btnReplay.Get());
+    }
+    ASSERT_EQ(plays.size(), 2u);
+    for (engine::GameObject* play : plays) {
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->Layer(), panel->GetGameObject().Layer());
+    }
+    const std::optional<glm::vec2> centre = engine::UITap::DrawnCentre(*plays[0]);
+    ASSERT_TRUE(centre);
+    ASSERT_EQ(engine::UITap::Reached(*centre), plays[0]);
+    camera->TouchDown(1, *centre);
+    camera->TouchUp(1, *centre);
+    // The Play's download runs on the panel's frames.
+    for (int frame = 0; frame < 30 && session.Count(335) == 0; ++frame)
+        Step();
+    ASSERT_EQ(session.Count(335), 1);
+    const Bytes& asked = session.bodies[335];
+    EXPECT_EQ(std::string(asked.end() - 2, asked.end()), "m1");
 }
 
 TEST_F(PanelPlayerInfoTest, AReplayReturnOpensItsPageAndThePersonalPageSkipsSinglePlayerReplays)

@@ -728,6 +728,11 @@ Task PanelBattle::coPanelUpdateFast()
             UpdateCountDown();
             UpdateSuddenDeath();
             UpdateChat();
+            // Looked at every frame: a replay's hero phase may be over
+            // within the slow update's half second.
+            if (!firstOwnTurnReported_ && BattleGlobal::Instance().IsMyTurn() &&
+                scene->CurState() == PhaseState::Hero && scene->CurrentPlayer() && scene->CurrentPlayer()->isHero())
+                ReportFirstOwnTurn(*scene->CurrentPlayer());
         }
         co_yield nullptr;
     }

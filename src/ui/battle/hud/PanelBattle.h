@@ -412,9 +412,10 @@ private:
     void UpdateManaRow(const CharObject& unit);
     void UpdateQuickBuy(const CharObject& unit);
     void UpdateSummonAndHeroSkills(const CharObject& unit);
-    // Once a battle, when the own hero phase first begins (the slow update):
-    // one log line of what the HUD and the board show then (the hero, its HP
-    // and skills, every unit of the other sides), for the runs that check it.
+    // Once a battle, when the own hero phase first begins (for a watcher,
+    // that of the side it follows): one log line of what the
+    // HUD and the board show then (the hero, its HP and skills, every unit of
+    // the other sides), for the runs that check it.
     void ReportFirstOwnTurn(const CharObject& unit);
     void OnClickBuff(aGroupHero& panel, engine::GameObject& button);
     void BindHeroPanel(aGroupHero& panel, bool own);

@@ -362,8 +362,10 @@ void PanelBattle::ReportFirstOwnTurn(const CharObject& unit)
                 others += (others.empty() ? "" : "; ") + described(*other);
         }
     }
-    Log::Info("the first own turn: the HUD shows {0}, HP {1} on its panel, skills {2}; the other side: {3}",
-              described(unit), hp ? hp->Text() : std::string("(no label)"), skills,
+    // A watcher (a replay, a friend's battle) reports the side it follows.
+    const SceneBattle* watched = SceneBattle::Instance();
+    Log::Info("{0}: the HUD shows {1}, HP {2} on its panel, skills {3}; the other side: {4}",
+              watched && watched->isNotMainPlayer() ? "the first turn watched" : "the first own turn", described(unit), hp ? hp->Text() : std::string("(no label)"), skills,
               others.empty() ? std::string("nobody") : others);
 }
 

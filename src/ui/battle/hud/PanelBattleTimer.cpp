@@ -225,9 +225,6 @@ void PanelBattle::UpdateTurnEffect()
     if (engine::Time::GameTime() < turnEffectUntil_)
         return;
     const int phase = static_cast<int>(scene->CurState());
-    if (!firstOwnTurnReported_ && global.IsMyTurn() && scene->CurState() == PhaseState::Hero &&
-        !scene->isNotMainPlayer() && scene->CurrentPlayer() && scene->CurrentPlayer()->isHero())
-        ReportFirstOwnTurn(*scene->CurrentPlayer());
     Show(noWalkableArea, global.IsMyTurn() && (scene->CurState() == PhaseState::HeroReborn ||
                                                scene->CurState() == PhaseState::Hero));
     HudClock::TurnFacts facts;
