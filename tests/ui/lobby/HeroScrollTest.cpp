@@ -11,8 +11,11 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "player/equip/ManagerHero.h"
-#include "ui/lobby/scene/HeroScrollControler.h"
+#include "engine/ui/UISprite.h"
+#include "receiver/ReceiverFixture.h"
 #include "ui/battle/result/BattlePlayerHandler.h"
+#include "ui/items/HeroBigHandler.h"
+#include "ui/lobby/scene/HeroScrollControler.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,59 @@ TEST_F(HeroScrollTest, EveryRosterUnderNineCentresSettlesAndReports) {
         RunUntilStill();
         scroll->SetSlide(1);
         RunUntilStill();
+    }
+}
+
+// The lobby's slides to a hero: the home's timed one (a visible spin, then
+// the hero after half a second behind the rolling sprite) and the
+// conditional one of a new list. Whatever the roster, the ring comes to rest
+// with a card exactly in the centre and reports it; a ring under nine cards
+// has empty places, and neither the spin nor a hero without a card may leave
+// the ring resting on one of them.
+TEST_F(HeroScrollTest, ASlideToAHeroRestsOnItsCardCentredInEveryRoster) {
+    // The carousel inside a panel, whose worker runs the slide shows.
+    engine::GameObject& carousel = scroll->GetGameObject();
+    carousel.Parent()->AddComponent<testing::PlainPanel>();
+    engine::GameObject* rolling = engine::GameObject::Create("AniRolling", &carousel.Parent()->GetTransform());
+    scroll->AniRolling = rolling->AddComponent<engine::UISprite>();
+    auto centred = [this] {
+        HeroBigHandler* card = scroll->GetCurHeroHandler();
+        return card && card->GetGameObject().ActiveSelf() && card->isSelect() &&
+               std::abs(card->GetGameObject().GetTransform().LocalPosition().x) < 0.01f;
+    };
+    for (int count : {1, 2, 3, 5, 8, 12}) {
+        SCOPED_TRACE(count);
+        scroll->SetHeroList(Heroes(count));
+        const std::vector<HeroScroll::HeroIconData_T> cards = scroll->Data();
+        ASSERT_TRUE(RunUntilStill());
+        for (int to = 0; to < count; ++to) {
+            const int hero = cards[std::size_t(to)].Hero->ID();
+            SCOPED_TRACE(hero);
+            chosen.clear();
+            const int before = scroll->CurrentMostTopHero();
+            scroll->SlideTo(hero, 0.5f, false);
+            ASSERT_TRUE(RunUntilStill(600)) << "the timed slide settles";
+            EXPECT_EQ(scroll->GetCurHeroID(), hero);
+            EXPECT_TRUE(centred());
+            if (to != before) {
+                ASSERT_FALSE(chosen.empty()) << "a new hero in the centre is reported";
+                EXPECT_EQ(chosen.back().first, hero);
+            }
+        }
+        // A new list sliding to a hero that has no card (the last-used hero
+        // is not in this roster) rests on a card and reports it.
+        chosen.clear();
+        scroll->SetHeroList(Heroes(count));
+        scroll->SlideTo(999, [] { return true; });
+        ASSERT_TRUE(RunUntilStill(600)) << "the conditional slide settles";
+        EXPECT_TRUE(centred());
+        EXPECT_NE(scroll->GetCurHeroID(), 0);
+        // And to a hero of the list, from a new list.
+        scroll->SetHeroList(Heroes(count));
+        scroll->SlideTo(scroll->Data().back().Hero->ID(), [] { return true; });
+        ASSERT_TRUE(RunUntilStill(600));
+        EXPECT_EQ(scroll->CurrentHeroIndex(), count - 1);
+        EXPECT_TRUE(centred());
     }
 }
 

@@ -42,6 +42,15 @@ std::string CardName(int heroID) {
 
 } // namespace
 
+HeroScroll::PendingShow::PendingShow(std::shared_ptr<int> count) : count_(std::move(count)) { ++*count_; }
+
+HeroScroll::PendingShow::~PendingShow() { Done(); }
+
+void HeroScroll::PendingShow::Done() {
+    if (count_) --*count_;
+    count_.reset();
+}
+
 HeroScroll::HeroScroll() = default;
 
 void HeroScroll::Awake() {
@@ -180,17 +189,45 @@ HeroBigHandler* HeroScroll::GetHeroHandler(int index) const {
     return heroesTrans[std::size_t(wrapped)].Get();
 }
 
+int HeroScroll::PlaceAt(float value) const {
+    const int places = RingCount();
+    float rest = std::fmod(value, maxPos);
+    if (rest < 0.0f) rest += maxPos;
+    const int place = int(std::lround((0.5f - rest) / stepValue));
+    return ((place % places) + places) % places;
+}
+
+float HeroScroll::OntoCard(float target, int direction) const {
+    const int count = CardCount();
+    const int places = RingCount();
+    if (count == 0 || count >= places) return target;
+    const int place = PlaceAt(target);
+    if (place < count) return target;
+    // Falling values bring the following places to the centre: on to the
+    // first card; rising ones back to the last.
+    if (direction < 0) return target - float(places - place) * stepValue;
+    return target + float(place - (count - 1)) * stepValue;
+}
+
+void HeroScroll::Aim(float target) { fixedValue = OntoCard(target, lastSlideDirection); }
+
 int HeroScroll::distanceToHero(int HeroID, bool abs) const {
+    // Measured from the place the ring stands nearest, as SetSlide moves
+    // from there: the centred card's index when a card is centred, and
+    // right too while a ring under nine cards passes an empty place.
+    const int centre = heroesTrans.empty() ? currentHeroIndex : PlaceAt(Nearest(slideValue));
     for (const HeroIconData_T& data : data_) {
         if (!data.Hero || data.Hero->ID() != HeroID) continue;
-        int distance = data.Index - currentHeroIndex;
+        int distance = data.Index - centre;
         if (abs && distance < 0) distance += RingCount();
         return distance;
     }
     return 0;
 }
 
-bool HeroScroll::IsSwipeing() const { return slideValue != fixedValue || isPressing || isFirstUpdate || SwipeHero; }
+bool HeroScroll::IsSwipeing() const {
+    return slideValue != fixedValue || isPressing || isFirstUpdate || SwipeHero || *showsPending_ > 0;
+}
 
 void HeroScroll::ResetExtraOpacity() {
     for (const auto& card : heroesTrans)
@@ -311,7 +348,9 @@ void HeroScroll::UpdatePositions() {
         }
         if (currentMostTopHero == currentHeroIndex || std::abs(fixedValue - slideValue) >= 9.0f * stepValue) {
             isFirstUpdate = false;
-        } else if (std::abs(val - 0.5f) < 0.01f && slideValue == fixedValue) {
+        } else if (std::abs(val - 0.5f) < 0.01f && slideValue == fixedValue && *showsPending_ == 0) {
+            // A ring that comes to rest behind a slide show's rolling sprite
+            // has not chosen: the show goes on to its hero first.
             currentMostTopHero = index;
             isSlideTo = false;
             chose = true;
@@ -459,17 +498,17 @@ void HeroScroll::ProcessInput(const engine::Input& input) {
                     const float dir = lastSlideDirection > 0 ? 1.0f : -1.0f;
                     const float throwBy = (f_VisibleCount + 1.0f) * stepValue / 2.0f;
                     if (isSwipeDamping) {
-                        fixedValue = SnapUpDown(fixedValue + dir * throwBy);
+                        Aim(SnapUpDown(fixedValue + dir * throwBy));
                         dampingSpeed = std::clamp(dampingSpeed + 0.5f, 0.0f, maxLerpSpeed);
                     } else {
-                        fixedValue = SnapUpDown(slideValue + dir * throwBy);
+                        Aim(SnapUpDown(slideValue + dir * throwBy));
                         swipeDampingValue = 0.0f;
                         dampingSpeed = firstSwipeSpeed;
                     }
                     isSwipe = false;
                     isSwipeDamping = true;
                 } else {
-                    fixedValue = isSwipeDamped ? Nearest(slideValue) : SnapUpDown(slideValue);
+                    Aim(isSwipeDamped ? Nearest(slideValue) : SnapUpDown(slideValue));
                     dampingSpeed = 5.0f;
                     isSwipeDamped = false;
                 }
@@ -495,12 +534,12 @@ void HeroScroll::ProcessInput(const engine::Input& input) {
     if (std::abs(wheel) < 0.5f) {
         if (input.GetKeyDown(engine::KeyCode::DownArrow)) {
             isBouncing = isSwipeDamping = isSwipeDamped = false;
-            fixedValue -= stepValue;
             lastSlideDirection = -1;
+            Aim(fixedValue - stepValue);
         } else if (input.GetKeyDown(engine::KeyCode::UpArrow)) {
             isBouncing = isSwipeDamping = isSwipeDamped = false;
-            fixedValue += stepValue;
             lastSlideDirection = 1;
+            Aim(fixedValue + stepValue);
         }
     } else {
         const glm::vec3 point = ToRootSpace(pointer);
@@ -508,8 +547,8 @@ void HeroScroll::ProcessInput(const engine::Input& input) {
         if (std::abs(point.x - centre.x) <= size.x / 2.0f && std::abs(point.y - centre.y) <= size.y / 2.0f) {
             isBouncing = isSwipeDamping = isSwipeDamped = false;
             const int dir = wheel > 0.0f ? 1 : -1;
-            fixedValue += float(dir) * stepValue;
             lastSlideDirection = dir;
+            Aim(fixedValue + float(dir) * stepValue);
         }
     }
 }
@@ -557,8 +596,25 @@ void HeroScroll::onPressHero(int index) {
 void HeroScroll::SetSlide(int distance) {
     if (distance == 0) return;
     lastSlideDirection = distance < 0 ? 1 : -1;
-    fixedValue = Nearest(slideValue) - float(distance) * stepValue;
+    Aim(Nearest(slideValue) - float(distance) * stepValue);
     isSlideTo = true;
+}
+
+void HeroScroll::SlideOnto(int HeroID) {
+    if (const int distance = distanceToHero(HeroID, true); distance != 0) {
+        SetSlide(distance);
+        return;
+    }
+    // The hero's card passes the centre while the spin still runs on: stop
+    // on it rather than on wherever the spin was going.
+    for (const HeroIconData_T& data : data_) {
+        if (!data.Hero || data.Hero->ID() != HeroID) continue;
+        if (fixedValue != Nearest(slideValue)) {
+            fixedValue = Nearest(slideValue);
+            isSlideTo = true;
+        }
+        return;
+    }
 }
 
 QxCoroutine& HeroScroll::Worker() {
@@ -582,20 +638,21 @@ void HeroScroll::SlideTo(int HeroID, float showtime, bool isShowFullTime) {
         if (!isShowFullTime && std::abs(d) <= 4) SetSlide(-5);
         QxCoroutine& worker = Worker();
         if (worker) {
-            worker.AddOrderedTask(RoutinePtr(coTimedSlideShow(HeroID, showtime)));
+            worker.AddOrderedTask(RoutinePtr(coTimedSlideShow(HeroID, showtime, PendingShow(showsPending_))));
             return;
         }
     }
     SetSlide(d);
 }
 
-Task HeroScroll::coTimedSlideShow(int HeroID, float showtime) {
+Task HeroScroll::coTimedSlideShow(int HeroID, float showtime, PendingShow pending) {
     engine::Ref<HeroScroll> self(this);
     SetShowing(true);
     co_yield RoutinePtr(std::make_shared<QxWaitForSeconds>(showtime));
     if (!self) co_return;
     SetShowing(false);
-    SetSlide(distanceToHero(HeroID, true));
+    SlideOnto(HeroID);
+    pending.Done();
 }
 
 void HeroScroll::SlideTo(int HeroID, std::function<bool()> condition) {
@@ -604,22 +661,24 @@ void HeroScroll::SlideTo(int HeroID, std::function<bool()> condition) {
     // holds, without the hidden spin; without a condition it slides at once.
     if (!AniRolling.Get() || !worker) {
         if (!condition || condition() || !worker) {
-            SetSlide(distanceToHero(HeroID, true));
+            SlideOnto(HeroID);
             return;
         }
         engine::Ref<HeroScroll> self(this);
-        worker.AddOrderedTask(RoutinePtr([](engine::Ref<HeroScroll> self, int HeroID, std::function<bool()> condition) -> Task {
+        worker.AddOrderedTask(RoutinePtr([](engine::Ref<HeroScroll> self, int HeroID, std::function<bool()> condition,
+                                            PendingShow pending) -> Task {
             while (self && !condition()) co_yield nullptr;
-            if (self) self->SetSlide(self->distanceToHero(HeroID, true));
-        }(self, HeroID, std::move(condition))));
+            if (self) self->SlideOnto(HeroID);
+            pending.Done();
+        }(self, HeroID, std::move(condition), PendingShow(showsPending_))));
         return;
     }
     const int d = distanceToHero(HeroID, false);
     if (std::abs(d) < 6) SetSlide(-5);
-    worker.AddOrderedTask(RoutinePtr(coConditionalSlideShow(HeroID, std::move(condition))));
+    worker.AddOrderedTask(RoutinePtr(coConditionalSlideShow(HeroID, std::move(condition), PendingShow(showsPending_))));
 }
 
-Task HeroScroll::coConditionalSlideShow(int HeroID, std::function<bool()> condition) {
+Task HeroScroll::coConditionalSlideShow(int HeroID, std::function<bool()> condition, PendingShow pending) {
     engine::Ref<HeroScroll> self(this);
     SetShowing(true);
     SetSlide(RingCount());
@@ -631,7 +690,8 @@ Task HeroScroll::coConditionalSlideShow(int HeroID, std::function<bool()> condit
     if (!self) co_return;
     SetShowing(false);
     if (engine::UISprite* rolling = AniRolling.Get()) rolling->GetGameObject().SetActive(false);
-    SetSlide(distanceToHero(HeroID, true));
+    SlideOnto(HeroID);
+    pending.Done();
 }
 
 } // namespace game

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,9 @@ class QXUIPlaysound;
 // every update of the frame, motion and input in the update.
 //
 // A ring of fewer than nine cards is padded to nine places, so that every
-// roster reaches the centre and snaps by whole cards; from nine cards the
-// ring is exactly the cards.
+// roster reaches the centre and snaps by whole cards; every movement's
+// target passes the empty places on to a card, so the ring never rests with
+// nothing in the centre. From nine cards the ring is exactly the cards.
 class HeroScroll final : public engine::Component, public IHeroScroll {
 public:
     static constexpr int visibleCount = 9;
@@ -145,6 +147,15 @@ private:
     void UpdateMotion();
     void ProcessInput(const engine::Input& input);
     void Release();
+    // The ring place (0 .. RingCount() - 1) in the centre when the ring stands at `value`, a whole card.
+    int PlaceAt(float value) const;
+    // A target of a ring under nine cards moved on, in the slide's direction,
+    // past the empty places to the next card, so that every rest has a card in
+    // the centre to report; the target itself from nine cards.
+    float OntoCard(float target, int direction) const;
+    void Aim(float target);
+    // The last step of a slide show: on to the hero's card from where the ring is.
+    void SlideOnto(int HeroID);
     float SnapUpDown(float p) const;
     float Nearest(float p) const;
     float SlideDelta(float position);
@@ -157,8 +168,21 @@ private:
     bool TapsIgnored() const;
     void SetShowing(bool hidden);
     QxCoroutine& Worker();
-    Task coTimedSlideShow(int HeroID, float showtime);
-    Task coConditionalSlideShow(int HeroID, std::function<bool()> condition);
+    // A slide show queued or running: the ring counts as moving, and reports
+    // no settle, until the show has sent it on to its hero.
+    class PendingShow {
+    public:
+        explicit PendingShow(std::shared_ptr<int> count);
+        PendingShow(PendingShow&&) noexcept = default;
+        PendingShow& operator=(PendingShow&&) = delete;
+        ~PendingShow();
+        void Done();
+
+    private:
+        std::shared_ptr<int> count_;
+    };
+    Task coTimedSlideShow(int HeroID, float showtime, PendingShow pending);
+    Task coConditionalSlideShow(int HeroID, std::function<bool()> condition, PendingShow pending);
 
     engine::Ref<engine::UICamera> cam;
     engine::Ref<engine::UIPanel> mPanel;
@@ -205,6 +229,7 @@ private:
     HeroClickCallbackFunc click_;
     HeroPressCallbackFunc press_;
     QxCoroutine _coWorker;
+    std::shared_ptr<int> showsPending_ = std::make_shared<int>(0);
     HeroScrollControler* _Controler = nullptr;
 };
 
