@@ -57,7 +57,7 @@ std::shared_ptr<Texture> RenderSystem::effectTarget(int width, int height, int s
 void RenderSystem::BuildQueue(Camera& camera, RenderQueue& queue) {
     queue.Clear();
     RenderContext context(camera, queue);
-    for (Renderer* renderer : GameObject::FindObjectsOfType<Renderer>()) {
+    for (Renderer* renderer : Renderer::Live()) {
         if (!renderer->Enabled() || !camera.DrawsLayer(renderer->GetGameObject().Layer())) continue;
         renderer->Draw(context);
     }

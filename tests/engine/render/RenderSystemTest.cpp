@@ -295,3 +295,38 @@ TEST_F(RenderSystemTest, LiquidMaterialsFillFromTheBottomAndTiltTheirSurface) {
 }
 
 } // namespace
+
+#include <functional>
+
+namespace {
+
+TEST_F(RenderSystemTest, TheLiveRenderersAreThoseAWalkOverTheWorldFinds) {
+    GameObject* older = GameObject::Create("older");
+    auto* first = quad("first", 0, 0, 1, 1, "Tactics/Unlit", Color::Red());
+    auto* second = quad("second", 0, 0, 2, 1, "Tactics/Unlit", Color::Red());
+    GameObject* child = GameObject::Create("child", &second->GetTransform());
+    child->AddComponent<engine::LineRenderer>();
+    // Made last, on the oldest object: first in the world's order.
+    older->AddComponent<engine::LineRenderer>();
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { second->GetGameObject().SetActive(false); },
+        [&] { second->GetGameObject().SetActive(true); },
+        [&] { first->SetEnabled(false); },
+        [&] { engine::Object::Destroy(first); },
+        [&] { engine.Frame(1.0 / 30.0); },
+        [&] { older->AddComponent<engine::SpriteRenderer>(); },
+        [&] {
+            engine::Object::Destroy(older);
+            engine.Frame(1.0 / 30.0);
+        },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        EXPECT_EQ(engine::Renderer::Live(), GameObject::FindObjectsOfType<engine::Renderer>()) << "step " << step;
+        ++step;
+    }
+}
+
+} // namespace
