@@ -2,10 +2,14 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "panels/UIDragDropItems.h"
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
+
+#include <algorithm>
+#include <string>
 
 namespace items_testing {
 namespace {
@@ -65,6 +69,44 @@ TEST_F(WeaponWidgetsTest, TheCountBadgeFollowsTheRarityAndNoneOwnedDarkensTheCar
     card->SetWeaponCount(-1);
     EXPECT_EQ(card->ShownBadge(), -1) << "-1 shows no badge";
     EXPECT_TRUE(Same(card->Sprite_WeaponPic->GetColor(), engine::Color::White())) << "|-1| is not below 1";
+}
+
+// The count badge stands beside the picture, clear of every text of the
+// card: the ability lines (whose box the card lays out 400 wide under the
+// description), the names, the prefix, the description and the price.
+TEST_F(WeaponWidgetsTest, TheCountBadgeLiesClearOfTheCardsTexts)
+{
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const auto boxOf = [](const engine::UIWidget& widget) {
+        const auto corners = widget.WorldCorners();
+        Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const glm::vec3& corner : corners) {
+            box = {std::min(box.left, corner.x), std::min(box.bottom, corner.y), std::max(box.right, corner.x),
+                   std::max(box.top, corner.y)};
+        }
+        return box;
+    };
+    card->SetInfo(KnightsBlade, 3, EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
+    Run(1);
+    ASSERT_FALSE(card->Label_attr00->Text().empty()) << "the weapon's abilities are written";
+    const engine::UILabel* texts[] = {card->Label_attr00.Get(), card->Label_attr01.Get(), card->Label_attr02.Get(),
+                                      card->Label_name00.Get(),  card->Label_name01.Get(),  card->Label_affix.Get(),
+                                      card->Label_text01.Get(),  card->Label_money.Get()};
+    for (std::size_t shown = 0; shown < card->Group_count.size(); ++shown) {
+        SCOPED_TRACE("badge " + std::to_string(shown));
+        const auto* badge = card->Group_count[shown]->GetComponent<engine::UIWidget>();
+        ASSERT_NE(badge, nullptr);
+        const Box mark = boxOf(*badge);
+        for (const engine::UILabel* line : texts) {
+            ASSERT_NE(line, nullptr);
+            const Box text = boxOf(*line);
+            const bool meet = text.left < mark.right && mark.left < text.right && text.bottom < mark.top &&
+                              mark.bottom < text.top;
+            EXPECT_FALSE(meet) << line->GetGameObject().Name() << " lies under the badge";
+        }
+    }
 }
 
 TEST_F(WeaponWidgetsTest, ANegativeCountInNormalModeIsDrawnWhite)
