@@ -227,6 +227,7 @@ SDL_Texture* RenderDevice::handleFor(const Texture& constTexture, int variant) {
     if (texture.device_ && texture.device_ != this) texture.device_->forget(texture);
     if (texture.renderTarget_) variant = kPlainVariant;  // no pixels in memory to make variants from
     auto& upload = texture.uploads_[variant];
+    upload.drawnAt = frames_;
     if (upload.handle && upload.version == texture.version_) return upload.handle;
     // Pixels added to the plain picture (new glyphs) go up alone.
     if (upload.handle && variant == kPlainVariant && !texture.renderTarget_) {
@@ -515,11 +516,26 @@ void RenderDevice::Present() {
         if (pendingCount_ > MaxPendingOperations || pendingVertices_ > MaxPendingVertices) PaintPending();
         return;
     }
-    if (headless_) {
-        SDL_RenderFlush(renderer_);
-        return;
+    if (headless_) SDL_RenderFlush(renderer_);
+    else SDL_RenderPresent(renderer_);
+    ++frames_;
+    if (givesPixelsBack_ && frames_ % 32 == 0) dropIdleCopies();  // every second or so
+}
+
+void RenderDevice::dropIdleCopies() {
+    for (Texture* texture : uploaded_) {
+        if (texture->renderTarget_) continue;
+        auto& uploads = texture->uploads_;
+        for (auto upload = uploads.begin(); upload != uploads.end();) {
+            if (frames_ - upload->second.drawnAt < IdleCopyFrames) {
+                ++upload;
+                continue;
+            }
+            if (upload->second.handle) SDL_DestroyTexture(upload->second.handle);
+            uploadedBytes_ -= upload->second.bytes;
+            upload = uploads.erase(upload);
+        }
     }
-    SDL_RenderPresent(renderer_);
 }
 
 void RenderDevice::dropHidden() {

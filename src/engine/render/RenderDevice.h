@@ -65,8 +65,13 @@ public:
         // A window's copies live in the GL stack, so a second copy in memory
         // only waits for a variant or another device; headless, the software
         // renderer's copies are memory too and test runs draw few pictures.
+        // A device that gives pixels back also drops its copies of pictures
+        // it has not drawn for IdleCopyFrames frames (the screens left
+        // behind); they are made again when drawn.
         DecodedPixels decodedPixels = DecodedPixels::ByKind;
     };
+    // 10 s at 30 frames a second.
+    static constexpr std::uint64_t IdleCopyFrames = 300;
 
     // None (after a log line) when SDL cannot give a window or renderer.
     static std::unique_ptr<RenderDevice> Create(const Options& options);
@@ -159,6 +164,9 @@ private:
     // `mappedIndices_`.
     void mapCoordinates(const Texture& texture, const Vertex* vertices, const int* indices, std::size_t indexCount);
     void forget(Texture& texture);
+    // Drops the copies not drawn for IdleCopyFrames frames (not those of
+    // render textures: their pixels are on the device only).
+    void dropIdleCopies();
 
     std::unique_ptr<SdlSubsystem> video_;
     SDL_Window* window_ = nullptr;
@@ -177,6 +185,7 @@ private:
     std::size_t pendingCount_ = 0;
     std::size_t pendingVertices_ = 0;
     std::uint64_t painted_ = 0;
+    std::uint64_t frames_ = 0;  // presented, painting at once
     std::uint64_t uploadedBytes_ = 0;
     const Texture* sdlTarget_ = nullptr;  // where SDL draws now (recording leaves it)
     std::vector<const Texture*> hiddenScratch_;

@@ -97,6 +97,7 @@ private:
         SDL_Texture* handle = nullptr;
         std::uint64_t version = 0;
         std::uint64_t bytes = 0;
+        std::uint64_t drawnAt = 0;  // the device's frame that last drew it
     };
     void SetImage(Image image);
     void decode() const;

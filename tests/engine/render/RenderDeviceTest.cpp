@@ -314,6 +314,46 @@ TEST(RenderDeviceTest, ADeviceThatGivesPixelsBackDecodesThemAgainWhenNeeded) {
     }
 }
 
+// A device that gives pixels back drops its copies of pictures it has not
+// drawn for a while (a screen left behind) and makes them again, from the
+// PNG bytes or the pixels in memory, when they are drawn; a render texture
+// keeps its copy, which is all it has.
+TEST(RenderDeviceTest, CopiesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
+    auto device = RenderDevice::Create({.logicalWidth = 8, .logicalHeight = 8, .headless = true,
+                                        .painting = RenderDevice::Painting::EveryFrame,
+                                        .decodedPixels = RenderDevice::DecodedPixels::GivenBack});
+    ASSERT_TRUE(device);
+    auto red = Texture::FromPng(PngBytes(Image(4, 2, Color::Red())), "red");
+    auto blue = Texture::FromImage(Image(2, 2, Color(0, 0, 1)), "blue");
+    auto green = Texture::FromImage(Image(2, 2, Color(0, 1, 0)), "green");
+    auto target = Texture::RenderTarget(4, 4, "target");
+    ASSERT_TRUE(device->SetRenderTarget(target.get()));
+    device->Clear(Color::White());
+    ASSERT_TRUE(device->SetRenderTarget(nullptr));
+    const auto frameWith = [&device](const Texture& texture) {
+        DrawList list;
+        list.AddQuad({&texture}, {0, 0, 8, 8}, {0, 0, 1, 1}, Color::White());
+        device->Clear(Color::Black());
+        device->Draw(list);
+        const Image frame = device->ReadPixels();
+        device->Present();
+        return frame;
+    };
+    expectPixel(frameWith(*red), 4, 4, Color::Red());
+    expectPixel(frameWith(*green), 4, 4, Color(0, 1, 0));
+    const std::uint64_t all = 4 * 2 * 4 + 2 * (2 * 2 * 4) + 4 * 4 * 4;
+    EXPECT_EQ(device->UploadedBytes(), all - 2 * 2 * 4) << "blue is not drawn yet";
+    for (std::uint64_t frame = 0; frame < RenderDevice::IdleCopyFrames - 40; ++frame) frameWith(*blue);
+    EXPECT_EQ(device->UploadedBytes(), all) << "not idle long enough";
+    for (std::uint64_t frame = 0; frame < 80; ++frame) frameWith(*blue);
+    EXPECT_EQ(device->UploadedBytes(), 2 * 2 * 4 + 4 * 4 * 4) << "the drawn picture and the render texture stay";
+    expectPixel(frameWith(*red), 4, 4, Color::Red());
+    EXPECT_FALSE(red->IsDecoded());
+    expectPixel(frameWith(*green), 4, 4, Color(0, 1, 0));
+    expectPixel(frameWith(*target), 4, 4, Color::White());
+    EXPECT_EQ(device->UploadedBytes(), all);
+}
+
 TEST(RenderDeviceTest, TrianglesWithIndicesOutsideTheirVerticesAreDropped) {
     DrawList list;
     const engine::Vertex vertices[3] = {};
