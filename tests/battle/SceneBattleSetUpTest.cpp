@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -145,6 +147,40 @@ TEST_F(SetUpTest, TheFirstTurnWaitsOnTheMatchsHeroesToSetFromAFreshSet)
     engine::Time::BeginFrame(1.0 / 30.0);
     scene->Frame();
     EXPECT_EQ(scene->CurState(), PhaseState::Start);
+}
+
+// The weapon page the player takes into the battle fills a hero's store,
+// item i holding weapon i; a hero whose store came from its unit's default
+// equipment keeps that store whatever page comes.
+TEST_F(SetUpTest, ASetUpFillsTheStoreFromThePageUnlessTheUnitBroughtItsDefaultEquipment)
+{
+    CharObject& plain = Hero({2, 2}, Me, 1);
+    CharObject& equipped = Hero({3, 2}, Me, 1);
+    constexpr int Default[] = {5001, 5002, 5003};
+    for (std::size_t k = 0; k < std::size(Default); ++k)
+        equipped.storeWeapon[k].weaponID = Default[k];
+    equipped.hasStore = true;
+    equipped.isDefaultEquip = true;
+    scene->StartBattle();
+
+    const std::array<std::uint16_t, HeroSetPass::WeaponCount> page{5002, 5002, 5022, 0, 5001};
+    for (CharObject* hero : {&plain, &equipped}) {
+        HeroSetPass pass = SetUpOf(*hero);
+        pass.weapons = page;
+        pass.rentWeapon = 7014;
+        scene->OnHeroSet(Me, pass);
+    }
+
+    EXPECT_TRUE(plain.hasStore);
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        EXPECT_EQ(plain.storeWeapon[i].weaponID, page[i]) << "slot " << i;
+        EXPECT_FALSE(plain.storeWeapon[i].isBuy);
+        const int kept = i < std::size(Default) ? Default[i] : 0;
+        EXPECT_EQ(equipped.storeWeapon[i].weaponID, kept) << "slot " << i;
+    }
+    EXPECT_EQ(plain.rentWeapon.weaponID, 7014);
+    EXPECT_EQ(equipped.rentWeapon.weaponID, 7014) << "the rented weapon comes to either";
+    EXPECT_TRUE(match.PlayerHeroSetting().empty()) << "both heroes are set";
 }
 
 class InputTest : public SceneTest {

@@ -1,7 +1,7 @@
 // The lessons' overlay opened from its templates: the step handshake, the
-// timings of the tap area, the buying step's repeating hand, the steps that
-// announce their successor, the end-turn press no step asks for, and the win
-// steps with their buttons.
+// mission list's layout, the timings of the tap area, the buying step's
+// repeating hand, the steps that announce their successor, the end-turn press
+// no step asks for, and the win steps with their buttons.
 
 #include "BattleScreensFixture.h"
 #include "battle/GameGlobal.h"
@@ -17,10 +17,13 @@
 #include "support/DesignValues.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game::testing {
@@ -210,6 +213,42 @@ TEST_F(TutorialOverlayTest, LessonTwoBuysThroughTheStoreWithARepeatingHand)
     const glm::vec3 stopped = hand.LocalPosition();
     Step(60);
     EXPECT_EQ(hand.LocalPosition(), stopped) << "the pending slide was cancelled";
+}
+
+// The goals of a lesson stand one under another, in the order given, however
+// many the lesson has and whatever the list showed before.
+TEST_F(TutorialOverlayTest, TheMissionListLaysItsGoalsOneUnderAnother)
+{
+    struct Case {
+        int stage;
+        std::array<std::string, 3> texts;
+        std::size_t shown;
+    };
+    for (const Case& lesson : {Case{61, {"walk up and attack", "heal", ""}, 2},
+                               Case{62, {"one", "two", "three"}, 3},
+                               Case{63, {"only", "", ""}, 1}}) {
+        SCOPED_TRACE("stage " + std::to_string(lesson.stage));
+        ASSERT_NE(OpenLesson(lesson.stage), nullptr);
+        // A list shown before with every row, so that a stale layout would show.
+        overlay->MissionSet({"a", "b", "c"});
+        Step(1);
+        overlay->MissionSet(lesson.texts);
+        Step(1);
+        std::vector<glm::vec3> places;
+        for (std::size_t i = 0; i < overlay->missionData.size(); ++i) {
+            const auto& row = overlay->missionData[i];
+            ASSERT_EQ(row.Mission->ActiveSelf(), i < lesson.shown) << "row " << i;
+            if (i < lesson.shown) {
+                EXPECT_EQ(row.lbMission->Text(), lesson.texts[i]);
+                places.push_back(row.Mission->GetTransform().LocalPosition());
+            }
+        }
+        const int rowHeight = overlay->missionData[0].Mission->GetComponent<engine::UIWidget>()->Height();
+        for (std::size_t i = 1; i < places.size(); ++i) {
+            EXPECT_FLOAT_EQ(places[i].x, places[0].x) << "row " << i << " stands under the first";
+            EXPECT_LE(places[i].y, places[i - 1].y - float(rowHeight)) << "row " << i << " clears the row above";
+        }
+    }
 }
 
 TEST_F(TutorialOverlayTest, StepSixtyHasNoBubbleAndReportsLater)

@@ -15,7 +15,13 @@
 #include "support/ReferenceImage.h"
 #include "ui/lobby/home/HeroScroll.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -70,6 +76,45 @@ TEST_F(LobbyHomeReferenceTest, TheQuestsModeMatchesItsReference) {
     page->MarkUIDirty();
     Run(45);
     testing_support::ExpectMatchesReference(device->ReadPixels(), "lobby_home_quests");
+}
+
+// The drawn box of an object's widget, in world units.
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Box BoxOf(const engine::GameObject& object) {
+    const auto* widget = object.GetComponent<engine::UIWidget>();
+    EXPECT_NE(widget, nullptr) << object.Name();
+    if (!widget) return {};
+    const auto corners = widget->WorldCorners();
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const glm::vec3& corner : corners) {
+        box.left = std::min(box.left, corner.x);
+        box.right = std::max(box.right, corner.x);
+        box.bottom = std::min(box.bottom, corner.y);
+        box.top = std::max(box.top, corner.y);
+    }
+    return box;
+}
+
+// The login bonus countdown hangs under the VIP button; the chest button
+// below it, with its chest count and lock mark, stays clear of it, so that
+// neither covers the other's text when both show.
+TEST_F(LobbyHomeReferenceTest, TheVipCountdownLiesClearOfTheChestButtonAndItsMarks) {
+    ASSERT_NE(page->loginRewardNotice.Get(), nullptr);
+    const Box countdown = BoxOf(*page->loginRewardNotice);
+    const engine::UILabel* count = page->lbPvpReward.Get();
+    const engine::GameObject* chests[] = {page->btnPvpReward.Get(), count ? &count->GetGameObject() : nullptr,
+                                          page->gpPvpRewardOpen.Get(), page->gpPvpRewardClose.Get()};
+    for (const engine::GameObject* part : chests) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_FALSE(countdown.Overlaps(BoxOf(*part))) << part->Name() << " lies under the VIP countdown";
+    }
+    EXPECT_GT(countdown.right - countdown.left, 0.0f) << "the countdown's box is measured";
 }
 
 } // namespace

@@ -430,9 +430,12 @@ void PanelBattleTutorial::MissionSet(const std::array<std::string, 3>& texts)
             row.set(texts[i]);
         SetLabelColor(row.lbMission.Get(), 0.5f);
     }
+    // Re-enabled, the list lays the goals just shown out again, one under
+    // another.
     if (engine::UIGrid* grid = gridMission.Get()) {
         grid->SetEnabled(false);
         grid->SetEnabled(true);
+        grid->Reposition();
     }
     if (engine::GameObject* marker = MissionSword.Get()) {
         marker->SetActive(false);
