@@ -29,6 +29,9 @@ using end_to_end::RouteStep;
 using end_to_end::Steps;
 using end_to_end::Tap;
 
+// The lobby's hero, a fresh client's: Wren.
+constexpr int LobbysHero = 2;
+
 struct Route {
     const char* name;
     // From the lobby home to the stage's preparation screen.
@@ -40,6 +43,8 @@ struct Route {
     // The fixture account that takes the route, and its player id.
     const char* account = "dev1";
     std::uint32_t player = 10001;
+    // The hero the route fights with.
+    int hero = LobbysHero;
 };
 
 void PrintTo(const Route& route, std::ostream* out)
@@ -103,6 +108,17 @@ const Route Routes[] = {
      10065},
     // A carousel of two heroes stands still too: each tap waits for it.
     {"TwoHeroesVersusComputer", VersusComputer(0), 17001, 16, 7, "pair", 10023},
+    // A tap on the carousel's other card (Alden, hero 1) slides it to the
+    // centre; the battle is Alden's, whose weapon page is full (nothing asked).
+    {"TwoHeroesTheOtherCardVersusComputer",
+     {Tap("Panel_lobby/Hero01"), Tap("Panel_lobby/btnHeroPvp"), Tap("Panel_lobby/btnPvpTutorialSelect"),
+      Tap("Panel_lobby_Match/level0"), Tap("Panel_lobby_Match/bt1v1AIStart")},
+     17001,
+     16,
+     7,
+     "pair",
+     10023,
+     1},
 };
 
 // From the preparation screen: the first own turn, ended once its clock
@@ -116,9 +132,6 @@ const std::vector<RouteStep> ToTheGameSet = {Tap("Panel_hero_prepare/Btn_start")
                                              Tap("Panel_battle_main/option0"),
                                              Tap("Panel_Msgbox/yesno/yes"),
                                              Tap("Panel_battle_sub/btnNext")};
-
-// The lobby's hero, a fresh client's: Wren.
-constexpr int LobbysHero = 2;
 
 class SoloRoutesEndToEnd : public end_to_end::RouteTest, public ::testing::WithParamInterface<Route> {};
 
@@ -134,7 +147,7 @@ TEST_P(SoloRoutesEndToEnd, TheLobbysButtonsLeadToABattleOfTheLobbysHeroThatEndsI
     const auto first = FirstOwnTurnOf(log);
     ASSERT_TRUE(first) << log;
     EXPECT_EQ(first->player, route.player);
-    EXPECT_EQ(first->hero, LobbysHero) << "the hero the lobby shows";
+    EXPECT_EQ(first->hero, route.hero) << "the hero the lobby shows";
     EXPECT_GT(first->hp, 0);
     EXPECT_EQ(first->hudHp, std::to_string(first->hp) + "/" + std::to_string(first->maxHp));
     EXPECT_NE(first->skills, std::vector<int>(3, 0)) << "the hero's skills";
@@ -219,6 +232,44 @@ TEST_P(OwnReplayEndToEnd, TheResultsReplayPlaysTheBattleJustFoughtToItsEndAndNoL
 // Practice has no computer player; Versus AI has one, with its hero.
 INSTANTIATE_TEST_SUITE_P(Routes, OwnReplayEndToEnd, ::testing::Values(Routes[0], Routes[5]),
                          [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
+
+// The profile's own replays: a battle fought against the computer and
+// surrendered, the lobby, the profile's "My replays" and its row's Play: the
+// development server sends the battle the client uploaded, which plays to
+// its end with the fought first turn; No leaves for the lobby. (A practice
+// battle has no second player, and the page lists replays of two or more.)
+TEST_F(ReplayRoutesEndToEnd, MyReplaysRowPlaysTheBattleFoughtToItsEndAndNoLeavesForTheLobby)
+{
+    const Route& route = Routes[5];
+    const RouteStep play = Tap("Panel_Playerinfo/group1v1/btnReplay");
+    Start("player", route.account,
+          Steps({route.way, ToTheGameSet,
+                 {Tap("Panel_battle_sub/btnLeave"), Tap("Panel_frame/btnPlayerInfo"), Tap("Panel_Playerinfo/btn05"), play,
+                  ReplayEnded, WatchNoMore}}));
+    ExpectEveryStepTaken("player");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(LobbyAfter("player", WatchNoMore));
+    EXPECT_TRUE(ServerLogged("uploaded the replay of dev-" + std::to_string(route.stage) + "-[0-9]+ \\(stage " +
+                             std::to_string(route.stage) + ", fight type " + std::to_string(route.fightType)));
+    EXPECT_TRUE(ServerLogged("replay kept for player " + std::to_string(route.player) + ", with its battle"));
+    EXPECT_TRUE(ServerLogged("asks for the battle log dev-" + std::to_string(route.stage) + "-[0-9]+: sent"));
+    const std::string log = Log("player");
+    const std::size_t played = log.find(play.TakenLine() + "\n");
+    ASSERT_NE(played, std::string::npos) << log;
+    const auto fought = FirstTurnLine(log.substr(0, played), "the first own turn: ");
+    const auto watched = FirstTurnLine(log.substr(played), "the first turn watched: ");
+    ASSERT_TRUE(fought && watched) << log;
+    EXPECT_EQ(*watched, *fought) << "the watched first turn is the fought one";
+    const auto first = FirstOwnTurnOf(log);
+    ASSERT_TRUE(first) << log;
+    EXPECT_EQ(first->hero, LobbysHero);
+    EXPECT_NE(std::find(first->others.begin(), first->others.end(), "hero " + std::to_string(route.computerHero)),
+              first->others.end())
+        << "the computer's hero\n"
+        << log;
+    EXPECT_TRUE(LinesWith(log, "damaged").empty()) << log;
+    EXPECT_TRUE(LinesWith(log, "cannot be").empty()) << log;
+}
 
 // The profile's masters list: a row's Play downloads that battle's log from
 // the development server and plays it; the watched side's first turn shows

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -145,6 +146,21 @@ TEST_F(SampleDataTest, TheUnitsTheBattleCodeNamesExist) {
         const auto& units = MonsterDataPacket::Instance()->DataList;
         EXPECT_TRUE(std::any_of(units.begin(), units.end(), [&](const auto& u) { return u.logicid == logic; })) << logic;
     }
+}
+
+// The second lesson places its unit 2120 on its own side at the cell its
+// last walk ends on: the hero must be able to stop there, and the minions'
+// phase must not move it away.
+TEST_F(SampleDataTest, TheSecondLessonsLastWalkCanEndOnItsWaypoint) {
+    const MonsterGameData* waypoint = data.GetMonsterData(2120);
+    ASSERT_NE(waypoint, nullptr);
+    EXPECT_NE(waypoint->flag & MonsterGameData::FLAG_NO_COLLIDER, 0) << "a hero can stand on it";
+    EXPECT_EQ(waypoint->flag & MonsterGameData::FLAG_CANT_PASS, 0);
+    EXPECT_EQ(waypoint->chartype & (TARGET_TYPE::MINION | TARGET_TYPE::SKULL), 0) << "not a unit the minion phase moves";
+    // The boss the adventure's stages spawn and watch for keeps its body.
+    const MonsterGameData* titan = data.GetMonsterData(2122);
+    ASSERT_NE(titan, nullptr);
+    EXPECT_EQ(titan->flag & MonsterGameData::FLAG_NO_COLLIDER, 0);
 }
 
 TEST_F(SampleDataTest, SkillsCoverEverySkillClassAndDamageLogic) {
@@ -338,6 +354,15 @@ TEST_F(SampleDataTest, TheTextsTheBattleShowsExist) {
     for (int no : {1, 2, 3, 14, 15, 16, 17, 18, 19, 20, 21})
         EXPECT_FALSE(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE_TUTORIAL, no).empty()) << no;
     EXPECT_FALSE(GameData::GetCommonString(35).empty());
+    // Every bubble a lesson's overlay shows has its words: bubble n of lesson
+    // L is text n + 1 of section 2000 + L (the first lesson has no bubble 2).
+    const std::map<int, std::vector<int>> bubbles = {{1, {0, 1, 3, 4, 5, 6, 7, 8}},
+                                                     {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+                                                     {3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+    for (const auto& [lesson, shown] : bubbles)
+        for (int bubble : shown)
+            EXPECT_FALSE(GameData::GetUIString(static_cast<PanelUiDefine>(static_cast<int>(PanelUiDefine::TUTORIAL_LEVEL01) + lesson - 1), bubble + 1).empty())
+                << "lesson " << lesson << " bubble " << bubble;
     EXPECT_EQ(GameData::GetUIString(PanelUiDefine::PANEL_BATTLE, 61, "30", "Alden"), "Revive Alden for 30 gems?");
     EXPECT_FALSE(data.GetClassString(1).empty());
     // The result screen: its gain of rank points, its note on an unconfirmed

@@ -1,6 +1,7 @@
 #include "devserver/DevProfile.h"
 
 #include "devserver/DevRecords.h"
+#include "devserver/DevReplays.h"
 #include "net/NetByteWriter.h"
 
 #include <algorithm>
@@ -179,7 +180,13 @@ bool DevProfile::LoadMasterFight(const std::string& path, std::string& error)
         error = "the master fight " + path + " is empty";
         return false;
     }
+    const std::optional<DevReplays::FileFacts> facts = DevReplays::ReadFile(bytes, error);
+    if (!facts) {
+        error = "the master fight " + path + " is not a replay file: " + error;
+        return false;
+    }
     masterFight_ = std::move(bytes);
+    masterRounds_ = static_cast<std::uint8_t>(std::min(facts->rounds, 255));
     return true;
 }
 
@@ -205,7 +212,7 @@ Bytes DevProfile::MasterFights() const
         AppendText(out, player ? player->guild : std::string());
         out.Append(player ? player->masterCount : std::int32_t{0});
     }
-    out.Append(std::uint8_t{1});
+    out.Append(masterRounds_);
     return out.Bytes();
 }
 

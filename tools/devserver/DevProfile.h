@@ -30,9 +30,9 @@ namespace devserver {
 // battle, when a replay file was loaded (--master-fight): message 510 with
 // i32 2, i32 the master index 1, the replay id, the two best-ranked players
 // (string name, u8 rank, u32 hero, u8 skin, i32 position, string guild, i32
-// master count) and u8 the rounds; without a file the list is empty. The
-// simple string command 335 of sub-type 3 with that id is answered by message
-// 68 carrying the replay file.
+// master count) and u8 the rounds its passes were sent in; without a file the
+// list is empty. The simple string command 335 of sub-type 3 with that id is
+// answered by message 68 carrying the replay file.
 class DevProfile {
 public:
     static constexpr std::uint16_t RankMessage = 300;
@@ -61,11 +61,15 @@ public:
     std::optional<std::vector<std::uint8_t>> ProfileOf(std::uint32_t player) const;
 
     // The replay file shown as the master fight; false, with the reason and
-    // no fight, for a file that cannot be read or is empty.
+    // no fight, for a file that cannot be read or is no whole replay file.
     bool LoadMasterFight(const std::string& path, std::string& error);
     bool HasMasterFight() const { return !masterFight_.empty(); }
     // Keeps `earlier`'s master fight across a new ranking.
-    void KeepMasterFight(DevProfile& earlier) { masterFight_ = std::move(earlier.masterFight_); }
+    void KeepMasterFight(DevProfile& earlier)
+    {
+        masterFight_ = std::move(earlier.masterFight_);
+        masterRounds_ = earlier.masterRounds_;
+    }
     // Message 510.
     std::vector<std::uint8_t> MasterFights() const;
     // Message 68 with the replay of `id`; none for another id.
@@ -87,6 +91,8 @@ private:
     std::vector<Ranked> ranked_;
     std::map<std::uint32_t, std::int32_t> positions_;
     std::vector<std::uint8_t> masterFight_;
+    // The team turns its passes were sent in.
+    std::uint8_t masterRounds_ = 0;
 };
 
 } // namespace devserver

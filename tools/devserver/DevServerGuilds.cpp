@@ -133,8 +133,20 @@ void DevServerLogic::OnReplayKept(int session, const DevRequest& request)
         Note("session " + std::to_string(session) + " sent a replay header without its bytes, or over 256; not kept");
         return;
     }
-    Note("session " + std::to_string(session) + " replay kept for player " + std::to_string(player));
+    Note("session " + std::to_string(session) + " replay kept for player " + std::to_string(player) +
+         (replays_.HasBattle(player, replays_.LastSlotOf(player)) ? ", with its battle" : ", without its battle"));
     Send(session, *message);
+}
+
+void DevServerLogic::OnBattleUpload(int session, const DevRequest& request)
+{
+    const Session& state = sessions_[session];
+    if (!state.account || !state.battle) {
+        Note("session " + std::to_string(session) + " uploaded a replay outside a battle of a fixture player; not kept");
+        return;
+    }
+    const DevReplays::Upload upload = replays_.KeepBattle(state.playerId, state.battle->name, request.body);
+    Note("session " + std::to_string(session) + " " + upload.note);
 }
 
 void DevServerLogic::OnShareReplay(int session, const DevRequest& request)

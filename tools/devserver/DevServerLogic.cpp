@@ -418,6 +418,9 @@ void DevServerLogic::Handle(int session, const DevRequest& request)
     case DevReplays::ReplayRequest:
         OnReplayKept(session, request);
         return;
+    case DevReplays::UploadRequest:
+        OnBattleUpload(session, request);
+        return;
     case DevRename::SimpleStrCommandRequest:
         OnRename(session, request);
         return;
@@ -925,6 +928,9 @@ void DevServerLogic::OnLogin(int session, const DevRequest& request)
         SendLoginBurst(session);
         SendFriendsAtLogin(session);
         SendGuildsAtLogin(session);
+        // The replays kept in this run, as the profile lists them.
+        if (const auto kept = replays_.ListOf(account->playerId))
+            Send(session, *kept);
     }
 }
 
@@ -1031,7 +1037,9 @@ void DevServerLogic::OnRename(int session, const DevRequest& request)
 {
     const std::optional<DevRename::Rename> command = DevRename::ParseCommand(request.body);
     if (command && command->subType == DevProfile::BattleLogSubType) {
-        const std::optional<std::vector<std::uint8_t>> log = profile_.BattleLogOf(command->name);
+        std::optional<std::vector<std::uint8_t>> log = profile_.BattleLogOf(command->name);
+        if (!log)
+            log = replays_.BattleLogOf(command->name);
         Note("session " + std::to_string(session) + " asks for the battle log " + command->name +
              (log ? ": sent" : ": none here"));
         if (log)

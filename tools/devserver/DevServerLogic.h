@@ -345,6 +345,9 @@ private:
     DevGuildChat::Speaker SpeakerOf(int session);
     // Request 77 of a fixture player: the header kept, message 77 back.
     void OnReplayKept(int session, const DevRequest& request);
+    // Request 61 of a fixture player in a battle: the battle's replay file,
+    // kept for the header that follows.
+    void OnBattleUpload(int session, const DevRequest& request);
     // Simple command 329 of sub-type 44: the kept replay of that slot as a
     // replay line to the guild; 1 for an empty slot or a player who is none
     // of the fixture's.

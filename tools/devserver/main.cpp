@@ -39,7 +39,9 @@
 // resources/devserver/master-fight.replay): the profile's master-fight list
 // (simple command 326 of sub-type 56) holds it and the simple string command
 // 335 of sub-type 3 with its id downloads it (DevProfile); without it the
-// list is empty.
+// list is empty. The same command downloads a player's own replay by its id
+// once the battle's upload (request 61) and header (request 77) are kept
+// (DevReplays, in memory for the run).
 // --port 0 (the default) picks a free port. Once it listens it prints
 // "listening on 127.0.0.1:<port>" on its own line. With --content it also
 // serves the files under DIR over HTTP on a free port and prints

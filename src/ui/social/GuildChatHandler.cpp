@@ -5,6 +5,7 @@
 #include "design/PanelUiDefine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformExtension.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UILabel.h"
@@ -192,6 +193,11 @@ ReplayExpandableHandler* GuildChatHandler::MakeReplayPart()
     if (ReplayExpandableHandler* made = replayHandler.Get())
         return made;
     engine::GameObject* part = engine::TemplateLibrary::Shared().Instantiate(ReplayPart, &GetTransform());
+    // Made after the panel was loaded, the part is made on the default layer:
+    // joined to the row, it takes the row's layer, so that the UI camera
+    // hands its Play its touches.
+    if (part)
+        engine::TransformExtension::AddChild(GetTransform(), part->GetTransform());
     ReplayExpandableHandler* replay = part ? part->GetComponent<ReplayExpandableHandler>() : nullptr;
     if (!replay) {
         Log::Error("the guild chat's replay part {0} could not be made", ReplayPart);

@@ -2,8 +2,7 @@
 // at login and on every change, the friend requests it answers by its own
 // rules, and the chat lines it relays only between friends.
 
-#include "devserver/DevServerLogic.h"
-#include "DevTestClient.h"
+#include "DevSignedInTest.h"
 
 #include <gtest/gtest.h>
 
@@ -134,35 +133,14 @@ Bytes Removed(std::uint32_t id)
 
 const Bytes Ayla = Entry(10001, 2, 20, 5013, true, "Ayla", "Owls", 47, false, 63);
 
-class DevFriendsTest : public ::testing::Test {
+class DevFriendsTest : public DevSignedInTest {
 protected:
-    DevFriendsTest()
-        : logic(7, [this](int session, Bytes frame) { clients[session].Take(frame); },
-                [this](const std::string& line) { notes.push_back(line); })
+    DevFriendsTest() : DevSignedInTest([this](const std::string& line) { notes.push_back(line); })
     {
         std::string error;
         EXPECT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;
         EXPECT_TRUE(logic.LoadAccounts(Accounts, error)) << error;
         logic.SetWallClock([] { return std::int64_t{0x0102}; });
-    }
-
-    WireClient& LogIn(const std::string& account)
-    {
-        const int session = logic.Open();
-        WireClient& client = clients[session];
-        client.session = session;
-        EXPECT_TRUE(Send(client, LoginOf(account)));
-        return client;
-    }
-
-    bool Send(WireClient& client, const Bytes& payload) { return logic.Receive(client.session, client.Request(payload)); }
-
-    // What the client heard since the last look.
-    std::vector<Bytes> Heard(WireClient& client)
-    {
-        std::vector<Bytes> heard = std::move(client.messages);
-        client.messages.clear();
-        return heard;
     }
 
     bool Logged(const std::string& part) const
@@ -173,9 +151,7 @@ protected:
         return false;
     }
 
-    std::map<int, WireClient> clients;
     std::vector<std::string> notes;
-    DevServerLogic logic;
 };
 
 TEST_F(DevFriendsTest, AtLoginAPlayerHearsItsPlacesAndRelationsAndItsOnlineFriendsHearItCome)

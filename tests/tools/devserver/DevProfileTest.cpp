@@ -1,6 +1,7 @@
 // The development server's ranking of the profile screen: the sample
 // player's "topRank" section, messages 301 and 300 on the rank-list request
 // and a ranked player's full profile (384) on simple command 6.
+#include "devserver/DevMessageFile.h"
 #include "devserver/DevProfile.h"
 #include "devserver/DevServerLogic.h"
 #include "DevTestClient.h"
@@ -163,9 +164,19 @@ TEST_F(DevProfileLogicTest, TheMasterFightIsListedWithTheTwoBestRankedAndItsRepl
 {
     const testing_support::TempDir dir;
     const std::filesystem::path file = dir.path() / "fight.replay";
-    const Bytes replay{0x03, 0x03, 0x00, 0x05, 0x00, 0x00, 0x00, 0x02};
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(replay.data()),
-                                                static_cast<std::streamsize>(replay.size()));
+    // A replay file of three rounds (the request 61 fixture without its id).
+    const DevMessageFile fixture =
+        DevMessageFile::Load(std::string(TACTICS_SOURCE_DIR) + "/tests/data/messages/061_battle_upload.hex");
+    ASSERT_TRUE(fixture.error.empty() && fixture.messages.size() == 1u) << fixture.error;
+    const Bytes replay(fixture.messages[0].begin() + 2, fixture.messages[0].end());
+    auto write = [](const std::filesystem::path& path, const Bytes& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    write(file, replay);
+    // A file cut inside its head is no replay: refused with the reason.
+    const std::filesystem::path cut = dir.path() / "cut.replay";
+    write(cut, Bytes(replay.begin(), replay.begin() + 5));
     const int session = logic.Open();
     WireClient& client = clients[session];
     client.session = session;
@@ -178,6 +189,9 @@ TEST_F(DevProfileLogicTest, TheMasterFightIsListedWithTheTwoBestRankedAndItsRepl
     std::string error;
     EXPECT_FALSE(logic.Profile().LoadMasterFight((dir.path() / "none").string(), error));
     EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(logic.Profile().LoadMasterFight(cut.string(), error));
+    EXPECT_NE(error.find("is not a replay file: its head is cut short"), std::string::npos) << error;
+    EXPECT_FALSE(logic.Profile().HasMasterFight());
     ASSERT_TRUE(logic.Profile().LoadMasterFight(file.string(), error)) << error;
     // A new sample keeps the fight.
     ASSERT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;
@@ -202,8 +216,8 @@ TEST_F(DevProfileLogicTest, TheMasterFightIsListedWithTheTwoBestRankedAndItsRepl
     Put32(list, 1);
     PutText(list, "");
     Put32(list, 0);
-    list.push_back(1);
-    EXPECT_EQ(client.messages[0], list);
+    list.push_back(3);
+    EXPECT_EQ(client.messages[0], list) << "the file's three rounds";
 
     // 335: string-table count 0, sub-type 3, i32 0, the id.
     auto ask = [&client](const std::string& id) {

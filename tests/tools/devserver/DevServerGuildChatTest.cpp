@@ -4,8 +4,7 @@
 // co-op match, a guildless player is refused, and a member who comes back
 // hears the lines again.
 
-#include "devserver/DevServerLogic.h"
-#include "DevTestClient.h"
+#include "DevSignedInTest.h"
 
 #include <gtest/gtest.h>
 
@@ -71,34 +70,21 @@ Bytes Answer(std::uint32_t chat, std::uint32_t inviter)
 
 std::uint16_t IdOf(const Bytes& message) { return static_cast<std::uint16_t>(message[0] | message[1] << 8); }
 
-class DevServerGuildChatTest : public ::testing::Test {
+class DevServerGuildChatTest : public DevSignedInTest {
 protected:
     DevServerGuildChatTest()
-        : logic(7, [this](int session, Bytes frame) { clients[session].Take(frame); }, [](const std::string&) {})
     {
         std::string error;
         EXPECT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;
         EXPECT_TRUE(logic.LoadAccounts(Accounts, error)) << error;
     }
+    // Signed in, its login messages heard.
     WireClient& LogIn(const std::string& account)
     {
-        const int session = logic.Open();
-        WireClient& client = clients[session];
-        client.session = session;
-        EXPECT_TRUE(Send(client, LoginOf(account)));
+        WireClient& client = DevSignedInTest::LogIn(account);
         client.messages.clear();
         return client;
     }
-    bool Send(WireClient& client, const Bytes& payload) { return logic.Receive(client.session, client.Request(payload)); }
-    static std::vector<Bytes> Heard(WireClient& client)
-    {
-        std::vector<Bytes> heard = std::move(client.messages);
-        client.messages.clear();
-        return heard;
-    }
-
-    std::map<int, WireClient> clients;
-    DevServerLogic logic;
 };
 
 TEST_F(DevServerGuildChatTest, ALineIsAnsweredThenReachesEveryMemberAndAGuildlessPlayerIsRefused)

@@ -32,6 +32,8 @@
 #include "ui/battle/result/BattlePlayerHandler.h"
 #include "panels/ListRowBases.h"
 #include "ui/lobby/home/HeroScroll.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UITap.h"
 #include "ui/login/PanelNewbieTutor.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,26 @@ TEST_F(PanelLobbyScreenTest, ShownWithoutAValueOnTheLastHeroItDoesNotSlide) {
     page->SetActive(true);
     Run(2);
     EXPECT_EQ(ring->FixedValue(), fixed);
+}
+
+// The cards are made when the roster comes, after the page was loaded on the
+// UI layer: they once stayed on the default layer, where no camera hands out
+// touches, and a finger on a side card slid nothing. A touch at the card
+// next to the centre reaches it, and the ring slides that hero to the centre.
+TEST_F(PanelLobbyScreenTest, AFingerOnTheCardBesideTheCentreSlidesItsHeroToTheCentre) {
+    const int centre = ring->CurrentHeroIndex();
+    const int beside = (centre + 1) % ring->CardCount();
+    engine::GameObject& card = ring->GetHeroHandler(beside)->GetGameObject();
+    EXPECT_EQ(card.Layer(), page->GetGameObject().Layer());
+    const std::optional<glm::vec2> at = engine::UITap::DrawnCentre(card);
+    ASSERT_TRUE(at);
+    ASSERT_EQ(engine::UITap::Reached(*at), &card);
+    engine.GetInput().Push(engine::InputEvent::TouchDown(1, engine::UITap::ToInput(*at)));
+    Run(1);
+    engine.GetInput().Push(engine::InputEvent::TouchUp(1, engine::UITap::ToInput(*at)));
+    Run(1);
+    ASSERT_TRUE(RunUntil([this] { return !ring->IsSwipeing(); }, 300));
+    EXPECT_EQ(ring->CurrentHeroIndex(), beside);
 }
 
 TEST_F(PanelLobbyScreenTest, ASettleInAFriendWeaponHuntSendsTheChoiceAfterFourTenths) {

@@ -134,7 +134,7 @@ TEST_F(PanelNewbieTutorTest, TheListNamesEachStageMarksTheClearedOnesAndCarriesI
     EXPECT_FALSE(Shown(screen->levelPage));
     EXPECT_TRUE(Shown(screen->tutorialPage.Get()));
     ASSERT_EQ(screen->gpTutorialLevel.size(), 3u);
-    const char* names[] = {"Lesson 1: Moving and striking", "Lesson 2: Minions and money", "Lesson 3: Weapons"};
+    const char* names[] = {"Lesson 1: Moving and striking", "Lesson 2: Minions and money", "Lesson 3: Skills and summons"};
     for (std::size_t j = 0; j < 3; ++j) {
         SCOPED_TRACE(j);
         const PanelNewbieTutor::aGroupLevel& entry = screen->gpTutorialLevel[j];

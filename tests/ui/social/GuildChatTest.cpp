@@ -11,12 +11,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITap.h"
 #include "player/commerce/ManagerLoginBonusCard.h"
 #include "player/profile/StageManager.h"
 #include "panels/UIVariableHeightItemList.h"
 #include "ui/items/HeroHandler.h"
 #include "ui/social/ChatHandler.h"
 #include "ui/social/GuildChatHandler.h"
+#include "ui/social/ReplayExpandableGroupHandler.h"
 #include "ui/social/ReplayExpandableHandler.h"
 
 #include <glm/vec3.hpp>
@@ -195,6 +197,33 @@ TEST_F(GuildChatTest, ASharedReplayIsMadeFromTheReplayRowBesideItsSpeaker)
     EXPECT_EQ(At(rows[0]->replayHandler.Get()), At(rows[0]->RPos.Get(), -260, 60));
     EXPECT_EQ(At(rows[1]->replayHandler.Get()), At(rows[1]->LPos.Get(), 260, 60));
     EXPECT_EQ(At(rows[1]->iconHandler.Get()), At(rows[1]->LPos.Get(), -100, 0));
+}
+
+// The shared replay's part is made at run time under its chat row, after the
+// panel was loaded on the UI layer: a finger on its Play reaches it and asks
+// for that battle's log.
+TEST_F(GuildChatTest, AFingerOnASharedReplaysPlayAsksForThatBattlesLog)
+{
+    auto line = Line(1, ChatType::GUILDCHAT_TYPE_REPLAY, Mira, "Mira", "");
+    line->Replay = std::make_shared<game::SingleReplay>();
+    line->Replay->ReplayID = "r1";
+    line->Replay->PlayerList.resize(2);
+    OpenChat();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    game::ReplayExpandableHandler* part = rows[0]->replayHandler.Get();
+    ASSERT_TRUE(part && part->Current());
+    engine::GameObject* play = part->Current()->btnReplay.Get();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->Layer(), panel_->GetGameObject().Layer());
+    const std::optional<glm::vec2> centre = engine::UITap::DrawnCentre(*play);
+    ASSERT_TRUE(centre);
+    ASSERT_EQ(engine::UITap::Reached(*centre), play);
+    camera->TouchDown(1, *centre);
+    camera->TouchUp(1, *centre);
+    ASSERT_TRUE(StepUntil([&] { return session.Count(335) == 1; }));
+    const Bytes& asked = session.bodies[335];
+    EXPECT_EQ(std::string(asked.end() - 2, asked.end()), "r1");
 }
 
 TEST_F(GuildChatTest, OpeningScrollsToTheNewestLineOnThreeRedrawsAndEachNewLineOnceMore)

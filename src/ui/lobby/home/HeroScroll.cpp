@@ -9,6 +9,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Screen.h"
 #include "engine/templates/TemplateLibrary.h"
+#include "engine/core/TransformExtension.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
@@ -103,6 +104,10 @@ void HeroScroll::SetHeroList(const std::vector<SingleHero*>& list) {
         engine::GameObject* object =
             heroPrefab.empty() ? nullptr : engine::TemplateLibrary::Shared().Instantiate(heroPrefab, rootTrans.Get());
         if (!object) object = engine::GameObject::Create("card", rootTrans.Get());
+        // Made after the page was loaded, a card is made on the default
+        // layer: joined to the ring, it takes the ring's layer, so that the UI
+        // camera hands it a finger's touches (a tap on a side card slides to it).
+        if (engine::Transform* root = rootTrans.Get()) engine::TransformExtension::AddChild(*root, object->GetTransform());
         object->SetName(CardName(hero->ID()));
         HeroBigHandler* card = object->GetComponent<HeroBigHandler>();
         if (!card) card = object->AddComponent<HeroBigHandler>();
