@@ -109,6 +109,24 @@ TEST_F(WeaponWidgetsTest, TheCountBadgeLiesClearOfTheCardsTexts)
     }
 }
 
+// Every weapon's description is read on its card at the card's own size:
+// none is shrunk to fit a box too low for its lines.
+TEST_F(WeaponWidgetsTest, EveryDescriptionShowsAtItsFullSize)
+{
+    int described = 0;
+    for (const game::SingleWeapon& weapon : game::ManagerWeapon::Instance().GetItems()) {
+        if (weapon.IsConsumable() || weapon.Description().empty()) continue;
+        card->SetInfo(weapon.ID(), 1, EnumWeaponDisplayMode::Normal, eShowType::INFO);
+        engine::UILabel* description = card->Label_text01.Get();
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->Text(), weapon.Description());
+        EXPECT_EQ(description->FinalFontSize(), description->FontSize())
+            << weapon.ID() << " \"" << weapon.Description() << "\" is shrunk";
+        ++described;
+    }
+    EXPECT_GT(described, 5);
+}
+
 TEST_F(WeaponWidgetsTest, ANegativeCountInNormalModeIsDrawnWhite)
 {
     card->SetInfo(KnightsBlade, -1, EnumWeaponDisplayMode::Normal, eShowType::INFO);
