@@ -393,8 +393,9 @@ TEST(SampleRandomNamesTest, EachLanguageBundleDrawsNamesUnderItsOwnMode) {
         const char* bundle;
         int languageMode;
     };
-    // The client's language modes: 0 Traditional Chinese, 1 English.
-    for (const Case& c : {Case{"en", 1}, Case{"big5", 0}}) {
+    // The client's language modes of the languages it offers: 0 Traditional
+    // Chinese, 1 English, 5 Bahasa Indonesia.
+    for (const Case& c : {Case{"en", 1}, Case{"big5", 0}, Case{"id", 5}}) {
         SCOPED_TRACE(c.bundle);
         testing_support::installBuiltResources();
         GameDataInternal::Instance().LoadDesignDataFromAsset(c.bundle);
