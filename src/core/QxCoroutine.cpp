@@ -45,20 +45,18 @@ void detail::QxExecuterState::Bury(std::unique_ptr<QxCoroutine::QxCoroutineTask>
     if (tasks) buriedTasks.push_back(std::move(tasks));
 }
 
-void detail::QxExecuterState::Bury(std::shared_ptr<QxNodeState> node) {
-    if (node) buriedNodes.push_back(std::move(node));
-}
+void detail::QxExecuterState::Bury(std::vector<QxChainSlot> chain) { buriedChains.push_back(std::move(chain)); }
 
 void detail::QxExecuterState::FlushBuried() {
     // Destroying a routine may run code that drops further tasks; keep going
     // until nothing is left.
-    while (!buriedTasks.empty() || !buriedNodes.empty()) {
+    while (!buriedTasks.empty() || !buriedChains.empty()) {
         auto tasks = std::move(buriedTasks);
-        auto nodes = std::move(buriedNodes);
+        auto chains = std::move(buriedChains);
         buriedTasks.clear();
-        buriedNodes.clear();
+        buriedChains.clear();
         for (auto& list : tasks) DestroyTaskList(std::move(list));
-        nodes.clear();
+        chains.clear();
     }
 }
 
@@ -68,6 +66,7 @@ void detail::QxExecuterState::Link(const std::shared_ptr<QxNodeState>& node) {
     node->chainOwner = this;
     chain.push_back({node->head, node});
     node->linked = true;
+    runEnd = nullptr;
 }
 
 void QxCoroutine::DropTasks(NodeState& node) {

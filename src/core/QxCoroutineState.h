@@ -46,8 +46,8 @@ struct QxChainSlot {
 struct QxExecuterState {
     // The parallel chain: the linked nodes in the order they were linked. It is
     // a vector rather than a linked list so that a walk over many nodes reads
-    // it front to back; a walk compacts it in place as nodes run out of work.
-    // While a walk is under way some slots behind it may be empty.
+    // it front to back. Nodes that run out of work during a walk leave empty
+    // slots, which the walk closes when it is over.
     std::vector<QxChainSlot> chain;
     // Executor steps (or node steps) under way; while above 0, tasks and nodes
     // that are dropped are buried instead of destroyed, since one of their
@@ -55,12 +55,19 @@ struct QxExecuterState {
     int stepDepth = 0;
     // Counts Clear calls, so that a walk notices that its chain was replaced.
     std::uint32_t clearCount = 0;
+    // The end of the run of steps a walk has under way. A link, a slot's head
+    // routine changing and Clear set it to null, which ends the run after the
+    // step that did it: while it holds, the chain has neither moved, grown nor
+    // been replaced, and its slots hold what they held.
+    QxChainSlot* runEnd = nullptr;
     bool alive = true;
     std::vector<std::unique_ptr<QxCoroutine::QxCoroutineTask>> buriedTasks;
-    std::vector<std::shared_ptr<QxNodeState>> buriedNodes;
+    // The chains that Clear replaced during the step, in their order, each
+    // with its nodes in their places.
+    std::vector<std::vector<QxChainSlot>> buriedChains;
 
     void Bury(std::unique_ptr<QxCoroutine::QxCoroutineTask> tasks);
-    void Bury(std::shared_ptr<QxNodeState> node);
+    void Bury(std::vector<QxChainSlot> chain);
     // Destroys what was buried; called when the outermost step ends.
     void FlushBuried();
     // Links a node that got work at the end of the chain (a node is linked once).
@@ -69,7 +76,10 @@ struct QxExecuterState {
 
 inline void QxNodeState::SetHead(Routine* routine) {
     head = routine;
-    if (linked) chainOwner->chain[slot].head = routine;
+    if (linked) {
+        chainOwner->chain[slot].head = routine;
+        chainOwner->runEnd = nullptr;
+    }
 }
 
 } // namespace detail

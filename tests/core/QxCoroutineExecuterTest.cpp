@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -191,6 +192,136 @@ TEST_F(QxCoroutineExecuterTest, NodesThatMoveUpTheChainAsOthersFinishRunWhatThei
     EXPECT_TRUE(executor.isIdle());
     worker / coSteps(log, "worker again", 0);
     EXPECT_EQ(Step(), Log{"worker again end"});
+}
+
+// Logs "<name> <n>" at each step like coSteps; in its first step it also does
+// `act`, and then waits for the next frame like the others.
+Task coActsThenWaits(Log& log, std::string name, std::function<void()> act, int pauses) {
+    for (int i = 0; i < pauses; ++i) {
+        log.push_back(name + " " + std::to_string(i));
+        if (i == 0) act();
+        co_yield nullptr;
+    }
+    log.push_back(name + " end");
+}
+
+// The same as a plain routine.
+class ActsThenWaits final : public game::Routine {
+public:
+    ActsThenWaits(Log& log, std::string name, std::function<void()> act, int pauses)
+        : log_(log), name_(std::move(name)), act_(std::move(act)), pauses_(pauses) {}
+
+    bool Step() override {
+        if (step_ == pauses_) {
+            log_.push_back(name_ + " end");
+            return false;
+        }
+        log_.push_back(name_ + " " + std::to_string(step_));
+        if (step_++ == 0) act_();
+        return true;
+    }
+
+private:
+    Log& log_;
+    std::string name_;
+    std::function<void()> act_;
+    int pauses_;
+    int step_ = 0;
+};
+
+// Nodes linked in this order: `early` finishes in the first step, `b` acts.
+struct ActingChain {
+    QxCoroutineExecuter executor;
+    QxCoroutine early, a, b, c, d;
+};
+
+Log Joined(Log first, const Log& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST(QxCoroutineExecuterOrderTest, ARoutineThatChangesTheChainAndWaitsKeepsTheOrderOfEveryStep) {
+    struct Case {
+        const char* what;
+        std::function<void(ActingChain&, Log&)> act;
+        Log first;
+        Log second;
+    };
+    Log manyLinked;
+    for (int i = 0; i < 40; ++i) manyLinked.push_back("linked " + std::to_string(i) + " end");
+    const std::vector<Case> cases = {
+        {"links a node", [](ActingChain& chain, Log& log) { chain.executor + coSteps(log, "linked", 1); },
+         {"early end", "a 0", "b 0", "c 0", "d 0", "linked 0"},
+         {"a 1", "b 1", "c 1", "d 1", "linked end"}},
+        {"links many nodes, which moves the chain",
+         [](ActingChain& chain, Log& log) {
+             for (int i = 0; i < 40; ++i) chain.executor + coSteps(log, "linked " + std::to_string(i), 0);
+         },
+         Joined({"early end", "a 0", "b 0", "c 0", "d 0"}, manyLinked),
+         {"a 1", "b 1", "c 1", "d 1"}},
+        {"clears the node behind it", [](ActingChain& chain, Log&) { chain.c.ClearTask(); },
+         {"early end", "a 0", "b 0", "d 0"},
+         {"a 1", "b 1", "d 1"}},
+        {"clears a node stepped before it", [](ActingChain& chain, Log&) { chain.a.ClearTask(); },
+         {"early end", "a 0", "b 0", "c 0", "d 0"},
+         {"b 1", "c 1", "d 1"}},
+        {"clears its own node", [](ActingChain& chain, Log&) { chain.b.ClearTask(); },
+         {"early end", "a 0", "b 0", "c 0", "d 0"},
+         {"a 1", "c 1", "d 1"}},
+        {"puts a routine in front of the node behind it",
+         [](ActingChain& chain, Log& log) { chain.c.InsertOrderedTask(coSteps(log, "inserted", 1)); },
+         {"early end", "a 0", "b 0", "inserted 0", "d 0"},
+         {"a 1", "b 1", "inserted end", "c 0", "d 1"}},
+        {"puts a routine in front of itself",
+         [](ActingChain& chain, Log& log) { chain.b.InsertOrderedTask(coSteps(log, "inserted", 1)); },
+         {"early end", "a 0", "b 0", "c 0", "d 0"},
+         {"a 1", "inserted 0", "c 1", "d 1"}},
+        {"breaks the node behind it", [](ActingChain& chain, Log&) { chain.c.InsertOrderedTask(QxCoroutine::Break); },
+         {"early end", "a 0", "b 0", "d 0"},
+         {"a 1", "b 1", "d 1"}},
+        {"gives work again to a node that finished earlier in the step",
+         [](ActingChain& chain, Log& log) { chain.early / coSteps(log, "early again", 1); },
+         {"early end", "a 0", "b 0", "c 0", "d 0", "early again 0"},
+         {"a 1", "b 1", "c 1", "d 1", "early again end"}},
+        {"clears the executor and links a node",
+         [](ActingChain& chain, Log& log) {
+             chain.executor.Clear();
+             chain.executor + coSteps(log, "after clear", 1);
+         },
+         {"early end", "a 0", "b 0", "after clear 0"},
+         {"after clear end"}},
+    };
+    for (const bool plain : {false, true}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(plain ? "a plain routine " : "a coroutine ") + test.what);
+            Log log;
+            ActingChain chain;
+            auto act = [&chain, &log, &test] { test.act(chain, log); };
+            RoutinePtr acting = plain ? RoutinePtr(std::make_shared<ActsThenWaits>(log, "b", act, 3))
+                                      : RoutinePtr(coActsThenWaits(log, "b", act, 3));
+            chain.early = chain.executor.AddParalleledTask(coSteps(log, "early", 0));
+            chain.a = chain.executor.AddParalleledTask(coSteps(log, "a", 3));
+            chain.b = chain.executor.AddParalleledTask(acting);
+            chain.c = chain.executor.AddParalleledTask(coSteps(log, "c", 3));
+            chain.d = chain.executor.AddParalleledTask(coSteps(log, "d", 3));
+            chain.executor.Update();
+            EXPECT_EQ(log, test.first);
+            log.clear();
+            chain.executor.Update();
+            EXPECT_EQ(log, test.second);
+        }
+    }
+}
+
+TEST(QxCoroutineExecuterOrderTest, ARoutineThatClearsItsOwnNodeAndWaitsLeavesTheChainInThatStep) {
+    Log log;
+    QxCoroutineExecuter executor;
+    QxCoroutine worker = executor.NewParalleledTask();
+    worker / coActsThenWaits(log, "worker", [&worker] { worker.ClearTask(); }, 3);
+    executor.Update();
+    EXPECT_EQ(log, (Log{"worker 0"}));
+    EXPECT_TRUE(worker.isDone());
+    EXPECT_TRUE(executor.isIdle());
 }
 
 TEST_F(QxCoroutineExecuterTest, BreakAbortsTheWholeNodeWithTheTasksQueuedBehindIt) {
@@ -399,6 +530,42 @@ TEST_F(QxCoroutineExecuterTest, ARoutineMayClearItsOwnExecutorAndAddWorkAfterwar
     executor + coSteps(log, "behind", 3);
     EXPECT_EQ(Step(), (Log{"before 0", "clearing", "after clear end"}));
     EXPECT_EQ(Step(), Log{});
+    EXPECT_TRUE(executor.isIdle());
+}
+
+TEST_F(QxCoroutineExecuterTest, ARoutineMayClearItsOwnExecutorLinkANodeAndEnd) {
+    auto clearing = [](QxCoroutineExecuter& executor, Log& log) -> Task {
+        log.push_back("clearing");
+        // Enough nodes to move the chain before it is cleared; none of them runs.
+        for (int i = 0; i < 40; ++i) executor + coSteps(log, "dropped", 0);
+        executor.Clear();
+        executor + coSteps(log, "after clear", 1);
+        co_return;
+    };
+    executor + coSteps(log, "before", 3);
+    executor + clearing(executor, log);
+    executor + coSteps(log, "behind", 3);
+    EXPECT_EQ(Step(), (Log{"before 0", "clearing", "after clear 0"}));
+    EXPECT_EQ(Step(), (Log{"after clear end"}));
+    EXPECT_TRUE(executor.isIdle());
+}
+
+TEST_F(QxCoroutineExecuterTest, ARoutineThatClearsItsExecutorGivesItsOwnNodeWorkAndEndsRunsThatWorkAtOnce) {
+    QxCoroutine worker = executor.NewParalleledTask();
+    auto clearing = [](QxCoroutineExecuter& executor, QxCoroutine& worker, Log& log) -> Task {
+        log.push_back("clearing");
+        for (int i = 0; i < 40; ++i) executor + coSteps(log, "dropped", 0);
+        executor.Clear();
+        worker / coSteps(log, "own again", 1);
+        executor + coSteps(log, "after clear", 1);
+        co_return;
+    };
+    executor + coSteps(log, "before", 3);
+    worker / clearing(executor, worker, log);
+    // The node goes on with its new work in its own step, and the walk of the
+    // new chain steps it again.
+    EXPECT_EQ(Step(), (Log{"before 0", "clearing", "own again 0", "own again end", "after clear 0"}));
+    EXPECT_EQ(Step(), (Log{"after clear end"}));
     EXPECT_TRUE(executor.isIdle());
 }
 
