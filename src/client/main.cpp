@@ -365,6 +365,9 @@ int main(int argc, char** argv) {
     engine::AudioSystem::Install(engine::AudioSystem::Open({.headless = options.headless}));
     engine::RenderSystem renderer(*device);
     renderer.Attach(engine);
+    // A window keeps its picture while nothing drawn changes (a screenshot
+    // at the end reads the frame just painted: every frame paints then).
+    if (!options.headless && options.screenshot.empty()) renderer.SetSkipsUnchangedFrames(true);
 #ifdef TACTICS_HAVE_WEBKIT
     // In a window, the pages open in WebKitGTK; headless there is no view.
     if (!options.headless) engine::WebKitGtkView::InstallPlatform();

@@ -9,7 +9,7 @@ namespace game {
 // marks the node broken. Any instance acts so, not only QxCoroutine::Break.
 class QxBreakCoroutine final : public Routine {
 public:
-    QxBreakCoroutine() : Routine(true) {}
+    QxBreakCoroutine() : Routine(Kind::BreakMarker) {}
 
     // The scheduler never steps a marker; something else that does sees it
     // waiting on itself for ever.

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/QxCoroutineState.h"
 #include "core/QxWaitForCoroutine.h"
+#include "core/Task.h"
 
 namespace game {
 
@@ -63,13 +64,15 @@ void detail::QxExecuterState::FlushBuried() {
 
 void detail::QxExecuterState::Link(const std::shared_ptr<QxNodeState>& node) {
     if (node->linked) return;
-    chain.push_back(node);
+    node->slot = static_cast<std::uint32_t>(chain.size());
+    node->chainOwner = this;
+    chain.push_back({node->head, node});
     node->linked = true;
 }
 
 void QxCoroutine::DropTasks(NodeState& node) {
     std::unique_ptr<QxCoroutineTask> tasks = std::move(node.task);
-    node.head = nullptr;
+    node.SetHead(nullptr);
     if (!tasks) return;
     std::shared_ptr<ExecuterState> executor = node.executor.lock();
     if (executor && executor->stepDepth > 0) {
@@ -168,7 +171,7 @@ void QxCoroutine::Run(NodeState& node) {
             node.isBroken = true;
             return;
         }
-        if (!GoesOn(node, *routine, routine->Step())) return;
+        if (!GoesOn(node, *routine, StepRoutine(*routine))) return;
     }
 }
 

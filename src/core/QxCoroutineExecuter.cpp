@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/QxCoroutineState.h"
+#include "core/Task.h"
 
 #include <exception>
 
@@ -30,11 +31,6 @@ void ReportFailure(const char* what) {
                what);
 }
 
-// How far ahead of the walk the chain's nodes and their routines are fetched
-// from memory: a node step is short next to a cache miss.
-constexpr std::size_t NodePrefetchDistance = 4;
-constexpr std::size_t RoutinePrefetchDistance = 2;
-
 } // namespace
 
 QxCoroutineExecuter::QxCoroutineExecuter() : state_(std::make_shared<ExecuterState>()) {
@@ -62,15 +58,18 @@ void QxCoroutineExecuter::Update() {
     UpdateInternal(*state, *root);
 }
 
-// Inlined into the walk: one call less per node and step.
-[[gnu::always_inline]] inline void QxCoroutineExecuter::RunGuarded(NodeState& node) {
+// Inlined into the walk: one call less per node and step. `routine` is the
+// node's head, as its chain slot holds it: the common case never reads the node.
+[[gnu::always_inline]] inline void QxCoroutineExecuter::RunGuarded(NodeState& node, Routine* routine) {
     try {
-        Routine* routine = node.head;
-        if (!routine->IsBreakMarker()) {
-            const bool paused = routine->Step();
+        if (!routine->IsBreakMarker()) [[likely]] {
+            // A coroutine body is stepped without the virtual call.
+            const bool paused = routine->IsTask() ? static_cast<Task::promise_type*>(routine)->Step()
+                                                  : routine->Step();
             // By far the most common case, kept off the general path: the
             // routine waits for the next frame.
-            if (paused && routine->Current().IsNothing()) return;
+            if (paused && routine->Current().IsNothing()) [[likely]]
+                return;
             if (!GoesOn(node, *routine, paused)) return;
         }
         Run(node);
@@ -82,7 +81,7 @@ void QxCoroutineExecuter::Update() {
 }
 
 void QxCoroutineExecuter::UpdateInternal(ExecuterState& state, NodeState& root) {
-    if (root.head != nullptr) RunGuarded(root);
+    if (root.head != nullptr) RunGuarded(root, root.head);
 
     auto& chain = state.chain;
     std::uint32_t clears = state.clearCount;
@@ -90,15 +89,10 @@ void QxCoroutineExecuter::UpdateInternal(ExecuterState& state, NodeState& root) 
     // node, so nodes linked during the walk are stepped in this step too.
     std::size_t kept = 0;
     std::size_t at = 0;
-    while (at < chain.size()) {
-        if (at + NodePrefetchDistance < chain.size()) __builtin_prefetch(chain[at + NodePrefetchDistance].get());
-        if (at + RoutinePrefetchDistance < chain.size()) {
-            if (const Routine* ahead = chain[at + RoutinePrefetchDistance]->head) __builtin_prefetch(ahead);
-        }
-        NodeState* node = chain[at].get();
-        if (node->head != nullptr) {
-            RunGuarded(*node);
-            if (state.clearCount != clears) {
+    while (chain.begin() + at < chain.end()) {
+        if (Routine* routine = chain[at].head) [[likely]] {
+            RunGuarded(*chain[at].node, routine);
+            if (state.clearCount != clears) [[unlikely]] {
                 // The chain was cleared while the node ran; what is linked now
                 // was linked after that and has not been stepped yet.
                 clears = state.clearCount;
@@ -107,13 +101,18 @@ void QxCoroutineExecuter::UpdateInternal(ExecuterState& state, NodeState& root) 
                 continue;
             }
         }
-        if (node->head != nullptr) {
-            if (kept != at) chain[kept] = std::move(chain[at]);
+        // The routine may have linked nodes: the chain may have moved.
+        detail::QxChainSlot& slot = chain[at];
+        if (slot.head != nullptr) [[likely]] {
+            if (kept != at) [[unlikely]] {
+                slot.node->slot = static_cast<std::uint32_t>(kept);
+                chain[kept] = std::move(slot);
+            }
             ++kept;
         } else {
             // Unlinked; the node may be destroyed here, nothing of it is used afterwards.
-            node->linked = false;
-            chain[at].reset();
+            slot.node->linked = false;
+            slot.node.reset();
         }
         ++at;
     }
@@ -122,14 +121,17 @@ void QxCoroutineExecuter::UpdateInternal(ExecuterState& state, NodeState& root) 
 
 void QxCoroutineExecuter::Clear() {
     ExecuterState& state = *state_;
-    std::vector<std::shared_ptr<NodeState>> chain = std::move(state.chain);
+    std::vector<detail::QxChainSlot> chain = std::move(state.chain);
     state.chain.clear();
-    for (std::shared_ptr<NodeState>& node : chain) {
+    for (detail::QxChainSlot& slot : chain) {
         // Slots behind a walk that is under way may be empty.
+        std::shared_ptr<NodeState>& node = slot.node;
         if (!node) continue;
+        // Out of the chain before its tasks go: a routine destroyed with them
+        // may give the node work again, which links it into the new chain.
+        node->linked = false;
         DropTasks(*node);
         node->isBroken = true;
-        node->linked = false;
         if (state.stepDepth > 0) state.Bury(std::move(node));
     }
     DropTasks(*node_);

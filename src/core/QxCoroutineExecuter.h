@@ -37,7 +37,7 @@ public:
 
 private:
     static void UpdateInternal(ExecuterState& state, NodeState& root);
-    static void RunGuarded(NodeState& node);
+    static void RunGuarded(NodeState& node, Routine* routine);
 
     std::shared_ptr<ExecuterState> state_;
 };

@@ -26,10 +26,14 @@ public:
 
     // Break markers abort the node that would run them; the executor asks this
     // without a virtual call because it does so for every routine it steps.
-    bool IsBreakMarker() const { return isBreakMarker_; }
+    bool IsBreakMarker() const { return kind_ == Kind::BreakMarker; }
+    // A coroutine body (Task), which the executor steps without a virtual call.
+    bool IsTask() const { return kind_ == Kind::Task; }
 
 protected:
-    explicit Routine(bool isBreakMarker) : isBreakMarker_(isBreakMarker) {}
+    // Task is 0: the executor's most common test is one compare with zero.
+    enum class Kind : unsigned char { Task, Plain, BreakMarker };
+    explicit Routine(Kind kind) : kind_(kind) {}
     // Wait objects are built in place and moved into their shared home
     // (co_yield QxWaitForSeconds(1.0f)); once shared they stay put.
     Routine(Routine&&) = default;
@@ -38,7 +42,7 @@ protected:
     Yielded current_;
 
 private:
-    bool isBreakMarker_ = false;
+    Kind kind_ = Kind::Plain;
 };
 
 } // namespace game

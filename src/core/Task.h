@@ -40,6 +40,7 @@ public:
 
     class promise_type final : public Routine {
     public:
+        promise_type() : Routine(Kind::Task) {}
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -70,16 +71,14 @@ public:
 
         bool Step() override {
             Handle handle = Handle::from_promise(*this);
-            if (handle.done()) return false;
+            if (handle.done()) [[unlikely]]
+                return false;
             handle.resume();
-            if (failure_) {
-                // The body has left through the failure and is over; the next
-                // step reports it finished.
+            if (handle.done()) [[unlikely]] {
                 current_ = nullptr;
-                std::rethrow_exception(std::exchange(failure_, nullptr));
-            }
-            if (handle.done()) {
-                current_ = nullptr;
+                // A failure leaves the body through its end: the body is over,
+                // and the next step reports it finished.
+                if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
                 return false;
             }
             return true;
@@ -116,5 +115,13 @@ private:
 
     Handle handle_;
 };
+
+// One step of a routine; a coroutine body's without the virtual call (the
+// executors step one routine per node and frame).
+[[gnu::always_inline]] inline bool StepRoutine(Routine& routine) {
+    if (routine.IsTask()) [[likely]]
+        return static_cast<Task::promise_type&>(routine).Step();
+    return routine.Step();
+}
 
 } // namespace game

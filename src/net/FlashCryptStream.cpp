@@ -38,11 +38,6 @@ std::vector<std::uint8_t> FlashCryptStream::ToArray() const
     return {buffer_ + offset_, buffer_ + offset_ + count};
 }
 
-bool FlashCryptStream::Ciphers() const
-{
-    return Key && !Key->empty() && (Flag & 1) != 0;
-}
-
 namespace {
 
 // Keys longer than this are XORed by the plain wrapping loop; real keys are
@@ -83,23 +78,68 @@ using Block = std::uint8_t __attribute__((vector_size(16)));
         destination[i] = static_cast<std::uint8_t>(source[i] ^ key[i]);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define TACTICS_XOR_WIDE 1
+
+// Frames of 32 to 256 bytes (most of what the server sends) go in eight
+// 32-byte AVX2 blocks whatever their length: a block that would pass the end
+// falls back onto the last whole block, the one that ends at the last byte.
+// Rewriting a byte from the same source gives the same result, and no branch
+// depends on the frame's length: with random lengths the exit of a block loop
+// mispredicted about once a frame, which cost as much as the XOR itself.
+constexpr int WideFrameMin = 32;
+constexpr int WideFrameMax = 256;
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void XorWideBlock(std::uint8_t* destination,
+                                                                    const std::uint8_t* source,
+                                                                    const std::uint8_t* key, int at)
+{
+    using Wide = std::uint8_t __attribute__((vector_size(32)));
+    Wide word, mask;
+    std::memcpy(&word, source + at, 32);
+    std::memcpy(&mask, key + at, 32);
+    word ^= mask;
+    std::memcpy(destination + at, &word, 32);
+}
+
+[[gnu::target("avx2")]] void XorFrameWide(std::uint8_t* destination, const std::uint8_t* source,
+                                          const std::uint8_t* key, int count)
+{
+    const int last = count - 32;
+    XorWideBlock(destination, source, key, 0);
+    XorWideBlock(destination, source, key, std::min(32, last));
+    XorWideBlock(destination, source, key, std::min(64, last));
+    XorWideBlock(destination, source, key, std::min(96, last));
+    XorWideBlock(destination, source, key, std::min(128, last));
+    XorWideBlock(destination, source, key, std::min(160, last));
+    XorWideBlock(destination, source, key, std::min(192, last));
+    XorWideBlock(destination, source, key, std::min(224, last));
+}
+
+// Whether this processor has AVX2; the project's x86-64 baseline has SSE2
+// only. Read once at start; a frame taken before that (from another static
+// initializer) goes through the SSE2 form, which gives the same bytes.
+bool DetectWide()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool HasWide = DetectWide();
+#endif
+
 } // namespace
 
-[[gnu::always_inline]] inline bool FlashCryptStream::ExpandedKeyIsCurrent() const
+void FlashCryptStream::XorFrame(std::uint8_t* destination, const std::uint8_t* source, const std::uint8_t* key,
+                                int count)
 {
-    const auto& key = *Key;
-    if (expandedKey_ != Key.get() || expandedFrom_.size() != key.size())
-        return false;
-    // The key changes only as a whole (a send adds one step to every byte),
-    // so its first bytes show any change; comparing a fixed 16 keeps this
-    // check to two word compares per frame.
-    if (key.size() >= 16) {
-        std::uint64_t seen[2], now[2];
-        std::memcpy(seen, expandedFrom_.data(), 16);
-        std::memcpy(now, key.data(), 16);
-        return seen[0] == now[0] && seen[1] == now[1];
+#ifdef TACTICS_XOR_WIDE
+    if (HasWide && count >= WideFrameMin && count <= WideFrameMax) {
+        XorFrameWide(destination, source, key, count);
+        return;
     }
-    return std::equal(key.begin(), key.end(), expandedFrom_.begin());
+#endif
+    XorRun(destination, source, key, count);
 }
 
 const std::uint8_t* FlashCryptStream::ExpandedKey(int count) const
@@ -188,25 +228,6 @@ void FlashCryptStream::Write(const std::uint8_t* source, int count)
         Cipher(target, source, position_ - offset_, amount);
     else
         std::memcpy(target, source, static_cast<std::size_t>(amount));
-    position_ += amount;
-}
-
-void FlashCryptStream::WriteFrame(std::uint8_t flag, const std::uint8_t* payload, int count)
-{
-    Flag = flag;
-    position_ = offset_;
-    const int amount = std::min(std::max(count, 0), length_);
-    if (amount <= 0)
-        return;
-    std::uint8_t* target = buffer_ + offset_;
-    // The receive path of every frame: its key was expanded by the frames
-    // before, so most frames take this branch and one XOR run.
-    if (Ciphers() && amount <= expandedSpan_ && ExpandedKeyIsCurrent())
-        XorRun(target, payload, expanded_.data(), amount);
-    else if (Ciphers())
-        Cipher(target, payload, 0, amount);
-    else
-        std::memcpy(target, payload, static_cast<std::size_t>(amount));
     position_ += amount;
 }
 

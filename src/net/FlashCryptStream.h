@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -56,7 +58,25 @@ public:
     void Write(const std::uint8_t* source, int count);
     // Write of a frame's flag byte followed by its `count` payload bytes,
     // from the flag position, without first joining them in one array.
-    void WriteFrame(std::uint8_t flag, const std::uint8_t* payload, int count);
+    // Inline: the receive path runs it once for every frame it takes.
+    void WriteFrame(std::uint8_t flag, const std::uint8_t* payload, int count)
+    {
+        Flag = flag;
+        position_ = offset_;
+        const int amount = std::min(std::max(count, 0), length_);
+        if (amount <= 0)
+            return;
+        std::uint8_t* target = buffer_ + offset_;
+        // The key was expanded by the frames before, so most frames take
+        // this branch and one XOR pass over the frame.
+        if (Ciphers() && amount <= expandedSpan_ && ExpandedKeyIsCurrent())
+            XorFrame(target, payload, expanded_.data(), amount);
+        else if (Ciphers())
+            Cipher(target, payload, 0, amount);
+        else
+            std::memcpy(target, payload, static_cast<std::size_t>(amount));
+        position_ += amount;
+    }
     // -1 past the region's end.
     int ReadByte();
     // Ignored past the region's end.
@@ -67,12 +87,30 @@ public:
     void AdvanceKey();
 
 private:
-    bool Ciphers() const;
+    bool Ciphers() const { return Key && !Key->empty() && (Flag & 1) != 0; }
+    // destination[i] = source[i] XOR key[i] for one received frame; the two
+    // are different memory.
+    static void XorFrame(std::uint8_t* destination, const std::uint8_t* source, const std::uint8_t* key, int count);
     // destination[i] = source[i] XOR key[(regionIndex + i) mod n]; the two
     // may be the same memory.
     void Cipher(std::uint8_t* destination, const std::uint8_t* source, int regionIndex, int count) const;
     const std::uint8_t* ExpandedKey(int count) const;
-    bool ExpandedKeyIsCurrent() const;
+    bool ExpandedKeyIsCurrent() const
+    {
+        const auto& key = *Key;
+        if (expandedKey_ != Key.get() || expandedFrom_.size() != key.size())
+            return false;
+        // The key changes only as a whole (a send adds one step to every byte),
+        // so its first bytes show any change; comparing a fixed 16 keeps this
+        // check to two word compares per frame.
+        if (key.size() >= 16) {
+            std::uint64_t seen[2], now[2];
+            std::memcpy(seen, expandedFrom_.data(), 16);
+            std::memcpy(now, key.data(), 16);
+            return seen[0] == now[0] && seen[1] == now[1];
+        }
+        return std::equal(key.begin(), key.end(), expandedFrom_.begin());
+    }
 
     std::vector<std::uint8_t> owned_;
     std::uint8_t* buffer_;

@@ -167,6 +167,32 @@ TEST_F(QxCoroutineExecuterTest, ANodeThatRanOutOfWorkIsLinkedAnewAtTheEndOfTheCh
     EXPECT_EQ(Step(), (Log{"long 1", "worker again 0"}));
 }
 
+// Pauses once, then calls a routine that pauses once.
+Task coCallsAfterAPause(Log& log, std::string name) {
+    log.push_back(name + " 0");
+    co_yield nullptr;
+    co_yield coSteps(log, name + " nested", 1);
+    log.push_back(name + " end");
+}
+
+TEST_F(QxCoroutineExecuterTest, NodesThatMoveUpTheChainAsOthersFinishRunWhatTheirListHoldsNow) {
+    executor + coSteps(log, "short", 0);
+    executor + coSteps(log, "early", 1);
+    QxCoroutine caller = executor.AddParalleledTask(coCallsAfterAPause(log, "caller"));
+    QxCoroutine worker = executor.AddParalleledTask(coSteps(log, "worker", 5));
+    EXPECT_EQ(Step(), (Log{"short end", "early 0", "caller 0", "worker 0"}));
+    // Changed from outside after its node moved up a place, and from inside
+    // (a nested call) while it moves up again.
+    worker.InsertOrderedTask(coSteps(log, "inserted", 1));
+    EXPECT_EQ(Step(), (Log{"early end", "caller nested 0", "inserted 0"}));
+    EXPECT_EQ(Step(), (Log{"caller nested end", "caller end", "inserted end", "worker 1"}));
+    worker.ClearTask();
+    EXPECT_EQ(Step(), Log{});
+    EXPECT_TRUE(executor.isIdle());
+    worker / coSteps(log, "worker again", 0);
+    EXPECT_EQ(Step(), Log{"worker again end"});
+}
+
 TEST_F(QxCoroutineExecuterTest, BreakAbortsTheWholeNodeWithTheTasksQueuedBehindIt) {
     auto breaker = [](Log& log) -> Task {
         log.push_back("breaker");

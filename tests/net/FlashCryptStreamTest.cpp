@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -181,6 +182,40 @@ TEST(FlashCryptStream, FramesOfGrowingAndShrinkingSizesDecipherAlike)
             receive.SetPosition(-1);
             receive.WriteFrame(1, wire.data(), length);
             ASSERT_EQ(receive.ToArray(), payload) << "key of " << keyBytes.size() << ", frame of " << length;
+        }
+    }
+}
+
+
+TEST(FlashCryptStream, EveryFrameLengthDeciphersAndLeavesTheBufferPastTheFrameAlone)
+{
+    // Short frames, the common sizes the receive path takes in whole wide
+    // blocks, and longer ones, under keys shorter and longer than a block.
+    for (int keyLength : {1, 3, 16, 33, 300}) {
+        Bytes keyBytes(static_cast<std::size_t>(keyLength));
+        for (std::size_t i = 0; i < keyBytes.size(); ++i)
+            keyBytes[i] = static_cast<std::uint8_t>(i * 29 + 7);
+        FlashCryptStream receive(FlashFrame::BufferSize);
+        receive.Key = MakeKey(keyBytes);
+        // A long frame first, as on a connection that has run a while: the
+        // frames after it find the key ready for them.
+        Bytes first(4096, 0);
+        receive.SetPosition(-1);
+        receive.WriteFrame(1, first.data(), static_cast<int>(first.size()));
+        for (int length = 1; length <= 300; ++length) {
+            Bytes payload(static_cast<std::size_t>(length));
+            Bytes wire(payload.size());
+            for (std::size_t i = 0; i < payload.size(); ++i) {
+                payload[i] = static_cast<std::uint8_t>(i * 13 + std::size_t(length));
+                wire[i] = payload[i] ^ keyBytes[i % keyBytes.size()];
+            }
+            auto buffer = receive.GetBuffer();
+            std::fill(buffer.begin(), buffer.begin() + 400, std::uint8_t{0xEE});
+            receive.SetPosition(-1);
+            receive.WriteFrame(1, wire.data(), length);
+            ASSERT_EQ(receive.ToArray(), payload) << "key of " << keyBytes.size() << ", frame of " << length;
+            ASSERT_TRUE(std::all_of(buffer.begin() + length, buffer.begin() + 400, [](std::uint8_t b) { return b == 0xEE; }))
+                << "key of " << keyBytes.size() << ", frame of " << length << " wrote past its end";
         }
     }
 }

@@ -15,11 +15,10 @@
 
 namespace {
 
-// One UI frame of a busy screen: 2,000 widgets (sliced sprites, labels,
-// anchored badges) in a clipped list and the root panel, 200 of them moved by
-// running tweens, a finger dragging across the screen, and the draw list.
-// Goal: under 2 ms per frame.
-void UIFrameOf2000WidgetsWith200Tweens(benchmark::State& state) {
+// A busy screen: 2,000 widgets (sliced sprites, labels, anchored badges) in
+// a clipped list and the root panel, `moving` of them moved by running
+// tweens, a finger dragging across the screen, and the draw list.
+void UIFrameOf2000Widgets(benchmark::State& state, int moving) {
     engine::Engine engine;
     engine::GameObject* rootObject = engine::GameObject::Create("UI Root");
     auto* root = rootObject->AddComponent<engine::UIRoot>();
@@ -57,26 +56,33 @@ void UIFrameOf2000WidgetsWith200Tweens(benchmark::State& state) {
             sprites.push_back(sprite);
         }
     }
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < moving; ++i) {
         engine::Transform& t = sprites[std::size_t(i) * 7 % sprites.size()]->GetTransform();
         engine::ObjectTweens::LocalMove(t, t.LocalPosition() + glm::vec3(40, 20, 0), 1.0f, tweens)
             ->SetLoops(-1, engine::LoopType::Yoyo);
     }
     engine::DrawList drawList;
     root->BuildDrawList(drawList);  // the first fill of every widget is not part of a frame
-    camera->TouchDown(0, {100, 100});
+    if (moving > 0) camera->TouchDown(0, {100, 100});
     float x = 100;
     for (auto _ : state) {
         tweens.Update(1.0f / 60, 1.0f / 60);
         root->UpdateLayout();
         x = x > 600 ? 100 : x + 3;
-        camera->TouchMove(0, {x, 400});
+        if (moving > 0) camera->TouchMove(0, {x, 400});
         drawList.Clear();
         root->BuildDrawList(drawList);
         benchmark::DoNotOptimize(drawList.TriangleCount());
     }
     state.counters["triangles"] = double(drawList.TriangleCount());
 }
+// 200 moving. Goal: under 2 ms per frame.
+void UIFrameOf2000WidgetsWith200Tweens(benchmark::State& state) { UIFrameOf2000Widgets(state, 200); }
 BENCHMARK(UIFrameOf2000WidgetsWith200Tweens)->Unit(benchmark::kMillisecond);
+
+// The same screen at rest (a menu waiting for a touch): what the draw pass
+// costs when nothing moved or changed.
+void UIFrameOf2000WidgetsAtRest(benchmark::State& state) { UIFrameOf2000Widgets(state, 0); }
+BENCHMARK(UIFrameOf2000WidgetsAtRest)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -65,7 +65,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
@@ -80,6 +79,11 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Most components have no fixed step: the engine's own one notes that it
+    // ran, and the world calls it no more. Private, so that an override
+    // cannot call it and be taken for having none.
+    virtual void FixedUpdate() { hasFixedUpdate_ = false; }
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -87,6 +91,7 @@ private:
     bool started_ = false;
     bool startPending_ = false;
     bool tornDown_ = false;
+    bool hasFixedUpdate_ = true;
 };
 
 } // namespace engine

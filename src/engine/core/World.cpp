@@ -50,7 +50,7 @@ GameObject* World::CreateGameObject(std::string name, Scene& scene, Transform* p
 }
 
 template <typename Hook>
-void World::ForEachRunningComponent(Hook hook) {
+void World::ForEachRunningComponent(Hook hook, bool (*wanted)(const Component&)) {
     // Objects and components added by a hook are appended past `count` and
     // wait for the next walk; nothing is removed before the sweep.
     const std::size_t count = objects_.size();
@@ -60,7 +60,8 @@ void World::ForEachRunningComponent(Hook hook) {
         const std::size_t componentCount = object->components_.size();
         for (std::size_t j = 0; j < componentCount; ++j) {
             Component* component = object->components_[j].get();
-            if (component->started_ && component->IsActiveAndEnabled()) hook(*component);
+            if (component->started_ && (!wanted || wanted(*component)) && component->IsActiveAndEnabled())
+                hook(*component);
         }
     }
 }
@@ -81,7 +82,8 @@ void World::RunStarts() {
 
 void World::RunFixedUpdates() {
     ForEachRunningComponent(
-        [](Component& component) { GuardHook(component, "FixedUpdate", [&] { component.FixedUpdate(); }); });
+        [](Component& component) { GuardHook(component, "FixedUpdate", [&] { component.FixedUpdate(); }); },
+        [](const Component& component) { return component.hasFixedUpdate_; });
 }
 
 void World::RunUpdates() {

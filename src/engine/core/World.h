@@ -63,8 +63,10 @@ public:
     void RunDelayedDestroys();
 
 private:
+    // Started, enabled components of active objects (and, given `wanted`,
+    // only those it accepts, asked first).
     template <typename Hook>
-    void ForEachRunningComponent(Hook hook);
+    void ForEachRunningComponent(Hook hook, bool (*wanted)(const Component&) = nullptr);
     template <typename Hook>
     void ForEachActiveComponent(Hook hook);
     void TearDownObject(GameObject& object);

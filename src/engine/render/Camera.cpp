@@ -27,11 +27,27 @@ std::uint64_t& renderedFrames() {
     return count;
 }
 
+// Every camera that has woken and not yet gone. The frame asks for the
+// cameras several times (the render pass, each UI root's mesh pass, the main
+// camera); walking these few beats walking every object of the world.
+std::vector<Camera*>& wokenCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
 } // namespace
 
 Camera::Camera() = default;
 Camera::~Camera() {
     if (currentCamera() == this) currentCamera() = nullptr;
+    if (listed_) std::erase(wokenCameras(), this);
+}
+
+void Camera::Awake() {
+    // A camera is listed only while its object is active, which it has been
+    // once before it is listed: joining here misses none.
+    listed_ = true;
+    wokenCameras().push_back(this);
 }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
@@ -135,9 +151,20 @@ Ray Camera::ScreenPointToRay(const glm::vec3& screen) const { return ViewportPoi
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
-        if (camera->Enabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* camera : wokenCameras()) {
+        const GameObject& object = camera->GetGameObject();
+        if (!camera->Enabled() || camera->IsDestroying()) continue;
+        if (object.IsDestroying() || !object.ActiveInHierarchy()) continue;
+        cameras.push_back(camera);
+    }
+    // The world's order is that of creation: objects by their instance ids,
+    // and an object's components likewise (each is added as it is made).
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->Depth() != b->Depth()) return a->Depth() < b->Depth();
+        const int objectA = a->GetGameObject().InstanceId(), objectB = b->GetGameObject().InstanceId();
+        if (objectA != objectB) return objectA < objectB;
+        return a->InstanceId() < b->InstanceId();
+    });
     return cameras;
 }
 

@@ -107,6 +107,9 @@ public:
     static void SetCurrent(Camera* camera);
     static void CountRenderedFrame();
 
+protected:
+    void Awake() override;
+
 private:
     Projection projection_ = Projection::Perspective;
     float orthographicSize_ = 5.0f;
@@ -120,6 +123,7 @@ private:
     Rect viewport_{0, 0, 1, 1};
     std::shared_ptr<Texture> target_;
     ListenerList<Camera&> afterRender_;
+    bool listed_ = false;  // in the list of woken cameras
 };
 
 } // namespace engine

@@ -64,6 +64,8 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->headless_ = options.headless;
     device->deferred_ = options.headless && options.painting == Painting::WhenRead;
+    device->givesPixelsBack_ = options.decodedPixels == DecodedPixels::GivenBack ||
+                               (options.decodedPixels == DecodedPixels::ByKind && !options.headless);
     device->logicalWidth_ = std::max(1, options.logicalWidth);
     device->logicalHeight_ = std::max(1, options.logicalHeight);
     if (options.headless) {
@@ -225,6 +227,7 @@ SDL_Texture* RenderDevice::handleFor(const Texture& constTexture, int variant) {
     if (texture.device_ && texture.device_ != this) texture.device_->forget(texture);
     if (texture.renderTarget_) variant = kPlainVariant;  // no pixels in memory to make variants from
     auto& upload = texture.uploads_[variant];
+    upload.drawnAt = frames_;
     if (upload.handle && upload.version == texture.version_) return upload.handle;
     // Pixels added to the plain picture (new glyphs) go up alone.
     if (upload.handle && variant == kPlainVariant && !texture.renderTarget_) {
@@ -248,12 +251,17 @@ SDL_Texture* RenderDevice::handleFor(const Texture& constTexture, int variant) {
         upload.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.width_,
                                           texture.height_);
     } else {
-        if (texture.Pixels().Empty()) return nullptr;
-        const Image pixels = variant == kPlainVariant ? Image() : makeVariant(texture.image_, variant);
-        const Image& source = variant == kPlainVariant ? texture.image_ : pixels;
+        const Image& picture = texture.pixelsToUpload();
+        if (picture.Empty()) return nullptr;
+        const Image pixels = variant == kPlainVariant ? Image() : makeVariant(picture, variant);
+        const Image& source = variant == kPlainVariant ? picture : pixels;
         upload.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.Width(),
                                           source.Height());
         if (upload.handle) SDL_UpdateTexture(upload.handle, nullptr, source.Bytes().data(), source.Width() * 4);
+        // A variant is one step of a fade, as a rule: the next steps need the
+        // pixels again.
+        if (variant == kPlainVariant) texture.uploaded(givesPixelsBack_);
+        else texture.keepDecoded();
     }
     if (!upload.handle) {
         LogSdlError("cannot upload the texture " + texture.name_);
@@ -397,7 +405,6 @@ void RenderDevice::paintDraw(const DrawList& list) {
         drawn = clamped.data();
         break;
     }
-    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(drawn);
     for (const auto& command : list.Commands()) {
         if (command.indexCount == 0) continue;
         if (command.clip) {
@@ -417,16 +424,43 @@ void RenderDevice::paintDraw(const DrawList& list) {
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.state.blend));
         // SDL takes int indices; ours are unsigned and were checked when added.
         const int* commandIndices = reinterpret_cast<const int*>(indices.data() + command.firstIndex);
+        const Vertex* commandVertices = drawn;
+        std::size_t vertexCount = vertices.size();
+        const Texture* texture = command.state.texture;
+        if (texture && (texture->CoordinateWidth() != texture->Width() ||
+                        texture->CoordinateHeight() != texture->Height())) {
+            mapCoordinates(*texture, drawn, commandIndices, command.indexCount);
+            commandVertices = mappedVertices_.data();
+            vertexCount = mappedVertices_.size();
+            commandIndices = mappedIndices_.data();
+        }
         if (headless_) {
-            drawInPieces(handle, drawn, vertices.size(), commandIndices, command.indexCount);
+            drawInPieces(handle, commandVertices, vertexCount, commandIndices, command.indexCount);
             continue;
         }
-        if (SDL_RenderGeometry(renderer_, handle, sdlVertices, int(vertices.size()), commandIndices,
-                               int(command.indexCount)) != 0) {
+        if (SDL_RenderGeometry(renderer_, handle, reinterpret_cast<const SDL_Vertex*>(commandVertices), int(vertexCount),
+                               commandIndices, int(command.indexCount)) != 0) {
             LogSdlError("cannot draw triangles");
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderDevice::mapCoordinates(const Texture& texture, const Vertex* vertices, const int* indices,
+                                  std::size_t indexCount) {
+    // Both sizes are whole pixels; for the powers of two a glyph atlas grows
+    // by, the mapped coordinates are those of the pixels held, exactly. The
+    // command's vertices keep their indices (shifted to the copy's start):
+    // the software rasterizer draws a pair of triangles that share corners
+    // as one rectangle, and must see the same pairs.
+    const float scaleX = float(texture.CoordinateWidth()) / float(texture.Width());
+    const float scaleY = float(texture.CoordinateHeight()) / float(texture.Height());
+    const auto [lowest, highest] = std::minmax_element(indices, indices + indexCount);
+    mappedVertices_.assign(vertices + *lowest, vertices + *highest + 1);
+    for (Vertex& v : mappedVertices_)
+        v.uv = {std::clamp(v.uv.x * scaleX, 0.0f, 1.0f), std::clamp(v.uv.y * scaleY, 0.0f, 1.0f)};
+    mappedIndices_.resize(indexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) mappedIndices_[i] = indices[i] - *lowest;
 }
 
 void RenderDevice::drawInPieces(SDL_Texture* handle, const Vertex* vertices, std::size_t vertexCount, const int* indices,
@@ -482,11 +516,26 @@ void RenderDevice::Present() {
         if (pendingCount_ > MaxPendingOperations || pendingVertices_ > MaxPendingVertices) PaintPending();
         return;
     }
-    if (headless_) {
-        SDL_RenderFlush(renderer_);
-        return;
+    if (headless_) SDL_RenderFlush(renderer_);
+    else SDL_RenderPresent(renderer_);
+    ++frames_;
+    if (givesPixelsBack_ && frames_ % 32 == 0) dropIdleCopies();  // every second or so
+}
+
+void RenderDevice::dropIdleCopies() {
+    for (Texture* texture : uploaded_) {
+        if (texture->renderTarget_) continue;
+        auto& uploads = texture->uploads_;
+        for (auto upload = uploads.begin(); upload != uploads.end();) {
+            if (frames_ - upload->second.drawnAt < IdleCopyFrames) {
+                ++upload;
+                continue;
+            }
+            if (upload->second.handle) SDL_DestroyTexture(upload->second.handle);
+            uploadedBytes_ -= upload->second.bytes;
+            upload = uploads.erase(upload);
+        }
     }
-    SDL_RenderPresent(renderer_);
 }
 
 void RenderDevice::dropHidden() {

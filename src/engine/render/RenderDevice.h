@@ -43,6 +43,13 @@ public:
         WhenRead,    // headless: paint when a picture is read (see above)
         EveryFrame,  // paint each draw at once (a window always does)
     };
+    // What becomes of the pixels a texture decoded from its PNG bytes once
+    // this device holds its copy of them.
+    enum class DecodedPixels {
+        ByKind,    // given back in a window, kept headless
+        Kept,      // stay in memory (the bytes go)
+        GivenBack, // freed; decoded again from the bytes when needed
+    };
 
     struct Options {
         std::string title = "Tactics";
@@ -55,7 +62,16 @@ public:
         bool headless = false;
         bool vsync = true;
         Painting painting = Painting::WhenRead;
+        // A window's copies live in the GL stack, so a second copy in memory
+        // only waits for a variant or another device; headless, the software
+        // renderer's copies are memory too and test runs draw few pictures.
+        // A device that gives pixels back also drops its copies of pictures
+        // it has not drawn for IdleCopyFrames frames (the screens left
+        // behind); they are made again when drawn.
+        DecodedPixels decodedPixels = DecodedPixels::ByKind;
     };
+    // 10 s at 30 frames a second.
+    static constexpr std::uint64_t IdleCopyFrames = 300;
 
     // None (after a log line) when SDL cannot give a window or renderer.
     static std::unique_ptr<RenderDevice> Create(const Options& options);
@@ -142,7 +158,15 @@ private:
     // The headless rasterizer's way of drawing one command's triangles.
     void drawInPieces(SDL_Texture* handle, const Vertex* vertices, std::size_t vertexCount, const int* indices,
                       std::size_t indexCount);
+    // A command's vertices with their texture coordinates mapped to the
+    // pixels a texture holds (Texture::SetCoordinateSize), copied to
+    // `mappedVertices_`, with the command's indices into the copy in
+    // `mappedIndices_`.
+    void mapCoordinates(const Texture& texture, const Vertex* vertices, const int* indices, std::size_t indexCount);
     void forget(Texture& texture);
+    // Drops the copies not drawn for IdleCopyFrames frames (not those of
+    // render textures: their pixels are on the device only).
+    void dropIdleCopies();
 
     std::unique_ptr<SdlSubsystem> video_;
     SDL_Window* window_ = nullptr;
@@ -154,10 +178,14 @@ private:
     const Texture* target_ = nullptr;
     std::set<Texture*> uploaded_;
     bool deferred_ = false;
+    bool givesPixelsBack_ = false;
+    std::vector<Vertex> mappedVertices_;
+    std::vector<int> mappedIndices_;
     std::vector<Operation> pending_;  // the first pendingCount_ are recorded
     std::size_t pendingCount_ = 0;
     std::size_t pendingVertices_ = 0;
     std::uint64_t painted_ = 0;
+    std::uint64_t frames_ = 0;  // presented, painting at once
     std::uint64_t uploadedBytes_ = 0;
     const Texture* sdlTarget_ = nullptr;  // where SDL draws now (recording leaves it)
     std::vector<const Texture*> hiddenScratch_;

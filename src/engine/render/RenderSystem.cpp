@@ -8,10 +8,14 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -29,6 +33,7 @@ RenderSystem::RenderSystem(RenderDevice& device) : device_(device), previous_(cu
 }
 
 RenderSystem::~RenderSystem() {
+    watchWindow(false);
     Detach();
     if (current() == this) current() = previous_;
 }
@@ -57,7 +62,7 @@ std::shared_ptr<Texture> RenderSystem::effectTarget(int width, int height, int s
 void RenderSystem::BuildQueue(Camera& camera, RenderQueue& queue) {
     queue.Clear();
     RenderContext context(camera, queue);
-    for (Renderer* renderer : GameObject::FindObjectsOfType<Renderer>()) {
+    for (Renderer* renderer : Renderer::Live()) {
         if (!renderer->Enabled() || !camera.DrawsLayer(renderer->GetGameObject().Layer())) continue;
         renderer->Draw(context);
     }
@@ -127,10 +132,162 @@ bool RenderSystem::needsComposite(const std::vector<Camera*>& cameras) {
     return false;
 }
 
+namespace {
+
+bool SameList(const DrawList& a, const DrawList& b) {
+    static_assert(sizeof(Vertex) == 2 * sizeof(glm::vec2) + 4, "vertices compare as bytes");
+    if (a.Vertices().size() != b.Vertices().size() || a.Indices() != b.Indices()) return false;
+    if (!a.Vertices().empty() &&
+        std::memcmp(a.Vertices().data(), b.Vertices().data(), a.Vertices().size() * sizeof(Vertex)) != 0)
+        return false;
+    const auto& ca = a.Commands();
+    const auto& cb = b.Commands();
+    if (ca.size() != cb.size()) return false;
+    for (std::size_t i = 0; i < ca.size(); ++i) {
+        if (!(ca[i].state == cb[i].state) || ca[i].clip != cb[i].clip || ca[i].firstIndex != cb[i].firstIndex ||
+            ca[i].indexCount != cb[i].indexCount)
+            return false;
+    }
+    return true;
+}
+
+void AddTextures(const DrawList& list, std::vector<std::pair<const Texture*, std::uint64_t>>& textures) {
+    for (const DrawList::Command& command : list.Commands())
+        if (command.state.texture) textures.emplace_back(command.state.texture, command.state.texture->Version());
+}
+
+int WatchWindow(void* system, SDL_Event* event) {
+    // Whatever happened to the window (shown again, uncovered, resized), its
+    // picture may be gone: the next frame paints.
+    if (event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_TARGETS_RESET ||
+        event->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<RenderSystem*>(system)->RepaintNextFrame();
+    return 0;
+}
+
+} // namespace
+
+void RenderSystem::SetSkipsUnchangedFrames(bool skips) {
+    skipsUnchanged_ = skips;
+    paintedSlot_ = -1;
+    repaintDue_ = true;
+    watchWindow(skips && device_.Window() != nullptr);
+}
+
+void RenderSystem::watchWindow(bool watch) {
+    if (watch == watchingWindow_) return;
+    watchingWindow_ = watch;
+    if (watch) {
+        SDL_AddEventWatch(WatchWindow, this);
+    } else {
+        SDL_DelEventWatch(WatchWindow, this);
+    }
+}
+
+bool RenderSystem::drawsOnlyOntoScreen(const std::vector<Camera*>& cameras) const {
+    if (ScreenCapture::Pending() > 0) return false;
+    for (Camera* camera : cameras) {
+        if (camera->IsDestroying() || !camera->IsActiveAndEnabled()) continue;
+        if (camera->TargetTexture() || camera->AfterRender().Count() > 0) return false;
+        for (const ImageEffect* effect : camera->GetGameObject().GetComponents<ImageEffect>())
+            if (effect->Enabled() && effect->ChangesImage()) return false;
+    }
+    return true;
+}
+
+void RenderSystem::recordScreenFrame(const std::vector<Camera*>& cameras, ScreenFrame& frame) {
+    // What RenderFrame and RenderCamera paint for cameras without targets or
+    // effects, in the same order, kept instead of painted.
+    frame.clearsFirst = cameras.empty();
+    frame.cameraCount = 0;
+    for (Camera* camera : cameras) {
+        if (camera->IsDestroying() || !camera->IsActiveAndEnabled()) continue;
+        if (frame.cameras.size() <= frame.cameraCount) frame.cameras.emplace_back();
+        ScreenCamera& drawn = frame.cameras[frame.cameraCount++];
+        Camera::SetCurrent(camera);
+        const int width = camera->TargetWidth(), height = camera->TargetHeight();
+        const Rect pixels = camera->PixelRect();
+        const Rect clip{pixels.x, float(height) - (pixels.y + pixels.height), pixels.width, pixels.height};
+        drawn.list.Clear();
+        drawn.clears = false;
+        if (camera->GetClearFlags() == Camera::ClearFlags::SolidColor) {
+            if (clip.x <= 0 && clip.y <= 0 && clip.width >= float(width) && clip.height >= float(height)) {
+                drawn.clears = true;
+                drawn.background = camera->BackgroundColor();
+            } else {
+                drawn.list.AddQuad({nullptr, BlendMode::Opaque}, clip, {0, 0, 1, 1}, camera->BackgroundColor());
+            }
+        }
+        BuildQueue(*camera, queue_);
+        queue_.Emit(drawn.list, clip);
+        lastItems_ = queue_.ItemCount();
+        lastTriangles_ = drawn.list.TriangleCount();
+        Camera::SetCurrent(nullptr);
+    }
+    frame.overlay.Clear();
+    overlay_.Invoke(frame.overlay);
+    topOverlay_.Invoke(frame.overlay);
+    frame.textures.clear();
+    for (std::size_t i = 0; i < frame.cameraCount; ++i) AddTextures(frame.cameras[i].list, frame.textures);
+    AddTextures(frame.overlay, frame.textures);
+    // A texture that went frees its device copy; a new one at its address is
+    // uploaded when painted: either changes the device's bytes.
+    frame.deviceBytes = device_.UploadedBytes();
+    const RenderDevice::WindowBounds bounds = device_.Bounds();
+    frame.windowWidth = bounds.width;
+    frame.windowHeight = bounds.height;
+}
+
+bool RenderSystem::samePainting(const ScreenFrame& a, const ScreenFrame& b) {
+    // What a camera drew into a render texture has no version to compare.
+    for (const auto& drawn : a.textures)
+        if (drawn.first->IsRenderTarget()) return false;
+    if (a.clearsFirst != b.clearsFirst || a.cameraCount != b.cameraCount || a.textures != b.textures ||
+        a.deviceBytes != b.deviceBytes || a.windowWidth != b.windowWidth || a.windowHeight != b.windowHeight)
+        return false;
+    for (std::size_t i = 0; i < a.cameraCount; ++i) {
+        const ScreenCamera &ca = a.cameras[i], &cb = b.cameras[i];
+        if (ca.clears != cb.clears || (ca.clears && ca.background != cb.background) || !SameList(ca.list, cb.list))
+            return false;
+    }
+    return SameList(a.overlay, b.overlay);
+}
+
+void RenderSystem::paintScreenFrame(ScreenFrame& frame) {
+    device_.SetRenderTarget(nullptr);
+    if (frame.clearsFirst) device_.Clear(Color::Black());
+    for (std::size_t i = 0; i < frame.cameraCount; ++i) {
+        const ScreenCamera& camera = frame.cameras[i];
+        if (camera.clears) device_.Clear(camera.background);
+        device_.Draw(camera.list);
+    }
+    if (!frame.overlay.Vertices().empty()) device_.Draw(frame.overlay);
+    // The copies this painting made are part of what is on screen.
+    frame.deviceBytes = device_.UploadedBytes();
+}
+
 void RenderSystem::RenderFrame() {
     Screen::SetSize(device_.LogicalWidth(), device_.LogicalHeight());
     std::vector<Camera*> cameras = Camera::AllCameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->TargetTexture() != nullptr; });
+    if (skipsUnchanged_ && drawsOnlyOntoScreen(cameras)) {
+        const int slot = paintedSlot_ == 0 ? 1 : 0;
+        ScreenFrame& frame = frames_[slot];
+        recordScreenFrame(cameras, frame);
+        const bool repaint = repaintDue_.exchange(false);
+        if (!repaint && paintedSlot_ >= 0 && samePainting(frame, frames_[paintedSlot_])) {
+            // The window shows this picture already.
+            ++skippedFrames_;
+            Camera::CountRenderedFrame();
+            beforePresent_.Invoke();
+            return;
+        }
+        paintScreenFrame(frame);
+        paintedSlot_ = slot;
+        finishFrame();
+        return;
+    }
+    paintedSlot_ = -1;
     compositing_ = device_.RenderTargetsSupported() && needsComposite(cameras);
     if (compositing_) {
         const int width = device_.LogicalWidth(), height = device_.LogicalHeight();
@@ -154,6 +311,11 @@ void RenderSystem::RenderFrame() {
     overlay_.Invoke(list_);
     topOverlay_.Invoke(list_);
     if (!list_.Vertices().empty()) device_.Draw(list_);
+    finishFrame();
+}
+
+void RenderSystem::finishFrame() {
+    ++paintedFrames_;
     Camera::CountRenderedFrame();
     beforePresent_.Invoke();
     device_.Present();

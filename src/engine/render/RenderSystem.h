@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/ListenerList.h"
+#include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderQueue.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,12 +60,56 @@ public:
     // The renderers' queue for one camera, without drawing it (benchmarks).
     void BuildQueue(Camera& camera, RenderQueue& queue);
 
+    // A window shows its last picture until the next one: with this on, a
+    // frame whose drawing is the last painted frame's, triangle for triangle,
+    // with the same pictures in the textures, is not painted again (the
+    // device is left alone and nothing is presented). Frames with render
+    // textures, image effects, after-render listeners or a screenshot waiting
+    // are always painted, and so is the frame after any window event. Off by
+    // default: a headless device paints only what is read anyway.
+    void SetSkipsUnchangedFrames(bool skips);
+    bool SkipsUnchangedFrames() const { return skipsUnchanged_; }
+    // Frames painted and frames left as they were since start.
+    std::uint64_t PaintedFrames() const { return paintedFrames_; }
+    std::uint64_t SkippedFrames() const { return skippedFrames_; }
+    // The next frame is painted whatever it draws (the window's picture was lost).
+    void RepaintNextFrame() { repaintDue_ = true; }
+
 private:
     std::shared_ptr<Texture> effectTarget(int width, int height, int slot);
     // Whether a screen camera drawing over others has image effects: they
     // must start from the picture below them, so the frame is put together
     // in a render texture first.
     static bool needsComposite(const std::vector<Camera*>& cameras);
+
+    // One camera's part of a frame that draws straight onto the screen.
+    struct ScreenCamera {
+        bool clears = false;  // the device clears the whole screen first
+        Color background;
+        DrawList list;
+    };
+    // What a frame drawing only onto the screen paints, kept to tell the next
+    // frame whether it would paint the same.
+    struct ScreenFrame {
+        bool clearsFirst = false;
+        std::size_t cameraCount = 0;
+        std::vector<ScreenCamera> cameras;  // the first cameraCount are this frame's
+        DrawList overlay;
+        // The textures drawn with their versions, the device's bytes and the window.
+        std::vector<std::pair<const Texture*, std::uint64_t>> textures;
+        std::uint64_t deviceBytes = 0;
+        int windowWidth = 0;
+        int windowHeight = 0;
+    };
+    // Whether this frame's cameras draw straight onto the screen, without
+    // anything that reads or changes a picture outside the draw lists.
+    bool drawsOnlyOntoScreen(const std::vector<Camera*>& cameras) const;
+    // Builds the frame's draw lists into `frame` (the overlays included).
+    void recordScreenFrame(const std::vector<Camera*>& cameras, ScreenFrame& frame);
+    static bool samePainting(const ScreenFrame& a, const ScreenFrame& b);
+    void paintScreenFrame(ScreenFrame& frame);
+    void finishFrame();
+    void watchWindow(bool watch);
 
     RenderDevice& device_;
     RenderSystem* previous_;
@@ -79,6 +126,13 @@ private:
     bool compositing_ = false;
     std::size_t lastItems_ = 0;
     std::size_t lastTriangles_ = 0;
+    bool skipsUnchanged_ = false;
+    std::atomic<bool> repaintDue_ = true;  // set by the window's events too
+    bool watchingWindow_ = false;
+    ScreenFrame frames_[2];
+    int paintedSlot_ = -1;  // the frame on screen, or none known
+    std::uint64_t paintedFrames_ = 0;
+    std::uint64_t skippedFrames_ = 0;
 };
 
 } // namespace engine

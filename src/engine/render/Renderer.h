@@ -18,6 +18,14 @@ class RenderContext;
 // when enabled, on an active object, on a layer the camera draws.
 class Renderer : public Component {
 public:
+    Renderer();
+    ~Renderer() override;
+
+    // The renderers that may draw now: on active objects, not being
+    // destroyed, in the world's order (objects as created, an object's
+    // components as added). Enabled or not: a camera asks that itself.
+    static std::vector<Renderer*> Live();
+
     // The materials shared with other renderers; the first slot is "the" material.
     const std::shared_ptr<Material>& SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);

@@ -99,14 +99,36 @@ std::shared_ptr<Texture> Texture::FromPng(std::vector<std::uint8_t> png, std::st
 
 void Texture::decode() const {
     auto& self = const_cast<Texture&>(*this);
-    std::vector<std::uint8_t> png = std::move(self.png_);
-    self.png_.clear();
-    std::optional<Image> image = Image::DecodePng(png);
+    std::optional<Image> image = Image::DecodePng(png_);
     if (!image || image->Width() != width_ || image->Height() != height_) {
+        // Told once: bytes that do not decode are not tried again.
+        std::vector<std::uint8_t>().swap(png_);
         Log::Error("texture " + name_ + " is not a readable PNG; it draws nothing");
         return;
     }
     self.SetImage(std::move(*image));
+    decoded_ = true;
+}
+
+void Texture::keepDecoded() const {
+    if (png_.empty()) return;
+    if (!decoded_) decode();
+    std::vector<std::uint8_t>().swap(png_);
+}
+
+void Texture::uploaded(bool drop) const {
+    if (png_.empty() || !decoded_) return;
+    if (!drop) {
+        keepDecoded();
+        return;
+    }
+    const_cast<Texture&>(*this).SetImage(Image());
+    decoded_ = false;
+}
+
+void Texture::SetCoordinateSize(int width, int height) {
+    coordinateWidth_ = std::max(width, 0);
+    coordinateHeight_ = std::max(height, 0);
 }
 
 std::shared_ptr<Texture> Texture::RenderTarget(int width, int height, std::string name) {
@@ -129,7 +151,8 @@ void Texture::SetPixels(Image image) {
     if (renderTarget_) return;
     // Drawing still recorded with the old pixels is painted with them.
     if (device_) device_->textureChanging(*this);
-    png_.clear();
+    std::vector<std::uint8_t>().swap(png_);
+    decoded_ = false;
     width_ = image.Width();
     height_ = image.Height();
     SetImage(std::move(image));
@@ -149,7 +172,7 @@ void Texture::AddPixels(const Image& piece, int x, int y) {
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + piece.Width(), width_), bottom = std::min(y + piece.Height(), height_);
     if (left >= right || top >= bottom) return;
-    if (!png_.empty()) decode();
+    if (!png_.empty()) keepDecoded();  // the bytes no longer tell these pixels
     image_.Blit(piece, x, y);
     ++version_;
     if (added_.size() >= MaxAddedPieces) {

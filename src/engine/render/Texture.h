@@ -23,7 +23,10 @@ class RenderDevice;
 // A texture made from PNG bytes keeps the bytes and decodes them when its
 // pixels are first needed (drawn, or read): libraries keep every picture they
 // loaded, of which a screen draws a part, and a headless frame that is never
-// read draws none.
+// read draws none. A window's device gives the decoded pixels back once its
+// own copy holds them (RenderDevice::Options::pixelsAfterUpload) and the
+// bytes are decoded again when something needs the pixels: a variant of the
+// picture, another device. Pixels read through Pixels() (masks) stay.
 class Texture {
 public:
     enum class Filter { Nearest, Linear };
@@ -46,13 +49,20 @@ public:
     bool IsRenderTarget() const { return renderTarget_; }
 
     // The pixels in memory (empty for a render texture), decoded first when
-    // they are still PNG bytes.
+    // they are still PNG bytes; from then on they stay in memory.
     const Image& Pixels() const {
-        if (!png_.empty()) decode();
+        if (!png_.empty()) keepDecoded();
         return image_;
     }
-    // Whether the pixels are still PNG bytes, not yet needed.
-    bool IsDecoded() const { return png_.empty(); }
+    // Whether the pixels are in memory now (not only PNG bytes).
+    bool IsDecoded() const { return png_.empty() || decoded_; }
+    // The size that texture coordinates of draws span. It is the size of the
+    // pixels, unless set larger: then the pixels held are the top-left part
+    // of that picture (a glyph atlas that grows as glyphs come keeps the
+    // coordinates it gave out), and the device maps coordinates to them.
+    void SetCoordinateSize(int width, int height);
+    int CoordinateWidth() const { return coordinateWidth_ > 0 ? coordinateWidth_ : width_; }
+    int CoordinateHeight() const { return coordinateHeight_ > 0 ? coordinateHeight_ : height_; }
     // Replaces the pixels; the next draw uploads them again.
     void SetPixels(Image image);
     // Blends `piece` into the pixels at (x, y), where no drawing so far has
@@ -87,9 +97,20 @@ private:
         SDL_Texture* handle = nullptr;
         std::uint64_t version = 0;
         std::uint64_t bytes = 0;
+        std::uint64_t drawnAt = 0;  // the device's frame that last drew it
     };
     void SetImage(Image image);
     void decode() const;
+    // Decodes what is still PNG bytes and keeps the pixels for good.
+    void keepDecoded() const;
+    // The pixels for a device's copy, decoded from the bytes when needed.
+    const Image& pixelsToUpload() const {
+        if (!png_.empty() && !decoded_) decode();
+        return image_;
+    }
+    // After a device took its copy: the pixels go back to PNG bytes only
+    // (`drop`), or, when they stay, the bytes go.
+    void uploaded(bool drop) const;
     // The rectangles that AddPixels changed after a device's copy of version
     // `since` (none when the pixels were replaced whole since then).
     struct Area {
@@ -106,7 +127,10 @@ private:
     Filter filter_ = Filter::Linear;
     bool renderTarget_ = false;
     Image image_;
-    mutable std::vector<std::uint8_t> png_;  // not decoded yet
+    mutable std::vector<std::uint8_t> png_;  // what the pixels decode from, while they can be given back
+    mutable bool decoded_ = false;           // the pixels of png_ are in image_
+    int coordinateWidth_ = 0;                // 0: the pixels' own size
+    int coordinateHeight_ = 0;
     std::uint64_t version_ = 1;
     std::uint64_t replaced_ = 1;  // the version whose pixels were set whole
     std::vector<Added> added_;    // AddPixels' rectangles since then

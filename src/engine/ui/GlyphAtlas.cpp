@@ -4,6 +4,7 @@
 #include "engine/system/Log.h"
 #include "engine/ui/Font.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -21,10 +22,27 @@ GlyphAtlas& GlyphAtlas::For(const std::shared_ptr<Font>& font) {
 }
 
 GlyphAtlas::GlyphAtlas(std::shared_ptr<Font> font) : font_(std::move(font)) {
-    Image image(Size, Size);
+    Image image(Size, FirstRows);
     // A white corner for lines drawn with the glyphs.
     image.FillRect(0, 0, 4, 4, Color::White());
     texture_ = Texture::FromImage(std::move(image), "glyphs", Texture::Filter::Linear);
+    texture_->SetCoordinateSize(Size, Size);
+}
+
+int GlyphAtlas::Rows() const { return texture_->Height(); }
+
+bool GlyphAtlas::growTo(int bottom) {
+    if (bottom > Size) return false;
+    int rows = Rows();
+    if (bottom <= rows) return true;
+    while (rows < bottom) rows *= 2;
+    // The rows held so far stay where they are, so every glyph keeps its
+    // coordinates; the new rows are empty.
+    const Image& held = texture_->Pixels();
+    Image grown(Size, rows);
+    std::copy(held.Bytes().begin(), held.Bytes().end(), grown.Bytes().begin());
+    texture_->SetPixels(std::move(grown));
+    return true;
 }
 
 GlyphAtlas::~GlyphAtlas() = default;
@@ -46,7 +64,7 @@ std::optional<Rect> GlyphAtlas::Find(char32_t codepoint, int size) {
             shelfY_ += shelfHeight_;
             shelfHeight_ = 0;
         }
-        if (shelfY_ + h > Size || w > Size) {
+        if (w > Size || !growTo(shelfY_ + h)) {
             if (!warnedFull_) Log::Warning("GlyphAtlas: the glyph texture is full; further new glyphs are not drawn");
             warnedFull_ = true;
             return std::nullopt;  // not remembered: a later atlas may have room

@@ -232,10 +232,18 @@ void UIPanel::Draw(DrawList& list, const std::vector<UIWidget*>& widgets, glm::v
     const bool masked = clipping_ == UIClipping::TextureMask && clipTexture_;
     if (clipped) list.PushClip(clip);
 
+    // A change of what all widgets are drawn under redoes them all.
+    const DrawnUnder under{screenSize, clip,  clipped, panelAlpha, softness, soft, masked ? clipTexture_.get() : nullptr,
+                           masked ? clipTexture_->Version() : 0};
+    if (!(under == drawnUnder_)) {
+        drawn_.clear();
+        drawnUnder_ = under;
+    }
+    drawn_.resize(widgets.size());
+
     std::vector<ScreenVertex> screen;
-    std::vector<std::uint32_t> indices;
-    std::vector<Vertex> vertices;
-    for (UIWidget* widget : widgets) {
+    for (std::size_t index = 0; index < widgets.size(); ++index) {
+        UIWidget* widget = widgets[index];
         const UIGeometry& geometry = widget->Geometry();
         if (geometry.Empty()) continue;
         if (widget->GetColor().a * panelAlpha <= 0.001f) continue;
@@ -250,49 +258,62 @@ void UIPanel::Draw(DrawList& list, const std::vector<UIWidget*>& widgets, glm::v
             tint = resolved.color;
         }
         const glm::mat4& matrix = widget->GetTransform().LocalToWorldMatrix();
-        screen.clear();
-        screen.reserve(geometry.vertices.size());
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (const UIVertex& v : geometry.vertices) {
-            const glm::vec4 world = matrix * glm::vec4(v.position, 0.0f, 1.0f);
-            const glm::vec2 point = UIRoot::WorldToScreen(glm::vec3(world), screenSize);
-            x0 = std::min(x0, point.x);
-            x1 = std::max(x1, point.x);
-            y0 = std::min(y0, point.y);
-            y1 = std::max(y1, point.y);
-            Color color = v.color * tint;
-            color.a *= panelAlpha;
-            screen.push_back({point, v.uv, color});
-        }
-        // Widgets wholly outside the clip region are not sent.
-        if (clipped && (x1 < clip.x || x0 > clip.Right() || y1 < clip.y || y0 > clip.Bottom())) continue;
-        const std::vector<std::uint32_t>* drawn = &geometry.indices;
-        // Widgets clear of the faded border need no fading.
-        const bool inBorder = soft && (x0 < clip.x + softness.x || x1 > clip.Right() - softness.x ||
-                                       y0 < clip.y + softness.y || y1 > clip.Bottom() - softness.y);
-        if (inBorder) {
-            // Cut the triangles at the inner edges of the faded border, so
-            // that the fade, linear within each piece, is exact.
-            indices = geometry.indices;
-            SplitAtLines(screen, indices, {clip.x + softness.x, clip.Right() - softness.x},
-                         {clip.y + softness.y, clip.Bottom() - softness.y});
-            drawn = &indices;
-            for (ScreenVertex& v : screen) {
-                if (softness.x > 0.0f)
-                    v.color.a *= std::clamp(std::min(v.position.x - clip.x, clip.Right() - v.position.x) / softness.x, 0.0f, 1.0f);
-                if (softness.y > 0.0f)
-                    v.color.a *= std::clamp(std::min(v.position.y - clip.y, clip.Bottom() - v.position.y) / softness.y, 0.0f, 1.0f);
+        Drawn& drawn = drawn_[index];
+        if (drawn.widget != widget || drawn.widgetId != widget->InstanceId() || drawn.fills != widget->FillCount() ||
+            drawn.matrix != matrix || drawn.tint != tint) {
+            drawn.widget = widget;
+            drawn.widgetId = widget->InstanceId();
+            drawn.fills = widget->FillCount();
+            drawn.matrix = matrix;
+            drawn.tint = tint;
+            screen.clear();
+            screen.reserve(geometry.vertices.size());
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const UIVertex& v : geometry.vertices) {
+                const glm::vec4 world = matrix * glm::vec4(v.position, 0.0f, 1.0f);
+                const glm::vec2 point = UIRoot::WorldToScreen(glm::vec3(world), screenSize);
+                x0 = std::min(x0, point.x);
+                x1 = std::max(x1, point.x);
+                y0 = std::min(y0, point.y);
+                y1 = std::max(y1, point.y);
+                Color color = v.color * tint;
+                color.a *= panelAlpha;
+                screen.push_back({point, v.uv, color});
             }
-        } else if (masked && clip.width > 0 && clip.height > 0) {
-            for (ScreenVertex& v : screen)
-                v.color.a *= MaskAlpha(*clipTexture_, (v.position.x - clip.x) / clip.width, (v.position.y - clip.y) / clip.height);
+            // Widgets wholly outside the clip region are not sent.
+            drawn.outside = clipped && (x1 < clip.x || x0 > clip.Right() || y1 < clip.y || y0 > clip.Bottom());
+            drawn.ownIndices = false;
+            drawn.vertices.clear();
+            drawn.indices.clear();
+            if (drawn.outside) continue;
+            // Widgets clear of the faded border need no fading.
+            const bool inBorder = soft && (x0 < clip.x + softness.x || x1 > clip.Right() - softness.x ||
+                                           y0 < clip.y + softness.y || y1 > clip.Bottom() - softness.y);
+            if (inBorder) {
+                // Cut the triangles at the inner edges of the faded border, so
+                // that the fade, linear within each piece, is exact.
+                drawn.indices = geometry.indices;
+                SplitAtLines(screen, drawn.indices, {clip.x + softness.x, clip.Right() - softness.x},
+                             {clip.y + softness.y, clip.Bottom() - softness.y});
+                drawn.ownIndices = true;
+                for (ScreenVertex& v : screen) {
+                    if (softness.x > 0.0f)
+                        v.color.a *= std::clamp(std::min(v.position.x - clip.x, clip.Right() - v.position.x) / softness.x, 0.0f, 1.0f);
+                    if (softness.y > 0.0f)
+                        v.color.a *= std::clamp(std::min(v.position.y - clip.y, clip.Bottom() - v.position.y) / softness.y, 0.0f, 1.0f);
+                }
+            } else if (masked && clip.width > 0 && clip.height > 0) {
+                for (ScreenVertex& v : screen)
+                    v.color.a *= MaskAlpha(*clipTexture_, (v.position.x - clip.x) / clip.width, (v.position.y - clip.y) / clip.height);
+            }
+            drawn.vertices.reserve(screen.size());
+            for (const ScreenVertex& v : screen) drawn.vertices.emplace_back(v.position, v.color, v.uv);
         }
-        vertices.clear();
-        vertices.reserve(screen.size());
-        for (const ScreenVertex& v : screen) vertices.emplace_back(v.position, v.color, v.uv);
+        if (drawn.outside) continue;
+        const std::vector<std::uint32_t>& indices = drawn.ownIndices ? drawn.indices : geometry.indices;
         if (widget->onRender) widget->onRender(state);
-        list.AddTriangles(state, vertices, *drawn);
-        drawnTriangles_ += drawn->size() / 3;
+        list.AddTriangles(state, drawn.vertices, indices);
+        drawnTriangles_ += indices.size() / 3;
     }
     if (clipped) list.PopClip();
     if (onGeometryUpdated) onGeometryUpdated(*this);

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/SpriteFrame.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -92,6 +97,36 @@ public:
 private:
     // The clip rectangle on screen (y down) with those of the parents.
     Rect ScreenClip(glm::vec2 screenSize, bool& clipped) const;
+
+    // What the panel's last draw made of each widget, by its place in the
+    // widget list: a widget whose triangles, world matrix and tint are those
+    // of last frame, under the same clip, fade and mask, gives the same
+    // screen vertices, which are then sent again instead of worked out anew.
+    struct Drawn {
+        const UIWidget* widget = nullptr;
+        int widgetId = 0;
+        std::uint64_t fills = 0;
+        glm::mat4 matrix{0.0f};
+        Color tint;
+        bool outside = false;       // wholly outside the clip region: not sent
+        bool ownIndices = false;    // cut at the faded border: its own indices
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    // What every widget of the panel is drawn under in one frame.
+    struct DrawnUnder {
+        glm::vec2 screenSize{0.0f};
+        Rect clip;
+        bool clipped = false;
+        float alpha = -1.0f;
+        glm::vec2 softness{0.0f};
+        bool soft = false;
+        const Texture* mask = nullptr;
+        std::uint64_t maskVersion = 0;
+        bool operator==(const DrawnUnder&) const = default;
+    };
+    std::vector<Drawn> drawn_;
+    DrawnUnder drawnUnder_;
 
     int depth_ = 0;
     float alpha_ = 1.0f;

@@ -102,6 +102,62 @@ TEST(EngineTest, FixedUpdatesFollowAccumulatedGameTime) {
     EXPECT_EQ(counter->fixedSteps, before);
 }
 
+// Fixed steps of components with one of their own, however far down their
+// class tree, and of no others.
+class Stepper : public engine::Component {
+public:
+    explicit Stepper(std::string label, Journal& journal) : label_(std::move(label)), journal_(journal) {}
+
+protected:
+    void FixedUpdate() override { journal_.push_back(label_); }
+    std::string label_;
+    Journal& journal_;
+};
+class InheritedStepper : public Stepper {
+public:
+    using Stepper::Stepper;
+};
+class ExtendedStepper : public Stepper {
+public:
+    using Stepper::Stepper;
+
+protected:
+    void FixedUpdate() override {
+        Stepper::FixedUpdate();
+        journal_.push_back(label_ + "+");
+    }
+};
+class WithoutStep : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+TEST(EngineTest, OnlyComponentsWithAFixedStepAreSteppedInTheirOrder) {
+    engine::Engine engine;
+    engine::Time::SetFixedDeltaTime(0.25f);
+    Journal journal;
+    GameObject* a = GameObject::Create("a");
+    auto* plain = a->AddComponent<WithoutStep>();
+    a->AddComponent<Stepper>("a1", journal);
+    a->AddComponent<WithoutStep>();
+    a->AddComponent<InheritedStepper>("a2", journal);
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<ExtendedStepper>("b", journal);
+    auto* late = b->AddComponent<Stepper>("late", journal);
+    late->SetEnabled(false);
+    engine.Frame(0.0);  // Start
+    for (int frame = 0; frame < 3; ++frame) engine.Frame(0.25);
+    EXPECT_EQ(journal, (Journal{"a1", "a2", "b", "b+", "a1", "a2", "b", "b+", "a1", "a2", "b", "b+"}));
+    EXPECT_EQ(plain->updates, 4) << "a component without a fixed step still updates";
+    journal.clear();
+    late->SetEnabled(true);
+    engine.Frame(0.25);  // its Start, then its first step
+    EXPECT_EQ(journal, (Journal{"a1", "a2", "b", "b+", "late"}));
+}
+
 TEST(EngineTest, InsideAFixedStepTheFrameTimeIsTheFixedStep) {
     engine::Engine engine;
     engine::Time::SetFixedDeltaTime(0.02f);

@@ -152,3 +152,67 @@ TEST(LayerMaskTest, TheProjectsLayersHaveTheirNumbers) {
 }
 
 } // namespace
+
+#include "engine/core/Object.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+TEST_F(CameraTest, AllCamerasAreTheEnabledCamerasOfActiveObjectsByDepthThenInTheWorldsOrder) {
+    // What a walk over every object of the world gives.
+    const auto walked = [] {
+        std::vector<Camera*> cameras;
+        for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
+            if (camera->Enabled()) cameras.push_back(camera);
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+        return cameras;
+    };
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    Camera* onSecond = second->AddComponent<Camera>();
+    // Made later, on the older object: before the second's in the world's order.
+    Camera* onFirst = first->AddComponent<Camera>();
+    Camera* alsoOnFirst = first->AddComponent<Camera>();
+    Camera* onHidden = hidden->AddComponent<Camera>();
+    // The youngest object: last of equal depths.
+    Camera* onChild = GameObject::Create("child", &second->GetTransform())->AddComponent<Camera>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Camera*> expected;
+    };
+    const Step steps[] = {
+        {"equal depths keep the world's order", [] {}, {onFirst, alsoOnFirst, onSecond, onChild}},
+        {"a lower depth comes first", [&] { onSecond->SetDepth(-1); }, {onSecond, onFirst, alsoOnFirst, onChild}},
+        {"a disabled camera is left out", [&] { onFirst->SetEnabled(false); }, {onSecond, alsoOnFirst, onChild}},
+        {"a camera woken when its object is shown", [&] { hidden->SetActive(true); },
+         {onSecond, alsoOnFirst, onHidden, onChild}},
+        {"a hidden parent hides its child's", [&] { second->SetActive(false); }, {alsoOnFirst, onHidden}},
+        {"shown again", [&] { second->SetActive(true); }, {onSecond, alsoOnFirst, onHidden, onChild}},
+        {"a destroyed camera goes at once", [&] { engine::Object::Destroy(alsoOnFirst); },
+         {onSecond, onHidden, onChild}},
+        {"and after the sweep", [&] { engine.Frame(1.0 / 30.0); }, {onSecond, onHidden, onChild}},
+        {"a destroyed object takes its camera", [&] {
+             engine::Object::Destroy(hidden);
+             engine.Frame(1.0 / 30.0);
+         },
+         {onSecond, onChild}},
+        {"enabled again with a lower depth, tied: the world's order", [&] {
+             onFirst->SetEnabled(true);
+             onFirst->SetDepth(-1);
+         },
+         {onFirst, onSecond, onChild}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(Camera::AllCameras(), step.expected) << step.what;
+        EXPECT_EQ(Camera::AllCameras(), walked()) << step.what;
+    }
+}
+
+} // namespace

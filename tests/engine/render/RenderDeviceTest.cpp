@@ -254,6 +254,106 @@ TEST(RenderDeviceTest, APictureFromPngBytesIsDecodedWhenItIsFirstDrawn) {
     EXPECT_NE(errors.back().find("cut after its header"), std::string::npos) << errors.back();
 }
 
+// A device that gives decoded pixels back (a window's way) frees them once
+// its copy holds them and draws from that copy; the bytes are decoded again
+// for what needs the pixels: another device, a grey variant (whose pixels
+// then stay, for the next steps of a fade). Pixels read from the texture stay
+// too, and a headless device keeps them by default.
+TEST(RenderDeviceTest, ADeviceThatGivesPixelsBackDecodesThemAgainWhenNeeded) {
+    using Decoded = RenderDevice::DecodedPixels;
+    const std::vector<std::uint8_t> png = PngBytes(Image(4, 2, Color::Red()));
+    const std::uint64_t pictureBytes = 4 * 2 * 4;
+    const Color grey = Color::FromBytes(76, 76, 76);  // red at full desaturation
+    const auto device = [](RenderDevice::Painting painting, Decoded decoded) {
+        return RenderDevice::Create({.logicalWidth = 8, .logicalHeight = 8, .headless = true, .painting = painting,
+                                     .decodedPixels = decoded});
+    };
+    const auto drawOn = [](RenderDevice& on, const Texture& texture, float desaturation = 0.0f) {
+        DrawState state{&texture};
+        state.desaturation = desaturation;
+        DrawList list;
+        list.AddQuad(state, {0, 0, 8, 8}, {0, 0, 1, 1}, Color::White());
+        on.Clear(Color::Black());
+        on.Draw(list);
+        return on.ReadPixels();
+    };
+    for (const RenderDevice::Painting painting : {RenderDevice::Painting::EveryFrame, RenderDevice::Painting::WhenRead}) {
+        SCOPED_TRACE(painting == RenderDevice::Painting::EveryFrame ? "painted at once" : "recorded");
+        const std::uint64_t before = Texture::PixelBytes();
+        auto window = device(painting, Decoded::GivenBack);
+        ASSERT_TRUE(window);
+        auto texture = Texture::FromPng(png, "red");
+        ASSERT_TRUE(texture);
+        expectPixel(drawOn(*window, *texture), 4, 4, Color::Red());
+        EXPECT_FALSE(texture->IsDecoded()) << "the device's copy holds the pixels";
+        EXPECT_EQ(Texture::PixelBytes(), before);
+        EXPECT_EQ(window->UploadedBytes(), pictureBytes);
+        expectPixel(drawOn(*window, *texture), 4, 4, Color::Red());
+        EXPECT_FALSE(texture->IsDecoded()) << "drawn again from the copy";
+
+        auto other = device(painting, Decoded::GivenBack);
+        expectPixel(drawOn(*other, *texture), 4, 4, Color::Red());
+        EXPECT_EQ(window->UploadedBytes(), 0u) << "one device holds a texture's copies";
+        EXPECT_FALSE(texture->IsDecoded());
+        expectPixel(drawOn(*window, *texture), 4, 4, Color::Red());
+
+        expectPixel(drawOn(*window, *texture, 1.0f), 4, 4, grey);
+        EXPECT_TRUE(texture->IsDecoded()) << "a variant's pixels stay";
+        EXPECT_EQ(Texture::PixelBytes(), before + pictureBytes);
+        expectPixel(drawOn(*window, *texture, 0.5f), 4, 4, Color::FromBytes(166, 38, 38));
+
+        auto mask = Texture::FromPng(png, "mask");
+        EXPECT_EQ(mask->Pixels().GetPixel(1, 1), Color::Red());
+        expectPixel(drawOn(*window, *mask), 4, 4, Color::Red());
+        EXPECT_TRUE(mask->IsDecoded()) << "pixels read in memory stay there";
+
+        auto headless = device(painting, Decoded::ByKind);
+        auto kept = Texture::FromPng(png, "kept");
+        expectPixel(drawOn(*headless, *kept), 4, 4, Color::Red());
+        EXPECT_TRUE(kept->IsDecoded()) << "headless keeps what it painted";
+    }
+}
+
+// A device that gives pixels back drops its copies of pictures it has not
+// drawn for a while (a screen left behind) and makes them again, from the
+// PNG bytes or the pixels in memory, when they are drawn; a render texture
+// keeps its copy, which is all it has.
+TEST(RenderDeviceTest, CopiesNotDrawnForAWhileAreDroppedAndMadeAgainWhenDrawn) {
+    auto device = RenderDevice::Create({.logicalWidth = 8, .logicalHeight = 8, .headless = true,
+                                        .painting = RenderDevice::Painting::EveryFrame,
+                                        .decodedPixels = RenderDevice::DecodedPixels::GivenBack});
+    ASSERT_TRUE(device);
+    auto red = Texture::FromPng(PngBytes(Image(4, 2, Color::Red())), "red");
+    auto blue = Texture::FromImage(Image(2, 2, Color(0, 0, 1)), "blue");
+    auto green = Texture::FromImage(Image(2, 2, Color(0, 1, 0)), "green");
+    auto target = Texture::RenderTarget(4, 4, "target");
+    ASSERT_TRUE(device->SetRenderTarget(target.get()));
+    device->Clear(Color::White());
+    ASSERT_TRUE(device->SetRenderTarget(nullptr));
+    const auto frameWith = [&device](const Texture& texture) {
+        DrawList list;
+        list.AddQuad({&texture}, {0, 0, 8, 8}, {0, 0, 1, 1}, Color::White());
+        device->Clear(Color::Black());
+        device->Draw(list);
+        const Image frame = device->ReadPixels();
+        device->Present();
+        return frame;
+    };
+    expectPixel(frameWith(*red), 4, 4, Color::Red());
+    expectPixel(frameWith(*green), 4, 4, Color(0, 1, 0));
+    const std::uint64_t all = 4 * 2 * 4 + 2 * (2 * 2 * 4) + 4 * 4 * 4;
+    EXPECT_EQ(device->UploadedBytes(), all - 2 * 2 * 4) << "blue is not drawn yet";
+    for (std::uint64_t frame = 0; frame < RenderDevice::IdleCopyFrames - 40; ++frame) frameWith(*blue);
+    EXPECT_EQ(device->UploadedBytes(), all) << "not idle long enough";
+    for (std::uint64_t frame = 0; frame < 80; ++frame) frameWith(*blue);
+    EXPECT_EQ(device->UploadedBytes(), 2 * 2 * 4 + 4 * 4 * 4) << "the drawn picture and the render texture stay";
+    expectPixel(frameWith(*red), 4, 4, Color::Red());
+    EXPECT_FALSE(red->IsDecoded());
+    expectPixel(frameWith(*green), 4, 4, Color(0, 1, 0));
+    expectPixel(frameWith(*target), 4, 4, Color::White());
+    EXPECT_EQ(device->UploadedBytes(), all);
+}
+
 TEST(RenderDeviceTest, TrianglesWithIndicesOutsideTheirVerticesAreDropped) {
     DrawList list;
     const engine::Vertex vertices[3] = {};

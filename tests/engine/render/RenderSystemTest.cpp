@@ -295,3 +295,158 @@ TEST_F(RenderSystemTest, LiquidMaterialsFillFromTheBottomAndTiltTheirSurface) {
 }
 
 } // namespace
+
+#include "engine/render/ScreenCapture.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// A device that paints every draw at once, as a window does, under a render
+// system that leaves unchanged frames unpainted.
+class UnchangedFrames : public RenderSystemTest {
+protected:
+    void SetUp() override {
+        RenderSystemTest::SetUp();
+        system.reset();
+        device = engine::RenderDevice::Create(
+            {.logicalWidth = 100, .logicalHeight = 100, .headless = true, .painting = engine::RenderDevice::Painting::EveryFrame});
+        ASSERT_TRUE(device);
+        system = std::make_unique<engine::RenderSystem>(*device);
+        system->SetSkipsUnchangedFrames(true);
+    }
+    // Paints the frame (or not) and returns whether it painted.
+    bool painted() {
+        const auto before = system->PaintedFrames();
+        system->RenderFrame();
+        return system->PaintedFrames() == before + 1;
+    }
+};
+
+TEST_F(UnchangedFrames, AFrameDrawingWhatIsOnScreenIsNotPaintedAndEveryChangeIs) {
+    auto* square = quad("square", 0, 0, 1, 2, "Tactics/Unlit", Color::Red());
+    auto picture = engine::Texture::FromImage(Image(4, 4, Color(0, 0, 1)), "picture");
+    bool overlayShown = false;
+    system->Overlay().Add([&](engine::DrawList& list) {
+        if (overlayShown) list.AddQuad({picture.get()}, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White());
+    });
+    ASSERT_TRUE(painted()) << "the first frame paints";
+    const auto operations = device->PaintedOperations();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(painted()) << "nothing changed, frame " << i;
+    EXPECT_EQ(device->PaintedOperations(), operations) << "the device was left alone";
+    EXPECT_EQ(system->SkippedFrames(), 3u);
+    EXPECT_GT(device->ReadPixels().GetPixel(50, 50).r, 0.9f) << "the picture stays";
+
+    // Each change paints once, shows, and the frame after is left alone again.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool(const Image&)> shows;
+    };
+    const Change changes[] = {
+        {"the square moves", [&] { square->GetTransform().SetPosition({3, 0, 1}); },
+         [](const Image& image) { return image.GetPixel(80, 50).r > 0.9f && image.GetPixel(50, 50).r < 0.1f; }},
+        {"the square is hidden", [&] { square->GetGameObject().SetActive(false); },
+         [](const Image& image) { return image.GetPixel(80, 50).r < 0.1f; }},
+        {"the square is shown in a new colour",
+         [&] {
+             square->GetGameObject().SetActive(true);
+             square->SharedMaterial()->SetColor("_Color", Color(0, 1, 0));
+         },
+         [](const Image& image) { return image.GetPixel(80, 50).g > 0.9f && image.GetPixel(80, 50).r < 0.1f; }},
+        {"the background changes", [&] { camera->SetBackgroundColor(Color(1, 1, 1)); },
+         [](const Image& image) { return image.GetPixel(10, 80).b > 0.9f; }},
+        {"an overlay draws", [&] { overlayShown = true; },
+         [](const Image& image) { return image.GetPixel(5, 5).b > 0.9f && image.GetPixel(5, 5).r < 0.1f; }},
+        {"a drawn texture changes its pixels", [&] { picture->SetPixels(Image(4, 4, Color(1, 1, 0))); },
+         [](const Image& image) { return image.GetPixel(5, 5).r > 0.9f && image.GetPixel(5, 5).b < 0.1f; }},
+        {"the window's picture was lost", [&] { system->RepaintNextFrame(); },
+         [](const Image& image) { return image.GetPixel(5, 5).r > 0.9f; }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_TRUE(painted()) << change.what;
+        EXPECT_TRUE(change.shows(device->ReadPixels())) << change.what;
+        EXPECT_FALSE(painted()) << change.what << ": the frame after";
+    }
+}
+
+TEST_F(UnchangedFrames, FramesThatReadOrMakePicturesBesideTheDrawListsAlwaysPaint) {
+    quad("square", 0, 0, 1, 2, "Tactics/Unlit", Color::Red());
+    ASSERT_TRUE(painted());
+    ASSERT_FALSE(painted());
+    const auto id = camera->AfterRender().Add([](engine::Camera&) {});
+    EXPECT_TRUE(painted()) << "an after-render listener";
+    EXPECT_TRUE(painted()) << "an after-render listener, again";
+    camera->AfterRender().Remove(id);
+    EXPECT_TRUE(painted()) << "the frame on screen is not known after such frames";
+    EXPECT_FALSE(painted());
+
+    auto* snapshot = GameObject::Create("snapshot")->AddComponent<engine::Camera>();
+    snapshot->CopyFrom(*camera);
+    snapshot->SetTargetTexture(engine::Texture::RenderTarget(20, 20, "snapshot"));
+    EXPECT_TRUE(painted()) << "a camera drawing into a render texture";
+    EXPECT_TRUE(painted()) << "a camera drawing into a render texture, again";
+    snapshot->SetEnabled(false);
+    EXPECT_TRUE(painted());
+    EXPECT_FALSE(painted());
+    // A picture drawn into a render texture (a snapshot taken in a listener)
+    // and shown: it may change without a trace in the draw lists.
+    const auto shown = system->Overlay().Add([&](engine::DrawList& list) {
+        list.AddQuad({snapshot->TargetTexture().get()}, {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White());
+    });
+    EXPECT_TRUE(painted()) << "a render texture drawn";
+    EXPECT_TRUE(painted()) << "a render texture drawn, again";
+    system->Overlay().Remove(shown);
+    EXPECT_TRUE(painted());
+    EXPECT_FALSE(painted());
+
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "unchanged-frames-shot.png";
+    std::filesystem::remove(shot);
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(shot));
+    EXPECT_TRUE(painted()) << "a screenshot reads the frame it paints";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove(shot);
+    EXPECT_TRUE(painted());
+    EXPECT_FALSE(painted());
+
+    system->SetSkipsUnchangedFrames(false);
+    EXPECT_TRUE(painted()) << "off: every frame paints";
+    EXPECT_TRUE(painted()) << "off: every frame paints";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, TheLiveRenderersAreThoseAWalkOverTheWorldFinds) {
+    GameObject* older = GameObject::Create("older");
+    auto* first = quad("first", 0, 0, 1, 1, "Tactics/Unlit", Color::Red());
+    auto* second = quad("second", 0, 0, 2, 1, "Tactics/Unlit", Color::Red());
+    GameObject* child = GameObject::Create("child", &second->GetTransform());
+    child->AddComponent<engine::LineRenderer>();
+    // Made last, on the oldest object: first in the world's order.
+    older->AddComponent<engine::LineRenderer>();
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { second->GetGameObject().SetActive(false); },
+        [&] { second->GetGameObject().SetActive(true); },
+        [&] { first->SetEnabled(false); },
+        [&] { engine::Object::Destroy(first); },
+        [&] { engine.Frame(1.0 / 30.0); },
+        [&] { older->AddComponent<engine::SpriteRenderer>(); },
+        [&] {
+            engine::Object::Destroy(older);
+            engine.Frame(1.0 / 30.0);
+        },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        EXPECT_EQ(engine::Renderer::Live(), GameObject::FindObjectsOfType<engine::Renderer>()) << "step " << step;
+        ++step;
+    }
+}
+
+} // namespace

@@ -67,7 +67,9 @@ TEST_F(Label, ChineseTextDrawsWithTheCjkFaceIntoTheGlyphTexture) {
     int covered = 0;
     for (int dy = 0; dy < 16; ++dy)
         for (int dx = 0; dx < 16; ++dx)
-            covered += pixels.GetPixel(int(uv.x * float(pixels.Width())) + dx, int(uv.y * float(pixels.Height())) + dy).a > 0.5f;
+            covered += pixels.GetPixel(int(uv.x * float(glyphs->CoordinateWidth())) + dx,
+                                       int(uv.y * float(glyphs->CoordinateHeight())) + dy)
+                           .a > 0.5f;
     EXPECT_GT(covered, 10);
 }
 
