@@ -96,6 +96,51 @@ TEST_P(PvpRoomsEndToEnd, EveryPlayerTapsIntoTheMatchPlaysItsFirstTurnAndComesBac
 INSTANTIATE_TEST_SUITE_P(Rooms, PvpRoomsEndToEnd, ::testing::ValuesIn(Rooms),
                          [](const ::testing::TestParamInfo<Room>& info) { return std::string(info.param.name); });
 
+// A free duel's replay from the profile: duel1 and duel2 play the free 1v1
+// as above; back in the lobby (on the match page it came from), duel2 taps
+// the match page's exit (home), the frame's profile button, "My replays" and the
+// row's Play. The development server recorded the battle
+// it relayed and sends it; the replay, watched from its first player's side
+// (duel1's), shows duel1's first own turn as it was fought, plays to the
+// battle's end, and No leaves for the lobby.
+class PvpRoomsEndToEndReplay : public end_to_end::RouteTest {};
+
+TEST_F(PvpRoomsEndToEndReplay, AFreeDuelIsInMyReplaysAndPlaysToItsEnd) {
+    const Room& room = Rooms[0];
+    const std::vector<RouteStep> search = {Tap("Panel_lobby/btnHeroPvp"), Tap(std::string("Panel_lobby/") + room.entry),
+                                           Tap(std::string("Panel_lobby_Match/") + room.start),
+                                           Tap("Panel_Msgbox/yesno/yes")};
+    const RouteStep play = Tap("Panel_Playerinfo/group1v1/btnReplay");
+    const RouteStep no = Tap("Panel_Msgbox/yesno/no");
+    Start("duel1", "duel1", Steps({search, FirstTurn(), Surrender(), ResultToLobby()}));
+    Start("duel2", "duel2",
+          Steps({search, FirstTurn(), ResultToLobby(),
+                 {Tap("Panel_lobby/btnBattleExit"), Tap("Panel_frame/btnPlayerInfo"), Tap("Panel_Playerinfo/btn05"), play,
+                  end_to_end::Expect("Panel_Msgbox/yesno/title", "The replay has ended. Watch it again?"), no}}));
+    ExpectEveryStepTaken("duel1");
+    ExpectEveryStepTaken("duel2");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Logged("duel2", Literally(no.TakenLine()) + "\n[\\s\\S]*the lobby shows"));
+    EXPECT_TRUE(ServerLogged("session [0-9]+ takes the relayed battle: the replay of dev-pvp-[0-9]+ \\(stage 12001, "
+                             "fight type 3, "));
+    EXPECT_TRUE(ServerLogged("replay kept for player 10062, with its battle"));
+    EXPECT_TRUE(ServerLogged("asks for the battle log dev-pvp-[0-9]+: sent"));
+    const std::string log = Log("duel2");
+    const std::size_t played = log.find(play.TakenLine() + "\n");
+    ASSERT_NE(played, std::string::npos) << log;
+    const std::string lead = "the first turn watched: ";
+    const std::size_t at = log.find(lead, played);
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string watched = log.substr(at + lead.size(), log.find('\n', at) - at - lead.size());
+    const std::string fought = Log("duel1");
+    const std::string own = "the first own turn: ";
+    const std::size_t from = fought.find(own);
+    ASSERT_NE(from, std::string::npos) << fought;
+    EXPECT_EQ(watched, fought.substr(from + own.size(), fought.find('\n', from) - from - own.size()));
+    EXPECT_TRUE(end_to_end::LinesWith(log, "damaged").empty()) << log;
+    EXPECT_TRUE(end_to_end::LinesWith(log, "cannot be").empty()) << log;
+}
+
 // The PvP event (fight type 17), with the server's challenge events (the
 // design folder's challenge.csv): duel1 and duel2 tap Events -> Start, join
 // the first event for free ("Yes", then the purchase's confirmation) and

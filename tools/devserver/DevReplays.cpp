@@ -98,6 +98,37 @@ std::optional<DevReplays::FileFacts> DevReplays::ReadFile(std::span<const std::u
     return facts;
 }
 
+std::vector<std::uint8_t> DevReplays::WriteFile(std::uint8_t fightType, std::uint16_t stageId, std::int32_t seed,
+                                                const std::vector<DevMatch::Player>& players,
+                                                const std::vector<std::vector<std::uint8_t>>& frames)
+{
+    game::NetByteWriter file(64);
+    file.Append(fightType);
+    file.Append(stageId);
+    file.Append(seed);
+    file.Append(std::uint8_t{0});
+    file.Append(static_cast<std::uint8_t>(players.size()));
+    for (const DevMatch::Player& player : players) {
+        file.Append(player.playerId);
+        file.Append(static_cast<std::uint16_t>(player.name.size()));
+        file.AppendText(player.name);
+        file.Append(player.team);
+        file.Append(std::uint8_t{0});
+        file.Append(static_cast<std::uint8_t>(player.hero != 0 ? 1 : 0));
+        if (player.hero != 0) {
+            file.Append(static_cast<std::int32_t>(player.hero));
+            file.Append(player.skin);
+            file.Append(std::uint8_t{0});
+        }
+        file.Append(std::uint8_t{0});
+    }
+    for (const auto& frame : frames) {
+        file.Append(static_cast<std::uint16_t>(frame.size()));
+        file.AppendBytes(frame.data(), frame.size());
+    }
+    return std::move(file.Bytes());
+}
+
 std::optional<std::string> DevReplays::ReplayIdOf(std::span<const std::uint8_t> header)
 {
     auto reader = ReaderOf(header);
@@ -126,21 +157,21 @@ DevReplays::Upload DevReplays::KeepBattle(std::uint32_t player, const std::strin
 {
     Upload upload;
     if (file.size() > MostFileBytes) {
-        upload.note = "uploaded a replay of " + std::to_string(file.size()) + " bytes, over the " +
+        upload.note = "a replay of " + std::to_string(file.size()) + " bytes, over the " +
                       std::to_string(MostFileBytes) + " one download can carry; not kept";
         return upload;
     }
     std::string error;
     const std::optional<FileFacts> facts = ReadFile(file, error);
     if (!facts) {
-        upload.note = "uploaded a replay that is not a whole replay file (" + error + "); not kept";
+        upload.note = "a replay that is not a whole replay file (" + error + "); not kept";
         return upload;
     }
     Kept& kept = players_[player];
     kept.pendingName = battleName;
     kept.pending.assign(file.begin(), file.end());
     upload.kept = true;
-    upload.note = "uploaded the replay of " + battleName + " (stage " + std::to_string(facts->stageId) +
+    upload.note = "the replay of " + battleName + " (stage " + std::to_string(facts->stageId) +
                   ", fight type " + std::to_string(facts->fightType) + ", " + std::to_string(facts->frames) +
                   " passes, " + std::to_string(facts->rounds) + " rounds)";
     return upload;

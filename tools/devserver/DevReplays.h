@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevMatch.h"
 #include "net/FlashFrame.h"
 
 #include <array>
@@ -23,11 +24,12 @@ namespace devserver {
 // (simple command 329 of sub-type 44, i32 the slot) as a replay line.
 //
 // The battle itself: a solo battle's client uploads its replay file (request
-// 61, the file as it stands) right before the header. The upload is held for
-// its battle's name and joins the slot whose header carries that name as its
-// replay id; the simple string command 335 of sub-type 3 with the id is then
-// answered by message 68 with the file, for the player and for anyone a
-// shared line showed it to.
+// 61, the file as it stands) right before the header; a battle of a PvP
+// search, relayed between players, is recorded by the server (WriteFile).
+// The file is held for its battle's name and joins the slot whose header
+// carries that name as its replay id; the simple string command 335 of
+// sub-type 3 with the id is then answered by message 68 with the file, for
+// the player and for anyone a shared line showed it to.
 class DevReplays {
 public:
     static constexpr std::uint16_t ReplayRequest = 77;
@@ -58,13 +60,19 @@ public:
     // then u16-counted frames of fight passes to the end); none, with the
     // reason, for bytes that are not one whole file.
     static std::optional<FileFacts> ReadFile(std::span<const std::uint8_t> file, std::string& error);
+    // The replay file of a battle relayed between players, as its clients
+    // would write it: no computer team, each player with its one hero (no
+    // revives, rank 0 as its match listed it), then the relayed passes.
+    static std::vector<std::uint8_t> WriteFile(std::uint8_t fightType, std::uint16_t stageId, std::int32_t seed,
+                                               const std::vector<DevMatch::Player>& players,
+                                               const std::vector<std::vector<std::uint8_t>>& frames);
     // The replay id a header carries (after its u16 version, a string of a
     // 7-bit-group length); none for a header of another version or cut short.
     static std::optional<std::string> ReplayIdOf(std::span<const std::uint8_t> header);
 
     struct Upload {
         bool kept = false;
-        // What the server's log says of it.
+        // What the server's log says of the file.
         std::string note;
     };
     // Request 61 of a player in the battle of that name. A file that is not a

@@ -128,6 +128,15 @@ void DevServerLogic::OnReplayKept(int session, const DevRequest& request)
         return;
     }
     const std::uint32_t player = sessions_[session].playerId;
+    // A battle this server relayed and recorded: its file, for the header.
+    if (const std::shared_ptr<Battle>& battle = sessions_[session].battle;
+        battle && !battle->recordedPlayers.empty() && !battle->recordingFull) {
+        const DevReplays::Upload recorded = replays_.KeepBattle(
+            player, battle->name,
+            DevReplays::WriteFile(static_cast<std::uint8_t>(battle->fightType), static_cast<std::uint16_t>(battle->stageId),
+                                  battle->seed, battle->recordedPlayers, battle->recordedPasses));
+        Note("session " + std::to_string(session) + " takes the relayed battle: " + recorded.note);
+    }
     const auto message = replays_.Keep(player, request.body);
     if (!message) {
         Note("session " + std::to_string(session) + " sent a replay header without its bytes, or over 256; not kept");
@@ -146,7 +155,7 @@ void DevServerLogic::OnBattleUpload(int session, const DevRequest& request)
         return;
     }
     const DevReplays::Upload upload = replays_.KeepBattle(state.playerId, state.battle->name, request.body);
-    Note("session " + std::to_string(session) + " " + upload.note);
+    Note("session " + std::to_string(session) + " uploaded " + upload.note);
 }
 
 void DevServerLogic::OnShareReplay(int session, const DevRequest& request)

@@ -1586,6 +1586,7 @@ void DevServerLogic::OnMatchSearch(int session, const DevRequest& request)
                  std::to_string(player.team) + ", hero " + std::to_string(player.hero) + ")";
         list.push_back(std::move(player));
     }
+    battle->recordedPlayers = list;
     Note("battle " + battle->name + " of fight type " + std::to_string(fightType) + " starts for " +
          std::to_string(players) + " players on stage " + std::to_string(battle->stageId) + ": " + sides);
     for (const Search& search : paired) {
@@ -1649,10 +1650,21 @@ void DevServerLogic::Send(int session, std::span<const std::uint8_t> payload)
     transmit_(session, std::move(frame));
 }
 
-bool DevServerLogic::Broadcast(const Battle& battle, std::span<const std::uint8_t> payload)
+bool DevServerLogic::Broadcast(Battle& battle, std::span<const std::uint8_t> payload)
 {
     if (payload.size() > static_cast<std::size_t>(FlashFrame::MaxPayload))
         return false;
+    const bool pass = payload.size() >= 2 && (payload[0] | payload[1] << 8) == FightPassMessage;
+    if (pass && !battle.recordedPlayers.empty() && !battle.recordingFull) {
+        battle.recordedBytes += 2 + payload.size();
+        if (battle.recordedBytes > DevReplays::MostFileBytes) {
+            battle.recordingFull = true;
+            battle.recordedPasses.clear();
+            Note("battle " + battle.name + " relayed more than one replay file holds; its replay is not kept");
+        } else {
+            battle.recordedPasses.emplace_back(payload.begin(), payload.end());
+        }
+    }
     // The sender is among the receivers: clients apply their own passes
     // only when they come back. A copy: a transmit may close a member.
     const std::vector<int> members = battle.sessions;

@@ -267,6 +267,13 @@ private:
         std::map<int, std::uint16_t> turnStarts;
         std::chrono::milliseconds lastThink{0};
         std::uint16_t thinkingTurn = 0;
+        // A battle of a PvP search records what it relays (its clients
+        // upload nothing): its players and every fight pass, up to what one
+        // replay file may hold.
+        std::vector<DevMatch::Player> recordedPlayers;
+        std::vector<std::vector<std::uint8_t>> recordedPasses;
+        std::size_t recordedBytes = 0;
+        bool recordingFull = false;
     };
     // A friend room: the inviter first, then the invited friend once it
     // accepts; each member locks a hero, and with every seat locked the
@@ -436,7 +443,7 @@ private:
     void LeaveBattle(int session);
     void Send(int session, std::span<const std::uint8_t> payload);
     // False (and nobody served) when the payload cannot fit one frame.
-    bool Broadcast(const Battle& battle, std::span<const std::uint8_t> payload);
+    bool Broadcast(Battle& battle, std::span<const std::uint8_t> payload);
     void Warn(int session, std::uint16_t code);
     // The awaitable request's error answer: its id and code 1.
     void Refuse(int session, const DevRequest& request);

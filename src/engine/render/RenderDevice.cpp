@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -523,6 +527,7 @@ void RenderDevice::Present() {
 }
 
 void RenderDevice::dropIdleCopies() {
+    const std::uint64_t before = uploadedBytes_;
     for (Texture* texture : uploaded_) {
         if (texture->renderTarget_) continue;
         auto& uploads = texture->uploads_;
@@ -536,6 +541,11 @@ void RenderDevice::dropIdleCopies() {
             upload = uploads.erase(upload);
         }
     }
+#ifdef __GLIBC__
+    // The GL stack's copies are large blocks amid the heap: freed, they stay
+    // the process's until the allocator is asked to give them back.
+    if (uploadedBytes_ < before) malloc_trim(0);
+#endif
 }
 
 void RenderDevice::dropHidden() {

@@ -143,6 +143,70 @@ TEST_F(DevReplaysTest, AHeaderWithoutItsBattleIsListedAndItsPlayAnswersNothing)
         << notes;
 }
 
+// A PvP search's battle uploads nothing: the server records the passes it
+// relays and writes the file its players would, which joins each player's
+// header (the battle's name is its replay id) and downloads.
+TEST_F(DevReplaysTest, APvpSearchsRelayedBattleIsRecordedAndJoinsItsPlayersHeaders)
+{
+    WireClient& dev1 = LogIn("dev1");
+    WireClient& dev2 = LogIn("dev2");
+    // 57 (awaitable): a free 1v1 (3), hero 2 skin 0 and hero 1 skin 1.
+    ASSERT_TRUE(Send(dev1, {0x39, 0x80, 0x01, 0x80, 3, 2, 0, 0}));
+    ASSERT_TRUE(Send(dev2, {0x39, 0x80, 0x01, 0x80, 3, 1, 0, 1}));
+    // 13: serial, turn, type, payload; the first a hero set-up, the second a
+    // sync of sub-turn 1.
+    ASSERT_TRUE(Send(dev1, {13, 0, 1, 0, 0, 0, 1, 0, 2, 0}));
+    ASSERT_TRUE(Send(dev2, {13, 0, 1, 0, 9, 0, 2, 0, 9, 0}));
+    std::vector<Bytes> relayed;
+    for (const Bytes& message : Heard(dev1))
+        if (IdOf(message) == 7)
+            relayed.push_back(message);
+    ASSERT_EQ(relayed.size(), 2u);
+    Heard(dev2);
+
+    // dev2's header: version 1, "dev-pvp-1", round 1, a time, stage 12001, no players.
+    const std::string id = "dev-pvp-1";
+    Bytes pvpHeader{77, 0, 26, 0, 1, 0, static_cast<std::uint8_t>(id.size())};
+    pvpHeader.insert(pvpHeader.end(), id.begin(), id.end());
+    pvpHeader.push_back(1);
+    pvpHeader.insert(pvpHeader.end(), 8, 0);
+    pvpHeader = Put32(pvpHeader, 12001);
+    pvpHeader.push_back(0);
+    ASSERT_TRUE(Send(dev2, pvpHeader));
+    EXPECT_NE(notes.find("takes the relayed battle: the replay of dev-pvp-1 (stage 12001, fight type 3, 2 passes, 1 "
+                         "rounds)"),
+              std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("replay kept for player 10021, with its battle"), std::string::npos) << notes;
+    Heard(dev2);
+    ASSERT_TRUE(Send(dev2, AskForLog(99, id)));
+    const std::vector<Bytes> heard = Heard(dev2);
+    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(IdOf(heard[0]), 68);
+    const Bytes file(heard[0].begin() + 2, heard[0].end());
+    // Fight type 3, stage 12001, the battle's seed, no computer team, two players.
+    ASSERT_GT(file.size(), 9u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 3), (Bytes{3, 0xE1, 0x2E}));
+    EXPECT_EQ(Bytes(file.begin() + 7, file.begin() + 9), (Bytes{0, 2}));
+    // Each player in the match's order (by id): id, name, team, rank 0, its
+    // one hero with its skin and no revives, no tower revives; then the two
+    // passes as they were relayed.
+    Bytes rest = Put32({}, 10001);
+    for (const Bytes& part : {Bytes{4, 0, 'A', 'y', 'l', 'a', 1, 0, 1}, Put32({}, 2), Bytes{0, 0, 0}})
+        rest.insert(rest.end(), part.begin(), part.end());
+    rest = Put32(rest, 10021);
+    for (const Bytes& part : {Bytes{4, 0, 'B', 'r', 'i', 'n', 2, 0, 1}, Put32({}, 1), Bytes{1, 0, 0}})
+        rest.insert(rest.end(), part.begin(), part.end());
+    for (const Bytes& pass : relayed) {
+        rest.push_back(static_cast<std::uint8_t>(pass.size()));
+        rest.push_back(0);
+        rest.insert(rest.end(), pass.begin(), pass.end());
+    }
+    EXPECT_EQ(Bytes(file.begin() + 9, file.end()), rest);
+    std::string error;
+    EXPECT_TRUE(DevReplays::ReadFile(file, error)) << error;
+}
+
 // Each bad upload is refused with its reason; the battle uploaded before it
 // still joins its header and downloads whole.
 TEST_F(DevReplaysTest, ABadUploadIsRefusedWithItsReasonAndLosesNothing)

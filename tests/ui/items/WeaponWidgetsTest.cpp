@@ -7,6 +7,7 @@
 #include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponCardHandler.h"
 #include "ui/items/WeaponSmallHandler.h"
+#include "support/WidgetBox.h"
 
 #include <algorithm>
 #include <string>
@@ -76,18 +77,7 @@ TEST_F(WeaponWidgetsTest, TheCountBadgeFollowsTheRarityAndNoneOwnedDarkensTheCar
 // description), the names, the prefix, the description and the price.
 TEST_F(WeaponWidgetsTest, TheCountBadgeLiesClearOfTheCardsTexts)
 {
-    struct Box {
-        float left, bottom, right, top;
-    };
-    const auto boxOf = [](const engine::UIWidget& widget) {
-        const auto corners = widget.WorldCorners();
-        Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-        for (const glm::vec3& corner : corners) {
-            box = {std::min(box.left, corner.x), std::min(box.bottom, corner.y), std::max(box.right, corner.x),
-                   std::max(box.top, corner.y)};
-        }
-        return box;
-    };
+    using testing_support::WidgetBox;
     card->SetInfo(KnightsBlade, 3, EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
     Run(1);
     ASSERT_FALSE(card->Label_attr00->Text().empty()) << "the weapon's abilities are written";
@@ -98,13 +88,10 @@ TEST_F(WeaponWidgetsTest, TheCountBadgeLiesClearOfTheCardsTexts)
         SCOPED_TRACE("badge " + std::to_string(shown));
         const auto* badge = card->Group_count[shown]->GetComponent<engine::UIWidget>();
         ASSERT_NE(badge, nullptr);
-        const Box mark = boxOf(*badge);
+        const WidgetBox mark = WidgetBox::Of(*badge);
         for (const engine::UILabel* line : texts) {
             ASSERT_NE(line, nullptr);
-            const Box text = boxOf(*line);
-            const bool meet = text.left < mark.right && mark.left < text.right && text.bottom < mark.top &&
-                              mark.bottom < text.top;
-            EXPECT_FALSE(meet) << line->GetGameObject().Name() << " lies under the badge";
+            EXPECT_FALSE(WidgetBox::Of(*line).Overlaps(mark)) << line->GetGameObject().Name() << " lies under the badge";
         }
     }
 }

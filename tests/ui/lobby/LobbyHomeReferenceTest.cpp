@@ -13,6 +13,7 @@
 #include "player/social/ManagerActivity.h"
 #include "player/social/SingleActivity.h"
 #include "support/ReferenceImage.h"
+#include "support/WidgetBox.h"
 #include "ui/lobby/home/HeroScroll.h"
 
 #include "engine/core/GameObject.h"
@@ -78,27 +79,13 @@ TEST_F(LobbyHomeReferenceTest, TheQuestsModeMatchesItsReference) {
     testing_support::ExpectMatchesReference(device->ReadPixels(), "lobby_home_quests");
 }
 
-// The drawn box of an object's widget, in world units.
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-};
+using testing_support::WidgetBox;
 
-Box BoxOf(const engine::GameObject& object) {
+// The drawn box of an object's widget, in world units.
+WidgetBox BoxOf(const engine::GameObject& object) {
     const auto* widget = object.GetComponent<engine::UIWidget>();
     EXPECT_NE(widget, nullptr) << object.Name();
-    if (!widget) return {};
-    const auto corners = widget->WorldCorners();
-    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const glm::vec3& corner : corners) {
-        box.left = std::min(box.left, corner.x);
-        box.right = std::max(box.right, corner.x);
-        box.bottom = std::min(box.bottom, corner.y);
-        box.top = std::max(box.top, corner.y);
-    }
-    return box;
+    return widget ? WidgetBox::Of(*widget) : WidgetBox{};
 }
 
 // The login bonus countdown hangs under the VIP button; the chest button
@@ -106,7 +93,7 @@ Box BoxOf(const engine::GameObject& object) {
 // neither covers the other's text when both show.
 TEST_F(LobbyHomeReferenceTest, TheVipCountdownLiesClearOfTheChestButtonAndItsMarks) {
     ASSERT_NE(page->loginRewardNotice.Get(), nullptr);
-    const Box countdown = BoxOf(*page->loginRewardNotice);
+    const WidgetBox countdown = BoxOf(*page->loginRewardNotice);
     const engine::UILabel* count = page->lbPvpReward.Get();
     const engine::GameObject* chests[] = {page->btnPvpReward.Get(), count ? &count->GetGameObject() : nullptr,
                                           page->gpPvpRewardOpen.Get(), page->gpPvpRewardClose.Get()};

@@ -17,6 +17,7 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/web/WebView.h"
 #include "player/social/ManagerActivity.h"
+#include "player/social/ManagerNotice.h"
 #include "player/social/SingleActivity.h"
 #include "scenes/QXPlugin.h"
 #include "ui/lobby/scene/SubSceneHome.h"
@@ -98,6 +99,11 @@ protected:
         OpenScreen();
         if (HasFatalFailure()) return;
         EnterLobby();
+        // The picture is of the tip: no notice runs along the banner's marquee.
+        ManagerNotice& notices = ManagerNotice::Instance();
+        notices.FreqNoticeQueue.clear();
+        notices.ServerNoticeQueue.clear();
+        notices.PlayerNoticeQueue.clear();
         page = Panels().GetPanel<PanelLobbyScreen>(PanelLobby::PanelName);
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(RunUntil([this] { return page->GetWorker().isDone() && !page->HeroScroller->IsSwipeing(); }, 600));
