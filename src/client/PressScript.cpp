@@ -22,6 +22,7 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TweenManager.h"
 
 #include <fmt/format.h>
 
@@ -216,6 +217,15 @@ bool PressScript::AtRest(PanelBase& panel) {
 }
 
 bool PressScript::DrawnAtRest(const engine::GameObject& object) {
+    // A move or a scale of the object or of one above it that waits out its
+    // delay holds the drawing still where it is about to leave (a side menu
+    // whose buttons slide in one after another): the tap waits for it.
+    for (const engine::GameObject* at = &object; at; at = at->Parent()) {
+        if (engine::TweenManager::Default().WaitingTargetCount(&at->GetTransform()) > 0) {
+            StoodStill(std::nullopt);
+            return false;
+        }
+    }
     const std::optional<glm::vec2> centre = engine::UITap::DrawnCentre(object);
     if (!centre) {
         // Nothing drawn: the tap says so and waits (StartTap).

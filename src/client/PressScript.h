@@ -42,7 +42,8 @@ class PanelBase;
 // touches to the object's layer and for the object itself to stand still
 // where it is drawn (its drawn centre and its scale unchanged for RestFrames
 // looks: a button that is still growing in is not tapped, as a finger would
-// not yet find it) with its collider on; then it puts a finger down at the object's
+// not yet find it; nor one that a move or a scale of it or of one above it
+// is about to carry off, while that tween waits out its delay) with its collider on; then it puts a finger down at the object's
 // drawn centre through the engine's input, as a finger on the screen does,
 // and lifts it the frame after: whatever is drawn on top there takes the
 // touch. When the touch went down on another object than the one named, or

@@ -83,6 +83,7 @@ void ExpectPressedRun(const std::string& account, const std::string& presses,
     }
     const auto client = Lines(dir.path() / "client.log");
     EXPECT_GE(Find(client, clientLine), 0) << clientLine << "\n" << Joined(client);
+    EXPECT_EQ(Find(client, ": the touch at "), -1) << "every tap reached its object\n" << Joined(client);
 }
 #endif
 
@@ -176,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(CardGames, PressedPlayRun, ::testing::ValuesIn(CardGame
 // the premium shop's first pack, "No" to binding and "Yes" create the trade,
 // buy it and settle it (298, 303) with the box that names the gold; once
 // the box is closed the frame's banner shows the new balance (450 + 60);
-// the Skins page's skin bought with gold (299) reaches the reveal's question.
+// the Skins page's skin bought with gold (299) reaches the reveal's question,
+// each step a finger's tap where its button is drawn (the side menu's
+// buttons slide in one after another).
 const PressedRun ShopPurchases[] = {
     {"GoldCrate", "dev1", "--press Panel_frame/btnCmd5 --press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
      {"request 306 (5 bytes)"}, "Panel_item_pack: 1 pack(s) of weapons to open"},
@@ -186,8 +189,8 @@ const PressedRun ShopPurchases[] = {
      {"request 298 (43 bytes)", "request 303 (13 bytes)", "settled", "60 gold credited"},
      "--expect Panel_frame/lbDiamond 510: shown"},
     {"GoldSkin", "dev1",
-     "--press Panel_frame/btnCmd5 --press Panel_shop/btnMenu3 --expect Panel_shop/SkinPage/name \"Maren (Pearl)\" "
-     "--press Panel_shop/btnDiamondbuy --press Panel_Msgbox/yesno/yes",
+     "--tap Panel_frame/btnCmd5 --tap Panel_shop/btnMenu3 --expect Panel_shop/SkinPage/name \"Maren (Pearl)\" "
+     "--tap Panel_shop/btnDiamondbuy --tap Panel_Msgbox/yesno/yes",
      {"request 299 (5 bytes)", "shop item 17 bought with price type 8 for 150; skin 52 is bought"},
      "Wear the new skin now?"},
 };

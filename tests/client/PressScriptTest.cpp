@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIInput.h"
@@ -561,6 +562,35 @@ TEST_F(TapScriptTest, ATapWaitsForItsButtonToStandStillWhereItIsDrawnWithItsColl
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(Lines(engine::LogType::Warning, "--tap").empty()) << "the touch reached the button";
+}
+
+// A side menu whose buttons slide in one after another (the shop's) holds
+// each button still at its start, under the page beside it, while its move
+// waits out its delay: the tap waits for the move and lands where the button
+// comes to rest.
+TEST_F(TapScriptTest, ATapWaitsForAMoveOfItsButtonThatWaitsOutItsDelay)
+{
+    auto* panel = MakePanel("Panel_sliding", {10});
+    panel->SetActive(true);
+    auto* page = MakePanel("Panel_page", {20});
+    page->SetActive(true);
+    int clicks = 0, pageTouches = 0;
+    Listened("cards", &page->GetGameObject(), 200.0f, pageTouches);
+    engine::GameObject* button = Listened("menu", &panel->GetGameObject(), 200.0f, clicks);
+    // A third of a second at the start (ten frames), then a quarter of a second on the way.
+    engine::ObjectTweens::LocalMove(button->GetTransform(), {-200.0f, 0.0f, 0.0f}, 0.25f).get()->SetDelay(1.0f / 3.0f);
+    PressScript script({Tap("Panel_sliding/menu")});
+    for (int frame = 0; frame < 10; ++frame) {
+        script.Step();
+        Run(1);
+        EXPECT_EQ(script.Pressed(), 0u) << "frame " << frame << ": the move waits out its delay";
+    }
+    Play(script);
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pageTouches, 0);
+    EXPECT_TRUE(Lines(engine::LogType::Warning, "--tap").empty()) << "the touch reached the button";
+    EXPECT_EQ(button->GetTransform().LocalPosition().x, -200.0f);
 }
 
 } // namespace

@@ -74,6 +74,9 @@ public:
     bool IsActive() const { return !killed_; }
     bool IsPlaying() const { return playing_ && !killed_; }
     bool IsBackwards() const { return backwards_; }
+    // Playing forwards and still waiting out its delay: nothing of it has
+    // been applied yet.
+    bool IsWaiting() const { return IsPlaying() && !backwards_ && delayLeft_ > 0.0; }
     bool IsComplete() const;
     int Id() const { return id_; }
     const void* Target() const { return target_; }

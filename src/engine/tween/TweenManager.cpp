@@ -148,6 +148,13 @@ int TweenManager::PlayingTargetCount(const void* target) const {
     return playing;
 }
 
+int TweenManager::WaitingTargetCount(const void* target) const {
+    if (!target) return 0;
+    return int(std::count_if(tweens_.begin(), tweens_.end(), [target](const TweenHandle& tween) {
+        return tween->Target() == target && tween->IsWaiting() && !tween->InSequence();
+    }));
+}
+
 std::size_t TweenManager::ActiveCount() const {
     return std::size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenHandle& tween) {
         return tween->IsActive() && !tween->InSequence();

@@ -67,6 +67,8 @@ public:
     bool IsTweening(int id) const { return PlayingCount(id) > 0; }
     // Live tweens on this target that are still running.
     int PlayingTargetCount(const void* target) const;
+    // Live tweens on this target that are still waiting out their delay.
+    int WaitingTargetCount(const void* target) const;
     // Live tweens held by the manager.
     std::size_t ActiveCount() const;
 
