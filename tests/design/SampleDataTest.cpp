@@ -418,7 +418,29 @@ TEST_F(SampleDataTest, TheTextsTheBattleShowsExist) {
     }
     EXPECT_EQ(data.GetClassString(1), GameData::GetCommonString(14));
     EXPECT_EQ(GameData::GetCommonString(18), "Type a name of at most 8 letters.");
-    EXPECT_FALSE(GameData::GetRandomName(0).empty());
+}
+
+// The rename box's Random draws from the name parts of the player's language
+// mode (its group in the table): a language whose bundle has no parts under
+// its own mode gives a new player an empty name box.
+TEST(SampleRandomNamesTest, EachLanguageBundleDrawsNamesUnderItsOwnMode) {
+    struct Case {
+        const char* bundle;
+        int languageMode;
+    };
+    // The client's language modes: 0 Traditional Chinese, 1 English.
+    for (const Case& c : {Case{"en", 1}, Case{"big5", 0}}) {
+        SCOPED_TRACE(c.bundle);
+        testing_support::installBuiltResources();
+        GameDataInternal::Instance().LoadDesignDataFromAsset(c.bundle);
+        GameData::Instance().LoadDesignDataFromBundle(c.bundle);
+        const std::string name = GameData::GetRandomName(c.languageMode);
+        EXPECT_FALSE(name.empty());
+        // What the rename box accepts: no space, at most 16 bytes.
+        EXPECT_EQ(name.find(' '), std::string::npos) << name;
+        EXPECT_LE(name.size(), 16u) << name;
+        DesignAssetSource::SetCurrent(nullptr);
+    }
 }
 
 } // namespace
