@@ -459,7 +459,7 @@ void PanelLobbyMatchScreen::OnLeave() {
 }
 
 Task PanelLobbyMatchScreen::coLeave() {
-    auto left = [this] {
+    auto left = [] {
         friend_room::MarkFriendPanel();
         SwitchHome();
     };
