@@ -70,6 +70,9 @@ RouteStep Skill(int button)
     return Tap("Panel_battle_main/SkillButton0" + std::to_string(button));
 }
 
+// The store's first weapon: a tap picks it, a second buys it.
+const RouteStep FirstWeapon = Tap("Panel_battle_store/slot00/StoreWeaponIcon");
+
 // Walking, a normal attack, ending the turn, healing on the healing ground.
 const Lesson Lessons[] = {
     {"WalkAttackAndHeal", 0, First.c_str(),
@@ -81,6 +84,25 @@ const Lesson Lessons[] = {
             When(First, 7, EndTurn),
             {Tap(First + "/allcollider")}}),
      602, false},
+    // The enemy's minions, walking and striking, a hero skill on a target,
+    // buying a weapon in the battle's store, a last walk.
+    {"MinionsSkillAndStore", 1, Other.c_str(),
+     Steps({{TapAnywhere, TapAnywhere},
+            When(Other, 2, Tap("board/3,4")),
+            When(Other, 3, Tap("board/3,3")),
+            When(Other, 4, EndTurn),
+            When(Other, 5, Skill(0)),
+            When(Other, 6, Tap("board/2,3")),
+            // The strike's step shows no bubble: its ring and hand point at the unit.
+            Pointed(Other, Tap("board/1,3")),
+            {TapAnywhere, TapAnywhere, TapAnywhere, TapAnywhere},
+            When(Other, 11, Tap("Panel_battle_main/btnBuyWeapon")),
+            When(Other, 12, FirstWeapon),
+            {FirstWeapon},
+            When(Other, 13, Tap("Panel_battle_store/btnBack")),
+            When(Other, 14, Tap("board/0,4")),
+            {TapAnywhere}}),
+     602, true},
     // The two summons and the three hero skills, each on its target.
     {"SummonsAndSkills", 2, Other.c_str(),
      Steps({{TapAnywhere, TapAnywhere},

@@ -163,6 +163,31 @@ TEST_F(SampleDataTest, TheSecondLessonsLastWalkCanEndOnItsWaypoint) {
     EXPECT_EQ(titan->flag & MonsterGameData::FLAG_NO_COLLIDER, 0);
 }
 
+// The second lesson has its hero 602 aim its first skill at the free cell
+// (2,3), two cells from where she stands, to land there and strike the
+// Spearman next to it before her normal attack fells him; from that cell
+// her last walk is within her steps.
+TEST_F(SampleDataTest, TheSecondLessonsFirstSkillTakesItsHeroToTheAimedCell) {
+    const MonsterGameData* hero = data.GetMonsterData(602);
+    ASSERT_NE(hero, nullptr);
+    const SkillGameData* vault = data.GetSkillData(hero->Skill[0]);
+    ASSERT_NE(vault, nullptr);
+    EXPECT_EQ(vault->SkillLogic, 211) << "jumps onto the picked cell, then strikes";
+    EXPECT_NE(vault->Target & TARGET_TYPE::SPACE, 0) << "aimed at a free cell";
+    EXPECT_EQ(vault->UseRange, GRID_TYPE::CIRCLE);
+    EXPECT_GE(vault->Distance, 2);
+    EXPECT_LE(vault->MiniDistance, 2);
+    EXPECT_EQ(vault->FireRange, GRID_TYPE::PLUS) << "the cells beside the landing cell";
+    EXPECT_GE(vault->DamageDistance, 1);
+    EXPECT_EQ(vault->AffectTeam, TEAM_TYPE::ENEMY);
+    EXPECT_NE(vault->AffectTarget & TARGET_TYPE::MINION, 0) << "the Spearman is a minion";
+    EXPECT_GT(vault->PAttackDamage, 0);
+    const StageGameData* stage = data.GetStageData(62);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_GE(std::min(stage->mana + 2 * stage->inc_mana, stage->max_mana), vault->NeedMp)
+        << "mana for it in the hero's second own turn";
+}
+
 // The third lesson has its hero 602 aim its first summoner skill, 9 (the
 // summoner skills every lesson gives), during the computer's turn at a cell
 // the lesson marks, and then use all three hero skills in one turn.

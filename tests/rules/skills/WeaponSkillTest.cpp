@@ -51,8 +51,8 @@ TEST_F(WeaponSkills, AWeaponPutsAnotherEntryOfTheUnitsSkillListInPlaceOfOneHeroS
         {"the codex leaves her third skill alone", Isolde, {StarfireCodex}, 3, 2304},
         {"Whisperwind in a later slot replaces Wren's third skill", Wren, {IronSword, 0, Whisperwind}, 3, 2203},
         {"without the weapon the slot keeps its own skill", Wren, {IronSword}, 3, 2204},
-        {"an entry past the list is no replacement", Wren, {pastTheList}, 1, 2202},
-        {"an empty entry is skipped for the next weapon", Wren, {emptyEntry, Whisperwind}, 1, 2202},
+        {"an entry past the list is no replacement", Wren, {pastTheList}, 1, 2207},
+        {"an empty entry is skipped for the next weapon", Wren, {emptyEntry, Whisperwind}, 1, 2207},
         {"the next weapon naming the slot is tried", Wren, {emptyEntry, AddReplacing(5904, 1, 2)}, 1, 2203},
         {"the normal attack is never replaced", Wren, {forTheAttack}, 0, 2206},
     };

@@ -213,9 +213,11 @@ TEST_F(BattleSimTest, NoComputerPlayerAsksTheBoardForWhatItRefuses)
     }
 }
 
+// Seed 4 is a battle in which the player lets a weapon go (seed 5 no longer
+// is, since Wren's first skill is Vaulting Shot).
 TEST_F(BattleSimTest, TheBattleCarriesThePlayersOwnPasses)
 {
-    const BattleOutcome live = BattleSim::RunStage(SampleStage, 5);
+    const BattleOutcome live = BattleSim::RunStage(SampleStage, 4);
     const std::set<int> types = PassTypes(live.replay);
     // Set-up, syncs, computer turns, moves, skills, purchases, attacks, the
     // end and a weapon let go.
@@ -246,8 +248,8 @@ TEST_F(BattleSimTest, ABattleMatchesItsRecordedCheckValues)
     for (const auto& line : lines)
         shown += line + "\n";
     EXPECT_EQ(lines[0], "turn 9 sync 27472") << shown;
-    EXPECT_EQ(lines[1], "turn 17 sync 17451") << shown;
-    EXPECT_EQ(lines[2], "turn 25 sync 7969") << shown;
+    EXPECT_EQ(lines[1], "turn 17 sync 3131") << shown;
+    EXPECT_EQ(lines[2], "turn 25 sync 17451") << shown;
     EXPECT_EQ(lines.back(), "winner 1 turns 15") << shown;
     EXPECT_EQ(lines.size(), 16u) << shown;
 }

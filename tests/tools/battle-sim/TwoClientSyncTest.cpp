@@ -482,7 +482,8 @@ TEST_F(TwoClientSync, ASideThatLostItsLastHeroPlaysOnInStepAndEachRecordingPlays
     plan.clockOnlyForOwnWork = true;
     plan.watchRecording = true;
     plan.deadline = std::chrono::seconds(120);
-    const auto reports = Play(plan, 22);
+    // Of the server's seeds 1-150, 66 loses the side earliest (turn 202).
+    const auto reports = Play(plan, 66);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], reports[1]);
     const std::string& report = reports[0];
@@ -493,7 +494,7 @@ TEST_F(TwoClientSync, ASideThatLostItsLastHeroPlaysOnInStepAndEachRecordingPlays
     const std::size_t at = report.find(lost);
     ASSERT_NE(at, std::string::npos) << "client 0's side lost its last hero: " << report;
     const int lostAt = std::stoi(report.substr(at + lost.size()));
-    EXPECT_EQ(lostAt, 216) << report;
+    EXPECT_EQ(lostAt, 202) << report;
     // Full syncs went on after the loss.
     std::string lines;
     int later = 0;

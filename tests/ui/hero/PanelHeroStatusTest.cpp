@@ -128,7 +128,7 @@ TEST_F(PanelHeroStatusTest, TheArrowsFollowTheShownSkinAndTheFactsTheHero) {
     EXPECT_EQ(screen->labelHealth->Text(), GameData::Instance().GetClassString(hero->Health));
     EXPECT_EQ(screen->labelStory->Text(), hero->Story);
     EXPECT_EQ(screen->skillHandler[0]->GetSkillID(), 2205) << "the passive skill first";
-    EXPECT_EQ(screen->skillHandler[1]->GetSkillID(), 2202);
+    EXPECT_EQ(screen->skillHandler[1]->GetSkillID(), 2207) << "Vaulting Shot";
     EXPECT_FALSE(screen->heroBigHandler->isLock()) << "a bought hero";
     EXPECT_FALSE(Shown(screen->btnDiamondBuy));
     EXPECT_FALSE(Shown(screen->btnGoldBuy));
