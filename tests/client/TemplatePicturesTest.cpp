@@ -3,6 +3,8 @@
 // shows a blank or a stand-in text), each item icon binds the picture of its
 // item, and no icon is spelled in letters in place of its picture.
 
+#include "engine/render/Image.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,6 +139,91 @@ TEST(TemplatePicturesTest, NoIconHolderSpellsItsPictureInLetters)
         });
     }
     EXPECT_GE(pictures, 12) << "the lobby's four side buttons and the frame's eight bottom buttons";
+}
+
+// A sprite of a built atlas cut out of its page, none when the atlas or the
+// entry is missing.
+std::optional<engine::Image> AtlasPicture(const std::string& atlas, const std::string& sprite)
+{
+    std::ifstream in(fs::path(TACTICS_RESOURCE_DIR) / atlas);
+    const Json root = Json::parse(in, nullptr, false);
+    if (!root.is_object()) return std::nullopt;
+    const auto page = engine::Image::LoadPng(fs::path(TACTICS_RESOURCE_DIR) / fs::path(atlas).parent_path() /
+                                             root.value("texture", std::string()));
+    if (!page) return std::nullopt;
+    for (const Json& entry : root.value("sprites", Json::array())) {
+        if (entry.value("name", std::string()) != sprite) continue;
+        const int x = entry.value("x", 0), y = entry.value("y", 0), w = entry.value("w", 0), h = entry.value("h", 0);
+        engine::Image cut(w, h);
+        for (int row = 0; row < h; ++row)
+            for (int column = 0; column < w; ++column) cut.SetPixel(column, row, page->GetPixel(x + column, y + row));
+        return cut;
+    }
+    return std::nullopt;
+}
+
+// The share of a rectangle's pixels (in fractions of the picture's size)
+// that let the board show through.
+double ClearShare(const engine::Image& image, double left, double top, double right, double bottom)
+{
+    int clear = 0, all = 0;
+    for (int y = int(top * image.Height()); y < int(bottom * image.Height()); ++y)
+        for (int x = int(left * image.Width()); x < int(right * image.Width()); ++x, ++all)
+            if (image.GetPixel(x, y).a < 0.1f) ++clear;
+    return all == 0 ? 0.0 : double(clear) / all;
+}
+
+// The sprite an object of a template draws, empty when it has none.
+std::string SpriteAt(const Json& root, const std::string& at)
+{
+    std::string sprite;
+    Walk(root, "", [&](const Json& node, const std::string& path) {
+        if (path != at) return;
+        for (const Json* component : ComponentsOf(node, "UISprite")) sprite = component->value("sprite", std::string());
+    });
+    return sprite;
+}
+
+// The lessons' ring over the step's cells, the hand pointing at it and the
+// goal's sword beside the mission text: drawn as the battle atlas's filled
+// button they showed as dark boxes over the board. The ring is clear inside
+// (the marked cells show through it) and drawn round its rim; the hand and
+// the sword are shapes, neither a filled square nor an empty one.
+TEST(TemplatePicturesTest, TheLessonsRingHandAndSwordArePicturesTheBoardShowsThrough)
+{
+    const auto ring = AtlasPicture("art/atlas/battle.json", "lesson_focus_ring");
+    ASSERT_TRUE(ring) << "the battle atlas has no ring";
+    EXPECT_GT(ClearShare(*ring, 0.25, 0.25, 0.75, 0.75), 0.97) << "the ring is clear inside";
+    EXPECT_LT(ClearShare(*ring, 0.0, 0.45, 0.12, 0.55), 0.6) << "the ring is drawn on its left rim";
+    EXPECT_LT(ClearShare(*ring, 0.88, 0.45, 1.0, 0.55), 0.6) << "on its right rim";
+    EXPECT_LT(ClearShare(*ring, 0.45, 0.0, 0.55, 0.12), 0.6) << "on its top rim";
+    EXPECT_LT(ClearShare(*ring, 0.45, 0.88, 0.55, 1.0), 0.6) << "on its bottom rim";
+    for (const char* shape : {"lesson_finger", "lesson_goal_sword"}) {
+        const auto picture = AtlasPicture("art/atlas/battle.json", shape);
+        ASSERT_TRUE(picture) << "the battle atlas has no " << shape;
+        const double clear = ClearShare(*picture, 0.0, 0.0, 1.0, 1.0);
+        EXPECT_GT(clear, 0.4) << shape << " is a shape with the board round it, not a box";
+        EXPECT_LT(clear, 0.9) << shape << " is drawn";
+    }
+    // The hand points up with one finger, the one on its thumb's side (left
+    // of the middle), and nothing else stands as high.
+    const auto hand = AtlasPicture("art/atlas/battle.json", "lesson_finger");
+    EXPECT_LT(ClearShare(*hand, 0.37, 0.12, 0.45, 0.3), 0.2) << "the forefinger";
+    EXPECT_GT(ClearShare(*hand, 0.05, 0.05, 0.3, 0.3), 0.9) << "nothing left of the forefinger";
+    EXPECT_GT(ClearShare(*hand, 0.56, 0.05, 0.95, 0.25), 0.9) << "nothing right of it";
+
+    const std::map<std::string, std::string> shown{{"StepFocus", "lesson_focus_ring"},
+                                                   {"FingerTeacher", "lesson_finger"},
+                                                   {"ShowFinger", "lesson_finger"},
+                                                   {"Mission/sword", "lesson_goal_sword"}};
+    int lessons = 0;
+    for (const Template& t : Templates()) {
+        if (t.file.rfind("Panel_battle_tutorial", 0) != 0) continue;
+        ++lessons;
+        for (const auto& [at, sprite] : shown)
+            EXPECT_EQ(SpriteAt(t.root, at), "art/atlas/battle.json#" + sprite) << t.file << ":" << at;
+    }
+    EXPECT_EQ(lessons, 2) << "the lessons' two overlays";
 }
 
 } // namespace

@@ -835,6 +835,31 @@ void hand(const Canvas& c, Color color, bool closed) {
     if (closed) c.line(0.34f, 0.42f, 0.64f, 0.42f, 0.025f, darker(color, 0.7f));
 }
 
+// A hand pointing up with its forefinger (on the thumb's side of the palm),
+// the other fingers curled and the thumb folded over them; a darker edge
+// keeps it seen on any ground.
+void pointer(const Canvas& c, Color color) {
+    const Color edge = darker(color, 0.45f), shade = darker(color, 0.75f);
+    auto shape = [&](float grow, Color fill) {
+        c.line(0.43f, 0.5f, 0.43f, 0.2f, 0.12f + grow, fill);                                 // the forefinger
+        c.rect(0.36f - grow / 2, 0.42f - grow / 2, 0.38f + grow, 0.34f + grow, 0.1f, fill);  // the palm
+        for (int i = 0; i < 3; ++i) c.circle(0.54f + 0.075f * float(i), 0.45f, 0.05f + grow / 2, fill);  // curled fingers
+        c.rect(0.41f - grow / 2, 0.72f - grow / 2, 0.28f + grow, 0.16f + grow, 0.03f, fill);  // the wrist
+    };
+    shape(0.06f, edge);
+    shape(0.0f, color);
+    for (int i = 0; i < 2; ++i) c.line(0.58f + 0.075f * float(i), 0.44f, 0.58f + 0.075f * float(i), 0.5f, 0.018f, shade);
+    c.line(0.38f, 0.64f, 0.6f, 0.57f, 0.1f, shade);  // the thumb across the curled fingers
+    c.line(0.38f, 0.63f, 0.6f, 0.56f, 0.07f, color);
+}
+
+// A ring round the rim, clear inside, with a darker rim on both its edges so
+// that it stands out on light and dark cells alike.
+void ring(const Canvas& c, Color color) {
+    c.arc(0.5f, 0.5f, 0.49f, 0.39f, 0, 2 * Pi, darker(color, 0.45f));
+    c.arc(0.5f, 0.5f, 0.47f, 0.41f, 0, 2 * Pi, color);
+}
+
 // A circling arrow of `turn` radians ending in its head.
 void circling(const Canvas& c, float u, float v, float r, float from, float turn, Color color) {
     c.arc(u, v, r, r - 0.07f, from, from + turn, color);
@@ -1191,6 +1216,8 @@ const std::map<std::string, Draw>& table() {
         {"range", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { range(c, p.id); }},
         {"paper", [](Image& image, const Picture& p, const Canvas&, float x, float y, float w, float h) { paper(image, x, y, w, h, p.color, p.count); }},
         {"water", [](Image& image, const Picture& p, const Canvas&, float x, float y, float w, float h) { water(image, x, y, w, h, p.color, p.count); }},
+        {"pointer", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { pointer(inner(c, 1.2f), p.color); }},
+        {"ring", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { ring(c, p.color); }},
         {"cardback", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { cardBack(c, p.color); }},
     };
     return kinds;
