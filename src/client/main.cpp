@@ -367,7 +367,11 @@ int main(int argc, char** argv) {
     renderer.Attach(engine);
     // A window keeps its picture while nothing drawn changes (a screenshot
     // at the end reads the frame just painted: every frame paints then).
-    if (!options.headless && options.screenshot.empty()) renderer.SetSkipsUnchangedFrames(true);
+    if (!options.headless && options.screenshot.empty()) {
+        renderer.SetSkipsUnchangedFrames(true);
+        // ... and repaints only the parts of it that change.
+        renderer.SetPaintsChangedParts(true);
+    }
 #ifdef TACTICS_HAVE_WEBKIT
     // In a window, the pages open in WebKitGTK; headless there is no view.
     if (!options.headless) engine::WebKitGtkView::InstallPlatform();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignColumnGroups.h"
 #include "design/DesignDataTable.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace game {
 
 // A buff: stat modifiers per stack, the status flags it gives its unit, its duration and its trigger skill.
-class BuffGameData : public DesignDataItem {
+class BuffGameData : public DesignDataItem, public UnitStatColumns {
 public:
     static constexpr std::int32_t FLAG_CONTINUE = 1;
     static constexpr std::int32_t FLAG_UNIQUE = 2;
@@ -50,23 +51,7 @@ public:
     std::int32_t RealHurt = 0;
     std::int32_t VMaxHp = 0;
     std::int32_t PMaxHp = 0;
-    std::int32_t VAttackDamage = 0;
-    std::int32_t PAttackDamage = 0;
-    std::int32_t VAttackResistance = 0;
-    std::int32_t PAttackResistance = 0;
-    std::int32_t VAttackPenetration = 0;
-    std::int32_t PAttackPenetration = 0;
-    std::int32_t VMagicDamage = 0;
-    std::int32_t PMagicDamage = 0;
-    std::int32_t VMagicResistance = 0;
-    std::int32_t PMagicResistance = 0;
-    std::int32_t VMagicPenetration = 0;
-    std::int32_t PMagicPenetration = 0;
-    std::int32_t Speed = 0;
-    std::int32_t AttackReflect = 0;
-    std::int32_t LifeSteal = 0;
-    std::int32_t LifeRecover = 0;
-    std::int32_t VShield = 0;
+    // VAttackDamage .. VShield: UnitStatColumns.
     std::int32_t Dollor = 0;
     std::int32_t PCriticalStrike = 0;
     std::int32_t PCriticalDamage = 0;

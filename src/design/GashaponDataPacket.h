@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignColumnGroups.h"
 #include "design/DesignDataTable.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace game {
 
 // A gacha offer.
-class GashaponGameData : public DesignDataItem {
+class GashaponGameData : public DesignDataItem, public OfferColumns {
 public:
     static constexpr std::int32_t GASHAPON_FLAG_NEW = 1;
     static constexpr std::int32_t GASHAPON_FLAG_HOT = 2;
@@ -23,17 +24,8 @@ public:
     static constexpr std::int32_t GASHAPON_FLAG_NO_ITEMPACK = 4096;
     static constexpr std::int32_t SHOP_FLAG_DAILY_SALE = 8192;
 
-    std::int32_t Group = 0;
-    std::int32_t SortId = 0;
-    std::int32_t Icon = 0;
-    std::int32_t ShowID = 0;
-    DesignString Name;
-    DesignString Comment;
-    DesignString Description;
+    // Group .. Price2 (OfferColumns), with the count column "Count".
     std::int32_t Count = 0;
-    std::int32_t Flag = 0;
-    std::int32_t Price1 = 0;
-    std::int32_t Price2 = 0;
 
     void VisitFields(DesignFieldVisitor& visitor) override;
 };

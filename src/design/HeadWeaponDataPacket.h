@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignColumnGroups.h"
 #include "design/DesignDataTable.h"
 
 #include <cstdint>
@@ -10,22 +11,10 @@
 namespace game {
 
 // A weapon name prefix whose bonuses add to those of the weapon it stands before.
-class HeadWeaponGameData : public DesignDataItem {
+class HeadWeaponGameData : public DesignDataItem, public WeaponBonusColumns {
 public:
     DesignString Prefix;
-    std::int32_t vRealHurt = 0;
-    std::int32_t vHp = 0;
-    std::int32_t vAttackDamage = 0;
-    std::int32_t vAttackResistance = 0;
-    std::int32_t vAttackPenetration = 0;
-    std::int32_t vMagicDamage = 0;
-    std::int32_t vMagicResistance = 0;
-    std::int32_t vMagicPenetration = 0;
-    std::int32_t vLifeRecover = 0;
-    std::int32_t vLifeSteal = 0;
-    std::int32_t vAttackReflect = 0;
-    std::int32_t vSpeed = 0;
-    std::int32_t vMp = 0;
+    // vRealHurt .. vMp: WeaponBonusColumns.
     std::int32_t vShield = 0;
 
     void VisitFields(DesignFieldVisitor& visitor) override;

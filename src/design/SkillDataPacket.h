@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignColumnGroups.h"
 #include "design/DesignDataTable.h"
 #include "design/DesignGroupIndex.h"
 
@@ -11,7 +12,7 @@
 namespace game {
 
 // A skill: targeting, affected area, amounts, the skill class and its damage logic.
-class SkillGameData : public DesignDataItem {
+class SkillGameData : public DesignDataItem, public UnitStatColumns {
 public:
     static constexpr std::int32_t FLAG_CHAIN = 16;
     static constexpr std::int32_t FLAG_HIT_ONE_TIME = 32;
@@ -70,23 +71,7 @@ public:
     std::int32_t PMaxHp = 0;
     std::int32_t VHp = 0;
     std::int32_t PHp = 0;
-    std::int32_t VAttackDamage = 0;
-    std::int32_t PAttackDamage = 0;
-    std::int32_t VAttackResistance = 0;
-    std::int32_t PAttackResistance = 0;
-    std::int32_t VAttackPenetration = 0;
-    std::int32_t PAttackPenetration = 0;
-    std::int32_t VMagicDamage = 0;
-    std::int32_t PMagicDamage = 0;
-    std::int32_t VMagicResistance = 0;
-    std::int32_t PMagicResistance = 0;
-    std::int32_t VMagicPenetration = 0;
-    std::int32_t PMagicPenetration = 0;
-    std::int32_t Speed = 0;
-    std::int32_t AttackReflect = 0;
-    std::int32_t LifeSteal = 0;
-    std::int32_t LifeRecover = 0;
-    std::int32_t VShield = 0;
+    // VAttackDamage .. VShield: UnitStatColumns.
     std::int32_t PShield = 0;
     std::int32_t Dollor = 0;
     std::int32_t PCriticalStrike = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/DesignColumnGroups.h"
 #include "design/DesignDataTable.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace game {
 
 // A weapon: bonuses, rarity, the hero it belongs to and the skill it brings.
-class WeaponGameData : public DesignDataItem {
+class WeaponGameData : public DesignDataItem, public WeaponBonusColumns {
 public:
     static constexpr std::int32_t FLAG_SHOSE = 1;
     static constexpr std::int32_t FLAG_QUEST_CARD = 2;
@@ -20,19 +21,7 @@ public:
     DesignString Name;
     std::int32_t Flag = 0;
     std::int32_t Price = 0;
-    std::int32_t vRealHurt = 0;
-    std::int32_t vHp = 0;
-    std::int32_t vAttackDamage = 0;
-    std::int32_t vAttackResistance = 0;
-    std::int32_t vAttackPenetration = 0;
-    std::int32_t vMagicDamage = 0;
-    std::int32_t vMagicResistance = 0;
-    std::int32_t vMagicPenetration = 0;
-    std::int32_t vLifeRecover = 0;
-    std::int32_t vLifeSteal = 0;
-    std::int32_t vAttackReflect = 0;
-    std::int32_t vSpeed = 0;
-    std::int32_t vMp = 0;
+    // vRealHurt .. vMp: WeaponBonusColumns.
     std::int32_t Rarity = 0;
     std::int32_t Hero = 0;
     DesignArray<std::int32_t> Buff;

@@ -55,6 +55,11 @@ public:
     // The least bytes of one record of a keyed record list: its key and flag.
     static constexpr int KeyedRecordBytes = 5;
 
+    // The keyed record list: the module word, a capped count, then per record
+    // its key and flag, handed to `record`, which reads the record's data.
+    static void ReadKeyedRecords(FlashResponseBase& reader,
+                                 const std::function<void(std::int32_t key, int flag)>& record);
+
     NetReceiverGlobal() = default;
 
     // Builds the receiver with every table complete.
@@ -80,11 +85,6 @@ protected:
 private:
     void initETC();
     void initFightPass();
-
-    // The keyed record list: the module word, a capped count, then per record
-    // its key and flag, handed to `record`, which reads the record's data.
-    static void ReadKeyedRecords(FlashResponseBase& reader,
-                                 const std::function<void(std::int32_t key, int flag)>& record);
 
     // Second-level dispatch.
     void ProcessUpdateData(FlashResponseBase& reader);

@@ -29,13 +29,10 @@ constexpr int TopHeroBytes = 8;
 void NetReceiverGlobal::OnGetFriend(FlashResponseBase& reader)
 {
     std::vector<PlayerApply::FriendEntry> entries;
-    reader.ReadC_Int();
-    const int count = reader.CapCount(reader.ReadC_Int(), KeyedRecordBytes);
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    ReadKeyedRecords(reader, [&reader, &entries](std::int32_t key, int flag) {
         PlayerApply::FriendEntry entry;
-        entry.playerID = reader.ReadC_DWORD();
-        entry.removed = reader.ReadC_BYTE() != 0;
+        entry.playerID = static_cast<std::uint32_t>(key);
+        entry.removed = flag != 0;
         if (!entry.removed) {
             entry.relation = reader.ReadC_Int();
             entry.heroID = reader.ReadC_DWORD();
@@ -53,7 +50,7 @@ void NetReceiverGlobal::OnGetFriend(FlashResponseBase& reader)
             entry.socialUID = ReadText(reader);
         }
         entries.push_back(std::move(entry));
-    }
+    });
     const bool shown = ReceiverPanels::IsActive("Panel_friend");
     QXOrvoGamePlugin::updateUserProfile(PlayerApply::Friends(entries, shown));
     if (shown) ReceiverPanels::MarkDirty({"Panel_friend"});

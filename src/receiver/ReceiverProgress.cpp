@@ -27,19 +27,16 @@ constexpr std::int32_t ItemKeyBase = 100;
 std::vector<PlayerApply::EquipCount> ReadEquipCounts(FlashResponseBase& reader)
 {
     std::vector<PlayerApply::EquipCount> entries;
-    reader.ReadC_Int();
-    const int count = reader.CapCount(reader.ReadC_Int(), NetReceiverGlobal::KeyedRecordBytes);
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    NetReceiverGlobal::ReadKeyedRecords(reader, [&reader, &entries](std::int32_t key, int flag) {
         PlayerApply::EquipCount entry;
-        entry.id = reader.ReadC_Int();
-        entry.removed = reader.ReadC_BYTE() != 0;
+        entry.id = key;
+        entry.removed = flag != 0;
         if (!entry.removed) {
             entry.count = reader.ReadC_Int();
             entry.lock = reader.ReadC_BYTE() == 1;
         }
         entries.push_back(entry);
-    }
+    });
     return entries;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "design/GameData.h"
 #include "net/FlashResponseBase.h"
+#include "player/profile/ManagerMatch.h"
 #include "scenes/SceneServices.h"
 
 #include <algorithm>
@@ -112,6 +113,15 @@ void NetReceiverGlobal::OnReplay(FlashResponseBase& reader) { ManagerReplay::Ins
 
 void NetReceiverGlobal::OnBattleDownloadLog(FlashResponseBase& reader)
 {
+    // A replay is asked for only outside a battle. One that comes while a
+    // battle is being entered or fought is not played: the switch would end
+    // that battle, and the battle's own recording, still to be uploaded, is
+    // the replay data it would replace.
+    if (const ManagerMatch* match = ManagerMatch::Instance(); match && match->isBattleState()) {
+        Log::Warn("OnBattleDownloadLog: a replay came during a battle (match state {0}); not played, the battle goes on",
+                  match->MapState());
+        return;
+    }
     // The replay data is also what request 61 uploads: only a file whose
     // header reads replaces it.
     const auto& bytes = reader.GetBuffer();

@@ -3,8 +3,8 @@
 // lesson from the tutor's list. Every step of the lesson's overlay is then
 // done as the overlay asks, by taps alone: a tap anywhere where its tap area
 // waits, a tap on the board cell its ring points at (to walk, to attack, to
-// aim a skill), a tap on the HUD button it uncovers (end turn, a skill, the
-// store), each once the step's bubble shows. Its first own turn shows the
+// aim a skill), a tap on the HUD button it uncovers (end turn, a skill or
+// summoner skill), each once the step's bubble shows. Its first own turn shows the
 // lesson's hero on the board with its HP and skills and the other side's
 // units; the lesson's win screen follows its last step and its way out
 // brings the lobby back with the tutor's list. A lesson won for the first
@@ -52,8 +52,23 @@ std::vector<RouteStep> When(const std::string& overlay, int bubble, const RouteS
     return {Expect(overlay + "/" + name, "*"), then};
 }
 
+// Where the step's bubble stays up from the step before, the pointing hand
+// shows what to do once the focus ring has moved there.
+std::vector<RouteStep> Pointed(const std::string& overlay, const RouteStep& then)
+{
+    return {Expect(overlay + "/FingerTeacher", "*"), then};
+}
+
 const std::string First = "Panel_battle_tutorial_L1";
+const std::string Other = "Panel_battle_tutorial";
 const RouteStep EndTurn = Tap("Panel_battle_main/UIBtnTurn");
+const RouteStep TapAnywhere = Tap(Other + "/allcollider");
+
+// The HUD's skill buttons: 0 to 2 the hero's skills, 3 and 4 the summons.
+RouteStep Skill(int button)
+{
+    return Tap("Panel_battle_main/SkillButton0" + std::to_string(button));
+}
 
 // Walking, a normal attack, ending the turn, healing on the healing ground.
 const Lesson Lessons[] = {
@@ -66,6 +81,23 @@ const Lesson Lessons[] = {
             When(First, 7, EndTurn),
             {Tap(First + "/allcollider")}}),
      602, false},
+    // The two summons and the three hero skills, each on its target.
+    {"SummonsAndSkills", 2, Other.c_str(),
+     Steps({{TapAnywhere, TapAnywhere},
+            When(Other, 2, Skill(3)),
+            Pointed(Other, Tap("board/1,4")),
+            When(Other, 3, Tap("board/2,4")),
+            When(Other, 4, Skill(0)),
+            When(Other, 5, Tap("board/2,3")),
+            {TapAnywhere, TapAnywhere},
+            When(Other, 8, Skill(1)),
+            Pointed(Other, Tap("board/2,4")),
+            When(Other, 9, Skill(2)),
+            When(Other, 10, Tap("board/2,4")),
+            When(Other, 11, Skill(4)),
+            Pointed(Other, Tap("board/2,5")),
+            {TapAnywhere}}),
+     602, true},
 };
 
 class LessonRoutesEndToEnd : public RouteTest, public ::testing::WithParamInterface<Lesson> {};

@@ -163,6 +163,41 @@ TEST_F(SampleDataTest, TheSecondLessonsLastWalkCanEndOnItsWaypoint) {
     EXPECT_EQ(titan->flag & MonsterGameData::FLAG_NO_COLLIDER, 0);
 }
 
+// The third lesson has its hero 602 aim its first summoner skill, 9 (the
+// summoner skills every lesson gives), during the computer's turn at a cell
+// the lesson marks, and then use all three hero skills in one turn.
+TEST_F(SampleDataTest, TheThirdLessonsSummonAndSkillsCanBeUsedWhereItAsks) {
+    const MonsterGameData* hero = data.GetMonsterData(602);
+    ASSERT_NE(hero, nullptr);
+    const SkillGameData* summon = data.GetSkillData(9);
+    ASSERT_NE(summon, nullptr);
+    EXPECT_NE(summon->Release, RELEASE_TYPE::SELF) << "usable in the other side's turn";
+    EXPECT_NE(summon->Release, RELEASE_TYPE::ENEMY) << "usable in the hero's own turn";
+    // These ranges are cast at the button's press, with nothing to aim.
+    for (int atOnce : {GRID_TYPE::SELF, GRID_TYPE::NONE, GRID_TYPE::LASTCASTER_POS, GRID_TYPE::LASTTARGET_POS}) {
+        EXPECT_NE(summon->UseRange, atOnce);
+    }
+    EXPECT_EQ(summon->Team, TEAM_TYPE::CASTER) << "still a skill on the hero alone";
+
+    const StageGameData* stage = data.GetStageData(63);
+    ASSERT_NE(stage, nullptr);
+    // The hero's mana in its first own turn: the stage's start and one
+    // turn's income, within its cap, and what the lesson's weapons add.
+    int mana = std::min(stage->mana + stage->inc_mana, stage->max_mana);
+    for (int id : {9013, 5013}) {
+        const WeaponGameData* weapon = data.GetWeaponsData(id);
+        ASSERT_NE(weapon, nullptr) << id;
+        mana += weapon->vMp;
+    }
+    int cost = 0;
+    for (int k = 0; k < 3; ++k) {
+        const SkillGameData* skill = data.GetSkillData(hero->Skill[k]);
+        ASSERT_NE(skill, nullptr) << "skill " << k;
+        cost += skill->NeedMp;
+    }
+    EXPECT_GE(mana, cost) << "the three skills of the lesson's one turn";
+}
+
 TEST_F(SampleDataTest, SkillsCoverEverySkillClassAndDamageLogic) {
     std::set<int> logics, damage;
     for (const auto& skill : SkillDataPacket::Instance()->DataList) {

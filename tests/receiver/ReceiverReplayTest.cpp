@@ -2,6 +2,7 @@
 
 #include "battle/ManagerReplay.h"
 #include "battle/ReplayFile.h"
+#include "player/profile/ManagerMatch.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,30 @@ TEST_F(ReceiverReplayTest, AReadableDownloadBecomesTheReplayData)
     Send(message);
     EXPECT_EQ(Replays().ReplayData, file);
     EXPECT_TRUE(global->boxes.empty());
+}
+
+TEST_F(ReceiverReplayTest, ADownloadThatComesDuringABattleIsNotPlayedAndKeepsTheBattlesRecording)
+{
+    // The battle's own recording, and a readable download of another battle.
+    ReplayBattleSetup recorded;
+    recorded.StageID = 17001;
+    const std::vector<std::uint8_t> own = ReplayFile::Write(recorded, {});
+    const std::vector<std::uint8_t> file = ReplayFile::Write(ReplayBattleSetup{}, {});
+    Message message(68);
+    for (std::uint8_t b : file) message.u8(b);
+    ManagerMatch& match = *ManagerMatch::Instance();
+    for (const int state : {ManagerMatch::MAP_STATE_MATCH, ManagerMatch::MAP_STATE_READY, ManagerMatch::MAP_STATE_DONE}) {
+        Replays().ReplayData = own;
+        match.MapState(state);
+        Send(message);
+        match.MapState(ManagerMatch::MAP_STATE_NONE);
+        EXPECT_EQ(Replays().ReplayData, own) << state;
+        EXPECT_FALSE(Replays().ReplayMode) << state;
+    }
+    EXPECT_TRUE(global->boxes.empty());
+    // Once the battle is over the same download is taken.
+    Send(message);
+    EXPECT_EQ(Replays().ReplayData, file);
 }
 
 TEST_F(ReceiverReplayTest, ThePersonalReplayListGoesToTheReplayManager)

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace testing_support {
 
@@ -13,8 +14,10 @@ namespace testing_support {
 struct WidgetBox {
     float left, bottom, right, top;
 
-    static WidgetBox Of(const engine::UIWidget& widget) {
-        const auto corners = widget.WorldCorners();
+    static WidgetBox Of(const engine::UIWidget& widget) { return Around(widget.WorldCorners()); }
+
+    // The bounds of four world corners (a widget's, a panel's clip).
+    static WidgetBox Around(const std::array<glm::vec3, 4>& corners) {
         WidgetBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
         for (const glm::vec3& corner : corners) {
             box.left = std::min(box.left, corner.x);

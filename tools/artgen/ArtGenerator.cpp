@@ -212,7 +212,6 @@ json effectTemplate(const std::string& effectPath, Color color, bool looping, fl
 bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::path& outputRoot) {
     error_.clear();
     written_.clear();
-    printed_.clear();
     struct Output {
         std::string path;  // resource path with extension
         Image image;
@@ -261,7 +260,8 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
             const std::string path = checkedPath(unit);
             const auto [w, h] = sizeOf(unit, {96, 128});
             const Color color = colorOf(unit, "color", Color::FromRgba(0x3C78DCFF));
-            if (unit.contains("label")) throw ManifestError(path + ": a unit shows no words; its \"emblem\" tells it apart");
+            if (unit.contains("label") || unit.contains("tag"))
+                throw ManifestError(path + ": a unit shows no words; its \"emblem\" tells it apart");
             if (unit.contains("emblem") && !unit["emblem"].is_number_integer())
                 throw ManifestError(path + ": \"emblem\" is a whole number");
             const int emblem = unit.value("emblem", 0);
@@ -320,7 +320,8 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
                                     Color(1, 1, 1, 0.06f));
                 // A background names itself nowhere: its name, even as a
                 // small tag, stood under the texts of the screens over it.
-                if (texture.contains("label")) throw ManifestError(path + ": a background shows no words");
+                if (texture.contains("label") || texture.contains("tag"))
+                    throw ManifestError(path + ": a background shows no words");
             } else {
                 image = drawSprite(texture, path.substr(path.rfind('/') + 1), w, h);
             }
@@ -333,14 +334,6 @@ bool ArtGenerator::Run(const std::string& manifestText, const std::filesystem::p
         error_ = error.what();
         return false;
     }
-    // Art carries no words: art that prints any text but an identity tag is
-    // not written, so no screen ever shows it.
-    if (const auto problems = CheckPrinted(printed_); !problems.empty()) {
-        error_ = problems.front();
-        for (std::size_t i = 1; i < problems.size(); ++i) error_ += "; " + problems[i];
-        return false;
-    }
-
     for (const auto& output : outputs) {
         const auto png = outputRoot / (output.path + ".png");
         if (!output.image.Empty()) {
@@ -382,11 +375,13 @@ int ArtGenerator::IdOf(const std::string& name) {
     return std::stoi(name.substr(start, end - start));
 }
 
-// A sprite: its shape, the picture of what it is over it, and, when asked
-// for, its identity tag in the top left corner.
+// A sprite: its shape and the picture of what it is over it. It prints no
+// words, not its name and not its id: a player reads neither off an icon.
 Image ArtGenerator::drawSprite(const json& sprite, const std::string& name, int w, int h) {
-    if (sprite.contains("label"))
-        throw ManifestError(name + ": a sprite prints no words (\"label\"); it draws a \"picture\" and at most its id as a \"tag\"");
+    for (const char* words : {"label", "tag"})
+        if (sprite.contains(words))
+            throw ManifestError(name + ": a sprite prints no words (\"" + words +
+                                "\"); its \"picture\" tells it apart by shape and colour");
     Image image(w, h);
     const Color color = colorOf(sprite, "color", Color::FromRgba(0x8090A0FF));
     drawShape(image, text(sprite, "shape", "panel"), color, w, h);
@@ -403,42 +398,7 @@ Image ArtGenerator::drawSprite(const json& sprite, const std::string& name, int 
         const float inset = sprite.contains("inset") && sprite["inset"].is_number() ? sprite["inset"].get<float>() : 0.0f;
         Pictures::Draw(image, picture, inset, inset, float(w) - 2 * inset, float(h) - 2 * inset);
     }
-    if (sprite.contains("tag")) {
-        if (!sprite["tag"].is_boolean()) throw ManifestError(name + ": \"tag\" is true or false");
-        if (sprite["tag"].get<bool>()) {
-            // The tag is the last part of the name ("skill_2702" shows
-            // 2702), small, on a dark chip in the top left corner, where no
-            // screen puts a text of its own over an icon.
-            const std::string tag = name.substr(name.rfind('_') + 1);
-            const int height = std::max(9, h / 6);
-            Image probe(w, h);
-            const Painter::Printed at = painter_.Label(probe, 2, 1, w / 2, height + 2, tag, Color::White(), height);
-            if (!at.Empty()) {
-                Painter::RoundRect(image, 1, 1, std::min(w - 2, at.w + 4), std::min(h - 2, at.h + 1), 3, Color(0, 0, 0, 0.55f));
-                image.Blit(probe.Crop(at.x, at.y, at.w, at.h), 3, at.y);
-                printed_.push_back({name, tag, 3, at.y, at.w, at.h, w, h});
-            }
-        }
-    }
     return image;
-}
-
-std::vector<std::string> ArtGenerator::CheckPrinted(const std::vector<PrintedText>& printed) {
-    std::vector<std::string> problems;
-    std::map<std::string, int> perSprite;
-    for (const PrintedText& p : printed) {
-        const std::string where = p.sprite + " prints \"" + p.text + "\"";
-        if (++perSprite[p.sprite] == 2) problems.push_back(p.sprite + " prints more than one text");
-        const int id = IdOf(p.sprite);
-        if (id == 0 || p.text != std::to_string(id)) problems.push_back(where + ": no text but its id");
-        if (p.h > std::max(12, p.spriteHeight / 4) || p.w > p.spriteWidth / 2)
-            problems.push_back(where + " too large for a tag (" + std::to_string(p.w) + " x " + std::to_string(p.h) + ")");
-        const int marginX = std::max(3, p.spriteWidth / 10), marginY = std::max(3, p.spriteHeight / 10);
-        const bool side = p.x <= marginX || p.x + p.w >= p.spriteWidth - marginX;
-        const bool end = p.y <= marginY || p.y + p.h >= p.spriteHeight - marginY;
-        if (!side || !end) problems.push_back(where + " away from its corners");
-    }
-    return problems;
 }
 
 } // namespace artgen

@@ -1,52 +1,12 @@
 #include "artgen/Painter.h"
 
-#include "engine/system/Log.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace artgen {
 
 using engine::Color;
 using engine::Image;
-
-struct Painter::Font {
-    std::string file;
-    std::map<int, TTF_Font*> sizes;
-    TTF_Font* At(int size) {
-        auto& font = sizes[size];
-        if (!font) font = TTF_OpenFont(file.c_str(), size);
-        return font;
-    }
-    ~Font() {
-        for (auto& [size, font] : sizes)
-            if (font) TTF_CloseFont(font);
-    }
-};
-
-Painter::Painter(const std::filesystem::path& fontFile) {
-    if (TTF_Init() != 0) {
-        engine::Log::Warning(std::string("no font engine: ") + TTF_GetError() + "; art is drawn without labels");
-        return;
-    }
-    font_ = new Font{fontFile.string(), {}};
-    if (!font_->At(16)) {
-        engine::Log::Warning("font " + fontFile.string() + " cannot be opened; art is drawn without labels");
-        delete font_;
-        font_ = nullptr;
-        TTF_Quit();
-    }
-}
-
-Painter::~Painter() {
-    if (!font_) return;
-    delete font_;
-    TTF_Quit();
-}
 
 void Painter::FillRect(Image& image, int x, int y, int w, int h, Color color) {
     Image patch(std::max(0, w), std::max(0, h), color);
@@ -187,35 +147,6 @@ void Painter::Arc(Image& image, float cx, float cy, float outer, float inner, fl
         points.push_back({cx + std::cos(angle) * inner, cy + std::sin(angle) * inner});
     }
     Polygon(image, points, color);
-}
-
-Painter::Printed Painter::Label(Image& image, int x, int y, int w, int h, const std::string& text, Color color,
-                                int pixelHeight) {
-    if (!font_ || text.empty() || w <= 0 || h <= 0) return {};
-    for (int size = std::max(6, pixelHeight); size >= 6; size -= 2) {
-        TTF_Font* font = font_->At(size);
-        if (!font) return {};
-        int tw = 0, th = 0;
-        TTF_SizeUTF8(font, text.c_str(), &tw, &th);
-        if (tw > w && size > 6) continue;
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), white);
-        if (!rendered) return {};
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(rendered);
-        if (!rgba) return {};
-        Image glyphs(rgba->w, rgba->h);
-        for (int py = 0; py < rgba->h; ++py)
-            for (int px = 0; px < rgba->w; ++px) {
-                const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + py * rgba->pitch + px * 4;
-                glyphs.SetPixel(px, py, Color(color.r, color.g, color.b, color.a * float(p[3]) / 255.0f));
-            }
-        SDL_FreeSurface(rgba);
-        const Printed at{x + (w - glyphs.Width()) / 2, y + (h - glyphs.Height()) / 2, glyphs.Width(), glyphs.Height()};
-        image.Blit(glyphs, at.x, at.y);
-        return at;
-    }
-    return {};
 }
 
 } // namespace artgen

@@ -237,6 +237,8 @@ const std::vector<std::string>& weaponKinds() {
     return kinds;
 }
 
+void equipment(const Canvas& c, int kind, Color metal, Color grip, Color jewel);
+
 // A piece of equipment on a tile: its kind, the tile, a band in its corner
 // and its metal are the id's remainders by 8 (or the named kind), 7, 11 and 5.
 void weapon(const Canvas& c, int id, const std::string& variant) {
@@ -250,7 +252,11 @@ void weapon(const Canvas& c, int id, const std::string& variant) {
     const Color jewel = bright(n % 5 + 5);
     const auto& kinds = weaponKinds();
     const auto named = std::find(kinds.begin(), kinds.end(), variant);
-    const int kind = named != kinds.end() ? int(named - kinds.begin()) : n % 8;
+    equipment(c, named != kinds.end() ? int(named - kinds.begin()) : n % 8, metal, grip, jewel);
+}
+
+// One piece of equipment of the kinds above (its place in weaponKinds), in its metal, grip and jewel colours.
+void equipment(const Canvas& c, int kind, Color metal, Color grip, Color jewel) {
     switch (kind) {
     case 0: sword(c, metal, grip); break;
     case 1:
@@ -724,11 +730,364 @@ void swords(const Canvas& c, Color color) {
     sword(c, color, grip, true);
 }
 
+// The lobby's pages, each a thing the page is about.
+void worldMap(const Canvas& c, Color color) {
+    const Color fold = darker(color, 0.8f);
+    c.poly({{0.14f, 0.24f}, {0.38f, 0.16f}, {0.38f, 0.76f}, {0.14f, 0.84f}}, color);
+    c.poly({{0.38f, 0.16f}, {0.62f, 0.24f}, {0.62f, 0.84f}, {0.38f, 0.76f}}, fold);
+    c.poly({{0.62f, 0.24f}, {0.86f, 0.16f}, {0.86f, 0.76f}, {0.62f, 0.84f}}, color);
+    const Color path(0.75f, 0.25f, 0.2f);
+    for (int i = 0; i < 4; ++i) c.circle(0.24f + 0.12f * float(i), 0.66f - 0.1f * float(i % 2) - 0.05f * float(i), 0.025f, path);
+    c.line(0.66f, 0.34f, 0.76f, 0.44f, 0.035f, path);
+    c.line(0.76f, 0.34f, 0.66f, 0.44f, 0.035f, path);
+}
+
+void scroll(const Canvas& c, Color color) {
+    c.rect(0.24f, 0.2f, 0.52f, 0.6f, 0.02f, color);
+    for (const float v : {0.2f, 0.8f}) {
+        c.rect(0.18f, v - 0.05f, 0.64f, 0.1f, 0.05f, darker(color, 0.8f));
+        c.circle(0.18f, v, 0.05f, darker(color, 0.6f));
+        c.circle(0.82f, v, 0.05f, darker(color, 0.6f));
+    }
+    for (int i = 0; i < 4; ++i) c.line(0.32f, 0.34f + 0.1f * float(i), i == 3 ? 0.54f : 0.68f, 0.34f + 0.1f * float(i), 0.025f, darker(color, 0.5f));
+}
+
+void house(const Canvas& c, Color color) {
+    c.poly({{0.5f, 0.16f}, {0.86f, 0.48f}, {0.14f, 0.48f}}, darker(color, 0.75f));
+    c.rect(0.24f, 0.46f, 0.52f, 0.36f, 0.02f, color);
+    c.rect(0.44f, 0.58f, 0.12f, 0.24f, 0.02f, darker(color, 0.5f));
+}
+
+void helmet(const Canvas& c, Color color) {
+    std::vector<std::pair<float, float>> dome;
+    for (int i = 0; i <= 24; ++i) {
+        const float t = Pi + Pi * float(i) / 24.0f;
+        dome.emplace_back(0.5f + 0.3f * std::cos(t), 0.52f + 0.32f * std::sin(t));
+    }
+    dome.emplace_back(0.8f, 0.78f);
+    dome.emplace_back(0.62f, 0.78f);
+    dome.emplace_back(0.62f, 0.56f);
+    dome.emplace_back(0.38f, 0.56f);
+    dome.emplace_back(0.38f, 0.78f);
+    dome.emplace_back(0.2f, 0.78f);
+    c.poly(dome, color);
+    c.rect(0.47f, 0.2f, 0.06f, 0.5f, 0.02f, darker(color, 0.7f));
+    c.poly({{0.5f, 0.08f}, {0.6f, 0.2f}, {0.4f, 0.2f}}, Color(0.85f, 0.25f, 0.25f));
+}
+
+void envelope(const Canvas& c, Color color) {
+    c.rect(0.16f, 0.28f, 0.68f, 0.46f, 0.03f, color);
+    c.poly({{0.16f, 0.3f}, {0.84f, 0.3f}, {0.5f, 0.56f}}, darker(color, 0.78f));
+}
+
+void crest(const Canvas& c, Color color) {
+    c.line(0.24f, 0.14f, 0.76f, 0.14f, 0.04f, Color(0.55f, 0.4f, 0.25f));
+    c.poly({{0.28f, 0.16f}, {0.72f, 0.16f}, {0.72f, 0.8f}, {0.5f, 0.66f}, {0.28f, 0.8f}}, color);
+    c.poly(starPoints(0.5f, 0.42f, 0.14f, 0.06f, 5), lighter(color, 0.7f));
+}
+
+// A square of the canvas shrunk by `k` about its middle.
+Canvas inner(const Canvas& c, float k) { return {c.image, c.x + c.s * (1 - k) / 2, c.y + c.s * (1 - k) / 2, c.s * k}; }
+
+// An arrow from (u0, v0) to its head at (u1, v1), with fletching at its tail.
+void shaft(const Canvas& c, float u0, float v0, float u1, float v1, float width, Color color) {
+    const float du = u1 - u0, dv = v1 - v0, length = std::sqrt(du * du + dv * dv);
+    const float eu = du / length, ev = dv / length, nu = -ev, nv = eu, head = width * 3.2f;
+    c.line(u0, v0, u1 - eu * head, v1 - ev * head, width, color);
+    c.poly({{u1, v1}, {u1 - eu * head * 1.6f + nu * head, v1 - ev * head * 1.6f + nv * head},
+            {u1 - eu * head * 1.6f - nu * head, v1 - ev * head * 1.6f - nv * head}},
+           color);
+    for (const float side : {1.0f, -1.0f})
+        c.line(u0 + eu * width * 2, v0 + ev * width * 2, u0 - eu * width * 0.5f + nu * side * width * 2.4f,
+               v0 - ev * width * 0.5f + nv * side * width * 2.4f, width * 0.8f, darker(color, 0.8f));
+}
+
+// Short strokes trailing behind something that moves towards +u.
+void speed(const Canvas& c, float u, float v, float spread, Color color) {
+    for (int i = 0; i < 3; ++i) {
+        const float dv = (float(i) - 1) * spread;
+        c.line(u - 0.22f + 0.05f * float(i % 2), v + dv, u, v + dv, 0.035f, withAlpha(color, 0.75f));
+    }
+}
+
+// A burst of `points` sharp rays.
+void burst(const Canvas& c, float u, float v, float outer, int points, Color color) {
+    c.poly(starPoints(u, v, outer, outer * 0.45f, points), color);
+    c.circle(u, v, outer * 0.3f, lighter(color, 0.6f));
+}
+
+// A flame about (u, v), `k` its size.
+void flame(const Canvas& c, float u, float v, float k, Color color) {
+    const Canvas f{c.image, c.x + (u - 0.5f * k) * c.s, c.y + (v - 0.5f * k) * c.s, c.s * k};
+    emblem(f, 2, color, 1.3f);
+}
+
+// A hand from the wrist up, its fingers open or curled round.
+void hand(const Canvas& c, Color color, bool closed) {
+    c.rect(0.34f, 0.44f, 0.32f, 0.3f, 0.08f, color);
+    c.rect(0.4f, 0.7f, 0.2f, 0.14f, 0.03f, darker(color, 0.85f));
+    const float top = closed ? 0.36f : 0.18f;
+    for (int i = 0; i < 4; ++i) {
+        const float u = 0.37f + 0.087f * float(i);
+        c.line(u, 0.48f, u, top + (i == 0 || i == 3 ? 0.06f : 0.0f), 0.07f, color);
+    }
+    c.line(0.34f, 0.6f, 0.22f, closed ? 0.5f : 0.42f, 0.07f, color);
+    if (closed) c.line(0.34f, 0.42f, 0.64f, 0.42f, 0.025f, darker(color, 0.7f));
+}
+
+// A circling arrow of `turn` radians ending in its head.
+void circling(const Canvas& c, float u, float v, float r, float from, float turn, Color color) {
+    c.arc(u, v, r, r - 0.07f, from, from + turn, color);
+    const float end = from + turn, hu = u + std::cos(end) * (r - 0.035f), hv = v + std::sin(end) * (r - 0.035f);
+    const float tu = -std::sin(end), tv = std::cos(end);  // the way it turns
+    const float nu = std::cos(end), nv = std::sin(end);
+    c.poly({{hu + tu * 0.12f, hv + tv * 0.12f}, {hu + nu * 0.08f, hv + nv * 0.08f}, {hu - nu * 0.08f, hv - nv * 0.08f}}, color);
+}
+
+using Sign = std::function<void(const Canvas&, Color)>;
+
+// What a skill does, drawn as a sign in its element's colour: its weapon for
+// a plain strike, an arrow for a shot, a flame, a drop, a cross for a heal,
+// a trail for a blink, and so on. The design rows' skill kinds are named here.
+const std::map<std::string, Sign>& signs() {
+    const Color steel(0.86f, 0.88f, 0.92f), wood(0.55f, 0.36f, 0.2f);
+    static const std::map<std::string, Sign> table{
+        {"sword", [=](const Canvas& c, Color e) { equipment(inner(c, 0.9f), 0, lighter(e, 0.3f), wood, e); }},
+        {"spear", [=](const Canvas& c, Color e) { equipment(inner(c, 0.9f), 4, lighter(e, 0.3f), wood, e); }},
+        {"dagger", [=](const Canvas& c, Color e) { equipment(inner(c, 1.0f), 6, lighter(e, 0.3f), wood, darker(e, 0.7f)); }},
+        {"hammer", [=](const Canvas& c, Color e) { equipment(inner(c, 0.9f), 5, e, wood, e); }},
+        {"armour", [=](const Canvas& c, Color e) { equipment(inner(c, 0.9f), 8, e, darker(e, 0.6f), e); }},
+        {"boots", [=](const Canvas& c, Color e) {
+             equipment(inner(c, 0.9f), 10, steel, e, e);
+             speed(c, 0.3f, 0.58f, 0.08f, e);
+         }},
+        {"shield", [](const Canvas& c, Color e) { emblem(c, 8, e, 1.1f); }},
+        {"bash", [](const Canvas& c, Color e) {
+             emblem(inner(c, 0.8f), 8, e, 1.1f);
+             for (int i = 0; i < 3; ++i) c.line(0.7f, 0.3f + 0.14f * float(i), 0.82f, 0.26f + 0.18f * float(i), 0.035f, lighter(e, 0.5f));
+         }},
+        {"push", [](const Canvas& c, Color e) {
+             burst(c, 0.34f, 0.5f, 0.16f, 6, lighter(e, 0.3f));
+             shaft(c, 0.46f, 0.5f, 0.84f, 0.5f, 0.05f, e);
+         }},
+        {"fang", [](const Canvas& c, Color e) {
+             for (const float u : {0.32f, 0.5f, 0.68f}) {
+                 c.poly({{u - 0.08f, 0.26f}, {u + 0.08f, 0.26f}, {u, 0.48f}}, lighter(e, 0.6f));
+                 c.poly({{u - 0.08f, 0.76f}, {u + 0.08f, 0.76f}, {u, 0.54f}}, lighter(e, 0.6f));
+             }
+             c.rect(0.2f, 0.2f, 0.6f, 0.07f, 0.03f, e);
+             c.rect(0.2f, 0.74f, 0.6f, 0.07f, 0.03f, e);
+         }},
+        {"claws", [](const Canvas& c, Color e) {
+             for (int i = 0; i < 3; ++i) {
+                 const float d = 0.13f * float(i - 1);
+                 c.line(0.3f + d, 0.22f, 0.58f + d, 0.8f, 0.05f, lighter(e, 0.3f));
+             }
+         }},
+        {"slash", [](const Canvas& c, Color e) {
+             c.arc(0.42f, 0.6f, 0.36f, 0.28f, -Pi * 0.55f, 0.05f, lighter(e, 0.4f));
+             equipment(inner(c, 0.7f), 0, lighter(e, 0.3f), Color(0.55f, 0.36f, 0.2f), e);
+         }},
+        {"sweep", [](const Canvas& c, Color e) {
+             for (int i = 0; i < 3; ++i) c.line(0.2f, 0.32f + 0.18f * float(i), 0.62f, 0.32f + 0.18f * float(i), 0.05f, e);
+             c.poly({{0.66f, 0.22f}, {0.84f, 0.5f}, {0.66f, 0.78f}}, lighter(e, 0.3f));
+         }},
+        {"orb", [](const Canvas& c, Color e) {
+             c.circle(0.5f, 0.5f, 0.24f, e);
+             c.circle(0.5f, 0.5f, 0.17f, lighter(e, 0.3f));
+             c.circle(0.43f, 0.42f, 0.06f, lighter(e, 0.85f));
+         }},
+        {"bolt", [](const Canvas& c, Color e) {
+             c.circle(0.62f, 0.4f, 0.14f, e);
+             c.circle(0.62f, 0.4f, 0.08f, lighter(e, 0.7f));
+             speed(c, 0.46f, 0.4f, 0.07f, e);
+             c.line(0.2f, 0.78f, 0.52f, 0.5f, 0.05f, Color(0.55f, 0.36f, 0.2f));
+         }},
+        {"fireball", [](const Canvas& c, Color e) {
+             c.poly({{0.2f, 0.2f}, {0.6f, 0.46f}, {0.46f, 0.6f}}, withAlpha(e, 0.6f));
+             c.circle(0.6f, 0.6f, 0.2f, e);
+             c.circle(0.6f, 0.6f, 0.11f, lighter(e, 0.7f));
+         }},
+        {"flame", [](const Canvas& c, Color e) { emblem(c, 2, e, 1.35f); }},
+        {"nova", [](const Canvas& c, Color e) {
+             for (int i = 0; i < 6; ++i) {
+                 const float t = Pi / 3 * float(i);
+                 flame(c, 0.5f + 0.28f * std::cos(t), 0.5f + 0.28f * std::sin(t), 0.36f, e);
+             }
+             c.circle(0.5f, 0.5f, 0.08f, lighter(e, 0.6f));
+         }},
+        {"burst", [](const Canvas& c, Color e) { burst(c, 0.5f, 0.5f, 0.36f, 8, e); }},
+        {"drop", [](const Canvas& c, Color e) { emblem(c, 3, e, 1.3f); }},
+        {"wave", [](const Canvas& c, Color e) {
+             for (int row = 0; row < 3; ++row) {
+                 std::vector<std::pair<float, float>> band;
+                 const float v = 0.32f + 0.18f * float(row);
+                 for (int i = 0; i <= 16; ++i) band.emplace_back(0.18f + 0.04f * float(i), v + 0.05f * std::sin(float(i) * 0.8f));
+                 for (int i = 16; i >= 0; --i) band.emplace_back(0.18f + 0.04f * float(i), v + 0.07f + 0.05f * std::sin(float(i) * 0.8f));
+                 c.poly(band, row == 1 ? lighter(e, 0.3f) : e);
+             }
+         }},
+        {"heal", [](const Canvas& c, Color e) {
+             c.rect(0.4f, 0.18f, 0.2f, 0.64f, 0.04f, e);
+             c.rect(0.18f, 0.4f, 0.64f, 0.2f, 0.04f, e);
+             c.rect(0.44f, 0.22f, 0.12f, 0.56f, 0.03f, lighter(e, 0.5f));
+         }},
+        {"rise", [](const Canvas& c, Color e) {
+             c.arc(0.5f, 0.24f, 0.16f, 0.12f, 0, 2 * Pi, lighter(e, 0.5f));
+             c.poly({{0.5f, 0.34f}, {0.72f, 0.56f}, {0.58f, 0.56f}, {0.58f, 0.84f}, {0.42f, 0.84f}, {0.42f, 0.56f},
+                     {0.28f, 0.56f}},
+                    e);
+         }},
+        {"heart", [](const Canvas& c, Color e) {
+             emblem(c, 7, e, 1.2f);
+             c.circle(0.4f, 0.42f, 0.05f, lighter(e, 0.6f));
+         }},
+        {"blink", [](const Canvas& c, Color e) {
+             for (int i = 0; i < 4; ++i) c.circle(0.22f + 0.11f * float(i), 0.66f - 0.08f * float(i), 0.025f + 0.008f * float(i), withAlpha(e, 0.4f + 0.15f * float(i)));
+             burst(c, 0.66f, 0.36f, 0.2f, 4, e);
+         }},
+        {"dash", [](const Canvas& c, Color e) {
+             speed(c, 0.42f, 0.5f, 0.14f, e);
+             c.poly({{0.46f, 0.26f}, {0.82f, 0.5f}, {0.46f, 0.74f}, {0.56f, 0.5f}}, e);
+         }},
+        {"charge", [](const Canvas& c, Color e) {
+             for (int i = 0; i < 3; ++i) {
+                 const float u = 0.2f + 0.2f * float(i);
+                 c.poly({{u, 0.26f}, {u + 0.16f, 0.26f}, {u + 0.32f, 0.5f}, {u + 0.16f, 0.74f}, {u, 0.74f}, {u + 0.16f, 0.5f}},
+                        i == 2 ? lighter(e, 0.3f) : withAlpha(e, 0.5f + 0.2f * float(i)));
+             }
+         }},
+        {"leap", [](const Canvas& c, Color e) {
+             c.arc(0.5f, 0.66f, 0.32f, 0.26f, Pi, Pi * 1.75f, e);
+             c.poly({{0.72f, 0.34f}, {0.86f, 0.56f}, {0.64f, 0.5f}}, e);
+             c.ellipse(0.74f, 0.78f, 0.12f, 0.04f, withAlpha(lighter(e, 0.4f), 0.8f));
+         }},
+        {"arrow", [](const Canvas& c, Color e) { shaft(c, 0.24f, 0.76f, 0.8f, 0.2f, 0.045f, e); }},
+        {"quick", [](const Canvas& c, Color e) {
+             shaft(c, 0.3f, 0.5f, 0.86f, 0.5f, 0.045f, e);
+             speed(c, 0.28f, 0.5f, 0.12f, e);
+         }},
+        {"pierce", [](const Canvas& c, Color e) {
+             for (const float u : {0.36f, 0.56f}) c.circle(u, 0.5f, 0.09f, withAlpha(lighter(e, 0.5f), 0.7f));
+             shaft(c, 0.14f, 0.5f, 0.88f, 0.5f, 0.045f, e);
+         }},
+        {"arrows", [](const Canvas& c, Color e) {
+             for (int i = 0; i < 3; ++i) {
+                 const float u = 0.3f + 0.2f * float(i), v = i == 1 ? 0.08f : 0.0f;
+                 shaft(c, u - 0.08f, 0.2f + v, u + 0.06f, 0.72f + v, 0.035f, e);
+             }
+         }},
+        {"volley", [](const Canvas& c, Color e) {
+             for (int i = 0; i < 3; ++i) {
+                 const float t = -Pi / 2 + (float(i) - 1) * 0.6f;
+                 shaft(c, 0.5f, 0.84f, 0.5f + 0.4f * std::cos(t), 0.84f + 0.62f * std::sin(t), 0.035f, e);
+             }
+         }},
+        {"bomb", [](const Canvas& c, Color e) {
+             c.circle(0.46f, 0.58f, 0.24f, Color(0.18f, 0.18f, 0.2f));
+             c.circle(0.38f, 0.5f, 0.05f, Color(0.5f, 0.5f, 0.55f));
+             c.line(0.58f, 0.38f, 0.68f, 0.26f, 0.04f, Color(0.7f, 0.55f, 0.35f));
+             burst(c, 0.72f, 0.22f, 0.1f, 6, e);
+         }},
+        {"trap", [](const Canvas& c, Color e) {
+             c.arc(0.5f, 0.56f, 0.3f, 0.24f, Pi, 2 * Pi, e);
+             for (int i = 0; i < 5; ++i) {
+                 const float t = Pi + Pi * (0.1f + 0.2f * float(i));
+                 const float u = 0.5f + 0.24f * std::cos(t), v = 0.56f + 0.24f * std::sin(t);
+                 c.poly({{u - 0.04f, v}, {u + 0.04f, v}, {0.5f + 0.12f * std::cos(t), 0.56f + 0.12f * std::sin(t)}}, lighter(e, 0.5f));
+             }
+             c.rect(0.16f, 0.56f, 0.68f, 0.08f, 0.03f, darker(e, 0.8f));
+         }},
+        {"hut", [](const Canvas& c, Color e) {
+             c.poly({{0.5f, 0.18f}, {0.84f, 0.78f}, {0.16f, 0.78f}}, e);
+             c.poly({{0.5f, 0.46f}, {0.62f, 0.78f}, {0.38f, 0.78f}}, Color(0.08f, 0.06f, 0.1f));
+         }},
+        {"hand", [](const Canvas& c, Color e) { hand(c, e, false); }},
+        {"lift", [](const Canvas& c, Color e) {
+             hand(inner(c, 0.8f), e, true);
+             c.poly({{0.78f, 0.2f}, {0.9f, 0.36f}, {0.66f, 0.36f}}, lighter(e, 0.4f));
+         }},
+        {"hold", [](const Canvas& c, Color e) {
+             hand(inner(c, 0.8f), e, true);
+             c.arc(0.5f, 0.5f, 0.42f, 0.37f, 0, 2 * Pi, lighter(e, 0.3f));
+         }},
+        {"swirl", [](const Canvas& c, Color e) { circling(c, 0.5f, 0.5f, 0.32f, -Pi / 2, Pi * 1.5f, e); }},
+        {"return", [](const Canvas& c, Color e) {
+             circling(c, 0.5f, 0.5f, 0.3f, 0.0f, -Pi * 1.4f, e);
+             c.circle(0.5f, 0.5f, 0.08f, lighter(e, 0.4f));
+         }},
+        {"swap", [](const Canvas& c, Color e) {
+             circling(c, 0.5f, 0.5f, 0.3f, Pi, Pi * 0.8f, e);
+             circling(c, 0.5f, 0.5f, 0.3f, 0.0f, Pi * 0.8f, lighter(e, 0.3f));
+         }},
+        {"quake", [](const Canvas& c, Color e) {
+             c.rect(0.14f, 0.6f, 0.72f, 0.22f, 0.03f, e);
+             c.poly({{0.44f, 0.6f}, {0.52f, 0.7f}, {0.46f, 0.74f}, {0.56f, 0.82f}, {0.5f, 0.82f}, {0.42f, 0.72f},
+                     {0.48f, 0.68f}, {0.4f, 0.6f}},
+                    Color(0.1f, 0.08f, 0.06f));
+             for (const float u : {0.26f, 0.5f, 0.74f}) c.line(u, 0.44f, u + 0.04f, 0.24f, 0.035f, lighter(e, 0.4f));
+         }},
+        {"rock", [](const Canvas& c, Color e) {
+             c.poly({{0.16f, 0.8f}, {0.34f, 0.34f}, {0.48f, 0.48f}, {0.62f, 0.22f}, {0.86f, 0.8f}}, e);
+             c.poly({{0.62f, 0.22f}, {0.7f, 0.42f}, {0.6f, 0.4f}, {0.54f, 0.36f}}, lighter(e, 0.5f));
+         }},
+        {"spore", [](const Canvas& c, Color e) {
+             const float dots[][3] = {{0.5f, 0.46f, 0.16f}, {0.32f, 0.54f, 0.12f}, {0.68f, 0.54f, 0.12f},
+                                      {0.4f, 0.34f, 0.1f},  {0.62f, 0.32f, 0.09f}, {0.5f, 0.64f, 0.1f}};
+             for (const auto& d : dots) c.circle(d[0], d[1], d[2], withAlpha(e, 0.75f));
+             for (const auto& d : dots) c.circle(d[0] - 0.03f, d[1] - 0.03f, d[2] * 0.35f, lighter(e, 0.5f));
+         }},
+        {"eye", [](const Canvas& c, Color e) { eye(c, e); }},
+        {"mark", [](const Canvas& c, Color e) {
+             c.arc(0.5f, 0.5f, 0.3f, 0.24f, 0, 2 * Pi, e);
+             c.circle(0.5f, 0.5f, 0.07f, e);
+             for (int i = 0; i < 4; ++i) {
+                 const float t = Pi / 2 * float(i);
+                 c.line(0.5f + 0.18f * std::cos(t), 0.5f + 0.18f * std::sin(t), 0.5f + 0.4f * std::cos(t),
+                        0.5f + 0.4f * std::sin(t), 0.04f, lighter(e, 0.3f));
+             }
+         }},
+        {"roar", [](const Canvas& c, Color e) {
+             c.poly({{0.2f, 0.38f}, {0.36f, 0.38f}, {0.5f, 0.24f}, {0.5f, 0.76f}, {0.36f, 0.62f}, {0.2f, 0.62f}}, e);
+             for (int i = 0; i < 3; ++i) {
+                 const float r = 0.16f + 0.1f * float(i);
+                 c.arc(0.46f, 0.5f, r, r - 0.04f, -0.7f, 0.7f, withAlpha(lighter(e, 0.3f), 1.0f - 0.2f * float(i)));
+             }
+         }},
+        {"taunt", [](const Canvas& c, Color e) {
+             exclamation(inner(c, 0.9f), e);
+             c.arc(0.5f, 0.5f, 0.42f, 0.37f, 0, 2 * Pi, withAlpha(e, 0.6f));
+         }},
+        {"flag", [](const Canvas& c, Color e) { flag(c, e); }},
+        {"star", [](const Canvas& c, Color e) { c.poly(starPoints(0.5f, 0.54f, 0.36f, 0.16f, 5), e); }},
+        {"coin", [](const Canvas& c, Color e) { coin(c, 0.5f, 0.5f, 0.3f, e); }},
+        {"coins", [](const Canvas& c, Color e) {
+             for (int i = 0; i < 3; ++i) coin(c, 0.34f + 0.16f * float(i), 0.42f + (i == 1 ? 0.16f : 0.0f), 0.16f, e);
+         }},
+    };
+    return table;
+}
+
+// A skill with its sign: the sign in its element's colour over a disc of that
+// colour's depth. Without a sign (the sample icons that stand for no skill),
+// the emblem its id picks.
+void skill(const Canvas& c, int id, const std::string& sign, Color element) {
+    const auto found = signs().find(sign);
+    if (found == signs().end()) {
+        skill(c, id);
+        return;
+    }
+    c.circle(0.5f, 0.5f, 0.47f, darker(element, 0.35f));
+    c.circle(0.5f, 0.5f, 0.43f, darker(element, 0.22f));
+    c.arc(0.5f, 0.5f, 0.47f, 0.43f, Pi * 1.1f, Pi * 1.9f, darker(element, 0.6f));
+    found->second(inner(c, 0.86f), element);
+}
+
 using Draw = std::function<void(Image&, const Picture&, const Canvas&, float, float, float, float)>;
 
 const std::map<std::string, Draw>& table() {
     static const std::map<std::string, Draw> kinds{
-        {"skill", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { skill(c, p.id); }},
+        {"skill", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { skill(c, p.id, p.variant, p.color); }},
         {"emblem",
          [](Image&, const Picture& p, const Canvas& c, float, float, float, float) {
              const Design d(p.id);
@@ -805,6 +1164,16 @@ const std::map<std::string, Draw>& table() {
         {"bag", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { bag(c, p.color); }},
         {"ticket", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { ticket(c, p.color); }},
         {"flag", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { flag(c, p.color); }},
+        {"map", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { worldMap(c, p.color); }},
+        {"scroll", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { scroll(c, p.color); }},
+        {"house", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { house(c, p.color); }},
+        {"helmet", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { helmet(c, p.color); }},
+        {"envelope", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { envelope(c, p.color); }},
+        {"crest", [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { crest(c, p.color); }},
+        {"blade",
+         [](Image&, const Picture& p, const Canvas& c, float, float, float, float) {
+             sword(c, p.color, Color(0.55f, 0.36f, 0.2f));
+         }},
         {"bolt",
          [](Image&, const Picture& p, const Canvas& c, float, float, float, float) { emblem(c, 1, p.color, 1.3f); }},
         {"drop",
@@ -841,8 +1210,18 @@ const std::vector<std::string>& Pictures::Kinds() {
 bool Pictures::Known(const std::string& kind) { return table().count(kind) != 0; }
 
 bool Pictures::KnownVariant(const std::string& kind, const std::string& variant) {
+    if (kind == "skill") return signs().count(variant) != 0;
     const auto& kinds = weaponKinds();
     return kind == "weapon" && std::find(kinds.begin(), kinds.end(), variant) != kinds.end();
+}
+
+std::vector<std::string> Pictures::Variants(const std::string& kind) {
+    std::vector<std::string> out;
+    if (kind == "skill")
+        for (const auto& [name, draw] : signs()) out.push_back(name);
+    else if (kind == "weapon")
+        out = weaponKinds();
+    return out;
 }
 
 void Pictures::Draw(Image& image, const Picture& picture, float x, float y, float w, float h) {

@@ -18,7 +18,7 @@ struct Picture {
     engine::Color color;      // the main colour, where the kind has one
     int count = 0;            // how many: gems of a pile, segments of a digit's value, a level
     bool open = false;        // an open chest
-    std::string variant;      // which of its kind's shapes, where a kind has several (a weapon's "bow")
+    std::string variant;      // which of its kind's shapes, where a kind has several (a weapon's "bow", a skill's "flame")
 };
 
 class Pictures {
@@ -26,8 +26,10 @@ public:
     // The kinds DrawPicture knows.
     static const std::vector<std::string>& Kinds();
     static bool Known(const std::string& kind);
-    // Whether a kind has the variant (only weapons have variants: "sword", "bow", ...).
+    // Whether a kind has the variant: a weapon its kind ("sword", "bow", ...),
+    // a skill its sign ("arrow", "flame", "heal", "blink", ...).
     static bool KnownVariant(const std::string& kind, const std::string& variant);
+    static std::vector<std::string> Variants(const std::string& kind);
     // Draws the picture into the rectangle (the picture keeps its own
     // proportions and stands centred in it). Unknown kinds draw nothing.
     static void Draw(engine::Image& image, const Picture& picture, float x, float y, float w, float h);

@@ -1,5 +1,6 @@
 #include "devserver/DevFriends.h"
 
+#include "devserver/DevFixture.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevRecords.h"
 #include "net/NetByteWriter.h"
@@ -33,17 +34,6 @@ std::pair<std::uint32_t, std::uint32_t> PairOf(std::uint32_t a, std::uint32_t b)
     return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
 }
 
-template <class T>
-T Whole(const Json& entry, const char* key, T fallback)
-{
-    const auto found = entry.find(key);
-    if (found == entry.end())
-        return fallback;
-    if (!found->is_number_integer())
-        throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
-    return found->get<T>();
-}
-
 } // namespace
 
 bool DevFriends::Load(const Json& root, const DevLogin& accounts, Gold gold, std::string& error)
@@ -58,36 +48,27 @@ bool DevFriends::Load(const Json& root, const DevLogin& accounts, Gold gold, std
         const Json& f = *section;
         if (!f.is_object())
             throw std::runtime_error("\"friends\" is not an object");
-        const std::int32_t places = Whole<std::int32_t>(f, "places", DefaultPlaces);
-        loaded.placePrice_ = Whole<std::int32_t>(f, "placePrice", DefaultPlacePrice);
-        loaded.placesBought_ = Whole<std::int32_t>(f, "placesBought", DefaultPlacesBought);
+        const std::int32_t places = FixtureWhole<std::int32_t>(f, "places", DefaultPlaces);
+        loaded.placePrice_ = FixtureWhole<std::int32_t>(f, "placePrice", DefaultPlacePrice);
+        loaded.placesBought_ = FixtureWhole<std::int32_t>(f, "placesBought", DefaultPlacesBought);
         if (places < 0 || loaded.placePrice_ < 0 || loaded.placesBought_ <= 0)
             throw std::runtime_error("places, placePrice and placesBought must not be negative");
         for (const Json& entry : f.value("players", Json::array())) {
             if (!entry.is_object())
                 throw std::runtime_error("a friend fixture player is not an object");
             Player player;
-            if (const auto account = entry.find("account"); account != entry.end()) {
-                const DevLogin::Account* found = account->is_string() ? accounts.Find(account->get<std::string>()) : nullptr;
-                if (!found || found->playerId == 0)
-                    throw std::runtime_error("friend fixture player " + account->dump() + " is no account with a player");
-                player.id = found->playerId;
-                player.name = found->name;
-            } else {
-                player.id = Whole<std::uint32_t>(entry, "playerID", 0);
-                player.name = entry.value("name", std::string());
-                if (player.id == 0 || player.name.empty())
-                    throw std::runtime_error("a friend fixture player without an account needs playerID and name");
-            }
+            FixturePlayer named = FixturePlayerOf(entry, accounts, "friend");
+            player.id = named.id;
+            player.name = std::move(named.name);
             player.guild = entry.value("guild", std::string());
-            player.skin = Whole<std::uint32_t>(entry, "skin", 0);
-            player.weapon = Whole<std::uint32_t>(entry, "weapon", 0);
-            player.rankScore = Whole<std::uint32_t>(entry, "rankScore", 0);
-            player.masterCount = Whole<std::uint32_t>(entry, "masterCount", 0);
-            player.config = Whole<std::uint32_t>(entry, "config", 0);
+            player.skin = FixtureWhole<std::uint32_t>(entry, "skin", 0);
+            player.weapon = FixtureWhole<std::uint32_t>(entry, "weapon", 0);
+            player.rankScore = FixtureWhole<std::uint32_t>(entry, "rankScore", 0);
+            player.masterCount = FixtureWhole<std::uint32_t>(entry, "masterCount", 0);
+            player.config = FixtureWhole<std::uint32_t>(entry, "config", 0);
             player.weaponLendable = entry.value("weaponLendable", false);
             for (const char* name : Statistics)
-                player.statistics.push_back(Whole<std::uint32_t>(entry, name, 0));
+                player.statistics.push_back(FixtureWhole<std::uint32_t>(entry, name, 0));
             player.places = places;
             player.gold = gold;
             if (!loaded.players_.emplace(player.id, std::move(player)).second)

@@ -1,5 +1,6 @@
 #include "devserver/DevGuilds.h"
 
+#include "devserver/DevFixture.h"
 #include "devserver/DevLogin.h"
 #include "devserver/DevRecords.h"
 #include "devserver/DevRequest.h"
@@ -42,17 +43,6 @@ constexpr std::int32_t NoticeRemoved = 5;
 constexpr std::int32_t NoticeSettings = 6;
 constexpr std::int32_t NoticeAccepted = 7;
 
-template <class T>
-T Whole(const Json& entry, const char* key, T fallback)
-{
-    const auto found = entry.find(key);
-    if (found == entry.end())
-        return fallback;
-    if (!found->is_number_integer())
-        throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
-    return found->get<T>();
-}
-
 Bytes Code(std::uint8_t code) { return {code}; }
 
 // A pushed message to the asking player, answered with code 0.
@@ -94,52 +84,43 @@ bool DevGuilds::Load(const Json& root, const DevLogin& accounts, std::string& er
         const Json& g = *section;
         if (!g.is_object())
             throw std::runtime_error("\"guilds\" is not an object");
-        loaded.legendSeconds_ = Whole<std::uint64_t>(g, "legendSeconds", 0);
+        loaded.legendSeconds_ = FixtureWhole<std::uint64_t>(g, "legendSeconds", 0);
         if (const auto price = g.find("createPrice"); price != g.end() && price->is_object()) {
-            loaded.moneyPrice_ = Whole<std::int32_t>(*price, "money", 0);
-            loaded.goldPrice_ = Whole<std::int32_t>(*price, "gold", 0);
+            loaded.moneyPrice_ = FixtureWhole<std::int32_t>(*price, "money", 0);
+            loaded.goldPrice_ = FixtureWhole<std::int32_t>(*price, "gold", 0);
         }
         auto playerOf = [&](const Json& entry, Member& member) {
-            if (const auto account = entry.find("account"); account != entry.end()) {
-                const DevLogin::Account* found = account->is_string() ? accounts.Find(account->get<std::string>()) : nullptr;
-                if (!found || found->playerId == 0)
-                    throw std::runtime_error("guild fixture player " + account->dump() + " is no account with a player");
-                member.id = found->playerId;
-                member.name = found->name;
-                return;
-            }
-            member.id = Whole<std::uint32_t>(entry, "playerID", 0);
-            member.name = entry.value("name", std::string());
-            if (member.id == 0 || member.name.empty())
-                throw std::runtime_error("a guild fixture player without an account needs playerID and name");
+            FixturePlayer named = FixturePlayerOf(entry, accounts, "guild");
+            member.id = named.id;
+            member.name = std::move(named.name);
         };
         for (const Json& entry : g.value("list", Json::array())) {
             if (!entry.is_object())
                 throw std::runtime_error("a fixture guild is not an object");
             Guild guild;
-            guild.id = Whole<std::uint32_t>(entry, "id", 0);
+            guild.id = FixtureWhole<std::uint32_t>(entry, "id", 0);
             guild.name = entry.value("name", std::string());
             if (guild.id == 0 || guild.name.empty() || loaded.Find(guild.id))
                 throw std::runtime_error("a fixture guild needs a new id and a name");
             guild.message = entry.value("message", std::string());
-            guild.rank = Whole<std::int32_t>(entry, "rank", 0);
-            guild.lastRank = Whole<std::int32_t>(entry, "lastRank", guild.rank);
-            guild.power = Whole<std::uint32_t>(entry, "power", 0);
-            guild.config = Whole<std::uint32_t>(entry, "config", 2);
-            guild.picture = Whole<std::uint32_t>(entry, "picture", 0);
-            guild.unnamed = Whole<std::uint32_t>(entry, "unnamedMembers", 0);
+            guild.rank = FixtureWhole<std::int32_t>(entry, "rank", 0);
+            guild.lastRank = FixtureWhole<std::int32_t>(entry, "lastRank", guild.rank);
+            guild.power = FixtureWhole<std::uint32_t>(entry, "power", 0);
+            guild.config = FixtureWhole<std::uint32_t>(entry, "config", 2);
+            guild.picture = FixtureWhole<std::uint32_t>(entry, "picture", 0);
+            guild.unnamed = FixtureWhole<std::uint32_t>(entry, "unnamedMembers", 0);
             for (const Json& item : entry.value("members", Json::array())) {
                 if (!item.is_object())
                     throw std::runtime_error("a member of guild " + guild.name + " is not an object");
                 Member member;
                 playerOf(item, member);
-                member.grade = Whole<std::uint8_t>(item, "grade", 3);
+                member.grade = FixtureWhole<std::uint8_t>(item, "grade", 3);
                 if (member.grade > GradeApplicant)
                     throw std::runtime_error("a member of guild " + guild.name + " has a grade above 4");
-                member.power = Whole<std::uint32_t>(item, "power", 0);
-                member.hero = Whole<std::uint32_t>(item, "hero", 0);
-                member.masterCount = Whole<std::uint32_t>(item, "masterCount", 0);
-                member.devotion = Whole<std::uint32_t>(item, "devotion", 0);
+                member.power = FixtureWhole<std::uint32_t>(item, "power", 0);
+                member.hero = FixtureWhole<std::uint32_t>(item, "hero", 0);
+                member.masterCount = FixtureWhole<std::uint32_t>(item, "masterCount", 0);
+                member.devotion = FixtureWhole<std::uint32_t>(item, "devotion", 0);
                 if (loaded.GuildOf(member.id) != 0 || loaded.Applies(member.id))
                     throw std::runtime_error("guild fixture player " + member.name + " is in two guilds");
                 guild.members.push_back(std::move(member));
@@ -151,7 +132,7 @@ bool DevGuilds::Load(const Json& root, const DevLogin& accounts, std::string& er
         for (const Json& entry : g.value("cooldowns", Json::array())) {
             Member player;
             playerOf(entry, player);
-            loaded.cooldowns_[player.id] = Whole<std::uint64_t>(entry, "seconds", 0);
+            loaded.cooldowns_[player.id] = FixtureWhole<std::uint64_t>(entry, "seconds", 0);
         }
         *this = std::move(loaded);
         return true;

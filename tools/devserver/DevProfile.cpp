@@ -175,9 +175,19 @@ bool DevProfile::LoadMasterFight(const std::string& path, std::string& error)
         error = "cannot read the master fight " + path;
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Message 68 carries the fight in one frame: a larger file could be
+    // listed but never sent. Reading stops one byte past what fits, so a path
+    // to an endless file (a device) ends too.
+    std::vector<std::uint8_t> bytes(DevReplays::MostFileBytes + 1);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
     if (bytes.empty()) {
         error = "the master fight " + path + " is empty";
+        return false;
+    }
+    if (bytes.size() > DevReplays::MostFileBytes) {
+        error = "the master fight " + path + " is over the " + std::to_string(DevReplays::MostFileBytes) +
+                " bytes one download can carry";
         return false;
     }
     const std::optional<DevReplays::FileFacts> facts = DevReplays::ReadFile(bytes, error);

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,7 +140,15 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
                          std::to_string(usable.x) + ", " + std::to_string(usable.y) + ")"
                    : std::string(", as asked")));
     const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // Through EGL a window can be asked to keep its picture across presents
+    // (see keepWindowPicture); GLX cannot. EGL first on X11, unless told.
+    const bool chooseEgl = options.windowKeepsPicture && !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    if (chooseEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | flags);
+    if (!device->renderer_ && chooseEgl) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | flags);
+    }
     if (!device->renderer_) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!device->renderer_) {
         LogSdlError("cannot create a renderer for the window");
@@ -145,6 +156,8 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const Options& options) {
     }
     // Scales the logical portrait frame to the window and letterboxes the rest.
     SDL_RenderSetLogicalSize(device->renderer_, device->logicalWidth_, device->logicalHeight_);
+    device->windowKeepsPicture_ = options.windowKeepsPicture && device->keepWindowPicture();
+    if (device->windowKeepsPicture_) Log::Info("the window keeps its picture across presents");
     return device;
 }
 
@@ -184,6 +197,7 @@ RenderDevice::~RenderDevice() {
         texture->uploads_.clear();
         texture->device_ = nullptr;
     }
+    if (kept_) SDL_DestroyTexture(kept_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -294,8 +308,11 @@ bool RenderDevice::SetRenderTarget(const Texture* target) {
     }
     SDL_Texture* handle = target ? handleFor(*target, kPlainVariant) : nullptr;
     if (target && !handle) return false;
-    // Recording only notes the target; painting switches SDL to it.
-    if (!deferred_ && SDL_SetRenderTarget(renderer_, handle) != 0) {
+    // Recording only notes the target; painting switches SDL to it. While
+    // the kept frame is painted, it stands for the screen.
+    if (!deferred_ && !target && keptActive_) {
+        if (!bindKeptFrame()) return false;
+    } else if (!deferred_ && SDL_SetRenderTarget(renderer_, handle) != 0) {
         LogSdlError("cannot switch the render target");
         return false;
     }
@@ -334,8 +351,184 @@ void RenderDevice::paintClear(Color color) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                            Color::ToByte(color.a));
+    if (paintArea_) {
+        // The same pixels as a clear, inside the area only (a clear ignores the clip).
+        if (applyClip(std::nullopt)) SDL_RenderFillRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+}
+
+bool RenderDevice::applyClip(const std::optional<Rect>& clip) {
+    SDL_Rect logical{};
+    if (clip) {
+        logical = {int(std::floor(clip->x)), int(std::floor(clip->y)), int(std::ceil(clip->width)),
+                   int(std::ceil(clip->height))};
+        if (logical.w <= 0 || logical.h <= 0) return false;
+    }
+    if (!keptActive_) {
+        SDL_RenderSetClipRect(renderer_, clip ? &logical : nullptr);
+        return true;
+    }
+    // Into the kept frame, clips are worked out in its pixels (as SDL maps a
+    // logical clip), whole or in parts alike, so that a part meets the area
+    // on whole pixels and paints what the whole would there.
+    const double sx = keptScale_, sy = keptScaleY_;
+    int left = 0, top = 0, right = keptWidth_, bottom = keptHeight_;
+    if (clip) {
+        left = int(std::floor(logical.x * sx));
+        top = int(std::floor(logical.y * sy));
+        right = left + int(std::ceil(logical.w * sx));
+        bottom = top + int(std::ceil(logical.h * sy));
+    }
+    if (paintArea_) {
+        left = std::max(left, paintArea_->x);
+        top = std::max(top, paintArea_->y);
+        right = std::min(right, paintArea_->x + paintArea_->width);
+        bottom = std::min(bottom, paintArea_->y + paintArea_->height);
+    }
+    if (right <= left || bottom <= top) return false;
+    if (!clip && !paintArea_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    setPixelClip(left, top, right - left, bottom - top);
+    return true;
+}
+
+void RenderDevice::setPixelClip(int x, int y, int width, int height) {
+    // SDL scales a clip by the scale in force when it is set.
+    const SDL_Rect pixels{x, y, width, height};
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderSetClipRect(renderer_, &pixels);
+    SDL_RenderSetScale(renderer_, keptScale_, keptScaleY_);
+}
+
+RenderDevice::KeptFrame RenderDevice::BeginKeptFrame() {
+    if (deferred_ || !renderer_ || keptRefused_ || !RenderTargetsSupported()) return KeptFrame::Unavailable;
+    // SDL's software renderer draws a textured rectangle as a scaled copy,
+    // whose sampling shifts when a clip cuts it: its parts would not be the
+    // whole painting's pixels. GL's scissor leaves every pixel as it was.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        keptRefused_ = true;
+        return KeptFrame::Unavailable;
+    }
+    if (SDL_SetRenderTarget(renderer_, nullptr) != 0) return KeptFrame::Unavailable;
+    target_ = nullptr;
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0)
+        return KeptFrame::Unavailable;
+    KeptFrame kept = KeptFrame::Kept;
+    if (windowKeepsPicture_) {
+        if (width != keptWidth_ || height != keptHeight_) kept = KeptFrame::New;
+        keptWidth_ = width;
+        keptHeight_ = height;
+    } else if (!kept_ || width != keptWidth_ || height != keptHeight_) {
+        if (kept_) SDL_DestroyTexture(kept_);
+        keptBytes_ = 0;
+        kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!kept_) {
+            LogSdlError("cannot make the kept frame; frames are painted whole");
+            keptRefused_ = true;
+            return KeptFrame::Unavailable;
+        }
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        keptWidth_ = width;
+        keptHeight_ = height;
+        keptBytes_ = std::uint64_t(width) * std::uint64_t(height) * 4;
+        kept = KeptFrame::New;
+    }
+    if (!bindKeptFrame()) {
+        if (kept_) SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+        keptBytes_ = 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        return KeptFrame::Unavailable;
+    }
+    keptActive_ = true;
+    return kept;
+}
+
+bool RenderDevice::keepWindowPicture() {
+    // Only when SDL's GL renderer draws through EGL: its context is then
+    // EGL's current one on this thread (libEGL is loaded by then).
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
+    void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!egl) return false;
+    using GetContext = void* (*)();
+    using GetDisplay = void* (*)();
+    using GetSurface = void* (*)(std::int32_t);
+    using SurfaceAttrib = unsigned (*)(void*, void*, std::int32_t, std::int32_t);
+    using QuerySurface = unsigned (*)(void*, void*, std::int32_t, std::int32_t*);
+    const auto getContext = reinterpret_cast<GetContext>(dlsym(egl, "eglGetCurrentContext"));
+    const auto getDisplay = reinterpret_cast<GetDisplay>(dlsym(egl, "eglGetCurrentDisplay"));
+    const auto getSurface = reinterpret_cast<GetSurface>(dlsym(egl, "eglGetCurrentSurface"));
+    const auto surfaceAttrib = reinterpret_cast<SurfaceAttrib>(dlsym(egl, "eglSurfaceAttrib"));
+    const auto querySurface = reinterpret_cast<QuerySurface>(dlsym(egl, "eglQuerySurface"));
+    // EGL's names for them.
+    constexpr std::int32_t Draw = 0x3059, SwapBehavior = 0x3093, BufferPreserved = 0x3094;
+    bool kept = false;
+    if (getContext && getDisplay && getSurface && surfaceAttrib && querySurface && SDL_GL_GetCurrentContext() &&
+        getContext() == SDL_GL_GetCurrentContext()) {
+        void* display = getDisplay();
+        void* surface = getSurface(Draw);
+        std::int32_t behaviour = 0;
+        kept = display && surface && surfaceAttrib(display, surface, SwapBehavior, BufferPreserved) &&
+               querySurface(display, surface, SwapBehavior, &behaviour) && behaviour == BufferPreserved;
+    }
+    dlclose(egl);
+    return kept;
+}
+
+bool RenderDevice::bindKeptFrame() {
+    if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
+        LogSdlError("cannot paint into the kept frame");
+        return false;
+    }
+    // The target is the window's size: its logical scaling is the window's.
+    // (A window that keeps its picture is the kept frame itself.)
+    if (kept_) SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+    SDL_RenderGetScale(renderer_, &keptScale_, &keptScaleY_);
+    if (paintArea_) applyClip(std::nullopt);
+    return true;
+}
+
+void RenderDevice::SetPaintArea(std::optional<Rect> area) {
+    if (!keptActive_ || !area) {
+        paintArea_.reset();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // The pixels whose centres lie in the area, and one more all round.
+    const double sx = keptScale_, sy = keptScaleY_;
+    const int left = int(std::floor(area->x * sx)) - 1, top = int(std::floor(area->y * sy)) - 1;
+    const int right = int(std::ceil(area->Right() * sx)) + 1, bottom = int(std::ceil(area->Bottom() * sy)) + 1;
+    paintArea_ = PixelArea{left, top, right - left, bottom - top};
+    const float reach = 2.0f / std::max(0.01f, std::min(keptScale_, keptScaleY_)) + 2.0f;
+    paintAreaReach_ = {area->x - reach, area->y - reach, area->width + 2 * reach, area->height + 2 * reach};
+}
+
+void RenderDevice::ShowKeptFrame() {
+    if (!keptActive_) return;
+    keptActive_ = false;
+    paintArea_.reset();
+    target_ = nullptr;
+    if (SDL_SetRenderTarget(renderer_, nullptr) != 0) {
+        LogSdlError("cannot show the kept frame");
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (windowKeepsPicture_) return;  // painted in place
+    // Pixel for pixel onto the whole window, letterbox included.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderCopy(renderer_, kept_, nullptr, nullptr) != 0) LogSdlError("cannot show the kept frame");
+    if (!headless_) SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
 }
 
 namespace {
@@ -377,6 +570,22 @@ void SplitLargeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, std::
     SplitLargeTriangle(ab, bc, ca, out, depth + 1);
 }
 
+// Whether any of a command's triangles has a corner box that meets `area`.
+bool Reaches(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
+             const DrawList::Command& command, const Rect& area) {
+    constexpr float far = std::numeric_limits<float>::infinity();
+    float left = far, top = far, right = -far, bottom = -far;
+    for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+        const glm::vec2 p = vertices[indices[i]].position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return true;
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return right >= area.x && left <= area.Right() && bottom >= area.y && top <= area.Bottom();
+}
+
 } // namespace
 
 void RenderDevice::Draw(const DrawList& list) {
@@ -411,14 +620,8 @@ void RenderDevice::paintDraw(const DrawList& list) {
     }
     for (const auto& command : list.Commands()) {
         if (command.indexCount == 0) continue;
-        if (command.clip) {
-            const SDL_Rect clip{int(std::floor(command.clip->x)), int(std::floor(command.clip->y)),
-                                int(std::ceil(command.clip->width)), int(std::ceil(command.clip->height))};
-            if (clip.w <= 0 || clip.h <= 0) continue;
-            SDL_RenderSetClipRect(renderer_, &clip);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
+        if (paintArea_ && !Reaches(vertices, indices, command, paintAreaReach_)) continue;
+        if (!applyClip(command.clip)) continue;
         SDL_Texture* handle = nullptr;
         if (command.state.texture) {
             handle = handleFor(*command.state.texture, variantOf(command.state));

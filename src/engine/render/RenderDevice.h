@@ -3,9 +3,11 @@
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Rect.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +71,10 @@ public:
         // it has not drawn for IdleCopyFrames frames (the screens left
         // behind); they are made again when drawn.
         DecodedPixels decodedPixels = DecodedPixels::ByKind;
+        // A window asks its GL surface to keep its picture across presents
+        // (EGL's preserved swap): a kept frame is then the window itself, and
+        // nothing is copied. Off: a kept frame is a texture, copied.
+        bool windowKeepsPicture = true;
     };
     // 10 s at 30 frames a second.
     static constexpr std::uint64_t IdleCopyFrames = 300;
@@ -124,6 +130,31 @@ public:
     // The bytes of the device-side copies of the textures it has drawn.
     std::uint64_t UploadedBytes() const { return uploadedBytes_; }
 
+    // A window's picture kept between frames, so that a frame may repaint
+    // only the parts that changed. GL keeps no back buffer across presents
+    // unless asked (Options::windowKeepsPicture): then the window itself is
+    // the kept frame. Otherwise, from BeginKeptFrame to ShowKeptFrame, what
+    // is aimed at the screen is painted into a texture of the window's
+    // pixels drawn with the window's scaling, and ShowKeptFrame copies it
+    // onto the screen unblended. Only a device painting at once keeps a
+    // frame, and not with SDL's software renderer.
+    enum class KeptFrame {
+        Unavailable,  // cannot: paint onto the screen as ever
+        New,          // made anew (first use, new window size): paint it whole
+        Kept,         // holds the frame last shown
+    };
+    KeptFrame BeginKeptFrame();
+    void ShowKeptFrame();
+    // Limits clears and draws to `area` (logical pixels) until called with
+    // none; inside it they paint exactly what they would unlimited. Only
+    // while painting the kept frame.
+    void SetPaintArea(std::optional<Rect> area);
+    // The kept frame's pixels a logical pixel (1 headless); its bytes (none
+    // when the window keeps its picture).
+    float KeptFrameScale() const { return keptScale_; }
+    std::uint64_t KeptFrameBytes() const { return keptBytes_; }
+    bool WindowKeepsPicture() const { return windowKeepsPicture_; }
+
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -164,6 +195,15 @@ private:
     // `mappedIndices_`.
     void mapCoordinates(const Texture& texture, const Vertex* vertices, const int* indices, std::size_t indexCount);
     void forget(Texture& texture);
+    // Points SDL at the kept frame with the window's logical scaling.
+    bool bindKeptFrame();
+    // Asks the window's EGL surface to keep its picture across presents;
+    // whether it does.
+    bool keepWindowPicture();
+    // Sets SDL's clip to a command's clip (logical pixels; none: all) within
+    // the paint area; false when nothing of it is left to paint.
+    bool applyClip(const std::optional<Rect>& clip);
+    void setPixelClip(int x, int y, int width, int height);
     // Drops the copies not drawn for IdleCopyFrames frames (not those of
     // render textures: their pixels are on the device only).
     void dropIdleCopies();
@@ -190,6 +230,22 @@ private:
     const Texture* sdlTarget_ = nullptr;  // where SDL draws now (recording leaves it)
     std::vector<const Texture*> hiddenScratch_;
     std::vector<char> keepScratch_;
+    SDL_Texture* kept_ = nullptr;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    bool keptActive_ = false;
+    float keptScale_ = 1.0f;
+    float keptScaleY_ = 1.0f;
+    bool keptRefused_ = false;  // told once
+    bool windowKeepsPicture_ = false;
+    std::uint64_t keptBytes_ = 0;
+    // The paint area in the kept frame's pixels, and in logical pixels grown
+    // by a margin (to skip commands that cannot reach it).
+    struct PixelArea {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<PixelArea> paintArea_;
+    Rect paintAreaReach_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/ListenerList.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Rect.h"
 #include "engine/render/RenderQueue.h"
 
 #include <atomic>
@@ -75,6 +76,25 @@ public:
     // The next frame is painted whatever it draws (the window's picture was lost).
     void RepaintNextFrame() { repaintDue_ = true; }
 
+    // With SkipsUnchangedFrames on, a frame that changes is painted into a
+    // frame the device keeps between frames (RenderDevice::BeginKeptFrame),
+    // only where it changed since the frame shown: wherever a triangle, a
+    // clear or a drawn texture's pixels differ, the old place and the new,
+    // in tiles of TileSize logical pixels joined into a few areas. Then the
+    // kept frame is copied onto the screen. Each pixel is the one a whole
+    // painting gives. Painted whole: the first frame, one after a window
+    // event or a frame painted otherwise, one that changes the device's
+    // copies (a texture uploaded or freed) or the window's size, one that
+    // draws a render texture or does not start with a clear, and one whose
+    // changed parts cover half the screen or more.
+    void SetPaintsChangedParts(bool paints);
+    bool PaintsChangedParts() const { return paintsChangedParts_; }
+    static constexpr int TileSize = 16;
+    // Frames painted only in parts since start; the share of the screen the
+    // last painted frame painted (1: whole).
+    std::uint64_t PartlyPaintedFrames() const { return partlyPaintedFrames_; }
+    float LastPaintedShare() const { return lastPaintedShare_; }
+
 private:
     std::shared_ptr<Texture> effectTarget(int width, int height, int slot);
     // Whether a screen camera drawing over others has image effects: they
@@ -100,6 +120,8 @@ private:
         std::uint64_t deviceBytes = 0;
         int windowWidth = 0;
         int windowHeight = 0;
+        // Per tile, row by row: a hash of what paints there, in order.
+        std::vector<std::uint64_t> tiles;
     };
     // Whether this frame's cameras draw straight onto the screen, without
     // anything that reads or changes a picture outside the draw lists.
@@ -108,6 +130,13 @@ private:
     void recordScreenFrame(const std::vector<Camera*>& cameras, ScreenFrame& frame);
     static bool samePainting(const ScreenFrame& a, const ScreenFrame& b);
     void paintScreenFrame(ScreenFrame& frame);
+    void hashTiles(ScreenFrame& frame) const;
+    // The areas where `now` differs from `shown` into `areas_`; false when
+    // they are too much of the screen to paint in parts.
+    bool findChangedAreas(const ScreenFrame& now, const ScreenFrame& shown);
+    // Paints `frame` into the kept frame (in parts when it can) and shows it;
+    // false when nothing needs painting after all.
+    bool paintChangedParts(ScreenFrame& frame, bool repaint);
     void finishFrame();
     void watchWindow(bool watch);
 
@@ -133,6 +162,10 @@ private:
     int paintedSlot_ = -1;  // the frame on screen, or none known
     std::uint64_t paintedFrames_ = 0;
     std::uint64_t skippedFrames_ = 0;
+    bool paintsChangedParts_ = false;
+    std::vector<Rect> areas_;
+    std::uint64_t partlyPaintedFrames_ = 0;
+    float lastPaintedShare_ = 1.0f;
 };
 
 } // namespace engine

@@ -8,11 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIWidget.h"
 #include "net/CallBackSimpleCommand1.h"
+#include "net/FlashAsyncResponse.h"
 #include "net/NetManager.h"
 #include "net/NetSenderGlobal.h"
 #include "player/profile/ManagerMatch.h"
 #include "player/social/ManagerGuild.h"
 #include "scenes/SceneServices.h"
+#include "panels/MsgboxCase.h"
 #include "panels/QxEventListener.h"
 #include "ui/social/ReplayExpandableGroupHandler.h"
 #include "ui/social/ReplayPlay.h"
@@ -111,8 +113,18 @@ Task ReplayExpandableHandler::OnShareReplay()
     if (!request->Send())
         co_return;
     co_yield RoutinePtr(request);
-    if (!request->response())
+    const std::shared_ptr<FlashAsyncResponse>& reply = request->response();
+    if (!reply)
         co_return;
+    // Only the server's code 0 has shared the replay: a refusal (no guild, a
+    // slot it does not keep) or an answer without its code is the code's box,
+    // and the next try is not held back.
+    if (const int code = reply->ReadAnswerCode(); code != 0) {
+        Log::Warn("the share of replay slot {0} was refused with code {1}", _Data.index, code);
+        RoutinePtr refused(MsgboxCase::Instance().coShowMsgBoxAck(code));
+        co_yield refused;
+        co_return;
+    }
     shareCooldown.Start(ShareCooldownSeconds);
     const auto box = SceneServices::Global().RequestMsgbox_Confirm(GameData::GetUIString(PanelUiDefine::COMMON, SharedString), "");
     co_yield box;

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 using engine::Color;
@@ -415,6 +418,164 @@ TEST_F(UnchangedFrames, FramesThatReadOrMakePicturesBesideTheDrawListsAlwaysPain
     EXPECT_TRUE(painted()) << "off: every frame paints";
     EXPECT_TRUE(painted()) << "off: every frame paints";
 }
+
+// Two windows of 405 x 720 pixels showing the 720 x 1280 logical frame (on
+// SDL's offscreen video driver, with GL), both painting into a kept frame:
+// one only where the frame changed, the other every frame whole. The kept
+// frame is a texture copied onto the window, or the window itself when it
+// keeps its picture across presents.
+class ChangedParts : public RenderSystemTest, public ::testing::WithParamInterface<bool> {
+protected:
+    static constexpr int Width = 405, Height = 720;
+    void SetUp() override {
+        RenderSystemTest::SetUp();
+        system.reset();
+        device.reset();
+        // A display named by the run (SDL_VIDEODRIVER=x11) is used instead.
+        setDriver = !std::getenv("SDL_VIDEODRIVER");
+        if (setDriver) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        const engine::RenderDevice::Options window{
+            .windowWidth = Width, .windowHeight = Height, .vsync = false, .windowKeepsPicture = GetParam()};
+        whole = engine::RenderDevice::Create(window);
+        device = engine::RenderDevice::Create(window);
+        if (!whole || !device) GTEST_SKIP() << "no offscreen GL window here";
+        if (GetParam() && !(whole->WindowKeepsPicture() && device->WindowKeepsPicture()))
+            GTEST_SKIP() << "the offscreen window cannot keep its picture here";
+        wholeSystem = std::make_unique<engine::RenderSystem>(*whole);
+        wholeSystem->SetSkipsUnchangedFrames(true);
+        wholeSystem->SetPaintsChangedParts(true);
+        system = std::make_unique<engine::RenderSystem>(*device);
+        system->SetSkipsUnchangedFrames(true);
+        system->SetPaintsChangedParts(true);
+    }
+    void TearDown() override {
+        system.reset();
+        wholeSystem.reset();
+        device.reset();
+        whole.reset();
+        if (setDriver) unsetenv("SDL_VIDEODRIVER");
+    }
+    bool setDriver = false;
+    std::unique_ptr<engine::RenderDevice> whole;
+    std::unique_ptr<engine::RenderSystem> wholeSystem;
+};
+
+TEST_P(ChangedParts, FramesPaintedInPartsAreTheFramesPaintedWhole) {
+    // A picture with a pattern, so that a part drawn from the wrong place shows.
+    Image pattern(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) pattern.SetPixel(x, y, Color(x / 7.0f, y / 7.0f, float((x + y) % 2), 0.4f + x / 14.0f));
+    // Each device its own copies (a texture drawn by another device is
+    // uploaded again, which paints a frame whole).
+    struct Pictures {
+        std::shared_ptr<engine::Texture> picture, backdrop;
+    };
+    Pictures pictures[2];
+    for (Pictures& set : pictures)
+        set = {engine::Texture::FromImage(pattern, "pattern"),
+               engine::Texture::FromImage(Image(4, 4, Color(0.2f, 0.3f, 0.4f)), "backdrop")};
+    auto* square = quad("square", -2, 1, 1, 1.5f, "Tactics/Unlit", Color(0.9f, 0.2f, 0.1f));
+
+    int count = 0;
+    const auto scene = [&](const Pictures& set, engine::DrawList& list) {
+        const engine::Texture* picture = set.picture.get();
+        const engine::Texture* backdrop = set.backdrop.get();
+        // Placed on a 180 x 320 grid of the 720 x 1280 logical frame.
+        const auto at = [](float x, float y, float w, float h) { return engine::Rect{4 * x, 4 * y, 4 * w, 4 * h}; };
+        // The lower half behind, blended over the camera's picture.
+        list.AddQuad({backdrop}, at(0, 160, 180, 160), {0, 0, 1, 1}, Color(1, 1, 1, 0.7f));
+        // A bobbing figure and what glows over it (blended, overlapping).
+        const float bob = 3.3f * float(count % 4);
+        list.AddQuad({picture}, at(60, 40 + bob, 40, 50), {0, 0, 1, 1}, Color::White());
+        list.AddQuad({picture, engine::BlendMode::Additive}, at(75 + 1.7f * count, 60, 30, 30), {0, 0, 1, 1},
+                     Color(0.5f, 0.5f, 1, 0.6f));
+        // A still icon of the same picture.
+        list.AddQuad({picture}, at(10, 100, 20, 20), {0, 0, 1, 1}, Color::White());
+        // A ticker scrolling in a clipped line.
+        list.PushClip(at(10.5f, 200.25f, 120.5f, 14));
+        for (int i = 0; i < 6; ++i)
+            list.AddQuad({nullptr}, at(10.0f + 25.0f * i - 2.5f * count, 201, 20, 12), {0, 0, 1, 1},
+                         Color(0.1f * i, 1, 0.2f, 0.8f));
+        list.PopClip();
+        // One that comes and goes.
+        if (count >= 3 && count < 6) list.AddQuad({nullptr}, at(130, 10, 30, 20), {0, 0, 1, 1}, Color(1, 1, 0, 0.5f));
+        // One leaving at the edge.
+        list.AddQuad({nullptr, engine::BlendMode::Multiply}, at(150.0f + 4.0f * count, 290, 30, 30), {0, 0, 1, 1},
+                     Color(0.5f, 1, 1));
+    };
+    system->Overlay().Add([&](engine::DrawList& list) { scene(pictures[0], list); });
+    wholeSystem->Overlay().Add([&](engine::DrawList& list) { scene(pictures[1], list); });
+
+    struct Step {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}},
+        {"the figure bobs and the glow moves", [] {}},
+        {"the same again", [] {}},
+        {"a widget appears", [] {}},
+        {"a mesh moves in the world", [&] { square->GetTransform().SetPosition({-1.3f, 0.7f, 1}); }},
+        {"the widget stays", [] {}},
+        {"the widget vanishes", [] {}},
+        {"a drawn picture changes its pixels", [&] {
+             for (Pictures& set : pictures) set.picture->SetPixels(Image(8, 8, Color(0, 1, 1, 0.5f)));
+         }},
+        {"the mesh is hidden", [&] { square->GetGameObject().SetActive(false); }},
+        {"the background changes: a whole frame", [&] { camera->SetBackgroundColor(Color(0.3f, 0, 0.3f)); }},
+        {"the figure bobs", [] {}},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        wholeSystem->RepaintNextFrame();
+        wholeSystem->RenderFrame();
+        system->RenderFrame();
+        const Image expected = whole->ReadPixels();
+        const Image painted = device->ReadPixels();
+        ASSERT_EQ(painted.Bytes().size(), expected.Bytes().size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < expected.Bytes().size(); i += 4)
+            if (std::memcmp(&expected.Bytes()[i], &painted.Bytes()[i], 4) != 0) ++differing;
+        EXPECT_EQ(differing, 0u) << step.what << " (frame " << count << "): pixels unlike the whole painting";
+        ++count;
+    }
+    // Parts were painted, and most frames painted little of the screen.
+    EXPECT_GE(system->PartlyPaintedFrames(), 7u);
+    EXPECT_LT(system->LastPaintedShare(), 0.5f);
+    EXPECT_EQ(system->PaintedFrames(), std::size(steps));
+}
+
+TEST_P(ChangedParts, WhatChangesNoPixelIsNotPaintedAndWindowEventsPaintWhole) {
+    float x = 10;
+    system->Overlay().Add([&](engine::DrawList& list) {
+        list.AddQuad({nullptr}, {x, 10, 20, 20}, {0, 0, 1, 1}, Color::White());
+        list.AddQuad({nullptr}, {800, 10, 20, 20}, {0, 0, 1, 1}, Color::White());  // off the screen
+    });
+    system->RenderFrame();
+    EXPECT_EQ(system->LastPaintedShare(), 1.0f) << "the first frame is whole";
+    x = 11;
+    system->RenderFrame();
+    EXPECT_EQ(system->PartlyPaintedFrames(), 1u);
+    EXPECT_GT(system->LastPaintedShare(), 0.0f);
+    EXPECT_LT(system->LastPaintedShare(), 0.1f) << "two tiles high, three wide";
+    const auto painted = system->PaintedFrames();
+    system->Overlay().Add([](engine::DrawList& list) {
+        list.AddQuad({nullptr}, {900, 10, 20, 20}, {0, 0, 1, 1}, Color::Red());  // off the screen too
+    });
+    system->RenderFrame();
+    EXPECT_EQ(system->PaintedFrames(), painted) << "nothing on the screen changed";
+    EXPECT_GT(device->ReadPixels().GetPixel(15, 15).r, 0.9f);
+    system->RepaintNextFrame();
+    system->RenderFrame();
+    EXPECT_EQ(system->PaintedFrames(), painted + 1);
+    EXPECT_EQ(system->LastPaintedShare(), 1.0f) << "after the window's picture was lost";
+    EXPECT_EQ(device->KeptFrameBytes(), GetParam() ? 0u : std::uint64_t(Width) * Height * 4)
+        << "the kept frame is a screen's pixels, or the window's own";
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptFrames, ChangedParts, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? std::string("InTheWindow") : std::string("InATexture");
+});
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "artgen/ArtGenerator.h"
 #include "artgen/AtlasPacker.h"
-#include "artgen/Painter.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
 
@@ -13,12 +12,9 @@
 
 namespace {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 TEST(ArtGeneratorTest, WritesAtlasesUnitSheetsAndTexturesThatTheEngineLoads) {
     testing_support::TempDir out;
-    artgen::Painter painter(kFont);
-    artgen::ArtGenerator generator(painter);
+    artgen::ArtGenerator generator;
     const bool ok = generator.Run(R"({
       "atlases": [ { "path": "art/atlas/battle", "sprites": [
           { "name": "battle_top_back_slide", "size": [96, 14], "shape": "bar", "color": "#E04040", "border": [3, 3, 3, 3] },
@@ -54,8 +50,7 @@ TEST(ArtGeneratorTest, WritesAtlasesUnitSheetsAndTexturesThatTheEngineLoads) {
 
 TEST(ArtGeneratorTest, ASeriesDrawsEveryNameInOneStyleAndEffectsBecomeParticleTemplates) {
     testing_support::TempDir out;
-    artgen::Painter painter(kFont);
-    artgen::ArtGenerator generator(painter);
+    artgen::ArtGenerator generator;
     const bool ok = generator.Run(R"({
       "atlases": [ { "path": "art/atlas/heads", "sprites": [ { "name": "frame", "shape": "frame" } ],
                      "series": [ { "size": [40, 40], "shape": "icon", "color": "#3C8CB4",
@@ -97,17 +92,20 @@ TEST(ArtGeneratorTest, ABadManifestWritesNothing) {
         R"({ "atlases": [ { "path": "art/a", "series": [ { "names": ["x", 3] } ] } ] })",
         R"({ "effects": [ { "path": "asset/fx/a", "looping": "yes" } ] })",
         R"({ "effects": [ { "path": "asset/fx/a", "size": 0 } ] })",
-        // Art prints no words: a label anywhere is refused.
+        // Art prints no words, not even an id: a label or tag anywhere is refused.
         R"({ "atlases": [ { "path": "art/a", "sprites": [ { "name": "x", "label": "RuneRoot" } ] } ] })",
+        R"({ "atlases": [ { "path": "art/a", "sprites": [ { "name": "skill_2202", "picture": "skill", "tag": true } ] } ] })",
+        R"({ "atlases": [ { "path": "art/a", "series": [ { "picture": "weapon", "tag": true, "names": ["weapon_5001"] } ] } ] })",
         R"({ "units": [ { "path": "art/u", "label": "H1", "states": { "idle": 1 } } ] })",
+        R"({ "units": [ { "path": "art/u", "tag": true, "states": { "idle": 1 } } ] })",
         R"({ "textures": [ { "path": "art/t", "size": [10, 10], "label": "Background 01" } ] })",
+        R"({ "textures": [ { "path": "art/t", "size": [10, 10], "shape": "icon", "tag": true } ] })",
         R"({ "atlases": [ { "path": "art/a", "sprites": [ { "name": "x", "picture": "teapot" } ] } ] })",
         R"({ "atlases": [ { "path": "art/a", "sprites": [ { "name": "x", "picture": "weapon", "variant": "teapot" } ] } ] })",
     };
-    artgen::Painter painter(kFont);
     for (const char* manifest : bad) {
         testing_support::TempDir out;
-        artgen::ArtGenerator generator(painter);
+        artgen::ArtGenerator generator;
         EXPECT_FALSE(generator.Run(manifest, out.path())) << manifest;
         EXPECT_FALSE(generator.Error().empty());
         EXPECT_TRUE(std::filesystem::is_empty(out.path())) << manifest;

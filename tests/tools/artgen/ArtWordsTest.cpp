@@ -1,8 +1,7 @@
-// The generated art carries no words: what each sprite prints is recorded,
-// and the only text allowed is a small identity tag in a corner. Over the
-// shipped manifest, and over fixtures that break the rule.
+// The generated art carries no words, not even an id: each icon tells its
+// thing apart by the shape and colour of its picture. Over the shipped
+// manifest, and over fixtures that ask for words.
 #include "artgen/ArtGenerator.h"
-#include "artgen/Painter.h"
 #include "artgen/Pictures.h"
 
 #include "support/TestSupport.h"
@@ -12,13 +11,10 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
-
-using Printed = artgen::ArtGenerator::PrintedText;
-
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 std::string ShippedManifest() {
     std::ifstream in(testing_support::testDataDir().parent_path().parent_path() / "content/art/manifest.json");
@@ -32,60 +28,50 @@ class ShippedArtTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         out_ = new testing_support::TempDir;
-        painter_ = new artgen::Painter(kFont);
-        generator_ = new artgen::ArtGenerator(*painter_);
+        generator_ = new artgen::ArtGenerator;
         ok_ = generator_->Run(ShippedManifest(), out_->path());
     }
     static void TearDownTestSuite() {
         delete generator_;
-        delete painter_;
         delete out_;
     }
-    // The sprites of a written atlas, each cut out of its page, with the
-    // texts printed on them blanked, so that only the drawing is compared.
+    // The sprites of a written atlas, each cut out of its page.
     static std::map<std::string, engine::Image> Drawings(const std::string& atlasPath) {
         std::map<std::string, engine::Image> drawings;
         const auto page = engine::Image::LoadPng(out_->path() / (atlasPath + ".png"));
         std::ifstream in(out_->path() / (atlasPath + ".json"));
         if (!page || !in) return drawings;
         const nlohmann::json atlas = nlohmann::json::parse(in);
-        for (const auto& sprite : atlas["sprites"]) {
-            const std::string name = sprite["name"];
-            engine::Image drawing = page->Crop(sprite["x"], sprite["y"], sprite["w"], sprite["h"]);
-            for (const Printed& text : generator_->Printed())
-                if (text.sprite == name) drawing.FillRect(0, 0, text.x + text.w + 2, text.y + text.h + 2, engine::Color::Clear());
-            drawings.emplace(name, std::move(drawing));
-        }
+        for (const auto& sprite : atlas["sprites"])
+            drawings.emplace(sprite["name"], page->Crop(sprite["x"], sprite["y"], sprite["w"], sprite["h"]));
         return drawings;
+    }
+    // The manifest's entry of an atlas.
+    static nlohmann::json Atlas(const std::string& path) {
+        const nlohmann::json manifest = nlohmann::json::parse(ShippedManifest());
+        for (const auto& atlas : manifest["atlases"])
+            if (atlas["path"] == path) return atlas;
+        return {};
     }
 
     static inline testing_support::TempDir* out_ = nullptr;
-    static inline artgen::Painter* painter_ = nullptr;
     static inline artgen::ArtGenerator* generator_ = nullptr;
     static inline bool ok_ = false;
 };
 
-TEST_F(ShippedArtTest, PrintsNoTextButTheIdentityTagsOfItsIdNamedSprites) {
+TEST_F(ShippedArtTest, EverySkillIconDrawsTheSignOfWhatItDoesInItsElementsColour) {
     ASSERT_TRUE(ok_) << generator_->Error();
-    ASSERT_TRUE(painter_->HasFont());
-    const std::vector<Printed>& printed = generator_->Printed();
-    EXPECT_TRUE(artgen::ArtGenerator::CheckPrinted(printed).empty());
-    std::map<std::string, const Printed*> bySprite;
-    for (const Printed& text : printed) bySprite[text.sprite] = &text;
-    // The things of many carry their id; the sprites the screens showed
-    // their names on carry nothing.
-    for (const char* tagged : {"skill_2702", "skill_9", "weapon_5013", "rune_3", "head_20", "head_1113", "hero_head_2", "pack_5"}) {
-        SCOPED_TRACE(tagged);
-        ASSERT_TRUE(bySprite.count(tagged));
-        const Printed& tag = *bySprite[tagged];
-        EXPECT_EQ(tag.text, std::to_string(artgen::ArtGenerator::IdOf(tagged)));
-        EXPECT_LE(tag.x + tag.w, tag.spriteWidth / 2) << "in the left half";
-        EXPECT_LE(tag.y + tag.h, tag.spriteHeight / 3) << "at the top";
+    const nlohmann::json skills = Atlas("art/atlas/skills");
+    ASSERT_TRUE(skills.is_object());
+    EXPECT_FALSE(skills.contains("sprites")) << "every skill is drawn in a series of one sign and element";
+    std::set<std::pair<std::string, std::string>> looks;
+    for (const auto& series : skills["series"]) {
+        SCOPED_TRACE(series.dump());
+        EXPECT_EQ(series.value("picture", ""), "skill");
+        EXPECT_TRUE(artgen::Pictures::KnownVariant("skill", series.value("variant", ""))) << "a sign, not an emblem by id";
+        EXPECT_TRUE(looks.emplace(series.value("variant", ""), series.value("color", "")).second)
+            << "one series for each sign and colour";
     }
-    for (const char* plain : {"eq_RuneRoot", "eq_RuneRootLock", "eq_RuneRootLock_gold", "goldRuneBack", "glow",
-                              "weapon_slot_empty", "weapon_slot_locked", "chest_1_closed", "coin", "lock",
-                              "brownpaper_ltfx_back_00000", "friend_watch_0", "countDown3", "background_05"})
-        EXPECT_FALSE(bySprite.count(plain)) << plain;
 }
 
 TEST_F(ShippedArtTest, NoTwoSkillsItemsOrPortraitsLookAlike) {
@@ -93,75 +79,67 @@ TEST_F(ShippedArtTest, NoTwoSkillsItemsOrPortraitsLookAlike) {
     for (const char* atlas : {"art/atlas/skills", "art/atlas/weapons", "art/atlas/runes", "art/atlas/packs",
                               "art/atlas/heads", "art/atlas/heroes"}) {
         SCOPED_TRACE(atlas);
+        // The skills of one series share sign and element: the same picture
+        // (a shot and the same shot as a hero's stage skill).
+        std::map<std::string, int> seriesOf;
+        int number = 0;
+        for (const auto& series : Atlas(atlas).value("series", nlohmann::json::array())) {
+            ++number;
+            for (const auto& name : series["names"]) seriesOf[name] = number;
+        }
         const auto drawings = Drawings(atlas);
         ASSERT_GT(drawings.size(), 3u);
         for (auto a = drawings.begin(); a != drawings.end(); ++a)
             for (auto b = std::next(a); b != drawings.end(); ++b) {
                 if (a->second.Width() != b->second.Width() || a->second.Height() != b->second.Height()) continue;
-                // Tags blanked: a tenth of the picture differs plainly.
+                if (std::string(atlas) == "art/atlas/skills" && seriesOf[a->first] == seriesOf[b->first]) continue;
+                // A tenth of the picture differs plainly; a skill's sign is
+                // drawn in strokes on a disc of its element, and the strokes
+                // differ over a thirtieth of it.
+                const bool signs = std::string(atlas) == "art/atlas/skills";
                 const auto difference = engine::Image::Compare(a->second, b->second, 48);
-                EXPECT_GT(difference.pixelsOverTolerance, a->second.Width() * a->second.Height() / 10)
-                    << a->first << " and " << b->first << " look alike";
+                EXPECT_GT(difference.pixelsOverTolerance, a->second.Width() * a->second.Height() / (signs ? 30 : 10))
+                    << a->first << " and " << b->first << " look alike (" << difference.pixelsOverTolerance << ")";
             }
     }
 }
 
-TEST(ArtWordsTest, AFixtureSpriteThatPrintsItsNameIsRefusedAndNothingIsWritten) {
-    testing_support::TempDir out;
-    artgen::Painter painter(kFont);
-    artgen::ArtGenerator generator(painter);
-    EXPECT_FALSE(generator.Run(R"({ "atlases": [ { "path": "art/atlas/equip", "sprites": [
-        { "name": "weapon_slot_empty", "shape": "frame", "picture": "socket" },
-        { "name": "eq_RuneRoot", "shape": "frame", "tag": true } ] } ] })",
-                               out.path()));
-    EXPECT_NE(generator.Error().find("eq_RuneRoot prints \"RuneRoot\""), std::string::npos) << generator.Error();
-    EXPECT_TRUE(std::filesystem::is_empty(out.path()));
-    ASSERT_EQ(generator.Printed().size(), 1u) << "what it printed is on record";
-    EXPECT_EQ(generator.Printed()[0].text, "RuneRoot");
-
-    // Tagged by its id, the same sprite is written.
-    EXPECT_TRUE(generator.Run(R"({ "atlases": [ { "path": "art/atlas/skills", "series": [
-        { "shape": "none", "picture": "skill", "tag": true, "names": ["skill_2702", "skill_15"] } ] } ] })",
-                              out.path()))
-        << generator.Error();
-    EXPECT_EQ(generator.Printed().size(), 2u);
-}
-
-TEST(ArtWordsTest, ThePrintCheckAcceptsOnlyOneSmallCornerTagOfTheSpritesId) {
-    struct Case {
-        const char* what;
-        std::vector<Printed> printed;
-        bool accepted;
-    };
-    const std::vector<Case> cases{
-        {"the id, small, top left", {{"skill_2702", "2702", 3, 1, 26, 11, 64, 64}}, true},
-        {"the id in the bottom right corner", {{"skill_2702", "2702", 36, 52, 26, 11, 64, 64}}, true},
-        {"the sprite's name", {{"eq_RuneRoot", "RuneRoot", 3, 1, 30, 11, 96, 96}}, false},
-        {"another sprite's id", {{"skill_2702", "2701", 3, 1, 26, 11, 64, 64}}, false},
-        {"a name without an id", {{"glow", "0", 3, 1, 8, 11, 64, 64}}, false},
-        {"the id across the middle", {{"head_20", "20", 20, 24, 24, 16, 64, 64}}, false},
-        {"the id as large as the picture", {{"head_20", "20", 0, 0, 60, 40, 64, 64}}, false},
-        {"two texts", {{"skill_9", "9", 3, 1, 8, 11, 64, 64}, {"skill_9", "9", 50, 50, 8, 11, 64, 64}}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(artgen::ArtGenerator::CheckPrinted(c.printed).empty(), c.accepted);
+TEST(ArtWordsTest, ASpriteThatAsksForItsNameOrIdIsRefusedAndNothingIsWritten) {
+    for (const char* words : {R"("tag": true)", R"("label": "RuneRoot")"}) {
+        SCOPED_TRACE(words);
+        testing_support::TempDir out;
+        artgen::ArtGenerator generator;
+        const std::string manifest = std::string(R"({ "atlases": [ { "path": "art/atlas/equip", "sprites": [
+            { "name": "weapon_slot_empty", "shape": "frame", "picture": "socket" },
+            { "name": "skill_2702", "shape": "none", "picture": "skill", "variant": "fang", )") +
+                                     words + "} ] } ] }";
+        EXPECT_FALSE(generator.Run(manifest, out.path()));
+        EXPECT_NE(generator.Error().find("skill_2702: a sprite prints no words"), std::string::npos) << generator.Error();
+        EXPECT_TRUE(std::filesystem::is_empty(out.path()));
     }
 }
 
-TEST(PicturesTest, EveryKindDrawsInsideItsRectangleAndIdsChangeTheThingsOfMany) {
-    for (const std::string& kind : artgen::Pictures::Kinds()) {
-        SCOPED_TRACE(kind);
-        engine::Image image(80, 80);
-        artgen::Pictures::Draw(image, {kind, 7, engine::Color(0.8f, 0.6f, 0.2f), 2, false, {}}, 8, 8, 64, 64);
-        int inside = 0, outside = 0;
+// Draws a picture at 64 x 64 inside an 80 x 80 image and counts what it
+// covers inside and outside its rectangle.
+struct Drawn {
+    engine::Image image{80, 80};
+    int inside = 0, outside = 0;
+    explicit Drawn(const artgen::Picture& picture) {
+        artgen::Pictures::Draw(image, picture, 8, 8, 64, 64);
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 80; ++x) {
                 if (image.GetPixel(x, y).a < 0.05f) continue;
                 ++((x >= 7 && x <= 72 && y >= 7 && y <= 72) ? inside : outside);
             }
-        EXPECT_GT(inside, 40) << "draws something";
-        EXPECT_EQ(outside, 0) << "and stays in its rectangle";
+    }
+};
+
+TEST(PicturesTest, EveryKindDrawsInsideItsRectangleAndIdsChangeTheThingsOfMany) {
+    for (const std::string& kind : artgen::Pictures::Kinds()) {
+        SCOPED_TRACE(kind);
+        const Drawn drawn({kind, 7, engine::Color(0.8f, 0.6f, 0.2f), 2, false, {}});
+        EXPECT_GT(drawn.inside, 40) << "draws something";
+        EXPECT_EQ(drawn.outside, 0) << "and stays in its rectangle";
     }
     for (const char* kind : {"skill", "weapon", "rune", "portrait", "pack", "emblem"}) {
         SCOPED_TRACE(kind);
@@ -169,6 +147,28 @@ TEST(PicturesTest, EveryKindDrawsInsideItsRectangleAndIdsChangeTheThingsOfMany) 
         artgen::Pictures::Draw(a, {kind, 2101, engine::Color::White(), 0, false, {}}, 0, 0, 64, 64);
         artgen::Pictures::Draw(b, {kind, 2102, engine::Color::White(), 0, false, {}}, 0, 0, 64, 64);
         EXPECT_GT(engine::Image::Compare(a, b, 48).pixelsOverTolerance, 64 * 64 / 10);
+    }
+}
+
+TEST(PicturesTest, EachSkillSignAndWeaponKindIsAShapeOfItsOwn) {
+    for (const char* kind : {"skill", "weapon"}) {
+        const std::vector<std::string> variants = artgen::Pictures::Variants(kind);
+        ASSERT_GT(variants.size(), 10u) << kind;
+        std::map<std::string, engine::Image> drawings;
+        for (const std::string& variant : variants) {
+            SCOPED_TRACE(std::string(kind) + " " + variant);
+            EXPECT_TRUE(artgen::Pictures::KnownVariant(kind, variant));
+            // One id and colour for all: the variant alone tells them apart.
+            const Drawn drawn({kind, 5001, engine::Color(0.3f, 0.65f, 1.0f), 0, false, variant});
+            EXPECT_GT(drawn.inside, 64 * 64 / 5) << "a sign large enough to read";
+            EXPECT_EQ(drawn.outside, 0);
+            drawings.emplace(variant, drawn.image);
+        }
+        for (auto a = drawings.begin(); a != drawings.end(); ++a)
+            for (auto b = std::next(a); b != drawings.end(); ++b)
+                EXPECT_GT(engine::Image::Compare(a->second, b->second, 48).pixelsOverTolerance, 64 * 64 / 30)
+                    << kind << " " << a->first << " and " << b->first << " look alike";
+        EXPECT_FALSE(artgen::Pictures::KnownVariant(kind, "teapot"));
     }
 }
 

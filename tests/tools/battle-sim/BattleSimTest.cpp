@@ -65,13 +65,16 @@ TEST_F(BattleSimTest, ARecordedBattlePlaysBackToTheSameLinesAtEveryTurn)
 // Stage 3 battles in which the player's side loses its last hero while the
 // battle goes on. From then on its client still waits for its own syncs,
 // whose passes start and end the computer's hero phases; a replay that went
-// on without them applied them phases later. Seed 168 split earliest, 35
-// later in the generator, 22 only in a check compared too soon, 7 at turn
-// 249. Each plays back to its recorded values and winner, with every sync
-// and think pass applied where the recording client applied it.
+// on without them applied them phases later: seed 22 split only in a check
+// compared too soon, 7 late in the battle. Seeds 89 and 93 lose the hero
+// earliest of the first 300 (turns 194 and 210), where the seeds that split
+// earliest before, 168 and 35, no longer lose it since the first summoner
+// skill can be used in the other side's turn. Each plays back to its
+// recorded values and winner, with every sync and think pass applied where
+// the recording client applied it.
 TEST_F(BattleSimTest, ABattleWhoseSideLostItsLastHeroPlaysBackAsItWasFought)
 {
-    for (int seed : {168, 35, 22, 7}) {
+    for (int seed : {89, 93, 22, 7}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const BattleOutcome live = BattleSim::RunStage(3, seed);
         ASSERT_TRUE(live.finished) << live.error;

@@ -3,6 +3,7 @@
 // and a ranked player's full profile (384) on simple command 6.
 #include "devserver/DevMessageFile.h"
 #include "devserver/DevProfile.h"
+#include "devserver/DevReplays.h"
 #include "devserver/DevServerLogic.h"
 #include "DevTestClient.h"
 
@@ -191,7 +192,32 @@ TEST_F(DevProfileLogicTest, TheMasterFightIsListedWithTheTwoBestRankedAndItsRepl
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(logic.Profile().LoadMasterFight(cut.string(), error));
     EXPECT_NE(error.find("is not a replay file: its head is cut short"), std::string::npos) << error;
+    // A whole replay file one byte over what message 68 carries in a frame is
+    // refused: listed, its Play would never be answered. One of just that
+    // size is taken.
+    auto ofSize = [&replay](std::size_t size) {
+        Bytes bytes = replay;
+        const std::size_t pass = size - replay.size() - 2;
+        bytes.push_back(static_cast<std::uint8_t>(pass & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(pass >> 8));
+        // The end pass (u16 7, sender, serial, turn 0xFFFF, type 13) and filler.
+        const Bytes head{0x07, 0x00, 0x11, 0x27, 0x00, 0x00, 0x06, 0x00, 0xFF, 0xFF, 0x0D, 0x00};
+        bytes.insert(bytes.end(), head.begin(), head.end());
+        bytes.resize(size, 0x02);
+        return bytes;
+    };
+    const Bytes over = ofSize(DevReplays::MostFileBytes + 1);
+    ASSERT_TRUE(DevReplays::ReadFile(over, error)) << error;
+    const std::filesystem::path large = dir.path() / "large.replay";
+    write(large, over);
+    EXPECT_FALSE(logic.Profile().LoadMasterFight(large.string(), error));
+    EXPECT_NE(error.find("is over the " + std::to_string(DevReplays::MostFileBytes) + " bytes one download can carry"),
+              std::string::npos)
+        << error;
     EXPECT_FALSE(logic.Profile().HasMasterFight());
+    write(large, ofSize(DevReplays::MostFileBytes));
+    EXPECT_TRUE(logic.Profile().LoadMasterFight(large.string(), error)) << error;
+    EXPECT_TRUE(logic.Profile().HasMasterFight());
     ASSERT_TRUE(logic.Profile().LoadMasterFight(file.string(), error)) << error;
     // A new sample keeps the fight.
     ASSERT_TRUE(logic.LoadSamplePlayer(Sample, error)) << error;

@@ -6,6 +6,9 @@
 #include "battle/TutorialState.h"
 #include "engine/ui/UIDragDropContainer.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "support/WidgetBox.h"
 #include "scenes/MsgboxAck.h"
 #include "ui/battle/store/PanelBattleStore.h"
 #include "panels/PanelManager.h"
@@ -92,6 +95,47 @@ TEST_F(PanelBattleStoreTest, TheTemplateHasEveryPartAndShowsTheHerosOffersAndMon
     EXPECT_EQ(store->Selection(), 0) << "nothing chosen: the first entry";
     EXPECT_TRUE(store->WeaponPage->GetGameObject().ActiveSelf());
     EXPECT_EQ(store->WeaponPage->GetWeaponID(), Sword);
+}
+
+// The store is a page of its own over the battle screen: under its title,
+// money and countdown the battle screen's labels (the round's clock, the
+// hero's numbers) lie hidden behind its opaque backdrop, not shown through.
+TEST_F(PanelBattleStoreTest, TheBattleScreensLabelsDoNotShowThroughTheStoresOwn)
+{
+    ASSERT_TRUE(ReachHeroTurn());
+    ASSERT_NE(OpenStore(), nullptr);
+    for (int frame = 0; frame < 30; ++frame)
+        Frame();
+    engine::GameObject& page = store->GetGameObject();
+    const engine::UISprite* back = nullptr;
+    const engine::UIWidget* title = nullptr;
+    for (std::size_t i = 0; i < page.ChildCount(); ++i) {
+        const engine::GameObject* child = page.ChildAt(i);
+        if (child->Name() == "back") back = child->GetComponent<engine::UISprite>();
+        if (child->Name() == "title") title = child->GetComponent<engine::UIWidget>();
+    }
+    ASSERT_TRUE(back && title && store->lbMoney && store->lbCountDown);
+    const testing_support::WidgetBox backdrop = testing_support::WidgetBox::Of(*back);
+    const engine::UIWidget* own[] = {title, store->lbMoney.Get(), store->lbCountDown.Get()};
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(back->Panel(), nullptr);
+    ASSERT_NE(hud->GetGameObject().GetComponent<engine::UIPanel>(), nullptr);
+    EXPECT_GT(back->Panel()->Depth(), hud->GetGameObject().GetComponent<engine::UIPanel>()->Depth());
+    int under = 0;
+    for (const engine::UILabel* label : hud->GetGameObject().GetComponentsInChildren<engine::UILabel>()) {
+        if (!label->GetGameObject().ActiveInHierarchy()) continue;
+        const testing_support::WidgetBox box = testing_support::WidgetBox::Of(*label);
+        for (const engine::UIWidget* mine : own) {
+            if (!testing_support::WidgetBox::Of(*mine).Overlaps(box)) continue;
+            ++under;
+            EXPECT_TRUE(backdrop.left <= box.left && backdrop.right >= box.right && backdrop.bottom <= box.bottom &&
+                        backdrop.top >= box.top)
+                << label->GetGameObject().Name() << " lies outside the store's backdrop";
+            EXPECT_FLOAT_EQ(back->FinalAlpha(), 1.0f)
+                << label->GetGameObject().Name() << " shows through under " << mine->GetGameObject().Name();
+        }
+    }
+    EXPECT_GT(under, 0) << "the battle screen's top labels lie under the store's";
 }
 
 TEST_F(PanelBattleStoreTest, TheCardsWeaponPreselectsTheFirstUnboughtSlotElseTheRentedWeapon)

@@ -18,7 +18,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "panels/QxScrollView.h"
+#include "engine/ui/UITap.h"
 #include "engine/ui/UIWidget.h"
+
+#include <optional>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +108,107 @@ TEST_F(LobbyHomeReferenceTest, TheVipCountdownLiesClearOfTheChestButtonAndItsMar
         EXPECT_FALSE(countdown.Overlaps(BoxOf(*part))) << part->Name() << " lies under the VIP countdown";
     }
     EXPECT_GT(countdown.right - countdown.left, 0.0f) << "the countdown's box is measured";
+}
+
+// The box of an object's clipping panel, in world units.
+WidgetBox ClipOf(const engine::GameObject& object) {
+    const auto* panel = object.GetComponent<engine::UIPanel>();
+    EXPECT_NE(panel, nullptr) << object.Name();
+    return panel ? WidgetBox::Around(panel->WorldCorners()) : WidgetBox{};
+}
+
+const engine::GameObject* Named(const engine::GameObject& root, std::string_view name) {
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        const engine::GameObject* child = root.ChildAt(i);
+        if (child->Name() == name) return child;
+        if (const engine::GameObject* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool IsWithin(const engine::GameObject* object, const engine::GameObject& root) {
+    for (; object; object = object->Parent())
+        if (object == &root) return true;
+    return false;
+}
+
+// The quests page: the menu's backdrop, open at its height for the page,
+// ends above the mission list; the title, its daily count and the "All"
+// switch stand clear of the backdrop and of the list; the list ends above
+// the frame's bottom bar, and a tap on each row it shows reaches that row.
+TEST_F(LobbyHomeReferenceTest, TheQuestsPageListsItsMissionsClearOfTheMenuAndEachShownRowTakesItsTap) {
+    SubSceneHome::SetLobbyShowType(LobbyType::System);
+    page->MarkUIDirty();
+    Run(45);
+    ASSERT_NE(page->spriteMenu.Get(), nullptr);
+    ASSERT_NE(page->scrollviewDaily.Get(), nullptr);
+    ASSERT_TRUE(page->PanelMission.Get() && page->PanelMission->ActiveInHierarchy());
+    const WidgetBox backdrop = BoxOf(*page->spriteMenu);
+    ASSERT_GT(backdrop.top - backdrop.bottom, 300.0f) << "the menu is open";
+    engine::GameObject& list = page->scrollviewDaily->GetGameObject();
+    const WidgetBox shown = ClipOf(list);
+    EXPECT_FALSE(backdrop.Overlaps(shown)) << "the backdrop lies over the list";
+
+    const auto* frame = Panels().GetPanel(PanelFrame::PanelName);
+    ASSERT_NE(frame, nullptr);
+    const engine::GameObject* bottom = Named(frame->GetGameObject(), "BannerBottom");
+    ASSERT_NE(bottom, nullptr);
+    const engine::GameObject* band = Named(*bottom, "band");
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(BoxOf(*band).Overlaps(shown)) << "the list runs under the bottom bar";
+
+    const engine::GameObject* title = Named(*page->PanelMission, "title");
+    ASSERT_NE(title, nullptr);
+    ASSERT_FALSE(page->lbmissionNotice.empty());
+    ASSERT_NE(page->lbmissionNotice[0].Get(), nullptr);
+    const engine::GameObject* heads[] = {title, &page->lbmissionNotice[0]->GetGameObject(),
+                                         page->btnShowAllMission.Get()};
+    for (std::size_t i = 0; i < std::size(heads); ++i) {
+        ASSERT_NE(heads[i], nullptr);
+        const WidgetBox head = BoxOf(*heads[i]);
+        EXPECT_FALSE(backdrop.Overlaps(head)) << heads[i]->Name() << " lies under the backdrop";
+        EXPECT_FALSE(shown.Overlaps(head)) << heads[i]->Name() << " lies over the list";
+        for (std::size_t j = i + 1; j < std::size(heads); ++j)
+            EXPECT_FALSE(head.Overlaps(BoxOf(*heads[j]))) << heads[i]->Name() << " meets " << heads[j]->Name();
+    }
+
+    // The current entry's indicator frames it from behind, clear of the
+    // mode button above and of the next entry.
+    const engine::GameObject* indicator = page->selectIndicator.Get();
+    const engine::GameObject* current = page->CurIndication();
+    ASSERT_TRUE(indicator && indicator->ActiveInHierarchy());
+    ASSERT_NE(current, nullptr);
+    ASSERT_EQ(indicator->Parent(), current);
+    const WidgetBox around = BoxOf(*indicator), entry = BoxOf(*current);
+    EXPECT_TRUE(around.left < entry.left && around.right > entry.right && around.bottom < entry.bottom &&
+                around.top > entry.top)
+        << "the indicator frames its entry";
+    EXPECT_LT(indicator->GetComponent<engine::UIWidget>()->Depth(), current->GetComponent<engine::UIWidget>()->Depth())
+        << "drawn behind the entry's button and label";
+    for (const engine::GameObject* other : {page->btnMenuEvent.Get(), page->btnMissionAchievement.Get()}) {
+        ASSERT_NE(other, nullptr);
+        EXPECT_FALSE(around.Overlaps(BoxOf(*other))) << "the indicator meets " << other->Name();
+    }
+
+    int tapped = 0;
+    for (int i = 0; i < page->scrollviewDaily->GetActualTransformCount(); ++i) {
+        const engine::GameObject& row = page->scrollviewDaily->GetActualTransform(i)->GetGameObject();
+        if (!row.ActiveInHierarchy()) continue;
+        const WidgetBox box = BoxOf(row);
+        const float middle = (box.bottom + box.top) * 0.5f;
+        if (middle < shown.bottom || middle > shown.top) continue;
+        const std::optional<glm::vec2> centre = engine::UITap::DrawnCentre(row);
+        ASSERT_TRUE(centre) << row.Name();
+        EXPECT_TRUE(IsWithin(engine::UITap::Reached(*centre), row)) << row.Name() << " does not take its tap";
+        // The row's delete mark stands clear of its reward.
+        const engine::GameObject* remove = Named(row, "btnDelete");
+        const engine::GameObject* reward = Named(row, "reward");
+        ASSERT_TRUE(remove && reward);
+        EXPECT_FALSE(BoxOf(*remove).Overlaps(BoxOf(*reward))) << row.Name() << ": the delete mark lies over the reward";
+        EXPECT_LE(BoxOf(*remove).right, shown.right) << row.Name() << ": the delete mark is cut";
+        ++tapped;
+    }
+    EXPECT_GE(tapped, 2) << "the list shows two rows at least";
 }
 
 } // namespace

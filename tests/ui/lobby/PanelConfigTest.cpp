@@ -13,11 +13,13 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UIWidget.h"
 #include "player/equip/ManagerHero.h"
 #include "player/platform/QXNotificationMgr.h"
 #include "player/profile/FunctionStateManager.h"
 #include "scenes/VyrGlobal.h"
 #include "support/LogCapture.h"
+#include "support/WidgetBox.h"
 #include "panels/QxEventListener.h"
 #include "panels/UISwitch.h"
 #include "panels/WidgetNeighbours.h"
@@ -274,6 +276,33 @@ TEST_F(PanelConfigTest, OnlyTheOfferedLanguagesShowAndYesReturnsToLoginWithTheNe
     EXPECT_EQ(game->loginSwitches, 2);
     EXPECT_EQ(ClientPrefs::GameLanguage(), VyrGlobal::GetSupportLanguageName(VyrGlobal::eLanguageMode::ID));
     ClientPrefs::SetGameLanguage("en");
+}
+
+// The hidden languages leave no holes: the offered ones stand one under
+// another at one step, each clear of the next and of the page's title.
+TEST_F(PanelConfigTest, TheOfferedLanguagesStandInAColumnWithoutGaps) {
+    Enter();
+    PanelConfig* config = Open(3);
+    ASSERT_EQ(config->btnLangs.size(), 8u);
+    std::vector<testing_support::WidgetBox> boxes;
+    for (const engine::Ref<engine::GameObject>& language : config->btnLangs)
+        if (Shown(language)) boxes.push_back(testing_support::WidgetBox::Of(*language->GetComponent<engine::UIWidget>()));
+    ASSERT_EQ(boxes.size(), 3u);
+    const float step = boxes[0].top - boxes[1].top;
+    EXPECT_GE(step, boxes[0].top - boxes[0].bottom) << "each switch clear of the next";
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_FLOAT_EQ(boxes[i - 1].top - boxes[i].top, step) << "switch " << i << " after a gap";
+        EXPECT_FLOAT_EQ(boxes[i].left, boxes[0].left) << "switch " << i << " out of the column";
+        EXPECT_FALSE(boxes[i - 1].Overlaps(boxes[i]));
+    }
+    const engine::GameObject* page = config->btnLangs[0]->Parent()->Parent();
+    ASSERT_NE(page, nullptr);
+    for (std::size_t i = 0; i < page->ChildCount(); ++i) {
+        const engine::GameObject* title = page->ChildAt(i);
+        if (title->Name() != "title") continue;
+        const auto box = testing_support::WidgetBox::Of(*title->GetComponent<engine::UIWidget>());
+        for (const auto& language : boxes) EXPECT_FALSE(box.Overlaps(language)) << "the title lies over a switch";
+    }
 }
 
 TEST_F(PanelConfigTest, AnEmptiedOrFilteredInputGetsItsLastAcceptedText) {

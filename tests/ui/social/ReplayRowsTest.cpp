@@ -26,6 +26,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using game::ReplayExpandableHandler;
@@ -144,6 +148,8 @@ TEST_F(ReplayRowsTest, SharingSendsTheIndexOnceAndTheRowCountsDownBeforeTheNext)
     row->SetInfo(0, Replay(2));
     row->SetType(Type::ClientReplay);
     EXPECT_TRUE(row->Current()->btnShare->ActiveSelf());
+    // The server takes it (code 0).
+    session.server.Logic().ScriptAnswer(329, {0});
     session.RunTask(game::RoutinePtr(row->OnShareReplay()));
     EXPECT_EQ(session.bodies[329], (Bytes{0x2C, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}));
     ASSERT_EQ(boxes->shown.size(), 1u);
@@ -162,6 +168,35 @@ TEST_F(ReplayRowsTest, SharingSendsTheIndexOnceAndTheRowCountsDownBeforeTheNext)
     Play();
     EXPECT_FALSE(game::ManagerReplay::Instance().returnToMasterFight);
     EXPECT_FALSE(game::ManagerReplay::Instance().returnToPersonalReplay);
+}
+
+TEST_F(ReplayRowsTest, AShareTheServerRefusesOrAnswersWithoutItsCodeIsNoShareAndHoldsNothingBack)
+{
+    game::ManagerGuild::Instance().SelfGuild = std::make_shared<game::SingleGuildBase>();
+    row->SetInfo(0, Replay(2));
+    row->SetType(Type::ClientReplay);
+    const std::string shared = game::GameData::GetUIString(game::PanelUiDefine::COMMON, 67);
+    testing_support::LogCapture log;
+    // The server's own answer for a slot it does not keep (code 1), a guild's
+    // refusal (62) and an answer cut before its code: each a failure box, and
+    // the next share goes out at once.
+    const std::vector<Bytes> answers{{}, {62}, {}};
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (i > 0) session.server.Logic().ScriptAnswer(329, answers[i]);
+        session.RunTask(game::RoutinePtr(row->OnShareReplay()));
+        EXPECT_EQ(session.Count(329), static_cast<int>(i + 1)) << i;
+        ASSERT_EQ(boxes->shown.size(), i + 1) << i;
+        EXPECT_NE(boxes->shown[i]->title, shared) << i;
+        EXPECT_NE(boxes->shown[i]->msgType, game::MsgboxType::TimeCost) << i;
+    }
+    const std::vector<std::string> warnings = log.Lines(engine::LogType::Warning);
+    for (const char* code : {"1", "62", "-1"}) {
+        const std::string line = std::string("the share of replay slot 7 was refused with code ") + code;
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                [&line](const std::string& w) { return w.find(line) != std::string::npos; }),
+                  1)
+            << line;
+    }
 }
 
 TEST_F(ReplayRowsTest, AComputerSlotOfAStageWithoutItsBossStaysEmptyAndIsLogged)

@@ -18,17 +18,24 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "design/GameData.h"
+#include "design/RunesDataPacket.h"
+#include "player/equip/ManagerRune.h"
+#include "player/equip/ManagerWeapon.h"
 #include "player/profile/FunctionStateManager.h"
+#include "player/profile/PlayerGlobal.h"
 #include "scenes/SceneBase.h"
 #include "scenes/SceneController.h"
 #include "scenes/SceneServices.h"
 #include "panels/ItemFilter.h"
+#include "panels/PanelManager.h"
 #include "panels/ListRowBases.h"
 #include "panels/UIDragDropItems.h"
 #include "panels/UIEffectTriggers.h"
 #include "panels/UIPageView.h"
 #include "panels/WidgetNeighbours.h"
 #include "ui/items/RuneListHandler.h"
+#include "ui/items/ShowWeaponPram.h"
 #include "ui/items/WeaponCardHandler.h"
 
 #include <glm/glm.hpp>
@@ -488,6 +495,58 @@ void PanelCardScreen::ChangeSpecialMode(bool special) {
     if (!effectsFirst) SetModeButtonEffects(special);
     OnModeChanged();
     MarkUIDirty();
+}
+
+int PanelCardScreen::Chips() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Crafting() : 0; }
+
+int PanelCardScreen::RefineStones() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->UpgradeStone() : 0; }
+
+std::vector<std::int32_t> PanelCardScreen::ListedWeapons(bool fusion, std::optional<int> hero) const {
+    const std::vector<std::string> words = CardScreenSearch::Words(SearchText());
+    const std::uint32_t mask = WeaponMask();
+    std::vector<std::int32_t> listed;
+    for (const SingleWeapon& weapon : ManagerWeapon::Instance().GetItems()) {
+        if (!CardScreenSearch::WeaponListed(weapon, mask, words)) continue;
+        if (hero && weapon.Rarity() == 4 && weapon.Hero() != 0 && weapon.Hero() != *hero) continue;
+        if (fusion ? weapon.isFusible() && weapon.Count() < 1 : weapon.Count() >= 1) listed.push_back(weapon.ID());
+    }
+    return listed;
+}
+
+std::vector<std::int32_t> PanelCardScreen::ListedRunes(const std::vector<std::int32_t>& candidates, bool compose,
+                                                       std::optional<int> hero) const {
+    const ManagerRune& runes = ManagerRune::Instance();
+    const std::vector<std::string> words = CardScreenSearch::Words(SearchText());
+    const CardScreenSearch::RuneMasks masks = RuneMasks();
+    std::vector<std::int32_t> listed;
+    for (std::int32_t id : candidates) {
+        const SingleRune* rune = runes.GetItem(id);
+        if (!rune || !CardScreenSearch::RuneListed(*rune, masks, words)) continue;
+        if (!compose && rune->Count <= 0) continue;
+        if (hero && rune->Rarity() == 4) {
+            const RunesGameData* row = GameData::Instance().GetRunesData(id);
+            if (row && row->HeroID != 0 && row->HeroID != *hero) continue;
+        }
+        listed.push_back(id);
+    }
+    return listed;
+}
+
+void PanelCardScreen::ShowUnownedWeapon(WeaponCardHandler& card, const SingleWeapon& weapon, int chips) {
+    const bool enough = weapon.isFusible() && chips >= weapon.Fusion();
+    card.SetInfo(weapon.ID(), -1, enough ? EnumWeaponDisplayMode::Enabled : EnumWeaponDisplayMode::Disabled,
+                 eShowType::EQUIP);
+}
+
+void PanelCardScreen::ShowLessonRune(int rune) {
+    PanelManager* panels = PanelManager::Instance();
+    if (!panels) return;
+    if (panels->PanelIsActive(ShowWeaponPram::PanelName)) panels->SetPanelActive(ShowWeaponPram::PanelName, false);
+    ShowWeaponPram pram;
+    pram.ItemId = rune;
+    pram.ItemType = eShowItemType::RUNE;
+    pram.ShowType = eShowType::EQUIP;
+    panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
 }
 
 } // namespace game

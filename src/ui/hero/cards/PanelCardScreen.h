@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace game {
 
 class ItemFilter;
 class RuneListHandler;
+class SingleWeapon;
 class WeaponCardHandler;
 class SceneBase;
 class QXUIPlaysound;
@@ -142,6 +144,23 @@ protected:
     // The screen's part of the show's start and end (title effects).
     virtual void OnSpecialTitle(bool special) {}
 
+    // The player's crafting chips and refine stones; none before the player's data came.
+    static int Chips();
+    static int RefineStones();
+    // The weapons the filters and the search words let through, in the weapon
+    // list's order: in the fusion mode the fusible ones not owned, otherwise the
+    // owned ones. Given a hero (the page editor's), a unique weapon bound to
+    // another hero is left out.
+    std::vector<std::int32_t> ListedWeapons(bool fusion, std::optional<int> hero) const;
+    // The runes of `candidates` the filters and the search words let through,
+    // outside the compose mode only those owned. Given a hero (the page
+    // editor's), a unique rune of another hero is left out.
+    std::vector<std::int32_t> ListedRunes(const std::vector<std::int32_t>& candidates, bool compose,
+                                          std::optional<int> hero) const;
+    // A card of a weapon not owned: Enabled when the chips reach its fusion cost.
+    static void ShowUnownedWeapon(WeaponCardHandler& card, const SingleWeapon& weapon, int chips);
+    // A lesson's step: the rune shown in the item screen, closed first if open.
+    static void ShowLessonRune(int rune);
     // Binds the shared controls; called once.
     void BindSharedControls();
     // A click on `control` calls the screen's handler while the screen lives.

@@ -1,7 +1,6 @@
 #include "ui/hero/cards/PanelEquipRune.h"
 
 #include "design/GameData.h"
-#include "design/RunesDataPacket.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Transform.h"
@@ -34,8 +33,6 @@
 namespace game {
 
 namespace {
-
-int Chips() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Crafting() : 0; }
 
 std::string RuneText(int id) { return GameData::GetUIString(PanelUiDefine::PANEL_RUNE, id); }
 
@@ -178,18 +175,8 @@ void PanelEquipRune::OnPanelDirty() {
     }
     SingleEquipRune* page = Page();
     if (page) page->CheckEquipVaild();
-    const std::vector<std::string> words = CardScreenSearch::Words(SearchText());
-    const CardScreenSearch::RuneMasks masks = RuneMasks();
-    _curShowRuneList.clear();
-    for (std::int32_t id : _allShowRuneList) {
-        const SingleRune* rune = runes.GetItem(id);
-        if (!rune || !CardScreenSearch::RuneListed(*rune, masks, words)) continue;
-        if (!compose && rune->Count <= 0) continue;
-        // A unique rune of another hero is never offered.
-        const RunesGameData* row = GameData::Instance().GetRunesData(id);
-        if (rune->Rarity() == 4 && row && row->HeroID != 0 && row->HeroID != _heroID) continue;
-        _curShowRuneList.push_back(id);
-    }
+    // A unique rune of another hero is never offered.
+    _curShowRuneList = ListedRunes(_allShowRuneList, compose, _heroID);
     ApplyPaging(static_cast<int>(_curShowRuneList.size()), MAX_RUNE_ITEM);
     UpdateEquipRuneData();
     if (engine::UILabel* chips = labelCraftingNum.Get()) chips->SetText(std::to_string(Chips()));
@@ -288,14 +275,7 @@ void PanelEquipRune::onPanelTutorial(const std::vector<int>& parm) {
         ChangeMode(eRunePageMode::NORMAL);
         break;
     case 5:
-        if (PanelManager* panels = PanelManager::Instance()) {
-            if (panels->PanelIsActive(ShowWeaponPram::PanelName)) panels->SetPanelActive(ShowWeaponPram::PanelName, false);
-            ShowWeaponPram pram;
-            pram.ItemId = TutorialRune;
-            pram.ItemType = eShowItemType::RUNE;
-            pram.ShowType = eShowType::EQUIP;
-            panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
-        }
+        ShowLessonRune(TutorialRune);
         break;
     default:
         break;

@@ -33,9 +33,6 @@ namespace game {
 
 namespace {
 
-int Chips() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Crafting() : 0; }
-int RefineStones() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->UpgradeStone() : 0; }
-
 std::string WeaponText(int id) { return GameData::GetUIString(PanelUiDefine::PANEL_WEAPON, id); }
 
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
@@ -189,16 +186,8 @@ void PanelEquipWeapon::FillSlots() {
 void PanelEquipWeapon::OnPanelDirty() {
     FillSlots();
     const SingleEquipWeapon* page = Page();
-    const std::vector<std::string> words = CardScreenSearch::Words(SearchText());
-    const std::uint32_t mask = WeaponMask();
-    _currList.clear();
-    for (const SingleWeapon& weapon : ManagerWeapon::Instance().GetItems()) {
-        if (!CardScreenSearch::WeaponListed(weapon, mask, words)) continue;
-        // A unique weapon bound to another hero is never offered.
-        if (weapon.Rarity() == 4 && weapon.Hero() != 0 && weapon.Hero() != _heroID) continue;
-        const bool listed = _currFusionMode ? weapon.isFusible() && weapon.Count() < 1 : weapon.Count() >= 1;
-        if (listed) _currList.push_back(weapon.ID());
-    }
+    // A unique weapon bound to another hero is never offered.
+    _currList = ListedWeapons(_currFusionMode, _heroID);
     ApplyPaging(static_cast<int>(_currList.size()), CardsPerPage);
     WeaponRentSlot::Show(btnRent.Get());
     if (engine::UILabel* title = pageTitle.Get())
@@ -219,9 +208,7 @@ void PanelEquipWeapon::FillCards(int page) {
         card->GetGameObject().SetActive(weapon != nullptr);
         if (!weapon) continue;
         if (weapon->Count() < 1) {
-            const bool enough = weapon->isFusible() && chips >= weapon->Fusion();
-            card->SetInfo(weapon->ID(), -1, enough ? EnumWeaponDisplayMode::Enabled : EnumWeaponDisplayMode::Disabled,
-                          eShowType::EQUIP);
+            ShowUnownedWeapon(*card, *weapon, chips);
             continue;
         }
         const int onPage = equipped ? equipped->GetEquippedCount(weapon->ID()) : 0;

@@ -33,8 +33,6 @@ namespace game {
 
 namespace {
 
-int Chips() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Crafting() : 0; }
-
 // Switches the drawing of the effect's particle systems.
 void SetActiveParticleRenderer(const engine::Ref<engine::GameObject>& effect, bool on) {
     if (engine::GameObject* found = effect.Get())
@@ -112,15 +110,7 @@ void PanelRune::OnPanelDirty() {
         }
         _needReloadShowData = false;
     }
-    const std::vector<std::string> words = CardScreenSearch::Words(SearchText());
-    const CardScreenSearch::RuneMasks masks = RuneMasks();
-    _curShowRuneList.clear();
-    for (std::int32_t id : _allShowRuneList) {
-        const SingleRune* rune = runes.GetItem(id);
-        if (!rune || !CardScreenSearch::RuneListed(*rune, masks, words)) continue;
-        if (!compose && rune->Count <= 0) continue;
-        _curShowRuneList.push_back(id);
-    }
+    _curShowRuneList = ListedRunes(_allShowRuneList, compose, std::nullopt);
     ApplyPaging(static_cast<int>(_curShowRuneList.size()), MAX_RUNE_ITEM);
 }
 
@@ -218,15 +208,7 @@ void PanelRune::onPanelTutorial(const std::vector<int>& parm) {
         if (UIPageView* pages = pageView.Get()) pages->GoNextPage(1);
         break;
     case 3:
-        if (PanelManager* panels = PanelManager::Instance()) {
-            if (panels->PanelIsActive(ShowWeaponPram::PanelName)) panels->SetPanelActive(ShowWeaponPram::PanelName, false);
-            ShowWeaponPram pram;
-            pram.ItemId = TutorialRune;
-            pram.ItemType = eShowItemType::RUNE;
-            pram.ShowType = eShowType::EQUIP;
-            pram.count = 0;
-            panels->SetPanelActive(ShowWeaponPram::PanelName, true, pram);
-        }
+        ShowLessonRune(TutorialRune);
         break;
     case 4:
         GoEquipRunePage();

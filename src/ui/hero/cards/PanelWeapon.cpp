@@ -34,9 +34,6 @@ namespace game {
 
 namespace {
 
-int Chips() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->Crafting() : 0; }
-int RefineStones() { return PlayerGlobal::IsTouched() ? PlayerGlobal::Instance()->UpgradeStone() : 0; }
-
 bool Unlocked(int function) { return FunctionStateManager::Instance().CheckFunctionState(function); }
 
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
@@ -103,14 +100,7 @@ void PanelWeapon::OnPanelEnable() {
 void PanelWeapon::OnPanelDirty() {
     if (engine::GameObject* mode = btnCraft.Get())
         if (auto* button = mode->GetComponent<ButtonHandler>()) button->setEnable(Unlocked(FunctionStateManager::FUNCTION_TYPE_MARK));
-    const std::vector<std::string> words = CardScreenSearch::Words(SearchText());
-    const std::uint32_t mask = WeaponMask();
-    _currList.clear();
-    for (const SingleWeapon& weapon : ManagerWeapon::Instance().GetItems()) {
-        if (!CardScreenSearch::WeaponListed(weapon, mask, words)) continue;
-        const bool listed = _currFusionMode ? weapon.isFusible() && weapon.Count() < 1 : weapon.Count() >= 1;
-        if (listed) _currList.push_back(weapon.ID());
-    }
+    _currList = ListedWeapons(_currFusionMode, std::nullopt);
     ApplyPaging(static_cast<int>(_currList.size()), static_cast<int>(Cards().size()));
 
     ManagerWeapon& weapons = ManagerWeapon::Instance();
@@ -134,13 +124,8 @@ void PanelWeapon::FillCards(int page) {
         const SingleWeapon* weapon = entry < _currList.size() ? ManagerWeapon::Instance().GetItem(_currList[entry]) : nullptr;
         card->GetGameObject().SetActive(weapon != nullptr);
         if (!weapon) continue;
-        if (weapon->Count() < 1) {
-            const bool enough = weapon->isFusible() && chips >= weapon->Fusion();
-            card->SetInfo(weapon->ID(), -1, enough ? EnumWeaponDisplayMode::Enabled : EnumWeaponDisplayMode::Disabled,
-                          eShowType::EQUIP);
-        } else {
-            card->SetInfo(weapon->ID(), weapon->Count(), EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
-        }
+        if (weapon->Count() < 1) ShowUnownedWeapon(*card, *weapon, chips);
+        else card->SetInfo(weapon->ID(), weapon->Count(), EnumWeaponDisplayMode::Normal, eShowType::EQUIP);
     }
 }
 

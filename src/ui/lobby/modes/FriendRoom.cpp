@@ -95,6 +95,18 @@ std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex) {
     return request;
 }
 
+Task coLeave(std::function<void()> left) {
+    if (NetManager::Instance().IsBlocking()) {
+        Log::Error("Error : IsBlocking");
+        co_return;
+    }
+    auto request = std::make_shared<FlashAsyncRequest>(LeaveRequest);
+    co_yield RoutinePtr(request);
+    const auto& reply = request->response();
+    if (!reply || reply->ReadAnswerCode() != 0) co_return;
+    left();
+}
+
 void ReportNoReply() {
     SceneServices::Global().RequestMsgbox_Confirm(
         GameData::GetUIString(PanelUiDefine::PANEL_LOBBY_CENTER, NoReplyText), "");

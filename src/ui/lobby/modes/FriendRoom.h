@@ -24,8 +24,8 @@ class SinglePlayer;
 
 // What the two friend rooms of the lobby (the match room and the legend
 // room) share: the friend picker, the checks before an invitation, the
-// partner clash check before a hero is locked, the lock request, the reports
-// of a lock without a reply and the rows of the level menu.
+// partner clash check before a hero is locked, the lock and leave requests,
+// the reports of a lock without a reply and the rows of the level menu.
 namespace friend_room {
 
 // The friends the picker lists for an invite bit: online ones that accept
@@ -49,6 +49,9 @@ bool PartnerClash(int heroID);
 bool InviteBlocked();
 // Request 59 with the hero and its skin.
 std::shared_ptr<FlashAsyncRequest> LockRequest(int heroID, int skinIndex);
+// Request 56: the room is left; `left` runs once the server says so (code 0).
+// Nothing is sent while the network blocks.
+Task coLeave(std::function<void()> left);
 // A lock or search without a reply: the box, and the line the logs look for.
 void ReportNoReply();
 // The friend list redraws while it is up (it offers invitations by the rooms' timers).
@@ -60,6 +63,7 @@ std::vector<engine::Transform*> LevelBacks(const std::vector<engine::Ref<engine:
 
 inline constexpr int IdleMap = 51;
 inline constexpr int LockHeroRequest = 59;
+inline constexpr int LeaveRequest = 56;
 inline constexpr int NoReplyText = 40;
 inline constexpr int PartnerClashCommon = 49;
 

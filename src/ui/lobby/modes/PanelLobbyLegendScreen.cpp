@@ -623,16 +623,12 @@ void PanelLobbyLegendScreen::OnLeave() {
 }
 
 Task PanelLobbyLegendScreen::coLeave(bool fromCancel) {
-    if (NetManager::Instance().IsBlocking()) {
-        Log::Error("Error : IsBlocking");
-        co_return;
-    }
-    auto request = std::make_shared<FlashAsyncRequest>(LeaveRequest);
-    co_yield RoutinePtr(request);
-    const auto& reply = request->response();
-    if (!reply || reply->ReadAnswerCode() != 0) co_return;
-    ReleaseLock();
-    if (!fromCancel) friend_room::MarkFriendPanel();
+    auto left = [this, fromCancel] {
+        ReleaseLock();
+        if (!fromCancel) friend_room::MarkFriendPanel();
+    };
+    RoutinePtr leave(friend_room::coLeave(std::move(left)));
+    co_yield leave;
 }
 
 void PanelLobbyLegendScreen::OnBattle_Hero() { SwitchSubScene(SceneNameDefine::SUB_SCENE_HERO); }

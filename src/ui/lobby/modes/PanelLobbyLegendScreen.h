@@ -47,7 +47,6 @@ class PanelLobbyLegendScreen final : public PanelLobby_Legend {
 public:
     static constexpr int InviteRequest = 49;
     static constexpr int LockHeroRequest = 59;
-    static constexpr int LeaveRequest = 56;
     // The guard after an invitation, and its warning.
     static constexpr float GuardSeconds = 10.0f;
     static constexpr int InviteSentWarning = 21;

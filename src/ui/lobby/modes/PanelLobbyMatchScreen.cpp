@@ -459,16 +459,12 @@ void PanelLobbyMatchScreen::OnLeave() {
 }
 
 Task PanelLobbyMatchScreen::coLeave() {
-    if (NetManager::Instance().IsBlocking()) {
-        Log::Error("Error : IsBlocking");
-        co_return;
-    }
-    auto request = std::make_shared<FlashAsyncRequest>(LeaveRequest);
-    co_yield RoutinePtr(request);
-    const auto& reply = request->response();
-    if (!reply || reply->ReadAnswerCode() != 0) co_return;
-    friend_room::MarkFriendPanel();
-    SwitchHome();
+    auto left = [this] {
+        friend_room::MarkFriendPanel();
+        SwitchHome();
+    };
+    RoutinePtr leave(friend_room::coLeave(std::move(left)));
+    co_yield leave;
 }
 
 // The friend picker.

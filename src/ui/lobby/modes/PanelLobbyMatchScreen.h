@@ -43,7 +43,6 @@ public:
     static constexpr int DuelInviteRequest = 55;
     static constexpr int TeamInviteRequest = 63;
     static constexpr int LockHeroRequest = 59;
-    static constexpr int LeaveRequest = 56;
     // The guard after an invitation, and the warning's display time.
     static constexpr float GuardSeconds = 10.0f;
     static constexpr int InviteSentWarning = 21;

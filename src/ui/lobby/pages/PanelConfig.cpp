@@ -13,6 +13,7 @@
 #include "engine/tween/TweenEase.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/TextMarkup.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
@@ -469,6 +470,11 @@ void PanelConfig::UpdateLanguageMode() {
             toggle->SetToggle(int(current) == k);
         }
     }
+    // The usable languages stand one under another without gaps where the
+    // others are hidden: the switches' grid lays out the shown ones again.
+    if (!btnLangs.empty() && btnLangs.front())
+        if (engine::GameObject* list = btnLangs.front()->Parent())
+            if (auto* grid = list->GetComponent<engine::UIGrid>()) grid->Reposition();
 }
 
 Task PanelConfig::coLanguage(int mode) {
