@@ -30,19 +30,24 @@ constexpr auto RouteLimit = std::chrono::seconds(240);
 
 // One step of a client's run as the command line gives it.
 struct RouteStep {
-    // "--tap" or "--expect".
+    // "--tap", "--type" or "--expect".
     std::string flag;
     std::string object;
-    // For --expect: the text the label shows.
+    // For --type: the text typed in; for --expect: the text the label shows.
     std::string text;
 
     // The step as the client's arguments.
     std::string Argument() const { return flag + " " + object + (text.empty() ? "" : " " + Quoted(text)); }
     // The line the client logs once the step is taken.
-    std::string TakenLine() const { return flag == "--tap" ? "--tap: " + object : object + " " + text + ": shown"; }
+    std::string TakenLine() const {
+        if (flag == "--tap") return "--tap: " + object;
+        if (flag == "--type") return "--type " + object;
+        return object + " " + text + ": shown";
+    }
 };
 
 inline RouteStep Tap(const std::string& object) { return {"--tap", object, {}}; }
+inline RouteStep Type(const std::string& object, const std::string& text) { return {"--type", object, text}; }
 inline RouteStep Expect(const std::string& object, const std::string& text) { return {"--expect", object, text}; }
 
 // The hero's preparation started and the first own turn ended once its

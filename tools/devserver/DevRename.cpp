@@ -1,6 +1,7 @@
 #include "devserver/DevRename.h"
 
 #include "devserver/DevCsv.h"
+#include "devserver/DevRecords.h"
 #include "net/NetByteWriter.h"
 
 namespace devserver {
@@ -88,6 +89,11 @@ std::vector<std::uint8_t> DevRename::AnswerMessage(std::uint8_t code)
     message.Append(ChangeNameKey);
     message.Append(static_cast<std::int32_t>(code));
     return message.Bytes();
+}
+
+std::vector<std::uint8_t> DevRename::CountMessage(std::int32_t renameCount)
+{
+    return Records(PlayerStateMessage).Record(RenameCountKey).Put(renameCount).Bytes();
 }
 
 } // namespace devserver

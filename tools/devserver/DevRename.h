@@ -17,13 +17,17 @@ namespace devserver {
 // the client's 16 bytes, not UTF-8 or holding control bytes, 20 a space
 // (U+0020 or U+3000) in it, 21 the current name again, 35 (a rename only)
 // gold short of its price. A rename costs the gold of use-number 32 at the
-// player's rename count (usenum.csv of the design folder; free without one).
+// player's rename count (usenum.csv of the design folder; free without one);
+// a rename taken is preceded by the player's new rename count (player state
+// 366, key 7), which the next rename's price is read from.
 class DevRename {
 public:
     static constexpr std::uint16_t SimpleStrCommandRequest = 335;
     static constexpr std::uint32_t RenameSubType = 2;
     static constexpr std::uint16_t UpdateMessage = 1;
     static constexpr std::uint8_t ChangeNameKey = 80;
+    static constexpr std::uint16_t PlayerStateMessage = 366;
+    static constexpr std::uint8_t RenameCountKey = 7;
     static constexpr std::size_t MaxNameBytes = 16;
     static constexpr std::uint8_t Taken = 0;
     static constexpr std::uint8_t BadName = 1;
@@ -59,6 +63,8 @@ public:
     static std::uint8_t Check(const std::string& current, const std::string& wanted);
     // Update 80 with the code, for the player's own object.
     static std::vector<std::uint8_t> AnswerMessage(std::uint8_t code);
+    // Player state 366 with the rename count alone.
+    static std::vector<std::uint8_t> CountMessage(std::int32_t renameCount);
 
 private:
     std::vector<std::int32_t> prices_;

@@ -1078,6 +1078,7 @@ void DevServerLogic::OnRename(int session, const DevRequest& request)
             found->second.account->name = command->name;
         if (price > 0)
             Send(session, DevWallet::GoldMessage(purse));
+        Send(session, DevRename::CountMessage(held.renameCount));
     }
     Send(session, DevRename::AnswerMessage(code));
     // The player's own record follows with the new name, as after a new

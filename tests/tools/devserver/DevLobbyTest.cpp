@@ -127,18 +127,21 @@ TEST_F(DevLobbyTest, ARenameChecksEveryRuleAndChargesTheUseNumberPriceOfTheRenam
     // The first rename is free; the second costs 100 gold; the third more than the purse holds.
     client.messages.clear();
     ASSERT_TRUE(Send(client, RenameOf("Nova")));
-    ASSERT_EQ(client.messages.size(), 2u) << "the answer, then the own record with the new name";
-    EXPECT_EQ(client.messages[0], NameAnswer(0));
-    EXPECT_EQ(client.messages[1][0] | client.messages[1][1] << 8, 33);
+    ASSERT_EQ(client.messages.size(), 3u) << "the new rename count, the answer, then the own record with the new name";
+    // Player state 366: one record, key 7, the count 1 (the next rename's price is read from it).
+    EXPECT_EQ(client.messages[0], (Bytes{0x6E, 0x01, 0, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(client.messages[1], NameAnswer(0));
+    EXPECT_EQ(client.messages[2][0] | client.messages[2][1] << 8, 33);
     client.messages.clear();
     ASSERT_TRUE(Send(client, RenameOf("Nova")));
     EXPECT_EQ(client.messages.back(), NameAnswer(21)) << "the name held is the new one";
     client.messages.clear();
     ASSERT_TRUE(Send(client, RenameOf("Rex")));
-    ASSERT_EQ(client.messages.size(), 3u) << "the gold balance, the answer, the own record";
+    ASSERT_EQ(client.messages.size(), 4u) << "the gold balance, the rename count, the answer, the own record";
     EXPECT_EQ(client.messages[0][0] | client.messages[0][1] << 8, 111);
-    EXPECT_EQ(client.messages[1], NameAnswer(0));
-    EXPECT_EQ(client.messages[2][0] | client.messages[2][1] << 8, 33);
+    EXPECT_EQ(client.messages[1], (Bytes{0x6E, 0x01, 0, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(client.messages[2], NameAnswer(0));
+    EXPECT_EQ(client.messages[3][0] | client.messages[3][1] << 8, 33);
     client.messages.clear();
     ASSERT_TRUE(Send(client, RenameOf("Zed")));
     ASSERT_EQ(client.messages.size(), 1u);

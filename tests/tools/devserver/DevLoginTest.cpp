@@ -109,8 +109,8 @@ TEST_F(DevLoginTest, AnAcceptedRenameIsFollowedByTheOwnRecordWithTheNewName) {
     EXPECT_EQ(Ids(client), (std::vector<std::uint16_t>{1})) << "the same name: refused, no record";
     client.messages.clear();
     ASSERT_TRUE(Send(client, rename("Brisa")));
-    ASSERT_EQ(Ids(client), (std::vector<std::uint16_t>{1, 33})) << "the answer, then the record";
-    const std::string shown(client.messages[1].begin(), client.messages[1].end());
+    ASSERT_EQ(Ids(client), (std::vector<std::uint16_t>{366, 1, 33})) << "the rename count, the answer, then the record";
+    const std::string shown(client.messages[2].begin(), client.messages[2].end());
     EXPECT_NE(shown.find("Brisa"), std::string::npos);
 }
 
