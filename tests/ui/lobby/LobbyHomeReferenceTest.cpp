@@ -15,6 +15,7 @@
 #include "support/ReferenceImage.h"
 #include "support/WidgetBox.h"
 #include "ui/lobby/home/HeroScroll.h"
+#include "ui/social/PanelMail.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -209,6 +210,54 @@ TEST_F(LobbyHomeReferenceTest, TheQuestsPageListsItsMissionsClearOfTheMenuAndEac
         ++tapped;
     }
     EXPECT_GE(tapped, 2) << "the list shows two rows at least";
+}
+
+// The mailbox, opened from the bottom bar, ends above the bar: the bar's
+// buttons and their labels ("Mail" among them) show whole under it, and the
+// page's list and its "Take all" button lie inside the page.
+TEST_F(LobbyHomeReferenceTest, TheMailboxEndsAboveTheBottomBarWithItsListAndButtonInside) {
+    lobby->SwitchSubScene("mail", {}, false, true);
+    ASSERT_TRUE(RunUntil([this] { return lobby->SubSceneName() == "mail" && Active(PanelMail::PanelName); }));
+    Run(45);
+    const auto* mail = Panels().GetPanel<PanelMail>(PanelMail::PanelName);
+    ASSERT_NE(mail, nullptr);
+    const engine::GameObject* backdrop = Named(mail->GetGameObject(), "page");
+    ASSERT_TRUE(backdrop && backdrop->ActiveInHierarchy());
+    const WidgetBox page = BoxOf(*backdrop);
+
+    const auto* frame = Panels().GetPanel(PanelFrame::PanelName);
+    ASSERT_TRUE(frame && frame->GetGameObject().ActiveInHierarchy()) << "the bar shows beside the mailbox";
+    const engine::GameObject* bottom = Named(frame->GetGameObject(), "BannerBottom");
+    ASSERT_NE(bottom, nullptr);
+    const engine::GameObject* band = Named(*bottom, "band");
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(page.Overlaps(BoxOf(*band))) << "the mailbox lies over the bottom bar";
+    int labels = 0;
+    for (int i = 0; i < 8; ++i) {
+        const engine::GameObject* button = Named(*bottom, "btnCmd" + std::to_string(i));
+        if (!button || !button->ActiveInHierarchy()) continue;
+        const engine::GameObject* label = Named(*button, "label");
+        ASSERT_NE(label, nullptr) << button->Name();
+        EXPECT_FALSE(page.Overlaps(BoxOf(*button))) << button->Name() << " lies under the mailbox";
+        EXPECT_FALSE(page.Overlaps(BoxOf(*label))) << button->Name() << "'s label is cut by the mailbox";
+        ++labels;
+    }
+    EXPECT_GE(labels, 5) << "the bar shows its buttons";
+
+    ASSERT_NE(mail->MailScrollView.Get(), nullptr);
+    ASSERT_NE(mail->btnALLReceive.Get(), nullptr);
+    const WidgetBox shown = ClipOf(mail->MailScrollView->GetGameObject());
+    const WidgetBox take = BoxOf(*mail->btnALLReceive);
+    for (const WidgetBox& inside : {shown, take})
+        EXPECT_TRUE(inside.left >= page.left && inside.right <= page.right && inside.bottom >= page.bottom &&
+                    inside.top <= page.top)
+            << "the list and the Take all button lie inside the page";
+    EXPECT_FALSE(shown.Overlaps(take)) << "the list runs under the Take all button";
+    const engine::GameObject* heads[] = {mail->btnBack.Get(), Named(*backdrop, "title")};
+    for (const engine::GameObject* head : heads) {
+        ASSERT_NE(head, nullptr);
+        EXPECT_FALSE(shown.Overlaps(BoxOf(*head))) << "the list runs under " << head->Name();
+    }
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 // selected skin or hero row opens the hero screen on that skin (or on the
 // hero) in its story face, and the hero screen's back button returns to the
 // same shop page with the same item selected, brought into view when it
-// stood far down the list.
+// stood far down the list. And the filter window those two pages show stands
+// between the frame's banner and the page's list.
 
 #include "ui/lobby/scene/LobbyTestWorld.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "player/commerce/ManagerShop.h"
 #include "player/equip/ManagerHero.h"
 #include "scenes/ShopScreenStatics.h"
@@ -18,6 +21,7 @@
 #include "ui/items/HeroEquipPram.h"
 #include "ui/shop/PanelShop.h"
 #include "ui/shop/ShopItemHandler.h"
+#include "support/WidgetBox.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +179,67 @@ TEST_F(ShopPreviewTripTest, AHeroFarDownTheListIsPreviewedWithItsOwnSkinAndScrol
     EXPECT_EQ(list.GetTransform().LocalPosition(), shown);
     list.SetDragAmount(0.0f, 0.0f, false);
     EXPECT_NE(list.GetTransform().LocalPosition(), shown) << "not at the top";
+}
+
+// The Hero and Skin pages show their filter window as they open: it lies
+// under the banner and above the list, so that the first card shows whole,
+// and its search field, close button and check boxes do not meet.
+TEST_F(ShopPreviewTripTest, TheFilterWindowStandsBetweenTheBannerAndTheCardList) {
+    using testing_support::WidgetBox;
+    const auto boxOf = [](const engine::GameObject* object) {
+        EXPECT_NE(object, nullptr);
+        const auto* widget = object ? object->GetComponent<engine::UIWidget>() : nullptr;
+        EXPECT_NE(widget, nullptr) << (object ? object->Name() : "");
+        return widget ? WidgetBox::Of(*widget) : WidgetBox{};
+    };
+    const auto* frame = Panels().GetPanel(PanelFrame::PanelName);
+    ASSERT_NE(frame, nullptr);
+    const engine::Transform* band = frame->GetGameObject().GetTransform().Find("BannerTop_anchor/BannerTop/band");
+    ASSERT_NE(band, nullptr);
+    const WidgetBox banner = boxOf(&band->GetGameObject());
+    for (const Page page : {Page::Hero, Page::Skin}) {
+        PanelShop* shop = OpenShop(page);
+        ASSERT_NE(shop, nullptr);
+        Run(60);
+        engine::GameObject* window = shop->PopWindow.Get();
+        ASSERT_TRUE(window && window->ActiveInHierarchy()) << int(page);
+        QxScrollView* list = page == Page::Hero ? shop->scvHeroList.Get() : shop->scvSkinList.Get();
+        ASSERT_NE(list, nullptr);
+        const auto* clip = list->GetGameObject().GetComponent<engine::UIPanel>();
+        ASSERT_NE(clip, nullptr);
+        const WidgetBox shown = WidgetBox::Around(clip->WorldCorners());
+        const WidgetBox pop = boxOf(window);
+        EXPECT_FALSE(pop.Overlaps(banner)) << int(page) << ": the window reaches into the banner";
+        EXPECT_FALSE(pop.Overlaps(shown)) << int(page) << ": the window lies over the list";
+        const ShopItemHandler* first = nullptr;
+        for (int i = 0; i < list->GetActualTransformCount() && !first; ++i)
+            if (engine::Transform* row = list->GetActualTransform(i); row && row->GetGameObject().ActiveInHierarchy())
+                first = row->GetGameObject().GetComponent<ShopItemHandler>();
+        ASSERT_NE(first, nullptr) << int(page) << ": the page lists its offers";
+        EXPECT_FALSE(pop.Overlaps(boxOf(&first->GetGameObject()))) << int(page) << ": the window covers the first card";
+
+        std::vector<WidgetBox> parts;
+        for (const char* name : {"input", "btnClosePopWindow"}) {
+            const engine::Transform* part = window->GetTransform().Find(name);
+            ASSERT_NE(part, nullptr) << name;
+            parts.push_back(boxOf(&part->GetGameObject()));
+        }
+        for (int i = 0; i < 7; ++i)
+            for (const char* name : {"switch", "label"}) {
+                const engine::Transform* part =
+                    window->GetTransform().Find("filter" + std::to_string(i) + "/" + name);
+                ASSERT_NE(part, nullptr) << i << name;
+                parts.push_back(boxOf(&part->GetGameObject()));
+            }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const WidgetBox& part = parts[i];
+            EXPECT_TRUE(part.left >= pop.left && part.right <= pop.right && part.bottom >= pop.bottom &&
+                        part.top <= pop.top)
+                << int(page) << ": part " << i << " sticks out of the window";
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(part.Overlaps(parts[j])) << int(page) << ": parts " << i << " and " << j << " meet";
+        }
+    }
 }
 
 } // namespace
