@@ -196,11 +196,12 @@ TEST_F(ShopPreviewTripTest, TheFilterWindowStandsBetweenTheBannerAndTheCardList)
     ASSERT_NE(frame, nullptr);
     const engine::Transform* band = frame->GetGameObject().GetTransform().Find("BannerTop_anchor/BannerTop/band");
     ASSERT_NE(band, nullptr);
-    const WidgetBox banner = boxOf(&band->GetGameObject());
     for (const Page page : {Page::Hero, Page::Skin}) {
         PanelShop* shop = OpenShop(page);
         ASSERT_NE(shop, nullptr);
         Run(60);
+        // Measured once the shop is up: the banner slides back in with it.
+        const WidgetBox banner = boxOf(&band->GetGameObject());
         engine::GameObject* window = shop->PopWindow.Get();
         ASSERT_TRUE(window && window->ActiveInHierarchy()) << int(page);
         QxScrollView* list = page == Page::Hero ? shop->scvHeroList.Get() : shop->scvSkinList.Get();
