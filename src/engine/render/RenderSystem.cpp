@@ -433,11 +433,9 @@ bool RenderSystem::findChangedAreas(const ScreenFrame& now, const ScreenFrame& s
     constexpr std::size_t MaxAreas = 16;
     if (runs.size() > MaxAreas) {
         Run all = runs.front();
-        std::size_t covered = 0;
-        for (const Run& r : runs) {
+        for (const Run& r : runs)
             all = {std::min(all.c0, r.c0), std::max(all.c1, r.c1), std::min(all.r0, r.r0), std::max(all.r1, r.r1)};
-        }
-        covered = std::size_t(all.c1 - all.c0 + 1) * std::size_t(all.r1 - all.r0 + 1);
+        const std::size_t covered = std::size_t(all.c1 - all.c0 + 1) * std::size_t(all.r1 - all.r0 + 1);
         if (2 * covered >= now.tiles.size()) return false;
         runs.assign(1, all);
     }
@@ -488,10 +486,12 @@ void RenderSystem::RenderFrame() {
         const int slot = paintedSlot_ == 0 ? 1 : 0;
         ScreenFrame& frame = frames_[slot];
         recordScreenFrame(cameras, frame);
-        if (paintsChangedParts_) hashTiles(frame);
         const bool repaint = repaintDue_.exchange(false);
         // The window shows this picture already.
         const bool shown = !repaint && paintedSlot_ >= 0 && samePainting(frame, frames_[paintedSlot_]);
+        // Tiles are hashed only for a frame that may paint (an unchanged one
+        // is never compared with the next: the shown frame stays the one).
+        if (!shown && paintsChangedParts_) hashTiles(frame);
         if (shown || (paintsChangedParts_ && !paintChangedParts(frame, repaint))) {
             ++skippedFrames_;
             Camera::CountRenderedFrame();
